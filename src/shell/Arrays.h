@@ -1,0 +1,85 @@
+// Index-faithful containers of the shared state: per-component arrays run 0..n, per-pair arrays
+// 0..n in both indices, the binary parameters over (set, number, i, j).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace mixtherm {
+
+// 16-bit flags as stored in files: -1 true, 0 false.
+using Flag = int16_t;
+constexpr Flag kTrue = -1;
+constexpr Flag kFalse = 0;
+inline Flag ToFlag(bool b) { return b ? kTrue : kFalse; }
+
+// A square array indexed [i][j] with i, j in 0..n.
+template <typename T>
+class PairArray {
+public:
+    PairArray() = default;
+    explicit PairArray(int n) { Dim(n); }
+    void Dim(int n) {
+        n_ = n + 1;
+        v_.assign(static_cast<size_t>(n_) * n_, T{});
+    }
+    T& operator()(int i, int j) { return v_[Index(i, j)]; }
+    const T& operator()(int i, int j) const { return v_[Index(i, j)]; }
+    int UBound() const { return n_ - 1; }
+
+private:
+    size_t Index(int i, int j) const { return static_cast<size_t>(i) * n_ + j; }
+    int n_ = 0;
+    std::vector<T> v_;
+};
+
+// A two-index array with its own lower and upper bounds in each index.
+template <typename T>
+class Array2D {
+public:
+    Array2D() = default;
+    Array2D(int lo1, int hi1, int lo2, int hi2) { Dim(lo1, hi1, lo2, hi2); }
+    void Dim(int lo1, int hi1, int lo2, int hi2) {
+        lo1_ = lo1;
+        lo2_ = lo2;
+        n1_ = hi1 >= lo1 ? hi1 - lo1 + 1 : 0;
+        n2_ = hi2 >= lo2 ? hi2 - lo2 + 1 : 0;
+        v_.assign(static_cast<size_t>(n1_) * n2_, T{});
+    }
+    T& operator()(int i, int j) { return v_[Index(i, j)]; }
+    const T& operator()(int i, int j) const { return v_[Index(i, j)]; }
+    int LBound1() const { return lo1_; }
+    int UBound1() const { return lo1_ + n1_ - 1; }
+    int LBound2() const { return lo2_; }
+    int UBound2() const { return lo2_ + n2_ - 1; }
+
+private:
+    size_t Index(int i, int j) const { return static_cast<size_t>(i - lo1_) * n2_ + (j - lo2_); }
+    int lo1_ = 0, lo2_ = 0, n1_ = 0, n2_ = 0;
+    std::vector<T> v_;
+};
+
+// Binary parameters: parameter set 1..11, parameter number 1..12, components i, j in 0..n.
+class BinaryParams {
+public:
+    static constexpr int kSets = 11;
+    static constexpr int kNumbers = 12;
+    BinaryParams() = default;
+    explicit BinaryParams(int n) { Dim(n); }
+    void Dim(int n) {
+        n_ = n + 1;
+        v_.assign(static_cast<size_t>(kSets) * kNumbers * n_ * n_, 0.0);
+    }
+    double& operator()(int set, int k, int i, int j) { return v_[Index(set, k, i, j)]; }
+    double operator()(int set, int k, int i, int j) const { return v_[Index(set, k, i, j)]; }
+    int UBoundKomp() const { return n_ - 1; }
+
+private:
+    size_t Index(int set, int k, int i, int j) const {
+        return ((static_cast<size_t>(set - 1) * kNumbers + (k - 1)) * n_ + i) * n_ + j;
+    }
+    int n_ = 0;
+    std::vector<double> v_;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,259 @@
+// The one shared state of the running program: every window and calculation module reads and writes
+// it. Member names are the program's established variable names; members are grouped by topic.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/Arrays.h"
+#include "shell/Services.h"
+#include "substances/StoffRec.h"
+
+namespace mixtherm {
+
+// One measured point of the experimental data.
+struct ExpPunktRec {
+    Flag bInaktiv = kFalse;
+    double T = 0;    // K
+    double p = 0;    // kPa
+    double xL2 = 0;  // liquid x2
+    double xV2 = 0;  // vapour y2, -1 when not measured
+};
+
+// One point of a curve; element 0 of a point list carries the count in X.
+struct KurvenPunktRec {
+    double Y = 0, X = 0, Z1 = 0, Z2 = 0;
+};
+
+// Selected components, their working substance records and pure-component data.
+struct MixtureData {
+    int16_t nKomp = 0;
+    int16_t nBinaerPaare = 0;
+    int16_t iSubSystem = 0;
+    int16_t iBinKomp1 = 0, iBinKomp2 = 0;
+    std::vector<int16_t> aKompIndex;  // 1-based database positions, slot 0 unused
+
+    std::vector<StoffRec> aStoff;
+    std::vector<float> aMolMasse, aTc, aPc, aRhoc, aOmega, aWilsonVol, aTb;
+    std::vector<AntoineRec> aP0ParAUG, aP0ParALP, aP0ParAHP;
+    std::vector<FrostRec> aP0ParFRO;
+    std::vector<WagnerRec> aP0ParWAG;
+    std::vector<RhoLRec> aRhoLPar;
+    std::vector<HLVRec> aDeltaHvPar;
+    std::vector<std::string> aP0Code;  // "AUG", "ALP", "AHP", "FRO", "WAG", "THO" or "<> "
+    std::vector<int16_t> aP0Nr;
+    std::vector<Flag> aFehltKritDaten, aFehltDampfdruck, aFehltDeltaHv, aFehltRQ;
+    PairArray<double> aTcCross, aPcCross, aOmegaCross;
+
+    double dTcMax = 0, dPcMax = 0;
+    Flag bWilsonVolOK = kFalse;
+    Flag bDatenGeaendert = kFalse;  // forces the UNIFAC models to reload and decode at their next call
+    int16_t iEditKomp = 0;
+};
+
+// The open substance database and its index.
+struct DatabaseData {
+    Flag bBankGeladen = kFalse;
+    int16_t nBankStoffe = 0;
+    int16_t iAktBankTyp = 0;  // 6 or 7 (*.Z06 / *.Z07)
+    std::string sBankZ06, sBankZ07, sBankVerz;
+    std::vector<std::string> aBankFormel, aBankStruktur, aBankName, aBankCAS;  // 1..nBankStoffe
+    std::vector<int16_t> aBankNr;
+};
+
+// Model settings, UNIFAC files and binary parameters.
+struct ModelData {
+    Flag bPhiPhiKonzept = kFalse;
+    int16_t iGEModell = -1;
+    int16_t iDampfKorrektur = 0;
+    int16_t iCEOS = 0;
+    int16_t iMixRule = 0;
+    int16_t iGEMixRuleModell = 0;
+    int16_t iParSet = 0;
+    Flag bKeineParameter = kFalse;
+    BinaryParams ParBinaer, ParBinaerFit;
+    Array2D<float> aParSetInfo;     // set 1..11, 1..7
+    Array2D<int16_t> aParEinheit;   // set 1..11, sub-system 1..nBinaerPaare
+    std::vector<double> aEosA, aEosB, aEosC, aEosD, aEosM, aEosTExpB, aEosTExpC, aEosTExpD;
+    std::vector<double> aVcEOS, aRhocEOS;
+
+    std::string sModUnifDatei, sOUnifDatei;
+    std::vector<std::string> aModUnifDateien = std::vector<std::string>(9);  // entries 1..n used
+    std::vector<std::string> aOUnifDateien = std::vector<std::string>(9);
+    uint8_t nModUnifDateien = 0, nOUnifDateien = 0;
+    Flag bModUnifOK = kFalse, bOUnifOK = kFalse;
+    Flag bModUnifGruppenOK = kFalse, bOUnifGruppenOK = kFalse;
+    Flag bModUnifGammaOK = kFalse, bOUnifGammaOK = kFalse;
+    Flag bWilsonVolFest = kFalse;
+    Flag bFitOhneTAbh = kFalse;
+};
+
+// Results of the last property and equilibrium calculation, and the solvers' work vectors.
+struct ResultData {
+    std::vector<double> aGamma, aK, aPhi, aPhiV, aPhiSat, aY, aXWork, aZFeed;
+    std::vector<float> aP0, aVL, aDeltaHv, aN0;
+    Array2D<double> aXPhase;  // 0..n, 0 liquid / 1 vapour
+    PairArray<double> aBVirial;
+    std::vector<double> aXBinaer = std::vector<double>(3);
+};
+
+// Experimental data.
+struct ExpData {
+    std::vector<ExpPunktRec> aExpPunkte;
+    int16_t nExpPunkte = 0;
+    std::vector<double> aExpDatenSaetze;
+    std::vector<int16_t> aExpKompOrdnung = std::vector<int16_t>(3);
+    int16_t iExpDatenTyp = 0;
+    std::string sExpDatei, sExpCAS1, sExpCAS2, sExpKompLabel1, sExpKompLabel2;
+    Flag bOhneXV = kFalse;
+    Flag bExpNeuEingabe = kFalse;
+    Flag bKonsistenzTest = kFalse;
+    Flag bFitOK = kFalse;
+    std::vector<KurvenPunktRec> aExternPunkte;
+};
+
+// Diagram state.
+struct DiagramData {
+    int16_t iDiagrammTyp = 0;
+    int16_t iIsoModus = 0;
+    std::string sAchsenKlasse;
+    float fXMin = 0, fXMax = 0, fYMin = 0, fYMax = 0;
+    double dSystemT = 0, dSystemP = 0;
+    float fSystemX2 = 0;
+    int16_t iDiagKomp1 = 0, iDiagKomp2 = 0;
+    Flag bDiaFarbenInit = kFalse;
+    int32_t iFarbVorwahl = 0;  // RGB as 0x00BBGGRR
+    Flag bOC2Hinweis = kFalse;
+    Flag bLnFi = kFalse;
+    Flag b3DKonnoden = kFalse;
+    float fEnergieFaktor = 0;
+    int16_t iPunkteProKurve = 0;
+};
+
+// Single-point calculations and the CSV result log.
+struct CalcData {
+    int16_t iCalcTyp = 0;
+    double dCalcT = 0, dCalcP = 0, dCalcEtaV = 0;
+    int16_t iEnthalpieVariante = 0;
+    std::string sProtDatei;
+    Flag bProtOffen = kFalse;
+    int16_t nProtZeilen = 0;
+    std::vector<std::string> aProtZeilenText;  // recorded rows, already formatted
+};
+
+// Distillation.
+struct DistillationData {
+    Flag bThieleMcCabe = kFalse;
+    Flag bBatchModus = kFalse;
+    Flag bMcCabeBatch = kFalse;
+    int16_t nDestFraktionen = 0;
+    int16_t iBatchGrafik = 0;
+    int16_t nZeitSchritte = 0;
+    int16_t nDistProtSpalten = 0;
+    Array2D<float> aProtMatrix;
+};
+
+// Options and units.
+struct OptionsData {
+    double dTAnzeigeOffset = 0;   // 0 shows T/K, 273.15 shows t/degC
+    double dTOffsetEingabe = 0;   // offset of typed temperatures
+    int16_t iKonzEinheit = 0;     // 0 mole fractions, 1 mass fractions
+    int16_t iFuEinheit = 0;
+    std::string sProtTrenner, sXYTrenner;
+    Flag bDezimalKomma = kFalse;
+    Flag bEnglisch = kFalse;
+};
+
+// Remembered window positions, twips.
+struct WindowPositions {
+    int iVModellLeft = 0, iVModellTop = 0;
+    int iTpxEditLeft = 0, iTpxEditTop = 0;
+    int iBankEditLeft = 0, iBankEditTop = 0;
+    int iXYEditLeft = 0, iXYEditTop = 0;
+    int iGraph2DLeft = 0, iGraph2DTop = 0, iGraph2DWidth = 0, iGraph2DHeight = 0;
+    int iGraph2DEditorLeft = 0, iGraph2DEditorTop = 0, iGraph2DEditorWidth = 0, iGraph2DEditorHeight = 0;
+    int iFittingLeft = 0, iFittingTop = 0;
+    int iThieleMcCabeLeft = 0, iThieleMcCabeTop = 0;
+    int iGraphCalcLeft = 0, iGraphCalcTop = 0;
+    int iOptionsLeft = 0, iOptionsTop = 0;
+    int iTpxInputLeft = 0, iTpxInputTop = 0;
+    int iUnifInkrLeft = 0, iUnifInkrTop = 0;
+    int iBatchDistLeft = 0, iBatchDistTop = 0;
+    int iStoffwahlLeft = 0, iStoffwahlTop = 0;
+    int iGEInputLeft = 0, iGEInputTop = 0;
+    int iCalcInputLeft = 0, iCalcInputTop = 0;
+    int iTextEditLeft = 0, iTextEditTop = 0;
+    int iTextEditInfoLeft = 0, iTextEditInfoTop = 0;
+    int iDistProtokollLeft = 0, iDistProtokollTop = 0;
+};
+
+// Data situation ("traffic lights").
+struct SituationData {
+    int16_t iDatenLage = 0;
+    Flag bRechnenErlaubt = kFalse;
+    Flag bKritDatenOK = kFalse;
+    Flag bDampfdruckOK = kFalse;
+    Flag bDeltaHvOK = kFalse;
+    Flag bUniquacRQOK = kFalse;
+};
+
+// Project and session.
+struct ProjectData {
+    std::string sProjektPfad, sProjektTitel, sProjektVerz, sProjektKurz, sProjektKommentar;
+    Flag bLetzteSitzung = kFalse;
+    int16_t iOhnePfad = 0;
+    std::string sXYVerz, sOc2Verz;
+};
+
+// The running program: its folder, help file and the hourglass counter.
+struct AppData {
+    std::string sAppPfad;   // the program folder, without a trailing separator
+    std::string sHilfeDatei;
+    int16_t iSanduhrZaehler = 0;
+    int iSanduhrAlt = 0;    // pointer shape in force when the outermost hourglass went on
+};
+
+class ProgramState {
+public:
+    ProgramState();
+    ~ProgramState();
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+
+    MixtureData mix;
+    DatabaseData bank;
+    ModelData model;
+    ResultData res;
+    ExpData exp;
+    DiagramData diag;
+    CalcData calc;
+    DistillationData dist;
+    OptionsData opt;
+    WindowPositions win;
+    SituationData lage;
+    ProjectData proj;
+    AppData app;
+
+    // The services the program installs (message boxes, cursor, windows); tests install fakes.
+    Services ui;
+};
+
+// Re-creates every per-component and per-pair array for n components, clearing all contents, and sets
+// nBinaerPaare. nKomp and aKompIndex stay as they are.
+void DimKomponentenArrays(ProgramState& s, int16_t n);
+
+// Re-creates the index arrays of the open database from 1 to nBankStoffe.
+void DimDatenbankIndex(ProgramState& s);
+
+// Resets the model choices after a new database was opened (nKomp still counts the old mixture).
+void ResetModellAuswahl(ProgramState& s);
+
+// The remembered window positions at start-up; the screen size in twips places the centred windows.
+void SetzeFensterPositionen(ProgramState& s, int screenWidthTwips, int screenHeightTwips);
+
+// The start-up values of the shared variables from iOhnePfad to bFitOhneTAbh (a new result-log name
+// among them).
+void SetzeStartwerte(ProgramState& s);
+
+}  // namespace mixtherm

@@ -1,0 +1,117 @@
+// The seams between the Qt-free core and the windows: message boxes, the mouse pointer and the main
+// window's controls. The program installs the Qt implementations; tests install recording fakes.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace mixtherm {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+
+inline const char* const kTitleError = "Execution not possible";
+inline const char* const kTitleWarning = "WARNING";
+inline const char* const kTitleSubPrefix = "Message from Sub ";
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // The one primitive: a modal box; returns the button the user pressed.
+    virtual MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
+                          MsgButtons buttons) = 0;
+
+    // Error box titled "Execution not possible".
+    void Error(const std::string& text) { Box(text, kTitleError, MsgIcon::Critical, MsgButtons::Ok); }
+    // Yes/No question titled "WARNING"; true for Yes.
+    bool AskWarning(const std::string& text) {
+        return Box(text, kTitleWarning, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+    }
+    // Warning box titled "WARNING" with only OK.
+    void Warning(const std::string& text) { Box(text, kTitleWarning, MsgIcon::Exclamation, MsgButtons::Ok); }
+    // A file reader's or drawing procedure's fault, titled "Message from Sub " + the procedure's name.
+    void SubError(const std::string& procedure, const std::string& text) {
+        Box(text, kTitleSubPrefix + procedure, MsgIcon::Critical, MsgButtons::Ok);
+    }
+    void Info(const std::string& title, const std::string& text) {
+        Box(text, title, MsgIcon::Information, MsgButtons::Ok);
+    }
+};
+
+// Mouse-pointer shapes as numbered by the program (0 default, 11 hourglass).
+constexpr int kPointerDefault = 0;
+constexpr int kPointerHourglass = 11;
+
+class PointerControl {
+public:
+    virtual ~PointerControl() = default;
+    virtual int Shape() const = 0;
+    virtual void SetShape(int shape) = 0;
+};
+
+// What the core needs of the main window and the set of loaded windows.
+class ShellView {
+public:
+    virtual ~ShellView() = default;
+    virtual bool IsFormLoaded(const std::string& formName) const = 0;
+    // Closes every loaded window except the main window.
+    virtual void UnloadAllForms() = 0;
+    // Named controls of the main window ("mnuCalc", "mnuSubEdit_3", "cmdDatenDiagnose", "Toolbar1_16").
+    virtual void SetEnabled(const std::string& control, bool on) = 0;
+    virtual void SetVisible(const std::string& control, bool on) = 0;
+    virtual void SetCaption(const std::string& control, const std::string& caption) = 0;
+    // Background colour 0x00BBGGRR, or -1 for the system's button face.
+    virtual void SetBackColor(const std::string& control, int32_t rgb) = 0;
+    // Opens help topic `topic` of the program's help.
+    virtual void ShowHelp(int topic) = 0;
+};
+
+constexpr int32_t kColorButtonFace = -1;
+
+// Null implementations: a state without windows (a benchmark, a command-line tool) still runs.
+class NullMessages : public Messages {
+public:
+    MsgAnswer Box(const std::string&, const std::string&, MsgIcon, MsgButtons buttons) override {
+        return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+};
+
+class NullPointer : public PointerControl {
+public:
+    int Shape() const override { return shape_; }
+    void SetShape(int shape) override { shape_ = shape; }
+
+private:
+    int shape_ = kPointerDefault;
+};
+
+class NullShell : public ShellView {
+public:
+    bool IsFormLoaded(const std::string&) const override { return false; }
+    void UnloadAllForms() override {}
+    void SetEnabled(const std::string&, bool) override {}
+    void SetVisible(const std::string&, bool) override {}
+    void SetCaption(const std::string&, const std::string&) override {}
+    void SetBackColor(const std::string&, int32_t) override {}
+    void ShowHelp(int) override {}
+};
+
+// The installed services; the state owns the null defaults so the pointers are never empty.
+struct Services {
+    Services()
+        : ownMsg(std::make_unique<NullMessages>()),
+          ownPointer(std::make_unique<NullPointer>()),
+          ownShell(std::make_unique<NullShell>()),
+          msg(ownMsg.get()),
+          pointer(ownPointer.get()),
+          shell(ownShell.get()) {}
+    std::unique_ptr<Messages> ownMsg;
+    std::unique_ptr<PointerControl> ownPointer;
+    std::unique_ptr<ShellView> ownShell;
+    Messages* msg;
+    PointerControl* pointer;
+    ShellView* shell;
+};
+
+}  // namespace mixtherm

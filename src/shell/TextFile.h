@@ -1,0 +1,16 @@
+// Whole-file text reading and writing: Windows-1252 on disk, UTF-8 inside; writes go to a temporary
+// file beside the target that is renamed into place, so a failed write never loses the old file.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace mixtherm {
+
+// Writes `utf8Text` converted to Windows-1252; false when the file could not be written.
+bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text);
+// Reads a file as UTF-8; false when it cannot be opened.
+bool ReadTextFile(const std::string& path, std::string& utf8Text);
+// Splits at CR LF or LF; a final line break does not add an empty line.
+std::vector<std::string> SplitLines(const std::string& text);
+
+}  // namespace mixtherm

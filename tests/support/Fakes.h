@@ -1,0 +1,80 @@
+// Recording fakes of the window services and a temporary program folder for tests.
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/ProgramState.h"
+
+namespace mixtherm::test {
+
+struct RecordedBox {
+    std::string text, title;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+// Records every box and answers from a queue (OK / Yes when the queue is empty).
+class RecordingMessages : public Messages {
+public:
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
+        boxes.push_back({text, title, icon, buttons});
+        if (!answers.empty()) {
+            const MsgAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+    }
+    std::vector<RecordedBox> boxes;
+    std::deque<MsgAnswer> answers;
+};
+
+// Remembers the state of every named control and the loaded windows.
+class RecordingShell : public ShellView {
+public:
+    bool IsFormLoaded(const std::string& name) const override { return loaded.count(name) > 0; }
+    void UnloadAllForms() override {
+        ++unloadCalls;
+        loaded.clear();
+    }
+    void SetEnabled(const std::string& c, bool on) override { enabled[c] = on; }
+    void SetVisible(const std::string& c, bool on) override { visible[c] = on; }
+    void SetCaption(const std::string& c, const std::string& t) override { caption[c] = t; }
+    void SetBackColor(const std::string& c, int32_t rgb) override { backColor[c] = rgb; }
+    void ShowHelp(int topic) override { helpTopics.push_back(topic); }
+
+    std::set<std::string> loaded;
+    int unloadCalls = 0;
+    std::map<std::string, bool> enabled, visible;
+    std::map<std::string, std::string> caption;
+    std::map<std::string, int32_t> backColor;
+    std::vector<int> helpTopics;
+};
+
+// A fresh empty folder, removed at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    // Creates a file with the given content.
+    void Write(const std::string& name, const std::string& content = "x") const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// A state wired to recording fakes, with `dir` as its program folder.
+struct FakeProgram {
+    explicit FakeProgram(const std::string& appDir = ".");
+    ProgramState s;
+    RecordingMessages msg;
+    RecordingShell shell;
+};
+
+}  // namespace mixtherm::test

@@ -1,0 +1,38 @@
+// Qt implementations of the core's window services: message boxes and the mouse pointer.
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/Services.h"
+
+namespace mixtherm {
+
+QString ToQ(const std::string& utf8);
+std::string FromQ(const QString& s);
+
+// Modal message boxes over the given parent window.
+class QtMessages : public Messages {
+public:
+    explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// The mouse pointer as the application's override cursor (shape 0: none).
+class QtPointer : public PointerControl {
+public:
+    int Shape() const override { return shape_; }
+    void SetShape(int shape) override;
+
+private:
+    int shape_ = kPointerDefault;
+};
+
+// Window geometry in twips, the unit of the remembered positions.
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);
+
+}  // namespace mixtherm

@@ -1,0 +1,437 @@
+#include "shell/mdiNUV.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QWidgetAction>
+#include <algorithm>
+
+#include "platform/ExitGuard.h"
+#include "shell/Declare.h"
+#include "shell/ProgrammStart.h"
+#include "shell/frmPhantom1.h"
+
+namespace mixtherm {
+
+mdiNUV::mdiNUV(ProgramState& s, QWidget* parent) : QMainWindow(parent), s_(s), messages_(this) {
+    setObjectName(QStringLiteral("mdiNUV"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setBackground(QColor(43, 2, 0));
+    setCentralWidget(mdiArea);
+    s_.ui.msg = &messages_;
+    s_.ui.pointer = &pointer_;
+    s_.ui.shell = this;
+    BuildMenus();
+    BuildToolbar();
+}
+
+mdiNUV::~mdiNUV() {
+    // The state outlives the window: hand it back its null services.
+    s_.ui.msg = s_.ui.ownMsg.get();
+    s_.ui.pointer = s_.ui.ownPointer.get();
+    s_.ui.shell = s_.ui.ownShell.get();
+}
+
+void mdiNUV::Register(const QString& name, QObject* o) {
+    o->setObjectName(name);
+    controls_.insert(name, o);
+}
+
+QAction* mdiNUV::AddAction(QMenu* menu, const QString& name, const QString& caption) {
+    QAction* a = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+    Register(name, a);
+    return a;
+}
+
+QMenu* mdiNUV::AddMenu(QMenu* parent, const QString& name, const QString& caption) {
+    QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    Register(name, m);
+    controls_.insert(name, m->menuAction());
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* caption;
+};
+
+// Diagram entries by index; "-" marks separators, "" a submenu filled separately.
+const char* const kGrafCaptions[32] = {
+    "p-x diagram VL(L)E                                                 isothermal",
+    "Equilibrium diagram x(V) vs. x(L)                         isothermal",
+    "-",
+    "T-x Diagram  VL(L)E                                                isobaric",
+    "Equilibrium diagram x(V) vs. x(L)                         isobaric",
+    "-",
+    "LLE diagram only (T-x binodal curve)",
+    "-",
+    "Mixture vapor pressure  p(LV)=Fu(T)                   isosteric",
+    "-",
+    "Activity coefficients f(i) or ln f(i ) vs. x(L)            isothermal  |isobaric ",
+    "ln(f2/f1)  vs. x(L)                                                      isothermal",
+    "Limiting activity coefficient ln f(1,inf) vs. 1/T",
+    "Activities  a1, a2  vs. x(L)                                        isothermal | isobaric",
+    "Activity a2 vs. a1                                                      isothermal",
+    "-",
+    "relative Volatility alpha(1,2)  vs. x(L)                     isothermal | isobaric",
+    "K-factors  (VER)  K1, K2  vs x(L)                             isothermal | isobaric  ",
+    "-",
+    "Gibbs excess function  GE vs. x(L)                         isothermal",
+    "-",
+    "Gibbs function of mixing delta(M)G  vs. x(L)      isothermal",
+    "-",
+    "Exzess Enthalpy  HE  vs. x(L)                                  isothermal",
+    "Exzess Entropy T*SE  vs. x(L)                                  isothermal)",
+    "Exzess Heat capacity  CpE vs. x(L)                         isothermal",
+    "-",
+    "Enthalpy of vaporization of ideal mixtures",
+    "-",
+    "Density rhoL, rhoV vs. x              isothermal",
+    "Density rhoL, rhoV vs. x              isobaric",
+    "Density rhoL, rhoV vs. T              isosteric",
+};
+
+const char* const kGraf1[8] = {"Function delta(M)G vs. x(L)", "-", "1st deriv. to x2", "2nd deriv. to x2",
+                               "3rd deriv. to x2", "4th deriv. to x2", "5th deriv. to x2", "6th deriv. to x2"};
+const char* const kGraf2[8] = {"Function GE  vs. x(L)", "-", "1st deriv.to x2", "2nd deriv. to x2",
+                               "3rd deriv. to x2", "4th deriv. to x2", "5th deriv. to x2", "6th deriv. to x2"};
+const char* const kGraf3[6] = {
+    "Total Vaporization delta(LV)H = Fu(x )                    isothermal  ",
+    "Total Vaporization  delta(LV)H = Fu(x)                     isobaric",
+    "-",
+    "Equilibrium Vaporization  delta(LV)H = Fu(x)isobaric/isothermal,  p specification",
+    "-",
+    "Total Vaporization   delta(LV)H = Fu(T)                     isosteric"};
+
+const char* const kSubEdit[10] = {"subst.1",  "subst. 2", "subst. 3", "subst. 4", "subsr. 5",
+                                  "subst. 6", "subst. 7", "subst. 8", "subst. 9", "subst.10"};
+
+}  // namespace
+
+void mdiNUV::BuildMenus() {
+    auto later = [this](QAction* a, const QString& what) {
+        connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
+    };
+
+    QMenu* daten = AddMenu(nullptr, QStringLiteral("mnuDaten"), QStringLiteral(" Data..."));
+    later(AddAction(daten, "mnuOpenBank_0", "Open database *.Z07 / new project"), "Opening a database");
+    AddAction(daten, "mnuOpenBank_1", "-");
+    later(AddAction(daten, "mnuOpenBank_2", "Open database *.Z06 / new project"), "Opening a database");
+    later(AddAction(daten, "mnuLoadLastSession", "Load last session"), "Loading the last session");
+    later(AddAction(daten, "mnuLoadProject", "Load a project (*.NU7)"), "Loading a project");
+    AddAction(daten, "mnuSaveProject", "Save current project (as *.NU7)")->setEnabled(false);
+    daten->addSeparator();
+    AddAction(daten, "mnuProjectStatus", "State of the project (database / components / exper. data)")
+        ->setEnabled(false);
+    AddAction(daten, "mnuDatenStatus", "Substance data diagnosis")->setEnabled(false);
+    daten->addSeparator();
+    AddAction(daten, "mnuExpInput", "Editor for exper. T-p-x data       NEW (Enter | Load *.EX5)")
+        ->setEnabled(false);
+    AddAction(daten, "mnuExpEdit", "Editor for exper. T-p-x Data     (View | Edit) ")->setEnabled(false);
+    later(AddAction(daten, "mnuEditXY", "Editor for X-Y data                (Load *.XY| Input | Edit)"),
+          "The X-Y editor");
+    daten->addSeparator();
+    QMenu* edit = AddMenu(daten, QStringLiteral("mnuEdit"), QStringLiteral("Database Editor for ..."));
+    edit->menuAction()->setEnabled(false);
+    for (int i = 1; i <= 10; ++i) AddAction(edit, QStringLiteral("mnuSubEdit_%1").arg(i), kSubEdit[i - 1]);
+    AddAction(daten, "mnuFit", "Fitting of k(ij) or GE-model parameters on exper. data")->setVisible(false);
+    later(AddAction(daten, "mnuKonsTest", "Consistency test for experimental data"), "The consistency test");
+    daten->addSeparator();
+    later(AddAction(daten, "mnuOUnif", "Table of the Original-UNIFAC groups"), "The UNIFAC group tables");
+    later(AddAction(daten, "mnuMUnif", "Table of the Mod-UNIFAC groups"), "The UNIFAC group tables");
+    daten->addSeparator();
+    connect(AddAction(daten, "mnuShowApp_path", "Show current working directory for mixtherm"),
+            &QAction::triggered, this, [this] {
+                s_.ui.msg->Info("current working directory for mixtherm", s_.app.sAppPfad);
+            });
+    daten->addSeparator();
+    QAction* exitAction = AddAction(daten, "mnuExit", "Exit                                               Alt+F4");
+    connect(exitAction, &QAction::triggered, this, &mdiNUV::mnuExit_Click);
+
+    QAction* stoff = menuBar()->addAction(QStringLiteral("Substances"));
+    Register(QStringLiteral("mnuStoff"), stoff);
+    stoff->setEnabled(false);
+    QAction* modell = menuBar()->addAction(QStringLiteral("Models"));
+    Register(QStringLiteral("mnuModell"), modell);
+    modell->setEnabled(false);
+
+    QMenu* graph2D = AddMenu(nullptr, QStringLiteral("mnuGraph2D"), QStringLiteral("&2D Diagrams(binary))..."));
+    graph2D->menuAction()->setEnabled(false);
+    for (int i = 0; i < 32; ++i) {
+        const QString name = QStringLiteral("graf_%1").arg(i);
+        if (i == 19 || i == 21 || i == 27) {
+            QMenu* sub = AddMenu(graph2D, name, kGrafCaptions[i]);
+            const char* const* captions = i == 19 ? kGraf2 : i == 21 ? kGraf1 : kGraf3;
+            const int count = i == 27 ? 6 : 8;
+            const QString subName = i == 19 ? "graf2_%1" : i == 21 ? "graf1_%1" : "graf3_%1";
+            for (int k = 0; k < count; ++k) AddAction(sub, subName.arg(k), captions[k]);
+        } else {
+            AddAction(graph2D, name, kGrafCaptions[i]);
+        }
+    }
+    QMenu* graph3D = AddMenu(nullptr, QStringLiteral("mnuGraph3D"), QStringLiteral("Diagram 3D (binary)..."));
+    graph3D->menuAction()->setVisible(false);
+    graph3D->menuAction()->setEnabled(false);
+
+    QMenu* calc = AddMenu(nullptr, QStringLiteral("mnuCalc"), QStringLiteral("Calculations..."));
+    calc->menuAction()->setEnabled(false);
+    AddAction(calc, "calc_1", "Flash Calculations V-L (T, p, eta(V), xL(i), xV(i))");
+    AddAction(calc, "calc_2", "-");
+    AddAction(calc, "calc_3", "Activity coefficients, ...        isothermal");
+    AddAction(calc, "calc_4", "-");
+    AddAction(calc, "calc_5", "Enthalpy of vaporization of ideal mixtures");
+
+    QMenu* dest = AddMenu(nullptr, QStringLiteral("mnuDest"), QStringLiteral(" Distillation..."));
+    dest->menuAction()->setEnabled(false);
+    AddAction(dest, "mnuThiele", "McCabe-Thiele design method (for binary systems) ");
+    AddAction(dest, "mnuBatchDist", "Batch distillation (multicomponent)");
+
+    QAction* options = menuBar()->addAction(QStringLiteral("Options"));
+    Register(QStringLiteral("mnuOptions"), options);
+    options->setEnabled(false);
+    QAction* umrex = menuBar()->addAction(QStringLiteral("Unit Converter"));
+    Register(QStringLiteral("mnuUmrex"), umrex);
+    later(umrex, "The unit converter");
+
+    QMenu* window = AddMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Windows"));
+    connect(window, &QMenu::aboutToShow, this, [this, window] {
+        window->clear();
+        for (QMdiSubWindow* w : mdiArea->subWindowList()) {
+            QAction* a = window->addAction(w->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(w == mdiArea->activeSubWindow());
+            connect(a, &QAction::triggered, this, [this, w] { mdiArea->setActiveSubWindow(w); });
+        }
+    });
+
+    QMenu* hilfe = AddMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Hilfe/Info..."));
+    auto topic = [this](QAction* a, int t) { connect(a, &QAction::triggered, this, [this, t] { ShowHelp(t); }); };
+    topic(AddAction(hilfe, "mnuAbout", "About this program (german)"), 33390);
+    connect(AddAction(hilfe, "mnuHilfeHinweis", "Hinweis zur HTML-Hilfe (german)"), &QAction::triggered, this,
+            [this] { help_->ShowHinweis(); });
+    topic(AddAction(hilfe, "mnuIndex", "Hilfe zur Hilfe, Hilfe-Index (german)"), 33410);
+    topic(AddAction(hilfe, "mnuTip", "Zeige Tipps und Tricks (german)"), 11124);
+    later(AddAction(hilfe, "mnuProjektInfo", "Project info"), "The project status report");
+    connect(AddAction(hilfe, "mnuInfo", "Info"), &QAction::triggered, this, &mdiNUV::ShowVersion);
+
+    // The X-Y editor's pop-up menu: not in the menu bar.
+    auto* edit2 = new QMenu(QStringLiteral("PopUp menu for XY editor"), this);
+    Register(QStringLiteral("mnuEdit2"), edit2);
+    AddAction(edit2, "mnuCopy2", "Copy");
+    AddAction(edit2, "mnuPaste2", "Paste");
+    QMenu* erase2 = AddMenu(edit2, QStringLiteral("mnuErase2"), QStringLiteral("Delete"));
+    AddAction(erase2, "mnuSubDelNull2", "marked cell(s) => 0");
+    AddAction(erase2, "mnuSubDelLine2", "remove marked line(s)");
+}
+
+void mdiNUV::BuildToolbar() {
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(24, 24));
+    Toolbar1->setFixedHeight(TwipsToPixels(432) + 6);
+    struct Button {
+        int index;
+        QStyle::StandardPixmap icon;
+        const char* tip;
+        const char* what;
+    };
+    const Button buttons[] = {
+        {2, QStyle::SP_FileIcon, " new project ", "A new project"},
+        {4, QStyle::SP_BrowserReload, " load last session", "Loading the last session"},
+        {6, QStyle::SP_DialogOpenButton, " load an existing project  ", "Loading a project"},
+        {8, QStyle::SP_DialogSaveButton, " save the current project ", "Saving a project"},
+        {14, QStyle::SP_FileDialogNewFolder, " experimental data NEW", "The experimental-data editor"},
+        {16, QStyle::SP_FileDialogDetailedView, "  Editor for exper. data, Fitting  ",
+         "The experimental-data editor"},
+        {20, QStyle::SP_FileDialogListView, " X-Y Editor  ", "The X-Y editor"},
+        {22, QStyle::SP_DriveHDIcon, " Database Editor, List of synonyms ", "The database editor"},
+        {26, QStyle::SP_MessageBoxInformation, " Project Info ", "The project status report"},
+    };
+    int next = 0;
+    for (int i = 1; i <= 26; ++i) {
+        const QString name = QStringLiteral("Toolbar1_%1").arg(i);
+        if (next < static_cast<int>(std::size(buttons)) && buttons[next].index == i) {
+            const Button& b = buttons[next++];
+            QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
+            a->setToolTip(QString::fromUtf8(b.tip));
+            Register(name, a);
+            const QString what = QString::fromUtf8(b.what);
+            connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
+        } else if (i == 25) {
+            // The data-diagnosis button with the traffic-light box over its left end.
+            auto* holder = new QWidget(Toolbar1);
+            auto* layout = new QHBoxLayout(holder);
+            layout->setContentsMargins(8, 0, 0, 0);
+            cmdDatenDiagnose = new QPushButton(QStringLiteral("     Data Diagnosis"), holder);
+            cmdDatenDiagnose->setObjectName(QStringLiteral("cmdDatenDiagnose"));
+            cmdDatenDiagnose->setToolTip(
+                QStringLiteral(" ...shows data situation and resulting calculation possibilties"));
+            cmdDatenDiagnose->setMinimumWidth(
+                std::max(TwipsToPixels(1692), cmdDatenDiagnose->sizeHint().width() + TwipsToPixels(316)));
+            layout->addWidget(cmdDatenDiagnose);
+            txtAmpel = new QLineEdit(cmdDatenDiagnose);
+            txtAmpel->setObjectName(QStringLiteral("txtAmpel"));
+            txtAmpel->setReadOnly(true);
+            txtAmpel->setFrame(false);
+            txtAmpel->setCursor(Qt::ArrowCursor);
+            txtAmpel->setFocusPolicy(Qt::NoFocus);
+            txtAmpel->setToolTip(QStringLiteral(" \"traffic lights\" green - yellow - orange - red "));
+            txtAmpel->setGeometry(TwipsToPixels(36), 3, TwipsToPixels(280), TwipsToPixels(300));
+            QAction* a = Toolbar1->addWidget(holder);
+            Register(name, a);
+            Register(QStringLiteral("cmdDatenDiagnose"), cmdDatenDiagnose);
+            Register(QStringLiteral("txtAmpel"), txtAmpel);
+        } else {
+            Register(name, Toolbar1->addSeparator());
+        }
+    }
+    auto* spacer = new QWidget(Toolbar1);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    Toolbar1->addWidget(spacer);
+    cmdErstnutzer = new QPushButton(QStringLiteral("Erste Schritte (german)"), Toolbar1);
+    cmdErstnutzer->setToolTip(QStringLiteral("Exercises for beginners "));
+    cmdErstnutzer->setStyleSheet(QStringLiteral("background-color: #FFFF80;"));
+    cmdErstnutzer->setMinimumSize(std::max(TwipsToPixels(1692), cmdErstnutzer->sizeHint().width()),
+                                  TwipsToPixels(460));
+    Toolbar1->addWidget(cmdErstnutzer);
+    Register(QStringLiteral("cmdErstnutzer"), cmdErstnutzer);
+    connect(cmdErstnutzer, &QPushButton::clicked, this, [this] { ShowHelp(11223); });
+}
+
+void mdiNUV::MDIForm_Load(const QString& appFolder, const QString& commandLine) {
+    StartInfo info;
+    info.appPath = FromQ(QDir(appFolder).absolutePath());
+    info.localeFormatted075 = FromQ(QLocale().toString(0.75));
+    info.commandLine = FromQ(commandLine);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        info.screenWidthTwips = PixelsToTwips(screen->size().width());
+        info.screenHeightTwips = PixelsToTwips(screen->size().height());
+    }
+    help_ = std::make_unique<HelpService>(ToQ(info.appPath), s_.ui);
+    ProgrammStart(s_, info);
+    frmPhantom1 = new mixtherm::frmPhantom1(this);
+    frmPhantom1->show();
+    ProjektAusKommandozeile(s_, info.commandLine);
+}
+
+void mdiNUV::NotYetAvailable(const QString& what) {
+    s_.ui.msg->Info("mixtherm", FromQ(what) + " is not available in this version yet.");
+}
+
+void mdiNUV::ShowVersion() {
+    const std::string text = "mixtherm\r\nThermodynamics of fluid mixtures\r\n\r\nVersion " +
+                             FromQ(QApplication::applicationVersion());
+    s_.ui.msg->Box(text, " mixtherm ", MsgIcon::Information, MsgButtons::Ok);
+}
+
+void mdiNUV::RegisterForm(QWidget* form) {
+    forms_.removeAll(nullptr);
+    forms_.append(form);
+}
+
+bool mdiNUV::IsFormLoaded(const std::string& formName) const {
+    const QString name = ToQ(formName);
+    if (name == objectName()) return true;
+    for (const auto& f : forms_)
+        if (f && f->objectName() == name) return true;
+    return false;
+}
+
+void mdiNUV::UnloadAllForms() {
+    setUpdatesEnabled(false);
+    for (qsizetype i = forms_.size() - 1; i >= 0; --i) {
+        QWidget* f = forms_[i];
+        if (!f) continue;
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        if (!frame) frame = f;
+        if (frame->close()) delete frame;
+    }
+    forms_.removeAll(nullptr);
+    setUpdatesEnabled(true);
+}
+
+namespace {
+void ApplyEnabled(QObject* o, bool on) {
+    if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(on);
+    else if (auto* m = qobject_cast<QMenu*>(o)) m->menuAction()->setEnabled(on);
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(on);
+}
+}  // namespace
+
+void mdiNUV::SetEnabled(const std::string& control, bool on) {
+    if (QObject* o = Control(ToQ(control))) ApplyEnabled(o, on);
+}
+
+void mdiNUV::SetVisible(const std::string& control, bool on) {
+    QObject* o = Control(ToQ(control));
+    if (auto* a = qobject_cast<QAction*>(o)) a->setVisible(on);
+    else if (auto* m = qobject_cast<QMenu*>(o)) m->menuAction()->setVisible(on);
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(on);
+}
+
+void mdiNUV::SetCaption(const std::string& control, const std::string& caption) {
+    QObject* o = Control(ToQ(control));
+    if (auto* a = qobject_cast<QAction*>(o)) a->setText(ToQ(caption));
+    else if (auto* m = qobject_cast<QMenu*>(o)) m->setTitle(ToQ(caption));
+    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(ToQ(caption));
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->setWindowTitle(ToQ(caption));
+}
+
+void mdiNUV::SetBackColor(const std::string& control, int32_t rgb) {
+    auto* w = qobject_cast<QWidget*>(Control(ToQ(control)));
+    if (!w) return;
+    if (rgb == kColorButtonFace) {
+        w->setStyleSheet(QStringLiteral("background-color: palette(button);"));
+        return;
+    }
+    const QColor c(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+}
+
+void mdiNUV::ShowHelp(int topic) {
+    if (help_) help_->ShowTopic(topic, this);
+}
+
+bool mdiNUV::ConfirmExitOfForms() {
+    for (const auto& f : forms_) {
+        auto* guard = dynamic_cast<ExitGuard*>(f.data());
+        if (guard && !guard->ConfirmExit()) return false;
+    }
+    return true;
+}
+
+void mdiNUV::mnuExit_Click() { close(); }
+
+void mdiNUV::closeEvent(QCloseEvent* e) {
+    if (exiting_) {
+        e->accept();
+        return;
+    }
+    // Unlike closing a tool window, ending the program must not lose typed data: ask first.
+    if (!ConfirmExitOfForms()) {
+        e->ignore();
+        return;
+    }
+    exiting_ = true;
+    ProgrammEnde(s_);
+    if (help_) help_->CloseAll();
+    emit programEnding();
+    e->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,84 @@
+// The main window: the frame of every tool window, its menus and toolbar, the start-up and the exit.
+#pragma once
+#include <QHash>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <memory>
+
+#include "platform/HelpService.h"
+#include "platform/QtServices.h"
+#include "shell/ProgramState.h"
+
+namespace mixtherm {
+
+class mdiNUV : public QMainWindow, public ShellView {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption =
+        "mixtherm   Phase Equilibria Vapor-Liquid(-Liquid), Thermodynamic Functions of Mixtures, Distillation";
+
+    // Installs the Qt services into the state; the window lives as long as the program.
+    explicit mdiNUV(ProgramState& s, QWidget* parent = nullptr);
+    ~mdiNUV() override;
+
+    // The start-up: shared state, UNIFAC files, menus, and a project named on the command line.
+    void MDIForm_Load(const QString& appFolder, const QString& commandLine);
+
+    // The exit command: the last session is saved, the result log written, help closed, the program ends.
+    void mnuExit_Click();
+
+    // Tool windows register here when they are created; the name is their object name.
+    void RegisterForm(QWidget* form);
+    QMdiArea* MdiArea() const { return mdiArea; }
+    HelpService& Help() { return *help_; }
+    // A named menu entry, toolbar button or control, or nullptr.
+    QObject* Control(const QString& name) const { return controls_.value(name); }
+
+    // ShellView
+    bool IsFormLoaded(const std::string& formName) const override;
+    void UnloadAllForms() override;
+    void SetEnabled(const std::string& control, bool on) override;
+    void SetVisible(const std::string& control, bool on) override;
+    void SetCaption(const std::string& control, const std::string& caption) override;
+    void SetBackColor(const std::string& control, int32_t rgb) override;
+    void ShowHelp(int topic) override;
+
+    // Controls of the window.
+    QMdiArea* mdiArea = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QPushButton* cmdDatenDiagnose = nullptr;
+    QLineEdit* txtAmpel = nullptr;
+    QPushButton* cmdErstnutzer = nullptr;
+    QWidget* frmPhantom1 = nullptr;
+
+signals:
+    // The exit has run and the program is about to end.
+    void programEnding();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
+    QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
+    void Register(const QString& name, QObject* o);
+    void NotYetAvailable(const QString& what);
+    bool ConfirmExitOfForms();
+    void ShowVersion();
+
+    ProgramState& s_;
+    QtMessages messages_;
+    QtPointer pointer_;
+    std::unique_ptr<HelpService> help_;
+    QHash<QString, QObject*> controls_;
+    QList<QPointer<QWidget>> forms_;  // in the order they were loaded
+    bool exiting_ = false;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,198 @@
+// The main window driven through its named controls on the offscreen platform.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/ExitGuard.h"
+#include "shell/Declare.h"
+#include "shell/mdiNUV.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+
+namespace {
+
+class GuardedForm : public QWidget, public ExitGuard {
+public:
+    explicit GuardedForm(bool allow) : allow_(allow) { setObjectName(QStringLiteral("frmTpxEdit")); }
+    bool ConfirmExit() override {
+        ++asked;
+        return allow_;
+    }
+    int asked = 0;
+
+private:
+    bool allow_;
+};
+
+void Touch(const QString& path, const QByteArray& content = QByteArray()) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void captionToolbarAndMenus() {
+        QTemporaryDir dir;
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        w.MDIForm_Load(dir.path(), QString());
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("mixtherm   Phase Equilibria Vapor-Liquid(-Liquid)")));
+
+        const int commands[] = {2, 4, 6, 8, 14, 16, 20, 22, 26};
+        for (int i = 1; i <= 26; ++i) {
+            auto* a = qobject_cast<QAction*>(w.Control(QStringLiteral("Toolbar1_%1").arg(i)));
+            QVERIFY2(a, qPrintable(QString::number(i)));
+            const bool isCommand = std::find(std::begin(commands), std::end(commands), i) != std::end(commands);
+            QCOMPARE(a->isSeparator(), !isCommand && i != 25);
+        }
+        QCOMPARE(qobject_cast<QAction*>(w.Control("Toolbar1_16"))->toolTip(),
+                 QStringLiteral("  Editor for exper. data, Fitting  "));
+        QCOMPARE(qobject_cast<QAction*>(w.Control("Toolbar1_2"))->toolTip(), QStringLiteral(" new project "));
+
+        // Start-up: what needs data is disabled, the traffic light is grey.
+        for (const char* name : {"Toolbar1_8", "Toolbar1_14", "Toolbar1_16", "Toolbar1_22", "mnuSaveProject",
+                                 "mnuEdit", "mnuModell", "mnuCalc", "mnuGraph2D", "mnuDest", "mnuOptions"}) {
+            auto* a = qobject_cast<QAction*>(w.Control(name));
+            QVERIFY2(a && !a->isEnabled(), name);
+        }
+        QVERIFY(qobject_cast<QAction*>(w.Control("Toolbar1_20"))->isEnabled());
+        QVERIFY(!w.cmdDatenDiagnose->isEnabled());
+        QCOMPARE(w.txtAmpel->objectName(), QStringLiteral("txtAmpel"));
+        QVERIFY(w.txtAmpel->isReadOnly());
+        QVERIFY(!qobject_cast<QAction*>(w.Control("mnuGraph3D"))->isVisible());
+        QVERIFY(!qobject_cast<QAction*>(w.Control("graf1_4"))->isEnabled());
+        QVERIFY(!qobject_cast<QAction*>(w.Control("graf2_7"))->isEnabled());
+        QVERIFY(qobject_cast<QAction*>(w.Control("graf1_3"))->isEnabled());
+        QCOMPARE(qobject_cast<QAction*>(w.Control("mnuSubEdit_5"))->text(), QStringLiteral("subsr. 5"));
+        QVERIFY(w.frmPhantom1 && w.frmPhantom1->size().isEmpty());
+        QCOMPARE(QString::fromStdString(s.model.sModUnifDatei), QStringLiteral("(not found)"));
+    }
+
+    void decimalCommaFollowsTheLocale() {
+        QTemporaryDir dir;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ProgramState de;
+        mdiNUV w1(de);
+        w1.MDIForm_Load(dir.path(), QString());
+        QCOMPARE(de.opt.bDezimalKomma, kTrue);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ProgramState en;
+        mdiNUV w2(en);
+        w2.MDIForm_Load(dir.path(), QString());
+        QCOMPARE(en.opt.bDezimalKomma, kFalse);
+    }
+
+    void componentMenuAndControlsThroughTheShell() {
+        QTemporaryDir dir;
+        ProgramState s;
+        mdiNUV w(s);
+        w.MDIForm_Load(dir.path(), QString());
+        s.mix.nKomp = 3;
+        DimKomponentenArrays(s, 3);
+        s.mix.aStoff[2].Name = "ethanol   ";
+        AktualisiereStoffMenue(s);
+        auto* e2 = qobject_cast<QAction*>(w.Control("mnuSubEdit_2"));
+        QCOMPARE(e2->text(), QStringLiteral("ethanol"));
+        QVERIFY(e2->isVisible());
+        QVERIFY(!qobject_cast<QAction*>(w.Control("mnuSubEdit_4"))->isVisible());
+        s.ui.shell->SetBackColor("txtAmpel", 0x0000FF);  // red
+        QVERIFY(w.txtAmpel->styleSheet().contains(QStringLiteral("#ff0000")));
+    }
+
+    void hourglassUsesTheOverrideCursor() {
+        ProgramState s;
+        mdiNUV w(s);
+        SanduhrEin(s);
+        SanduhrEin(s);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        SanduhrAus(s);
+        QVERIFY(QGuiApplication::overrideCursor());
+        SanduhrAus(s);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void formsAreTrackedAndUnloaded() {
+        QTemporaryDir dir;
+        ProgramState s;
+        mdiNUV w(s);
+        w.MDIForm_Load(dir.path(), QString());
+        auto* form = new QWidget(&w, Qt::Window);
+        form->setObjectName(QStringLiteral("frmVModell"));
+        w.RegisterForm(form);
+        QPointer<QWidget> watch(form);
+        QCOMPARE(IsFormLoaded(s, "frmVModell"), kTrue);
+        QCOMPARE(IsFormLoaded(s, "frmStoffwahl"), kFalse);
+        EntladeAlleForms(s);
+        QVERIFY(watch.isNull());
+        QCOMPARE(IsFormLoaded(s, "frmVModell"), kFalse);
+        QVERIFY(w.updatesEnabled());
+    }
+
+    void helpWithoutAndWithTopicPages() {
+        QTemporaryDir dir;
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        w.MDIForm_Load(dir.path(), QString());
+        s.ui.msg = &msg;
+        w.cmdErstnutzer->click();
+        QCOMPARE(msg.boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(msg.boxes[0].title), QStringLiteral("Hinweis zur HTML-Hilfe (german)"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("help")));
+        Touch(dir.path() + QStringLiteral("/help/11223.html"), "<html><title>First steps</title>x</html>");
+        w.cmdErstnutzer->click();
+        QCOMPARE(msg.boxes.size(), size_t(1));
+        QCOMPARE(w.Help().OpenWindows(), 1);
+        w.Help().CloseAll();
+        QCOMPARE(w.Help().OpenWindows(), 0);
+    }
+
+    void exitAsksWindowsWithUnsavedDataFirst() {
+        QTemporaryDir dir;
+        ProgramState s;
+        mdiNUV w(s);
+        w.MDIForm_Load(dir.path(), QString());
+        w.show();
+        const QString log = dir.filePath(QString::fromStdString(s.calc.sProtDatei));
+        Touch(log);
+        auto* veto = new GuardedForm(false);
+        veto->setParent(&w, Qt::Window);
+        w.RegisterForm(veto);
+        QSignalSpy ending(&w, &mdiNUV::programEnding);
+        w.mnuExit_Click();
+        QCOMPARE(veto->asked, 1);
+        QCOMPARE(ending.count(), 0);
+        QVERIFY(w.isVisible());
+        QVERIFY(QFile::exists(log));  // nothing of the exit ran
+
+        delete veto;
+        auto* agree = new GuardedForm(true);
+        agree->setParent(&w, Qt::Window);
+        w.RegisterForm(agree);
+        w.mnuExit_Click();
+        QCOMPARE(agree->asked, 1);
+        QCOMPARE(ending.count(), 1);
+        QVERIFY(!QFile::exists(log));  // the empty result log is removed
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("REZUDAZIZEZERA2.NU7"))));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mdiNUV_uitest.moc"

@@ -193,21 +193,20 @@ double Val(const std::string& text) {
 
 double ValComma(const std::string& text) { return Val(ReplaceAll(text, ",", ".")); }
 
-bool RoundToInt16(double v, int16_t& out) {
+namespace {
+// Rounds half to even (the default rounding mode) and refuses values outside T's range.
+template <typename T>
+bool RoundTo(double v, T& out) {
     if (!std::isfinite(v)) return false;
     const double r = std::nearbyint(v);
-    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max()) return false;
-    out = static_cast<int16_t>(r);
+    if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max()) return false;
+    out = static_cast<T>(r);
     return true;
 }
+}  // namespace
 
-bool RoundToInt32(double v, int32_t& out) {
-    if (!std::isfinite(v)) return false;
-    const double r = std::nearbyint(v);
-    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max()) return false;
-    out = static_cast<int32_t>(r);
-    return true;
-}
+bool RoundToInt16(double v, int16_t& out) { return RoundTo(v, out); }
+bool RoundToInt32(double v, int32_t& out) { return RoundTo(v, out); }
 
 namespace {
 // Unicode code points of Windows-1252 bytes 0x80..0x9F (0 where the byte is undefined).

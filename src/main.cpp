@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
     mixtherm::ProgramState state;
     mixtherm::mdiNUV window(state);
     // The program folder is the executable's folder; a project may be named on the command line.
-    window.MDIForm_Load(QApplication::applicationDirPath(), QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    window.MDIForm_Load(QApplication::applicationDirPath(),
+                        QApplication::arguments().mid(1).join(QLatin1Char(' ')));
     // Without a window manager a maximize request is ignored: start with the screen's size then.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.resize(screen->availableSize());
     window.showMaximized();

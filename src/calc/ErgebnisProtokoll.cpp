@@ -20,9 +20,10 @@ std::string NeuerProtokollDateiname(ProgramState& s, int year, int month, int da
 }
 
 std::string NeuerProtokollDateiname(ProgramState& s) {
-    const auto today = std::chrono::year_month_day(
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-    return NeuerProtokollDateiname(s, static_cast<int>(today.year()), static_cast<int>(unsigned(today.month())),
+    const auto today =
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    return NeuerProtokollDateiname(s, static_cast<int>(today.year()),
+                                   static_cast<int>(unsigned(today.month())),
                                    static_cast<int>(unsigned(today.day())));
 }
 

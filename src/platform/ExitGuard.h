@@ -5,7 +5,7 @@
 namespace mixtherm {
 
 class ExitGuard {
-public:
+  public:
     virtual ~ExitGuard() = default;
     // Asks about (and may save) unsaved data; false cancels the exit.
     virtual bool ConfirmExit() = 0;

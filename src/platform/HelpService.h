@@ -11,7 +11,7 @@
 namespace mixtherm {
 
 class HelpService {
-public:
+  public:
     HelpService(QString appFolder, Services& ui) : appFolder_(std::move(appFolder)), ui_(ui) {}
     // Opens the topic's page; without a help folder, explains where help is expected.
     void ShowTopic(int topic, QWidget* parent);
@@ -23,7 +23,7 @@ public:
     QString TopicFile(int topic) const;
     int OpenWindows() const;
 
-private:
+  private:
     QString appFolder_;
     Services& ui_;
     QList<QPointer<QWidget>> windows_;

@@ -7,29 +7,51 @@
 
 namespace mixtherm {
 
-QString ToQ(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString ToQ(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
+std::string FromQ(const QString& s) {
+    return s.toUtf8().toStdString();
+}
 
-MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) {
+MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, MsgIcon icon,
+                          MsgButtons buttons) {
     QMessageBox box(parent_);
     box.setWindowTitle(ToQ(title));
     box.setText(ToQ(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {
-        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::None: break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::None:
+            break;
     }
     switch (buttons) {
-        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         case MsgButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
-        case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+        case MsgButtons::RetryCancel:
+            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+            break;
     }
     // A box must be answerable even while an hourglass is on.
     const bool cursorOverridden = QGuiApplication::overrideCursor() != nullptr;
@@ -37,11 +59,16 @@ MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, Msg
     const int r = box.exec();
     if (cursorOverridden) QGuiApplication::restoreOverrideCursor();
     switch (r) {
-        case QMessageBox::Yes: return MsgAnswer::Yes;
-        case QMessageBox::No: return MsgAnswer::No;
-        case QMessageBox::Cancel: return MsgAnswer::Cancel;
-        case QMessageBox::Retry: return MsgAnswer::Retry;
-        default: return MsgAnswer::Ok;
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        case QMessageBox::Retry:
+            return MsgAnswer::Retry;
+        default:
+            return MsgAnswer::Ok;
     }
 }
 
@@ -60,7 +87,11 @@ double TwipsPerPixel() {
 }
 }  // namespace
 
-int TwipsToPixels(int twips) { return static_cast<int>(twips / TwipsPerPixel() + 0.5); }
-int PixelsToTwips(int pixels) { return static_cast<int>(pixels * TwipsPerPixel() + 0.5); }
+int TwipsToPixels(int twips) {
+    return static_cast<int>(twips / TwipsPerPixel() + 0.5);
+}
+int PixelsToTwips(int pixels) {
+    return static_cast<int>(pixels * TwipsPerPixel() + 0.5);
+}
 
 }  // namespace mixtherm

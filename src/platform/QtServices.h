@@ -12,22 +12,23 @@ std::string FromQ(const QString& s);
 
 // Modal message boxes over the given parent window.
 class QtMessages : public Messages {
-public:
+  public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
-    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override;
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
+                  MsgButtons buttons) override;
 
-private:
+  private:
     QPointer<QWidget> parent_;
 };
 
 // The mouse pointer as the application's override cursor (shape 0: none).
 class QtPointer : public PointerControl {
-public:
+  public:
     int Shape() const override { return shape_; }
     void SetShape(int shape) override;
 
-private:
+  private:
     int shape_ = kPointerDefault;
 };
 

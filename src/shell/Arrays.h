@@ -11,12 +11,14 @@ namespace mixtherm {
 using Flag = int16_t;
 constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
-inline Flag ToFlag(bool b) { return b ? kTrue : kFalse; }
+inline Flag ToFlag(bool b) {
+    return b ? kTrue : kFalse;
+}
 
 // A square array indexed [i][j] with i, j in 0..n.
 template <typename T>
 class PairArray {
-public:
+  public:
     PairArray() = default;
     explicit PairArray(int n) { Dim(n); }
     void Dim(int n) {
@@ -27,7 +29,7 @@ public:
     const T& operator()(int i, int j) const { return v_[Index(i, j)]; }
     int UBound() const { return n_ - 1; }
 
-private:
+  private:
     size_t Index(int i, int j) const { return static_cast<size_t>(i) * n_ + j; }
     int n_ = 0;
     std::vector<T> v_;
@@ -36,7 +38,7 @@ private:
 // A two-index array with its own lower and upper bounds in each index.
 template <typename T>
 class Array2D {
-public:
+  public:
     Array2D() = default;
     Array2D(int lo1, int hi1, int lo2, int hi2) { Dim(lo1, hi1, lo2, hi2); }
     void Dim(int lo1, int hi1, int lo2, int hi2) {
@@ -53,7 +55,7 @@ public:
     int LBound2() const { return lo2_; }
     int UBound2() const { return lo2_ + n2_ - 1; }
 
-private:
+  private:
     size_t Index(int i, int j) const { return static_cast<size_t>(i - lo1_) * n2_ + (j - lo2_); }
     int lo1_ = 0, lo2_ = 0, n1_ = 0, n2_ = 0;
     std::vector<T> v_;
@@ -61,7 +63,7 @@ private:
 
 // Binary parameters: parameter set 1..11, parameter number 1..12, components i, j in 0..n.
 class BinaryParams {
-public:
+  public:
     static constexpr int kSets = 11;
     static constexpr int kNumbers = 12;
     BinaryParams() = default;
@@ -74,7 +76,7 @@ public:
     double operator()(int set, int k, int i, int j) const { return v_[Index(set, k, i, j)]; }
     int UBoundKomp() const { return n_ - 1; }
 
-private:
+  private:
     size_t Index(int set, int k, int i, int j) const {
         return ((static_cast<size_t>(set - 1) * kNumbers + (k - 1)) * n_ + i) * n_ + j;
     }

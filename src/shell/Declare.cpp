@@ -25,7 +25,9 @@ Flag IsFormLoaded(const ProgramState& s, const std::string& formName) {
     return ToFlag(s.ui.shell->IsFormLoaded(formName));
 }
 
-void EntladeAlleForms(ProgramState& s) { s.ui.shell->UnloadAllForms(); }
+void EntladeAlleForms(ProgramState& s) {
+    s.ui.shell->UnloadAllForms();
+}
 
 std::string KuerzePfad(const std::string& text, int maxLen) {
     const int len = static_cast<int>(text.size());
@@ -48,7 +50,9 @@ void GeheInAppPfad(const ProgramState& s) {
 
 namespace {
 
-bool HasFolder(const std::string& name) { return name.find_first_of("\\/") != std::string::npos; }
+bool HasFolder(const std::string& name) {
+    return name.find_first_of("\\/") != std::string::npos;
+}
 
 bool WildMatch(const std::string& pattern, const std::string& text) {
     size_t p = 0, t = 0, star = std::string::npos, mark = 0;
@@ -73,7 +77,8 @@ bool WildMatch(const std::string& pattern, const std::string& text) {
 std::string FindInFolder(const fs::path& folder, const std::string& pattern) {
     std::error_code ec;
     const fs::path exact = folder / pattern;
-    if (pattern.find_first_of("*?") == std::string::npos && fs::is_regular_file(exact, ec)) return exact.string();
+    if (pattern.find_first_of("*?") == std::string::npos && fs::is_regular_file(exact, ec))
+        return exact.string();
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         if (WildMatch(pattern, it->path().filename().string())) return it->path().string();

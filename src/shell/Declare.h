@@ -12,13 +12,13 @@ void SanduhrAus(ProgramState& s);
 
 // Keeps the hourglass on for a scope.
 class Sanduhr {
-public:
+  public:
     explicit Sanduhr(ProgramState& s) : s_(s) { SanduhrEin(s_); }
     ~Sanduhr() { SanduhrAus(s_); }
     Sanduhr(const Sanduhr&) = delete;
     Sanduhr& operator=(const Sanduhr&) = delete;
 
-private:
+  private:
     ProgramState& s_;
 };
 

@@ -73,8 +73,8 @@ struct ModelData {
     int16_t iParSet = 0;
     Flag bKeineParameter = kFalse;
     BinaryParams ParBinaer, ParBinaerFit;
-    Array2D<float> aParSetInfo;     // set 1..11, 1..7
-    Array2D<int16_t> aParEinheit;   // set 1..11, sub-system 1..nBinaerPaare
+    Array2D<float> aParSetInfo;    // set 1..11, 1..7
+    Array2D<int16_t> aParEinheit;  // set 1..11, sub-system 1..nBinaerPaare
     std::vector<double> aEosA, aEosB, aEosC, aEosD, aEosM, aEosTExpB, aEosTExpC, aEosTExpD;
     std::vector<double> aVcEOS, aRhocEOS;
 
@@ -156,9 +156,9 @@ struct DistillationData {
 
 // Options and units.
 struct OptionsData {
-    double dTAnzeigeOffset = 0;   // 0 shows T/K, 273.15 shows t/degC
-    double dTOffsetEingabe = 0;   // offset of typed temperatures
-    int16_t iKonzEinheit = 0;     // 0 mole fractions, 1 mass fractions
+    double dTAnzeigeOffset = 0;  // 0 shows T/K, 273.15 shows t/degC
+    double dTOffsetEingabe = 0;  // offset of typed temperatures
+    int16_t iKonzEinheit = 0;    // 0 mole fractions, 1 mass fractions
     int16_t iFuEinheit = 0;
     std::string sProtTrenner, sXYTrenner;
     Flag bDezimalKomma = kFalse;
@@ -208,14 +208,14 @@ struct ProjectData {
 
 // The running program: its folder, help file and the hourglass counter.
 struct AppData {
-    std::string sAppPfad;   // the program folder, without a trailing separator
+    std::string sAppPfad;  // the program folder, without a trailing separator
     std::string sHilfeDatei;
     int16_t iSanduhrZaehler = 0;
-    int iSanduhrAlt = 0;    // pointer shape in force when the outermost hourglass went on
+    int iSanduhrAlt = 0;  // pointer shape in force when the outermost hourglass went on
 };
 
 class ProgramState {
-public:
+  public:
     ProgramState();
     ~ProgramState();
     ProgramState(const ProgramState&) = delete;

@@ -12,15 +12,15 @@ namespace mixtherm {
 
 namespace {
 
-const char* const kModUnifNamen[] = {"MODUNIF4.PAR",     "MODUNIF4A.PAR",     "MODUNIF4B.PAR",
-                                     "MODUNIF5PLUS.PAR", "MODUNIF6PLUS.PAR",  "MODUNIFPLUS_2018.PAR"};
+const char* const kModUnifNamen[] = {"MODUNIF4.PAR",     "MODUNIF4A.PAR",    "MODUNIF4B.PAR",
+                                     "MODUNIF5PLUS.PAR", "MODUNIF6PLUS.PAR", "MODUNIFPLUS_2018.PAR"};
 const char* const kOUnifNamen[] = {"OUNIF1.PAR", "OUNIF6.PAR", "OUNIF6PLUS.PAR", "OUNIF6APLUS.PAR",
                                    "OUNIF6BPLUS.PAR"};
 constexpr const char* kNichtGefunden = "(not found)";
 
 template <size_t N>
-void Probe(const ProgramState& s, const char* const (&names)[N], std::vector<std::string>& list, uint8_t& count,
-           std::string& current) {
+void Probe(const ProgramState& s, const char* const (&names)[N], std::vector<std::string>& list,
+           uint8_t& count, std::string& current) {
     current = kNichtGefunden;
     count = 0;
     list.assign(9, std::string());

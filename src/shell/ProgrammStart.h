@@ -8,9 +8,9 @@
 namespace mixtherm {
 
 struct StartInfo {
-    std::string appPath;            // the program folder
-    std::string localeFormatted075; // 0.75 in the locale's default number format
-    std::string commandLine;        // the program's command-line text
+    std::string appPath;             // the program folder
+    std::string localeFormatted075;  // 0.75 in the locale's default number format
+    std::string commandLine;         // the program's command-line text
     int screenWidthTwips = 19200;
     int screenHeightTwips = 14400;
 };

@@ -16,7 +16,7 @@ inline const char* const kTitleWarning = "WARNING";
 inline const char* const kTitleSubPrefix = "Message from Sub ";
 
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     // The one primitive: a modal box; returns the button the user pressed.
     virtual MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
@@ -44,7 +44,7 @@ constexpr int kPointerDefault = 0;
 constexpr int kPointerHourglass = 11;
 
 class PointerControl {
-public:
+  public:
     virtual ~PointerControl() = default;
     virtual int Shape() const = 0;
     virtual void SetShape(int shape) = 0;
@@ -52,7 +52,7 @@ public:
 
 // What the core needs of the main window and the set of loaded windows.
 class ShellView {
-public:
+  public:
     virtual ~ShellView() = default;
     virtual bool IsFormLoaded(const std::string& formName) const = 0;
     // Closes every loaded window except the main window.
@@ -71,23 +71,23 @@ constexpr int32_t kColorButtonFace = -1;
 
 // Null implementations: a state without windows (a benchmark, a command-line tool) still runs.
 class NullMessages : public Messages {
-public:
+  public:
     MsgAnswer Box(const std::string&, const std::string&, MsgIcon, MsgButtons buttons) override {
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
 };
 
 class NullPointer : public PointerControl {
-public:
+  public:
     int Shape() const override { return shape_; }
     void SetShape(int shape) override { shape_ = shape; }
 
-private:
+  private:
     int shape_ = kPointerDefault;
 };
 
 class NullShell : public ShellView {
-public:
+  public:
     bool IsFormLoaded(const std::string&) const override { return false; }
     void UnloadAllForms() override {}
     void SetEnabled(const std::string&, bool) override {}

@@ -21,8 +21,8 @@ Decimal ToDecimal(double v, int significant) {
     if (v == 0 || !std::isfinite(v)) return d;
     d.negative = v < 0;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                             significant - 1);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
     std::string s(buf, res.ptr);
     const size_t ePos = s.find('e');
     int exp10 = 0;
@@ -131,7 +131,8 @@ std::string FormatMask(double v, const std::string& mask) {
         if (d.e > 0) {
             intDigits = d.digits.substr(0, std::min<size_t>(d.digits.size(), static_cast<size_t>(d.e)));
             intDigits.resize(static_cast<size_t>(d.e), '0');
-            if (static_cast<int>(d.digits.size()) > d.e) fracDigits = d.digits.substr(static_cast<size_t>(d.e));
+            if (static_cast<int>(d.digits.size()) > d.e)
+                fracDigits = d.digits.substr(static_cast<size_t>(d.e));
         } else {
             fracDigits = std::string(static_cast<size_t>(-d.e), '0') + d.digits;
         }
@@ -151,7 +152,9 @@ std::string FormatMask(double v, const std::string& mask) {
     return out + expPart;
 }
 
-std::string PrintedInt(long v) { return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " "; }
+std::string PrintedInt(long v) {
+    return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " ";
+}
 
 double Val(const std::string& text) {
     std::string t;
@@ -191,7 +194,9 @@ double Val(const std::string& text) {
     return out;
 }
 
-double ValComma(const std::string& text) { return Val(ReplaceAll(text, ",", ".")); }
+double ValComma(const std::string& text) {
+    return Val(ReplaceAll(text, ",", "."));
+}
 
 namespace {
 // Rounds half to even (the default rounding mode) and refuses values outside T's range.
@@ -205,15 +210,19 @@ bool RoundTo(double v, T& out) {
 }
 }  // namespace
 
-bool RoundToInt16(double v, int16_t& out) { return RoundTo(v, out); }
-bool RoundToInt32(double v, int32_t& out) { return RoundTo(v, out); }
+bool RoundToInt16(double v, int16_t& out) {
+    return RoundTo(v, out);
+}
+bool RoundToInt32(double v, int32_t& out) {
+    return RoundTo(v, out);
+}
 
 namespace {
 // Unicode code points of Windows-1252 bytes 0x80..0x9F (0 where the byte is undefined).
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -274,7 +283,9 @@ std::string Utf8ToCp1252(const std::string& in) {
     return out;
 }
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 std::string UpperAscii(const std::string& s) {
     std::string r = s;

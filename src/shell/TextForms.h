@@ -9,19 +9,29 @@ namespace mixtherm {
 // The general number form: the shortest decimal form with at most `digits` significant digits, no
 // 0 before the point below 1 (.5), exponent form (1E-06, 1.5E+07) below 1E-4 and from 10^digits up.
 std::string GeneralNumber(double v, int digits);
-inline std::string GenSingle(float v) { return GeneralNumber(v, 7); }
-inline std::string GenDouble(double v) { return GeneralNumber(v, 15); }
+inline std::string GenSingle(float v) {
+    return GeneralNumber(v, 7);
+}
+inline std::string GenDouble(double v) {
+    return GeneralNumber(v, 15);
+}
 
 // The general number form with one leading blank when the value is not negative (" .5", "-.5").
-inline std::string StrSingle(float v) { return (v < 0 ? "" : " ") + GenSingle(v); }
-inline std::string StrDouble(double v) { return (v < 0 ? "" : " ") + GenDouble(v); }
+inline std::string StrSingle(float v) {
+    return (v < 0 ? "" : " ") + GenSingle(v);
+}
+inline std::string StrDouble(double v) {
+    return (v < 0 ? "" : " ") + GenDouble(v);
+}
 
 // A value formatted by a mask: fixed masks of "0" and "#" digits with an optional "." ("0.0000",
 // "#0.00", ".000") and exponent masks ("0.00E+00", ".0000000E+00"). Halves round away from zero.
 std::string FormatMask(double v, const std::string& mask);
 
 // The E form of files: ".0000000E+00" (101.325 -> ".1013250E+03").
-inline std::string EForm(double v) { return FormatMask(v, ".0000000E+00"); }
+inline std::string EForm(double v) {
+    return FormatMask(v, ".0000000E+00");
+}
 
 // A printed integer item: a blank (or the minus sign) before and a blank after (12 -> " 12 ").
 std::string PrintedInt(long v);

@@ -7,7 +7,7 @@ namespace mixtherm {
 
 class frmPhantom1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmPhantom1(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("frmPhantom1"));
         setFocusPolicy(Qt::StrongFocus);

@@ -103,10 +103,18 @@ const char* const kGrafCaptions[32] = {
     "Density rhoL, rhoV vs. T              isosteric",
 };
 
-const char* const kGraf1[8] = {"Function delta(M)G vs. x(L)", "-", "1st deriv. to x2", "2nd deriv. to x2",
-                               "3rd deriv. to x2", "4th deriv. to x2", "5th deriv. to x2", "6th deriv. to x2"};
-const char* const kGraf2[8] = {"Function GE  vs. x(L)", "-", "1st deriv.to x2", "2nd deriv. to x2",
-                               "3rd deriv. to x2", "4th deriv. to x2", "5th deriv. to x2", "6th deriv. to x2"};
+const char* const kGraf1[8] = {"Function delta(M)G vs. x(L)",
+                               "-",
+                               "1st deriv. to x2",
+                               "2nd deriv. to x2",
+                               "3rd deriv. to x2",
+                               "4th deriv. to x2",
+                               "5th deriv. to x2",
+                               "6th deriv. to x2"};
+const char* const kGraf2[8] = {"Function GE  vs. x(L)", "-",
+                               "1st deriv.to x2",       "2nd deriv. to x2",
+                               "3rd deriv. to x2",      "4th deriv. to x2",
+                               "5th deriv. to x2",      "6th deriv. to x2"};
 const char* const kGraf3[6] = {
     "Total Vaporization delta(LV)H = Fu(x )                    isothermal  ",
     "Total Vaporization  delta(LV)H = Fu(x)                     isobaric",
@@ -153,11 +161,11 @@ void mdiNUV::BuildMenus() {
     later(AddAction(daten, "mnuMUnif", "Table of the Mod-UNIFAC groups"), "The UNIFAC group tables");
     daten->addSeparator();
     connect(AddAction(daten, "mnuShowApp_path", "Show current working directory for mixtherm"),
-            &QAction::triggered, this, [this] {
-                s_.ui.msg->Info("current working directory for mixtherm", s_.app.sAppPfad);
-            });
+            &QAction::triggered, this,
+            [this] { s_.ui.msg->Info("current working directory for mixtherm", s_.app.sAppPfad); });
     daten->addSeparator();
-    QAction* exitAction = AddAction(daten, "mnuExit", "Exit                                               Alt+F4");
+    QAction* exitAction =
+        AddAction(daten, "mnuExit", "Exit                                               Alt+F4");
     connect(exitAction, &QAction::triggered, this, &mdiNUV::mnuExit_Click);
 
     QAction* stoff = menuBar()->addAction(QStringLiteral("Substances"));
@@ -167,7 +175,8 @@ void mdiNUV::BuildMenus() {
     Register(QStringLiteral("mnuModell"), modell);
     modell->setEnabled(false);
 
-    QMenu* graph2D = AddMenu(nullptr, QStringLiteral("mnuGraph2D"), QStringLiteral("&2D Diagrams(binary))..."));
+    QMenu* graph2D =
+        AddMenu(nullptr, QStringLiteral("mnuGraph2D"), QStringLiteral("&2D Diagrams(binary))..."));
     graph2D->menuAction()->setEnabled(false);
     for (int i = 0; i < 32; ++i) {
         const QString name = QStringLiteral("graf_%1").arg(i);
@@ -217,7 +226,9 @@ void mdiNUV::BuildMenus() {
     });
 
     QMenu* hilfe = AddMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Hilfe/Info..."));
-    auto topic = [this](QAction* a, int t) { connect(a, &QAction::triggered, this, [this, t] { ShowHelp(t); }); };
+    auto topic = [this](QAction* a, int t) {
+        connect(a, &QAction::triggered, this, [this, t] { ShowHelp(t); });
+    };
     topic(AddAction(hilfe, "mnuAbout", "About this program (german)"), 33390);
     connect(AddAction(hilfe, "mnuHilfeHinweis", "Hinweis zur HTML-Hilfe (german)"), &QAction::triggered, this,
             [this] { help_->ShowHinweis(); });
@@ -366,9 +377,12 @@ void mdiNUV::UnloadAllForms() {
 
 namespace {
 void ApplyEnabled(QObject* o, bool on) {
-    if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(on);
-    else if (auto* m = qobject_cast<QMenu*>(o)) m->menuAction()->setEnabled(on);
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(on);
+    if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(on);
+    else if (auto* m = qobject_cast<QMenu*>(o))
+        m->menuAction()->setEnabled(on);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(on);
 }
 }  // namespace
 
@@ -378,17 +392,24 @@ void mdiNUV::SetEnabled(const std::string& control, bool on) {
 
 void mdiNUV::SetVisible(const std::string& control, bool on) {
     QObject* o = Control(ToQ(control));
-    if (auto* a = qobject_cast<QAction*>(o)) a->setVisible(on);
-    else if (auto* m = qobject_cast<QMenu*>(o)) m->menuAction()->setVisible(on);
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(on);
+    if (auto* a = qobject_cast<QAction*>(o))
+        a->setVisible(on);
+    else if (auto* m = qobject_cast<QMenu*>(o))
+        m->menuAction()->setVisible(on);
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setVisible(on);
 }
 
 void mdiNUV::SetCaption(const std::string& control, const std::string& caption) {
     QObject* o = Control(ToQ(control));
-    if (auto* a = qobject_cast<QAction*>(o)) a->setText(ToQ(caption));
-    else if (auto* m = qobject_cast<QMenu*>(o)) m->setTitle(ToQ(caption));
-    else if (auto* b = qobject_cast<QAbstractButton*>(o)) b->setText(ToQ(caption));
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->setWindowTitle(ToQ(caption));
+    if (auto* a = qobject_cast<QAction*>(o))
+        a->setText(ToQ(caption));
+    else if (auto* m = qobject_cast<QMenu*>(o))
+        m->setTitle(ToQ(caption));
+    else if (auto* b = qobject_cast<QAbstractButton*>(o))
+        b->setText(ToQ(caption));
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        w->setWindowTitle(ToQ(caption));
 }
 
 void mdiNUV::SetBackColor(const std::string& control, int32_t rgb) {
@@ -414,7 +435,9 @@ bool mdiNUV::ConfirmExitOfForms() {
     return true;
 }
 
-void mdiNUV::mnuExit_Click() { close(); }
+void mdiNUV::mnuExit_Click() {
+    close();
+}
 
 void mdiNUV::closeEvent(QCloseEvent* e) {
     if (exiting_) {

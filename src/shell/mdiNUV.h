@@ -17,9 +17,10 @@ namespace mixtherm {
 
 class mdiNUV : public QMainWindow, public ShellView {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kCaption =
-        "mixtherm   Phase Equilibria Vapor-Liquid(-Liquid), Thermodynamic Functions of Mixtures, Distillation";
+        "mixtherm   Phase Equilibria Vapor-Liquid(-Liquid), Thermodynamic Functions of Mixtures, "
+        "Distillation";
 
     // Installs the Qt services into the state; the window lives as long as the program.
     explicit mdiNUV(ProgramState& s, QWidget* parent = nullptr);
@@ -55,14 +56,14 @@ public:
     QPushButton* cmdErstnutzer = nullptr;
     QWidget* frmPhantom1 = nullptr;
 
-signals:
+  signals:
     // The exit has run and the program is about to end.
     void programEnding();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildToolbar();
     QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);

@@ -10,9 +10,9 @@ namespace mixtherm {
 struct StoffRec {
     static constexpr int kFormel = 16, kName = 107, kStruktur = 107, kCASRN = 12, kGruppen = 41;
     std::string Formel, Name, Struktur, CASRN, ModUnifGruppen, OUnifGruppen;
-    float Tb = 0;        // K, 0 = none
-    float Tm = 0;        // K
-    float WilsonV = 0;   // cm3/mol as stored, 0 = none
+    float Tb = 0;       // K, 0 = none
+    float Tm = 0;       // K
+    float WilsonV = 0;  // cm3/mol as stored, 0 = none
     float UniquacR = 0;
     float UniquacQ = 0;
 };

@@ -16,7 +16,7 @@ using test::FakeProgram;
 using test::TempDir;
 
 class StartTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { cwd_ = std::filesystem::current_path(); }
     void TearDown() override { std::filesystem::current_path(cwd_); }
     StartInfo Info(const std::string& folder, const std::string& f075 = "0.75") {
@@ -26,7 +26,7 @@ protected:
         return i;
     }
 
-private:
+  private:
     std::filesystem::path cwd_;
 };
 
@@ -37,8 +37,12 @@ TEST_F(StartTest, UnifacFilesAreProbedInOrderAndTheLastFoundIsCurrent) {
         int nMod, nOrig;
     } cases[] = {
         {{"MODUNIFPLUS_2018.PAR", "MODUNIF4.PAR", "MODUNIF4A.PAR", "MODUNIF4B.PAR", "MODUNIF5PLUS.PAR",
-          "MODUNIF6PLUS.PAR", "OUNIF1.PAR", "OUNIF6.PAR", "OUNIF6PLUS.PAR", "OUNIF6APLUS.PAR", "OUNIF6BPLUS.PAR"},
-         "MODUNIFPLUS_2018.PAR", "OUNIF6BPLUS.PAR", 6, 5},
+          "MODUNIF6PLUS.PAR", "OUNIF1.PAR", "OUNIF6.PAR", "OUNIF6PLUS.PAR", "OUNIF6APLUS.PAR",
+          "OUNIF6BPLUS.PAR"},
+         "MODUNIFPLUS_2018.PAR",
+         "OUNIF6BPLUS.PAR",
+         6,
+         5},
         {{"MODUNIF4.PAR"}, "MODUNIF4.PAR", "(not found)", 1, 0},
         {{"ounif6.par", "MODUNIF5PLUS.PAR", "MODUNIF4A.PAR"}, "MODUNIF5PLUS.PAR", "OUNIF6.PAR", 2, 1},
         {{}, "(not found)", "(not found)", 0, 0},
@@ -111,8 +115,8 @@ TEST_F(StartTest, StartValuesAndMenus) {
     EXPECT_FALSE(p.shell.visible.at("mnuGraph3D"));
     EXPECT_FALSE(p.shell.enabled.at("graf1_4"));
     EXPECT_FALSE(p.shell.enabled.at("graf2_7"));
-    for (const char* c : {"mnuEdit", "mnuSaveProject", "Toolbar1_8", "Toolbar1_14", "Toolbar1_16", "Toolbar1_22",
-                          "cmdDatenDiagnose"})
+    for (const char* c : {"mnuEdit", "mnuSaveProject", "Toolbar1_8", "Toolbar1_14", "Toolbar1_16",
+                          "Toolbar1_22", "cmdDatenDiagnose"})
         EXPECT_FALSE(p.shell.enabled.at(c)) << c;
     EXPECT_TRUE(p.shell.enabled.at("Toolbar1_20"));
     EXPECT_EQ(p.shell.backColor.at("txtAmpel"), kColorButtonFace);

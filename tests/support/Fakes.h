@@ -19,8 +19,9 @@ struct RecordedBox {
 
 // Records every box and answers from a queue (OK / Yes when the queue is empty).
 class RecordingMessages : public Messages {
-public:
-    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
+  public:
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
+                  MsgButtons buttons) override {
         boxes.push_back({text, title, icon, buttons});
         if (!answers.empty()) {
             const MsgAnswer a = answers.front();
@@ -35,7 +36,7 @@ public:
 
 // Remembers the state of every named control and the loaded windows.
 class RecordingShell : public ShellView {
-public:
+  public:
     bool IsFormLoaded(const std::string& name) const override { return loaded.count(name) > 0; }
     void UnloadAllForms() override {
         ++unloadCalls;
@@ -57,7 +58,7 @@ public:
 
 // A fresh empty folder, removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
@@ -65,7 +66,7 @@ public:
     // Creates a file with the given content.
     void Write(const std::string& name, const std::string& content = "x") const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

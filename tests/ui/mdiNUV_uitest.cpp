@@ -20,7 +20,7 @@ using namespace mixtherm;
 namespace {
 
 class GuardedForm : public QWidget, public ExitGuard {
-public:
+  public:
     explicit GuardedForm(bool allow) : allow_(allow) { setObjectName(QStringLiteral("frmTpxEdit")); }
     bool ConfirmExit() override {
         ++asked;
@@ -28,7 +28,7 @@ public:
     }
     int asked = 0;
 
-private:
+  private:
     bool allow_;
 };
 
@@ -42,7 +42,7 @@ void Touch(const QString& path, const QByteArray& content = QByteArray()) {
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
     void captionToolbarAndMenus() {
@@ -52,13 +52,15 @@ private slots:
         test::RecordingMessages msg;
         s.ui.msg = &msg;
         w.MDIForm_Load(dir.path(), QString());
-        QVERIFY(w.windowTitle().startsWith(QStringLiteral("mixtherm   Phase Equilibria Vapor-Liquid(-Liquid)")));
+        QVERIFY(
+            w.windowTitle().startsWith(QStringLiteral("mixtherm   Phase Equilibria Vapor-Liquid(-Liquid)")));
 
         const int commands[] = {2, 4, 6, 8, 14, 16, 20, 22, 26};
         for (int i = 1; i <= 26; ++i) {
             auto* a = qobject_cast<QAction*>(w.Control(QStringLiteral("Toolbar1_%1").arg(i)));
             QVERIFY2(a, qPrintable(QString::number(i)));
-            const bool isCommand = std::find(std::begin(commands), std::end(commands), i) != std::end(commands);
+            const bool isCommand =
+                std::find(std::begin(commands), std::end(commands), i) != std::end(commands);
             QCOMPARE(a->isSeparator(), !isCommand && i != 25);
         }
         QCOMPARE(qobject_cast<QAction*>(w.Control("Toolbar1_16"))->toolTip(),
@@ -154,7 +156,8 @@ private slots:
         s.ui.msg = &msg;
         w.cmdErstnutzer->click();
         QCOMPARE(msg.boxes.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(msg.boxes[0].title), QStringLiteral("Hinweis zur HTML-Hilfe (german)"));
+        QCOMPARE(QString::fromStdString(msg.boxes[0].title),
+                 QStringLiteral("Hinweis zur HTML-Hilfe (german)"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("help")));
         Touch(dir.path() + QStringLiteral("/help/11223.html"), "<html><title>First steps</title>x</html>");
         w.cmdErstnutzer->click();

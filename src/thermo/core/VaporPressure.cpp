@@ -195,6 +195,12 @@ double CalcBoilingTemperature(const ProgramState& s, int i, double p, const std:
     }
     const MixtureData& m = s.mix;
     const std::string c = RTrim(code);
+    // Every inversion takes the logarithm of p; a pressure that has none is a fault, not a temperature.
+    const bool known = c == "ALP" || c == "AHP" || c == "AUG" || c == "FRO" || c == "WAG" || c == "THO";
+    if (known && !(p > 0)) {
+        err = kTrue;
+        return 0;
+    }
     double T = 0;
     int16_t inner = 0;
     if (c == "ALP" || c == "AHP") {

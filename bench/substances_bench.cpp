@@ -9,7 +9,9 @@
 namespace {
 
 // The benchmark runs from the program folder, where the build puts the sample database.
-std::string ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+std::string ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
 
 // Opening a database reads its whole index.
 void BM_LadeBankSample(benchmark::State& state) {

@@ -9,7 +9,7 @@
 namespace mixtherm {
 
 class BankDatei {
-public:
+  public:
     BankDatei() = default;
     BankDatei(const BankDatei&) = delete;
     BankDatei& operator=(const BankDatei&) = delete;
@@ -23,7 +23,7 @@ public:
     // not positive, the record is not wholly in the file, or reading fails; `out` is then unchanged.
     bool LiesSatz(int satzNr, BankSatz& out);
 
-private:
+  private:
     std::ifstream in_;
     const BankLayout* layout_ = &kZ07Rec;
     std::string pfad_;

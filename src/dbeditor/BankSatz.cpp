@@ -42,7 +42,8 @@ const BankLayout* BankLayoutFuerTyp(int typ) {
 }
 
 void DecodeBankSatz(const BankLayout& l, const char* bytes, BankSatz& out) {
-    for (const TextFeld& f : l.texte) out.*f.feld = std::string(bytes + f.offset, static_cast<size_t>(f.laenge));
+    for (const TextFeld& f : l.texte)
+        out.*f.feld = std::string(bytes + f.offset, static_cast<size_t>(f.laenge));
     out.SystNr = static_cast<int16_t>(GetU16(bytes + l.systNrOffset));
     out.Werte[0] = 0;
     for (int k = 1; k <= BankSatz::kWerte; ++k)
@@ -58,7 +59,8 @@ std::string EncodeBankSatz(const BankLayout& l, const BankSatz& in) {
     }
     PutU16(bytes.data() + l.systNrOffset, static_cast<uint16_t>(in.SystNr));
     for (int k = 1; k <= BankSatz::kWerte; ++k)
-        PutU32(bytes.data() + l.werteOffset + 4 * (k - 1), std::bit_cast<uint32_t>(in.Werte[static_cast<size_t>(k)]));
+        PutU32(bytes.data() + l.werteOffset + 4 * (k - 1),
+               std::bit_cast<uint32_t>(in.Werte[static_cast<size_t>(k)]));
     return bytes;
 }
 

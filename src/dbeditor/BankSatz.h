@@ -14,7 +14,7 @@ namespace mixtherm {
 struct BankSatz {
     static constexpr int kWerte = 141;
     std::string Formel, Struktur, NameA, NameB, CASRN, ModUnifGruppen, OUnifGruppen;
-    int16_t SystNr = 0;  // in record 1: the number of substance records
+    int16_t SystNr = 0;                     // in record 1: the number of substance records
     std::array<float, kWerte + 1> Werte{};  // E(1)..E(141); element 0 unused
 };
 
@@ -25,8 +25,8 @@ struct TextFeld {
 };
 
 struct BankLayout {
-    int16_t typ;       // 6 or 7, the last character of the file name
-    int satzLaenge;    // bytes per record
+    int16_t typ;     // 6 or 7, the last character of the file name
+    int satzLaenge;  // bytes per record
     std::array<TextFeld, 7> texte;
     int systNrOffset;  // 16-bit signed, little-endian
     int werteOffset;   // E(1); E(k) at werteOffset + 4 (k - 1), 32-bit IEEE floats, little-endian

@@ -11,8 +11,8 @@ namespace mixtherm {
 
 namespace BankWert {
 enum : int {
-    MolMasse = 1,   // kg/kmol
-    WilsonV = 2,    // cm3/mol
+    MolMasse = 1,  // kg/kmol
+    WilsonV = 2,   // cm3/mol
     UniquacR = 3,
     UniquacQ = 4,
     VdwVolumen = 5,  // m3/kmol, gives r when E(3) is missing
@@ -42,15 +42,16 @@ struct Koeffizientengruppe {
 inline constexpr Koeffizientengruppe<RhoLRec, 8> kRhoLWerte{
     &RhoLRec::Head,
     13,
-    {&RhoLRec::A, &RhoLRec::B, &RhoLRec::C, &RhoLRec::D, &RhoLRec::E, &RhoLRec::F, &RhoLRec::G, &RhoLRec::Tcr},
+    {&RhoLRec::A, &RhoLRec::B, &RhoLRec::C, &RhoLRec::D, &RhoLRec::E, &RhoLRec::F, &RhoLRec::G,
+     &RhoLRec::Tcr},
     14,
     22};
 
 inline constexpr Koeffizientengruppe<FrostRec, 9> kFrostWerte{
     &FrostRec::Head,
     24,
-    {&FrostRec::A, &FrostRec::B, &FrostRec::C, &FrostRec::D, &FrostRec::E, &FrostRec::F, &FrostRec::G, &FrostRec::H,
-     &FrostRec::I},
+    {&FrostRec::A, &FrostRec::B, &FrostRec::C, &FrostRec::D, &FrostRec::E, &FrostRec::F, &FrostRec::G,
+     &FrostRec::H, &FrostRec::I},
     25,
     34};
 
@@ -63,8 +64,8 @@ inline constexpr Koeffizientengruppe<AntoineRec, 3> kAntoineHochdruckWerte{
 inline constexpr Koeffizientengruppe<WagnerRec, 10> kWagnerWerte{
     &WagnerRec::Head,
     48,
-    {&WagnerRec::A1, &WagnerRec::A2, &WagnerRec::A3, &WagnerRec::n3, &WagnerRec::A4, &WagnerRec::n4, &WagnerRec::A5,
-     &WagnerRec::n5, &WagnerRec::Tcrit, &WagnerRec::pcrit},
+    {&WagnerRec::A1, &WagnerRec::A2, &WagnerRec::A3, &WagnerRec::n3, &WagnerRec::A4, &WagnerRec::n4,
+     &WagnerRec::A5, &WagnerRec::n5, &WagnerRec::Tcrit, &WagnerRec::pcrit},
     49,
     59};
 

@@ -24,7 +24,8 @@ BankSatz QuellSatz(ProgramState& s, int i) {
     BankSatz satz;
     BankDatei* datei = s.bank.pBankDatei.get();
     const int pos = static_cast<size_t>(i) < s.mix.aKompIndex.size() ? s.mix.aKompIndex[i] : 0;
-    if (datei == nullptr || pos < 1 || pos > s.bank.nBankStoffe || !datei->LiesSatz(pos + 1, satz)) return BankSatz{};
+    if (datei == nullptr || pos < 1 || pos > s.bank.nBankStoffe || !datei->LiesSatz(pos + 1, satz))
+        return BankSatz{};
     return satz;
 }
 

@@ -56,7 +56,8 @@ void DatenDiagnose(ProgramState& s, Flag& bKritDatenOK, Flag& bDampfdruckOK, Fla
         for (int slot = 1; slot <= 4; ++slot) summe += static_cast<float>(s.model.ParBinaer(slot, 1, 1, 2));
     s.model.bKeineGEPar = ToFlag(summe == 0);
 
-    const bool G = s.model.bModUnifOK != kFalse || s.model.bOUnifOK != kFalse || s.model.bKeineGEPar == kFalse;
+    const bool G =
+        s.model.bModUnifOK != kFalse || s.model.bOUnifOK != kFalse || s.model.bKeineGEPar == kFalse;
     s.lage.iDatenLage = Lage(G, bDampfdruckOK != kFalse, bKritDatenOK != kFalse, s.lage.bOmegaOK != kFalse);
     s.lage.bRechnenErlaubt = ToFlag(s.lage.iDatenLage != 4);
 }

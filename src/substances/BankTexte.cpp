@@ -11,7 +11,9 @@ std::string NulZuBlank(std::string text) {
     return text;
 }
 
-std::string BankIndexName(const std::string& stored) { return Cp1252ToUtf8(Trim(NulZuBlank(stored))); }
+std::string BankIndexName(const std::string& stored) {
+    return Cp1252ToUtf8(Trim(NulZuBlank(stored)));
+}
 
 std::string BankKompName(const std::string& stored, size_t width) {
     std::string name = Trim(stored);

@@ -16,19 +16,28 @@ namespace {
 
 constexpr double kPNormal = 101.325;
 
-constexpr int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int32_t Rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
 
 int32_t AmpelFarbe(int16_t lage) {
     switch (lage) {
-        case 1: return Rgb(50, 255, 50);
-        case 2: return Rgb(255, 255, 0);
-        case 3: return Rgb(255, 200, 0);
-        case 4: return Rgb(255, 0, 0);
-        default: return kColorButtonFace;
+        case 1:
+            return Rgb(50, 255, 50);
+        case 2:
+            return Rgb(255, 255, 0);
+        case 3:
+            return Rgb(255, 200, 0);
+        case 4:
+            return Rgb(255, 0, 0);
+        default:
+            return kColorButtonFace;
     }
 }
 
-int KompAnzahl(const ProgramState& s) { return std::min<int>(s.mix.nKomp, static_cast<int>(s.mix.aTc.size()) - 1); }
+int KompAnzahl(const ProgramState& s) {
+    return std::min<int>(s.mix.nKomp, static_cast<int>(s.mix.aTc.size()) - 1);
+}
 
 }  // namespace
 

@@ -22,7 +22,7 @@ constexpr double kAwFaktor = 4E-9;
 constexpr double kTWilson = 298.15;
 
 class Lader {
-public:
+  public:
     Lader(ProgramState& s, int i, const BankLayout& layout) : s_(s), m_(s.mix), i_(i), layout_(layout) {}
 
     bool Lade(int16_t iPos) {
@@ -58,7 +58,7 @@ public:
         return alleOk_;
     }
 
-private:
+  private:
     float W(int k) const { return satz_.Werte[static_cast<size_t>(k)]; }
 
     bool LiesSatz(int16_t iPos) {
@@ -68,8 +68,8 @@ private:
             pos = m_.aKompIndex[i_];
         }
         BankDatei* datei = s_.bank.pBankDatei.get();
-        return datei != nullptr && datei->Layout().typ == layout_.typ && pos >= 1 && pos <= s_.bank.nBankStoffe &&
-               datei->LiesSatz(pos + 1, satz_);
+        return datei != nullptr && datei->Layout().typ == layout_.typ && pos >= 1 &&
+               pos <= s_.bank.nBankStoffe && datei->LiesSatz(pos + 1, satz_);
     }
 
     // The name for the warning of a record that could not be read: the index's, when the position is one.
@@ -169,8 +169,12 @@ bool Round4(long double v, float& out) {
     return true;
 }
 
-bool LadeKomp(ProgramState& s, int16_t iKomp, int16_t iPos) { return Lader(s, iKomp, kZ06Rec).Lade(iPos); }
+bool LadeKomp(ProgramState& s, int16_t iKomp, int16_t iPos) {
+    return Lader(s, iKomp, kZ06Rec).Lade(iPos);
+}
 
-bool LadeKompZ07(ProgramState& s, int16_t iKomp, int16_t iPos) { return Lader(s, iKomp, kZ07Rec).Lade(iPos); }
+bool LadeKompZ07(ProgramState& s, int16_t iKomp, int16_t iPos) {
+    return Lader(s, iKomp, kZ07Rec).Lade(iPos);
+}
 
 }  // namespace mixtherm

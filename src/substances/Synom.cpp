@@ -26,14 +26,16 @@ std::string UCaseUmlaut(const std::string& text) {
     return out;
 }
 
-std::string SynonymName(const std::string& name) { return RemoveBlanks(UCaseUmlaut(name)); }
+std::string SynonymName(const std::string& name) {
+    return RemoveBlanks(UCaseUmlaut(name));
+}
 
 std::string SynonymSchluessel(const std::string& name) {
     std::string key = SynonymName(name);
-    static const char* const kFaltungen[][2] = {
-        {"ÄTH", "ETH"},     {"GLYKO", "GLYCO"}, {"KARBO", "CARBO"}, {"SULPH", "SULF"},
-        {"AZET", "ACET"},   {"SEK", "SEC"},     {"ZYKLO", "CYCLO"}, {"ZYCLO", "CYCLO"},
-        {"CYKLO", "CYCLO"}, {"DEKAN", "DECAN"}, {"KRESOL", "CRESOL"}};
+    static const char* const kFaltungen[][2] = {{"ÄTH", "ETH"},     {"GLYKO", "GLYCO"},  {"KARBO", "CARBO"},
+                                                {"SULPH", "SULF"},  {"AZET", "ACET"},    {"SEK", "SEC"},
+                                                {"ZYKLO", "CYCLO"}, {"ZYCLO", "CYCLO"},  {"CYKLO", "CYCLO"},
+                                                {"DEKAN", "DECAN"}, {"KRESOL", "CRESOL"}};
     for (const auto& f : kFaltungen) key = ReplaceAll(key, f[0], f[1]);
     for (size_t pos = key.find("OXYD"); pos != std::string::npos && key.find("OXYDI") == std::string::npos;
          pos = key.find("OXYD"))

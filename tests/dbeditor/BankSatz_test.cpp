@@ -24,7 +24,8 @@ std::string Bytes(const std::string& path) {
 
 float FloatAt(const std::string& bytes, size_t offset) {
     uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[offset + static_cast<size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[offset + static_cast<size_t>(i)]);
     return std::bit_cast<float>(v);
 }
 
@@ -71,7 +72,8 @@ TEST(BankSatz, RecordsSitAtTheStatedOffsetsLittleEndian) {
         EXPECT_EQ(bytes.substr(c.mod, 41), "01001,01002,01014,00000,00000,00000,00000");
         EXPECT_EQ(bytes.substr(c.ounif, 41), "01001,01002,01015,00000,00000,00000,00000");
         EXPECT_EQ(Int16At(bytes, c.systNr), -1234);
-        for (int k : {1, 2, 94, 141}) EXPECT_EQ(FloatAt(bytes, c.werteBase + 4 * static_cast<size_t>(k)), 1000.0f + k + 0.25f);
+        for (int k : {1, 2, 94, 141})
+            EXPECT_EQ(FloatAt(bytes, c.werteBase + 4 * static_cast<size_t>(k)), 1000.0f + k + 0.25f);
     }
 }
 

@@ -23,14 +23,14 @@ using test::TempDir;
 
 // A database of four substances; the mixture takes positions 3, 1 and 4.
 class PrivateBankTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BankSatz a = EthanolSatz("Alpha;first;x");
         a.Werte[BankWert::UniquacR] = 0;
         a.Werte[BankWert::VdwVolumen] = 0.01f;
         a.Werte[kVerdampfungWerte.kopfIndex] = 7.5f;  // a head value: carried over
         a.Werte[kAntoineNiederdruckWerte.grenzen] = 300.6f;
-        a.Werte[120] = 42;                           // a value the program never reads
+        a.Werte[120] = 42;  // a value the program never reads
         a.NameB = "Alpha (de)";
         BankSatz b = EthanolSatz(std::string(60, 'B'));
         b.SystNr = 777;

@@ -66,8 +66,9 @@ TEST(SelectAndLoadBank, FailuresAreReportedAndChangeNothing) {
     EXPECT_EQ(BErr, kTrue);
     ASSERT_EQ(p.msg.boxes.size(), 2u);
     EXPECT_EQ(p.msg.boxes[1].title, "WARNING");
-    EXPECT_EQ(p.msg.boxes[1].text, "database " + app.str() +
-                                       "/NONE.Z07 not found or empty \r\nThe data base loaded is used further on");
+    EXPECT_EQ(
+        p.msg.boxes[1].text,
+        "database " + app.str() + "/NONE.Z07 not found or empty \r\nThe data base loaded is used further on");
     EXPECT_EQ(p.s.bank.sBankZ07, stored);
     EXPECT_EQ(p.s.bank.nBankStoffe, 1);
 }

@@ -103,9 +103,9 @@ TEST(LadeAlleKomp, CompleteDataGiveAllFlagsBoilingPointsAndAugust) {
 TEST(LadeAlleKomp, WithoutAVapourPressureEquationNoBoilingPointsAreDerived) {
     TempDir dir;
     FakeProgram p;
-    const BankSatz ohne = Ohne(EthanolSatz("Bare"), {kFrostWerte.grenzen, kWagnerWerte.grenzen,
-                                                      kAntoineNiederdruckWerte.grenzen,
-                                                      kAntoineHochdruckWerte.grenzen});
+    const BankSatz ohne =
+        Ohne(EthanolSatz("Bare"), {kFrostWerte.grenzen, kWagnerWerte.grenzen,
+                                   kAntoineNiederdruckWerte.grenzen, kAntoineHochdruckWerte.grenzen});
     const Flags f = LadeMischung(p, dir, {EthanolSatz(), ohne});
     EXPECT_EQ(f.dampf, kFalse);
     EXPECT_EQ(f.krit, kTrue);

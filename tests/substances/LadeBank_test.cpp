@@ -106,16 +106,15 @@ TEST(LadeBank, AFailedOpenKeepsThePreviousDatabase) {
     SchreibRoheBank(dir.str() + "/EMPTY.Z07", kZ07Rec, 0, {});
     SchreibRoheBank(dir.str() + "/NEGATIVE.Z07", kZ07Rec, -5, Drei());
     SchreibRoheBank(dir.str() + "/SHORT.Z07", kZ07Rec, 5, Drei());  // header counts more than the file holds
-    {
-        std::ofstream(dir.str() + "/STUB.Z07", std::ios::binary) << "only a few bytes";
-    }
+    { std::ofstream(dir.str() + "/STUB.Z07", std::ios::binary) << "only a few bytes"; }
     struct Case {
         std::string file;
         int16_t typ;
         Flag bFehlt, BErr;
     } cases[] = {
-        {"MISSING.Z07", 7, kTrue, kFalse}, {"EMPTY.Z07", 7, kTrue, kFalse}, {"NEGATIVE.Z07", 7, kTrue, kFalse},
-        {"SHORT.Z07", 7, kFalse, kTrue},   {"STUB.Z07", 7, kFalse, kTrue},  {"GOOD.Z07", 5, kFalse, kTrue},
+        {"MISSING.Z07", 7, kTrue, kFalse},  {"EMPTY.Z07", 7, kTrue, kFalse},
+        {"NEGATIVE.Z07", 7, kTrue, kFalse}, {"SHORT.Z07", 7, kFalse, kTrue},
+        {"STUB.Z07", 7, kFalse, kTrue},     {"GOOD.Z07", 5, kFalse, kTrue},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

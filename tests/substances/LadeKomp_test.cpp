@@ -27,7 +27,7 @@ const std::string kWarnTitel = "Message from Sub LadeKomp";
 
 // A mixture of the given records at positions 1..n of a fresh *.Z07 database.
 class LadeKompTest : public ::testing::Test {
-protected:
+  protected:
     void Bank(const std::vector<BankSatz>& saetze, const BankLayout& l = kZ07Rec) {
         path_ = dir_.str() + (l.typ == 7 ? "/T.Z07" : "/T.Z06");
         SchreibRoheBank(path_, l, static_cast<int16_t>(saetze.size()), saetze);
@@ -76,7 +76,8 @@ TEST_F(LadeKompTest, TakesOverTextsAndStoredValues) {
 TEST_F(LadeKompTest, NameIsTheTextBeforeTheFirstSemicolon) {
     struct Case {
         std::string stored, name;
-    } cases[] = {{"  Ethanol;Ethyl alcohol;x", "Ethanol"}, {"Ethyl alcohol", "Ethyl alcohol"},
+    } cases[] = {{"  Ethanol;Ethyl alcohol;x", "Ethanol"},
+                 {"Ethyl alcohol", "Ethyl alcohol"},
                  {std::string("Eth") + '\0' + "anol", "Eth anol"}};
     for (const auto& c : cases) {
         MixtureData& m = Lade1([&](BankSatz& s) { s.NameA = c.stored; });
@@ -155,7 +156,8 @@ TEST_F(LadeKompTest, ALimitBeyondSixteenBitsKeepsTheOldGroupAndWarns) {
     EXPECT_EQ(m.aP0ParFRO[1].TLo, 159);  // loading went on
     ASSERT_EQ(p_.msg.boxes.size(), 2u);
     EXPECT_EQ(p_.msg.boxes[0].title, kWarnTitel);
-    EXPECT_EQ(p_.msg.boxes[0].text, "incorrect database value for Ethanol found;\r\nplease report to the authors");
+    EXPECT_EQ(p_.msg.boxes[0].text,
+              "incorrect database value for Ethanol found;\r\nplease report to the authors");
 }
 
 // FRO beats WAG beats ALP beats AHP beats AUG, whatever the slot held before unless it is a code of these.
@@ -164,10 +166,10 @@ TEST_F(LadeKompTest, VapourPressureCodeFromTheData) {
         bool fro, wag, alp, ahp, aug;
         std::string vorher, code;
     } cases[] = {
-        {true, true, true, true, true, "   ", "FRO"}, {false, true, true, true, true, "   ", "WAG"},
-        {false, false, true, true, true, "   ", "ALP"}, {false, false, false, true, true, "   ", "AHP"},
+        {true, true, true, true, true, "   ", "FRO"},     {false, true, true, true, true, "   ", "WAG"},
+        {false, false, true, true, true, "   ", "ALP"},   {false, false, false, true, true, "   ", "AHP"},
         {false, false, false, false, true, "   ", "AUG"}, {false, false, false, false, false, "   ", "<> "},
-        {true, true, false, false, false, "THO", "FRO"}, {true, true, false, false, false, "<> ", "FRO"},
+        {true, true, false, false, false, "THO", "FRO"},  {true, true, false, false, false, "<> ", "FRO"},
         {true, true, false, false, false, "ALP", "ALP"},  // a chosen code survives, data or not
         {false, true, false, false, false, "AUG", "AUG"},
     };
@@ -260,7 +262,8 @@ TEST_F(LadeKompTest, ARecordMissingFromTheFileAbortsTheLoad) {
     EXPECT_FALSE(LadeKompZ07(p_.s, 2, 0));
     EXPECT_EQ(p_.s.mix.aStoff[2].Name, "");
     ASSERT_EQ(p_.msg.boxes.size(), 1u);
-    EXPECT_EQ(p_.msg.boxes[0].text, "incorrect database value for Second found;\r\nplease report to the authors");
+    EXPECT_EQ(p_.msg.boxes[0].text,
+              "incorrect database value for Second found;\r\nplease report to the authors");
     EXPECT_TRUE(LadeKompZ07(p_.s, 1, 0));
 }
 

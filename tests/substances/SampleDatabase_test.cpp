@@ -35,7 +35,7 @@ double Number(const SourceTable& t, size_t r, const std::string& column) {
 }
 
 class SampleDatabase : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         table_ = new SourceTable;
         std::string error;
@@ -75,7 +75,8 @@ TEST_F(SampleDatabase, EverySubstanceLoadsWithEquationsThatMatchTheCheckValues) 
     for (size_t first = 0; first < n; first += 10) {
         FakeProgram p(MIXTHERM_APP_DIR);
         std::vector<int16_t> positions;
-        for (size_t r = first; r < std::min(n, first + 10); ++r) positions.push_back(static_cast<int16_t>(r + 1));
+        for (size_t r = first; r < std::min(n, first + 10); ++r)
+            positions.push_back(static_cast<int16_t>(r + 1));
         ASSERT_TRUE(OeffneMitMischung(p.s, 7, kSampleDb, positions));
         Flag krit = 0, dampf = 0, hv = 0;
         LadeAlleKomp(p.s, krit, dampf, hv);

@@ -15,7 +15,7 @@ TEST(SynonymSchluessel, FoldsSpellingsAndDropsSeparators) {
         {"Essigsäure", "ESSIGSÄURE"},
         {"Kohlendioxyd", "KOHLENDIOXID"},
         {"2,2'-Oxydiethanol", "2,2'OXYDIETHANOL"},  // OXYDI: no fold; comma and apostrophe stay
-        {"Me-Cyclohexan", "METHYLCYCLOHEXAN"},       // "ME-" before the hyphens go
+        {"Me-Cyclohexan", "METHYLCYCLOHEXAN"},      // "ME-" before the hyphens go
         {"Zyklohexan", "CYCLOHEXAN"},
         {"n-Dekan", "NDECAN"},
         {"Methyl ethyl ketone", "METHYLETHYLKETONE"},

@@ -42,10 +42,12 @@ BankSatz EthanolSatz(const std::string& name, const std::string& cas) {
     w[BankWert::Tb] = 351.39f;
     w[BankWert::Tm] = 159.01f;
     Setze(s, kRhoLWerte, {0, 75.0355584f, 0.27469f, 0.23178f, 0, 0, 0, 514}, 159.05f, 514);
-    Setze(s, kFrostWerte, {28.8355227f, -3093.17559f, 273.15f, -7.1424f, 0, 0, 0, 1.25306987e-6f, 2}, 159.05f, 514);
+    Setze(s, kFrostWerte, {28.8355227f, -3093.17559f, 273.15f, -7.1424f, 0, 0, 0, 1.25306987e-6f, 2}, 159.05f,
+          514);
     Setze(s, kAntoineNiederdruckWerte, {7.33675f, 1648.22f, 230.918f}, 276.5f, 369.54f);
     Setze(s, kAntoineHochdruckWerte, {6.92365f, 1410.46f, 208.514f}, 341, 514);
-    Setze(s, kWagnerWerte, {-8.33803f, 0.0872f, -3.30575f, 2.5f, -0.26001f, 5, 0, 0, 513.9f, 6148}, 159.05f, 513.9f);
+    Setze(s, kWagnerWerte, {-8.33803f, 0.0872f, -3.30575f, 2.5f, -0.26001f, 5, 0, 0, 513.9f, 6148}, 159.05f,
+          513.9f);
     Setze(s, kVerdampfungWerte, {55789, 0, 0.31245f, 0, 0, 0, 514}, 159.05f, 514);
     return s;
 }
@@ -68,7 +70,8 @@ void SchreibRoheBank(const std::string& path, const BankLayout& l, int16_t kopfZ
     for (const BankSatz& s : saetze) out << EncodeBankSatz(l, s);
 }
 
-bool OeffneMitMischung(ProgramState& s, int16_t typ, const std::string& path, const std::vector<int16_t>& positionen) {
+bool OeffneMitMischung(ProgramState& s, int16_t typ, const std::string& path,
+                       const std::vector<int16_t>& positionen) {
     Flag bFehlt = kFalse, BErr = kFalse;
     LadeBank(s, typ, path, bFehlt, BErr);
     if (bFehlt != kFalse || BErr != kFalse) return false;

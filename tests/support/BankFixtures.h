@@ -22,6 +22,7 @@ void SchreibRoheBank(const std::string& path, const BankLayout& l, int16_t kopfZ
 
 // Opens `path` as the program's database of type `typ` and selects positions `positionen` as the mixture
 // (arrays dimensioned, aKompIndex set, iAktBankTyp set). False when the database could not be opened.
-bool OeffneMitMischung(ProgramState& s, int16_t typ, const std::string& path, const std::vector<int16_t>& positionen);
+bool OeffneMitMischung(ProgramState& s, int16_t typ, const std::string& path,
+                       const std::vector<int16_t>& positionen);
 
 }  // namespace mixtherm::test

@@ -17,12 +17,18 @@ struct Column {
 };
 
 // Single values, and each coefficient group's columns in the order of its value table.
-const Column kSingles[] = {{"mw_kg_kmol", BankWert::MolMasse},   {"wilson_v_cm3_mol", BankWert::WilsonV},
-                           {"uniquac_r", BankWert::UniquacR},     {"uniquac_q", BankWert::UniquacQ},
-                           {"vdw_volume_m3_kmol", BankWert::VdwVolumen}, {"vdw_area_m2_kmol", BankWert::VdwFlaeche},
-                           {"tc_K", BankWert::Tc},                {"pc_kPa", BankWert::Pc},
-                           {"rhoc_kg_m3", BankWert::Rhoc},        {"omega", BankWert::Omega},
-                           {"tb_K", BankWert::Tb},                {"tm_K", BankWert::Tm}};
+const Column kSingles[] = {{"mw_kg_kmol", BankWert::MolMasse},
+                           {"wilson_v_cm3_mol", BankWert::WilsonV},
+                           {"uniquac_r", BankWert::UniquacR},
+                           {"uniquac_q", BankWert::UniquacQ},
+                           {"vdw_volume_m3_kmol", BankWert::VdwVolumen},
+                           {"vdw_area_m2_kmol", BankWert::VdwFlaeche},
+                           {"tc_K", BankWert::Tc},
+                           {"pc_kPa", BankWert::Pc},
+                           {"rhoc_kg_m3", BankWert::Rhoc},
+                           {"omega", BankWert::Omega},
+                           {"tb_K", BankWert::Tb},
+                           {"tm_K", BankWert::Tm}};
 
 struct Group {
     std::vector<std::string> coefficients;
@@ -32,23 +38,26 @@ struct Group {
 };
 
 template <typename Rec, std::size_t N>
-Group MakeGroup(const Koeffizientengruppe<Rec, N>& g, std::vector<std::string> columns, const std::string& prefix) {
+Group MakeGroup(const Koeffizientengruppe<Rec, N>& g, std::vector<std::string> columns,
+                const std::string& prefix) {
     return {std::move(columns), g.erster, prefix + "TLo_K", prefix + "THi_K", g.grenzen};
 }
 
 std::vector<Group> Groups() {
-    return {MakeGroup(kRhoLWerte, {"rhol_A", "rhol_B", "rhol_C", "rhol_D", "rhol_E", "rhol_F", "rhol_G", "rhol_Tcr_K"},
-                      "rhol_"),
-            MakeGroup(kFrostWerte,
-                      {"fro_A", "fro_B", "fro_C", "fro_D", "fro_E", "fro_F", "fro_G", "fro_H", "fro_I"}, "fro_"),
-            MakeGroup(kAntoineNiederdruckWerte, {"alp_A", "alp_B", "alp_C"}, "alp_"),
-            MakeGroup(kAntoineHochdruckWerte, {"ahp_A", "ahp_B", "ahp_C"}, "ahp_"),
-            MakeGroup(kWagnerWerte,
-                      {"wag_A1", "wag_A2", "wag_A3", "wag_n3", "wag_A4", "wag_n4", "wag_A5", "wag_n5", "wag_Tcrit_K",
-                       "wag_pcrit_kPa"},
-                      "wag_"),
-            MakeGroup(kVerdampfungWerte,
-                      {"hlv_A_J_mol", "hlv_alpha", "hlv_beta", "hlv_C", "hlv_D", "hlv_E", "hlv_Tcr_K"}, "hlv_")};
+    return {
+        MakeGroup(kRhoLWerte,
+                  {"rhol_A", "rhol_B", "rhol_C", "rhol_D", "rhol_E", "rhol_F", "rhol_G", "rhol_Tcr_K"},
+                  "rhol_"),
+        MakeGroup(kFrostWerte,
+                  {"fro_A", "fro_B", "fro_C", "fro_D", "fro_E", "fro_F", "fro_G", "fro_H", "fro_I"}, "fro_"),
+        MakeGroup(kAntoineNiederdruckWerte, {"alp_A", "alp_B", "alp_C"}, "alp_"),
+        MakeGroup(kAntoineHochdruckWerte, {"ahp_A", "ahp_B", "ahp_C"}, "ahp_"),
+        MakeGroup(kWagnerWerte,
+                  {"wag_A1", "wag_A2", "wag_A3", "wag_n3", "wag_A4", "wag_n4", "wag_A5", "wag_n5",
+                   "wag_Tcrit_K", "wag_pcrit_kPa"},
+                  "wag_"),
+        MakeGroup(kVerdampfungWerte,
+                  {"hlv_A_J_mol", "hlv_alpha", "hlv_beta", "hlv_C", "hlv_D", "hlv_E", "hlv_Tcr_K"}, "hlv_")};
 }
 
 // The German names by CAS number.
@@ -96,8 +105,8 @@ bool SetText(std::string BankSatz::*field, const std::string& utf8, BankSatz& sa
 
 }  // namespace
 
-bool BuildSampleRecords(const SourceTable& substances, const SourceTable& namesDe, std::vector<BankSatz>& records,
-                        std::string& error) {
+bool BuildSampleRecords(const SourceTable& substances, const SourceTable& namesDe,
+                        std::vector<BankSatz>& records, std::string& error) {
     const auto byCas = RowsByCas(namesDe);
     const std::vector<Group> groups = Groups();
     for (size_t r = 0; r < substances.Rows(); ++r) {
@@ -119,7 +128,8 @@ bool BuildSampleRecords(const SourceTable& substances, const SourceTable& namesD
         for (const Column& c : kSingles) ok = ok && SetValue(substances, r, c.name, c.index, satz, error);
         for (const Group& g : groups) {
             for (size_t j = 0; j < g.coefficients.size(); ++j)
-                ok = ok && SetValue(substances, r, g.coefficients[j], g.first + static_cast<int>(j), satz, error);
+                ok = ok &&
+                     SetValue(substances, r, g.coefficients[j], g.first + static_cast<int>(j), satz, error);
             ok = ok && SetValue(substances, r, g.lo, g.limits, satz, error) &&
                  SetValue(substances, r, g.hi, g.limits + 1, satz, error);
         }
@@ -146,11 +156,13 @@ bool BuildSynonymList(const SourceTable& substances, const SourceTable& namesDe,
             }
         }
         text += cas + "\r\n";
-        text += "*" + name + (nameDe.empty() || nameDe == name ? "" : "_\"" + nameDe + "\"") + "_" + formula + "\r\n";
+        text += "*" + name + (nameDe.empty() || nameDe == name ? "" : "_\"" + nameDe + "\"") + "_" + formula +
+                "\r\n";
         std::vector<std::string> names{name};
         for (const std::string& s : SplitList(substances.Field(r, "synonyms"))) names.push_back(s);
         if (!nameDe.empty()) names.push_back(nameDe);
-        for (const std::string& s : SplitList(GermanField(namesDe, byCas, cas, "synonyms_de"))) names.push_back(s);
+        for (const std::string& s : SplitList(GermanField(namesDe, byCas, cas, "synonyms_de")))
+            names.push_back(s);
         std::set<std::string> written;
         for (const std::string& n : names) {
             const std::string key = SynonymSchluessel(n);

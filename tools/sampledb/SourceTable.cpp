@@ -57,8 +57,8 @@ bool SourceTable::Read(const std::string& path, std::string& error) {
         if (lines[l].empty()) continue;
         std::vector<std::string> fields = SplitCsvLine(lines[l]);
         if (fields.size() != header.size()) {
-            error = path + ", line " + std::to_string(l + 1) + ": " + std::to_string(fields.size()) + " fields, " +
-                    std::to_string(header.size()) + " expected";
+            error = path + ", line " + std::to_string(l + 1) + ": " + std::to_string(fields.size()) +
+                    " fields, " + std::to_string(header.size()) + " expected";
             return false;
         }
         rows_.push_back(std::move(fields));

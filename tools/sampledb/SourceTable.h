@@ -8,7 +8,7 @@
 namespace mixtherm::sampledb {
 
 class SourceTable {
-public:
+  public:
     // Reads `path`; false with a reason in `error` when it cannot be read or a row has the wrong number
     // of fields.
     bool Read(const std::string& path, std::string& error);
@@ -18,7 +18,7 @@ public:
     // The field of `column` in row r; "" for an unknown column.
     const std::string& Field(size_t r, const std::string& column) const;
 
-private:
+  private:
     std::map<std::string, size_t> columns_;
     std::vector<std::vector<std::string>> rows_;
 };

@@ -8,7 +8,8 @@
 
 namespace mixtherm {
 
-LiquidVolumeResult CalcLiquidMolarVolume(const ProgramState& s, int i, double T, float& vL, int16_t& limitFlag) {
+LiquidVolumeResult CalcLiquidMolarVolume(const ProgramState& s, int i, double T, float& vL,
+                                         int16_t& limitFlag) {
     if (!SlotExists(s, i)) return LiquidVolumeResult::AboveTcr;
     const RhoLRec& r = s.mix.aRhoLPar[i];
     if (!(ToSingle(T) < r.Tcr)) return LiquidVolumeResult::AboveTcr;
@@ -56,8 +57,8 @@ int32_t CalcEnthalpyOfVaporization(const ProgramState& s, int i, double T) {
     if (ToSingle(T) > s.mix.aTc[i]) return 0;
     const HLVRec& r = s.mix.aDeltaHvPar[i];
     const double Tr = T / r.Tcr;
-    const double h =
-        r.A * std::exp(-r.alpha * Tr) * std::pow(1 - Tr, r.beta + r.C * Tr + r.D * Tr * Tr + r.E * Tr * Tr * Tr);
+    const double h = r.A * std::exp(-r.alpha * Tr) *
+                     std::pow(1 - Tr, r.beta + r.C * Tr + r.D * Tr * Tr + r.E * Tr * Tr * Tr);
     int32_t out = 0;
     return RoundToInt32(h, out) ? out : 0;
 }

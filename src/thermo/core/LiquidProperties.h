@@ -17,7 +17,8 @@ enum class LiquidVolumeResult {
 // The liquid molar volume vL (m3/kmol) of component i at T from its density equation, and the
 // deviation of T from the equation's limits (0 inside, or when a limit is missing). vL and limitFlag are
 // written only for Ok. Reads nothing but component i, so it also serves the preview slot 0.
-LiquidVolumeResult CalcLiquidMolarVolume(const ProgramState& s, int i, double T, float& vL, int16_t& limitFlag);
+LiquidVolumeResult CalcLiquidMolarVolume(const ProgramState& s, int i, double T, float& vL,
+                                         int16_t& limitFlag);
 
 // Fills aVL(1..nKomp) at T. A component at or above its equation's Tcr gets aVL = 0 (no volume) and
 // clears ok; the others are still evaluated. A density below 1e-10 clears ok and ends the call at once,

@@ -32,8 +32,8 @@ inline int16_t RangeDeviation(double T, double limit) {
 
 // True when component slot i exists in the per-component arrays (dimensioned together).
 inline bool SlotExists(const ProgramState& s, int i) {
-    return i >= 0 && static_cast<size_t>(i) < s.mix.aTc.size() && static_cast<size_t>(i) < s.mix.aStoff.size() &&
-           static_cast<size_t>(i) < s.mix.aP0Code.size();
+    return i >= 0 && static_cast<size_t>(i) < s.mix.aTc.size() &&
+           static_cast<size_t>(i) < s.mix.aStoff.size() && static_cast<size_t>(i) < s.mix.aP0Code.size();
 }
 
 }  // namespace mixtherm

@@ -16,12 +16,20 @@ constexpr double kPNormal = 101.325;
 // The convergence test of the inversions compares with 1E-4 as a single-precision value.
 const double kStepTolerance = static_cast<double>(1e-4f);
 
-double Ln10() { return std::log(10.0); }
-double Log10(double x) { return std::log(x) / Ln10(); }
-double Pow10(double x) { return std::exp(x * Ln10()); }
+double Ln10() {
+    return std::log(10.0);
+}
+double Log10(double x) {
+    return std::log(x) / Ln10();
+}
+double Pow10(double x) {
+    return std::exp(x * Ln10());
+}
 
 // A coefficient times a power of tau; an absent term stays 0 even where the power is undefined.
-double Term(double coeff, double tau, double n) { return coeff == 0 ? 0.0 : coeff * std::pow(tau, n); }
+double Term(double coeff, double tau, double n) {
+    return coeff == 0 ? 0.0 : coeff * std::pow(tau, n);
+}
 
 int16_t BothLimits(double T, int16_t lo, int16_t hi) {
     int16_t d = 0;
@@ -47,7 +55,9 @@ int16_t EquationDeviation(const ProgramState& s, int i, const std::string& c, do
     return 0;
 }
 
-double AntoineP(const AntoineRec& r, double T) { return Pow10(r.A - r.B / (T + r.C - 273.15)); }
+double AntoineP(const AntoineRec& r, double T) {
+    return Pow10(r.A - r.B / (T + r.C - 273.15));
+}
 
 // The FROST equation without its implicit E term, as log10 p.
 double FrostExplicit(const FrostRec& r, double T) {
@@ -75,10 +85,13 @@ double FrostP(const FrostRec& r, double T) {
     return p > 3.403e38 ? 0 : p;
 }
 
-bool NegativeInSingle(double v) { return v < 0 && ToSingle(v) < 0; }
+bool NegativeInSingle(double v) {
+    return v < 0 && ToSingle(v) < 0;
+}
 
 double WagnerS(const WagnerRec& r, double tau) {
-    return r.A1 * tau + Term(r.A2, tau, 1.5) + Term(r.A3, tau, r.n3) + Term(r.A4, tau, r.n4) + Term(r.A5, tau, r.n5);
+    return r.A1 * tau + Term(r.A2, tau, 1.5) + Term(r.A3, tau, r.n3) + Term(r.A4, tau, r.n4) +
+           Term(r.A5, tau, r.n5);
 }
 
 double WagnerDS(const WagnerRec& r, double tau) {
@@ -119,8 +132,9 @@ double FrostBoilingT(const FrostRec& r, double p) {
         const double u = T + r.C - 273.15;
         const double f = r.A + r.B / u + r.D * Log10(T) + r.E * p / std::pow(T, r.F + 2.0) + r.G * T +
                          r.H * std::pow(T, r.I) - lp;
-        const double fp = -r.B / (u * u) + r.D / (T * Ln10()) - (r.F + 2.0) * r.E * p / std::pow(T, r.F + 3.0) +
-                          r.G + Term(r.I * r.H, T, r.I - 1.0);
+        const double fp = -r.B / (u * u) + r.D / (T * Ln10()) -
+                          (r.F + 2.0) * r.E * p / std::pow(T, r.F + 3.0) + r.G +
+                          Term(r.I * r.H, T, r.I - 1.0);
         if (!(std::fabs(fp) >= 1e-35)) return 0;
         const double dT = -f / fp;
         T += dT;
@@ -161,7 +175,8 @@ double WagnerBoilingT(const ProgramState& s, int i, double p) {
 
 }  // namespace
 
-double CalcVaporPressure(const ProgramState& s, int i, double T, const std::string& code, int16_t& deviation) {
+double CalcVaporPressure(const ProgramState& s, int i, double T, const std::string& code,
+                         int16_t& deviation) {
     deviation = 0;
     if (!SlotExists(s, i)) return 0;
     const MixtureData& m = s.mix;
@@ -185,8 +200,8 @@ double CalcVaporPressure(const ProgramState& s, int i, double T, const std::stri
     return std::isfinite(p) ? p : 0;
 }
 
-double CalcBoilingTemperature(const ProgramState& s, int i, double p, const std::string& code, int16_t& deviation,
-                              Flag& err) {
+double CalcBoilingTemperature(const ProgramState& s, int i, double p, const std::string& code,
+                              int16_t& deviation, Flag& err) {
     deviation = 0;
     err = kFalse;
     if (!SlotExists(s, i)) {
@@ -258,7 +273,8 @@ void CalcAllVaporPressures(ProgramState& s, double T, int16_t& err, int16_t& dev
                 double& b = own ? par(i, 2) : zero[1];
                 double& c = own ? par(i, 3) : zero[2];
                 double& d = own ? par(i, 4) : zero[3];
-                aP0[i] = SingleOrZero(CalcSatPressureEOS(s, static_cast<int16_t>(i), T, 0, a, b, c, d, residual));
+                aP0[i] =
+                    SingleOrZero(CalcSatPressureEOS(s, static_cast<int16_t>(i), T, 0, a, b, c, d, residual));
                 if (aP0[i] == 0) err = static_cast<int16_t>(i);
             } else {
                 aP0[i] = 0;

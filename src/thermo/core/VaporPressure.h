@@ -22,8 +22,8 @@ double CalcVaporPressure(const ProgramState& s, int i, double T, const std::stri
 // The temperature at which the equation `code` gives p. 0 with err = 0 when the code names no equation;
 // 0 with err = -1 when the evaluation fails (vanishing derivative, an iteration that does not converge,
 // an argument outside the equation's domain).
-double CalcBoilingTemperature(const ProgramState& s, int i, double p, const std::string& code, int16_t& deviation,
-                              Flag& err);
+double CalcBoilingTemperature(const ProgramState& s, int i, double p, const std::string& code,
+                              int16_t& deviation, Flag& err);
 
 // The normal boiling temperature of component i: the database value when present, else T(101.325 kPa)
 // by `code`. A blank code is replaced by the equation of choice (WAG before FRO before ALP before AHP),

@@ -16,7 +16,7 @@ void CalcEOSParamsAtT(ProgramState& s, double T);
 // Saturation pressure (kPa) of pure component i at T by the equal-area rule with the component's
 // parameters a, b, c, d at T; a start pressure of 1e-5 kPa or less lets the routine choose its own.
 // 0 when T is at or above the component's critical temperature or the iteration fails.
-double CalcSatPressureEOS(ProgramState& s, int16_t i, double T, double pStart, double& a, double& b, double& c,
-                          double& d, double& residual);
+double CalcSatPressureEOS(ProgramState& s, int16_t i, double T, double pStart, double& a, double& b,
+                          double& c, double& d, double& residual);
 
 }  // namespace mixtherm

@@ -10,7 +10,7 @@ namespace {
 // Three components with density equations: 1 ethanol (Rackett form, Perry 8th ed.), 2 water
 // (polynomial, Perry 8th ed. DIPPR 100 times M), 3 whatever a test puts there.
 class LiquidTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         s.mix.nKomp = 3;
         DimKomponentenArrays(s, 3);
@@ -18,7 +18,8 @@ protected:
         m.aMolMasse[1] = 46.068f;
         m.aRhoLPar[1] = RhoLRec{0, 0, 75.0355584f, 0.27469f, 0.23178f, 0, 0, 0, 514, 159, 514};
         m.aMolMasse[2] = 18.015f;
-        m.aRhoLPar[2] = RhoLRec{0, -249.525765f, 11.5364457f, -0.034451886f, 3.28071165e-5f, 0, 0, 0, 647.096f, 273, 353};
+        m.aRhoLPar[2] =
+            RhoLRec{0, -249.525765f, 11.5364457f, -0.034451886f, 3.28071165e-5f, 0, 0, 0, 647.096f, 273, 353};
         m.aMolMasse[3] = 46.068f;
         m.aRhoLPar[3] = m.aRhoLPar[1];
         m.aTc[1] = 514;
@@ -111,7 +112,7 @@ TEST_F(LiquidTest, EnthalpyOfVaporization) {
     EXPECT_NEAR(CalcEnthalpyOfVaporization(s, 1, 298.15), 42542, 1);
     EXPECT_EQ(CalcEnthalpyOfVaporization(s, 1, 514), 0);    // Tr = 1: still evaluated, and 0
     EXPECT_EQ(CalcEnthalpyOfVaporization(s, 1, 514.1), 0);  // above Tc
-    s.mix.aDeltaHvPar[1].Tcr = 400;                           // (1 - Tr) negative, non-integer power
+    s.mix.aDeltaHvPar[1].Tcr = 400;                         // (1 - Tr) negative, non-integer power
     EXPECT_EQ(CalcEnthalpyOfVaporization(s, 1, 450), 0);
     s.mix.aDeltaHvPar[1].Tcr = 0;
     EXPECT_EQ(CalcEnthalpyOfVaporization(s, 1, 300), 0);

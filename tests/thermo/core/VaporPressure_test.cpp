@@ -14,7 +14,7 @@ using test::FakeProgram;
 // Ethanol's equations from the sample table (Perry 8th ed. FROST, Poling and Landolt-Boernstein ANTOINE,
 // VDI WAGNER), as 32-bit floats, in slot 1 of a binary mixture; slot 2 stays empty.
 class VaporPressureTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         s.mix.nKomp = 2;
         DimKomponentenArrays(s, 2);
@@ -22,10 +22,12 @@ protected:
         m.aTc[1] = 514;
         m.aPc[1] = 6137;
         m.aTb[1] = 351.39f;  // as the mixture load leaves it: the start of the WAGNER inversion
-        m.aP0ParFRO[1] = FrostRec{0, 28.8355227f, -3093.17559f, 273.15f, -7.1424f, 0, 0, 0, 1.25306987e-6f, 2, 159, 514};
+        m.aP0ParFRO[1] =
+            FrostRec{0, 28.8355227f, -3093.17559f, 273.15f, -7.1424f, 0, 0, 0, 1.25306987e-6f, 2, 159, 514};
         m.aP0ParALP[1] = AntoineRec{7.33675f, 1648.22f, 230.918f, 276, 370};
         m.aP0ParAHP[1] = AntoineRec{6.92365f, 1410.46f, 208.514f, 341, 514};
-        m.aP0ParWAG[1] = WagnerRec{0, -8.33803f, 0.0872f, -3.30575f, 2.5f, -0.26001f, 5, 0, 0, 513.9f, 6148, 159, 514};
+        m.aP0ParWAG[1] =
+            WagnerRec{0, -8.33803f, 0.0872f, -3.30575f, 2.5f, -0.26001f, 5, 0, 0, 513.9f, 6148, 159, 514};
         m.aP0ParAUG[1] = AntoineRec{15.0f, -3650.0f, 0, 351, 514};
     }
     double P(const std::string& code, double T) {
@@ -103,9 +105,9 @@ TEST_F(VaporPressureTest, RangeDeviationsByCode) {
         double T;
         int16_t dev;
     } cases[] = {
-        {"ALP", 250.4, -26}, {"ALP", 380.5, 10}, {"ALP", 381.5, 12}, {"ALP", 300, 0},
-        {"AUG", 300.5, -50}, {"AUG", 1e4, 0},  // AUGUST tests its lower limit only
-        {"FRO", 100, -59},   {"WAG", 520, 6},   // tested before evaluating: reported although p0 is 0
+        {"ALP", 250.4, -26}, {"ALP", 380.5, 10},  {"ALP", 381.5, 12},
+        {"ALP", 300, 0},     {"AUG", 300.5, -50}, {"AUG", 1e4, 0},  // AUGUST tests its lower limit only
+        {"FRO", 100, -59},   {"WAG", 520, 6},  // tested before evaluating: reported although p0 is 0
         {"THO", 100, 0},     {"XYZ", 100, 0},
     };
     for (const auto& c : cases) {
@@ -209,7 +211,8 @@ TEST_F(VaporPressureTest, ThodosThroughTheBoilingAndCriticalPoints) {
 TEST_F(VaporPressureTest, ANonConvergingInversionGivesUp) {
     const float H = 1e-6f;
     const double lp = std::log10(101.325);
-    s.mix.aP0ParFRO[1] = FrostRec{0, static_cast<float>(H * (1e6 + 1) + lp), 0, 273.15f, 0, 0, 0, -2000 * H, H, 2, 1, 2000};
+    s.mix.aP0ParFRO[1] =
+        FrostRec{0, static_cast<float>(H * (1e6 + 1) + lp), 0, 273.15f, 0, 0, 0, -2000 * H, H, 2, 1, 2000};
     Flag err = 0;
     EXPECT_EQ(Tsat("FRO", 101.325, err), 0.0);
     EXPECT_EQ(err, kTrue);

@@ -1,5 +1,7 @@
 #include "SampleData.h"
 
+#include <cfloat>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -83,8 +85,8 @@ bool SetValue(const SourceTable& t, size_t r, const std::string& column, int ind
     }
     if (Trim(text).empty()) return true;
     double v = 0;
-    if (!ParseNumber(text, v)) {
-        error = "row " + std::to_string(r + 2) + ", " + column + ": not a number: " + text;
+    if (!ParseNumber(text, v) || !(std::fabs(v) <= FLT_MAX)) {
+        error = "row " + std::to_string(r + 2) + ", " + column + ": not a single-precision number: " + text;
         return false;
     }
     satz.Werte[static_cast<size_t>(index)] = static_cast<float>(v);

@@ -12,6 +12,8 @@
 
 namespace mixtherm {
 
+class BankDatei;  // the open substance database file (dbeditor/BankDatei.h)
+
 // One measured point of the experimental data.
 struct ExpPunktRec {
     Flag bInaktiv = kFalse;
@@ -48,6 +50,7 @@ struct MixtureData {
 
     double dTcMax = 0, dPcMax = 0;
     Flag bWilsonVolOK = kFalse;
+    Flag bKritOK = kFalse;  // the critical cross data of all pairs are valid
     Flag bDatenGeaendert = kFalse;  // forces the UNIFAC models to reload and decode at their next call
     int16_t iEditKomp = 0;
 };
@@ -60,6 +63,7 @@ struct DatabaseData {
     std::string sBankZ06, sBankZ07, sBankVerz;
     std::vector<std::string> aBankFormel, aBankStruktur, aBankName, aBankCAS;  // 1..nBankStoffe
     std::vector<int16_t> aBankNr;
+    std::shared_ptr<BankDatei> pBankDatei;  // stays open for record reads by position; empty when none
 };
 
 // Model settings, UNIFAC files and binary parameters.
@@ -72,11 +76,13 @@ struct ModelData {
     int16_t iGEMixRuleModell = 0;
     int16_t iParSet = 0;
     Flag bKeineParameter = kFalse;
+    Flag bKeineGEPar = kFalse;  // no binary GE parameters for the pair (1, 2)
     BinaryParams ParBinaer, ParBinaerFit;
     Array2D<float> aParSetInfo;    // set 1..11, 1..7
     Array2D<int16_t> aParEinheit;  // set 1..11, sub-system 1..nBinaerPaare
     std::vector<double> aEosA, aEosB, aEosC, aEosD, aEosM, aEosTExpB, aEosTExpC, aEosTExpD;
     std::vector<double> aVcEOS, aRhocEOS;
+    Array2D<double> aEOSPar;  // 0..nKomp, 0..4: a(T), b, c, d of each component at the current T
 
     std::string sModUnifDatei, sOUnifDatei;
     std::vector<std::string> aModUnifDateien = std::vector<std::string>(9);  // entries 1..n used
@@ -93,6 +99,7 @@ struct ModelData {
 struct ResultData {
     std::vector<double> aGamma, aK, aPhi, aPhiV, aPhiSat, aY, aXWork, aZFeed;
     std::vector<float> aP0, aVL, aDeltaHv, aN0;
+    Flag bMolVolOK = kFalse;  // every component got a liquid molar volume in aVL
     Array2D<double> aXPhase;  // 0..n, 0 liquid / 1 vapour
     PairArray<double> aBVirial;
     std::vector<double> aXBinaer = std::vector<double>(3);
@@ -193,6 +200,7 @@ struct SituationData {
     int16_t iDatenLage = 0;
     Flag bRechnenErlaubt = kFalse;
     Flag bKritDatenOK = kFalse;
+    Flag bOmegaOK = kFalse;  // no component has an acentric factor of exactly 0
     Flag bDampfdruckOK = kFalse;
     Flag bDeltaHvOK = kFalse;
     Flag bUniquacRQOK = kFalse;

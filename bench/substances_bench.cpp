@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "shell/ProgramState.h"
+#include "substances/LadeAlleKomp.h"
+#include "substances/LadeBank.h"
+
+namespace {
+
+// The benchmark runs from the program folder, where the build puts the sample database.
+std::string ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
+
+// Opening a database reads its whole index.
+void BM_LadeBankSample(benchmark::State& state) {
+    mixtherm::ProgramState s;
+    s.app.sAppPfad = ProgramFolder();
+    for (auto _ : state) {
+        mixtherm::Flag bFehlt = 0, BErr = 0;
+        mixtherm::LadeBank(s, 7, "SAMPLE50.Z07", bFehlt, BErr);
+        if (bFehlt != 0 || BErr != 0) state.SkipWithError("SAMPLE50.Z07 missing from the program folder");
+    }
+}
+BENCHMARK(BM_LadeBankSample);
+
+// Loading a ten-component mixture: records, diagnosis, boiling temperatures and AUGUST equations.
+void BM_LadeAlleKomp10(benchmark::State& state) {
+    mixtherm::ProgramState s;
+    s.app.sAppPfad = ProgramFolder();
+    mixtherm::Flag bFehlt = 0, BErr = 0;
+    mixtherm::LadeBank(s, 7, "SAMPLE50.Z07", bFehlt, BErr);
+    if (bFehlt != 0 || BErr != 0) {
+        state.SkipWithError("SAMPLE50.Z07 missing from the program folder");
+        return;
+    }
+    s.bank.iAktBankTyp = 7;
+    s.mix.nKomp = 10;
+    s.mix.aKompIndex = {0, 1, 2, 3, 7, 9, 10, 16, 25, 34, 44};
+    for (auto _ : state) {
+        mixtherm::DimKomponentenArrays(s, 10);
+        mixtherm::Flag krit = 0, dampf = 0, hv = 0;
+        mixtherm::LadeAlleKomp(s, krit, dampf, hv);
+        benchmark::DoNotOptimize(s.mix.aTb.data());
+    }
+}
+BENCHMARK(BM_LadeAlleKomp10);
+
+}  // namespace

@@ -136,6 +136,9 @@ struct DiagramData {
     Flag b3DKonnoden = kFalse;
     float fEnergieFaktor = 0;
     int16_t iPunkteProKurve = 0;
+    Flag bRealKurve = kFalse;          // the model curve is drawn with its mixing gap
+    Flag bMixGap = kFalse;             // a mixing gap was found for the diagram
+    double dMixGapX1 = 0, dMixGapX2 = 0;  // its ends (x2)
 };
 
 // Single-point calculations and the CSV result log.

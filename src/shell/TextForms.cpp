@@ -138,16 +138,13 @@ std::string FormatMask(double v, const std::string& mask) {
         }
     }
     fracDigits.resize(static_cast<size_t>(nFrac), '0');
-    int trim = 0;
-    while (trim < optionalFrac && !fracDigits.empty() && fracDigits.back() == '0') {
+    for (int trim = 0; trim < optionalFrac && !fracDigits.empty() && fracDigits.back() == '0'; ++trim)
         fracDigits.pop_back();
-        ++trim;
-    }
     while (static_cast<int>(intDigits.size()) < minInt) intDigits.insert(intDigits.begin(), '0');
     const bool negative = d.negative && !d.digits.empty();
     std::string out = negative ? "-" : "";
     out += intDigits;
-    if (dot != std::string::npos && (!fracDigits.empty() || optionalFrac < nFrac || nFrac == 0)) out += ".";
+    if (dot != std::string::npos) out += ".";
     out += fracDigits;
     return out + expPart;
 }

@@ -6,7 +6,7 @@
 #include "shell/DatenDiagnose.h"
 #include "shell/TextForms.h"
 #include "substances/LadeKomp.h"
-#include "thermo/core/CrossCritical.h"
+#include "thermo/core/KFaktoren.h"
 #include "thermo/core/PureNumerics.h"
 #include "thermo/core/VaporPressure.h"
 
@@ -16,24 +16,6 @@ namespace {
 
 constexpr double kPNormal = 101.325;
 
-constexpr int32_t Rgb(int r, int g, int b) {
-    return r | (g << 8) | (b << 16);
-}
-
-int32_t AmpelFarbe(int16_t lage) {
-    switch (lage) {
-        case 1:
-            return Rgb(50, 255, 50);
-        case 2:
-            return Rgb(255, 255, 0);
-        case 3:
-            return Rgb(255, 200, 0);
-        case 4:
-            return Rgb(255, 0, 0);
-        default:
-            return kColorButtonFace;
-    }
-}
 
 int KompAnzahl(const ProgramState& s) {
     return std::min<int>(s.mix.nKomp, static_cast<int>(s.mix.aTc.size()) - 1);
@@ -82,7 +64,7 @@ void LadeAlleKomp(ProgramState& s, Flag& bKrit, Flag& bDampfdruck, Flag& bDeltaH
         if (s.bank.iAktBankTyp == 7) LadeKompZ07(s, static_cast<int16_t>(i), 0);
     }
     DatenDiagnose(s, bKrit, bDampfdruck, bDeltaHv);
-    s.ui.shell->SetBackColor("txtAmpel", AmpelFarbe(s.lage.iDatenLage));
+    ZeigeAmpel(s);
     for (int i = 1; i <= n; ++i) {
         if (m.aFehltKritDaten[i] != kFalse) bKrit = kFalse;
         if (m.aOmega[i] == 0) s.lage.bOmegaOK = kFalse;

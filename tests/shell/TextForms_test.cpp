@@ -70,6 +70,8 @@ TEST(TextForms, MaskForms) {
         {0.000123, "0.00E+00", "1.23E-04"},
         {1.5, "0.0##", "1.5"},
         {298.15, "0.000", "298.150"},
+        {300, "#####.##", "300."},  // optional digits keep the point
+        {273.156, "#####.##", "273.16"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatMask(c.v, c.mask), c.text) << c.v << " " << c.mask;
 }

@@ -1,0 +1,14 @@
+// Whether the diagram's binary has an azeotrope at the diagram's fixed temperature (iIsoModus 1) or
+// pressure (2).
+#pragma once
+#include <cstdint>
+
+#include "shell/ProgramState.h"
+
+namespace mixtherm {
+
+// -1 when ln(K1/K2) changes sign across x2; x2 then holds the azeotrope and `maximum` whether it is a
+// pressure maximum. err = -1 on failure (otherwise untouched).
+Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& maximum, int16_t& err);
+
+}  // namespace mixtherm

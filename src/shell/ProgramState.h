@@ -9,6 +9,7 @@
 #include "shell/Arrays.h"
 #include "shell/Services.h"
 #include "substances/StoffRec.h"
+#include "thermo/activity/ActivityState.h"
 
 namespace mixtherm {
 
@@ -96,6 +97,7 @@ struct ResultData {
     Array2D<double> aXPhase;  // 0..n, 0 liquid / 1 vapour
     PairArray<double> aBVirial;
     std::vector<double> aXBinaer = std::vector<double>(3);
+    Flag bMolVolOK = kFalse;  // every component got a liquid molar volume in the last density call
 };
 
 // Experimental data.
@@ -234,6 +236,7 @@ public:
     SituationData lage;
     ProjectData proj;
     AppData app;
+    ActivityState act;  // tables and caches the activity-coefficient models keep between calls
 
     // The services the program installs (message boxes, cursor, windows); tests install fakes.
     Services ui;

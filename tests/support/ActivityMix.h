@@ -51,7 +51,7 @@ inline std::string Gruppen(std::initializer_list<std::pair<int, int>> cells) {
     std::string out;
     int c = 0;
     for (const auto& [count, sub] : cells) {
-        char buf[8];
+        char buf[16];
         std::snprintf(buf, sizeof buf, "%05d", count * 1000 + sub);
         out += (c++ ? "," : "") + std::string(buf);
     }

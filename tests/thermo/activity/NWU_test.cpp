@@ -376,8 +376,8 @@ TEST(RedlichKister, CoefficientsAtTAndTheFourTermExpansion) {
     EXPECT_DOUBLE_EQ(CD(1, 2), 0.1);
     EXPECT_DOUBLE_EQ(CD(2, 1), -0.05);
     EXPECT_EQ(CD(1, 1), 1);
-    // With C = D = 0 the binary has the closed forms of the two-term expansion (Prausnitz et al., 3rd ed.,
-    // eq. 6-58): ln g1 = x2^2 (A + B (3 x1 - x2)), ln g2 = x1^2 (A - B (3 x2 - x1)).
+    // With C = D = 0 the binary has the closed forms of the two-term expansion, derived by hand from
+    // gE/RT = x1 x2 (A + B (x1 - x2)): ln g1 = x2^2 (A + B (3 x1 - x2)), ln g2 = x1^2 (A - B (3 x2 - x1)).
     CD(1, 2) = 0, CD(2, 1) = 0;
     std::vector<double> g(3);
     const double x1 = 0.35, x2 = 0.65, a = A(1, 2), b = B(1, 2);

@@ -66,6 +66,8 @@ inline std::vector<double> X(std::initializer_list<double> v) {
     return x;
 }
 
-inline double RelDiff(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+inline double RelDiff(double a, double b) {
+    return std::fabs(a - b) / std::fabs(b);
+}
 
 }  // namespace mixtherm::test

@@ -77,7 +77,8 @@ struct Subgroup {
     double R = 0, Q = 0;
 };
 
-bool ReadSubgroups(const std::string& path, size_t nameWidth, int maxSub, int maxMain, std::vector<Subgroup>& out) {
+bool ReadSubgroups(const std::string& path, size_t nameWidth, int maxSub, int maxMain,
+                   std::vector<Subgroup>& out) {
     std::vector<Row> rows;
     if (!ReadCsv(path, rows)) return false;
     for (Row& r : rows) {
@@ -86,7 +87,8 @@ bool ReadSubgroups(const std::string& path, size_t nameWidth, int maxSub, int ma
             !ToNumber(r["Q"], g.Q))
             return false;
         g.name = r["subgroup_name"];
-        if (g.k < 0 || g.k > maxSub || g.main < 0 || g.main > maxMain || g.name.size() > nameWidth) return false;
+        if (g.k < 0 || g.k > maxSub || g.main < 0 || g.main > maxMain || g.name.size() > nameWidth)
+            return false;
         out.push_back(g);
     }
     return !out.empty();
@@ -160,8 +162,8 @@ bool MakeOriginal(const std::string& in, const std::string& out) {
         if (key.first >= key.second) continue;
         const auto back = a.find({key.second, key.first});
         if (back == a.end()) return false;
-        lines.push_back(std::to_string(key.first) + "," + std::to_string(key.second) + "," + Shortest(there) + "," +
-                        Shortest(back->second));
+        lines.push_back(std::to_string(key.first) + "," + std::to_string(key.second) + "," + Shortest(there) +
+                        "," + Shortest(back->second));
     }
     lines[0] = std::to_string(lines.size() - 1);
     lines.push_back(std::to_string(groups.size()));
@@ -177,12 +179,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!MakeDortmund(argv[1], argv[2])) {
-        std::fprintf(stderr, "make_unifac_par: the modified-UNIFAC tables in %s are incomplete or malformed\n",
+        std::fprintf(stderr,
+                     "make_unifac_par: the modified-UNIFAC tables in %s are incomplete or malformed\n",
                      argv[1]);
         return 1;
     }
     if (!MakeOriginal(argv[1], argv[2])) {
-        std::fprintf(stderr, "make_unifac_par: the original-UNIFAC tables in %s are incomplete or malformed\n",
+        std::fprintf(stderr,
+                     "make_unifac_par: the original-UNIFAC tables in %s are incomplete or malformed\n",
                      argv[1]);
         return 1;
     }

@@ -10,8 +10,8 @@
 
 namespace mixtherm {
 
-constexpr int kMaxKomp = 10;        // components of a mixture
-constexpr int kGruppenZellen = 7;   // cells of a UNIFAC group string
+constexpr int kMaxKomp = 10;       // components of a mixture
+constexpr int kGruppenZellen = 7;  // cells of a UNIFAC group string
 
 // Modified UNIFAC (Dortmund).
 struct ModUnifState {
@@ -25,9 +25,9 @@ struct ModUnifState {
 
     // Tables of the current parameter file, single precision as read.
     Array2D<float> aModUnifA, aModUnifB, aModUnifC;  // main group x main group, 0..150
-    std::vector<float> aModUnifR, aModUnifQ;          // subgroup 0..120 or 0..300
-    std::vector<int16_t> aModUnifMainGroup;           // subgroup 0..300
-    std::vector<uint8_t> aModUnifGelistet;            // 1 when the current file lists the subgroup
+    std::vector<float> aModUnifR, aModUnifQ;         // subgroup 0..120 or 0..300
+    std::vector<int16_t> aModUnifMainGroup;          // subgroup 0..300
+    std::vector<uint8_t> aModUnifGelistet;           // 1 when the current file lists the subgroup
 
     // The non-empty cells of each component's group string, in string order (count * 1000 + subgroup).
     int32_t aModUnifInkr[kMaxKomp + 1][kGruppenZellen + 1] = {};
@@ -60,10 +60,10 @@ struct OUnifState {
 
     OUnifState();
 
-    Array2D<float> aOUnifA;                    // main group x main group, 0..85; 0 = no parameter
-    std::vector<float> aOUnifR, aOUnifQ;       // subgroup 0..232
-    std::vector<int16_t> aOUnifMainGroup;      // subgroup 0..232
-    std::vector<uint8_t> aOUnifGelistet;       // 1 when the current file lists the subgroup
+    Array2D<float> aOUnifA;                // main group x main group, 0..85; 0 = no parameter
+    std::vector<float> aOUnifR, aOUnifQ;   // subgroup 0..232
+    std::vector<int16_t> aOUnifMainGroup;  // subgroup 0..232
+    std::vector<uint8_t> aOUnifGelistet;   // 1 when the current file lists the subgroup
 
     // Decoded non-empty cells of each component, in string order.
     int16_t aOUnifSubgroup[kMaxDecodeKomp + 1][kGruppenZellen + 1] = {};

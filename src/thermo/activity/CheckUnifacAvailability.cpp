@@ -15,7 +15,9 @@ namespace {
 constexpr char kNichtGefunden[] = "(not found)";
 constexpr char kZeile[] = "\r\n";
 
-bool HatGruppen(const std::string& gruppen) { return UnifacZelle(gruppen, 1) > 0; }
+bool HatGruppen(const std::string& gruppen) {
+    return UnifacZelle(gruppen, 1) > 0;
+}
 
 float KleinsteTc(const ProgramState& s, int n) {
     float tmin = s.mix.aTc[1];
@@ -51,7 +53,8 @@ void CheckUnifacAvailability(ProgramState& s, Flag& bModUnifOK, Flag& bOUnifOK, 
     } else {
         const double tmin = KleinsteTc(s, n);
         int mitGruppen = 0;
-        for (int i = 1; i <= n; ++i) mitGruppen += HatGruppen(s.mix.aStoff[static_cast<size_t>(i)].ModUnifGruppen);
+        for (int i = 1; i <= n; ++i)
+            mitGruppen += HatGruppen(s.mix.aStoff[static_cast<size_t>(i)].ModUnifGruppen);
         if (mitGruppen < n) {
             bModUnifGruppenOK = kFalse;
         } else {
@@ -69,7 +72,8 @@ void CheckUnifacAvailability(ProgramState& s, Flag& bModUnifOK, Flag& bOUnifOK, 
         meldung += std::string("Original-UNIFAC parameter file is lacking ") + kZeile;
     } else {
         std::vector<std::string> gruppen(static_cast<size_t>(n) + 1);
-        for (int i = 1; i <= n; ++i) gruppen[static_cast<size_t>(i)] = s.mix.aStoff[static_cast<size_t>(i)].OUnifGruppen;
+        for (int i = 1; i <= n; ++i)
+            gruppen[static_cast<size_t>(i)] = s.mix.aStoff[static_cast<size_t>(i)].OUnifGruppen;
         const float tmin = KleinsteTc(s, n);
         int mitGruppen = 0;
         for (int i = 1; i <= n; ++i) mitGruppen += HatGruppen(gruppen[static_cast<size_t>(i)]);

@@ -20,7 +20,9 @@ double Hoch(double b, int k) {
     return p;
 }
 
-double VorzeichenHoch(int n) { return n % 2 == 0 ? 1.0 : -1.0; }
+double VorzeichenHoch(int n) {
+    return n % 2 == 0 ? 1.0 : -1.0;
+}
 
 double Wilson(int n, double x, double L12, double L21) {
     const double x1 = 1 - x;
@@ -49,13 +51,20 @@ double RedlichKister(int n, double x, double A, double B, double C, double D) {
     const double G = A + B * d + C * d * d + D * d * d * d;
     const double Gs = B + 2 * C * d + 3 * D * d * d;
     switch (n) {
-        case 0: return G * h;
-        case 1: return G * d - 2 * h * Gs;
-        case 2: return -2 * G - 4 * d * Gs + 8 * h * (C + 3 * D * d);
-        case 3: return 12 * Gs + 24 * d * (C + 3 * D * d) - 48 * D * h;
-        case 4: return -96 * (C + 3 * D * d) - 192 * D * d;
-        case 5: return 960 * D;
-        default: return 0;
+        case 0:
+            return G * h;
+        case 1:
+            return G * d - 2 * h * Gs;
+        case 2:
+            return -2 * G - 4 * d * Gs + 8 * h * (C + 3 * D * d);
+        case 3:
+            return 12 * Gs + 24 * d * (C + 3 * D * d) - 48 * D * h;
+        case 4:
+            return -96 * (C + 3 * D * d) - 192 * D * d;
+        case 5:
+            return 960 * D;
+        default:
+            return 0;
     }
 }
 
@@ -71,8 +80,9 @@ double Uniquac(int n, double x, double lnT21, double lnT12, double lnRho, double
     const double Rn = 1 + x * (rho - 1), Qs = q1 + x * (q2 - q1), Qn = 1 + x * (kappa - 1);
     const double S1 = 1 + x * (kappa * t21 - 1), S2 = t12 + x * (kappa - t12);
     if (n == 0)
-        return x * std::log(rho) - std::log(Rn) + 5 * (x * q2 * std::log(kappa / rho) + Qs * std::log(Rn / Qn)) +
-               Qs * std::log(Qn) - x1 * q1 * std::log(S1) - x * q2 * std::log(S2);
+        return x * std::log(rho) - std::log(Rn) +
+               5 * (x * q2 * std::log(kappa / rho) + Qs * std::log(Rn / Qn)) + Qs * std::log(Qn) -
+               x1 * q1 * std::log(S1) - x * q2 * std::log(S2);
     if (n == 1)
         return std::log(rho) - (rho - 1) / Rn +
                5 * (Qs * ((rho - 1) / Rn - (kappa - 1) / Qn) + (q2 - q1) * std::log(Rn / Qn) +
@@ -88,8 +98,9 @@ double Uniquac(int n, double x, double lnT21, double lnT12, double lnRho, double
 }
 
 double UniquacQ(const ProgramState& s, int k) {
-    return k >= 0 && static_cast<size_t>(k) < s.mix.aStoff.size() ? s.mix.aStoff[static_cast<size_t>(k)].UniquacQ
-                                                                   : 0.0;
+    return k >= 0 && static_cast<size_t>(k) < s.mix.aStoff.size()
+               ? s.mix.aStoff[static_cast<size_t>(k)].UniquacQ
+               : 0.0;
 }
 
 }  // namespace
@@ -97,11 +108,16 @@ double UniquacQ(const ProgramState& s, int k) {
 double CalcGEDeriv(const ProgramState& s, int16_t n, double x, double P1, double P2, double P3, double P4) {
     if (s.model.iGEModell <= 0 || x < 0 || x > 1 || n > kMaxOrdnung) return 0;
     switch (s.model.iGEModell) {
-        case 1: return Wilson(n, x, P1, P2);
-        case 2: return Nrtl(n, x, P1, P2, P3);
-        case 4: return RedlichKister(n, x, P1, P2, P3, P4);
-        case 9: return Uniquac(n, x, P1, P2, P3, UniquacQ(s, s.mix.iBinKomp1), UniquacQ(s, s.mix.iBinKomp2));
-        default: return 0;
+        case 1:
+            return Wilson(n, x, P1, P2);
+        case 2:
+            return Nrtl(n, x, P1, P2, P3);
+        case 4:
+            return RedlichKister(n, x, P1, P2, P3, P4);
+        case 9:
+            return Uniquac(n, x, P1, P2, P3, UniquacQ(s, s.mix.iBinKomp1), UniquacQ(s, s.mix.iBinKomp2));
+        default:
+            return 0;
     }
 }
 

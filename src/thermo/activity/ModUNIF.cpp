@@ -12,7 +12,9 @@ namespace {
 constexpr int kOhneGruppen = 199;  // subgroup that marks a substance whose groups are not known
 constexpr char kName4B[] = "MODUNIF4B.PAR";
 
-bool Ist4B(const std::string& name) { return UpperAscii(name) == kName4B; }
+bool Ist4B(const std::string& name) {
+    return UpperAscii(name) == kName4B;
+}
 
 // Every entry a load does not write would otherwise keep the value of an earlier file; the tables are
 // therefore cleared first, so a pair or subgroup the current file lacks is seen as missing.
@@ -44,7 +46,8 @@ bool LiesWechselwirkungen(UnifacParFile& f, ModUnifState& m) {
         int16_t i = 0, j = 0;
         float aij = 0, bij = 0, cij = 0, aji = 0, bji = 0, cji = 0;
         if (!f.NextInt16(i) || !f.NextInt16(j)) return false;
-        if (i < 0 || i > ModUnifState::kMaxMainGroup || j < 0 || j > ModUnifState::kMaxMainGroup) return false;
+        if (i < 0 || i > ModUnifState::kMaxMainGroup || j < 0 || j > ModUnifState::kMaxMainGroup)
+            return false;
         if (!LiesFloat(f, aij) || !LiesFloat(f, bij) || !LiesFloat(f, cij) || !LiesFloat(f, aji) ||
             !LiesFloat(f, bji) || !LiesFloat(f, cji))
             return false;
@@ -78,7 +81,8 @@ void LadeModUnif(ProgramState& s, const std::string& file, bool layout4B, int16_
     const int maxSubgroup = layout4B ? ModUnifState::kMaxSubgroup4B : ModUnifState::kMaxSubgroup;
     LeereTabellen(m, maxSubgroup);
     UnifacParFile f;
-    if (!f.Open(s, file) || !LiesWechselwirkungen(f, m) || !LiesUntergruppen(f, m, maxSubgroup, layout4B ? 36 : 37))
+    if (!f.Open(s, file) || !LiesWechselwirkungen(f, m) ||
+        !LiesUntergruppen(f, m, maxSubgroup, layout4B ? 36 : 37))
         err = -1;
 }
 
@@ -161,9 +165,13 @@ int16_t GruppenSetup(ModUnifState& m, int n) {
 
 }  // namespace
 
-void LoadModUnif4BPar(ProgramState& s, int16_t& err) { LadeModUnif(s, kName4B, true, err); }
+void LoadModUnif4BPar(ProgramState& s, int16_t& err) {
+    LadeModUnif(s, kName4B, true, err);
+}
 
-void LoadModUnifPar(ProgramState& s, int16_t& err) { LadeModUnif(s, s.model.sModUnifDatei, false, err); }
+void LoadModUnifPar(ProgramState& s, int16_t& err) {
+    LadeModUnif(s, s.model.sModUnifDatei, false, err);
+}
 
 void CalcModUnifGamma(ProgramState& s, double T, const std::vector<double>& x, std::vector<double>& gamma,
                       int16_t& err) {
@@ -171,7 +179,8 @@ void CalcModUnifGamma(ProgramState& s, double T, const std::vector<double>& x, s
     gamma.assign(static_cast<size_t>(n < 0 ? 0 : n) + 1, 0.0);
     err = 0;
     if (n == 0) return;
-    if (n < 0 || n > kMaxKomp || x.size() <= static_cast<size_t>(n) || s.mix.aStoff.size() <= static_cast<size_t>(n)) {
+    if (n < 0 || n > kMaxKomp || x.size() <= static_cast<size_t>(n) ||
+        s.mix.aStoff.size() <= static_cast<size_t>(n)) {
         err = -1;
         return;
     }

@@ -8,9 +8,9 @@ namespace mixtherm {
 
 namespace {
 
-constexpr double kR = 8.314462618;            // J/(mol K)
-constexpr double kRCalWilsonNrtl = 1.98584;   // cal/(mol K) as the Wilson and NRTL parameters were fitted
-constexpr double kRCalUniquac = 1.98588;      // cal/(mol K) as the UNIQUAC parameters were fitted
+constexpr double kR = 8.314462618;           // J/(mol K)
+constexpr double kRCalWilsonNrtl = 1.98584;  // cal/(mol K) as the Wilson and NRTL parameters were fitted
+constexpr double kRCalUniquac = 1.98588;     // cal/(mol K) as the UNIQUAC parameters were fitted
 constexpr int kEinheitCal = 1, kEinheitOhne = 2, kEinheitK = 3;
 
 double GasKonstante(int u, double rCal) {
@@ -51,7 +51,9 @@ void AlleEins(std::vector<double>& gamma, int n, int16_t& err) {
 
 }  // namespace
 
-int BinaerPaarIndex(int n, int i, int j) { return (i - 1) * n - (i - 1) * i / 2 + (j - i); }
+int BinaerPaarIndex(int n, int i, int j) {
+    return (i - 1) * n - (i - 1) * i / 2 + (j - i);
+}
 
 double ParBinaerWert(const ProgramState& s, int set, int v, int i, int j) {
     const int k = 2 * ((v - 1) / 4) + 1 + (v - 1) % 2;
@@ -105,8 +107,8 @@ void CalcWilsonLambda(ProgramState& s, double T, PairArray<double>& lambda, int1
         }
 }
 
-void CalcWilsonGamma(ProgramState& s, double /*T*/, const std::vector<double>& x, const PairArray<double>& lambda,
-                     std::vector<double>& gamma, int16_t& err) {
+void CalcWilsonGamma(ProgramState& s, double /*T*/, const std::vector<double>& x,
+                     const PairArray<double>& lambda, std::vector<double>& gamma, int16_t& err) {
     err = 0;
     const int n = s.mix.nKomp;
     if (!Passt(x, lambda, n)) {
@@ -186,9 +188,9 @@ void CalcRedlichKisterPar(ProgramState& s, double T, PairArray<double>& A, PairA
         }
 }
 
-void CalcRedlichKisterGamma(ProgramState& s, double /*T*/, const std::vector<double>& x, const PairArray<double>& A,
-                            const PairArray<double>& B, const PairArray<double>& CD, std::vector<double>& gamma,
-                            int16_t& err) {
+void CalcRedlichKisterGamma(ProgramState& s, double /*T*/, const std::vector<double>& x,
+                            const PairArray<double>& A, const PairArray<double>& B,
+                            const PairArray<double>& CD, std::vector<double>& gamma, int16_t& err) {
     const int n = s.mix.nKomp;
     if (!Passt(x, A, n) || B.UBound() < n || CD.UBound() < n) {
         err = -1;
@@ -245,8 +247,8 @@ void CalcUniquacTau(ProgramState& s, double T, PairArray<double>& tau) {
         }
 }
 
-void CalcUniquacGamma(ProgramState& s, double /*T*/, const std::vector<double>& x, const PairArray<double>& tau,
-                      std::vector<double>& gamma, int16_t& err) {
+void CalcUniquacGamma(ProgramState& s, double /*T*/, const std::vector<double>& x,
+                      const PairArray<double>& tau, std::vector<double>& gamma, int16_t& err) {
     err = 0;
     const int n = s.mix.nKomp;
     if (!Passt(x, tau, n) || s.mix.aStoff.size() <= static_cast<size_t>(n)) {

@@ -30,9 +30,9 @@ void CalcNrtlTauG(ProgramState& s, double T, PairArray<double>& tau, PairArray<d
 void CalcRedlichKisterPar(ProgramState& s, double T, PairArray<double>& A, PairArray<double>& B,
                           PairArray<double>& CD, int16_t& err);
 // err is only set (-1) when a gamma is no finite number; then every gamma is 1.
-void CalcRedlichKisterGamma(ProgramState& s, double T, const std::vector<double>& x, const PairArray<double>& A,
-                            const PairArray<double>& B, const PairArray<double>& CD, std::vector<double>& gamma,
-                            int16_t& err);
+void CalcRedlichKisterGamma(ProgramState& s, double T, const std::vector<double>& x,
+                            const PairArray<double>& A, const PairArray<double>& B,
+                            const PairArray<double>& CD, std::vector<double>& gamma, int16_t& err);
 
 void CalcUniquacTau(ProgramState& s, double T, PairArray<double>& tau);
 void CalcUniquacGamma(ProgramState& s, double T, const std::vector<double>& x, const PairArray<double>& tau,

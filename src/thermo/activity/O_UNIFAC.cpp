@@ -13,7 +13,7 @@ constexpr char kName1[] = "OUNIF1.PAR";
 constexpr char kName6[] = "OUNIF6.PAR";
 
 struct Layout {
-    int werteProSatz;     // values per interaction record
+    int werteProSatz;  // values per interaction record
     int rVon, rBis, qVon, qBis;
 };
 
@@ -92,7 +92,8 @@ bool DecodiereGruppen(OUnifState& o, const std::vector<std::string>& groups, int
 }
 
 // The calculation proper on decoded groups; false on an arithmetic fault (gamma written as far as it got).
-bool Rechne(OUnifState& o, int n, double T, std::vector<double>& x, std::vector<double>& gamma, int& missing) {
+bool Rechne(OUnifState& o, int n, double T, std::vector<double>& x, std::vector<double>& gamma,
+            int& missing) {
     constexpr int L = OUnifState::kMaxListe;
     int sub[L] = {}, main[L] = {};
     double X[L] = {}, Q[L] = {};
@@ -118,7 +119,8 @@ bool Rechne(OUnifState& o, int n, double T, std::vector<double>& x, std::vector<
     }
     double psi[L][L];
     for (int m = 0; m < nL; ++m)
-        for (int k = 0; k < nL; ++k) psi[m][k] = std::exp(-static_cast<double>(o.aOUnifA(main[m], main[k])) / T);
+        for (int k = 0; k < nL; ++k)
+            psi[m][k] = std::exp(-static_cast<double>(o.aOUnifA(main[m], main[k])) / T);
 
     // Group activity coefficients in the mixture.
     double theta[L], nenner[L], lnGamma[L];
@@ -134,7 +136,8 @@ bool Rechne(OUnifState& o, int n, double T, std::vector<double>& x, std::vector<
         double sum = 0;
         for (int m = 0; m < nL; ++m) {
             sum += theta[m] * psi[k][m] / nenner[m];
-            if (main[m] != main[k] && o.aOUnifA(main[m], main[k]) == 0 && !NullIstWert(main[m], main[k])) ++missing;
+            if (main[m] != main[k] && o.aOUnifA(main[m], main[k]) == 0 && !NullIstWert(main[m], main[k]))
+                ++missing;
         }
         lnGamma[k] = Q[k] * (1 - std::log(nenner[k]) - sum);
     }
@@ -188,7 +191,9 @@ bool Rechne(OUnifState& o, int n, double T, std::vector<double>& x, std::vector<
 
 }  // namespace
 
-void LoadOUnif1Par(ProgramState& s, int16_t& err) { LadeOUnif(s, kName1, {8, 19, 26, 29, 35}, err); }
+void LoadOUnif1Par(ProgramState& s, int16_t& err) {
+    LadeOUnif(s, kName1, {8, 19, 26, 29, 35}, err);
+}
 
 void LoadOUnifPar(ProgramState& s, int16_t& err) {
     const bool acht = UpperAscii(s.model.sOUnifDatei) == kName6;

@@ -11,7 +11,9 @@ namespace mixtherm {
 
 namespace {
 
-bool IsDelimiter(char c) { return c == ',' || c == ' ' || c == '\t'; }
+bool IsDelimiter(char c) {
+    return c == ',' || c == ' ' || c == '\t';
+}
 
 // A whole token as a number: an optional sign, digits with at most one ".", an optional exponent.
 bool ParseToken(const std::string& tok, double& v) {
@@ -77,6 +79,8 @@ double FixedField(const std::string& line, int firstCol, int lastCol) {
     return Val(line.substr(start, static_cast<size_t>(lastCol - firstCol + 1)));
 }
 
-double UnifacZelle(const std::string& gruppen, int c) { return FixedField(gruppen, 6 * c - 5, 6 * c - 1); }
+double UnifacZelle(const std::string& gruppen, int c) {
+    return FixedField(gruppen, 6 * c - 5, 6 * c - 1);
+}
 
 }  // namespace mixtherm

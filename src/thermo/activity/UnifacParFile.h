@@ -11,7 +11,7 @@ namespace mixtherm {
 class ProgramState;
 
 class UnifacParFile {
-public:
+  public:
     // Opens the named parameter file of the program folder (a folder in the name is ignored: these files
     // always come from there). false when it cannot be read.
     bool Open(const ProgramState& s, const std::string& name);
@@ -24,7 +24,7 @@ public:
     // count bytes); false at the end of the file.
     bool NextLine(std::string& line);
 
-private:
+  private:
     std::vector<std::string> lines_;
     size_t line_ = 0;  // line of the next token
     size_t pos_ = 0;   // position in that line

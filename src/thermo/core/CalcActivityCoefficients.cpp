@@ -46,7 +46,8 @@ void CalcActivityCoefficients(ProgramState& s, double T, std::vector<double>& x,
             }
             LeereMatrizen(w, n);
             break;
-        default: break;
+        default:
+            break;
     }
     switch (model) {
         case 1:
@@ -71,10 +72,14 @@ void CalcActivityCoefficients(ProgramState& s, double T, std::vector<double>& x,
             break;
         case 21: {
             w.gruppen.resize(static_cast<size_t>(n) + 1);
-            for (int i = 1; i <= n; ++i)
-                w.gruppen[static_cast<size_t>(i)] =
-                    static_cast<size_t>(i) < s.mix.aStoff.size() ? s.mix.aStoff[static_cast<size_t>(i)].OUnifGruppen
-                                                                 : std::string();
+            // Assigned in place, so the strings keep their buffers from call to call.
+            for (int i = 1; i <= n; ++i) {
+                std::string& g = w.gruppen[static_cast<size_t>(i)];
+                if (static_cast<size_t>(i) < s.mix.aStoff.size())
+                    g.assign(s.mix.aStoff[static_cast<size_t>(i)].OUnifGruppen);
+                else
+                    g.clear();
+            }
             CalcOUnifGamma(s, w.gruppen, static_cast<float>(T), x, gamma, err);
             s.mix.bDatenGeaendert = kFalse;
             break;

@@ -20,7 +20,8 @@ struct UnifacAvailability : ::testing::Test {
         s.model.sOUnifDatei = "OUNIF6BPLUS.PAR";
         // Ethanol, water, acetone.
         Mischung(s, 3);
-        const std::string g[] = {Gruppen({{1, 1}, {1, 2}, {1, 14}}), Gruppen({{1, 16}}), Gruppen({{1, 1}, {1, 18}})};
+        const std::string g[] = {Gruppen({{1, 1}, {1, 2}, {1, 14}}), Gruppen({{1, 16}}),
+                                 Gruppen({{1, 1}, {1, 18}})};
         const float tc[] = {514.0f, 647.096f, 508.2f};
         for (int i = 1; i <= 3; ++i) {
             s.mix.aStoff[static_cast<size_t>(i)].ModUnifGruppen = g[i - 1];

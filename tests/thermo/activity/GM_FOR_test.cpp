@@ -45,8 +45,12 @@ struct Binaer {
         int16_t err = 0;
         PairArray<double> a(2), b(2), c(2);
         switch (s.model.iGEModell) {
-            case 1: CalcWilsonLambda(s, T, a, err), p[0] = a(1, 2), p[1] = a(2, 1); break;
-            case 2: CalcNrtlTauG(s, T, a, b, c), p[0] = a(2, 1), p[1] = a(1, 2), p[2] = c(1, 2); break;
+            case 1:
+                CalcWilsonLambda(s, T, a, err), p[0] = a(1, 2), p[1] = a(2, 1);
+                break;
+            case 2:
+                CalcNrtlTauG(s, T, a, b, c), p[0] = a(2, 1), p[1] = a(1, 2), p[2] = c(1, 2);
+                break;
             case 4:
                 CalcRedlichKisterPar(s, T, a, b, c, err);
                 p[0] = a(1, 2), p[1] = b(1, 2), p[2] = c(1, 2), p[3] = c(2, 1);
@@ -69,10 +73,18 @@ struct Binaer {
         std::vector<double> g(3), x = X({1 - x2, x2});
         PairArray<double> a(2), b(2), c(2);
         switch (s.model.iGEModell) {
-            case 1: CalcWilsonLambda(s, T, a, err), CalcWilsonGamma(s, T, x, a, g, err); break;
-            case 2: CalcNrtlTauG(s, T, a, b, c), CalcNrtlGamma(s, T, x, g, a, b, err); break;
-            case 4: CalcRedlichKisterPar(s, T, a, b, c, err), CalcRedlichKisterGamma(s, T, x, a, b, c, g, err); break;
-            case 9: CalcUniquacTau(s, T, a), CalcUniquacGamma(s, T, x, a, g, err); break;
+            case 1:
+                CalcWilsonLambda(s, T, a, err), CalcWilsonGamma(s, T, x, a, g, err);
+                break;
+            case 2:
+                CalcNrtlTauG(s, T, a, b, c), CalcNrtlGamma(s, T, x, g, a, b, err);
+                break;
+            case 4:
+                CalcRedlichKisterPar(s, T, a, b, c, err), CalcRedlichKisterGamma(s, T, x, a, b, c, g, err);
+                break;
+            case 9:
+                CalcUniquacTau(s, T, a), CalcUniquacGamma(s, T, x, a, g, err);
+                break;
         }
         ASSERT_EQ(err, 0);
         l1 = std::log(g[1]);
@@ -118,7 +130,8 @@ TEST(CalcGEDeriv, EachOrderIsTheSlopeOfTheOrderBelow) {
             for (int n = 1; n <= 6; ++n) {
                 const double fd = (b.GE(n - 1, x2 + h) - b.GE(n - 1, x2 - h)) / (2 * h);
                 const double an = b.GE(n, x2);
-                EXPECT_NEAR(an, fd, 2e-6 * std::max(1.0, std::fabs(an))) << model << " n=" << n << " x2=" << x2;
+                EXPECT_NEAR(an, fd, 2e-6 * std::max(1.0, std::fabs(an)))
+                    << model << " n=" << n << " x2=" << x2;
             }
         }
     }
@@ -140,7 +153,8 @@ TEST(CalcGEDeriv, EdgeCases) {
     Mischung(s, 2);
     // Wilson with both Lambda 1: the ideal mixture at every order.
     s.model.iGEModell = 1;
-    for (int n = -2; n <= 6; ++n) EXPECT_NEAR(CalcGEDeriv(s, static_cast<int16_t>(n), 0.3, 1, 1, 0, 0), 0, 1e-15) << n;
+    for (int n = -2; n <= 6; ++n)
+        EXPECT_NEAR(CalcGEDeriv(s, static_cast<int16_t>(n), 0.3, 1, 1, 0, 0), 0, 1e-15) << n;
     // Redlich-Kister with only A.
     s.model.iGEModell = 4;
     const double A = 1.7, x = 0.3;
@@ -158,11 +172,13 @@ TEST(CalcGEDeriv, EdgeCases) {
     // Outside 0..1, above the 16-bit factorials, and the ideal mixture: 0.
     for (int model : kModelle) {
         s.model.iGEModell = static_cast<int16_t>(model);
-        for (int n = -2; n <= 6; ++n) EXPECT_EQ(CalcGEDeriv(s, static_cast<int16_t>(n), 1.0000001, 0.8, 0.2, 0.3, 0.1), 0);
+        for (int n = -2; n <= 6; ++n)
+            EXPECT_EQ(CalcGEDeriv(s, static_cast<int16_t>(n), 1.0000001, 0.8, 0.2, 0.3, 0.1), 0);
         EXPECT_EQ(CalcGEDeriv(s, 8, 0.5, 0.8, 0.2, 0.3, 0.1), 0);
     }
     s.model.iGEModell = 0;
-    for (int n = -2; n <= 6; ++n) EXPECT_EQ(CalcGEDeriv(s, static_cast<int16_t>(n), 0.4, 0.8, 0.2, 0.3, 0.1), 0);
+    for (int n = -2; n <= 6; ++n)
+        EXPECT_EQ(CalcGEDeriv(s, static_cast<int16_t>(n), 0.4, 0.8, 0.2, 0.3, 0.1), 0);
     EXPECT_EQ(CalcNrtlTermDeriv(-1, 0.4, 0.8, 0.2, 0.3), 0);
 }
 
@@ -174,7 +190,8 @@ TEST(CalcGMIdealDeriv, ValuesSlopesAndEnds) {
     for (double x : {0.1, 0.5, 0.8})
         for (int n = 1; n <= 6; ++n) {
             const double fd = (CalcGMIdealDeriv(static_cast<int16_t>(n - 1), x + h) -
-                               CalcGMIdealDeriv(static_cast<int16_t>(n - 1), x - h)) / (2 * h);
+                               CalcGMIdealDeriv(static_cast<int16_t>(n - 1), x - h)) /
+                              (2 * h);
             const double an = CalcGMIdealDeriv(static_cast<int16_t>(n), x);
             EXPECT_NEAR(an, fd, 2e-6 * std::max(1.0, std::fabs(an))) << n << " " << x;
         }

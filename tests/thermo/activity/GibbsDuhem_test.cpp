@@ -22,8 +22,10 @@ void Mischung3(ProgramState& s, int n) {
     Mischung(s, n);
     s.model.sModUnifDatei = "MODUNIFPLUS_2018.PAR";
     s.model.sOUnifDatei = "OUNIF6BPLUS.PAR";
-    const float v[] = {58.6198f, 18.0688f, 73.8386f}, r[] = {2.1055f, 0.92f, 2.5735f}, q[] = {1.972f, 1.4f, 2.336f};
-    const std::string g[] = {Gruppen({{1, 1}, {1, 2}, {1, 14}}), Gruppen({{1, 16}}), Gruppen({{1, 1}, {1, 18}})};
+    const float v[] = {58.6198f, 18.0688f, 73.8386f}, r[] = {2.1055f, 0.92f, 2.5735f},
+                q[] = {1.972f, 1.4f, 2.336f};
+    const std::string g[] = {Gruppen({{1, 1}, {1, 2}, {1, 14}}), Gruppen({{1, 16}}),
+                             Gruppen({{1, 1}, {1, 18}})};
     for (int i = 1; i <= n; ++i) {
         const size_t k = static_cast<size_t>(i);
         s.mix.aWilsonVol[k] = v[i - 1];
@@ -88,7 +90,8 @@ TEST(GibbsDuhem, HoldsForEveryModel) {
                     scale += std::fabs(c.x[static_cast<size_t>(i)] * d);
                 }
                 EXPECT_GT(scale, 1e-2) << "the composition must matter";
-                EXPECT_LT(std::fabs(sum), 1e-7 * std::max(1.0, scale)) << "model " << model << ", n = " << c.n;
+                EXPECT_LT(std::fabs(sum), 1e-7 * std::max(1.0, scale))
+                    << "model " << model << ", n = " << c.n;
             }
         }
     }

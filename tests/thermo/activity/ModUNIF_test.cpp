@@ -20,8 +20,8 @@ using test::X;
 std::string Untergruppe(int k, const char* name, double R, double Q, int main, bool layout4B = false) {
     char buf[80];
     // Main group in columns 37-39, or 36-38 in the older layout.
-    std::snprintf(buf, sizeof buf, layout4B ? "%5d %-12s%8.4f  %7.4f%3d" : "%5d %-12s%8.4f  %7.4f %3d", k, name, R, Q,
-                  main);
+    std::snprintf(buf, sizeof buf, layout4B ? "%5d %-12s%8.4f  %7.4f%3d" : "%5d %-12s%8.4f  %7.4f %3d", k,
+                  name, R, Q, main);
     return buf;
 }
 
@@ -144,7 +144,8 @@ struct Fehlfall {
 TEST_F(ModUnif, FailuresOfTheGroupSetupAndTheCalculation) {
     const Fehlfall cases[] = {
         {"subgroup 199: no groups known", Gruppen({{1, 199}}), X({0.5, 0.5})},
-        {"main groups 1 and 9 without parameters, even when not needed", Gruppen({{1, 1}, {1, 18}}), X({1.0, 0.0})},
+        {"main groups 1 and 9 without parameters, even when not needed", Gruppen({{1, 1}, {1, 18}}),
+         X({1.0, 0.0})},
         {"every cell empty", Gruppen({}), X({0.5, 0.5})},
         {"a subgroup the file does not list", Gruppen({{1, 15}}), X({0.5, 0.5})},
         {"a subgroup beyond the tables", Gruppen({{1, 777}}), X({0.5, 0.5})},
@@ -173,9 +174,7 @@ TEST_F(ModUnif, EveryNonEmptyCellCountsWhereverItStands) {
     const std::string gaps = "01001,00000,01002,00000,01014,00000,00000";
     const std::string propanol = Gruppen({{1, 1}, {2, 2}, {1, 14}});
     const std::string propanolTwice = Gruppen({{1, 1}, {1, 2}, {1, 2}, {1, 14}});
-    const struct {
-        std::string a, b;
-    } same[] = {{kEthanol, gaps}, {propanol, propanolTwice}};
+    const struct { std::string a, b; } same[] = {{kEthanol, gaps}, {propanol, propanolTwice}};
     for (const auto& c : same) {
         int16_t err = 1;
         s.mix.aStoff[1].ModUnifGruppen = c.a;
@@ -286,7 +285,8 @@ TEST_F(ModUnif, FileErrors) {
         std::string text;
     } cases[] = {
         {"end of file among the records", "3\r\n" + std::string(kPaare[0]) + "\r\n"},
-        {"end of file among the subgroup lines", "0\r\n2\r\n" + Untergruppe(1, "CH3", 0.6325, 1.0608, 1) + "\r\n"},
+        {"end of file among the subgroup lines",
+         "0\r\n2\r\n" + Untergruppe(1, "CH3", 0.6325, 1.0608, 1) + "\r\n"},
         {"main group 151 in a record", "1\r\n1,151,1,0,0,1,0,0\r\n0\r\n"},
         {"malformed number", "1\r\n1,5,27x7,0,0,1,0,0\r\n0\r\n"},
         {"no count", "\r\n"},
@@ -340,7 +340,8 @@ TEST_F(ModUnif, FreeFormatRecordsMaySpreadOverLinesAndUseBlanks) {
     int16_t err = 1;
     const std::vector<double> ref = Gamma(330, X({0.3, 0.7}), err);
     std::string t = Datei();
-    t.replace(t.find(kPaare[0]), std::string(kPaare[0]).size(), "1   5 2777 -4.674\n 0.001551, 1606 -4.746 .0009181");
+    t.replace(t.find(kPaare[0]), std::string(kPaare[0]).size(),
+              "1   5 2777 -4.674\n 0.001551, 1606 -4.746 .0009181");
     dir.Write("MODUNIF6PLUS.PAR", t);
     s.mix.bDatenGeaendert = kTrue;
     const std::vector<double> g = Gamma(330, X({0.3, 0.7}), err);

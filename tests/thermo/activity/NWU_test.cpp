@@ -49,9 +49,11 @@ constexpr Paar kAcetoneWater{221.2348, 707.2680, 409.6917, 666.7522, 0.5663, 351
 constexpr Paar kMethanolWater{103.3107, 242.6316, -95.1318, 398.9523, 0.2999, -169.6498, 276.4156};
 
 // Every pair's parameters in its own unit: `factor` turns K into that unit (R of the unit).
-void SetzeParameter(ProgramState& s, int i, int j, const Paar& p, int unit, double rWilsonNrtl, double rUniquac) {
+void SetzeParameter(ProgramState& s, int i, int j, const Paar& p, int unit, double rWilsonNrtl,
+                    double rUniquac) {
     const int pair = BinaerPaarIndex(s.mix.nKomp, i, j);
-    for (int set : {kSetWilson, kSetNrtl, kSetUniquac}) s.model.aParEinheit(set, pair) = static_cast<int16_t>(unit);
+    for (int set : {kSetWilson, kSetNrtl, kSetUniquac})
+        s.model.aParEinheit(set, pair) = static_cast<int16_t>(unit);
     SetzePaar(s, kSetWilson, i, j, p.wilson12 * rWilsonNrtl, p.wilson21 * rWilsonNrtl);
     SetzePaar(s, kSetNrtl, i, j, p.nrtl12 * rWilsonNrtl, p.nrtl21 * rWilsonNrtl, p.alpha);
     SetzePaar(s, kSetUniquac, i, j, p.uniquac12 * rUniquac, p.uniquac21 * rUniquac);
@@ -59,8 +61,10 @@ void SetzeParameter(ProgramState& s, int i, int j, const Paar& p, int unit, doub
 
 std::vector<double> Gamma(ProgramState& s, int model, double T, std::vector<double> x, int16_t& err) {
     s.model.iGEModell = static_cast<int16_t>(model);
-    s.model.iParSet = static_cast<int16_t>(model == 1 ? kSetWilson : model == 2 ? kSetNrtl
-                                           : model == 4 ? kSetRK : kSetUniquac);
+    s.model.iParSet = static_cast<int16_t>(model == 1   ? kSetWilson
+                                           : model == 2 ? kSetNrtl
+                                           : model == 4 ? kSetRK
+                                                        : kSetUniquac);
     std::vector<double> gamma(x.size(), -7.0);
     CalcActivityCoefficients(s, T, x, gamma, err);
     return gamma;
@@ -75,19 +79,21 @@ struct Referenz {
     std::vector<double> gamma;
 };
 
-void PruefeReferenz(ProgramState& s, double T, const std::vector<double>& x, const std::vector<Referenz>& refs) {
+void PruefeReferenz(ProgramState& s, double T, const std::vector<double>& x,
+                    const std::vector<Referenz>& refs) {
     for (const Referenz& r : refs) {
         int16_t err = 1;
         const std::vector<double> g = Gamma(s, r.model, T, x, err);
         ASSERT_EQ(err, 0) << r.what;
         for (size_t i = 0; i < r.gamma.size(); ++i)
-            EXPECT_LT(RelDiff(g[i + 1], r.gamma[i]), 1e-8) << r.what << " component " << i + 1 << ": " << g[i + 1];
+            EXPECT_LT(RelDiff(g[i + 1], r.gamma[i]), 1e-8)
+                << r.what << " component " << i + 1 << ": " << g[i + 1];
     }
 }
 
 const std::vector<Referenz> kBinaer{{"Wilson", 1, {1.72050039099834, 1.20892373937709}},
-                                     {"NRTL", 2, {1.74969715748094, 1.19556986215853}},
-                                     {"UNIQUAC", 9, {1.74422152648758, 1.18763538396566}}};
+                                    {"NRTL", 2, {1.74969715748094, 1.19556986215853}},
+                                    {"UNIQUAC", 9, {1.74422152648758, 1.18763538396566}}};
 const std::vector<Referenz> kTernaer{{"Wilson", 1, {2.00954732127662, 1.12480890336723, 1.38835506495196}},
                                      {"NRTL", 2, {1.97074417655368, 1.08900720989871, 1.36730553860072}},
                                      {"UNIQUAC", 9, {1.91874356664342, 1.07541462093922, 1.33478591013398}}};
@@ -149,7 +155,8 @@ TEST(BinaryModels, CalMolUsesEachModelsOwnGasConstant) {
     int16_t err = 1;
     CalcWilsonLambda(s, T, lam, err);
     EXPECT_EQ(err, 0);
-    EXPECT_DOUBLE_EQ(lam(2, 1), double(kEthanol.v) / kWater.v * std::exp(-kEthanolWater.wilson21 * 1.98721 / (1.98584 * T)));
+    EXPECT_DOUBLE_EQ(lam(2, 1), double(kEthanol.v) / kWater.v *
+                                    std::exp(-kEthanolWater.wilson21 * 1.98721 / (1.98584 * T)));
 }
 
 TEST(BinaryModels, ValueLayoutFollowsTheParameterEditor) {

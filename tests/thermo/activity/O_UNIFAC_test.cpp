@@ -45,10 +45,10 @@ std::string Datei(Layout lay, const std::vector<Paar>& paare, const std::vector<
             std::snprintf(buf, sizeof buf, "%d %d %g 0 0 %g 0 0", p.i, p.j, p.aij, p.aji);
         t += std::string(buf) + "\r\n";
     }
-    std::vector<std::string> lines = {Untergruppe(1, "CH3", 0.9011, 0.848, 1, lay), Untergruppe(2, "CH2", 0.6744, 0.54, 1, lay),
-                                      Untergruppe(14, "OH", 1.0, 1.2, 5, lay), Untergruppe(16, "H2O", 0.92, 1.4, 7, lay),
-                                      Untergruppe(18, "CH3CO", 1.6724, 1.488, 9, lay),
-                                      Untergruppe(62, "DOH", 2.4088, 2.248, 31, lay)};
+    std::vector<std::string> lines = {
+        Untergruppe(1, "CH3", 0.9011, 0.848, 1, lay),    Untergruppe(2, "CH2", 0.6744, 0.54, 1, lay),
+        Untergruppe(14, "OH", 1.0, 1.2, 5, lay),         Untergruppe(16, "H2O", 0.92, 1.4, 7, lay),
+        Untergruppe(18, "CH3CO", 1.6724, 1.488, 9, lay), Untergruppe(62, "DOH", 2.4088, 2.248, 31, lay)};
     lines.insert(lines.end(), extra.begin(), extra.end());
     t += std::to_string(lines.size()) + "\r\n";
     for (const std::string& l : lines) t += l + "\r\n";
@@ -88,7 +88,9 @@ TEST_F(OUnif, EveryLayoutGivesTheReferenceValuesOfEthanolWater) {
     const struct {
         const char* file;
         Layout lay;
-    } files[] = {{"OUNIF1.PAR", Layout::Eins}, {"OUNIF6.PAR", Layout::Sechs}, {"OUNIF6BPLUS.PAR", Layout::Vier},
+    } files[] = {{"OUNIF1.PAR", Layout::Eins},
+                 {"OUNIF6.PAR", Layout::Sechs},
+                 {"OUNIF6BPLUS.PAR", Layout::Vier},
                  {"ounif6plus.par", Layout::Vier}};
     for (const auto& f : files) {
         dir.Write(f.file, Datei(f.lay, kPaare));
@@ -129,9 +131,10 @@ TEST_F(OUnif, ZeroParameterIsAGapExceptForTheTwoPublishedZeros) {
         Paar pair;
         std::string g2;
         int16_t err;
-    } cases[] = {{"water with ethylene glycol, a(7,31) = 0 is a value", {7, 31, 0, 0}, Gruppen({{1, 62}}), 0},
-                 {"ethanol with ethylene glycol, a(1,31) = 0 is a gap", {1, 31, 0, 0}, Gruppen({{1, 62}}), -1},
-                 {"acetone-like groups without any record", {1, 5, 986.5, 156.4}, Gruppen({{1, 1}, {1, 18}}), -1}};
+    } cases[] = {
+        {"water with ethylene glycol, a(7,31) = 0 is a value", {7, 31, 0, 0}, Gruppen({{1, 62}}), 0},
+        {"ethanol with ethylene glycol, a(1,31) = 0 is a gap", {1, 31, 0, 0}, Gruppen({{1, 62}}), -1},
+        {"acetone-like groups without any record", {1, 5, 986.5, 156.4}, Gruppen({{1, 1}, {1, 18}}), -1}};
     for (const auto& c : cases) {
         std::vector<Paar> paare = kPaare;
         paare.push_back(c.pair);
@@ -140,7 +143,8 @@ TEST_F(OUnif, ZeroParameterIsAGapExceptForTheTwoPublishedZeros) {
         int16_t err = 1;
         const std::vector<double> g = Gamma(330, X({0.4, 0.6}), err);
         EXPECT_EQ(err, c.err) << c.what;
-        EXPECT_TRUE(std::isfinite(g[1]) && g[1] > 0 && g[2] > 0) << c.what << ": gamma is written all the same";
+        EXPECT_TRUE(std::isfinite(g[1]) && g[1] > 0 && g[2] > 0)
+            << c.what << ": gamma is written all the same";
     }
 }
 

@@ -32,8 +32,8 @@ struct Geliefert {
         s.model.sOUnifDatei = "OUNIF6BPLUS.PAR";
     }
     // Activity coefficients of components given as group strings (the same for both models).
-    std::vector<double> Gamma(int model, double T, const std::vector<std::string>& groups, std::vector<double> x,
-                              int16_t& err) {
+    std::vector<double> Gamma(int model, double T, const std::vector<std::string>& groups,
+                              std::vector<double> x, int16_t& err) {
         const int n = static_cast<int>(groups.size());
         Mischung(s, n);
         for (int i = 1; i <= n; ++i) {
@@ -64,10 +64,18 @@ TEST(ShippedUnifacFiles, OriginalUnifacGivesPublishedActivityCoefficients) {
     } cases[] = {
         {"Gmehling, Kolbe, Kleiber, Rarey, Chemical Thermodynamics for Process Simulation, example 5.22: "
          "n-hexane/2-butanone at 60 degC",
-         333.15, {kHexan, kButanon}, {0.5, 0.5}, {1.428, 1.365}, 0.0005},
+         333.15,
+         {kHexan, kButanon},
+         {0.5, 0.5},
+         {1.428, 1.365},
+         0.0005},
         {"Poling, Prausnitz, O'Connell, The Properties of Gases and Liquids, 5th ed., example 8-12: "
          "acetone/n-pentane at 307 K",
-         307, {kAceton, kPentan}, {0.047, 0.953}, {4.99, 1.005}, 0.005},
+         307,
+         {kAceton, kPentan},
+         {0.047, 0.953},
+         {4.99, 1.005},
+         0.005},
     };
     for (const auto& c : cases) {
         Geliefert g;
@@ -99,19 +107,24 @@ TEST(ShippedUnifacFiles, ModifiedUnifacGivesThePublishedQuaternaryExample) {
     g.s.model.sModUnifDatei = "MODUNIF5PLUS.PAR";
     int16_t err = 1;
     const std::vector<double> gamma =
-        g.Gamma(kModUnif, 373.15, {Gruppen({{6, 9}}), Gruppen({{6, 78}}), kAceton, kEthanol}, {0.2, 0.3, 0.2, 0.2}, err);
+        g.Gamma(kModUnif, 373.15, {Gruppen({{6, 9}}), Gruppen({{6, 78}}), kAceton, kEthanol},
+                {0.2, 0.3, 0.2, 0.2}, err);
     ASSERT_EQ(err, 0);
     const double published[] = {1.18643111, 1.44028013, 1.20447983, 1.97207061};
-    for (int i = 0; i < 4; ++i) EXPECT_LT(RelDiff(gamma[static_cast<size_t>(i + 1)], published[i]), 1e-6) << i + 1;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LT(RelDiff(gamma[static_cast<size_t>(i + 1)], published[i]), 1e-6) << i + 1;
 }
 
 std::vector<std::string> SplitCsv(const std::string& line) {
     std::vector<std::string> out(1);
     bool quoted = false;
     for (char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (c == ',' && !quoted) out.emplace_back();
-        else out.back() += c;
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            out.emplace_back();
+        else
+            out.back() += c;
     }
     return out;
 }
@@ -141,7 +154,8 @@ std::string AusListe(const std::string& list) {
     while (std::getline(ss, item, ';')) {
         const size_t colon = item.find(':');
         char cell[16];
-        std::snprintf(cell, sizeof cell, "%05d", std::stoi(item.substr(colon + 1)) * 1000 + std::stoi(item.substr(0, colon)));
+        std::snprintf(cell, sizeof cell, "%05d",
+                      std::stoi(item.substr(colon + 1)) * 1000 + std::stoi(item.substr(0, colon)));
         out += (c++ ? "," : "") + std::string(cell);
     }
     for (; c < 7; ++c) out += ",00000";
@@ -158,10 +172,11 @@ TEST(ShippedUnifacFiles, ReproduceTheReferenceTableOfBothModels) {
         const double x1 = std::stod(r.at("x1"));
         Geliefert g;
         int16_t err = 1;
-        const std::vector<double> gamma = g.Gamma(mod ? kModUnif : kOUnif, std::stod(r.at("T_K")),
-                                                  {AusListe(r.at("groups_1")), AusListe(r.at("groups_2"))},
-                                                  {x1, 1 - x1}, err);
-        const std::string what = r.at("model") + " " + r.at("component_1") + "/" + r.at("component_2") + " " + r.at("T_K");
+        const std::vector<double> gamma =
+            g.Gamma(mod ? kModUnif : kOUnif, std::stod(r.at("T_K")),
+                    {AusListe(r.at("groups_1")), AusListe(r.at("groups_2"))}, {x1, 1 - x1}, err);
+        const std::string what =
+            r.at("model") + " " + r.at("component_1") + "/" + r.at("component_2") + " " + r.at("T_K");
         ASSERT_EQ(err, 0) << what;
         EXPECT_LT(RelDiff(gamma[1], std::stod(r.at("gamma1"))), 2e-6) << what << ": " << gamma[1];
         EXPECT_LT(RelDiff(gamma[2], std::stod(r.at("gamma2"))), 2e-6) << what << ": " << gamma[2];
@@ -183,10 +198,12 @@ TEST(ShippedUnifacFiles, ListEveryGroupOfTheSampleSubstances) {
             const int vm = static_cast<int>(UnifacZelle(r.at("modunifac_string"), c));
             const int vo = static_cast<int>(UnifacZelle(r.at("ounifac_string"), c));
             if (vm > 0 && vm % 1000 != 199) {
-                EXPECT_TRUE(g.s.act.mod.aModUnifGelistet[static_cast<size_t>(vm % 1000)]) << r.at("name") << " " << vm;
+                EXPECT_TRUE(g.s.act.mod.aModUnifGelistet[static_cast<size_t>(vm % 1000)])
+                    << r.at("name") << " " << vm;
             }
             if (vo > 0) {
-                EXPECT_TRUE(g.s.act.orig.aOUnifGelistet[static_cast<size_t>(vo % 1000)]) << r.at("name") << " " << vo;
+                EXPECT_TRUE(g.s.act.orig.aOUnifGelistet[static_cast<size_t>(vo % 1000)])
+                    << r.at("name") << " " << vo;
             }
         }
         mitGruppen += UnifacZelle(r.at("ounifac_string"), 1) > 0;
@@ -203,7 +220,8 @@ TEST(ShippedUnifacFiles, EveryPairOfSampleSubstancesComputesExceptThePublishedGa
         std::vector<std::pair<std::string, std::string>> stoffe;
         for (const auto& r : rows) {
             const double first = UnifacZelle(r.at(column), 1);
-            if (first > 0 && static_cast<int>(first) % 1000 != 199) stoffe.emplace_back(r.at("name"), r.at(column));
+            if (first > 0 && static_cast<int>(first) % 1000 != 199)
+                stoffe.emplace_back(r.at("name"), r.at(column));
         }
         ASSERT_EQ(stoffe.size(), 41u);
         Geliefert g;
@@ -212,12 +230,14 @@ TEST(ShippedUnifacFiles, EveryPairOfSampleSubstancesComputesExceptThePublishedGa
         for (size_t i = 0; i < stoffe.size(); ++i)
             for (size_t j = i + 1; j < stoffe.size(); ++j) {
                 int16_t err = 0;
-                const std::vector<double> gamma = g.Gamma(model, 330, {stoffe[i].second, stoffe[j].second}, {0.5, 0.5}, err);
+                const std::vector<double> gamma =
+                    g.Gamma(model, 330, {stoffe[i].second, stoffe[j].second}, {0.5, 0.5}, err);
                 if (err != 0) {
                     ++fehlend;
                     liste += stoffe[i].first + "/" + stoffe[j].first + "; ";
                 } else {
-                    EXPECT_TRUE(std::isfinite(gamma[1]) && gamma[1] > 0 && std::isfinite(gamma[2]) && gamma[2] > 0)
+                    EXPECT_TRUE(std::isfinite(gamma[1]) && gamma[1] > 0 && std::isfinite(gamma[2]) &&
+                                gamma[2] > 0)
                         << stoffe[i].first << "/" << stoffe[j].first;
                 }
             }

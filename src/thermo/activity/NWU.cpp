@@ -9,8 +9,10 @@ namespace mixtherm {
 namespace {
 
 constexpr double kR = 8.314462618;           // J/(mol K)
-constexpr double kRCalWilsonNrtl = 1.98584;  // cal/(mol K) as the Wilson and NRTL parameters were fitted
-constexpr double kRCalUniquac = 1.98588;     // cal/(mol K) as the UNIQUAC parameters were fitted
+// cal/(mol K): Wilson and NRTL on one side, UNIQUAC on the other have always reduced cal/mol parameters
+// with these slightly different values; stored parameter sets give the same results only with them.
+constexpr double kRCalWilsonNrtl = 1.98584;
+constexpr double kRCalUniquac = 1.98588;
 constexpr int kEinheitCal = 1, kEinheitOhne = 2, kEinheitK = 3;
 
 double GasKonstante(int u, double rCal) {

@@ -48,7 +48,7 @@ constexpr Paar kAcetoneMethanol{-81.4616, 293.4292, 92.7261, 114.0081, 0.3009, 2
 constexpr Paar kAcetoneWater{221.2348, 707.2680, 409.6917, 666.7522, 0.5663, 351.6482, -55.5467};
 constexpr Paar kMethanolWater{103.3107, 242.6316, -95.1318, 398.9523, 0.2999, -169.6498, 276.4156};
 
-// Every pair's parameters in its own unit: `factor` turns K into that unit (R of the unit).
+// Every pair's parameters in its own unit: the values in K times the gas constant the model uses for it.
 void SetzeParameter(ProgramState& s, int i, int j, const Paar& p, int unit, double rWilsonNrtl,
                     double rUniquac) {
     const int pair = BinaerPaarIndex(s.mix.nKomp, i, j);

@@ -9,6 +9,7 @@
 #include "shell/Arrays.h"
 #include "shell/Services.h"
 #include "substances/StoffRec.h"
+#include "thermo/activity/ActivityState.h"
 
 namespace mixtherm {
 
@@ -245,6 +246,7 @@ class ProgramState {
     SituationData lage;
     ProjectData proj;
     AppData app;
+    ActivityState act;  // tables and caches the activity-coefficient models keep between calls
 
     // The services the program installs (message boxes, cursor, windows); tests install fakes.
     Services ui;

@@ -1,0 +1,40 @@
+// Reading the UNIFAC parameter files: a free-format head (counts and interaction records, numbers
+// separated by commas or blanks, possibly spread over lines) followed by fixed-column subgroup lines.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mixtherm {
+
+class ProgramState;
+
+class UnifacParFile {
+  public:
+    // Opens the named parameter file of the program folder (a folder in the name is ignored: these files
+    // always come from there). false when it cannot be read.
+    bool Open(const ProgramState& s, const std::string& name);
+
+    // The next free-format number; false at the end of the file or on a malformed number.
+    bool NextNumber(double& v);
+    // The next free-format number rounded half-to-even to a 16-bit integer; false also when out of range.
+    bool NextInt16(int16_t& v);
+    // The next whole line after the line of the last number read, as the bytes on disk (fixed columns
+    // count bytes); false at the end of the file.
+    bool NextLine(std::string& line);
+
+  private:
+    std::vector<std::string> lines_;
+    size_t line_ = 0;  // line of the next token
+    size_t pos_ = 0;   // position in that line
+};
+
+// A fixed-column field (columns counted from 1, inclusive): the number at its start, 0 without one.
+double FixedField(const std::string& line, int firstCol, int lastCol);
+
+// The number in cell c (1..7) of a UNIFAC group string (count * 1000 + subgroup): the number at the
+// start of its five characters, 0 for a missing or empty cell.
+double UnifacZelle(const std::string& gruppen, int c);
+
+}  // namespace mixtherm

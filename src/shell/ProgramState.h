@@ -9,6 +9,7 @@
 #include "shell/Arrays.h"
 #include "shell/Services.h"
 #include "substances/StoffRec.h"
+#include "thermo/eos/EosState.h"
 
 namespace mixtherm {
 
@@ -234,6 +235,7 @@ class ProgramState {
     SituationData lage;
     ProjectData proj;
     AppData app;
+    EosState eos;  // work tables of the equations of state
 
     // The services the program installs (message boxes, cursor, windows); tests install fakes.
     Services ui;

@@ -53,8 +53,8 @@ bool ValidCall(const ProgramState& s, int order, int n) {
 }
 
 // One symmetric correction: group g into the matrix family of the order.
-void SymmetricGroup(ProgramState& s, int order, double T, int n, int g, PairArray<double>& v0, PairArray<double>& v1,
-                    PairArray<double>& v2) {
+void SymmetricGroup(ProgramState& s, int order, double T, int n, int g, PairArray<double>& v0,
+                    PairArray<double>& v1, PairArray<double>& v2) {
     if (!ValidCall(s, order, n)) return;
     const PairGroups groups(s, n);
     const double t = T - kTCelsius;
@@ -103,8 +103,8 @@ void GEWilson(ProgramState& s, int order, double T, int n, const PairGroups& gro
     EosState& e = s.eos;
     if (!(e.aEOSPar.UBound1() >= n && e.aEOSPar.UBound2() >= 2)) return;
     for (int i = 1; i <= n; ++i)
-        for (PairArray<double>* m : {&e.aBinTerm, &e.aBinTermDT, &e.aBinTermDT2, &e.aGEMixAlpha, &e.aGEMixAlphaDT,
-                                     &e.aGEMixAlphaDT2})
+        for (PairArray<double>* m : {&e.aBinTerm, &e.aBinTermDT, &e.aBinTermDT2, &e.aGEMixAlpha,
+                                     &e.aGEMixAlphaDT, &e.aGEMixAlphaDT2})
             (*m)(i, i) = 0;
     const double t = T - kTCelsius;
     GEPairEnergies(s, order, t, n, groups);

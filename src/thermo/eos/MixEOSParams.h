@@ -25,9 +25,9 @@ inline constexpr int kMixVdWArith = 1, kMixVdWGeom = 2, kMixVdWAsym = 3, kMixVdW
 // not hold n components or the column, a refused GE rule, or a result that is not a finite number (the
 // binary factor of a composition-dependent rule with no defined value, a negative product under the
 // geometric mean ...). The outputs then hold whatever had been written.
-int16_t CalcMixEOSParams(ProgramState& s, int order, const Array2D<double>& X, double T, double eosCode, int mixRule,
-                         int geModel, int n, int column, double& a, double& b, double& c, double& d,
-                         Array2D<double>& PartA, Array2D<double>& PartB, Array2D<double>& PartC,
+int16_t CalcMixEOSParams(ProgramState& s, int order, const Array2D<double>& X, double T, double eosCode,
+                         int mixRule, int geModel, int n, int column, double& a, double& b, double& c,
+                         double& d, Array2D<double>& PartA, Array2D<double>& PartB, Array2D<double>& PartC,
                          Array2D<double>& PartD);
 
 }  // namespace mixtherm

@@ -4,7 +4,8 @@
 
 namespace mixtherm {
 
-double ApplyMixRuleGE(ProgramState& s, int, int, const Array2D<double>&, int, int, double, int, double, int, int) {
+double ApplyMixRuleGE(ProgramState& s, int, int, const Array2D<double>&, int, int, double, int, double, int,
+                      int) {
     if (s.eos.bGEMixRuleGemeldet == kFalse) {
         s.eos.bGEMixRuleGemeldet = kTrue;
         s.ui.msg->Error(kGEMixRuleRefused);

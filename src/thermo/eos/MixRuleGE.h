@@ -17,7 +17,7 @@ inline const char* const kGEMixRuleRefused =
 // The mixture a (mode 0) or the partial quantity n (da/dn_k) of component k (other modes), or its
 // T-derivative of `order`, by GE rule `rule` with model `geModel` inside, for the composition column
 // `column` of X at T. Reads aEOSPar with its derivatives, the GE model's binary matrices and the cache.
-double ApplyMixRuleGE(ProgramState& s, int mode, int order, const Array2D<double>& X, int column, int k, double T,
-                      int n, double eosCode, int rule, int geModel);
+double ApplyMixRuleGE(ProgramState& s, int mode, int order, const Array2D<double>& X, int column, int k,
+                      double T, int n, double eosCode, int rule, int geModel);
 
 }  // namespace mixtherm

@@ -37,8 +37,8 @@ TJet Sqrt(const TJet& p) {
     return {r, p.d1 / (2.0 * r), p.d2 / (2.0 * r) - p.d1 * p.d1 / (4.0 * r * r * r)};
 }
 
-TJet FromMatrices(const PairArray<double>& v0, const PairArray<double>& v1, const PairArray<double>& v2, int i,
-                  int j) {
+TJet FromMatrices(const PairArray<double>& v0, const PairArray<double>& v1, const PairArray<double>& v2,
+                  int i, int j) {
     return {v0(i, j), v1(i, j), v2(i, j)};
 }
 
@@ -84,8 +84,9 @@ double VdWMixer::Part(const TJet& j) const {
     return order_ == 0 ? j.v : order_ == 1 ? j.d1 : j.d2;
 }
 
-bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Array2D<double>& X, int column, int n,
-                       int code) {
+bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Array2D<double>& X, int column,
+                       int n, int code) {
+    valid_ = false;
     order_ = order;
     n_ = n;
     code_ = code;
@@ -98,6 +99,7 @@ bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Arra
     const int L = LetterIndex(letter);
     const bool usesMatrices = ((code == 1 || code == 2) && L > 0) || code == 3 || code == 4;
     if (usesMatrices && !EosBinaryArraysHold(s, n)) return false;
+    valid_ = true;
     if (!ValidOrder(order)) return true;
 
     std::array<TJet, kMaxKomp + 1> t;
@@ -107,7 +109,8 @@ bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Arra
     }
     if (code == 3 || code == 4)
         for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) A_[i][j] = FromMatrices(e.aBinTerm, e.aBinTermDT, e.aBinTermDT2, i, j);
+            for (int j = 1; j <= n; ++j)
+                A_[i][j] = FromMatrices(e.aBinTerm, e.aBinTermDT, e.aBinTermDT2, i, j);
     if (code == 4)
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) M_[i][j] = FromMatrices(e.aMixM, e.aMixMDT, e.aMixMDT2, i, j);
@@ -137,6 +140,7 @@ bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Arra
 }
 
 double VdWMixer::Mixture() const {
+    if (!valid_) return kNaN;
     return ValidOrder(order_) ? S_ : 0.0;
 }
 
@@ -156,8 +160,8 @@ TJet VdWMixer::PairTerm(int k, int g) const {
 }
 
 double VdWMixer::Partial(int k) const {
+    if (!valid_ || k < 1 || k > n_) return kNaN;
     if (!ValidOrder(order_)) return 0.0;
-    if (k < 1 || k > n_) return kNaN;
     double Sk = 0, Ck = 0, Ek = 0;
     for (int g = 1; g <= n_; ++g) {
         Sk += x_[g] * Part(theta_[k][g] * F_[k][g]);
@@ -172,8 +176,8 @@ double VdWMixer::Partial(int k) const {
     return 2.0 * x_[k] * Ck + 2.0 * (Sk - S_) + Ek;
 }
 
-double ApplyMixRuleVdW(const ProgramState& s, int mode, int order, char letter, const Array2D<double>& X, int k,
-                       int column, int n, int code) {
+double ApplyMixRuleVdW(const ProgramState& s, int mode, int order, char letter, const Array2D<double>& X,
+                       int k, int column, int n, int code) {
     if (!ValidOrder(order)) return 0.0;
     VdWMixer mixer;
     if (!mixer.Prepare(s, order, letter, X, column, n, code)) return kNaN;

@@ -32,14 +32,16 @@ class VdWMixer {
     // and gives 0. A letter other than 'a'..'d' finds no pure values (all 0).
     bool Prepare(const ProgramState& s, int order, char letter, const Array2D<double>& X, int column, int n,
                  int code);
+    // NaN after a Prepare that returned false.
     double Mixture() const;
-    // NaN for k outside 1..n.
+    // NaN for k outside 1..n, or after a Prepare that returned false.
     double Partial(int k) const;
 
   private:
     TJet PairTerm(int k, int g) const;  // theta_kg G_kg, G = n dF_kg/dn_k
     double Part(const TJet& j) const;
 
+    bool valid_ = false;
     int n_ = 0, code_ = 0, order_ = 0;
     double S_ = 0;  // the mixture value, formed by Prepare
     std::array<double, kMaxKomp + 1> x_;
@@ -49,7 +51,7 @@ class VdWMixer {
 // The mixture value (mode 0) or the partial quantity of component k (any other mode) of parameter
 // `letter` ('a', 'b', 'c', 'd') with combining code `code`, T-derivative `order` (0..2; other orders give
 // 0), composition column `column` of X. NaN when the arguments reach outside the tables.
-double ApplyMixRuleVdW(const ProgramState& s, int mode, int order, char letter, const Array2D<double>& X, int k,
-                       int column, int n, int code);
+double ApplyMixRuleVdW(const ProgramState& s, int mode, int order, char letter, const Array2D<double>& X,
+                       int k, int column, int n, int code);
 
 }  // namespace mixtherm

@@ -28,7 +28,8 @@ double StartPressure(double pc, double T, double Tc) {
     return std::exp(std::log(pc) * T / Tc);
 }
 
-bool EqualAreaResidual(const EosRoots& r, double T, double p, double a, double b, double c, double d, double& F) {
+bool EqualAreaResidual(const EosRoots& r, double T, double p, double a, double b, double c, double d,
+                       double& F) {
     const double vL = r[1], vM = r[2], vV = r[3];
     const double RT = kRGas * T;
     // The attractive part of the integral of p_EOS between the volumes u and w.
@@ -207,8 +208,8 @@ double SatTemperatureMarch(ProgramState& s, int i, double p, double& F) {
 
 }  // namespace
 
-double CalcEqualAreaResidual(const ProgramState& s, double T, double p, double a, double b, double c, double d,
-                             int16_t& iErr) {
+double CalcEqualAreaResidual(const ProgramState& s, double T, double p, double a, double b, double c,
+                             double d, int16_t& iErr) {
     double F = 0;
     if (!EqualAreaResidual(s.eos.aEosRoots, T, p, a, b, c, d, F)) {
         iErr = -1;
@@ -217,8 +218,8 @@ double CalcEqualAreaResidual(const ProgramState& s, double T, double p, double a
     return F;
 }
 
-double CalcSatPressureEOS(ProgramState& s, int i, double T, double pStart, double a, double b, double c, double d,
-                          double& F) {
+double CalcSatPressureEOS(ProgramState& s, int i, double T, double pStart, double a, double b, double c,
+                          double d, double& F) {
     if (!ValidComponent(s, i)) return 0;
     const float Tc = s.mix.aTc[i];
     const float pc = s.mix.aPc[i];

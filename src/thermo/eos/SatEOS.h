@@ -12,15 +12,15 @@ namespace mixtherm {
 // vapour) at (T, p): 0 at saturation, > 0 when p lies below the saturation pressure of T. F = 0 when the
 // two areas are equal within 1e-12. On a fault (a root at or below b ...) iErr = -1 and the result is 0;
 // iErr is not written otherwise.
-double CalcEqualAreaResidual(const ProgramState& s, double T, double p, double a, double b, double c, double d,
-                             int16_t& iErr);
+double CalcEqualAreaResidual(const ProgramState& s, double T, double p, double a, double b, double c,
+                             double d, int16_t& iErr);
 
 // Saturation pressure of component i at T, kPa, from its parameters a, b, c, d at T (aEOSPar(i, 1..4)
 // after CalcEOSParamsAtT(T)). pStart <= 1e-5 lets the procedure choose its start. 0 when T (in single
 // precision) is at or above Tc(i) or when the iteration fails. F: the residual of the last three-root
 // pass. The root searches use aEosRoots.
-double CalcSatPressureEOS(ProgramState& s, int i, double T, double pStart, double a, double b, double c, double d,
-                          double& F);
+double CalcSatPressureEOS(ProgramState& s, int i, double T, double pStart, double a, double b, double c,
+                          double d, double& F);
 
 // Saturation temperature of component i at p, K. TStart = 0 lets the procedure choose its start. 0 when
 // p (in single precision) is at or above pc(i) or when the iteration fails. F as above. Leaves aEOSPar at

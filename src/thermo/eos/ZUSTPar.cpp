@@ -1,7 +1,7 @@
 #include "thermo/eos/ZUSTPar.h"
 
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <type_traits>
 
@@ -19,14 +19,15 @@ bool Holds(const Array2D<double>& t, int n) {
 }
 
 // Every binary matrix, value and derivatives; const and non-const callers share the one list.
-template <typename State, typename M = std::conditional_t<std::is_const_v<State>, const PairArray<double>,
-                                                           PairArray<double>>>
+template <typename State,
+          typename M = std::conditional_t<std::is_const_v<State>, const PairArray<double>, PairArray<double>>>
 std::array<M*, 30> AllBinaryMatrices(State& e) {
-    return {&e.aKijA,       &e.aKijADT,       &e.aKijADT2,       &e.aKijB,     &e.aKijBDT,     &e.aKijBDT2,
-            &e.aKijC,       &e.aKijCDT,       &e.aKijCDT2,       &e.aKijD,     &e.aKijDDT,     &e.aKijDDT2,
-            &e.aMixK,       &e.aMixKDT,       &e.aMixKDT2,       &e.aBinTerm,  &e.aBinTermDT,  &e.aBinTermDT2,
-            &e.aMixM,       &e.aMixMDT,       &e.aMixMDT2,       &e.aGEMixTau, &e.aGEMixTauDT, &e.aGEMixTauDT2,
-            &e.aGEMixAlpha, &e.aGEMixAlphaDT, &e.aGEMixAlphaDT2, &e.aGEMixG,   &e.aGEMixGDT,   &e.aGEMixGDT2};
+    return {&e.aKijA,         &e.aKijADT,        &e.aKijADT2,    &e.aKijB,        &e.aKijBDT,
+            &e.aKijBDT2,      &e.aKijC,          &e.aKijCDT,     &e.aKijCDT2,     &e.aKijD,
+            &e.aKijDDT,       &e.aKijDDT2,       &e.aMixK,       &e.aMixKDT,      &e.aMixKDT2,
+            &e.aBinTerm,      &e.aBinTermDT,     &e.aBinTermDT2, &e.aMixM,        &e.aMixMDT,
+            &e.aMixMDT2,      &e.aGEMixTau,      &e.aGEMixTauDT, &e.aGEMixTauDT2, &e.aGEMixAlpha,
+            &e.aGEMixAlphaDT, &e.aGEMixAlphaDT2, &e.aGEMixG,     &e.aGEMixGDT,    &e.aGEMixGDT2};
 }
 
 // The pure-component constants of one component before they are stored.
@@ -96,7 +97,8 @@ bool EosBinaryArraysHold(const ProgramState& s, int n) {
 
 void DimEOSPureArrays(ProgramState& s) {
     const int n = s.mix.nKomp < 0 ? 0 : s.mix.nKomp;
-    for (std::vector<double>* v : {&s.model.aEosA, &s.model.aEosB, &s.model.aEosC, &s.model.aEosD, &s.model.aEosM})
+    for (std::vector<double>* v :
+         {&s.model.aEosA, &s.model.aEosB, &s.model.aEosC, &s.model.aEosD, &s.model.aEosM})
         v->assign(static_cast<size_t>(n) + 1, 0.0);
     for (Array2D<double>* t : {&s.eos.aEOSPar, &s.eos.aEOSParDT, &s.eos.aEOSParDT2}) t->Dim(0, n, 0, 4);
 }

@@ -46,8 +46,8 @@ double LnPhiTermGeneral(double RT, double v, double a, double b, double c, doubl
 
 }  // namespace
 
-void CalcEOSVolumeRoots(double T, double p, double vStart, double a, double b, double c, double d, EosRoots& roots,
-                        int16_t& nRoots, int16_t& iErr) {
+void CalcEOSVolumeRoots(double T, double p, double vStart, double a, double b, double c, double d,
+                        EosRoots& roots, int16_t& nRoots, int16_t& iErr) {
     if (p == 0) {
         iErr = -1;
         return;
@@ -86,15 +86,16 @@ void CalcEOSVolumeRoots(double T, double p, double vStart, double a, double b, d
     }
 }
 
-double CalcPhiKompEOS(double T, double p, double v, int iEOS, double a, double b, double c, double d, double aBar,
-                      double bBar, double cBar, double dBar, int16_t& iErr) {
+double CalcPhiKompEOS(double T, double p, double v, int iEOS, double a, double b, double c, double d,
+                      double aBar, double bBar, double cBar, double dBar, int16_t& iErr) {
     iErr = 0;
     const double RT = kRGas * T;
     const double Z = p * v / RT;
     double phi;
     if (iEOS == kEosVdW) {
-        const double lnPhi = (b + bBar) / (v - b) + std::log(v / (v - b)) - (2.0 * a + aBar) / (RT * (v + c)) +
-                             a * (c + cBar) / (RT * (v + c) * (v + c)) - std::log(Z);
+        const double lnPhi = (b + bBar) / (v - b) + std::log(v / (v - b)) -
+                             (2.0 * a + aBar) / (RT * (v + c)) + a * (c + cBar) / (RT * (v + c) * (v + c)) -
+                             std::log(Z);
         phi = std::exp(lnPhi);
     } else {
         const double t = LnPhiTermGeneral(RT, v, a, b, c, d, aBar, bBar, cBar, dBar);

@@ -29,9 +29,9 @@ TEST(ParBinaerWert, ValuesLieWhereTheStorePacksThem) {
     struct Case {
         int v, number;
         bool ij;
-    } cases[] = {{1, 1, true},   {2, 2, true},   {3, 1, false},  {4, 2, false},  {5, 3, true},
-                 {6, 4, true},   {7, 3, false},  {8, 4, false},  {9, 5, true},   {13, 7, true},
-                 {14, 8, true},  {15, 7, false}, {16, 8, false}, {17, 9, true},  {18, 10, true},
+    } cases[] = {{1, 1, true},   {2, 2, true},    {3, 1, false},  {4, 2, false}, {5, 3, true},
+                 {6, 4, true},   {7, 3, false},   {8, 4, false},  {9, 5, true},  {13, 7, true},
+                 {14, 8, true},  {15, 7, false},  {16, 8, false}, {17, 9, true}, {18, 10, true},
                  {19, 9, false}, {20, 10, false}, {21, 11, true}};
     BinaryParams P(10);
     for (const Case& c : cases) {
@@ -55,7 +55,7 @@ TEST(CalcBinaryParamsA, KijOfTheVanDerWaalsRuleAndItsTemperatureFunction) {
     struct Case {
         double T, k, kDT, kDT2;
     } cases[] = {
-        {273.15, 0.01, 0.001, 2e-5},                          // t = 0: the constant, linear and 2 quadratic coeff.
+        {273.15, 0.01, 0.001, 2e-5},  // t = 0: the constant, linear and 2 quadratic coeff.
         {373.15, 0.01 + 0.1 + 0.1, 0.001 + 2e-5 * 100, 2e-5},  // t = 100
     };
     for (const Case& c : cases) {
@@ -185,8 +185,10 @@ TEST(CalcBinaryParamsA, GEModelDerivativesAgreeWithNumericalOnes) {
         PairArray<double> EosState::*v1;
         PairArray<double> EosState::*v2;
     } cases[] = {
-        {"Wilson Lambda", 5, kGEMixWilson, &EosState::aGEMixTau, &EosState::aGEMixTauDT, &EosState::aGEMixTauDT2},
-        {"UNIQUAC tau", 8, kGEMixUNIQUAC, &EosState::aGEMixTau, &EosState::aGEMixTauDT, &EosState::aGEMixTauDT2},
+        {"Wilson Lambda", 5, kGEMixWilson, &EosState::aGEMixTau, &EosState::aGEMixTauDT,
+         &EosState::aGEMixTauDT2},
+        {"UNIQUAC tau", 8, kGEMixUNIQUAC, &EosState::aGEMixTau, &EosState::aGEMixTauDT,
+         &EosState::aGEMixTauDT2},
         {"NRTL tau", 6, kGEMixNRTL, &EosState::aGEMixTau, &EosState::aGEMixTauDT, &EosState::aGEMixTauDT2},
         {"NRTL G", 6, kGEMixNRTL, &EosState::aGEMixG, &EosState::aGEMixGDT, &EosState::aGEMixGDT2},
     };

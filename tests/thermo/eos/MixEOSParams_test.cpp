@@ -30,8 +30,8 @@ struct Phase {
 
 Phase Mix(ProgramState& s, int order, double T, int mixRule, int column, int geModel = 0, double eos = 5) {
     Phase ph(s.mix.nKomp);
-    ph.err = CalcMixEOSParams(s, order, s.res.aXPhase, T, eos, mixRule, geModel, s.mix.nKomp, column, ph.a, ph.b,
-                              ph.c, ph.d, ph.A, ph.B, ph.C, ph.D);
+    ph.err = CalcMixEOSParams(s, order, s.res.aXPhase, T, eos, mixRule, geModel, s.mix.nKomp, column, ph.a,
+                              ph.b, ph.c, ph.d, ph.A, ph.B, ph.C, ph.D);
     return ph;
 }
 
@@ -67,8 +67,8 @@ TEST(CalcMixEOSParams, WritesOnlyTheColumnNamed) {
     SetPhase(s, 1, {0.7, 0.3});
     Phase ph(2);
     for (int k = 0; k <= 2; ++k) ph.A(k, 0) = ph.B(k, 0) = ph.C(k, 0) = ph.D(k, 0) = 7;
-    ASSERT_EQ(CalcMixEOSParams(s, 0, s.res.aXPhase, 300, 4, 2, 0, 2, 1, ph.a, ph.b, ph.c, ph.d, ph.A, ph.B, ph.C,
-                               ph.D),
+    ASSERT_EQ(CalcMixEOSParams(s, 0, s.res.aXPhase, 300, 4, 2, 0, 2, 1, ph.a, ph.b, ph.c, ph.d, ph.A, ph.B,
+                               ph.C, ph.D),
               0);
     for (int k = 1; k <= 2; ++k) {
         EXPECT_EQ(ph.A(k, 0), 7);
@@ -91,7 +91,8 @@ TEST(CalcMixEOSParams, HigherOrdersAreTemperatureDerivatives) {
                 for (int v : {1, 4, 7}) SetParValue(s, 11, v, i, j, v == 7 ? 0.3 + f : v == 4 ? 1.5 * f : f);
                 for (int v : {2, 5, 8}) SetParValue(s, 11, v, i, j, 1e-4 * (v - i));
                 for (int v : {3, 6, 9}) SetParValue(s, 11, v, i, j, 1e-7);
-                for (int v = 13; v <= 21; ++v) SetParValue(s, 11, v, i, j, 1e-3 * (v % 3 + 1) * (v <= 15 ? 1 : -1));
+                for (int v = 13; v <= 21; ++v)
+                    SetParValue(s, 11, v, i, j, 1e-3 * (v % 3 + 1) * (v <= 15 ? 1 : -1));
             }
         SetPhase(s, 0, {0.2, 0.5, 0.3});
         const double T = 320, h = 1e-3;
@@ -169,8 +170,8 @@ TEST(CalcMixEOSParams, CodesAndArgumentsOutsideTheirRangesFail) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Phase ph(2);
-        EXPECT_EQ(CalcMixEOSParams(s, c.order, s.res.aXPhase, c.T, c.eos, c.rule, c.ge, c.n, c.column, ph.a, ph.b,
-                                   ph.c, ph.d, ph.A, ph.B, ph.C, ph.D),
+        EXPECT_EQ(CalcMixEOSParams(s, c.order, s.res.aXPhase, c.T, c.eos, c.rule, c.ge, c.n, c.column, ph.a,
+                                   ph.b, ph.c, ph.d, ph.A, ph.B, ph.C, ph.D),
                   -1);
     }
     EXPECT_TRUE(p.msg.boxes.empty());
@@ -243,8 +244,9 @@ TEST(PhaseFugacity, MethaneButaneAgainstTheTextbookForm) {
         const double want[] = {0, c.phi1, c.phi2};
         for (int k = 1; k <= 2; ++k) {
             int16_t err = 5;
-            const double phi = CalcPhiKompEOS(T, p, roots[1], c.eos, ph.a, ph.b, ph.c, ph.d, ph.A(k, c.column),
-                                              ph.B(k, c.column), ph.C(k, c.column), ph.D(k, c.column), err);
+            const double phi =
+                CalcPhiKompEOS(T, p, roots[1], c.eos, ph.a, ph.b, ph.c, ph.d, ph.A(k, c.column),
+                               ph.B(k, c.column), ph.C(k, c.column), ph.D(k, c.column), err);
             EXPECT_EQ(err, 0);
             EXPECT_NEAR(phi, want[k], 1e-8 * want[k]) << k;
         }

@@ -51,8 +51,10 @@ struct Tables {
             for (int j = 1; j <= n; ++j) {
                 if (i == j) continue;
                 const int lo = std::min(i, j), hi = std::max(i, j);
-                Put(e.aKijA, e.aKijADT, e.aKijADT2, i, j, Quad(kScale * 0.01 * (lo + hi), kScale * 1e-4, kScale * 1e-7, T));
-                Put(e.aKijB, e.aKijBDT, e.aKijBDT2, i, j, Quad(kScale * 0.005 * (lo + hi), kScale * 2e-5, 0, T));
+                Put(e.aKijA, e.aKijADT, e.aKijADT2, i, j,
+                    Quad(kScale * 0.01 * (lo + hi), kScale * 1e-4, kScale * 1e-7, T));
+                Put(e.aKijB, e.aKijBDT, e.aKijBDT2, i, j,
+                    Quad(kScale * 0.005 * (lo + hi), kScale * 2e-5, 0, T));
                 Put(e.aKijC, e.aKijCDT, e.aKijCDT2, i, j, Quad(0.003 * lo, 1e-5, 1e-8, T));
                 Put(e.aKijD, e.aKijDDT, e.aKijDDT2, i, j, Quad(-0.004 * hi, 0, 1e-8, T));
                 Put(e.aMixK, e.aMixKDT, e.aMixKDT2, i, j, Quad(0.02 * (lo + hi), 1e-4, 1e-7, T));
@@ -68,7 +70,8 @@ struct Tables {
             for (int j = 1; j <= 3; ++j)
                 if (i != j) {
                     const int a = equalPair ? std::min(i, j) + std::max(i, j) : 2 * i + j;
-                    Put(s.eos.aBinTerm, s.eos.aBinTermDT, s.eos.aBinTermDT2, i, j, Quad(0.02 * a, 2e-4, 1e-6, T));
+                    Put(s.eos.aBinTerm, s.eos.aBinTermDT, s.eos.aBinTermDT2, i, j,
+                        Quad(0.02 * a, 2e-4, 1e-6, T));
                 }
     }
     void FillCode4(ProgramState& s, double T) const {
@@ -171,7 +174,8 @@ TEST(ApplyMixRuleVdW, KlmRuleWithoutLIsTheGeometricRuleWithK) {
         const double m4 = Mix(s4, order, 'a', X, 3, 4);
         EXPECT_NEAR(m4, Mix(s2, order, 'a', X, 3, 2), 1e-12 * std::fabs(m4));
         for (int k = 1; k <= 3; ++k)
-            EXPECT_NEAR(Part(s4, order, 'a', X, k, 3, 4), Part(s2, order, 'a', X, k, 3, 2), 1e-11 * std::fabs(m4));
+            EXPECT_NEAR(Part(s4, order, 'a', X, k, 3, 4), Part(s2, order, 'a', X, k, 3, 2),
+                        1e-11 * std::fabs(m4));
     }
 }
 
@@ -197,7 +201,8 @@ TEST(ApplyMixRuleVdW, PartialQuantitiesAreCompositionDerivatives) {
             };
             const double h = 1e-5;
             const double numeric = (nTheta(h) - nTheta(-h)) / (2 * h) - m;
-            EXPECT_NEAR(Part(s, 0, c.letter, Composition(x), k, 3, c.code), numeric, 1e-8 * std::fabs(m)) << k;
+            EXPECT_NEAR(Part(s, 0, c.letter, Composition(x), k, 3, c.code), numeric, 1e-8 * std::fabs(m))
+                << k;
         }
     }
 }
@@ -219,9 +224,12 @@ TEST(ApplyMixRuleVdW, TemperatureDerivativesAreNumericalOnes) {
                 for (int k = 1; k <= (mode == 0 ? 1 : 3); ++k)
                     for (int order : {1, 2}) {
                         const double exact = at(T, mode, order, k);
-                        const double numeric = (at(T + h, mode, order - 1, k) - at(T - h, mode, order - 1, k)) / (2 * h);
-                        const double scale = std::fabs(at(T, 0, order - 1, 1)) + std::fabs(at(T, 0, order, 1));
-                        EXPECT_NEAR(exact, numeric, 1e-7 * scale) << "mode " << mode << " k " << k << " order " << order;
+                        const double numeric =
+                            (at(T + h, mode, order - 1, k) - at(T - h, mode, order - 1, k)) / (2 * h);
+                        const double scale =
+                            std::fabs(at(T, 0, order - 1, 1)) + std::fabs(at(T, 0, order, 1));
+                        EXPECT_NEAR(exact, numeric, 1e-7 * scale)
+                            << "mode " << mode << " k " << k << " order " << order;
                     }
         }
     }

@@ -45,7 +45,8 @@ TEST(CalcSatPressureEOS, PropaneAt300K) {
         EXPECT_NEAR(s.eos.aEosRoots[1], c.vL, 1e-4 * c.vL);
         EXPECT_NEAR(s.eos.aEosRoots[3], c.vV, 1e-4 * c.vV);
         // Another start, and a start below 1e-5 kPa (which means none), end at the same pressure.
-        for (double start : {500.0, 1e-6}) EXPECT_NEAR(SatPressure(s, 300, start, F), c.p, 1e-4 * c.p) << start;
+        for (double start : {500.0, 1e-6})
+            EXPECT_NEAR(SatPressure(s, 300, start, F), c.p, 1e-4 * c.p) << start;
     }
 }
 

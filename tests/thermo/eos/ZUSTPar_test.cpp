@@ -89,8 +89,8 @@ TEST(CalcEOSConst, CodesWithoutConstantsLeaveEverythingAlone) {
         s.eos.iAlphaForm = 2;
         ASSERT_EQ(SetupEos(s, {kPropane, kPropane}, code), 0);
         for (int i = 1; i <= 2; ++i)
-            for (double v : {s.model.aEosA[i], s.model.aEosB[i], s.model.aEosC[i], s.model.aEosD[i], s.model.aEosM[i],
-                             s.model.aVcEOS[i]})
+            for (double v : {s.model.aEosA[i], s.model.aEosB[i], s.model.aEosC[i], s.model.aEosD[i],
+                             s.model.aEosM[i], s.model.aVcEOS[i]})
                 EXPECT_EQ(v, 0.0);
         EXPECT_EQ(s.eos.iAlphaForm, 2);
     }

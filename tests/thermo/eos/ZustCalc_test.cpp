@@ -47,7 +47,8 @@ TEST(CalcEOSVolumeRoots, RootCases) {
         {"failing start falls back to 2b", 300, 997.668018035979, 1e300, 3, 0.08675584307091594, 0,
          2.037933304388331},
         {"one root above Tc", 400, 1000, 0, 1, 0, 0, 0},
-        {"smallest root below b", 350, 1e6, 0, 1, 0.05883924186745912, 0.01692139400935432, 0.05883924186745912},
+        {"smallest root below b", 350, 1e6, 0, 1, 0.05883924186745912, 0.01692139400935432,
+         0.05883924186745912},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -145,7 +146,8 @@ TEST(CalcPhiKompEOS, VanDerWaalsFormIsTheLimitOfTheGeneralForm) {
     const double T = 300, p = 1000, a = 500, b = 0.05, v = 2.0, c0 = 0.01, eps = 1e-5;
     int16_t e1 = 0, e2 = 0;
     const double phi6 = CalcPhiKompEOS(T, p, v, 6, a, b, c0, c0, 30, 0.01, 0.003, 0.003, e1);
-    const double phiGeneral = CalcPhiKompEOS(T, p, v, 4, a, b, c0 - eps, c0 + eps, 30, 0.01, 0.003, 0.003, e2);
+    const double phiGeneral =
+        CalcPhiKompEOS(T, p, v, 4, a, b, c0 - eps, c0 + eps, 30, 0.01, 0.003, 0.003, e2);
     EXPECT_EQ(e1, 0);
     EXPECT_EQ(e2, 0);
     EXPECT_NEAR(phi6, phiGeneral, 1e-9);

@@ -9,11 +9,12 @@
 //  1. s.res.aXPhase(i, column) = x_i, i = 1..nKomp (column 0 liquid, 1 vapour).
 //  2. CalcMixEOSParams(s, 0, s.res.aXPhase, T, s.model.iCEOS, s.model.iMixRule, s.model.iGEMixRuleModell,
 //                      s.mix.nKomp, column, a, b, c, d, PartA, PartB, PartC, PartD)
-//     (the four Part tables are the caller's, Array2D<double>(0, nKomp, 0, 1)); a result other than 0
+//     (PartA..PartD are the caller's tables, Array2D<double>(0, nKomp, 0, 1)); a result other than 0
 //     fails the calculation (this includes the refused GE rules, which show their message once).
 //  3. CalcEOSVolumeRoots(T, p, vStart, a, b, c, d, roots, nRoots, iErr) into the solver's own EosRoots
-//     or s.eos.aEosRoots; iErr != 0 fails the calculation. The liquid volume is roots[1] (the solver's
-//     Part says when it takes roots[2]), the vapour volume roots[3] with three roots, roots[1] with one.
+//     or s.eos.aEosRoots; iErr != 0 fails the calculation. The liquid volume is roots[1] (some solvers
+//     take roots[2] when roots[1] is not positive), the vapour volume roots[3] with three roots, roots[1]
+//     with one.
 //  4. For k = 1..nKomp: phi_k = CalcPhiKompEOS(T, p, v, s.model.iCEOS, a, b, c, d, PartA(k, column),
 //     PartB(k, column), PartC(k, column), PartD(k, column), iErr); iErr != 0 fails the calculation
 //     (there is no phi = 1 for an overflowing coefficient).

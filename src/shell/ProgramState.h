@@ -10,6 +10,7 @@
 #include "shell/Services.h"
 #include "substances/StoffRec.h"
 #include "thermo/activity/ActivityState.h"
+#include "thermo/eos/EosState.h"
 
 namespace mixtherm {
 
@@ -83,7 +84,6 @@ struct ModelData {
     Array2D<int16_t> aParEinheit;  // set 1..11, sub-system 1..nBinaerPaare
     std::vector<double> aEosA, aEosB, aEosC, aEosD, aEosM, aEosTExpB, aEosTExpC, aEosTExpD;
     std::vector<double> aVcEOS, aRhocEOS;
-    Array2D<double> aEOSPar;  // 0..nKomp, 0..4: a(T), b, c, d of each component at the current T
 
     std::string sModUnifDatei, sOUnifDatei;
     std::vector<std::string> aModUnifDateien = std::vector<std::string>(9);  // entries 1..n used
@@ -247,6 +247,7 @@ class ProgramState {
     ProjectData proj;
     AppData app;
     ActivityState act;  // tables and caches the activity-coefficient models keep between calls
+    EosState eos;  // work tables of the equations of state
 
     // The services the program installs (message boxes, cursor, windows); tests install fakes.
     Services ui;

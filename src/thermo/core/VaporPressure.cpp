@@ -6,7 +6,7 @@
 
 #include "shell/TextForms.h"
 #include "thermo/core/PureNumerics.h"
-#include "thermo/eos/EosSaturation.h"
+#include "thermo/eos/Eos.h"
 
 namespace mixtherm {
 
@@ -263,7 +263,7 @@ void CalcAllVaporPressures(ProgramState& s, double T, int16_t& err, int16_t& dev
     const int n = std::min<int>(m.nKomp, static_cast<int>(std::min(aP0.size(), m.aTc.size())) - 1);
     if (s.model.bPhiPhiKonzept != kFalse) {
         CalcEOSParamsAtT(s, T);
-        Array2D<double>& par = s.model.aEOSPar;
+        Array2D<double>& par = s.eos.aEOSPar;
         const bool hasPar = par.UBound2() >= 4;
         for (int i = 1; i <= n; ++i) {
             if (ToSingle(T) < m.aTc[i]) {

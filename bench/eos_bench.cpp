@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "thermo/eos/Eos.h"
+
+namespace {
+
+using namespace mixtherm;
+
+// n components from methane-like to heavy, Peng-Robinson with k(ij) = 0.01 for every pair, applied as
+// the model settings apply it.
+void SetupMixture(ProgramState& s, int n) {
+    s.mix.nKomp = static_cast<int16_t>(n);
+    DimKomponentenArrays(s, static_cast<int16_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        const float f = static_cast<float>(i - 1) / 9.0f;
+        s.mix.aTc[i] = 190.0f + 420.0f * f;
+        s.mix.aPc[i] = 4600.0f - 2600.0f * f;
+        s.mix.aOmega[i] = 0.01f + 0.5f * f;
+        s.mix.aMolMasse[i] = 16.0f + 150.0f * f;
+        s.res.aXPhase(i, 0) = 1.0 / n;
+    }
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = kEosPR;
+    s.model.iMixRule = kMixVdWGeom;
+    s.model.iParSet = 11;
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j) s.model.ParBinaer(11, 1, i, j) = 0.01;
+    DimEOSPureArrays(s);
+    DimEOSBinaryArrays(s);
+    int16_t iErr = 0;
+    CalcEOSConst(s, s.model.iCEOS, iErr);
+}
+
+// One fugacity-coefficient evaluation of a liquid phase: mixture parameters, volume roots and the
+// fugacity coefficients of every component, as the solvers run it in each pass.
+void BM_PhaseFugacityPR(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ProgramState s;
+    SetupMixture(s, n);
+    Array2D<double> A(0, n, 0, 1), B(0, n, 0, 1), C(0, n, 0, 1), D(0, n, 0, 1);
+    std::vector<double> phi(static_cast<size_t>(n) + 1);
+    EosRoots roots{};
+    const double T = 300, p = 2000;
+    for (auto _ : state) {
+        double a, b, c, d;
+        int16_t err =
+            CalcMixEOSParams(s, 0, s.res.aXPhase, T, kEosPR, kMixVdWGeom, 0, n, 0, a, b, c, d, A, B, C, D);
+        int16_t nRoots = 0;
+        CalcEOSVolumeRoots(T, p, 0, a, b, c, d, roots, nRoots, err);
+        for (int k = 1; k <= n; ++k)
+            phi[static_cast<size_t>(k)] =
+                CalcPhiKompEOS(T, p, roots[1], kEosPR, a, b, c, d, A(k, 0), B(k, 0), C(k, 0), D(k, 0), err);
+        benchmark::DoNotOptimize(phi.data());
+    }
+}
+BENCHMARK(BM_PhaseFugacityPR)->Arg(2)->Arg(10);
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "support/EosFixtures.h"
+
+#include "thermo/eos/ZUSTPar.h"
+
+namespace mixtherm::test {
+
+int16_t SetupEos(ProgramState& s, const std::vector<Substance>& substances, int iEOS) {
+    const auto n = static_cast<int16_t>(substances.size());
+    s.mix.nKomp = n;
+    DimKomponentenArrays(s, n);
+    for (int i = 1; i <= n; ++i) {
+        const Substance& c = substances[static_cast<size_t>(i - 1)];
+        s.mix.aTc[i] = c.Tc;
+        s.mix.aPc[i] = c.pc;
+        s.mix.aOmega[i] = c.omega;
+        s.mix.aMolMasse[i] = c.M;
+    }
+    DimEOSPureArrays(s);
+    DimEOSBinaryArrays(s);
+    int16_t iErr = 0;
+    CalcEOSConst(s, iEOS, iErr);
+    return iErr;
+}
+
+void SetParValue(ProgramState& s, int set, int v, int i, int j, double value) {
+    const int number = 2 * ((v - 1) / 4) + 1 + ((v - 1) % 2);
+    if ((v - 1) % 4 < 2)
+        s.model.ParBinaer(set, number, i, j) = value;
+    else
+        s.model.ParBinaer(set, number, j, i) = value;
+}
+
+void SetPhase(ProgramState& s, int column, const std::vector<double>& x) {
+    for (size_t i = 0; i < x.size(); ++i) s.res.aXPhase(static_cast<int>(i) + 1, column) = x[i];
+}
+
+}  // namespace mixtherm::test

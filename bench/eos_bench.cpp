@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "thermo/core/Siedepunkt.h"
 #include "thermo/eos/Eos.h"
 
 namespace {
@@ -56,5 +57,38 @@ void BM_PhaseFugacityPR(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhaseFugacityPR)->Arg(2)->Arg(10);
+
+// One bubble-point pressure with Peng-Robinson, continued from a neighbouring point as along a curve.
+void BM_BubblePressurePR(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ProgramState s;
+    SetupMixture(s, n);
+    s.mix.dTcMax = s.mix.aTc[n];
+    std::vector<double> x(static_cast<size_t>(n) + 1, 1.0 / n);
+    x[0] = 0;
+    const double T = 0.9 * s.mix.aTc[1];  // every component below its critical temperature
+    // Raoult's law with the saturation pressures of the equation of state as the first start.
+    CalcEOSParamsAtT(s, T);
+    std::vector<double> yRaoult(static_cast<size_t>(n) + 1, 0.0);
+    double pRaoult = 0, F = 0;
+    for (int i = 1; i <= n; ++i) {
+        const Array2D<double>& par = s.eos.aEOSPar;
+        yRaoult[i] = x[i] * CalcSatPressureEOS(s, i, T, 0, par(i, 1), par(i, 2), par(i, 3), par(i, 4), F);
+        pRaoult += yRaoult[i];
+    }
+    double vL = 0, vV = 0;
+    int16_t err = 0;
+    const double p0 = CalcBubblePointPressure(s, T, x, pRaoult, yRaoult, s.res.aK, vL, vV, err);
+    const std::vector<double> y0 = s.res.aY;
+    const double vL0 = vL, vV0 = vV;
+    for (auto _ : state) {
+        vL = vL0;
+        vV = vV0;
+        benchmark::DoNotOptimize(CalcBubblePointPressure(s, T, x, p0 * 1.01, y0, s.res.aK, vL, vV, err));
+    }
+    state.counters["p_kPa"] = p0;
+    state.counters["err"] = err;
+}
+BENCHMARK(BM_BubblePressurePR)->Arg(2)->Arg(10);
 
 }  // namespace

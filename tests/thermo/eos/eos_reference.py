@@ -160,3 +160,52 @@ if __name__ == "__main__":
         for phase, x in (("L", [0.15, 0.85]), ("V", [0.7, 0.3])):
             v, phis, nr = mixture_phis(code, comps, T, p, x, k12, phase)
             print(f"CH4/nC4 code {code} {phase} x={x}: v = {v!r}, phi = {phis[0]!r}, {phis[1]!r} ({nr} roots)")
+
+    # Bubble and dew pressures of methane (1) / n-butane (2) with PR at 310 K and the same k12, by
+    # successive substitution on K = phiL/phiV with p scaled by the sum of the other phase.
+    comps = []
+    for Tc_, pc_, w_ in comps_in:
+        ac, b, m = eos_const(5, Tc_, pc_, w_)
+        comps.append((ac, b, m, Tc_))
+
+    def bubble(x, p, y):
+        for _ in range(2000):
+            _, fl, _ = mixture_phis(5, comps, T, p, x, k12, "L")
+            _, fv, _ = mixture_phis(5, comps, T, p, y, k12, "V")
+            k = [fl[i] / fv[i] for i in range(2)]
+            yy = [k[i] * x[i] for i in range(2)]
+            s = sum(yy)
+            y = [v / s for v in yy]
+            p *= s
+            if abs(s - 1) < 1e-14:
+                break
+        return p, y
+
+    def dew(y, p, x):
+        for _ in range(2000):
+            _, fl, _ = mixture_phis(5, comps, T, p, x, k12, "L")
+            _, fv, _ = mixture_phis(5, comps, T, p, y, k12, "V")
+            k = [fl[i] / fv[i] for i in range(2)]
+            xx = [y[i] / k[i] for i in range(2)]
+            s = sum(xx)
+            x = [v / s for v in xx]
+            p /= s
+            if abs(s - 1) < 1e-14:
+                break
+        return p, x
+
+    pb, yb = bubble([0.2, 0.8], 1500.0, [0.7, 0.3])
+    print(f"CH4/nC4 PR 310 K bubble x1=0.2: p = {pb!r} kPa, y1 = {yb[0]!r}")
+    pd, xd = dew([0.2, 0.8], 500.0, [0.02, 0.98])
+    print(f"CH4/nC4 PR 310 K dew y1=0.2: p = {pd!r} kPa, x1 = {xd[0]!r}")
+
+    # Propane (1) / n-butane (2), PR, k12 = 0, 300 K: both below their critical temperatures.
+    comps = []
+    for Tc_, pc_, w_ in [(f32(369.83), f32(4248.0), f32(0.1523)), (f32(425.12), f32(3796.0), f32(0.2002))]:
+        ac, b, m = eos_const(5, Tc_, pc_, w_)
+        comps.append((ac, b, m, Tc_))
+    T, k12 = 300.0, 0.0
+    pb, yb = bubble([0.4, 0.6], 500.0, [0.6, 0.4])
+    print(f"C3/nC4 PR 300 K bubble x1=0.4: p = {pb!r} kPa, y1 = {yb[0]!r}")
+    pd, xd = dew([0.4, 0.6], 500.0, [0.2, 0.8])
+    print(f"C3/nC4 PR 300 K dew y1=0.4: p = {pd!r} kPa, x1 = {xd[0]!r}")

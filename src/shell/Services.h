@@ -65,6 +65,25 @@ class ShellView {
     virtual void SetBackColor(const std::string& control, int32_t rgb) = 0;
     // Opens help topic `topic` of the program's help.
     virtual void ShowHelp(int topic) = 0;
+    // Shows the named tool window, creating it when it is not loaded.
+    virtual void ShowForm(const std::string& formName) = 0;
+};
+
+// A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".
+struct FileDialogRequest {
+    std::string title;
+    std::string folder;
+    std::string fileName;
+    std::string filter;
+    std::string defaultExt;
+    bool save = false;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // True with the chosen path; false when the user cancelled.
+    virtual bool Choose(const FileDialogRequest& request, std::string& path) = 0;
 };
 
 constexpr int32_t kColorButtonFace = -1;
@@ -95,6 +114,12 @@ class NullShell : public ShellView {
     void SetCaption(const std::string&, const std::string&) override {}
     void SetBackColor(const std::string&, int32_t) override {}
     void ShowHelp(int) override {}
+    void ShowForm(const std::string&) override {}
+};
+
+class NullFileDialogs : public FileDialogs {
+public:
+    bool Choose(const FileDialogRequest&, std::string&) override { return false; }
 };
 
 // The installed services; the state owns the null defaults so the pointers are never empty.
@@ -103,15 +128,19 @@ struct Services {
         : ownMsg(std::make_unique<NullMessages>()),
           ownPointer(std::make_unique<NullPointer>()),
           ownShell(std::make_unique<NullShell>()),
+          ownFiles(std::make_unique<NullFileDialogs>()),
           msg(ownMsg.get()),
           pointer(ownPointer.get()),
-          shell(ownShell.get()) {}
+          shell(ownShell.get()),
+          files(ownFiles.get()) {}
     std::unique_ptr<Messages> ownMsg;
     std::unique_ptr<PointerControl> ownPointer;
     std::unique_ptr<ShellView> ownShell;
+    std::unique_ptr<FileDialogs> ownFiles;
     Messages* msg;
     PointerControl* pointer;
     ShellView* shell;
+    FileDialogs* files;
 };
 
 }  // namespace mixtherm

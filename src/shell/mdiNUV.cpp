@@ -14,13 +14,14 @@
 #include <algorithm>
 
 #include "platform/ExitGuard.h"
+#include "shell/DatenMenue.h"
 #include "shell/Declare.h"
 #include "shell/ProgrammStart.h"
 #include "shell/frmPhantom1.h"
 
 namespace mixtherm {
 
-mdiNUV::mdiNUV(ProgramState& s, QWidget* parent) : QMainWindow(parent), s_(s), messages_(this) {
+mdiNUV::mdiNUV(ProgramState& s, QWidget* parent) : QMainWindow(parent), s_(s), messages_(this), files_(this) {
     setObjectName(QStringLiteral("mdiNUV"));
     setWindowTitle(QString::fromUtf8(kCaption));
     mdiArea = new QMdiArea(this);
@@ -30,6 +31,7 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent) : QMainWindow(parent), s_(s), m
     s_.ui.msg = &messages_;
     s_.ui.pointer = &pointer_;
     s_.ui.shell = this;
+    s_.ui.files = &files_;
     BuildMenus();
     BuildToolbar();
 }
@@ -39,6 +41,7 @@ mdiNUV::~mdiNUV() {
     s_.ui.msg = s_.ui.ownMsg.get();
     s_.ui.pointer = s_.ui.ownPointer.get();
     s_.ui.shell = s_.ui.ownShell.get();
+    s_.ui.files = s_.ui.ownFiles.get();
 }
 
 void mdiNUV::Register(const QString& name, QObject* o) {
@@ -134,10 +137,14 @@ void mdiNUV::BuildMenus() {
     };
 
     QMenu* daten = AddMenu(nullptr, QStringLiteral("mnuDaten"), QStringLiteral(" Data..."));
-    later(AddAction(daten, "mnuOpenBank_0", "Open database *.Z07 / new project"), "Opening a database");
+    connect(daten, &QMenu::aboutToShow, this, [this] { mnuDaten_Click(s_); });
+    connect(AddAction(daten, "mnuOpenBank_0", "Open database *.Z07 / new project"), &QAction::triggered, this,
+            [this] { mnuOpenBank_Click(s_, 0); });
     AddAction(daten, "mnuOpenBank_1", "-");
-    later(AddAction(daten, "mnuOpenBank_2", "Open database *.Z06 / new project"), "Opening a database");
-    later(AddAction(daten, "mnuLoadLastSession", "Load last session"), "Loading the last session");
+    connect(AddAction(daten, "mnuOpenBank_2", "Open database *.Z06 / new project"), &QAction::triggered, this,
+            [this] { mnuOpenBank_Click(s_, 2); });
+    connect(AddAction(daten, "mnuLoadLastSession", "Load last session"), &QAction::triggered, this,
+            [this] { mnuLoadLastSession_Click(s_); });
     later(AddAction(daten, "mnuLoadProject", "Load a project (*.NU7)"), "Loading a project");
     AddAction(daten, "mnuSaveProject", "Save current project (as *.NU7)")->setEnabled(false);
     daten->addSeparator();
@@ -196,6 +203,9 @@ void mdiNUV::BuildMenus() {
 
     QMenu* calc = AddMenu(nullptr, QStringLiteral("mnuCalc"), QStringLiteral("Calculations..."));
     calc->menuAction()->setEnabled(false);
+    connect(calc, &QMenu::aboutToShow, this, [this, calc] {
+        if (!mnuCalc_Click(s_)) QMetaObject::invokeMethod(calc, &QMenu::close, Qt::QueuedConnection);
+    });
     AddAction(calc, "calc_1", "Flash Calculations V-L (T, p, eta(V), xL(i), xV(i))");
     AddAction(calc, "calc_2", "-");
     AddAction(calc, "calc_3", "Activity coefficients, ...        isothermal");
@@ -204,6 +214,9 @@ void mdiNUV::BuildMenus() {
 
     QMenu* dest = AddMenu(nullptr, QStringLiteral("mnuDest"), QStringLiteral(" Distillation..."));
     dest->menuAction()->setEnabled(false);
+    connect(dest, &QMenu::aboutToShow, this, [this, dest] {
+        if (!mnuDest_Click(s_)) QMetaObject::invokeMethod(dest, &QMenu::close, Qt::QueuedConnection);
+    });
     AddAction(dest, "mnuThiele", "McCabe-Thiele design method (for binary systems) ");
     AddAction(dest, "mnuBatchDist", "Batch distillation (multicomponent)");
 
@@ -281,7 +294,18 @@ void mdiNUV::BuildToolbar() {
             a->setToolTip(QString::fromUtf8(b.tip));
             Register(name, a);
             const QString what = QString::fromUtf8(b.what);
-            connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
+            if (b.index == 2) {
+                connect(a, &QAction::triggered, this, [this] { NeuesProjekt(s_); });
+            } else if (b.index == 4) {
+                connect(a, &QAction::triggered, this, [this] {
+                    for (const char* f : {"frmGraph2D", "frmBankEdit", "frmCalcInput", "frmVCalcOut",
+                                          "frmBatchDist", "frmVModell"})
+                        if (QWidget* w = Form(QString::fromLatin1(f))) w->close();
+                    mnuLoadLastSession_Click(s_);
+                });
+            } else {
+                connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
+            }
         } else if (i == 25) {
             // The data-diagnosis button with the traffic-light box over its left end.
             auto* holder = new QWidget(Toolbar1);
@@ -349,6 +373,42 @@ void mdiNUV::ShowVersion() {
     s_.ui.msg->Box(text, " mixtherm ", MsgIcon::Information, MsgButtons::Ok);
 }
 
+void mdiNUV::RegisterFormFactory(const QString& name, FormFactory make) {
+    factories_.insert(name, std::move(make));
+}
+
+QWidget* mdiNUV::Form(const QString& name) const {
+    for (const auto& f : forms_)
+        if (f && f->objectName() == name) return f;
+    return nullptr;
+}
+
+void mdiNUV::ShowForm(const std::string& formName) {
+    const QString name = ToQ(formName);
+    QWidget* w = Form(name);
+    if (!w) {
+        const auto it = factories_.constFind(name);
+        if (it == factories_.constEnd()) {
+            NotYetAvailable(QStringLiteral("The window ") + name);
+            return;
+        }
+        w = (*it)(*this);
+        if (!w) return;
+        w->setObjectName(name);
+        RegisterForm(w);
+    }
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    (frame ? frame : w)->show();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void mdiNUV::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && help_) MDIForm_Activate(s_);
+}
+
 void mdiNUV::RegisterForm(QWidget* form) {
     forms_.removeAll(nullptr);
     forms_.append(form);
@@ -356,10 +416,7 @@ void mdiNUV::RegisterForm(QWidget* form) {
 
 bool mdiNUV::IsFormLoaded(const std::string& formName) const {
     const QString name = ToQ(formName);
-    if (name == objectName()) return true;
-    for (const auto& f : forms_)
-        if (f && f->objectName() == name) return true;
-    return false;
+    return name == objectName() || Form(name) != nullptr;
 }
 
 void mdiNUV::UnloadAllForms() {

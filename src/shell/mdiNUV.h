@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
+#include <functional>
 #include <memory>
 
 #include "platform/HelpService.h"
+#include "platform/QtFileDialogs.h"
 #include "platform/QtServices.h"
 #include "shell/ProgramState.h"
 
@@ -34,6 +36,11 @@ class mdiNUV : public QMainWindow, public ShellView {
 
     // Tool windows register here when they are created; the name is their object name.
     void RegisterForm(QWidget* form);
+    // How to create the named tool window; ShowForm creates it on demand.
+    using FormFactory = std::function<QWidget*(mdiNUV&)>;
+    void RegisterFormFactory(const QString& name, FormFactory make);
+    // The loaded tool window of that name, or nullptr.
+    QWidget* Form(const QString& name) const;
     QMdiArea* MdiArea() const { return mdiArea; }
     HelpService& Help() { return *help_; }
     // A named menu entry, toolbar button or control, or nullptr.
@@ -47,6 +54,7 @@ class mdiNUV : public QMainWindow, public ShellView {
     void SetCaption(const std::string& control, const std::string& caption) override;
     void SetBackColor(const std::string& control, int32_t rgb) override;
     void ShowHelp(int topic) override;
+    void ShowForm(const std::string& formName) override;
 
     // Controls of the window.
     QMdiArea* mdiArea = nullptr;
@@ -62,6 +70,7 @@ class mdiNUV : public QMainWindow, public ShellView {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void BuildMenus();
@@ -76,6 +85,8 @@ class mdiNUV : public QMainWindow, public ShellView {
     ProgramState& s_;
     QtMessages messages_;
     QtPointer pointer_;
+    QtFileDialogs files_;
+    QHash<QString, FormFactory> factories_;
     std::unique_ptr<HelpService> help_;
     QHash<QString, QObject*> controls_;
     QList<QPointer<QWidget>> forms_;  // in the order they were loaded

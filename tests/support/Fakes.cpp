@@ -24,6 +24,7 @@ void TempDir::Write(const std::string& name, const std::string& content) const {
 FakeProgram::FakeProgram(const std::string& appDir) {
     s.ui.msg = &msg;
     s.ui.shell = &shell;
+    s.ui.files = &files;
     s.app.sAppPfad = appDir;
 }
 

@@ -47,6 +47,10 @@ class RecordingShell : public ShellView {
     void SetCaption(const std::string& c, const std::string& t) override { caption[c] = t; }
     void SetBackColor(const std::string& c, int32_t rgb) override { backColor[c] = rgb; }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
+    void ShowForm(const std::string& name) override {
+        shown.push_back(name);
+        loaded.insert(name);
+    }
 
     std::set<std::string> loaded;
     int unloadCalls = 0;
@@ -54,6 +58,24 @@ class RecordingShell : public ShellView {
     std::map<std::string, std::string> caption;
     std::map<std::string, int32_t> backColor;
     std::vector<int> helpTopics;
+    std::vector<std::string> shown;
+};
+
+// Answers file dialogs from a queue of paths; an empty entry (or an empty queue) is a cancel.
+class RecordingFileDialogs : public FileDialogs {
+public:
+    bool Choose(const FileDialogRequest& r, std::string& path) override {
+        requests.push_back(r);
+        if (answers.empty() || answers.front().empty()) {
+            if (!answers.empty()) answers.pop_front();
+            return false;
+        }
+        path = answers.front();
+        answers.pop_front();
+        return true;
+    }
+    std::vector<FileDialogRequest> requests;
+    std::deque<std::string> answers;
 };
 
 // A fresh empty folder, removed at the end of the test.
@@ -76,6 +98,7 @@ struct FakeProgram {
     ProgramState s;
     RecordingMessages msg;
     RecordingShell shell;
+    RecordingFileDialogs files;
 };
 
 }  // namespace mixtherm::test

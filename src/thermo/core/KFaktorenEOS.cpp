@@ -24,8 +24,8 @@ struct Mix {
 
 bool MixParams(ProgramState& s, double T, int eosCode, int mixRule, int geModel, int column, Mix& m,
                PartTables& parts) {
-    return CalcMixEOSParams(s, 0, s.res.aXPhase, T, eosCode, mixRule, geModel, s.mix.nKomp, column, m.a, m.b, m.c,
-                            m.d, parts.A, parts.B, parts.C, parts.D) == 0;
+    return CalcMixEOSParams(s, 0, s.res.aXPhase, T, eosCode, mixRule, geModel, s.mix.nKomp, column, m.a, m.b,
+                            m.c, m.d, parts.A, parts.B, parts.C, parts.D) == 0;
 }
 
 // The root search of one phase from the start volume v; v becomes the phase's root.
@@ -59,15 +59,17 @@ bool Phase(ProgramState& s, double T, double p, int column, bool liquid, double&
            PartTables& parts) {
     Mix m;
     const ModelData& md = s.model;
-    return MixParams(s, T, md.iCEOS, md.iMixRule, md.iGEMixRuleModell, column, m, parts) && Root(T, p, m, liquid, v) &&
-           Phis(s, T, p, v, md.iCEOS, m, parts, column, phi);
+    return MixParams(s, T, md.iCEOS, md.iMixRule, md.iGEMixRuleModell, column, m, parts) &&
+           Root(T, p, m, liquid, v) && Phis(s, T, p, v, md.iCEOS, m, parts, column, phi);
 }
 
 void SetColumn(ProgramState& s, int column, const std::vector<double>& x, double floor = 0) {
     for (int i = 1; i <= s.mix.nKomp; ++i) s.res.aXPhase(i, column) = x[i] < floor ? floor : x[i];
 }
 
-std::vector<double> Vec(const ProgramState& s) { return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0); }
+std::vector<double> Vec(const ProgramState& s) {
+    return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
+}
 
 // K of the absent component j at infinite dilution in the pure component i at (T, p).
 bool InfiniteDilutionK(ProgramState& s, double T, double p, int i, int j, std::vector<double>& K, double& vL,
@@ -156,7 +158,8 @@ double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x
         CalcEOSParamsAtT(s, T);
         const Array2D<double>& par = s.eos.aEOSPar;
         double F = 0;
-        const double p = CalcSatPressureEOS(s, pure, T, 0, par(pure, 1), par(pure, 2), par(pure, 3), par(pure, 4), F);
+        const double p =
+            CalcSatPressureEOS(s, pure, T, 0, par(pure, 1), par(pure, 2), par(pure, 3), par(pure, 4), F);
         if (n != 2) return p;
         if (!InfiniteDilutionK(s, T, p, pure, pure == 1 ? 2 : 1, K, vL, vV)) {
             iErr = -1;
@@ -241,7 +244,8 @@ double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x
 }
 
 double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
-                            const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV) {
+                            const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                            double& vV) {
     const int n = s.mix.nKomp;
     if (const int i = PureComponent(s, x)) {
         K[i] = 1;

@@ -19,7 +19,7 @@ using test::kMethane;
 using test::kPropane;
 
 class SolverEos : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Setup({kMethane, kButane}); }
 
     void Setup(const std::vector<test::Substance>& subs, bool withK = true) {
@@ -82,11 +82,13 @@ TEST_F(SolverEos, BubbleTemperatureInvertsTheBubblePressure) {
     const std::vector<double> x = V({0.2, 0.8}), yPrev = V({0.86, 0.14});
     double vL = 0, vV = 0, TStart = 305;
     int16_t dev = 0;
-    const double T = CalcBubblePointTemperature(s, 4211.620477499892, x, TStart, yPrev, dev, s.res.aK, vL, vV);
+    const double T =
+        CalcBubblePointTemperature(s, 4211.620477499892, x, TStart, yPrev, dev, s.res.aK, vL, vV);
     EXPECT_NEAR(T, 310, 1e-4);
     // Started from the answer, the iteration converges on its first pass: that is a result, not a failure.
     double TAgain = T;
-    const double T2 = CalcBubblePointTemperature(s, 4211.620477499892, x, TAgain, s.res.aY, dev, s.res.aK, vL, vV);
+    const double T2 =
+        CalcBubblePointTemperature(s, 4211.620477499892, x, TAgain, s.res.aY, dev, s.res.aK, vL, vV);
     EXPECT_NEAR(T2, 310, 1e-4);
 }
 

@@ -1,0 +1,171 @@
+#include "shell/DatenMenue.h"
+
+#include <string>
+
+#include "projects/LoadSave.h"
+#include "shell/Declare.h"
+#include "shell/SelectAndLoadBank.h"
+#include "shell/TextForms.h"
+#include "substances/LadeAlleKomp.h"
+
+namespace mixtherm {
+
+void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr) {
+    FileDialogRequest r;
+    r.folder = s.bank.sBankVerz;
+    if (iBankTyp == 6) {
+        r.fileName = s.bank.sBankZ06;
+        r.defaultExt = "*.Z06";
+        r.filter = "Database (*.Z06)|*.Z06";
+        r.title = "load database *.Z06 (" + s.bank.sBankVerz + ")";
+    } else {
+        r.fileName = s.bank.sBankZ07;
+        r.defaultExt = "*.Z07";
+        r.filter = "database (*.Z07)|*.Z07";
+        r.title = "load database *.Z07 (" + s.bank.sBankVerz + ")";
+    }
+    std::string path;
+    if (!s.ui.files->Choose(r, path) || path.empty()) {
+        BErr = kTrue;
+        return;
+    }
+    SelectAndLoadBank(s, iBankTyp, path, BErr);
+}
+
+void mnuOpenBank_Click(ProgramState& s, int index) {
+    const int16_t typ = static_cast<int16_t>(7 - index / 2);
+    Flag BErr = kFalse;
+    SelectAndLoadBankDialog(s, typ, BErr);
+    if (BErr != kFalse) return;
+    s.bank.iAktBankTyp = typ;
+    ResetModellAuswahl(s);
+    s.ui.shell->SetEnabled("mnuProjectStatus", true);
+    s.ui.shell->SetEnabled("mnuStoff", true);
+    s.mix.nKomp = 0;
+    s.proj.bLetzteSitzung = kFalse;
+    s.ui.shell->ShowForm("frmStoffwahl");
+}
+
+namespace {
+void ClearExpData(ProgramState& s) {
+    s.exp.nExpPunkte = 0;
+    s.exp.sExpCAS1.clear();
+    s.exp.sExpCAS2.clear();
+    s.exp.sExpKompLabel1.clear();
+    s.exp.sExpKompLabel2.clear();
+    s.ui.shell->SetEnabled("Toolbar1_16", false);
+}
+}  // namespace
+
+void NeuesProjekt(ProgramState& s) {
+    s.proj.bLetzteSitzung = kFalse;
+    s.proj.sProjektPfad.clear();
+    ClearExpData(s);
+    mnuOpenBank_Click(s, 0);
+}
+
+void mnuLoadLastSession_Click(ProgramState& s) {
+    if (FileExists(s, kLetzteSitzungDatei) == kFalse) {
+        s.ui.msg->Error(
+            "File REZUDAZIZEZERA2.NU7 not yet available;\r\nthis file will be ready after the next start of "
+            "the "
+            "program.");
+        return;
+    }
+    Flag ok = kFalse;
+    LoadProject(s, ResolveAppFile(s, kLetzteSitzungDatei), ok);
+    if (ok == kFalse) return;
+    s.proj.bLetzteSitzung = kTrue;
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
+    ShellView& sh = *s.ui.shell;
+    for (const char* c : {"Toolbar1_8", "Toolbar1_22", "Toolbar1_14", "Toolbar1_20", "mnuStoff", "mnuModell",
+                          "cmdDatenDiagnose", "mnuProjectStatus", "mnuExpInput", "mnuSaveProject"})
+        sh.SetEnabled(c, true);
+    sh.SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+    for (const char* c : {"mnuGraph2D", "mnuCalc", "mnuDest"})
+        sh.SetEnabled(c, s.lage.bRechnenErlaubt != kFalse);
+    AktualisiereStoffMenue(s);
+    sh.ShowForm("frmVModell");
+}
+
+bool mnuExpInput_Click(ProgramState& s) {
+    if (s.exp.nExpPunkte > 0) {
+        const MsgAnswer a = s.ui.msg->Box(
+            "Input of new data expected;\r\nthe existing data set will be removed.\r\n\r\nDo you want this?",
+            kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
+        if (a != MsgAnswer::Yes) return false;
+    }
+    s.exp.bExpNeuEingabe = kTrue;
+    ClearExpData(s);
+    s.exp.sExpDatei.clear();
+    return true;
+}
+
+bool mnuKonsTest_Click(ProgramState& s) {
+    double sumL = 0, sumV = 0;
+    bool withoutVapour = false;
+    for (int i = 1; i <= s.exp.nExpPunkte && i < static_cast<int>(s.exp.aExpPunkte.size()); ++i) {
+        sumL += s.exp.aExpPunkte[i].xL2;
+        sumV += s.exp.aExpPunkte[i].xV2;
+        if (s.exp.aExpPunkte[i].xV2 == -1) withoutVapour = true;
+    }
+    if (sumL != 0 && sumV > 0 && !withoutVapour) {
+        s.exp.bKonsistenzTest = kTrue;
+        s.model.iGEModell = 4;
+        return true;
+    }
+    s.ui.msg->Error(
+        "For a consistency test the L- AND V-phase compositions\r\nfor the complete data set have to be "
+        "given. ");
+    s.exp.bKonsistenzTest = kFalse;
+    return false;
+}
+
+void mnuDaten_Click(ProgramState& s) {
+    const bool fit = s.exp.nExpPunkte > 4 && s.mix.nKomp == 2;
+    s.ui.shell->SetEnabled("mnuFit", fit);
+    s.ui.shell->SetEnabled("mnuExpEdit", s.exp.nExpPunkte > 0);
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+    s.ui.shell->SetEnabled("mnuKonsTest", fit && s.model.bPhiPhiKonzept == kFalse);
+}
+
+void MDIForm_Activate(ProgramState& s) {
+    const bool derivatives = s.model.iGEModell > 0 && s.model.iGEModell < 20;
+    for (int k = 4; k <= 7; ++k) {
+        s.ui.shell->SetEnabled("graf1_" + std::to_string(k), derivatives);
+        s.ui.shell->SetEnabled("graf2_" + std::to_string(k), derivatives);
+    }
+    s.ui.shell->SetVisible("mnuDest", true);
+    s.ui.shell->SetVisible("mnuCalc", true);
+    s.ui.shell->SetEnabled("mnuExpEdit", s.exp.nExpPunkte > 0);
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+}
+
+bool KeineParameterMeldung(ProgramState& s) {
+    const BinaryParams& P = s.model.ParBinaer;
+    const bool needs = s.model.iGEModell > 0 && s.model.iGEModell < 20;
+    const int set = s.model.iParSet;
+    const bool none = P.UBoundKomp() < 2 || set < 1 || set > BinaryParams::kSets || P(set, 1, 1, 2) == 0;
+    if (!(needs && none)) return false;
+    s.ui.msg->Error(
+        "No parameters are available for the selected GE model.\r\n\r\nIf suitable experimental data is "
+        "available,\r\nperform a fitting now.");
+    return true;
+}
+
+bool mnuCalc_Click(ProgramState& s) {
+    if (s.model.bPhiPhiKonzept == kFalse && KeineParameterMeldung(s)) return false;
+    return true;
+}
+
+bool mnuDest_Click(ProgramState& s) {
+    if (s.model.bPhiPhiKonzept != kFalse) {
+        s.ui.msg->Error("only possible with activity coefficient concept\r\n\r\n=> Models");
+        return false;
+    }
+    return !KeineParameterMeldung(s);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,43 @@
+// The main window's commands that change what the user works on (databases, projects, experimental
+// data) and the checks its menus make when they open.
+#pragma once
+#include <cstdint>
+
+#include "shell/ProgramState.h"
+
+namespace mixtherm {
+
+// Asks for a database of type 6 (*.Z06) or 7 (*.Z07) and opens it; BErr = -1 when none was loaded.
+void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr);
+
+// Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window.
+void mnuOpenBank_Click(ProgramState& s, int index);
+
+// New project (toolbar button 2): the experimental data are dropped, then a *.Z07 database is opened.
+void NeuesProjekt(ProgramState& s);
+
+// Load the last session.
+void mnuLoadLastSession_Click(ProgramState& s);
+
+// New experimental data: asks before existing points are dropped; true when the editor is to open.
+bool mnuExpInput_Click(ProgramState& s);
+
+// The consistency test's precondition: liquid and vapour compositions of every point. Sets
+// bKonsistenzTest and, when it holds, switches to the Redlich-Kister model of the test.
+bool mnuKonsTest_Click(ProgramState& s);
+
+// Opening the Data menu: the fitting, editing and consistency-test entries by the loaded data.
+void mnuDaten_Click(ProgramState& s);
+
+// Activation of the main window: derivative entries by the model, the editing entries by the data.
+void MDIForm_Activate(ProgramState& s);
+
+// True when the chosen activity-coefficient model needs binary parameters and the active set has none
+// for the pair (1, 2); the message is then shown.
+bool KeineParameterMeldung(ProgramState& s);
+
+// Checks of the Calculations and Distillation menus before their entries are offered.
+bool mnuCalc_Click(ProgramState& s);
+bool mnuDest_Click(ProgramState& s);
+
+}  // namespace mixtherm

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "shell/TextFile.h"
 #include "shell/TextForms.h"
 
 namespace mixtherm {
@@ -68,23 +69,9 @@ bool SchreibBankDatei(const std::string& path, const BankLayout& l, BankSatz kop
                       const std::vector<BankSatz>& saetze) {
     if (saetze.size() > 32766) return false;  // positions are 16-bit and record k + 1 must be addressable
     kopf.SystNr = static_cast<int16_t>(saetze.size());
-    const std::string tmp = path + ".tmp~";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << EncodeBankSatz(l, kopf);
-        for (const BankSatz& satz : saetze) out << EncodeBankSatz(l, satz);
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
-    return !ec;
+    std::string bytes = EncodeBankSatz(l, kopf);
+    for (const BankSatz& satz : saetze) bytes += EncodeBankSatz(l, satz);
+    return WriteFileAtomic(path, bytes);
 }
 
 std::string BankKopfDatum(int year, int month, int day) {

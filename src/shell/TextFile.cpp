@@ -10,11 +10,15 @@
 namespace mixtherm {
 
 bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text) {
+    return WriteFileAtomic(path, Utf8ToCp1252(utf8Text));
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     const std::string tmp = path + ".tmp~";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
-        out << Utf8ToCp1252(utf8Text);
+        out << bytes;
         out.flush();
         if (!out) {
             std::error_code ec;

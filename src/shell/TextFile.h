@@ -6,6 +6,10 @@
 
 namespace mixtherm {
 
+// Writes the bytes to a temporary file beside `path` and renames it into place; false (and the old file
+// untouched) when that failed.
+bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+
 // Writes `utf8Text` converted to Windows-1252; false when the file could not be written.
 bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text);
 // Reads a file as UTF-8; false when it cannot be opened.

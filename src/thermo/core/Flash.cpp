@@ -61,6 +61,7 @@ bool SplitVapour(ProgramState& s, bool eos, double T, double p, const std::vecto
     } else {
         int16_t e = 0;
         CalcKValues(s, T, p, s.res.aXWork, s.res.aK, y, e);
+        if (e != 0) return false;  // y would be the neutral y = x, not a vapour
     }
     double sum = 0;
     for (int i = 1; i <= n; ++i) sum += y[i];

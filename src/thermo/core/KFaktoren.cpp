@@ -136,6 +136,11 @@ void CalcKValues(ProgramState& s, double T, double p, const std::vector<double>&
     if (s.model.bPhiPhiKonzept != kFalse) return;
     int16_t eg = 0;
     CalcActivityCoefficients(s, T, xc, gamma, eg);
+    // K-factors from activity coefficients that were not computed would pass for a result.
+    if (eg != 0) {
+        err = -1;
+        return;
+    }
     if (s.model.iDampfKorrektur <= 0) {
         for (int i = 1; i <= n; ++i) {
             K[i] = s.res.aP0[i] * gamma[i] / p;
@@ -150,6 +155,11 @@ void CalcKValues(ProgramState& s, double T, double p, const std::vector<double>&
         double vV = 0;
         int16_t ev = 0;
         CalcPhiVapor(s, T, p, s.res.aBVirial, y, s.res.aPhiV, vV, ev);
+        // Without a vapour root the corrections are the neutral 1s, not the vapour's.
+        if (ev != 0) {
+            err = -1;
+            return;
+        }
         CalcPhiFactors(s, s.res.aPhiV, T, p, Phi);
         for (int i = 1; i <= n; ++i) {
             if (s.res.aP0[i] == 0) {

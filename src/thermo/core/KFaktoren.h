@@ -36,8 +36,8 @@ void CalcPhiVapor(ProgramState& s, double T, double p, const PairArray<double>& 
 void CalcPhiFactors(ProgramState& s, const std::vector<double>& phiV, double T, double p, std::vector<double>& Phi);
 
 // gamma (aGamma), phiV (aPhiV), Phi (aPhi), K and y = K x at (T, p, x), iterating phiV over y.
-// err -1 when a vapour pressure is 0 in the real-vapour iteration, when ten passes did not converge,
-// or on an arithmetic fault.
+// err -1 when the activity coefficients or the vapour's fugacity coefficients fail, when a vapour
+// pressure is 0 in the real-vapour iteration, when ten passes did not converge, or on an arithmetic fault.
 void CalcKValues(ProgramState& s, double T, double p, const std::vector<double>& x, std::vector<double>& K,
                  std::vector<double>& y, int16_t& err);
 

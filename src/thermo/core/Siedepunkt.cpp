@@ -61,8 +61,13 @@ double BubblePressureGammaPhi(ProgramState& s, double T, const std::vector<doubl
         iErr = -1;
         return 0;
     }
+    // K and aY must belong to the returned pressure; a failure here leaves them neutral.
     int16_t ek = 0;
     CalcKValues(s, T, p, x, K, s.res.aY, ek);
+    if (ek != 0) {
+        iErr = -1;
+        return 0;
+    }
     return p;
 }
 
@@ -128,6 +133,7 @@ double BubbleTemperatureGammaPhi(ProgramState& s, double p, const std::vector<do
     if (e == 0) {
         int16_t ek = 0;
         CalcKValues(s, T, p, x, K, s.res.aY, ek);
+        if (ek != 0) return 0;  // K and aY would not belong to T
     }
     return T;
 }

@@ -144,6 +144,7 @@ double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::v
         if (!SplitVapour(s, eos, T, p, phiL, phiV)) return 0;
         if (std::fabs(dT / T) < 1e-8) {
             if (pass > 500) return 0;
+            if (!(T > 0)) return 0;  // a root at a negative temperature is not a state
             int16_t e = 0;
             CalcPureProperties(s, T, e, dev);
             return T;
@@ -185,7 +186,8 @@ double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vect
         const bool converged = std::fabs(dp / p) < 1e-11;
         // A pressure that has not settled within the pass limit is not a flash result.
         if (pass > 500) return 0;
-        if (converged) return p;
+        // The unbounded secant steps can settle on a root at a negative pressure: not a state.
+        if (converged) return p > 0 ? p : 0;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "support/RaoultMix.h"
 #include "thermo/core/Flash.h"
+#include "thermo/core/GleichgewichtFluessig.h"
 #include "thermo/core/KFaktoren.h"
 #include "thermo/core/Siedepunkt.h"
 #include "thermo/core/Taupunkt.h"
@@ -320,6 +321,144 @@ TEST(IsothermalFlash, VapourFractionStaysInsideOrFails) {
         } else {
             EXPECT_EQ(eta, -1) << c.T;
         }
+    }
+}
+
+// --- Failures are results of 0 ---------------------------------------------------------------------
+
+// Both components get log10(p0/kPa) = -10 + 0.07 T - 1e-4 T^2 (FROST form): the vapour pressure peaks
+// at 177.8 kPa at 350 K, so at 500 kPa there is no bubble or dew point and no flash, and the iterations
+// cannot settle.
+void OhneSiedepunkt(ProgramState& s) {
+    Aufbau(s, Sys::EthanolWater);
+    s.model.iGEModell = 0;
+    for (int i : {1, 2}) {
+        FrostRec& f = s.mix.aP0ParFRO[static_cast<size_t>(i)];
+        f = FrostRec{};
+        f.A = -10, f.C = 273.15f, f.G = 0.07f, f.H = -1e-4f, f.I = 2;
+        s.mix.aP0Code[static_cast<size_t>(i)] = "FRO";
+    }
+}
+
+TEST(SolverFailure, NoSolutionGivesZero) {
+    ProgramState s;
+    OhneSiedepunkt(s);
+    const std::vector<double> x = X({0.4, 0.6}), none = X({0, 0});
+    EXPECT_EQ(BubbleT(s, 500, 0.4, 340), 0);
+    EXPECT_EQ(BubbleT(s, 500, 0.4), 0);  // the start boiling temperatures fail already
+    EXPECT_EQ(CalcDewPointTemperature(s, 500, x, 340), 0);
+    double TStart = 340;
+    EXPECT_EQ(CalcFlashTemperature(s, 500, 0.5, x, TStart, none), 0);
+    // Below the peak the same equations work.
+    EXPECT_NEAR(BubbleT(s, 100, 0.4, 310), 300, 1e-4);
+    EXPECT_NEAR(BubbleT(s, 100, 0.4, 390), 400, 1e-4);
+}
+
+// A model without activity coefficients gives no K-factors, so no point of any solver.
+TEST(SolverFailure, FailingActivityCoefficientsGiveZero) {
+    ProgramState s;
+    Aufbau(s, Sys::EthanolWater);
+    s.model.iGEModell = 3;  // no such model
+    const std::vector<double> x = X({0.4, 0.6}), none = X({0, 0});
+    int16_t err = 0;
+    std::vector<double> y(3), K(3);
+    int16_t e = 0, dev = 0;
+    CalcPureProperties(s, 350, e, dev);
+    CalcKValues(s, 350, 80, x, K, y, err);
+    EXPECT_EQ(err, -1);
+    EXPECT_EQ(BubbleP(s, 350, 0.4, err), 0);
+    EXPECT_EQ(err, -1);
+    EXPECT_EQ(BubbleT(s, 101.325, 0.4), 0);
+    EXPECT_EQ(BubbleT(s, 101.325, 0.4, 350), 0);
+    EXPECT_EQ(CalcDewPointPressure(s, 350, x), 0);
+    EXPECT_EQ(CalcDewPointTemperature(s, 101.325, x, 0), 0);
+    EXPECT_EQ(CalcFlashEtaV(s, 355, 101.325, x), -1);
+    double TStart = 0;
+    EXPECT_EQ(CalcFlashTemperature(s, 101.325, 0.5, x, TStart, none), 0);
+    EXPECT_EQ(CalcFlashPressure(s, 355, 0.5, x), 0);
+}
+
+// Half of the feed cannot evaporate (no vapour pressure): no pressure gives a vapour fraction of 0.9.
+// The secant steps run into negative pressures, where the Rachford-Rice sum has a pole and a root.
+TEST(SolverFailure, ImpossibleFlashPressureIsNoResult) {
+    for (double eta : {0.9, 1.0}) {
+        ProgramState s;
+        Aufbau(s, Sys::EthanolWater);
+        s.model.iGEModell = 0;
+        s.mix.aP0ParALP[2].A = -40;  // p0 of about 1e-40 kPa: rounds to 0 in single precision
+        const double p = CalcFlashPressure(s, 350, eta, X({0.5, 0.5}));
+        EXPECT_EQ(p, 0) << eta;
+    }
+}
+
+// The bubble-point temperature passes on how far it lies outside a vapour-pressure equation's range.
+TEST(BubbleTemperature, ReportsTheRangeDeviation) {
+    ProgramState s;
+    Aufbau(s, Sys::EthanolWater);
+    s.mix.aP0ParALP[2].THi = 340;
+    const std::vector<double> x = X({0.3, 0.7}), none = X({0, 0});
+    double TStart = 0, vL = 1, vV = 1;
+    int16_t dev = 0;
+    const double T = CalcBubblePointTemperature(s, 101.325, x, TStart, none, dev, s.res.aK, vL, vV);
+    EXPECT_NEAR(T, 354.380889195, 1e-4);
+    EXPECT_EQ(dev, 14);  // 354.4 K - 340 K
+    EXPECT_EQ(vL, 0);
+    EXPECT_EQ(vV, 0);
+}
+
+// --- Equilibrium liquid of a vapour (one McCabe-Thiele stage) ----------------------------------------
+
+TEST(EquilibriumLiquid, IsTheDewPointLiquidOfTheVapour) {
+    // Ethanol (i = 1) / water (j = 2) at 101.325 kPa: the vapour of 50 % water is in equilibrium with the
+    // dew-point liquid of modified_raoult.py, x1 = 0.144452352969.
+    ProgramState s;
+    Aufbau(s, Sys::EthanolWater);
+    FluessigErgebnis r;
+    r.yUngueltig = 7;
+    int16_t err = 5;
+    CalcEquilibriumLiquid(s, 0.5, 101.325, 1, 2, r, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(r.x, 1 - 0.144452352969, 5e-6);
+    EXPECT_EQ(r.bUeberTcMax, kFalse);
+    EXPECT_EQ(r.bBerechnet, kTrue);
+    EXPECT_EQ(r.yUngueltig, 7);
+    // The components the other way round give the same stage.
+    CalcEquilibriumLiquid(s, 0.5, 101.325, 2, 1, r, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(r.x, 0.144452352969, 5e-6);
+}
+
+TEST(EquilibriumLiquid, EdgesAndFailures) {
+    struct Case {
+        double y;
+        int model;
+        double dTcMax;
+        int16_t err;
+        float x;
+        Flag ueberTc;
+    };
+    const Case cases[] = {
+        {1.0000001, 2, 647.096, 0, 0, kTrue},  // not a composition
+        {-0.1, 2, 647.096, 0, 0, kTrue},
+        {1.0, 2, 647.096, 0, 1, kFalse},  // pure water
+        {0.0, 2, 647.096, 0, 0, kFalse},  // pure ethanol
+        {0.5, 2, 300, 0, 0, kTrue},       // the bubble point lies above the largest critical temperature
+        {0.5, 3, 647.096, -1, 0.25f, kFalse},  // no bubble point: no stage, the record untouched
+    };
+    for (const Case& c : cases) {
+        ProgramState s;
+        Aufbau(s, Sys::EthanolWater);
+        s.model.iGEModell = static_cast<int16_t>(c.model);
+        s.mix.dTcMax = c.dTcMax;
+        s.res.aK.assign(3, 2.0);  // stale K-factors must not make a stage
+        FluessigErgebnis r;
+        r.x = 0.25f;
+        int16_t err = 5;
+        CalcEquilibriumLiquid(s, c.y, 101.325, 1, 2, r, err);
+        EXPECT_EQ(err, c.err) << c.y << " " << c.model;
+        EXPECT_NEAR(r.x, c.x, 1e-6) << c.y << " " << c.model;
+        EXPECT_EQ(r.bUeberTcMax, c.ueberTc) << c.y << " " << c.model;
+        EXPECT_EQ(r.bBerechnet, kTrue);
     }
 }
 

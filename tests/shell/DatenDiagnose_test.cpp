@@ -12,7 +12,9 @@ namespace {
 
 using test::FakeProgram;
 
-constexpr int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int32_t Rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
 
 // n components with every datum present, Wilson parameters for the pair (1, 2), no UNIFAC files.
 void Vollstaendig(ProgramState& s, int n) {
@@ -74,8 +76,10 @@ TEST(DatenDiagnose, LevelsColoursAndMenus) {
          },
          1, gruen},
         // Values of different models never cancel: +100 (Wilson) and -100 (NRTL) are parameters.
-        {"parameters of opposite sign", [](ProgramState& s) { s.model.ParBinaer(2, 1, 1, 2) = -100; }, 1, gruen},
-        {"the NRTL set active", [](ProgramState& s) {
+        {"parameters of opposite sign", [](ProgramState& s) { s.model.ParBinaer(2, 1, 1, 2) = -100; }, 1,
+         gruen},
+        {"the NRTL set active",
+         [](ProgramState& s) {
              s.model.ParBinaer(1, 1, 1, 2) = 0;
              s.model.ParBinaer(2, 1, 1, 2) = -100;
              s.model.iParSet = 2;

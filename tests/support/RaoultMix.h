@@ -20,7 +20,8 @@ struct RaoultStoff {
 inline constexpr RaoultStoff kEthanol{16.8958, 3795.17, 230.918, 514.0f, 6137.0f, 0.6436f, 46.068f, 274.214f};
 inline constexpr RaoultStoff kWater{16.3872, 3885.70, 230.170, 647.096f, 22064.0f, 0.3449f, 18.015f, 322.0f};
 inline constexpr RaoultStoff kAcetone{14.3145, 2756.22, 228.060, 508.2f, 4701.0f, 0.3065f, 58.079f, 277.89f};
-inline constexpr RaoultStoff kMethanol{16.5785, 3638.27, 239.500, 512.5f, 8084.0f, 0.5658f, 32.042f, 273.863f};
+inline constexpr RaoultStoff kMethanol{16.5785, 3638.27, 239.500, 512.5f,
+                                       8084.0f, 0.5658f, 32.042f, 273.863f};
 
 // Constant NRTL parameters (K) of shared/data/binary-ge-params.csv: tau12 = A12/T, G12 = exp(-alpha tau12).
 struct NrtlPaar {

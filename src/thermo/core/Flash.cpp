@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "thermo/core/CalcActivityCoefficients.h"
 #include "thermo/core/KFaktoren.h"
 #include "thermo/core/KFaktorenEOS.h"
-#include "thermo/core/CalcActivityCoefficients.h"
 #include "thermo/core/LiquidProperties.h"
-#include "thermo/core/VaporPressure.h"
 #include "thermo/core/Siedepunkt.h"
+#include "thermo/core/VaporPressure.h"
 
 namespace mixtherm {
 
@@ -70,7 +70,9 @@ bool SplitVapour(ProgramState& s, bool eos, double T, double p, const std::vecto
     return true;
 }
 
-std::vector<double> Ones(int n) { return std::vector<double>(static_cast<size_t>(n) + 1, 1.0); }
+std::vector<double> Ones(int n) {
+    return std::vector<double>(static_cast<size_t>(n) + 1, 1.0);
+}
 
 }  // namespace
 
@@ -107,8 +109,8 @@ double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<doub
     }
 }
 
-double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z, double& TStart,
-                            const std::vector<double>& yStart) {
+double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
+                            double& TStart, const std::vector<double>& yStart) {
     const int n = s.mix.nKomp;
     const bool eos = s.model.bPhiPhiKonzept != kFalse;
     for (int i = 1; i <= n; ++i) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "thermo/core/KFaktorenEOS.h"
 #include "thermo/core/CalcActivityCoefficients.h"
+#include "thermo/core/KFaktorenEOS.h"
 #include "thermo/core/LiquidProperties.h"
 #include "thermo/core/VaporPressure.h"
 
@@ -59,10 +59,12 @@ void CalcPureProperties(ProgramState& s, double T, int16_t& err, int16_t& deviat
 
 void CalcVirialCoefficients(ProgramState& s, double T, PairArray<double>& B, int16_t& err) {
     err = 0;
-    if (s.model.iDampfKorrektur == 1 || s.model.iDampfKorrektur == 2) CalcVirialPitzerCurl(s, T, s.mix.aOmegaCross, B);
+    if (s.model.iDampfKorrektur == 1 || s.model.iDampfKorrektur == 2)
+        CalcVirialPitzerCurl(s, T, s.mix.aOmegaCross, B);
 }
 
-void CalcVirialPitzerCurl(ProgramState& s, double T, const PairArray<double>& OmegaCross, PairArray<double>& B) {
+void CalcVirialPitzerCurl(ProgramState& s, double T, const PairArray<double>& OmegaCross,
+                          PairArray<double>& B) {
     const int n = s.mix.nKomp;
     const int set = s.model.iParSet;
     const BinaryParams& P = s.model.ParBinaer;
@@ -94,8 +96,8 @@ void CalcPhiSat(ProgramState& s, double T, const PairArray<double>& B, int16_t& 
     }
 }
 
-void CalcPhiVapor(ProgramState& s, double T, double p, const PairArray<double>& B, const std::vector<double>& y,
-                  std::vector<double>& phiV, double& vV, int16_t& err) {
+void CalcPhiVapor(ProgramState& s, double T, double p, const PairArray<double>& B,
+                  const std::vector<double>& y, std::vector<double>& phiV, double& vV, int16_t& err) {
     err = 0;
     const int n = s.mix.nKomp;
     for (int i = 1; i <= n; ++i) phiV[i] = 1.0;
@@ -115,7 +117,8 @@ void CalcPhiVapor(ProgramState& s, double T, double p, const PairArray<double>& 
     PhiVaporEOS(s, T, p, code, y, phiV, vV, err);
 }
 
-void CalcPhiFactors(ProgramState& s, const std::vector<double>& phiV, double T, double p, std::vector<double>& Phi) {
+void CalcPhiFactors(ProgramState& s, const std::vector<double>& phiV, double T, double p,
+                    std::vector<double>& Phi) {
     for (int i = 1; i <= s.mix.nKomp; ++i)
         Phi[i] = std::exp(-(p - s.res.aP0[i]) * s.res.aVL[i] / (kR * T)) * phiV[i] / s.res.aPhiSat[i];
 }

@@ -22,18 +22,20 @@ void CalcPureProperties(ProgramState& s, double T, int16_t& err, int16_t& deviat
 
 // Second virial coefficients (dm3/mol) of the virial vapour models; err is always 0.
 void CalcVirialCoefficients(ProgramState& s, double T, PairArray<double>& B, int16_t& err);
-void CalcVirialPitzerCurl(ProgramState& s, double T, const PairArray<double>& OmegaCross, PairArray<double>& B);
+void CalcVirialPitzerCurl(ProgramState& s, double T, const PairArray<double>& OmegaCross,
+                          PairArray<double>& B);
 
 // Fugacity coefficients of the saturated pure vapours into aPhiSat; err 0 or -1 (root search).
 void CalcPhiSat(ProgramState& s, double T, const PairArray<double>& B, int16_t& err);
 
 // Fugacity coefficients of the components in the vapour y at (T, p); vV the vapour volume of the
 // cubic models; err 0 or 1 (root search). The cubic models 3 to 5 need the equations of state.
-void CalcPhiVapor(ProgramState& s, double T, double p, const PairArray<double>& B, const std::vector<double>& y,
-                  std::vector<double>& phiV, double& vV, int16_t& err);
+void CalcPhiVapor(ProgramState& s, double T, double p, const PairArray<double>& B,
+                  const std::vector<double>& y, std::vector<double>& phiV, double& vV, int16_t& err);
 
 // Phi(i) from phiV, aPhiSat, aP0 and aVL.
-void CalcPhiFactors(ProgramState& s, const std::vector<double>& phiV, double T, double p, std::vector<double>& Phi);
+void CalcPhiFactors(ProgramState& s, const std::vector<double>& phiV, double T, double p,
+                    std::vector<double>& Phi);
 
 // gamma (aGamma), phiV (aPhiV), Phi (aPhi), K and y = K x at (T, p, x), iterating phiV over y.
 // err -1 when the activity coefficients or the vapour's fugacity coefficients fail, when a vapour

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "thermo/core/CalcActivityCoefficients.h"
 #include "thermo/core/KFaktoren.h"
 #include "thermo/core/KFaktorenEOS.h"
-#include "thermo/core/CalcActivityCoefficients.h"
 #include "thermo/core/LiquidProperties.h"
 #include "thermo/core/VaporPressure.h"
 
@@ -74,8 +74,8 @@ double BubblePressureGammaPhi(ProgramState& s, double T, const std::vector<doubl
 }  // namespace
 
 double CalcBubblePointPressure(ProgramState& s, double T, const std::vector<double>& x, double pStart,
-                               const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
-                               int16_t& iErr) {
+                               const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                               double& vV, int16_t& iErr) {
     iErr = 0;
     if (T == 0) return 0;
     if (T >= s.mix.dTcMax && s.mix.dTcMax >= 1e-11) return 0;
@@ -141,8 +141,8 @@ double BubbleTemperatureGammaPhi(ProgramState& s, double p, const std::vector<do
 }  // namespace
 
 double CalcBubblePointTemperature(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
-                                  const std::vector<double>& yStart, int16_t& deviation, std::vector<double>& K,
-                                  double& vL, double& vV) {
+                                  const std::vector<double>& yStart, int16_t& deviation,
+                                  std::vector<double>& K, double& vL, double& vV) {
     vL = 0;
     vV = 0;
     if (s.model.bPhiPhiKonzept != kFalse) return BubbleTemperatureEOS(s, p, x, TStart, yStart, K, vL, vV);

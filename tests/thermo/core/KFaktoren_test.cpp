@@ -2,13 +2,14 @@
 // activity-coefficient concept. References: tools/reference/modified_raoult.py (cross data by the
 // Prausnitz rules, Pitzer-Curl B, and the gamma-phi bubble pressure with a virial vapour iterated to
 // round-off), critical constants of Perry 8th ed. Table 2-141 (tests/support/RaoultMix.h).
+#include "thermo/core/KFaktoren.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "support/RaoultMix.h"
-#include "thermo/core/KFaktoren.h"
 #include "thermo/core/Siedepunkt.h"
 
 namespace mixtherm {

@@ -35,7 +35,9 @@ void Aufbau(ProgramState& s, Sys sys) {
         test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
 }
 
-const char* Name(Sys sys) { return sys == Sys::EthanolWater ? "ethanol/water" : "acetone/methanol"; }
+const char* Name(Sys sys) {
+    return sys == Sys::EthanolWater ? "ethanol/water" : "acetone/methanol";
+}
 
 double BubbleP(ProgramState& s, double T, double x1, int16_t& err, double pStart = 0) {
     const std::vector<double> x = X({x1, 1 - x1}), none = X({0, 0});
@@ -108,9 +110,8 @@ TEST(ModifiedRaoult, DewPointPressureAgreesWithTheReference) {
 }
 
 TEST(ModifiedRaoult, DewPointTemperatureAgreesWithTheReference) {
-    for (const DewCase& c :
-         {DewCase{Sys::EthanolWater, 0.5, 357.487383976, 101.325, 0.144452352969},
-          DewCase{Sys::AcetoneMethanol, 0.6, 329.423621477, 101.325, 0.523139588603}}) {
+    for (const DewCase& c : {DewCase{Sys::EthanolWater, 0.5, 357.487383976, 101.325, 0.144452352969},
+                             DewCase{Sys::AcetoneMethanol, 0.6, 329.423621477, 101.325, 0.523139588603}}) {
         ProgramState s;
         Aufbau(s, c.sys);
         const std::vector<double> y = X({c.y1, 1 - c.y1});
@@ -438,11 +439,10 @@ TEST(EquilibriumLiquid, EdgesAndFailures) {
         Flag ueberTc;
     };
     const Case cases[] = {
-        {1.0000001, 2, 647.096, 0, 0, kTrue},  // not a composition
-        {-0.1, 2, 647.096, 0, 0, kTrue},
-        {1.0, 2, 647.096, 0, 1, kFalse},  // pure water
-        {0.0, 2, 647.096, 0, 0, kFalse},  // pure ethanol
-        {0.5, 2, 300, 0, 0, kTrue},       // the bubble point lies above the largest critical temperature
+        {1.0000001, 2, 647.096, 0, 0, kTrue},                                   // not a composition
+        {-0.1, 2, 647.096, 0, 0, kTrue},      {1.0, 2, 647.096, 0, 1, kFalse},  // pure water
+        {0.0, 2, 647.096, 0, 0, kFalse},                                        // pure ethanol
+        {0.5, 2, 300, 0, 0, kTrue},            // the bubble point lies above the largest critical temperature
         {0.5, 3, 647.096, -1, 0.25f, kFalse},  // no bubble point: no stage, the record untouched
     };
     for (const Case& c : cases) {

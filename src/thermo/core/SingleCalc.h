@@ -11,10 +11,10 @@ namespace mixtherm {
 // The result of one evaluation. Callers pass both flags 0; a type that does not judge a value leaves its
 // flag as passed.
 struct SinglePointRec {
-    float fY1 = 0;  // the first ordinate
-    float fY2 = 0;  // the second ordinate of two-curve types
-    int16_t bErrY1 = 0;  // -1: fY1 is not valid
-    int16_t bErrY2 = 0;  // -1: fY2 is not valid
+    float fY1 = 0;                 // the first ordinate
+    float fY2 = 0;                 // the second ordinate of two-curve types
+    int16_t bErrY1 = 0;            // -1: fY1 is not valid
+    int16_t bErrY2 = 0;            // -1: fY2 is not valid
     int16_t iPartialInfinite = 0;  // type 120 at a pure end: -1 at x = 0, -2 at x = 1
 };
 
@@ -37,8 +37,8 @@ struct TangentLink {
 // also stay in the shared result arrays as the solvers leave them. Shows the vapour-pressure range
 // warning, and refuses type 41 without a mixing gap and type 130 above an enthalpy equation's Tcr with
 // an error box.
-void CalcSinglePoint(ProgramState& s, int16_t iTyp, double dX, double dT, double dP, double dX2, float& fGapLo,
-                     float& fGapHi, float& fGapYV, float& fGapY, int16_t iKomp1, int16_t iKomp2, float& fYV,
-                     SinglePointRec& rErg, const TangentLink& tangent = {});
+void CalcSinglePoint(ProgramState& s, int16_t iTyp, double dX, double dT, double dP, double dX2,
+                     float& fGapLo, float& fGapHi, float& fGapYV, float& fGapY, int16_t iKomp1,
+                     int16_t iKomp2, float& fYV, SinglePointRec& rErg, const TangentLink& tangent = {});
 
 }  // namespace mixtherm

@@ -12,9 +12,9 @@ struct Punkt {
     ProgramState& s;
     int16_t iTyp;
     double dX, dT, dP;
-    int i, j;                  // the diagram's components 1 and 2 in the mixture
-    std::vector<double> x;     // 0..nKomp; x(j) the point's composition, x(i) = 1 - x(j)
-    bool insideGap;            // the point lies on the straight two-phase segment of the current curve
+    int i, j;               // the diagram's components 1 and 2 in the mixture
+    std::vector<double> x;  // 0..nKomp; x(j) the point's composition, x(i) = 1 - x(j)
+    bool insideGap;         // the point lies on the straight two-phase segment of the current curve
     SinglePointRec& r;
     const TangentLink& tangent;
 };

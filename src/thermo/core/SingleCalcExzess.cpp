@@ -9,6 +9,7 @@
 #include "thermo/activity/NWU.h"
 #include "thermo/core/Exzess.h"
 #include "thermo/core/KFaktoren.h"
+#include "thermo/core/PureNumerics.h"
 #include "thermo/core/SingleCalcDetail.h"
 
 namespace mixtherm::singlecalc {
@@ -65,7 +66,7 @@ void NumericalTangent(Punkt& c, const Quantity& F) {
         return;
     }
     double slope = (Fplus - F0) / h;
-    double Ft = static_cast<float>(value);
+    double Ft = ToSingle(value);
     if (TangentOnSegment(c)) {
         slope = SegmentSlope(c.s.diag);
         if (c.j == 1) slope = -slope;
@@ -89,8 +90,8 @@ void MixingFunctionPoint(Punkt& c) {
         c.r.bErrY1 = kTrue;
         return;
     }
-    c.r.fY1 = static_cast<float>(v);
-    if (Set(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = static_cast<float>(SegmentY(s.diag, c.x[2]));
+    c.r.fY1 = ToSingle(v);
+    if (Set(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = ToSingle(SegmentY(s.diag, c.x[2]));
     if (c.tangent.wantTangent) NumericalTangent(c, F);
 }
 
@@ -103,12 +104,12 @@ void HeatCapacityPoint(Punkt& c) {
     };
     double v = 0;
     const bool ok = F(c.x, v);
-    c.r.fY1 = static_cast<float>(v);
+    c.r.fY1 = ToSingle(v);
     if (!ok) {
         c.r.bErrY1 = kTrue;
         return;
     }
-    if (c.insideGap) c.r.fY1 = static_cast<float>(SegmentY(s.diag, c.x[2]));
+    if (c.insideGap) c.r.fY1 = ToSingle(SegmentY(s.diag, c.x[2]));
     if (c.tangent.wantTangent) NumericalTangent(c, F);
 }
 
@@ -203,9 +204,9 @@ void GibbsPoint(Punkt& c) {
         return fE * g;
     };
     int16_t err = 0;
-    c.r.fY1 = static_cast<float>(G(n, err));
+    c.r.fY1 = ToSingle(G(n, err));
     c.r.bErrY1 = err;
-    if (Set(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = static_cast<float>(SegmentY(s.diag, x2));
+    if (Set(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = ToSingle(SegmentY(s.diag, x2));
     if (!c.tangent.wantTangent || (c.iTyp != 110 && c.iTyp != 120) || c.r.bErrY1 != 0) return;
 
     if (c.iTyp == 120 && (xj == 0 || xj == 1)) {
@@ -222,7 +223,7 @@ void GibbsPoint(Punkt& c) {
     } else {
         int16_t e1 = 0, e0 = 0;
         slope = G(1, e1);
-        Ft = static_cast<float>(G(0, e0));
+        Ft = ToSingle(G(0, e0));
         if (e1 != 0 || e0 != 0) {
             c.r.bErrY1 = kTrue;
             return;
@@ -235,7 +236,8 @@ void GibbsPoint(Punkt& c) {
 }  // namespace
 
 bool IsCaloricType(int16_t iTyp) {
-    return iTyp == 15 || iTyp == 16 || iTyp == 17 || (iTyp >= 110 && iTyp <= 116) || (iTyp >= 120 && iTyp <= 126);
+    return iTyp == 15 || iTyp == 16 || iTyp == 17 || (iTyp >= 110 && iTyp <= 116) ||
+           (iTyp >= 120 && iTyp <= 126);
 }
 
 void CalcCaloricPoint(Punkt& c) {

@@ -140,6 +140,12 @@ struct DiagramData {
     Flag bRealKurve = kFalse;          // the model curve is drawn with its mixing gap
     Flag bMixGap = kFalse;             // a mixing gap was found for the diagram
     double dMixGapX1 = 0, dMixGapX2 = 0;  // its ends (x2)
+    // The rest of the mixing gap of the current curve, and the tangent drawn by the single-point
+    // evaluation (its ordinate at x = 0, its slope, -9999 for none, and the abscissa it touches).
+    Flag bMixGapTyp = kFalse;  // the diagram type follows the straight two-phase segment
+    double dMixGapY1 = 0, dMixGapY2 = 0;  // the curve's ordinates at the two ends
+    double dMixGapXV = 0;                 // vapour of the three-phase point (x2)
+    double dTangenteY0 = 0, dTangenteSteigung = 0, dTangenteX = 0;
 };
 
 // Single-point calculations and the CSV result log.

@@ -6,8 +6,10 @@ bisection/Brent-free root finding so that nothing is shared with the program's o
 Vapour pressures: Antoine in log10 form, p/kPa, t/degC, from the ln-form constants of Smith, Van Ness
 and Abbott, Introduction to Chemical Engineering Thermodynamics, Table B.2, divided by ln 10. The
 coefficients and the vapour pressures are rounded to 32-bit floats, as the program stores them.
+Acetone/chloroform uses the log10 constants (p/kPa, t/degC) of Poling, Prausnitz and O'Connell, The
+Properties of Gases and Liquids, 5th ed., Appendix A, as the shared data substances.csv holds them.
 NRTL: tau_ij = A_ij / T (A in K), G_ij = exp(-alpha tau_ij), parameters of binary-ge-params.csv
-(DECHEMA via ChemSep).
+(DECHEMA via ChemSep; acetone/chloroform: DECHEMA Chemistry Data Series Vol. I, Part 3+4, p. 92).
 """
 import math
 import struct
@@ -25,6 +27,11 @@ ANTOINE_LN = {  # A, B, C of ln(p/kPa) = A - B/(t/degC + C)
     "methanol": (16.5785, 3638.27, 239.500),
 }
 ANTOINE = {k: (f32(a / LN10), f32(b / LN10), f32(c)) for k, (a, b, c) in ANTOINE_LN.items()}
+ANTOINE_LOG10 = {  # A, B, C of log10(p/kPa) = A - B/(t/degC + C), Poling 5th ed. Appendix A
+    "acetone-poling": (6.2184, 1197.01, 228.06),
+    "chloroform-poling": (5.96288, 1106.904, 218.552),
+}
+ANTOINE.update({k: (f32(a), f32(b), f32(c)) for k, (a, b, c) in ANTOINE_LOG10.items()})
 
 
 def p0(name, T):
@@ -58,6 +65,7 @@ def bisect(f, lo, hi, tol=1e-13):
 SYSTEMS = {
     "ethanol/water": ("ethanol", "water", -29.1666, 624.8658, 0.2937),
     "acetone/methanol": ("acetone", "methanol", 92.7261, 114.0081, 0.3009),
+    "acetone/chloroform": ("acetone-poling", "chloroform-poling", -327.6910, 151.8908, 0.3054),
 }
 
 
@@ -108,13 +116,19 @@ def flash_eta(sys, z1, T, p):
     return eta, x1, y1
 
 
-def azeotrope(sys, p):
+def azeotrope(sys, p, lo=0.5, hi=0.99):
     def resid(x1):
         T, y1 = bubble_t(sys, x1, p)
         return y1 - x1
 
-    x1 = bisect(resid, 0.5, 0.99)
+    x1 = bisect(resid, lo, hi)
     return x1, bubble_t(sys, x1, p)[0]
+
+
+def azeotrope_isothermal(sys, T, lo, hi):
+    """x1 where y1 = x1 at T, its bubble pressure and the bubble pressure 0.02 richer in component 1."""
+    x1 = bisect(lambda x1: bubble_p(sys, x1, T)[1] - x1, lo, hi)
+    return x1, bubble_p(sys, x1, T)[0], bubble_p(sys, x1 + 0.02, T)[0]
 
 
 if __name__ == "__main__":
@@ -130,3 +144,6 @@ if __name__ == "__main__":
     print("dew_p acetone/methanol y1=0.6 T=330", ["%.12g" % v for v in dew_p("acetone/methanol", 0.6, 330.0)])
     print("dew_t acetone/methanol y1=0.6 p=101.325", ["%.12g" % v for v in dew_t("acetone/methanol", 0.6, 101.325)])
     print("azeotrope ethanol/water p=101.325", ["%.12g" % v for v in azeotrope("ethanol/water", 101.325)])
+    print("azeotrope ethanol/water T=343.15", ["%.12g" % v for v in azeotrope_isothermal("ethanol/water", 343.15, 0.5, 0.99)])
+    print("azeotrope acetone/chloroform p=101.325", ["%.12g" % v for v in azeotrope("acetone/chloroform", 101.325, 0.1, 0.8)])
+    print("azeotrope acetone/chloroform T=323.15", ["%.12g" % v for v in azeotrope_isothermal("acetone/chloroform", 323.15, 0.1, 0.8)])

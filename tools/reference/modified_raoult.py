@@ -19,6 +19,9 @@ Virial vapour: Pitzer-Curl B0/B1 (as Tsonopoulos' predecessor: B0 = 0.1445 - 0.3
 0.0121/Tr^3, B1 = 0.073 + 0.46/Tr - 0.5/Tr^2 - 0.097/Tr^3 - 0.0073/Tr^8), cross critical data by the
 Prausnitz rules Tc_ij = sqrt(Tc_i Tc_j), Vc_ij = ((Vc_i^1/3 + Vc_j^1/3)/2)^3, Zc_ij = mean,
 pc_ij = Zc_ij R Tc_ij / Vc_ij, omega_ij = mean; critical constants of Perry 8th ed. Table 2-141.
+Acetone/chloroform uses the log10 constants (p/kPa, t/degC) of Poling, Prausnitz and O'Connell, The
+Properties of Gases and Liquids, 5th ed., Appendix A, as the shared data substances.csv holds them.
+Acetone/chloroform NRTL: DECHEMA Chemistry Data Series Vol. I, Part 3+4, p. 92 (binary-ge-params.csv).
 """
 import math
 import struct
@@ -36,6 +39,11 @@ ANTOINE_LN = {  # A, B, C of ln(p/kPa) = A - B/(t/degC + C)
     "methanol": (16.5785, 3638.27, 239.500),
 }
 ANTOINE = {k: (f32(a / LN10), f32(b / LN10), f32(c)) for k, (a, b, c) in ANTOINE_LN.items()}
+ANTOINE_LOG10 = {  # A, B, C of log10(p/kPa) = A - B/(t/degC + C), Poling 5th ed. Appendix A
+    "acetone-poling": (6.2184, 1197.01, 228.06),
+    "chloroform-poling": (5.96288, 1106.904, 218.552),
+}
+ANTOINE.update({k: (f32(a), f32(b), f32(c)) for k, (a, b, c) in ANTOINE_LOG10.items()})
 
 
 # DIPPR-101: ln(p/Pa) = A + B/T + C ln T + D T^E, written in the FROST form log10(p/kPa) =
@@ -83,6 +91,7 @@ def bisect(f, lo, hi, tol=1e-13):
 SYSTEMS = {
     "ethanol/water": ("ethanol", "water", -29.1666, 624.8658, 0.2937),
     "acetone/methanol": ("acetone", "methanol", 92.7261, 114.0081, 0.3009),
+    "acetone/chloroform": ("acetone-poling", "chloroform-poling", -327.6910, 151.8908, 0.3054),
 }
 
 
@@ -199,6 +208,10 @@ def bubble_p_virial(sys, x1, T):
             break
         p = pn
     return p, y[0], B
+def azeotrope_isothermal(sys, T, lo, hi):
+    """x1 where y1 = x1 at T, its bubble pressure and the bubble pressure 0.02 richer in component 1."""
+    x1 = bisect(lambda x1: bubble_p(sys, x1, T)[1] - x1, lo, hi)
+    return x1, bubble_p(sys, x1, T)[0], bubble_p(sys, x1 + 0.02, T)[0]
 
 
 if __name__ == "__main__":
@@ -222,6 +235,9 @@ if __name__ == "__main__":
                                                        b_virial("ethanol", "water", 350.0),
                                                        b_virial("water", "water", 350.0)]))
     print("bubble_p_virial ethanol/water x1=0.3 T=350", g(bubble_p_virial("ethanol/water", 0.3, 350.0)[:2]))
+    print("azeotrope ethanol/water T=343.15", ["%.12g" % v for v in azeotrope_isothermal("ethanol/water", 343.15, 0.5, 0.99)])
+    print("azeotrope acetone/chloroform p=101.325", ["%.12g" % v for v in azeotrope("acetone/chloroform", 101.325, 0.1, 0.8)])
+    print("azeotrope acetone/chloroform T=323.15", ["%.12g" % v for v in azeotrope_isothermal("acetone/chloroform", 323.15, 0.1, 0.8)])
     VAPOUR_PRESSURE = "FROST"
     print("FROST", {k: ["%.9g" % e for e in c] for k, c in FROST.items()})
     print("FROST azeotrope ethanol/water p=101.325", g(azeotrope("ethanol/water", 101.325)))

@@ -17,9 +17,10 @@ bool Bubble(ProgramState& s, double T, double p, double& Tbubble) {
     double vL = 0, vV = 0;
     if (s.diag.iIsoModus == 1) {
         int16_t iErr = 0;
-        CalcBubblePointPressure(s, T, x, 0, yNone, s.res.aK, vL, vV, iErr);
+        const double pb = CalcBubblePointPressure(s, T, x, 0, yNone, s.res.aK, vL, vV, iErr);
         Tbubble = T;
-        return iErr == 0;
+        // No bubble point (above the critical temperatures) leaves the K-factors of an earlier call.
+        return iErr == 0 && pb > 0;
     }
     double TStart = 0;
     int16_t dev = 0;
@@ -64,7 +65,14 @@ Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& max
         if (L == 0) L = 1e-10;
         const double r = Lprev / L;
         Lprev = L;
-        if (r > 0) continue;
+        if (r > 0) {
+            // A march across the range takes 100 passes and each refinement at most 11 more.
+            if (pass > 200) {
+                err = -1;
+                return kFalse;
+            }
+            continue;
+        }
         h = -0.1 * h;
         if (std::fabs(h) > 1e-6 && pass <= 200) continue;
         if (pass > 200) {
@@ -82,8 +90,9 @@ Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& max
     s.res.aXBinaer[1] += 0.02;
     s.res.aXBinaer[2] = 1 - s.res.aXBinaer[1];
     const std::vector<double> xSide = s.res.aXBinaer;
-    const float pSide = static_cast<float>(CalcBubblePointPressure(s, Tb, xSide, 0, yNone, s.res.aK, vL, vV, e2));
-    if (e1 != 0 || e2 != 0) {
+    const float pSide =
+        static_cast<float>(CalcBubblePointPressure(s, Tb, xSide, 0, yNone, s.res.aK, vL, vV, e2));
+    if (e1 != 0 || e2 != 0 || !(pAz > 0) || !(pSide > 0)) {
         s.ui.msg->Box("", "Error message from IsBinaerAzeotrop", MsgIcon::Critical, MsgButtons::Ok);
         return kTrue;
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "thermo/core/KFaktoren.h"
 #include "thermo/core/CalcActivityCoefficients.h"
+#include "thermo/core/KFaktoren.h"
 #include "thermo/core/LiquidProperties.h"
 #include "thermo/core/VaporPressure.h"
 
@@ -33,8 +33,8 @@ double CalcGE(ProgramState& s, double T, std::vector<double>& x, int16_t& err) {
     return ge;
 }
 
-void CalcMixingFunctions(ProgramState& s, double T, std::vector<double>& x, double& GM, double& HE, double& TSE,
-                         int16_t& err) {
+void CalcMixingFunctions(ProgramState& s, double T, std::vector<double>& x, double& GM, double& HE,
+                         double& TSE, int16_t& err) {
     err = 0;
     const double h = 0.75;
     double F[5];
@@ -53,7 +53,11 @@ void CalcMixingFunctions(ProgramState& s, double T, std::vector<double>& x, doub
         if (static_cast<float>(x[i]) > 0) ideal += x[i] * std::log(x[i]);
     GM = kR * T * ideal + GE;
     TSE = HE - GE;
-    if (failed) err = -1;
+    if (failed) {
+        err = -1;
+        HE = 0;
+        TSE = 0;
+    }
 }
 
 double CalcCpE(ProgramState& s, double T, std::vector<double>& x, int16_t& err) {
@@ -65,7 +69,10 @@ double CalcCpE(ProgramState& s, double T, std::vector<double>& x, int16_t& err) 
         CalcMixingFunctions(s, T + (i - 2) * h, x, GM, H[i], TSE, err);
         if (err != 0) failed = true;
     }
-    if (failed) err = -1;
+    if (failed) {
+        err = -1;
+        return 0;
+    }
     return (H[0] - 8 * H[1] + 8 * H[3] - H[4]) / (12 * h);
 }
 
@@ -88,8 +95,12 @@ void calc_GM_bin(ProgramState& s, double T, int16_t mode, double& x2, double& GM
     CalcActivityCoefficients(s, T, xb, s.res.aGamma, err);
     const double g1 = s.res.aGamma[1], g2 = s.res.aGamma[2];
     switch (mode) {
-        case 0: Set(GE, x1 * std::log(g1) + x2 * std::log(g2)); break;
-        case 1: Set(GE, std::log(g2 / g1)); break;
+        case 0:
+            Set(GE, x1 * std::log(g1) + x2 * std::log(g2));
+            break;
+        case 1:
+            Set(GE, std::log(g2 / g1));
+            break;
         case 2: {
             const double L0 = std::log(g2 / g1);
             xb[1] = 1 - (x2 + 1e-6);
@@ -99,14 +110,22 @@ void calc_GM_bin(ProgramState& s, double T, int16_t mode, double& x2, double& GM
             Set(GE, (L1 - L0) / 1e-6);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     if (x1 != 0 && x2 != 0) {
         switch (mode) {
-            case 0: Set(GMid, x1 * std::log(x1) + x2 * std::log(x2)); break;
-            case 1: Set(GMid, std::log(x2 / x1)); break;
-            case 2: Set(GMid, 1 / (x1 * x2)); break;
-            default: break;
+            case 0:
+                Set(GMid, x1 * std::log(x1) + x2 * std::log(x2));
+                break;
+            case 1:
+                Set(GMid, std::log(x2 / x1));
+                break;
+            case 2:
+                Set(GMid, 1 / (x1 * x2));
+                break;
+            default:
+                break;
         }
     } else if (mode == 0) {
         GMid = 0;

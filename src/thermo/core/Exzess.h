@@ -12,11 +12,11 @@ namespace mixtherm {
 double CalcGE(ProgramState& s, double T, std::vector<double>& x, int16_t& err);
 
 // GM, HE (from the temperature derivative of GE/RT) and T SE at (T, x). err = -1 when GE fails at T or
-// at any temperature of the finite difference.
-void CalcMixingFunctions(ProgramState& s, double T, std::vector<double>& x, double& GM, double& HE, double& TSE,
-                         int16_t& err);
+// at any temperature of the finite difference; HE and T SE are then 0.
+void CalcMixingFunctions(ProgramState& s, double T, std::vector<double>& x, double& GM, double& HE,
+                         double& TSE, int16_t& err);
 
-// CpE from the temperature derivative of HE; err = -1 when any HE fails.
+// CpE from the temperature derivative of HE; err = -1 and 0 when any HE fails.
 double CalcCpE(ProgramState& s, double T, std::vector<double>& x, int16_t& err);
 
 // Binary Gibbs energy of mixing split into its ideal and excess parts (mode 0), or their first (1) or

@@ -4,17 +4,18 @@
 #include <cmath>
 
 #include "shell/TextForms.h"
-#include "thermo/core/Exzess.h"
 #include "thermo/core/CalcActivityCoefficients.h"
+#include "thermo/core/Exzess.h"
 #include "thermo/core/LiquidProperties.h"
-#include "thermo/core/VaporPressure.h"
 #include "thermo/core/Siedepunkt.h"
+#include "thermo/core/VaporPressure.h"
 
 namespace mixtherm {
 
 namespace {
 
-constexpr const char* kHomogen = "for the 2nd derivative of GM acc. to x2 no solution found => homogeneous mixture";
+constexpr const char* kHomogen =
+    "for the 2nd derivative of GM acc. to x2 no solution found => homogeneous mixture";
 constexpr const char* kNichtKonvergiert = "calculation failed (no convergence)";
 
 // The order-th derivative of GM at x2; err set when the activity coefficients failed.
@@ -33,7 +34,8 @@ Flag IsMixingGap_T(ProgramState& s, double T) {
         int16_t err = 0;
         const double d2 = GMbin(s, T, 2, x2, err);
         if (err != 0) {
-            s.ui.msg->Box("Error message from Function IsMixingGap_T", "mixtherm", MsgIcon::None, MsgButtons::Ok);
+            s.ui.msg->Box("Error message from Function IsMixingGap_T", "mixtherm", MsgIcon::None,
+                          MsgButtons::Ok);
             return kFalse;
         }
         if (d2 < 0) return kTrue;
@@ -45,12 +47,13 @@ Flag IsMixingGapInTRange(ProgramState& s, int16_t mode, double T) {
     if (mode == 1) return IsMixingGap_T(s, T);
     if (mode != 2) return kFalse;
     const double lo = s.diag.fYMin + s.opt.dTAnzeigeOffset;
-    const double hi = s.diag.fYMax + s.opt.dTAnzeigeOffset;
     const double d = (static_cast<double>(s.diag.fYMax) - s.diag.fYMin) / 50;
-    // An empty range is one temperature, not an endless scan.
-    if (!(d > 0)) return d == 0 ? IsMixingGap_T(s, lo) : kFalse;
-    for (double t = lo; t <= hi + 1e-9 * std::fabs(hi); t += d)
-        if (IsMixingGap_T(s, t) != kFalse) return kTrue;
+    if (!std::isfinite(d)) return kFalse;
+    // 51 temperatures along the axis, whichever way it runs; an empty range is its one temperature
+    // rather than an endless scan.
+    const int last = d == 0 ? 0 : 50;
+    for (int k = 0; k <= last; ++k)
+        if (IsMixingGap_T(s, lo + k * d) != kFalse) return kTrue;
     return kFalse;
 }
 
@@ -136,17 +139,20 @@ void CalcMixingGapStartValues(ProgramState& s, double T, double& x1, double& x2,
     }
 }
 
-void FindTangentPoint(ProgramState& s, double T, double m, double& x, double tol, Flag& converged, int16_t order) {
+void FindTangentPoint(ProgramState& s, double T, double m, double& x, double tol, Flag& converged,
+                      int16_t order) {
     double xNew = x;
     int passes = 0;
     for (;;) {
         ++passes;
-        int16_t err = 0;
-        const double f0 = GMbin(s, T, order, x, err);
-        const double f1 = GMbin(s, T, order, x + 1e-9, err);
+        int16_t err0 = 0, err1 = 0;
+        const double f0 = GMbin(s, T, order, x, err0);
+        const double f1 = GMbin(s, T, order, x + 1e-9, err1);
         const double slope = (f1 - f0) / 1e-9;
         xNew = x + (m - f0) / slope;
-        if (!std::isfinite(xNew)) {
+        // Failed activity coefficients are 1: their GM is the ideal one, and a point found on it is no
+        // tangent point of the model.
+        if (!std::isfinite(xNew) || err0 != 0 || err1 != 0) {
             converged = kFalse;
             x = 0;
             return;
@@ -162,8 +168,8 @@ void FindTangentPoint(ProgramState& s, double T, double m, double& x, double tol
     }
 }
 
-void CalcBinodal_T(ProgramState& s, double T, double x1Start, double x2Start, Flag& gap, double& x1, double& x2,
-                   std::string& message) {
+void CalcBinodal_T(ProgramState& s, double T, double x1Start, double x2Start, Flag& gap, double& x1,
+                   double& x2, std::string& message) {
     message.clear();
     gap = IsMixingGap_T(s, T);
     if (gap == kFalse) return;
@@ -227,8 +233,8 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
     message.clear();
     gap = kFalse;
     const double dT = (TMax - TMin) / 12;
-    // A zero-width range is scanned as its one temperature.
-    const int steps = dT > 0 ? 12 : (dT == 0 ? 0 : -1);
+    // 13 temperatures from TMin to TMax; a zero-width range is its one temperature.
+    const int steps = !std::isfinite(dT) ? -1 : (dT == 0 ? 0 : 12);
     for (int k = 0; k <= steps; ++k) {
         T = TMin + k * dT;
         if (T > 0) CalcBinodal_T(s, T, 0, 0, gap, x1, x2, message);
@@ -258,6 +264,14 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
         return;
     }
     T = t;
+    // Tb(x'') - Tb(x') at p; false when either liquid has no bubble point, which would enter the
+    // secant as a temperature of 0.
+    const auto residual = [&](double TStart, double& F) {
+        const double Tb2 = BubbleT(s, p, x2, TStart, K);
+        const double Tb1 = BubbleT(s, p, x1, TStart, K);
+        F = Tb2 - Tb1;
+        return Tb1 != 0 && Tb2 != 0;
+    };
     double step = 0.1, l = 0;
     for (int pass = 0;;) {
         const double C = T;
@@ -266,15 +280,24 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
             message = "calculation failed (E4)";
             return;
         }
-        const double startC = static_cast<float>(C);
-        const double FC = BubbleT(s, p, x2, startC, K) - BubbleT(s, p, x1, startC, K);
+        // A binodal that failed leaves no liquids to boil.
+        if (!message.empty()) return;
+        double FC = 0, FT = 0;
+        if (!residual(static_cast<float>(C), FC)) {
+            message = "calculation failed";
+            return;
+        }
         T = C + step;
         if (T > 0) CalcBinodal_T(s, T, 0, 0, gap, x1, x2, message);
         if (T <= 0 || gap == kFalse) {
             message = "calculation failed (E4)";
             return;
         }
-        const double FT = BubbleT(s, p, x2, 0, K) - BubbleT(s, p, x1, 0, K);
+        if (!message.empty()) return;
+        if (!residual(0, FT)) {
+            message = "calculation failed";
+            return;
+        }
         const double Z = (FT - FC) / step;
         if (Z != 0 && std::isfinite(Z)) {
             step = -FT / Z;
@@ -285,9 +308,9 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
             }
             l = std::fabs(T - C);
         } else {
-            // A flat residual gives no step: that is no convergence.
+            // A flat residual gives no step: unless it is zero there, that is no convergence.
             pass = 200;
-            l = 1;
+            l = FT == 0 ? 0 : 1;
         }
         ++pass;
         if (l < 0.002) break;

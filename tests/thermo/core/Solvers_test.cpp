@@ -464,3 +464,22 @@ TEST(EquilibriumLiquid, EdgesAndFailures) {
 
 }  // namespace
 }  // namespace mixtherm
+
+namespace mixtherm {
+namespace {
+
+// A continuation start that is already the bubble temperature (a curve's next point, a three-phase
+// secant) must give that temperature back, not "no bubble point".
+TEST(BubbleTemperature, PerfectStartIsAResult) {
+    ProgramState s;
+    Aufbau(s, Sys::EthanolWater);
+    const double T1 = BubbleT(s, 101.325, 0.3);
+    ASSERT_GT(T1, 0);
+    for (double start : {T1, T1 + 1e-5, T1 - 0.3}) {
+        const double T2 = BubbleT(s, 101.325, 0.3, start);
+        EXPECT_NEAR(T2, T1, 1e-3) << "start " << start;
+    }
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -94,6 +94,12 @@ struct ModelData {
     Flag bModUnifGammaOK = kFalse, bOUnifGammaOK = kFalse;
     Flag bWilsonVolFest = kFalse;
     Flag bFitOhneTAbh = kFalse;
+
+    // Model choice and unit handling of the binary parameter store.
+    int16_t iPGrenzfall = 0;        // limiting case of the GE mixing rule: 0 p -> 0 (rule 6), 1 p -> oo (rule 5)
+    int16_t iGEKombiIndex = 0;      // list position of the activity-coefficient model at the last close
+    float fTParEinheit = 0;         // K, temperature of the unit conversions of binary parameters
+    Flag bSkipUmrechnung = kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
 };
 
 // Results of the last property and equilibrium calculation, and the solvers' work vectors.
@@ -140,6 +146,7 @@ struct DiagramData {
     Flag bRealKurve = kFalse;          // the model curve is drawn with its mixing gap
     Flag bMixGap = kFalse;             // a mixing gap was found for the diagram
     double dMixGapX1 = 0, dMixGapX2 = 0;  // its ends (x2)
+    Flag bPunktSortierungY = kFalse;      // measured points sorted by y; off in the activity-coefficient concept
 };
 
 // Single-point calculations and the CSV result log.

@@ -1,7 +1,7 @@
 #include "models/BinaerSpeicher.h"
 
-#include <cfloat>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "shell/TextForms.h"
@@ -166,29 +166,42 @@ std::string SubSystemLabel(int i, int j) {
 
 int ParSetFuerGEModell(int iGEModell) {
     switch (iGEModell) {
-        case 1: return kSetWilson;
-        case 2: return kSetNRTL;
-        case 4: return kSetRedlichKister;
-        case 9: return kSetUNIQUAC;
-        default: return 0;
+        case 1:
+            return kSetWilson;
+        case 2:
+            return kSetNRTL;
+        case 4:
+            return kSetRedlichKister;
+        case 9:
+            return kSetUNIQUAC;
+        default:
+            return 0;
     }
 }
 
 int ParSetFuerGEMixRule(int iGEMixRuleModell) {
     switch (iGEMixRuleModell) {
-        case 1: return kSetGEMixWilson;
-        case 2: return kSetGEMixNRTL;
-        case 9: return kSetGEMixUNIQUAC;
-        default: return 0;
+        case 1:
+            return kSetGEMixWilson;
+        case 2:
+            return kSetGEMixNRTL;
+        case 9:
+            return kSetGEMixUNIQUAC;
+        default:
+            return 0;
     }
 }
 
 int ParSetFuerCEOS(int iCEOS) {
     switch (iCEOS) {
-        case 3: return kSetKijRK;
-        case 4: return kSetKijSRK;
-        case 5: return kSetKijPR;
-        default: return 0;
+        case 3:
+            return kSetKijRK;
+        case 4:
+            return kSetKijSRK;
+        case 5:
+            return kSetKijPR;
+        default:
+            return 0;
     }
 }
 
@@ -235,7 +248,8 @@ bool ParEinheitWahl(ProgramState& s, int neu, EinheitEditor& ed) {
     const int k = s.mix.iSubSystem;
     if (!EinheitSpeicherPasst(s, set, s.mix.nBinaerPaare)) return false;
     if (IstKijOderRKSatz(set))
-        for (int sub = 1; sub <= s.mix.nBinaerPaare; ++sub) m.aParEinheit(set, sub) = static_cast<int16_t>(neu);
+        for (int sub = 1; sub <= s.mix.nBinaerPaare; ++sub)
+            m.aParEinheit(set, sub) = static_cast<int16_t>(neu);
     if (m.bSkipUmrechnung != kFalse) {
         m.bSkipUmrechnung = kFalse;
         return false;

@@ -1,11 +1,11 @@
 #include "models/KijDatei.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <algorithm>
 
 #include "models/BinaerSpeicher.h"
 #include "shell/Declare.h"
@@ -132,15 +132,16 @@ std::string Gequotet(const std::string& t) {
 bool PaarGueltig(const ProgramState& s, int i, int j) {
     const int n = s.mix.nKomp;
     return i >= 1 && i < j && j <= n && static_cast<size_t>(j) < s.mix.aStoff.size() &&
-           s.model.ParBinaer.UBoundKomp() >= j && s.model.iParSet >= 1 && s.model.iParSet <= BinaryParams::kSets;
+           s.model.ParBinaer.UBoundKomp() >= j && s.model.iParSet >= 1 &&
+           s.model.iParSet <= BinaryParams::kSets;
 }
 
 // The texts of one caller's messages.
 struct KijMeldungen {
-    const char* gefunden;        // first line of the found message
-    const char* quelle;          // the line before the source lines
-    const char* titel;           // title of the found and not-found messages
-    const char* lesefehler;      // first line of the read-error message
+    const char* gefunden;    // first line of the found message
+    const char* quelle;      // the line before the source lines
+    const char* titel;       // title of the found and not-found messages
+    const char* lesefehler;  // first line of the read-error message
     const char* lesefehlerTitel;
 };
 
@@ -251,8 +252,8 @@ KijSuchErgebnis SucheKijVirial(ProgramState& s, int i, int j) {
     if (r.status == KijSuchStatus::Gefunden)
         SetzeParBinaerWert(s.model.ParBinaer, s.model.iParSet, 13, i, j, BoxWert(r.kij));
     Melde(s, r,
-          {"k(ij)-parameter was found and filled in", "Lit. source: ", "Result", "Data file KIJ_RKS.DAT or KIJ_PR.DAT",
-           "WARNING"});
+          {"k(ij)-parameter was found and filled in", "Lit. source: ", "Result",
+           "Data file KIJ_RKS.DAT or KIJ_PR.DAT", "WARNING"});
     return r;
 }
 

@@ -19,7 +19,8 @@ const char* const kMeldungOhneRQ =
     "R, Q data are not completely available;\r\nUNIQUAC calculation not possible.\r\n\r\n"
     "Do choose a different model or complete the R, Q parameters.\r\n"
     "(under \"Data/Database editor for xxx\", => single values)";
-const char* const kMeldungEOSKonstanten = "Error when calculating the EOS parameters\r\n(call from CalcEOSConst)";
+const char* const kMeldungEOSKonstanten =
+    "Error when calculating the EOS parameters\r\n(call from CalcEOSConst)";
 
 // The 2D-diagram items of the main menu and what they need: vapour pressures of every component, the
 // activity-coefficient concept, or the fugacity-coefficient concept.
@@ -53,20 +54,28 @@ std::string EOSName(int iCEOS) {
 
 std::string MixRuleName(int iMixRule) {
     switch (iMixRule) {
-        case 1: return aMixRuleName[0];
-        case 2: return aMixRuleName[1];
+        case 1:
+            return aMixRuleName[0];
+        case 2:
+            return aMixRuleName[1];
         case 5:
-        case 6: return aMixRuleName[2];
-        default: return {};
+        case 6:
+            return aMixRuleName[2];
+        default:
+            return {};
     }
 }
 
 std::string GEMixRuleName(int iGEMixRuleModell) {
     switch (iGEMixRuleModell) {
-        case 1: return aGEMixRuleName[0];
-        case 2: return aGEMixRuleName[1];
-        case 9: return aGEMixRuleName[2];
-        default: return {};
+        case 1:
+            return aGEMixRuleName[0];
+        case 2:
+            return aGEMixRuleName[1];
+        case 9:
+            return aGEMixRuleName[2];
+        default:
+            return {};
     }
 }
 

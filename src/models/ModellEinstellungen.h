@@ -17,20 +17,21 @@ inline constexpr int kGEKeinModell = -1, kGEIdeal = 0, kGEWilson = 1, kGENRTL = 
 
 // The activity-coefficient model list in its order, and the model code of each entry.
 inline constexpr std::array<const char*, 7> aGEModellName = {
-    "ideal mixture", "Modified UNIFAC (DO)", "Original UNIFAC", "Wilson", "NRTL", "UNIQUAC", "Redlich/Kister"};
+    "ideal mixture", "Modified UNIFAC (DO)", "Original UNIFAC", "Wilson", "NRTL",
+    "UNIQUAC",       "Redlich/Kister"};
 inline constexpr std::array<int16_t, 7> kGEModellCode = {0, 20, 21, 1, 2, 9, 4};
 
 // Vapour-phase models by iDampfKorrektur; the models window lists entries 0 to 3.
 inline constexpr std::array<const char*, 6> aDampfKorrName = {
-    "ideal-gas equation",          "virial equation without kij input", "virial equation with kij input",
-    "CEOS Redlich/Kwong",          "CEOS Soave/Redlich/Kwong",          "CEOS Peng/Robinson"};
+    "ideal-gas equation", "virial equation without kij input", "virial equation with kij input",
+    "CEOS Redlich/Kwong", "CEOS Soave/Redlich/Kwong",          "CEOS Peng/Robinson"};
 
-inline constexpr std::array<const char*, 4> aEOSName = {"CEOS = v.d.Waals", "CEOS = Redlich / Kwong",
-                                                        "CEOS = Soave/Redlich/Kwong", "CEOS = Peng / Robinson"};
+inline constexpr std::array<const char*, 4> aEOSName = {
+    "CEOS = v.d.Waals", "CEOS = Redlich / Kwong", "CEOS = Soave/Redlich/Kwong", "CEOS = Peng / Robinson"};
 
 // Mixing rules: entry 0 code 1, entry 1 code 2, entry 2 codes 5 and 6.
-inline constexpr std::array<const char*, 3> aMixRuleName = {
-    "v.d.Waals (arithm. Mittel) 'nicht in benutzung", "v.d.Waals mixing rule", "GE mixing rule"};
+inline constexpr std::array<const char*, 3> aMixRuleName = {"v.d.Waals (arithm. Mittel) 'nicht in benutzung",
+                                                            "v.d.Waals mixing rule", "GE mixing rule"};
 
 // Models inside a GE mixing rule: entries for the codes 1, 2, 9.
 inline constexpr std::array<const char*, 3> aGEMixRuleName = {"GE model: Wilson(+Porter)", "GE model: NRTL",
@@ -59,9 +60,9 @@ bool UniquacRQVollstaendig(const ProgramState& s);
 
 // How the application step ended.
 enum class ModellAnwendung {
-    Angewendet,      // settings applied
-    OhneKritDaten,   // fugacity-coefficient concept without critical data: nothing applied
-    OhneUniquacRQ,   // UNIQUAC without r, q: iGEModell is 0 now; the window falls back to the ideal mixture
+    Angewendet,     // settings applied
+    OhneKritDaten,  // fugacity-coefficient concept without critical data: nothing applied
+    OhneUniquacRQ,  // UNIQUAC without r, q: iGEModell is 0 now; the window falls back to the ideal mixture
 };
 
 // The application step of the models window. `phiPhiSeite`: the fugacity-coefficient page is shown.

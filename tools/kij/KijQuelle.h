@@ -11,6 +11,7 @@
 namespace mixtherm::kij {
 
 // False with a reason when a row lacks a CAS number or has no number as k(ij).
-bool KijSaetzeAusTabelle(const sampledb::SourceTable& table, std::vector<KijSatz>& saetze, std::string& error);
+bool KijSaetzeAusTabelle(const sampledb::SourceTable& table, std::vector<KijSatz>& saetze,
+                         std::string& error);
 
 }  // namespace mixtherm::kij

@@ -94,6 +94,12 @@ struct ModelData {
     Flag bModUnifGammaOK = kFalse, bOUnifGammaOK = kFalse;
     Flag bWilsonVolFest = kFalse;
     Flag bFitOhneTAbh = kFalse;
+
+    // Model choice and unit handling of the binary parameter store.
+    int16_t iPGrenzfall = 0;        // limiting case of the GE mixing rule: 0 p -> 0 (rule 6), 1 p -> oo (rule 5)
+    int16_t iGEKombiIndex = 0;      // list position of the activity-coefficient model at the last close
+    float fTParEinheit = 0;         // K, temperature of the unit conversions of binary parameters
+    Flag bSkipUmrechnung = kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
 };
 
 // Results of the last property and equilibrium calculation, and the solvers' work vectors.
@@ -146,6 +152,7 @@ struct DiagramData {
     double dMixGapY1 = 0, dMixGapY2 = 0;  // the curve's ordinates at the two ends
     double dMixGapXV = 0;                 // vapour of the three-phase point (x2)
     double dTangenteY0 = 0, dTangenteSteigung = 0, dTangenteX = 0;
+    Flag bPunktSortierungY = kFalse;      // measured points sorted by y; off in the activity-coefficient concept
 };
 
 // Single-point calculations and the CSV result log.

@@ -57,6 +57,8 @@ class ShellView {
     virtual bool IsFormLoaded(const std::string& formName) const = 0;
     // Closes every loaded window except the main window.
     virtual void UnloadAllForms() = 0;
+    // Closes the named tool window when it is loaded.
+    virtual void UnloadForm(const std::string& formName) = 0;
     // Named controls of the main window ("mnuCalc", "mnuSubEdit_3", "cmdDatenDiagnose", "Toolbar1_16").
     virtual void SetEnabled(const std::string& control, bool on) = 0;
     virtual void SetVisible(const std::string& control, bool on) = 0;
@@ -109,6 +111,7 @@ class NullShell : public ShellView {
   public:
     bool IsFormLoaded(const std::string&) const override { return false; }
     void UnloadAllForms() override {}
+    void UnloadForm(const std::string&) override {}
     void SetEnabled(const std::string&, bool) override {}
     void SetVisible(const std::string&, bool) override {}
     void SetCaption(const std::string&, const std::string&) override {}

@@ -432,6 +432,15 @@ void mdiNUV::UnloadAllForms() {
     setUpdatesEnabled(true);
 }
 
+void mdiNUV::UnloadForm(const std::string& formName) {
+    QWidget* f = Form(ToQ(formName));
+    if (!f) return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    if (!frame) frame = f;
+    if (frame->close()) delete frame;
+    forms_.removeAll(nullptr);
+}
+
 namespace {
 void ApplyEnabled(QObject* o, bool on) {
     if (auto* a = qobject_cast<QAction*>(o))

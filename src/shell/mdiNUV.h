@@ -49,6 +49,7 @@ class mdiNUV : public QMainWindow, public ShellView {
     // ShellView
     bool IsFormLoaded(const std::string& formName) const override;
     void UnloadAllForms() override;
+    void UnloadForm(const std::string& formName) override;
     void SetEnabled(const std::string& control, bool on) override;
     void SetVisible(const std::string& control, bool on) override;
     void SetCaption(const std::string& control, const std::string& caption) override;

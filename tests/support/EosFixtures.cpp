@@ -1,5 +1,6 @@
 #include "support/EosFixtures.h"
 
+#include "models/BinaerSpeicher.h"
 #include "thermo/eos/ZUSTPar.h"
 
 namespace mixtherm::test {
@@ -23,11 +24,7 @@ int16_t SetupEos(ProgramState& s, const std::vector<Substance>& substances, int 
 }
 
 void SetParValue(ProgramState& s, int set, int v, int i, int j, double value) {
-    const int number = 2 * ((v - 1) / 4) + 1 + ((v - 1) % 2);
-    if ((v - 1) % 4 < 2)
-        s.model.ParBinaer(set, number, i, j) = value;
-    else
-        s.model.ParBinaer(set, number, j, i) = value;
+    SetzeParBinaerWert(s.model.ParBinaer, set, v, i, j, value);
 }
 
 void SetPhase(ProgramState& s, int column, const std::vector<double>& x) {

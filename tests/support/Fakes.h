@@ -42,6 +42,10 @@ class RecordingShell : public ShellView {
         ++unloadCalls;
         loaded.clear();
     }
+    void UnloadForm(const std::string& name) override {
+        unloaded.push_back(name);
+        loaded.erase(name);
+    }
     void SetEnabled(const std::string& c, bool on) override { enabled[c] = on; }
     void SetVisible(const std::string& c, bool on) override { visible[c] = on; }
     void SetCaption(const std::string& c, const std::string& t) override { caption[c] = t; }
@@ -54,6 +58,7 @@ class RecordingShell : public ShellView {
 
     std::set<std::string> loaded;
     int unloadCalls = 0;
+    std::vector<std::string> unloaded;
     std::map<std::string, bool> enabled, visible;
     std::map<std::string, std::string> caption;
     std::map<std::string, int32_t> backColor;

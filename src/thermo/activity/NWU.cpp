@@ -53,13 +53,8 @@ void AlleEins(std::vector<double>& gamma, int n, int16_t& err) {
 
 }  // namespace
 
-int BinaerPaarIndex(int n, int i, int j) {
-    return (i - 1) * n - (i - 1) * i / 2 + (j - i);
-}
-
 double ParBinaerWert(const ProgramState& s, int set, int v, int i, int j) {
-    const int k = 2 * ((v - 1) / 4) + 1 + (v - 1) % 2;
-    return (v - 1) % 4 < 2 ? s.model.ParBinaer(set, k, i, j) : s.model.ParBinaer(set, k, j, i);
+    return ParBinaerWert(s.model.ParBinaer, set, v, i, j);
 }
 
 bool BinaerParameterLesbar(const ProgramState& s) {

@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "models/BinaerSpeicher.h"
 #include "shell/ProgramState.h"
 
 namespace mixtherm {
-
-// The sub-system number of the pair i < j of n components: (1,2) = 1, (1,3) = 2, ..., (n-1,n) = n(n-1)/2.
-int BinaerPaarIndex(int n, int i, int j);
 
 // Value v (1..12, in the order of the parameter editor's boxes) of the pair i < j in parameter set `set`.
 double ParBinaerWert(const ProgramState& s, int set, int v, int i, int j);

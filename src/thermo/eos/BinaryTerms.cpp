@@ -161,11 +161,6 @@ void GENrtl(ProgramState& s, int order, double T, int n, const PairGroups& group
 
 }  // namespace
 
-double ParBinaerWert(const BinaryParams& P, int set, int v, int i, int j) {
-    const int number = 2 * ((v - 1) / 4) + 1 + ((v - 1) % 2);
-    return (v - 1) % 4 < 2 ? P(set, number, i, j) : P(set, number, j, i);
-}
-
 void CalcBinaryParamsA(ProgramState& s, int order, double T, int n, int code, int geModel) {
     if (!ValidCall(s, order, n)) return;
     EosState& e = s.eos;

@@ -9,6 +9,7 @@
 // (k(ij) = 0) rather than with another model's numbers.
 #pragma once
 
+#include "models/BinaerSpeicher.h"
 #include "shell/ProgramState.h"
 
 namespace mixtherm {
@@ -25,8 +26,5 @@ void CalcBinaryParamsA(ProgramState& s, int order, double T, int n, int code, in
 void CalcBinaryParamsB(ProgramState& s, int order, double T, int n);
 void CalcBinaryParamsC(ProgramState& s, int order, double T, int n);
 void CalcBinaryParamsD(ProgramState& s, int order, double T, int n);
-
-// Logical value v (1..24) of the pair i < j in parameter set `set`, by the store's packing.
-double ParBinaerWert(const BinaryParams& P, int set, int v, int i, int j);
 
 }  // namespace mixtherm

@@ -94,6 +94,8 @@ struct ModelData {
     Flag bModUnifGammaOK = kFalse, bOUnifGammaOK = kFalse;
     Flag bWilsonVolFest = kFalse;
     Flag bFitOhneTAbh = kFalse;
+    // List position in the model window's activity-coefficient model list; kept by the last session.
+    int16_t iGEKombiIndex = 0;
 };
 
 // Results of the last property and equilibrium calculation, and the solvers' work vectors.
@@ -119,6 +121,11 @@ struct ExpData {
     Flag bKonsistenzTest = kFalse;
     Flag bFitOK = kFalse;
     std::vector<KurvenPunktRec> aExternPunkte;
+    // The data file's name without folder, its two comment lines, the editor's exchanged indexing and
+    // whether the loaded data fit the current binary pair.
+    std::string sExpDateiTitel, sExpKommentar1, sExpKommentar2;
+    Flag bExpKompGetauscht = kFalse;
+    Flag bExpPasstZuProjekt = kFalse;
 };
 
 // Diagram state.
@@ -151,6 +158,8 @@ struct CalcData {
     Flag bProtOffen = kFalse;
     int16_t nProtZeilen = 0;
     std::vector<std::string> aProtZeilenText;  // recorded rows, already formatted
+    // Flash inputs: 0 T and eta(V), 1 p and eta(V), 2 p and T given; amounts 0 in kmol, 1 masses in kg.
+    int16_t iFlashVorgabe = 0, iMengenEinheit = 0;
 };
 
 // Distillation.
@@ -163,6 +172,9 @@ struct DistillationData {
     int16_t nZeitSchritte = 0;
     int16_t nDistProtSpalten = 0;
     Array2D<float> aProtMatrix;
+    // Batch-distillation inputs (0 = the batch window's default).
+    float fBatchRR = 0, fDruckverlustBoden = 0, fBatchEpsilon = 0, fBatchMaxIter = 0, fBatchDauer = 0;
+    int16_t nTheorBoeden = 0, iRestProzent = 0;
 };
 
 // Options and units.
@@ -174,6 +186,7 @@ struct OptionsData {
     std::string sProtTrenner, sXYTrenner;
     Flag bDezimalKomma = kFalse;
     Flag bEnglisch = kFalse;
+    Flag bTcrStopAus = kFalse;  // flashes above the critical temperature are allowed
 };
 
 // Remembered window positions, twips.

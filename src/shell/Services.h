@@ -37,6 +37,11 @@ class Messages {
     void Info(const std::string& title, const std::string& text) {
         Box(text, title, MsgIcon::Information, MsgButtons::Ok);
     }
+    // A modal input box proposing `text`; false when the user cancelled (`text` is then unchanged).
+    // Without windows the proposal is accepted.
+    virtual bool Input(const std::string& /*prompt*/, const std::string& /*title*/, std::string& /*text*/) {
+        return true;
+    }
 };
 
 // Mouse-pointer shapes as numbered by the program (0 default, 11 hourglass).
@@ -77,6 +82,9 @@ struct FileDialogRequest {
     std::string filter;
     std::string defaultExt;
     bool save = false;
+    // Opening with the program's own dialog that previews projects and data files; `filter` is then
+    // the pattern ("*.NU7", "*.EX5").
+    bool preview = false;
 };
 
 class FileDialogs {

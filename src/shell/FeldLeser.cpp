@@ -68,7 +68,7 @@ bool FeldLeser::Feld(std::string& out) {
         out = RTrim(l.substr(i, end - i));
         i = end;
     }
-    if (i < l.size()) {  // stopped at a comma: the next field starts behind it
+    if (i + 1 < l.size()) {  // stopped at a comma inside the line: the next field starts behind it
         col_ = i + 1;
     } else {
         ++line_;

@@ -35,7 +35,8 @@ int GleicheWieErster(const std::vector<ExpPunktRec>& punkte, int n, const std::s
     return count;
 }
 
-void Niveaus(const std::vector<ExpPunktRec>& punkte, int n, const std::string& key, std::vector<double>& levels) {
+void Niveaus(const std::vector<ExpPunktRec>& punkte, int n, const std::string& key,
+             std::vector<double>& levels) {
     if (levels.size() < 2) levels.resize(2, 0.0);
     float v = static_cast<float>(Schluessel(punkte[1], key));
     levels[1] = v;
@@ -166,7 +167,8 @@ void ViewExpFile(ProgramState& s, const std::string& path, Ex5Vorschau& v) {
         // The preview reads the compositions in single precision.
         if (static_cast<float>(p.xV2) == -1.0f) v.bOhneXV = kTrue;
     }
-    const float Tl = static_cast<float>(inhalt.punkte.back().T), pl = static_cast<float>(inhalt.punkte.back().p);
+    const float Tl = static_cast<float>(inhalt.punkte.back().T),
+                pl = static_cast<float>(inhalt.punkte.back().p);
     if (std::fabs(sumT / static_cast<float>(n) - Tl) < 0.05f) {
         v.iTyp = 1;
         v.fNiveau = Tl;
@@ -193,7 +195,8 @@ std::string NameNormal(const std::string& name) {
 }
 }  // namespace
 
-void LoadExpFile(ProgramState& s, Flag /*bOhnePruefung*/, Flag bAnhaengen, Flag& ok, const std::string& path) {
+void LoadExpFile(ProgramState& s, Flag /*bOhnePruefung*/, Flag bAnhaengen, Flag& ok,
+                 const std::string& path) {
     ok = kFalse;
     if (path.size() < 2) return;
     ExpData& e = s.exp;

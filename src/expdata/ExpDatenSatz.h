@@ -37,7 +37,7 @@ struct Ex5Vorschau {
     std::string Name1, Name2, CAS1, CAS2, Kommentar1, Kommentar2;
     int16_t n = 0;
     Flag bOhneXV = kFalse;
-    int16_t iTyp = 0;  // 0 mixed, 1 one isotherm, 2 one isobar
+    int16_t iTyp = 0;   // 0 mixed, 1 one isotherm, 2 one isobar
     float fNiveau = 0;  // its temperature or pressure
     Flag ok = kFalse;
 };

@@ -98,9 +98,9 @@ int PixelsToTwips(int pixels) {
 
 bool QtMessages::Input(const std::string& prompt, const std::string& title, std::string& text) {
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(parent_, ToQ(title), ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                              QLineEdit::Normal, ToQ(text), &ok);
+    const QString answer = QInputDialog::getText(
+        parent_, ToQ(title), ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+        QLineEdit::Normal, ToQ(text), &ok);
     if (ok) text = FromQ(answer);
     return ok;
 }

@@ -155,8 +155,9 @@ void VorschauNu7(ProgramState& s, const std::string& path, DialogVorschau& d) {
     const auto& levels = v.aExpDatenSaetze;
     const int count = levels.empty() ? 0 : static_cast<int>(levels[0]);
     auto level = [&levels](int i) {
-        return i < static_cast<int>(levels.size()) ? GenSingle(static_cast<float>(levels[static_cast<size_t>(i)]))
-                                                   : std::string("0");
+        return i < static_cast<int>(levels.size())
+                   ? GenSingle(static_cast<float>(levels[static_cast<size_t>(i)]))
+                   : std::string("0");
     };
     switch (v.iIsoExp) {
         case 1:
@@ -179,7 +180,7 @@ void VorschauNu7(ProgramState& s, const std::string& path, DialogVorschau& d) {
 }
 
 std::string DatenbankStatus(const ProgramState& s) {
-    const std::string& path = s.bank.iAktBankTyp == 6 ? s.bank.sBankZ06
+    const std::string& path = s.bank.iAktBankTyp == 6   ? s.bank.sBankZ06
                               : s.bank.iAktBankTyp == 7 ? s.bank.sBankZ07
                                                         : std::string();
     if (path.empty()) return "database active:  none";

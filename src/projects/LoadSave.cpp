@@ -48,7 +48,8 @@ void SaveProject(ProgramState& s, const std::string& sDatei) {
     const bool letzteSitzung = EndetMit(sDatei, kLetzteSitzungDatei);
     if (!letzteSitzung) {
         std::string comment = s.proj.sProjektKommentar;
-        if (!s.ui.msg->Input("Input of comment\r\n<Cancel> = no comment", " File comment (optional) ", comment))
+        if (!s.ui.msg->Input("Input of comment\r\n<Cancel> = no comment", " File comment (optional) ",
+                             comment))
             comment.clear();
         s.proj.sProjektKommentar = comment;
     } else {
@@ -148,10 +149,12 @@ void CheckExpDataMatch(const ProgramState& s, Flag& result) {
     if (s.exp.nExpPunkte <= 0) return;
     const std::string keys = Trim(s.exp.sExpCAS1 + s.exp.sExpCAS2);
     auto cas = [&s](int i) {
-        return i >= 0 && i < static_cast<int>(s.mix.aStoff.size()) ? Trim(s.mix.aStoff[static_cast<size_t>(i)].CASRN)
-                                                                   : std::string();
+        return i >= 0 && i < static_cast<int>(s.mix.aStoff.size())
+                   ? Trim(s.mix.aStoff[static_cast<size_t>(i)].CASRN)
+                   : std::string();
     };
-    if (keys.find(cas(s.mix.iBinKomp1)) == std::string::npos || keys.find(cas(s.mix.iBinKomp2)) == std::string::npos)
+    if (keys.find(cas(s.mix.iBinKomp1)) == std::string::npos ||
+        keys.find(cas(s.mix.iBinKomp2)) == std::string::npos)
         result = kFalse;
 }
 

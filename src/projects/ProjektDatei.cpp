@@ -72,7 +72,8 @@ ProjektInhalt ProjektAusZustand(const ProgramState& s, bool letzteSitzung, const
     const std::string& bank = s.bank.iAktBankTyp == 6 ? s.bank.sBankZ06 : s.bank.sBankZ07;
     p.sBank = ohnePfad ? FileNameOnly(bank) : bank;
     p.sExpDatei.assign(1, ' ');
-    if (s.exp.nExpPunkte > 0 && n == 2) p.sExpDatei = ohnePfad ? FileNameOnly(s.exp.sExpDatei) : s.exp.sExpDatei;
+    if (s.exp.nExpPunkte > 0 && n == 2)
+        p.sExpDatei = ohnePfad ? FileNameOnly(s.exp.sExpDatei) : s.exp.sExpDatei;
     p.nExpPunkte = s.exp.nExpPunkte;
     p.iExpDatenTyp = s.exp.iExpDatenTyp;
     p.bPhiPhiKonzept = s.model.bPhiPhiKonzept;
@@ -129,7 +130,9 @@ ProjektInhalt ProjektAusZustand(const ProgramState& s, bool letzteSitzung, const
     p.b3DKonnoden = s.diag.b3DKonnoden;
     p.bTcrStopAus = s.opt.bTcrStopAus;
     p.ParBinaer.Dim(n);
-    FuerParBinaer(n, [&](int set, int k, int i, int j) { p.ParBinaer(set, k, i, j) = At(s.model.ParBinaer, set, k, i, j); });
+    FuerParBinaer(n, [&](int set, int k, int i, int j) {
+        p.ParBinaer(set, k, i, j) = At(s.model.ParBinaer, set, k, i, j);
+    });
     return p;
 }
 
@@ -142,33 +145,33 @@ std::string ProjektText(const ProjektInhalt& p) {
     auto num = [&line](long v) { line(std::to_string(v)); };
     const int n = p.nKomp;
     auto komp = [n](const std::vector<std::string>& v, int i) { return At(v, i); };
-    line(p.sDatum);                         // 1
-    line(p.sKommentar);                     // 2
-    line(p.sBank);                          // 3
-    line(p.sExpDatei);                      // 4
-    line(PrintedInt(p.nExpPunkte));         // 5
-    line(PrintedInt(p.iExpDatenTyp));       // 6
-    num(p.bPhiPhiKonzept);                  // 7
-    num(p.nKomp);                           // 8
+    line(p.sDatum);                                                                   // 1
+    line(p.sKommentar);                                                               // 2
+    line(p.sBank);                                                                    // 3
+    line(p.sExpDatei);                                                                // 4
+    line(PrintedInt(p.nExpPunkte));                                                   // 5
+    line(PrintedInt(p.iExpDatenTyp));                                                 // 6
+    num(p.bPhiPhiKonzept);                                                            // 7
+    num(p.nKomp);                                                                     // 8
     for (int i = 1; i <= n; ++i) line(FixedText(komp(p.aCAS, i), StoffRec::kCASRN));  // 9
     for (int i = 1; i <= n; ++i) line(komp(p.aName, i));                              // 10
     for (int i = 1; i <= n; ++i) line(GenSingle(At(p.aN0, i)));                       // 11
-    line(GenDouble(p.dSystemT));            // 12
+    line(GenDouble(p.dSystemT));                                                      // 12
     line(GenDouble(p.dSystemP));
     line(GenSingle(p.fSystemX2));
-    line(GenDouble(p.dCalcT));              // 13
+    line(GenDouble(p.dCalcT));  // 13
     line(GenDouble(p.dCalcP));
     line(GenDouble(p.dCalcEtaV));
-    num(p.iCalcTyp);                        // 14
+    num(p.iCalcTyp);  // 14
     num(p.iFlashVorgabe);
     num(p.iMengenEinheit);
-    num(p.bMcCabeBatch);                    // 15
-    line(GenDouble(p.dTOffsetEingabe));     // 16
+    num(p.bMcCabeBatch);                 // 15
+    line(GenDouble(p.dTOffsetEingabe));  // 16
     line(GenDouble(p.dTAnzeigeOffset));
-    num(p.iKonzEinheit);                    // 17
+    num(p.iKonzEinheit);  // 17
     num(p.iFuEinheit);
     num(p.iPunkteProKurve);
-    line(GenSingle(p.fBatchRR));            // 18
+    line(GenSingle(p.fBatchRR));  // 18
     line(GenSingle(p.fDruckverlustBoden));
     num(p.nTheorBoeden);
     num(p.nDestFraktionen);
@@ -177,24 +180,25 @@ std::string ProjektText(const ProjektInhalt& p) {
     line(GenSingle(p.fBatchMaxIter));
     num(p.iRestProzent);
     line(GenSingle(p.fBatchDauer));
-    num(p.iGEModellCode);                   // 19
+    num(p.iGEModellCode);                                          // 19
     for (int set = 1; set <= kGespeicherteEinheitenSaetze; ++set)  // 20
         for (int q = 1; q <= Paare(n); ++q) num(At(p.aParEinheit, set, q));
-    num(p.iDampfKorrektur);                 // 21
+    num(p.iDampfKorrektur);                                               // 21
     for (int i = 1; i <= n; ++i) line(FixedText(komp(p.aP0Code, i), 3));  // 22
-    num(p.iOhnePfad);                       // 23
-    line("0");                              // 24, reserved
-    num(p.iGEKombiIndex);                   // 25
-    num(p.iCEOS);                           // 26
+    num(p.iOhnePfad);                                                     // 23
+    line("0");                                                            // 24, reserved
+    num(p.iGEKombiIndex);                                                 // 25
+    num(p.iCEOS);                                                         // 26
     num(p.iMixRule);
-    num(p.bLnFi);                           // 27
+    num(p.bLnFi);  // 27
     num(p.b3DKonnoden);
-    num(p.bTcrStopAus != kFalse ? 1 : 0);   // 28
-    num(p.iFormat);                         // 29
-    if (p.iFormat > 0)                      // 30
+    num(p.bTcrStopAus != kFalse ? 1 : 0);  // 28
+    num(p.iFormat);                        // 29
+    if (p.iFormat > 0)                     // 30
         for (int set = 1; set <= BinaryParams::kSets; ++set)
             for (int c = 1; c <= kSetInfoSpalten; ++c) line(GenSingle(At(p.aParSetInfo, set, c)));
-    FuerParBinaer(n, [&](int set, int k, int i, int j) { line(GenDouble(At(p.ParBinaer, set, k, i, j))); });  // 31
+    FuerParBinaer(
+        n, [&](int set, int k, int i, int j) { line(GenDouble(At(p.ParBinaer, set, k, i, j))); });  // 31
     return t;
 }
 
@@ -327,7 +331,9 @@ void ProjektInZustand(ProgramState& s, const ProjektInhalt& p) {
     s.opt.bTcrStopAus = p.bTcrStopAus;
     for (int set = 1; set <= BinaryParams::kSets; ++set)
         for (int c = 1; c <= kSetInfoSpalten; ++c) s.model.aParSetInfo(set, c) = p.aParSetInfo(set, c);
-    FuerParBinaer(n, [&](int set, int k, int i, int j) { s.model.ParBinaer(set, k, i, j) = p.ParBinaer(set, k, i, j); });
+    FuerParBinaer(n, [&](int set, int k, int i, int j) {
+        s.model.ParBinaer(set, k, i, j) = p.ParBinaer(set, k, i, j);
+    });
     s.model.ParBinaerFit = s.model.ParBinaer;
 }
 

@@ -57,10 +57,10 @@ std::string ProjektText(const ProjektInhalt& p);
 // How far a project file could be read.
 enum class ProjektLesen {
     Ok,
-    Fehler,          // an item of 1..29 is missing or no number: the text says which failure
-    BankUngueltig,   // the database item names no *.Z06 / *.Z07 file
-    KompUngueltig,   // component count 0 (or below)
-    KompZuViele,     // more than ten components
+    Fehler,         // an item of 1..29 is missing or no number: the text says which failure
+    BankUngueltig,  // the database item names no *.Z06 / *.Z07 file
+    KompUngueltig,  // component count 0 (or below)
+    KompZuViele,    // more than ten components
 };
 
 // Reads the items of a project file's lines. Items 30 and 31 are read tolerantly (an unreadable or

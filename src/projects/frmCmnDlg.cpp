@@ -132,13 +132,14 @@ void frmCmnDlg::Build() {
     Label5 = Named(Framed(new QLabel(fraViewStoff)), "Label5");
     Label7 = Named(new QLabel(QStringLiteral("exper. data"), fraViewStoff), "Label7");
     Text3 = Named(PreviewBox(new QPlainTextEdit(fraViewStoff)), "Text3");
-    Label2 = Named(new QLabel(QStringLiteral("project comment (can be modified when saving the project)"),
-                              fraViewStoff),
-                   "Label2");
+    Label2 = Named(
+        new QLabel(QStringLiteral("project comment (can be modified when saving the project)"), fraViewStoff),
+        "Label2");
     Text2 = Named(PreviewBox(new QPlainTextEdit(fraViewStoff)), "Text2");
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label4),
-                       static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label7), static_cast<QWidget*>(Text3),
-                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label4),
+          static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label7), static_cast<QWidget*>(Text3),
+          static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text2)})
         view->addWidget(w);
     top->addWidget(fraViewStoff);
 
@@ -187,7 +188,8 @@ void frmCmnDlg::RefreshFiles() {
 bool frmCmnDlg::ChangeFolder(const QString& folder) {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists() || !dir.isReadable()) {
-        s_.ui.msg->Box("Path not found: " + FromQ(folder), FromQ(windowTitle()), MsgIcon::None, MsgButtons::Ok);
+        s_.ui.msg->Box("Path not found: " + FromQ(folder), FromQ(windowTitle()), MsgIcon::None,
+                       MsgButtons::Ok);
         txtOpenFile->setFocus();
         return false;
     }
@@ -246,9 +248,9 @@ void frmCmnDlg::filOpenList_Click(QListWidgetItem* item) {
     } else if (upper.endsWith(QLatin1String("NU7"))) {
         VorschauNu7(s_, path, d);
         Label5->setText(ToQ(d.Label5));
-        Label5->setStyleSheet(QString::fromLatin1(kGelb) + (d.Label5Warnung ? QStringLiteral(
-                                                                                   "color: rgb(255, 50, 50); font-weight: bold;")
-                                                                             : QStringLiteral("color: black;")));
+        Label5->setStyleSheet(QString::fromLatin1(kGelb) +
+                              (d.Label5Warnung ? QStringLiteral("color: rgb(255, 50, 50); font-weight: bold;")
+                                               : QStringLiteral("color: black;")));
         Text3->setPlainText(ToText(d.Text3));
     } else {
         return;
@@ -336,11 +338,12 @@ void frmCmnDlg::ShowOpenDialog(std::string& name, std::string& folder, const std
     Text2->setVisible(true);
     const bool projekt = pattern == "*.NU7";
     Label6->setText(projekt ? QStringLiteral("NU7") : QStringLiteral("EX5"));
-    fraViewStoff->setTitle(projekt ? QStringLiteral("Project information") : QStringLiteral("File information"));
+    fraViewStoff->setTitle(projekt ? QStringLiteral("Project information")
+                                   : QStringLiteral("File information"));
     Label3->setText(projekt ? QStringLiteral("substances of this project: ")
                             : QStringLiteral("substances of this data set: "));
-    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label7),
-                       static_cast<QWidget*>(Text3)})
+    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5),
+                       static_cast<QWidget*>(Label7), static_cast<QWidget*>(Text3)})
         w->setVisible(projekt);
     setWindowTitle(ToQ(caption));
     pattern_ = pattern.empty() ? QStringLiteral("*.*") : ToQ(pattern);

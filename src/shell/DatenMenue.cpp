@@ -56,8 +56,8 @@ void NeuesProjekt(ProgramState& s) {
 
 void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarButtons) {
     ShellView& sh = *s.ui.shell;
-    for (const char* c : {"mnuStoff", "mnuModell", "cmdDatenDiagnose", "mnuProjectStatus", "mnuExpInput",
-                          "mnuSaveProject"})
+    for (const char* c :
+         {"mnuStoff", "mnuModell", "cmdDatenDiagnose", "mnuProjectStatus", "mnuExpInput", "mnuSaveProject"})
         sh.SetEnabled(c, true);
     for (int b : toolbarButtons) sh.SetEnabled("Toolbar1_" + std::to_string(b), true);
     for (const char* c : {"mnuGraph2D", "mnuCalc", "mnuDest"})

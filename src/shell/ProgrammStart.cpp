@@ -7,9 +7,9 @@
 #include "expdata/ExpDatenSatz.h"
 #include "projects/LoadSave.h"
 #include "shell/DatenMenue.h"
-#include "substances/LadeAlleKomp.h"
 #include "shell/Declare.h"
 #include "shell/TextForms.h"
+#include "substances/LadeAlleKomp.h"
 
 namespace mixtherm {
 

@@ -88,7 +88,7 @@ struct FileDialogRequest {
 };
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // True with the chosen path; false when the user cancelled.
     virtual bool Choose(const FileDialogRequest& request, std::string& path) = 0;
@@ -126,7 +126,7 @@ class NullShell : public ShellView {
 };
 
 class NullFileDialogs : public FileDialogs {
-public:
+  public:
     bool Choose(const FileDialogRequest&, std::string&) override { return false; }
 };
 

@@ -21,7 +21,8 @@
 
 namespace mixtherm {
 
-mdiNUV::mdiNUV(ProgramState& s, QWidget* parent) : QMainWindow(parent), s_(s), messages_(this), files_(this, &s) {
+mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
+    : QMainWindow(parent), s_(s), messages_(this), files_(this, &s) {
     setObjectName(QStringLiteral("mdiNUV"));
     setWindowTitle(QString::fromUtf8(kCaption));
     mdiArea = new QMdiArea(this);

@@ -94,15 +94,17 @@ TEST_F(PreviewTest, DataFilePreview) {
         std::vector<std::string> lines;
         std::string text1, text2;
     } cases[] = {
-        {{"1, 64-17-5     , \"Ethanol\"", "2, 7732-18-5   , \"Water\"", "at 300 K", "", "T/K, p/kPa, x2(L), x2(V)",
-          "2", "300,10,.1,-1", "300,11,", ".2,-1"},
+        {{"1, 64-17-5     , \"Ethanol\"", "2, 7732-18-5   , \"Water\"", "at 300 K", "",
+          "T/K, p/kPa, x2(L), x2(V)", "2", "300,10,.1,-1", "300,11,", ".2,-1"},
          "Ethanol\r\nWater\r\n2 experimental points, 1 isotherm, T = 300. K\r\nno (complete) x(V) data",
          "at 300 K\r\n(no comment text)"},
         {{"1, 64-17-5, \"Ethanol\"", "2, 7732-18-5, \"Water\"", "c1", "c2", "h", "2", "300,101.325,.1,.2",
           "350.26,101.325,.2,.3"},
-         "Ethanol\r\nWater\r\n2 experimental points, 1 isobar, p = 101.3 kPa\r\n", "c1\r\nc2"},
+         "Ethanol\r\nWater\r\n2 experimental points, 1 isobar, p = 101.3 kPa\r\n",
+         "c1\r\nc2"},
         {{"1, a, \"A\"", "2, b, \"B\"", "c1", "c2", "h", "2", "300,10,.1,.2", "350,200,.2,.3"},
-         "A\r\nB\r\n2 experimental points, several isotherms or isobars\r\n", "c1\r\nc2"},
+         "A\r\nB\r\n2 experimental points, several isotherms or isobars\r\n",
+         "c1\r\nc2"},
     };
     for (const Case& c : cases) {
         std::string text;
@@ -151,10 +153,20 @@ TEST(ExperimentalDataSet, Classification) {
         std::vector<double> levels;
     } cases[] = {
         {set({{300, 10}}), 1, {1, 300}},
-        {set({{300, 10}, {300, 20}, {300, 30}, {300, 5}, {300, 6}, {300, 7}, {310, 40}, {310, 41}, {310, 42}}),
+        {set({{300, 10},
+              {300, 20},
+              {300, 30},
+              {300, 5},
+              {300, 6},
+              {300, 7},
+              {310, 40},
+              {310, 41},
+              {310, 42}}),
          11,
          {2, 300, 310}},
-        {set({{300, 10}, {300, 20}, {300, 30}, {300.05f, 5}, {300.15f, 6}, {310, 7}}), 11, {3, 300, 300.15f, 310}},
+        {set({{300, 10}, {300, 20}, {300, 30}, {300.05f, 5}, {300.15f, 6}, {310, 7}}),
+         11,
+         {3, 300, 300.15f, 310}},
         {set({{300, 10}, {300, 20}, {301, 30}, {302, 5}, {303, 6}}), 0, {}},
         {set({{300, 101.3f}, {320, 101.3f}, {340, 101.3f}}), 2, {1, 101.3f}},
     };

@@ -167,7 +167,7 @@ TEST_F(ProjectTest, SaveAndLoadRestoreTheState) {
     ASSERT_EQ(a.msg.inputPrompts.size(), 1u);
     EXPECT_EQ(a.msg.inputPrompts[0].title, " File comment (optional) ");
     EXPECT_EQ(a.msg.inputPrompts[0].prompt, "Input of comment\r\n<Cancel> = no comment");
-    EXPECT_EQ(Zeilen("tern.NU7").size(), 948u);  // 120 + 4n + 272P for n = 3
+    EXPECT_EQ(Zeilen("tern.NU7").size(), 948u);    // 120 + 4n + 272P for n = 3
     EXPECT_EQ(Zeilen("tern.NU7")[2], "TEST.Z07");  // stored without its folder
     EXPECT_EQ(Zeilen("tern.NU7").back(), "-1.2345678E-09");
 
@@ -182,7 +182,7 @@ TEST_F(ProjectTest, SaveAndLoadRestoreTheState) {
     EXPECT_EQ(b.s.proj.sProjektKommentar, "ternary test");
     EXPECT_EQ(b.s.mix.aP0Code[2], "WAG");
     EXPECT_EQ(b.s.mix.aP0Code[1], a.s.mix.aP0Code[1]);
-    EXPECT_EQ(b.s.model.iGEModell, -1);  // the phi-phi concept stores the model inside the GE rule only
+    EXPECT_EQ(b.s.model.iGEModell, -1);      // the phi-phi concept stores the model inside the GE rule only
     EXPECT_EQ(b.s.model.iGEKombiIndex, -1);  // a normal project does not carry the list position
     EXPECT_EQ(b.s.bank.sBankZ07, dir.str() + "/TEST.Z07");
     EXPECT_EQ(b.s.bank.bBankGeladen, kTrue);
@@ -202,8 +202,8 @@ TEST_F(ProjectTest, BinaryFileHasFourHundredLinesAndSlotThreeBecomesDimensionles
     EXPECT_EQ(a.s.model.aParEinheit(3, 1), 2);
     SaveProject(a.s, Pfad("bin.NU7"));
     EXPECT_EQ(Zeilen("bin.NU7")[41], "2");
-    EXPECT_EQ(lines[4], " 0 ");   // printed integer
-    EXPECT_EQ(lines[7], "2");     // written integer
+    EXPECT_EQ(lines[4], " 0 ");           // printed integer
+    EXPECT_EQ(lines[7], "2");             // written integer
     EXPECT_EQ(lines[8], "64-17-5     ");  // CAS field with its blanks
 }
 
@@ -269,8 +269,14 @@ struct Fingerprint {
     bool operator==(const Fingerprint&) const = default;
 };
 Fingerprint Finger(const ProgramState& s) {
-    return {s.mix.nKomp,      s.bank.iAktBankTyp, s.bank.nBankStoffe,           s.mix.aKompIndex,
-            s.bank.sBankZ07,  s.proj.sProjektKommentar, s.exp.sExpDatei, s.model.ParBinaer(1, 1, 1, 2),
+    return {s.mix.nKomp,
+            s.bank.iAktBankTyp,
+            s.bank.nBankStoffe,
+            s.mix.aKompIndex,
+            s.bank.sBankZ07,
+            s.proj.sProjektKommentar,
+            s.exp.sExpDatei,
+            s.model.ParBinaer(1, 1, 1, 2),
             s.bank.pBankDatei.get()};
 }
 
@@ -278,8 +284,9 @@ TEST_F(ProjectTest, ABrokenOrRefusedProjectLeavesTheStateAsItWas) {
     fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("good.NU7"));
     const auto good = Zeilen("good.NU7");
     // The program has another database open with a mixture of its own.
-    test::SchreibRoheBank(Pfad("OTHER.Z07"), *BankLayoutFuerTyp(7), 2,
-                          {test::NamensSatz("Benzene", "71-43-2", 1), test::NamensSatz("Toluene", "108-88-3", 2)});
+    test::SchreibRoheBank(
+        Pfad("OTHER.Z07"), *BankLayoutFuerTyp(7), 2,
+        {test::NamensSatz("Benzene", "71-43-2", 1), test::NamensSatz("Toluene", "108-88-3", 2)});
     struct Case {
         const char* what;
         std::function<void(std::vector<std::string>&)> edit;
@@ -289,7 +296,8 @@ TEST_F(ProjectTest, ABrokenOrRefusedProjectLeavesTheStateAsItWas) {
          "Input past end of file"},
         {"truncated inside item 20", [](auto& l) { l.resize(45); }, "Message from Sub LoadProject",
          "Input past end of file"},
-        {"no number in item 12", [](auto& l) { l[14] = "abc"; }, "Message from Sub LoadProject", "Type mismatch"},
+        {"no number in item 12", [](auto& l) { l[14] = "abc"; }, "Message from Sub LoadProject",
+         "Type mismatch"},
         {"count beyond 16 bits", [](auto& l) { l[7] = "70000"; }, "Message from Sub LoadProject", "Overflow"},
         {"type digit 5", [](auto& l) { l[2] = "TEST.Z05"; }, "Execution not possible",
          "No valid database was reported.\r\nThe last session could not be restored."},
@@ -297,7 +305,8 @@ TEST_F(ProjectTest, ABrokenOrRefusedProjectLeavesTheStateAsItWas) {
         {"eleven components", [](auto& l) { l[7] = "11"; }, "", ""},
         {"substance missing", [](auto& l) { l[9] = "50-00-0"; }, "Execution not possible",
          "The substance 50-00-0 is not included in the present database."},
-        {"control character in the database path", [](auto& l) { l[2] = "TE\tST.Z07"; }, "Execution not possible",
+        {"control character in the database path", [](auto& l) { l[2] = "TE\tST.Z07"; },
+         "Execution not possible",
          "No valid database was reported.\r\nThe last session could not be restored."},
     };
     for (const Case& c : cases) {
@@ -375,8 +384,9 @@ TEST_F(ProjectTest, DatabasePathsOfTheFile) {
         EXPECT_EQ(ok, kTrue);
         ASSERT_EQ(p.msg.boxes.size(), 1u);
         EXPECT_EQ(p.msg.boxes[0].title, "Note");
-        EXPECT_EQ(p.msg.boxes[0].text, "Database of the project /nowhere/TEST.Z07 not found or empty \r\nThe present database " +
-                                           Pfad("TEST.Z07") + " is still active.");
+        EXPECT_EQ(p.msg.boxes[0].text,
+                  "Database of the project /nowhere/TEST.Z07 not found or empty \r\nThe present database " +
+                      Pfad("TEST.Z07") + " is still active.");
         EXPECT_EQ(p.s.bank.sBankZ07, Pfad("TEST.Z07"));
         EXPECT_EQ(p.s.mix.aKompIndex, (std::vector<int16_t>{0, 1, 2}));
     }
@@ -438,7 +448,8 @@ TEST_F(ProjectTest, LastSessionIsKeptWhenThereIsNothingValidToSave) {
     SaveProject(bad.s, kLetzteSitzungDatei);
     EXPECT_TRUE(unchanged());
     ASSERT_EQ(bad.msg.boxes.size(), 1u);
-    EXPECT_EQ(bad.msg.boxes[0].text, "No valid database could be recognized;\r\nno recording of \"Last session\".");
+    EXPECT_EQ(bad.msg.boxes[0].text,
+              "No valid database could be recognized;\r\nno recording of \"Last session\".");
 }
 
 TEST_F(ProjectTest, MissingLastSessionLoadsNothingAndSucceeds) {

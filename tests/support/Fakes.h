@@ -79,7 +79,7 @@ class RecordingShell : public ShellView {
 
 // Answers file dialogs from a queue of paths; an empty entry (or an empty queue) is a cancel.
 class RecordingFileDialogs : public FileDialogs {
-public:
+  public:
     bool Choose(const FileDialogRequest& r, std::string& path) override {
         requests.push_back(r);
         if (answers.empty() || answers.front().empty()) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/QtServices.h"
+#include "projects/frmCmnDlg.h"
 
 namespace mixtherm {
 
@@ -20,7 +21,20 @@ QString QtFileDialogs::NameFilters(const std::string& filter) {
     return names.join(QStringLiteral(";;"));
 }
 
+QtFileDialogs::~QtFileDialogs() {
+    delete preview_;
+}
+
 bool QtFileDialogs::Choose(const FileDialogRequest& request, std::string& path) {
+    if (request.preview && state_ != nullptr) {
+        if (preview_ == nullptr) preview_ = new frmCmnDlg(*state_, parent_);
+        std::string name = request.fileName, folder = request.folder;
+        Flag cancel = kTrue;
+        preview_->ShowOpenDialog(name, folder, request.filter, request.title, cancel);
+        if (cancel != kFalse) return false;
+        path = folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+        return true;
+    }
     QFileDialog dialog(parent_, ToQ(request.title), ToQ(request.folder), NameFilters(request.filter));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -92,6 +94,15 @@ int TwipsToPixels(int twips) {
 }
 int PixelsToTwips(int pixels) {
     return static_cast<int>(pixels * TwipsPerPixel() + 0.5);
+}
+
+bool QtMessages::Input(const std::string& prompt, const std::string& title, std::string& text) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(
+        parent_, ToQ(title), ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+        QLineEdit::Normal, ToQ(text), &ok);
+    if (ok) text = FromQ(answer);
+    return ok;
 }
 
 }  // namespace mixtherm

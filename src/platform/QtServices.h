@@ -17,6 +17,7 @@ class QtMessages : public Messages {
     void SetParent(QWidget* parent) { parent_ = parent; }
     MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
                   MsgButtons buttons) override;
+    bool Input(const std::string& prompt, const std::string& title, std::string& text) override;
 
   private:
     QPointer<QWidget> parent_;

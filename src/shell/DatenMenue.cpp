@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "expdata/ExpDatenSatz.h"
 #include "projects/LoadSave.h"
 #include "shell/Declare.h"
 #include "shell/SelectAndLoadBank.h"
@@ -46,22 +47,21 @@ void mnuOpenBank_Click(ProgramState& s, int index) {
     s.ui.shell->ShowForm("frmStoffwahl");
 }
 
-namespace {
-void ClearExpData(ProgramState& s) {
-    s.exp.nExpPunkte = 0;
-    s.exp.sExpCAS1.clear();
-    s.exp.sExpCAS2.clear();
-    s.exp.sExpKompLabel1.clear();
-    s.exp.sExpKompLabel2.clear();
-    s.ui.shell->SetEnabled("Toolbar1_16", false);
-}
-}  // namespace
-
 void NeuesProjekt(ProgramState& s) {
     s.proj.bLetzteSitzung = kFalse;
     s.proj.sProjektPfad.clear();
     ClearExpData(s);
     mnuOpenBank_Click(s, 0);
+}
+
+void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarButtons) {
+    ShellView& sh = *s.ui.shell;
+    for (const char* c :
+         {"mnuStoff", "mnuModell", "cmdDatenDiagnose", "mnuProjectStatus", "mnuExpInput", "mnuSaveProject"})
+        sh.SetEnabled(c, true);
+    for (int b : toolbarButtons) sh.SetEnabled("Toolbar1_" + std::to_string(b), true);
+    for (const char* c : {"mnuGraph2D", "mnuCalc", "mnuDest"})
+        sh.SetEnabled(c, s.lage.bRechnenErlaubt != kFalse);
 }
 
 void mnuLoadLastSession_Click(ProgramState& s) {
@@ -73,21 +73,46 @@ void mnuLoadLastSession_Click(ProgramState& s) {
         return;
     }
     Flag ok = kFalse;
-    LoadProject(s, ResolveAppFile(s, kLetzteSitzungDatei), ok);
+    LoadProject(s, s.app.sAppPfad + "/" + kLetzteSitzungDatei, ok);
     if (ok == kFalse) return;
     s.proj.bLetzteSitzung = kTrue;
     s.diag.iDiagKomp1 = 1;
     s.diag.iDiagKomp2 = 2;
     LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
-    ShellView& sh = *s.ui.shell;
-    for (const char* c : {"Toolbar1_8", "Toolbar1_22", "Toolbar1_14", "Toolbar1_20", "mnuStoff", "mnuModell",
-                          "cmdDatenDiagnose", "mnuProjectStatus", "mnuExpInput", "mnuSaveProject"})
-        sh.SetEnabled(c, true);
-    sh.SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
-    for (const char* c : {"mnuGraph2D", "mnuCalc", "mnuDest"})
-        sh.SetEnabled(c, s.lage.bRechnenErlaubt != kFalse);
+    if (UpperAscii(s.exp.sExpDatei).ends_with("EX5")) {
+        Flag gelesen = kFalse;
+        LoadExpFile(s, kFalse, kFalse, gelesen, s.exp.sExpDatei);
+    } else {
+        s.exp.sExpDatei.clear();
+    }
+    ProjektMenuesFreigeben(s, {8, 22, 14, 20});
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
     AktualisiereStoffMenue(s);
-    sh.ShowForm("frmVModell");
+    s.ui.shell->ShowForm("frmVModell");
+}
+
+void mnuLoadProject_Click(ProgramState& s) {
+    Flag ok = kFalse;
+    LoadProjectDialog(s, ok);
+    if (ok == kFalse) return;
+    ProjektMenuesFreigeben(s, {8, 14, 22});
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+    AktualisiereStoffMenue(s);
+    s.ui.shell->ShowForm("frmVModell");
+}
+
+void mnuSaveProject_Click(ProgramState& s) {
+    FileDialogRequest r;
+    r.fileName = s.proj.sProjektPfad;
+    r.title = "Save project as ...";
+    r.defaultExt = ".NU7";
+    r.filter = "mixtherm project file (*.NU7)|*.NU7";
+    r.save = true;
+    std::string path;
+    if (!s.ui.files->Choose(r, path) || path.empty()) return;
+    s.proj.sProjektPfad = path;
+    s.proj.sProjektTitel = FileNameOnly(path);
+    SaveProject(s, s.proj.sProjektPfad);
 }
 
 bool mnuExpInput_Click(ProgramState& s) {

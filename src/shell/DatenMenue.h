@@ -2,6 +2,7 @@
 // data) and the checks its menus make when they open.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "shell/ProgramState.h"
 
@@ -18,6 +19,14 @@ void NeuesProjekt(ProgramState& s);
 
 // Load the last session.
 void mnuLoadLastSession_Click(ProgramState& s);
+
+// Load a project through the file dialog with preview, and save the project under a chosen name.
+void mnuLoadProject_Click(ProgramState& s);
+void mnuSaveProject_Click(ProgramState& s);
+
+// After a project was loaded: the data menus, the given toolbar buttons, and the calculation menus as
+// the data situation allows.
+void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarButtons);
 
 // New experimental data: asks before existing points are dropped; true when the editor is to open.
 bool mnuExpInput_Click(ProgramState& s);

@@ -97,7 +97,7 @@ struct ModelData {
 
     // Model choice and unit handling of the binary parameter store.
     int16_t iPGrenzfall = 0;        // limiting case of the GE mixing rule: 0 p -> 0 (rule 6), 1 p -> oo (rule 5)
-    int16_t iGEKombiIndex = 0;      // list position of the activity-coefficient model at the last close
+    int16_t iGEKombiIndex = 0;      // model window's list position of the activity-coefficient model; kept by the last session
     float fTParEinheit = 0;         // K, temperature of the unit conversions of binary parameters
     Flag bSkipUmrechnung = kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
 };
@@ -125,6 +125,11 @@ struct ExpData {
     Flag bKonsistenzTest = kFalse;
     Flag bFitOK = kFalse;
     std::vector<KurvenPunktRec> aExternPunkte;
+    // The data file's name without folder, its two comment lines, the editor's exchanged indexing and
+    // whether the loaded data fit the current binary pair.
+    std::string sExpDateiTitel, sExpKommentar1, sExpKommentar2;
+    Flag bExpKompGetauscht = kFalse;
+    Flag bExpPasstZuProjekt = kFalse;
 };
 
 // Diagram state.
@@ -164,6 +169,8 @@ struct CalcData {
     Flag bProtOffen = kFalse;
     int16_t nProtZeilen = 0;
     std::vector<std::string> aProtZeilenText;  // recorded rows, already formatted
+    // Flash inputs: 0 T and eta(V), 1 p and eta(V), 2 p and T given; amounts 0 in kmol, 1 masses in kg.
+    int16_t iFlashVorgabe = 0, iMengenEinheit = 0;
 };
 
 // Distillation.
@@ -176,6 +183,9 @@ struct DistillationData {
     int16_t nZeitSchritte = 0;
     int16_t nDistProtSpalten = 0;
     Array2D<float> aProtMatrix;
+    // Batch-distillation inputs (0 = the batch window's default).
+    float fBatchRR = 0, fDruckverlustBoden = 0, fBatchEpsilon = 0, fBatchMaxIter = 0, fBatchDauer = 0;
+    int16_t nTheorBoeden = 0, iRestProzent = 0;
 };
 
 // Options and units.
@@ -187,6 +197,7 @@ struct OptionsData {
     std::string sProtTrenner, sXYTrenner;
     Flag bDezimalKomma = kFalse;
     Flag bEnglisch = kFalse;
+    Flag bTcrStopAus = kFalse;  // flashes above the critical temperature are allowed
 };
 
 // Remembered window positions, twips.

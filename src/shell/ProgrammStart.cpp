@@ -4,9 +4,12 @@
 #include <system_error>
 
 #include "calc/ErgebnisProtokoll.h"
+#include "expdata/ExpDatenSatz.h"
 #include "projects/LoadSave.h"
+#include "shell/DatenMenue.h"
 #include "shell/Declare.h"
 #include "shell/TextForms.h"
+#include "substances/LadeAlleKomp.h"
 
 namespace mixtherm {
 
@@ -97,6 +100,22 @@ bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
     Flag ok = kFalse;
     LoadProject(s, s.proj.sProjektPfad, ok);
     GeheInAppPfad(s);
+    if (ok == kFalse) return true;
+    s.proj.sProjektKurz = UpperAscii(KuerzePfad(s.proj.sProjektPfad, 60));
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
+    if (s.lage.bKritDatenOK == kFalse && s.lage.bDampfdruckOK == kFalse) return true;
+    if (UpperAscii(s.exp.sExpDatei).ends_with("EX5")) {
+        Flag gelesen = kFalse;
+        LoadExpFile(s, kTrue, kFalse, gelesen, s.exp.sExpDatei);
+    } else {
+        s.exp.sExpDatei.clear();
+    }
+    ProjektMenuesFreigeben(s, {8, 14, 20, 22, 25});
+    GeheInAppPfad(s);
+    AktualisiereStoffMenue(s);
+    s.ui.shell->ShowForm("frmVModell");
     return true;
 }
 

@@ -37,6 +37,11 @@ class Messages {
     void Info(const std::string& title, const std::string& text) {
         Box(text, title, MsgIcon::Information, MsgButtons::Ok);
     }
+    // A modal input box proposing `text`; false when the user cancelled (`text` is then unchanged).
+    // Without windows the proposal is accepted.
+    virtual bool Input(const std::string& /*prompt*/, const std::string& /*title*/, std::string& /*text*/) {
+        return true;
+    }
 };
 
 // Mouse-pointer shapes as numbered by the program (0 default, 11 hourglass).
@@ -79,10 +84,13 @@ struct FileDialogRequest {
     std::string filter;
     std::string defaultExt;
     bool save = false;
+    // Opening with the program's own dialog that previews projects and data files; `filter` is then
+    // the pattern ("*.NU7", "*.EX5").
+    bool preview = false;
 };
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // True with the chosen path; false when the user cancelled.
     virtual bool Choose(const FileDialogRequest& request, std::string& path) = 0;
@@ -121,7 +129,7 @@ class NullShell : public ShellView {
 };
 
 class NullFileDialogs : public FileDialogs {
-public:
+  public:
     bool Choose(const FileDialogRequest&, std::string&) override { return false; }
 };
 

@@ -21,7 +21,8 @@
 
 namespace mixtherm {
 
-mdiNUV::mdiNUV(ProgramState& s, QWidget* parent) : QMainWindow(parent), s_(s), messages_(this), files_(this) {
+mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
+    : QMainWindow(parent), s_(s), messages_(this), files_(this, &s) {
     setObjectName(QStringLiteral("mdiNUV"));
     setWindowTitle(QString::fromUtf8(kCaption));
     mdiArea = new QMdiArea(this);
@@ -145,8 +146,11 @@ void mdiNUV::BuildMenus() {
             [this] { mnuOpenBank_Click(s_, 2); });
     connect(AddAction(daten, "mnuLoadLastSession", "Load last session"), &QAction::triggered, this,
             [this] { mnuLoadLastSession_Click(s_); });
-    later(AddAction(daten, "mnuLoadProject", "Load a project (*.NU7)"), "Loading a project");
-    AddAction(daten, "mnuSaveProject", "Save current project (as *.NU7)")->setEnabled(false);
+    connect(AddAction(daten, "mnuLoadProject", "Load a project (*.NU7)"), &QAction::triggered, this,
+            [this] { mnuLoadProject_Click(s_); });
+    QAction* save = AddAction(daten, "mnuSaveProject", "Save current project (as *.NU7)");
+    save->setEnabled(false);
+    connect(save, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
     daten->addSeparator();
     AddAction(daten, "mnuProjectStatus", "State of the project (database / components / exper. data)")
         ->setEnabled(false);
@@ -296,13 +300,19 @@ void mdiNUV::BuildToolbar() {
             const QString what = QString::fromUtf8(b.what);
             if (b.index == 2) {
                 connect(a, &QAction::triggered, this, [this] { NeuesProjekt(s_); });
-            } else if (b.index == 4) {
-                connect(a, &QAction::triggered, this, [this] {
+            } else if (b.index == 4 || b.index == 6) {
+                const bool lastSession = b.index == 4;
+                connect(a, &QAction::triggered, this, [this, lastSession] {
                     for (const char* f : {"frmGraph2D", "frmBankEdit", "frmCalcInput", "frmVCalcOut",
                                           "frmBatchDist", "frmVModell"})
                         if (QWidget* w = Form(QString::fromLatin1(f))) w->close();
-                    mnuLoadLastSession_Click(s_);
+                    if (lastSession)
+                        mnuLoadLastSession_Click(s_);
+                    else
+                        mnuLoadProject_Click(s_);
                 });
+            } else if (b.index == 8) {
+                connect(a, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
             } else {
                 connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
             }

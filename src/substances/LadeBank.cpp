@@ -1,5 +1,6 @@
 #include "substances/LadeBank.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,14 @@ void LadeBank(ProgramState& s, int16_t iBankTyp, const std::string& path, Flag& 
     // Only a file that proved usable replaces the open one.
     s.bank.pBankDatei = std::move(datei);
     UebernimmIndex(s, n, index);
+}
+
+int16_t FindStoffVonCAS(const DatabaseData& bank, const std::string& cas) {
+    const std::string key = Trim(cas);
+    const int n = std::min<int>(bank.nBankStoffe, static_cast<int>(bank.aBankCAS.size()) - 1);
+    for (int k = 1; k <= n; ++k)
+        if (Trim(bank.aBankCAS[static_cast<size_t>(k)]) == key) return static_cast<int16_t>(k);
+    return 0;
 }
 
 }  // namespace mixtherm

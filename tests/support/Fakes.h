@@ -30,8 +30,24 @@ class RecordingMessages : public Messages {
         }
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
+    // Input boxes answer from `inputs`; an empty queue accepts the proposal, kCancelInput cancels.
+    bool Input(const std::string& prompt, const std::string& title, std::string& text) override {
+        inputPrompts.push_back({prompt, title, text});
+        if (inputs.empty()) return true;
+        const std::string a = inputs.front();
+        inputs.pop_front();
+        if (a == kCancelInput) return false;
+        text = a;
+        return true;
+    }
+    static constexpr const char* kCancelInput = "\x18";
     std::vector<RecordedBox> boxes;
     std::deque<MsgAnswer> answers;
+    struct RecordedInput {
+        std::string prompt, title, proposal;
+    };
+    std::vector<RecordedInput> inputPrompts;
+    std::deque<std::string> inputs;
 };
 
 // Remembers the state of every named control and the loaded windows.
@@ -68,7 +84,7 @@ class RecordingShell : public ShellView {
 
 // Answers file dialogs from a queue of paths; an empty entry (or an empty queue) is a cancel.
 class RecordingFileDialogs : public FileDialogs {
-public:
+  public:
     bool Choose(const FileDialogRequest& r, std::string& path) override {
         requests.push_back(r);
         if (answers.empty() || answers.front().empty()) {

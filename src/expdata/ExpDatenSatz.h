@@ -1,0 +1,52 @@
+// The loaded experimental data set: discarding, sorting and classifying it, the preview reader of *.EX5
+// files and the loader that the project commands use.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/ProgramState.h"
+
+namespace mixtherm {
+
+// Discards the loaded data set (count, CAS keys and labels) and disables the data editor's button.
+void ClearExpData(ProgramState& s);
+
+// Ascending bubble sort of points 1..n by "T", "p" or "xL" (case-sensitive); equal values keep their
+// order, any other key moves nothing.
+void SortExpData(std::vector<ExpPunktRec>& punkte, int n, const std::string& key);
+
+// One isotherm (1), one isobar (2), several isotherms (11), several isobars (22) or mixed (0), with the
+// levels: levels[0] their count, levels[1..] their temperatures or pressures. Points 1..n may end up
+// sorted. With no point nothing is written.
+void ClassifyExpData(std::vector<ExpPunktRec>& punkte, int n, int16_t& kind, std::vector<double>& levels);
+void ClassifyExpData(ProgramState& s, int16_t& kind, std::vector<double>& levels);
+
+// The contents of an *.EX5 file.
+struct Ex5Inhalt {
+    std::string CAS1, Name1, CAS2, Name2, Kommentar1, Kommentar2;
+    std::vector<ExpPunktRec> punkte;  // 1..n, element 0 unused
+};
+
+// Reads an *.EX5 file. With `anzahl` >= 0 the file's own count is read but `anzahl` points are taken
+// (as the project preview does); otherwise the count must be 1..32767. False with the failure's text.
+bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, int anzahl = -1);
+
+// What the file dialog previews of an *.EX5 file; the loaded data set is not touched.
+struct Ex5Vorschau {
+    std::string Name1, Name2, CAS1, CAS2, Kommentar1, Kommentar2;
+    int16_t n = 0;
+    Flag bOhneXV = kFalse;
+    int16_t iTyp = 0;   // 0 mixed, 1 one isotherm, 2 one isobar
+    float fNiveau = 0;  // its temperature or pressure
+    Flag ok = kFalse;
+};
+void ViewExpFile(ProgramState& s, const std::string& path, Ex5Vorschau& v);
+
+// Reads an *.EX5 file into the loaded data set, replacing it (bAnhaengen 0) or appending to it, and
+// classifies the points read. ok = -1 when the points were read; failures are shown in a box.
+// Stand-in until the experimental-data editor arrives: the substance and component-order questions
+// (skipped with bOhnePruefung = -1) are not asked yet.
+void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok, const std::string& path);
+
+}  // namespace mixtherm

@@ -1,0 +1,42 @@
+// Sequential reading of the program's item-per-line text files: whole lines, and fields that end at a
+// comma or at the end of the line (a field in double quotes may hold commas). A read past the last line
+// fails, so a truncated file is noticed at the item that is missing.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mixtherm {
+
+class FeldLeser {
+  public:
+    explicit FeldLeser(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+    // The rest of the current line; false at the end of the file.
+    bool Zeile(std::string& out);
+    // The next field: leading blanks skipped, quotes removed, trailing blanks of an unquoted field
+    // dropped. A field that ends at a comma leaves the reader on the same line.
+    bool Feld(std::string& out);
+    // The next field as a number in any decimal notation with "." ("12", " -1 ", ".5", "1E-06");
+    // false at the end of the file or when the field is no number.
+    bool Zahl(double& out);
+    // A number that must fit a 16-bit integer (rounded half to even, as an integer item is read).
+    bool Int16(int16_t& out);
+    // A number that must fit a single-precision real.
+    bool Single(float& out);
+
+    bool AmEnde() const { return line_ >= lines_.size(); }
+    // The failure of the last read, as the error box shows it.
+    const std::string& Fehler() const { return fehler_; }
+
+  private:
+    bool Fail(const std::string& text);
+    std::vector<std::string> lines_;
+    size_t line_ = 0, col_ = 0;
+    std::string fehler_;
+};
+
+// True when the whole text (blanks around it aside) is a number in one of the file forms.
+bool IstZahlText(const std::string& text);
+
+}  // namespace mixtherm

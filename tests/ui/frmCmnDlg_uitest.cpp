@@ -1,0 +1,151 @@
+// The file dialog with preview driven through its named controls on the offscreen platform.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "platform/QtServices.h"
+#include "projects/frmCmnDlg.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+
+namespace {
+
+void Write(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+const QByteArray kEx5 =
+    "1, 64-17-5     , \"Ethanol\"\r\n2, 7732-18-5   , \"Water\"\r\nat 300 K\r\n\r\nT/K, p/kPa, x2(L), "
+    "x2(V)\r\n"
+    "2\r\n300,10,.1,-1\r\n300,11,.2,-1\r\n";
+
+int Row(QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text) return i;
+    return -1;
+}
+
+}  // namespace
+
+class FileDialogTest : public QObject {
+    Q_OBJECT
+  private:
+    ProgramState s_;
+    test::RecordingMessages msg_;
+    test::RecordingShell shell_;
+    QTemporaryDir dir_;
+
+    // Runs `inside` while the modal dialog is open, then the dialog's own result.
+    void Show(frmCmnDlg& dlg, std::string& name, std::string& folder, const std::string& pattern,
+              Flag& cancel, std::function<void()> inside) {
+        // A failed check inside returns early: the dialog is closed then, so the test cannot hang.
+        QTimer::singleShot(0, &dlg, [&dlg, inside] {
+            inside();
+            if (dlg.isVisible()) dlg.reject();
+        });
+        dlg.ShowOpenDialog(name, folder, pattern, "choose", cancel);
+    }
+
+  private slots:
+    void initTestCase() {
+        s_.ui.msg = &msg_;
+        s_.ui.shell = &shell_;
+        s_.app.sAppPfad = FromQ(dir_.path());
+        Write(dir_.filePath("DATA.EX5"), kEx5);
+        Write(dir_.filePath("other.ex5"), kEx5);
+        Write(dir_.filePath("p.NU7"),
+              "date\r\ncomment\r\nMISSING.Z07\r\n \r\n 0 \r\n 0 \r\n0\r\n2\r\n1-1-1\r\n2-2-2\r\n");
+    }
+
+    void dataFilePreviewAndAcceptance() {
+        frmCmnDlg dlg(s_);
+        std::string name = "/somewhere/old.ex5", folder = FromQ(dir_.path());
+        Flag cancel = kTrue;
+        Show(dlg, name, folder, "*.EX5", cancel, [&] {
+            QCOMPARE(dlg.windowTitle(), QStringLiteral("choose"));
+            QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("OLD.EX5"));
+            QCOMPARE(dlg.filOpenList->count(), 2);  // the pattern ignores case, the project is not listed
+            QVERIFY(!dlg.Label5->isVisibleTo(&dlg));
+            QCOMPARE(dlg.StatusBar1->currentMessage(), QStringLiteral("database active:  none"));
+            dlg.filOpenList->setCurrentRow(Row(dlg.filOpenList, QStringLiteral("DATA.EX5")));
+            QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("DATA.EX5"));
+            QVERIFY(dlg.Text1->toPlainText().contains(QStringLiteral("1 isotherm, T = 300. K")));
+            QCOMPARE(dlg.Text2->toPlainText(), QStringLiteral("at 300 K\n(no comment text)"));
+            QVERIFY(dlg.cmdOpenOK->isEnabled());
+            dlg.cmdOpenOK->click();
+        });
+        QCOMPARE(cancel, kFalse);
+        QCOMPARE(QString::fromStdString(name), QStringLiteral("DATA.EX5"));
+        QCOMPARE(QDir(QString::fromStdString(folder)), QDir(dir_.path()));
+        QCOMPARE(QString::fromStdString(s_.exp.sExpDateiTitel), QStringLiteral("DATA.EX5"));
+        QVERIFY(!dlg.isVisible());
+
+        // Escape cancels and keeps the caller's name; the dialog keeps its folder for the next use.
+        std::string keep = "keep.EX5", noFolder;
+        Show(dlg, keep, noFolder, "*.EX5", cancel, [&] {
+            QCOMPARE(dlg.lblOpenPath->text(), QDir::toNativeSeparators(QDir(dir_.path()).absolutePath()));
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        });
+        QCOMPARE(cancel, kTrue);
+        QCOMPARE(QString::fromStdString(keep), QStringLiteral("keep.EX5"));
+    }
+
+    void projectWithMissingDatabase() {
+        frmCmnDlg dlg(s_);
+        std::string name, folder = FromQ(dir_.path());
+        Flag cancel = kFalse;
+        Show(dlg, name, folder, "*.NU7", cancel, [&] {
+            QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("*.NU7"));
+            QCOMPARE(dlg.Label6->text(), QStringLiteral("NU7"));
+            dlg.filOpenList->setCurrentRow(Row(dlg.filOpenList, QStringLiteral("p.NU7")));
+            QCOMPARE(dlg.Label5->text(),
+                     QStringLiteral(" MISSING.Z07 not found in the mixtherm working directory"));
+            QVERIFY(dlg.Label5->styleSheet().contains(QStringLiteral("font-weight: bold")));
+            QVERIFY(!dlg.cmdOpenOK->isEnabled());
+            QCOMPARE(dlg.lblDatum->text(), QStringLiteral(" from date"));
+            QCOMPARE(dlg.Text1->toPlainText(), QStringLiteral("1-1-1\n2-2-2\n"));
+            QCOMPARE(dlg.Text3->toPlainText(), QStringLiteral(" (none)"));
+            // A double-click accepts even while OK is disabled.
+            emit dlg.filOpenList->itemDoubleClicked(dlg.filOpenList->currentItem());
+        });
+        QCOMPARE(cancel, kFalse);
+        QCOMPARE(QString::fromStdString(name), QStringLiteral("p.NU7"));
+        QCOMPARE(QString::fromStdString(s_.proj.sProjektKommentar), QStringLiteral("comment"));
+    }
+
+    void deleteKeyAsksFirst() {
+        Write(dir_.filePath("gone.EX5"), kEx5);
+        frmCmnDlg dlg(s_);
+        std::string name, folder = FromQ(dir_.path());
+        Flag cancel = kFalse;
+        msg_.answers = {MsgAnswer::No, MsgAnswer::Yes};
+        msg_.boxes.clear();
+        Show(dlg, name, folder, "*.EX5", cancel, [&] {
+            dlg.filOpenList->setCurrentRow(Row(dlg.filOpenList, QStringLiteral("gone.EX5")));
+            QTest::keyClick(dlg.filOpenList, Qt::Key_Delete);
+            QVERIFY(QFile::exists(dir_.filePath("gone.EX5")));
+            QTest::keyClick(dlg.filOpenList, Qt::Key_Delete);
+            QVERIFY(!QFile::exists(dir_.filePath("gone.EX5")));
+            QCOMPARE(dlg.txtOpenFile->text(), QString());
+            dlg.cmdOpenCancel->click();
+        });
+        QCOMPARE(cancel, kTrue);
+        QCOMPARE(msg_.boxes.at(0).title, std::string("Confirm deleting"));
+        QCOMPARE(msg_.boxes.at(0).text, std::string("Name: gone.EX5 Really delete?"));
+    }
+};
+
+QTEST_MAIN(FileDialogTest)
+#include "frmCmnDlg_uitest.moc"

@@ -10,7 +10,7 @@
 //  2. CalcMixEOSParams(s, 0, s.res.aXPhase, T, s.model.iCEOS, s.model.iMixRule, s.model.iGEMixRuleModell,
 //                      s.mix.nKomp, column, a, b, c, d, PartA, PartB, PartC, PartD)
 //     (PartA..PartD are the caller's tables, Array2D<double>(0, nKomp, 0, 1)); a result other than 0
-//     fails the calculation (this includes the refused GE rules, which show their message once).
+//     fails the calculation (this includes a GE rule with no value for the state).
 //  3. CalcEOSVolumeRoots(T, p, vStart, a, b, c, d, roots, nRoots, iErr) into the solver's own EosRoots
 //     or s.eos.aEosRoots; iErr != 0 fails the calculation. The liquid volume is roots[1] (some solvers
 //     take roots[2] when roots[1] is not positive), the vapour volume roots[3] with three roots, roots[1]
@@ -33,6 +33,7 @@
 
 #include "thermo/eos/BinaryTerms.h"
 #include "thermo/eos/EosState.h"
+#include "thermo/eos/GEMixModel.h"
 #include "thermo/eos/MixEOSParams.h"
 #include "thermo/eos/MixRuleGE.h"
 #include "thermo/eos/MixRuleVdW.h"

@@ -54,10 +54,6 @@ struct EosState {
     // partial quantities of its components.
     std::array<double, 3> aGEMixB{}, aGEMixC{}, aGEMixD{};
     GEMixPartTable aGEMixPartB, aGEMixPartC, aGEMixPartD;
-
-    // The refusal of a GE mixing rule has been shown since the settings were last applied: a curve of a
-    // thousand points must not bring a thousand boxes.
-    Flag bGEMixRuleGemeldet = kFalse;
 };
 
 }  // namespace mixtherm

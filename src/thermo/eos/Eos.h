@@ -29,6 +29,9 @@
 //    CalcPhiKompEOS(T, p0, v, code, aEOSPar(i, 1..4), 0, 0, 0, 0, iErr);
 //  - saturation temperatures: CalcSatTemperatureEOS(s, i, p, F, TStart); 0 = none;
 //  - saturated densities: CalcSatVolumesEOS(s, i, T, pStart, roots, iErr), M/roots[1] and M/roots[3].
+//
+// Excess-function diagrams: CalcEOSExcessFunctions(s, T, pBubble, x, r, sE, g, h) with the model settings
+// of the fugacity-coefficient concept; a result other than 0 means no point.
 #pragma once
 
 #include "thermo/eos/BinaryTerms.h"
@@ -37,6 +40,7 @@
 #include "thermo/eos/MixEOSParams.h"
 #include "thermo/eos/MixRuleGE.h"
 #include "thermo/eos/MixRuleVdW.h"
+#include "thermo/eos/ResidualEOS.h"
 #include "thermo/eos/SatEOS.h"
 #include "thermo/eos/ZUSTPar.h"
 #include "thermo/eos/ZustCalc.h"

@@ -36,18 +36,16 @@ void SetupMixture(ProgramState& s, int n) {
 
 // One fugacity-coefficient evaluation of a liquid phase: mixture parameters, volume roots and the
 // fugacity coefficients of every component, as the solvers run it in each pass.
-void BM_PhaseFugacityPR(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    ProgramState s;
-    SetupMixture(s, n);
+void RunPhaseFugacity(benchmark::State& state, ProgramState& s, int n, int mixRule, int geModel) {
     Array2D<double> A(0, n, 0, 1), B(0, n, 0, 1), C(0, n, 0, 1), D(0, n, 0, 1);
     std::vector<double> phi(static_cast<size_t>(n) + 1);
     EosRoots roots{};
     const double T = 300, p = 2000;
+    int16_t err = 0;
     for (auto _ : state) {
         double a, b, c, d;
-        int16_t err =
-            CalcMixEOSParams(s, 0, s.res.aXPhase, T, kEosPR, kMixVdWGeom, 0, n, 0, a, b, c, d, A, B, C, D);
+        err =
+            CalcMixEOSParams(s, 0, s.res.aXPhase, T, kEosPR, mixRule, geModel, n, 0, a, b, c, d, A, B, C, D);
         int16_t nRoots = 0;
         CalcEOSVolumeRoots(T, p, 0, a, b, c, d, roots, nRoots, err);
         for (int k = 1; k <= n; ++k)
@@ -55,6 +53,14 @@ void BM_PhaseFugacityPR(benchmark::State& state) {
                 CalcPhiKompEOS(T, p, roots[1], kEosPR, a, b, c, d, A(k, 0), B(k, 0), C(k, 0), D(k, 0), err);
         benchmark::DoNotOptimize(phi.data());
     }
+    state.counters["err"] = err;
+}
+
+void BM_PhaseFugacityPR(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ProgramState s;
+    SetupMixture(s, n);
+    RunPhaseFugacity(state, s, n, kMixVdWGeom, 0);
 }
 BENCHMARK(BM_PhaseFugacityPR)->Arg(2)->Arg(10);
 
@@ -74,23 +80,7 @@ void BM_PhaseFugacityPRGERule(benchmark::State& state) {
             s.model.ParBinaer(6, 2, j, i) = 100.0 + 10.0 * i;
             s.model.ParBinaer(6, 3, j, i) = 0.3;
         }
-    Array2D<double> A(0, n, 0, 1), B(0, n, 0, 1), C(0, n, 0, 1), D(0, n, 0, 1);
-    std::vector<double> phi(static_cast<size_t>(n) + 1);
-    EosRoots roots{};
-    const double T = 300, p = 2000;
-    int16_t err = 0;
-    for (auto _ : state) {
-        double a, b, c, d;
-        err = CalcMixEOSParams(s, 0, s.res.aXPhase, T, kEosPR, kMixGEZero, kGEMixNRTL, n, 0, a, b, c, d, A, B,
-                               C, D);
-        int16_t nRoots = 0;
-        CalcEOSVolumeRoots(T, p, 0, a, b, c, d, roots, nRoots, err);
-        for (int k = 1; k <= n; ++k)
-            phi[static_cast<size_t>(k)] =
-                CalcPhiKompEOS(T, p, roots[1], kEosPR, a, b, c, d, A(k, 0), B(k, 0), C(k, 0), D(k, 0), err);
-        benchmark::DoNotOptimize(phi.data());
-    }
-    state.counters["err"] = err;
+    RunPhaseFugacity(state, s, n, kMixGEZero, kGEMixNRTL);
 }
 BENCHMARK(BM_PhaseFugacityPRGERule)->Arg(2)->Arg(10);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "support/EosFixtures.h"
 #include "thermo/eos/BinaryTerms.h"
@@ -43,6 +44,18 @@ void SetupPair(ProgramState& s, int eos, int model) {
     ASSERT_EQ(test::SetupAcetoneWater(s, eos), 0);
     s.model.iParSet = static_cast<int16_t>(SetOf(model));
     test::SetGEPair(s, SetOf(model), 1, 2, PairOf(model));
+}
+
+// Every equation-of-state code, rule and model the GE rules combine.
+struct RuleCase {
+    int eos, rule, model;
+};
+std::vector<RuleCase> EveryRuleCase() {
+    std::vector<RuleCase> out;
+    for (int eos : {4, 5, 6})
+        for (int rule : {5, 6})
+            for (int model : {kGEMixWilson, kGEMixNRTL, kGEMixUNIQUAC}) out.push_back({eos, rule, model});
+    return out;
 }
 
 Phase Mix(ProgramState& s, int order, double T, int eos, int rule, int model, int column = 0) {
@@ -127,45 +140,41 @@ TEST(ApplyMixRuleGE, VanDerWaalsFormIsTheSameForBothRules) {
 }
 
 TEST(ApplyMixRuleGE, PureComponentKeepsItsOwnAttraction) {
-    for (int eos : {4, 5, 6})
-        for (int rule : {5, 6})
-            for (int model : {kGEMixWilson, kGEMixNRTL, kGEMixUNIQUAC}) {
-                SCOPED_TRACE(testing::Message() << eos << " " << rule << " " << model);
-                ProgramState s;
-                SetupPair(s, eos, model);
-                SetPhase(s, 1, {0, 1});
-                const Phase ph = Mix(s, 0, 330, eos, rule, model, 1);
-                ASSERT_EQ(ph.err, 0);
-                EXPECT_NEAR(ph.a, s.eos.aEOSPar(2, 1), 1e-12 * ph.a);
-                // b + b_k = b_k and 2a + a_k = 2 a_k for the component itself.
-                EXPECT_NEAR(ph.A(2, 1), 0, 1e-10 * ph.a);
-            }
+    for (const auto [eos, rule, model] : EveryRuleCase()) {
+        SCOPED_TRACE(testing::Message() << eos << " " << rule << " " << model);
+        ProgramState s;
+        SetupPair(s, eos, model);
+        SetPhase(s, 1, {0, 1});
+        const Phase ph = Mix(s, 0, 330, eos, rule, model, 1);
+        ASSERT_EQ(ph.err, 0);
+        EXPECT_NEAR(ph.a, s.eos.aEOSPar(2, 1), 1e-12 * ph.a);
+        // b + b_k = b_k and 2a + a_k = 2 a_k for the component itself.
+        EXPECT_NEAR(ph.A(2, 1), 0, 1e-10 * ph.a);
+    }
 }
 
 TEST(ApplyMixRuleGE, HigherOrdersAreTemperatureDerivatives) {
     const double T = 330, h = 1e-3;
-    for (int eos : {4, 5, 6})
-        for (int rule : {5, 6})
-            for (int model : {kGEMixWilson, kGEMixNRTL, kGEMixUNIQUAC}) {
-                SCOPED_TRACE(testing::Message() << eos << " " << rule << " " << model);
-                ProgramState s;
-                SetupPair(s, eos, model);
-                // Temperature-dependent corrections of b, c, d too: the rule differentiates the cache.
-                for (int v = 13; v <= 21; ++v)
-                    test::SetParValue(s, SetOf(model), v, 1, 2, v % 3 == 1 ? 0.01 : v % 3 == 2 ? 2e-4 : 1e-6);
-                SetPhase(s, 0, {0.3, 0.7});
-                for (int order : {1, 2}) {
-                    const Phase up = MixUpTo(s, order - 1, T + h, eos, rule, model);
-                    const Phase down = MixUpTo(s, order - 1, T - h, eos, rule, model);
-                    const Phase here = MixUpTo(s, order, T, eos, rule, model);
-                    ASSERT_EQ(here.err, 0);
-                    const double scale = 1e-8 * std::fabs(MixUpTo(s, 0, T, eos, rule, model).a);
-                    EXPECT_NEAR(here.a, (up.a - down.a) / (2 * h), scale) << "order " << order;
-                    for (int k = 1; k <= 2; ++k)
-                        EXPECT_NEAR(here.A(k, 0), (up.A(k, 0) - down.A(k, 0)) / (2 * h), scale)
-                            << "order " << order << " k " << k;
-                }
-            }
+    for (const auto [eos, rule, model] : EveryRuleCase()) {
+        SCOPED_TRACE(testing::Message() << eos << " " << rule << " " << model);
+        ProgramState s;
+        SetupPair(s, eos, model);
+        // Temperature-dependent corrections of b, c, d too: the rule differentiates the cache.
+        for (int v = 13; v <= 21; ++v)
+            test::SetParValue(s, SetOf(model), v, 1, 2, v % 3 == 1 ? 0.01 : v % 3 == 2 ? 2e-4 : 1e-6);
+        SetPhase(s, 0, {0.3, 0.7});
+        for (int order : {1, 2}) {
+            const Phase up = MixUpTo(s, order - 1, T + h, eos, rule, model);
+            const Phase down = MixUpTo(s, order - 1, T - h, eos, rule, model);
+            const Phase here = MixUpTo(s, order, T, eos, rule, model);
+            ASSERT_EQ(here.err, 0);
+            const double scale = 1e-8 * std::fabs(MixUpTo(s, 0, T, eos, rule, model).a);
+            EXPECT_NEAR(here.a, (up.a - down.a) / (2 * h), scale) << "order " << order;
+            for (int k = 1; k <= 2; ++k)
+                EXPECT_NEAR(here.A(k, 0), (up.A(k, 0) - down.A(k, 0)) / (2 * h), scale)
+                    << "order " << order << " k " << k;
+        }
+    }
 }
 
 TEST(ApplyMixRuleGE, ArgumentsAndOrders) {

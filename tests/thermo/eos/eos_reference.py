@@ -299,10 +299,11 @@ def a_mix_vdw(comps, T, x, kij):
     return (x[0] ** 2 * a[0] + x[1] ** 2 * a[1] + 2 * x[0] * x[1] * cmath.sqrt(a[0] * a[1]) * (1 - k12))
 
 
-def bubble_by_rule(code, amix, comps, T, x, p, y):
-    for _ in range(5000):
-        _, fl, _, _ = phase_by_rule(code, amix, comps, T, p, x, "L")
-        _, fv, _, _ = phase_by_rule(code, amix, comps, T, p, y, "V")
+def bubble_by_substitution(phis, x, p, y, steps=5000):
+    """Bubble pressure by successive substitution on K = phiL/phiV; phis(p, composition, phase) -> phi list."""
+    for _ in range(steps):
+        fl = phis(p, x, "L")
+        fv = phis(p, y, "V")
         yy = [fl[i] / fv[i] * x[i] for i in range(len(x))]
         s = sum(yy)
         y = [v / s for v in yy]
@@ -366,8 +367,10 @@ def print_residual_and_ge_references():
         ac, b, m = eos_const(5, Tc_, pc_, w_)
         comps.append((ac, b, m, Tc_))
     par = {(0, 1): ((409.6917, 0, 0), (666.7522, 0, 0), (0.5663, 0, 0))}
-    pb, yb = bubble_by_rule(5, lambda n: a_mix_ge(5, 6, 2, par, comps, rq, T, n), comps, T, [0.2, 0.8], 60.0,
-                            [0.8, 0.2])
+    def phis(p, comp, phase):
+        return phase_by_rule(5, lambda n: a_mix_ge(5, 6, 2, par, comps, rq, T, n), comps, T, p, comp, phase)[1]
+
+    pb, yb = bubble_by_substitution(phis, [0.2, 0.8], 60.0, [0.8, 0.2])
     print(f"acetone/water PR p->0 NRTL {T} K bubble x1=0.2: p = {pb!r} kPa, y1 = {yb[0]!r}")
 
 
@@ -405,17 +408,8 @@ if __name__ == "__main__":
         comps.append((ac, b, m, Tc_))
 
     def bubble(x, p, y):
-        for _ in range(2000):
-            _, fl, _ = mixture_phis(5, comps, T, p, x, k12, "L")
-            _, fv, _ = mixture_phis(5, comps, T, p, y, k12, "V")
-            k = [fl[i] / fv[i] for i in range(2)]
-            yy = [k[i] * x[i] for i in range(2)]
-            s = sum(yy)
-            y = [v / s for v in yy]
-            p *= s
-            if abs(s - 1) < 1e-14:
-                break
-        return p, y
+        return bubble_by_substitution(lambda pp, comp, ph: mixture_phis(5, comps, T, pp, comp, k12, ph)[1], x, p, y,
+                                      2000)
 
     def dew(y, p, x):
         for _ in range(2000):

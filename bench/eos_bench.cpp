@@ -36,18 +36,16 @@ void SetupMixture(ProgramState& s, int n) {
 
 // One fugacity-coefficient evaluation of a liquid phase: mixture parameters, volume roots and the
 // fugacity coefficients of every component, as the solvers run it in each pass.
-void BM_PhaseFugacityPR(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    ProgramState s;
-    SetupMixture(s, n);
+void RunPhaseFugacity(benchmark::State& state, ProgramState& s, int n, int mixRule, int geModel) {
     Array2D<double> A(0, n, 0, 1), B(0, n, 0, 1), C(0, n, 0, 1), D(0, n, 0, 1);
     std::vector<double> phi(static_cast<size_t>(n) + 1);
     EosRoots roots{};
     const double T = 300, p = 2000;
+    int16_t err = 0;
     for (auto _ : state) {
         double a, b, c, d;
-        int16_t err =
-            CalcMixEOSParams(s, 0, s.res.aXPhase, T, kEosPR, kMixVdWGeom, 0, n, 0, a, b, c, d, A, B, C, D);
+        err =
+            CalcMixEOSParams(s, 0, s.res.aXPhase, T, kEosPR, mixRule, geModel, n, 0, a, b, c, d, A, B, C, D);
         int16_t nRoots = 0;
         CalcEOSVolumeRoots(T, p, 0, a, b, c, d, roots, nRoots, err);
         for (int k = 1; k <= n; ++k)
@@ -55,8 +53,36 @@ void BM_PhaseFugacityPR(benchmark::State& state) {
                 CalcPhiKompEOS(T, p, roots[1], kEosPR, a, b, c, d, A(k, 0), B(k, 0), C(k, 0), D(k, 0), err);
         benchmark::DoNotOptimize(phi.data());
     }
+    state.counters["err"] = err;
+}
+
+void BM_PhaseFugacityPR(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ProgramState s;
+    SetupMixture(s, n);
+    RunPhaseFugacity(state, s, n, kMixVdWGeom, 0);
 }
 BENCHMARK(BM_PhaseFugacityPR)->Arg(2)->Arg(10);
+
+// The same phase under the GE mixing rule for p -> 0 with NRTL inside (tau = u/T with u = 150 K + 20 K per
+// index step, alpha 0.3): the rule's model sums and partial quantities on top of the cubic.
+void BM_PhaseFugacityPRGERule(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ProgramState s;
+    SetupMixture(s, n);
+    s.model.iMixRule = kMixGEZero;
+    s.model.iGEMixRuleModell = kGEMixNRTL;
+    s.model.iParSet = 6;
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            // Values 1, 4, 7 of the pair: u_ij, u_ji and alpha, by the store's packing.
+            s.model.ParBinaer(6, 1, i, j) = 150.0 + 20.0 * (j - i);
+            s.model.ParBinaer(6, 2, j, i) = 100.0 + 10.0 * i;
+            s.model.ParBinaer(6, 3, j, i) = 0.3;
+        }
+    RunPhaseFugacity(state, s, n, kMixGEZero, kGEMixNRTL);
+}
+BENCHMARK(BM_PhaseFugacityPRGERule)->Arg(2)->Arg(10);
 
 // One bubble-point pressure with Peng-Robinson, continued from a neighbouring point as along a curve.
 void BM_BubblePressurePR(benchmark::State& state) {

@@ -17,6 +17,21 @@ struct Substance {
 inline constexpr Substance kPropane{369.83f, 4248.0f, 0.1523f, 44.0956f};
 inline constexpr Substance kMethane{190.56f, 4599.0f, 0.0115f, 16.043f};
 inline constexpr Substance kButane{425.12f, 3796.0f, 0.2002f, 58.123f};
+// /work/shared/data/substances.csv (Perry 8th ed. T2-141); UNIQUAC r, q in kUniquacRQ.
+inline constexpr Substance kAcetone{508.2f, 4701.0f, 0.3065f, 58.079f};
+inline constexpr Substance kWater{647.096f, 22064.0f, 0.3449f, 18.015f};
+inline constexpr float kAcetoneR = 2.5735f, kAcetoneQ = 2.336f, kWaterR = 0.92f, kWaterQ = 1.4f;
+
+// The three temperature polynomials (A, B, C of A + B t + C t^2, t = T - 273.15) of a pair i < j inside a
+// GE mixing rule: the energy parameters u_ij and u_ji (K) and the third quantity (NRTL alpha, Wilson's
+// Porter coefficient).
+struct GEPair {
+    double uij[3], uji[3], third[3];
+};
+void SetGEPair(ProgramState& s, int set, int i, int j, const GEPair& p);
+
+// Acetone (1) / water (2) with their UNIQUAC r and q, constants of equation iEOS applied.
+int16_t SetupAcetoneWater(ProgramState& s, int iEOS);
 
 // Dimensions the state for the substances and computes the constants of equation iEOS after clearing
 // the equation-of-state tables. Returns CalcEOSConst's error flag.

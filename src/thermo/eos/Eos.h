@@ -10,7 +10,7 @@
 //  2. CalcMixEOSParams(s, 0, s.res.aXPhase, T, s.model.iCEOS, s.model.iMixRule, s.model.iGEMixRuleModell,
 //                      s.mix.nKomp, column, a, b, c, d, PartA, PartB, PartC, PartD)
 //     (PartA..PartD are the caller's tables, Array2D<double>(0, nKomp, 0, 1)); a result other than 0
-//     fails the calculation (this includes the refused GE rules, which show their message once).
+//     fails the calculation (this includes a GE rule with no value for the state).
 //  3. CalcEOSVolumeRoots(T, p, vStart, a, b, c, d, roots, nRoots, iErr) into the solver's own EosRoots
 //     or s.eos.aEosRoots; iErr != 0 fails the calculation. The liquid volume is roots[1] (some solvers
 //     take roots[2] when roots[1] is not positive), the vapour volume roots[3] with three roots, roots[1]
@@ -29,13 +29,18 @@
 //    CalcPhiKompEOS(T, p0, v, code, aEOSPar(i, 1..4), 0, 0, 0, 0, iErr);
 //  - saturation temperatures: CalcSatTemperatureEOS(s, i, p, F, TStart); 0 = none;
 //  - saturated densities: CalcSatVolumesEOS(s, i, T, pStart, roots, iErr), M/roots[1] and M/roots[3].
+//
+// Excess-function diagrams: CalcEOSExcessFunctions(s, T, pBubble, x, r, sE, g, h) with the model settings
+// of the fugacity-coefficient concept; a result other than 0 means no point.
 #pragma once
 
 #include "thermo/eos/BinaryTerms.h"
 #include "thermo/eos/EosState.h"
+#include "thermo/eos/GEMixModel.h"
 #include "thermo/eos/MixEOSParams.h"
 #include "thermo/eos/MixRuleGE.h"
 #include "thermo/eos/MixRuleVdW.h"
+#include "thermo/eos/ResidualEOS.h"
 #include "thermo/eos/SatEOS.h"
 #include "thermo/eos/ZUSTPar.h"
 #include "thermo/eos/ZustCalc.h"

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "shell/Arrays.h"
 
@@ -25,6 +26,30 @@ class GEMixPartTable {
         return (static_cast<size_t>(k) * 2 + static_cast<size_t>(column)) * 3 + static_cast<size_t>(order);
     }
     std::array<double, (kKomp + 1) * 2 * 3> v_{};
+};
+
+// Results of the residual functions per (slot 0..n, phase column 0..1, entry 0..m); re-dimensioning
+// clears it.
+class EosPhaseTable {
+  public:
+    void Dim(int n, int m) {
+        n_ = n < 0 ? 0 : n;
+        m_ = m < 0 ? 0 : m;
+        v_.assign(static_cast<size_t>(n_ + 1) * 2 * static_cast<size_t>(m_ + 1), 0.0);
+    }
+    bool Holds(int i, int column, int k) const {
+        return !v_.empty() && i >= 0 && i <= n_ && column >= 0 && column <= 1 && k >= 0 && k <= m_;
+    }
+    double& operator()(int i, int column, int k) { return v_[Index(i, column, k)]; }
+    double operator()(int i, int column, int k) const { return v_[Index(i, column, k)]; }
+
+  private:
+    size_t Index(int i, int column, int k) const {
+        return (static_cast<size_t>(i) * 2 + static_cast<size_t>(column)) * static_cast<size_t>(m_ + 1) +
+               static_cast<size_t>(k);
+    }
+    int n_ = 0, m_ = 0;
+    std::vector<double> v_;
 };
 
 struct EosState {
@@ -55,9 +80,9 @@ struct EosState {
     std::array<double, 3> aGEMixB{}, aGEMixC{}, aGEMixD{};
     GEMixPartTable aGEMixPartB, aGEMixPartC, aGEMixPartD;
 
-    // The refusal of a GE mixing rule has been shown since the settings were last applied: a curve of a
-    // thousand points must not bring a thousand boxes.
-    Flag bGEMixRuleGemeldet = kFalse;
+    // Residual functions: the p-v-T derivatives of the last CalcLnPhiEOS call (entries 1..6, 0..4) and
+    // ln phi with its first and second T-derivative at constant p (entries 0..2).
+    EosPhaseTable aEosPVT, aEosPVT2, aEosLnPhi;
 };
 
 }  // namespace mixtherm

@@ -22,9 +22,9 @@ inline constexpr int kMixVdWArith = 1, kMixVdWGeom = 2, kMixVdWAsym = 3, kMixVdW
 //
 // Returns 0, or -1 when the phase has no parameters: an unknown equation-of-state code (eosCode not 3..6),
 // mixing rule or GE model, an order outside 0..2, T < 1e-6, n outside 1..min(10, nKomp), tables that do
-// not hold n components or the column, a refused GE rule, or a result that is not a finite number (the
-// binary factor of a composition-dependent rule with no defined value, a negative product under the
-// geometric mean ...). The outputs then hold whatever had been written.
+// not hold n components or the column, a GE rule without a value for the state, or a result that is not a
+// finite number (the binary factor of a composition-dependent rule with no defined value, a negative product
+// under the geometric mean ...). The outputs then hold whatever had been written.
 int16_t CalcMixEOSParams(ProgramState& s, int order, const Array2D<double>& X, double T, double eosCode,
                          int mixRule, int geModel, int n, int column, double& a, double& b, double& c,
                          double& d, Array2D<double>& PartA, Array2D<double>& PartB, Array2D<double>& PartC,

@@ -11,32 +11,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TJet Const(double v) {
-    return {v, 0.0, 0.0};
-}
-TJet operator+(const TJet& a, const TJet& b) {
-    return {a.v + b.v, a.d1 + b.d1, a.d2 + b.d2};
-}
-TJet operator-(const TJet& a, const TJet& b) {
-    return {a.v - b.v, a.d1 - b.d1, a.d2 - b.d2};
-}
-TJet operator*(double f, const TJet& a) {
-    return {f * a.v, f * a.d1, f * a.d2};
-}
-TJet operator*(const TJet& a, const TJet& b) {
-    return {a.v * b.v, a.v * b.d1 + a.d1 * b.v, a.v * b.d2 + 2.0 * a.d1 * b.d1 + a.d2 * b.v};
-}
-TJet operator/(const TJet& u, const TJet& w) {
-    const double q = u.v / w.v;
-    const double q1 = (u.d1 - q * w.d1) / w.v;
-    const double q2 = (u.d2 - 2.0 * q1 * w.d1 - q * w.d2) / w.v;
-    return {q, q1, q2};
-}
-TJet Sqrt(const TJet& p) {
-    const double r = std::sqrt(p.v);
-    return {r, p.d1 / (2.0 * r), p.d2 / (2.0 * r) - p.d1 * p.d1 / (4.0 * r * r * r)};
-}
-
 TJet FromMatrices(const PairArray<double>& v0, const PairArray<double>& v1, const PairArray<double>& v2,
                   int i, int j) {
     return {v0(i, j), v1(i, j), v2(i, j)};
@@ -70,7 +44,7 @@ TJet LetterKij(const EosState& e, int L, int i, int j) {
         case 4:
             return FromMatrices(e.aKijD, e.aKijDDT, e.aKijDDT2, i, j);
         default:
-            return Const(0.0);
+            return JetConst(0.0);
     }
 }
 
@@ -105,7 +79,7 @@ bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Arra
     std::array<TJet, kMaxKomp + 1> t;
     for (int i = 1; i <= n; ++i) {
         x_[i] = X(i, column);
-        t[i] = L > 0 ? TJet{e.aEOSPar(i, L), e.aEOSParDT(i, L), e.aEOSParDT2(i, L)} : Const(0.0);
+        t[i] = L > 0 ? TJet{e.aEOSPar(i, L), e.aEOSParDT(i, L), e.aEOSParDT2(i, L)} : JetConst(0.0);
     }
     if (code == 3 || code == 4)
         for (int i = 1; i <= n; ++i)
@@ -117,19 +91,19 @@ bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Arra
 
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            TJet F = Const(1.0);
+            TJet F = JetConst(1.0);
             if (i != j) {
                 if (code == 1 || code == 2) {
-                    F = Const(1.0) - LetterKij(e, L, i, j);
+                    F = JetConst(1.0) - LetterKij(e, L, i, j);
                 } else if (code == 3) {
                     const TJet P = A_[i][j] * A_[j][i];
                     const TJet D = x_[i] * A_[i][j] + x_[j] * A_[j][i];
-                    F = Const(1.0) - P / D;
+                    F = JetConst(1.0) - P / D;
                 } else if (code == 4) {
                     const TJet K = FromMatrices(e.aMixK, e.aMixKDT, e.aMixKDT2, i, j);
                     const TJet N = x_[i] * M_[i][j] - x_[j] * M_[j][i];
                     const TJet D = x_[i] * M_[i][j] + x_[j] * M_[j][i];
-                    F = Const(1.0) - K - (A_[i][j] * N) / D;
+                    F = JetConst(1.0) - K - (A_[i][j] * N) / D;
                 }
             }
             F_[i][j] = F;
@@ -156,7 +130,7 @@ TJet VdWMixer::PairTerm(int k, int g) const {
         const TJet D = x_[k] * M_[k][g] + x_[g] * M_[g][k];
         return theta_[k][g] * ((-2.0 * x_[g]) * (A_[k][g] * R) / (D * D));
     }
-    return Const(0.0);
+    return JetConst(0.0);
 }
 
 double VdWMixer::Partial(int k) const {
@@ -172,7 +146,7 @@ double VdWMixer::Partial(int k) const {
         for (int i = 1; i <= n_; ++i)
             for (int j = 1; j <= n_; ++j)
                 if (i != j && i != k && j != k)
-                    Ek += x_[i] * x_[j] * Part(theta_[i][j] * (F_[i][j] - Const(1.0)));
+                    Ek += x_[i] * x_[j] * Part(theta_[i][j] * (F_[i][j] - JetConst(1.0)));
     return 2.0 * x_[k] * Ck + 2.0 * (Sk - S_) + Ek;
 }
 

@@ -12,14 +12,9 @@
 #include <array>
 
 #include "shell/ProgramState.h"
+#include "thermo/eos/TJet.h"
 
 namespace mixtherm {
-
-// A value with its first and second temperature derivative; products and quotients follow the
-// product rule, so every formula carries its T-derivatives along.
-struct TJet {
-    double v, d1, d2;
-};
 
 // The pair tables of one parameter and composition, built once and then asked for the mixture value and
 // for the partial quantity of any component. Holds at most 10 components; allocates nothing.

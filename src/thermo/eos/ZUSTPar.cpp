@@ -106,8 +106,6 @@ void DimEOSPureArrays(ProgramState& s) {
 void DimEOSBinaryArrays(ProgramState& s) {
     const int n = s.mix.nKomp < 0 ? 0 : s.mix.nKomp;
     for (PairArray<double>* m : AllBinaryMatrices(s.eos)) m->Dim(n);
-    // A new application of the settings may report a refused mixing rule once more.
-    s.eos.bGEMixRuleGemeldet = kFalse;
 }
 
 double CalcEOSCritVolume(const ProgramState& s, int i, double Zc) {

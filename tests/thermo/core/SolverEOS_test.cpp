@@ -134,6 +134,26 @@ TEST_F(SolverEos, FlashSplitsBetweenBubbleAndDewPressure) {
     EXPECT_LT(s.res.aXWork[1], 0.4);
 }
 
+// Acetone (1) / water (2) at 330 K, x1 = 0.2, Peng-Robinson with the GE mixing rule for p -> 0 and NRTL
+// inside (409.6917 K, 666.7522 K, alpha 0.5663 from binary-ge-params.csv, constant). Reference:
+// eos_reference.py, the textbook p -> 0 rule with partial quantities by the complex step and successive
+// substitution on K = phiL/phiV.
+TEST_F(SolverEos, BubblePressureWithTheZeroPressureGERule) {
+    ASSERT_EQ(test::SetupAcetoneWater(s, 5), 0);
+    s.model.iMixRule = 6;
+    s.model.iGEMixRuleModell = 2;
+    s.model.iParSet = 6;
+    s.mix.dTcMax = s.mix.aTc[2];
+    test::SetGEPair(s, 6, 1, 2, {{409.6917, 0, 0}, {666.7522, 0, 0}, {0.5663, 0, 0}});
+    const std::vector<double> x = V({0.2, 0.8}), none = V({0, 0});
+    double vL = 0, vV = 0;
+    int16_t err = 5;
+    const double p = CalcBubblePointPressure(s, 330, x, 0, none, s.res.aK, vL, vV, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(p, 75.24252325151053, 1e-6 * 75.24);
+    EXPECT_NEAR(s.res.aY[1], 0.8098480116229492, 1e-6);
+}
+
 TEST(VapourCorrectionEos, CubicVapourModelGivesRealGasCorrections) {
     ProgramState s;
     ASSERT_EQ(test::SetupEos(s, {kPropane, kButane}, 5), 0);

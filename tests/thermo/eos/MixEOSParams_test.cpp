@@ -7,7 +7,6 @@
 #include "support/EosFixtures.h"
 #include "support/Fakes.h"
 #include "thermo/eos/BinaryTerms.h"
-#include "thermo/eos/MixRuleGE.h"
 #include "thermo/eos/ZUSTPar.h"
 #include "thermo/eos/ZustCalc.h"
 
@@ -120,28 +119,29 @@ TEST(CalcMixEOSParams, HigherOrdersAreTemperatureDerivatives) {
     }
 }
 
-TEST(CalcMixEOSParams, GEMixingRulesAreRefusedWithOneMessagePerApplication) {
+TEST(CalcMixEOSParams, GEMixingRulesMixAAndCacheTheCovolumes) {
+    // Under a GE rule b, c, d are still mixed by the arithmetic mean; the cache element of each order
+    // holds exactly the b, c, d of that call, and the rule's a is a number. Nothing is shown.
     test::FakeProgram p;
     ProgramState& s = p.s;
     test::SetupEos(s, {kMethane, kButane}, 5);
     s.model.iParSet = 5;
     SetPhase(s, 0, {0.4, 0.6});
     for (int rule : {kMixGEInf, kMixGEZero}) {
-        const Phase ph = Mix(s, 0, 300, rule, 0, kGEMixWilson);
-        EXPECT_EQ(ph.err, -1);
-        // The b, c, d of the call are mixed and cached for the rule as usual.
-        EXPECT_GT(ph.b, 0);
-        EXPECT_EQ(s.eos.aGEMixB[0], ph.b);
-        EXPECT_EQ(s.eos.aGEMixC[0], ph.c);
-        EXPECT_EQ(s.eos.aGEMixD[0], ph.d);
+        SCOPED_TRACE(rule);
+        for (int order = 0; order <= 2; ++order) {
+            const Phase ph = Mix(s, order, 300, rule, 0, kGEMixWilson);
+            ASSERT_EQ(ph.err, 0);
+            EXPECT_TRUE(std::isfinite(ph.a));
+            EXPECT_EQ(s.eos.aGEMixB[order], ph.b);
+            EXPECT_EQ(s.eos.aGEMixC[order], ph.c);
+            EXPECT_EQ(s.eos.aGEMixD[order], ph.d);
+            for (int k = 1; k <= 2; ++k) EXPECT_EQ(s.eos.aGEMixPartB(k, 0, order), ph.B(k, 0));
+        }
+        EXPECT_NEAR(Mix(s, 0, 300, rule, 0, kGEMixWilson).b,
+                    0.4 * s.eos.aEOSPar(1, 2) + 0.6 * s.eos.aEOSPar(2, 2), 1e-15);
     }
-    ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].title, kTitleError);
-    EXPECT_EQ(p.msg.boxes[0].text, kGEMixRuleRefused);
-    // Applying the settings again re-arms the message.
-    DimEOSBinaryArrays(s);
-    EXPECT_EQ(Mix(s, 0, 300, kMixGEInf, 0, kGEMixNRTL).err, -1);
-    EXPECT_EQ(p.msg.boxes.size(), 2u);
+    EXPECT_TRUE(p.msg.boxes.empty());
 }
 
 TEST(CalcMixEOSParams, CodesAndArgumentsOutsideTheirRangesFail) {

@@ -46,7 +46,6 @@ void mnuOpenBank_Click(ProgramState& s, int index) {
     s.ui.shell->ShowForm("frmStoffwahl");
 }
 
-namespace {
 void ClearExpData(ProgramState& s) {
     s.exp.nExpPunkte = 0;
     s.exp.sExpCAS1.clear();
@@ -55,7 +54,6 @@ void ClearExpData(ProgramState& s) {
     s.exp.sExpKompLabel2.clear();
     s.ui.shell->SetEnabled("Toolbar1_16", false);
 }
-}  // namespace
 
 void NeuesProjekt(ProgramState& s) {
     s.proj.bLetzteSitzung = kFalse;

@@ -13,6 +13,10 @@ void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr);
 // Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window.
 void mnuOpenBank_Click(ProgramState& s, int index);
 
+// Discards the experimental data (points, substance keys and labels) and disables the data editor's
+// toolbar button 16.
+void ClearExpData(ProgramState& s);
+
 // New project (toolbar button 2): the experimental data are dropped, then a *.Z07 database is opened.
 void NeuesProjekt(ProgramState& s);
 

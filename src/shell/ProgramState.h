@@ -55,6 +55,7 @@ struct MixtureData {
     Flag bKritOK = kFalse;  // the critical cross data of all pairs are valid
     Flag bDatenGeaendert = kFalse;  // forces the UNIFAC models to reload and decode at their next call
     int16_t iEditKomp = 0;
+    int16_t iStoffwahlPos = 0;  // 1-based database position highlighted in the selection window
 };
 
 // The open substance database and its index.
@@ -140,6 +141,8 @@ struct DiagramData {
     Flag bRealKurve = kFalse;          // the model curve is drawn with its mixing gap
     Flag bMixGap = kFalse;             // a mixing gap was found for the diagram
     double dMixGapX1 = 0, dMixGapX2 = 0;  // its ends (x2)
+    std::string sZusatzzeile;          // the user's footer text of the diagram
+    Flag bPunktSortierungY = kFalse;   // diagram points sorted by y instead of x
 };
 
 // Single-point calculations and the CSV result log.
@@ -197,6 +200,7 @@ struct WindowPositions {
     int iTextEditLeft = 0, iTextEditTop = 0;
     int iTextEditInfoLeft = 0, iTextEditInfoTop = 0;
     int iDistProtokollLeft = 0, iDistProtokollTop = 0;
+    int16_t iTextEditModus = 0;  // layout of the text window: 0 synonym list, 1 project status
 };
 
 // Data situation ("traffic lights").

@@ -51,6 +51,10 @@ class RecordingShell : public ShellView {
         shown.push_back(name);
         loaded.insert(name);
     }
+    void UnloadForm(const std::string& name) override {
+        if (loaded.erase(name)) unloaded.push_back(name);
+    }
+    void ShowTextEdit(const TextEditRequest& r) override { textWindows.push_back(r); }
 
     std::set<std::string> loaded;
     int unloadCalls = 0;
@@ -59,6 +63,8 @@ class RecordingShell : public ShellView {
     std::map<std::string, int32_t> backColor;
     std::vector<int> helpTopics;
     std::vector<std::string> shown;
+    std::vector<std::string> unloaded;
+    std::vector<TextEditRequest> textWindows;
 };
 
 // Answers file dialogs from a queue of paths; an empty entry (or an empty queue) is a cancel.

@@ -43,8 +43,9 @@ StoffwahlController::StoffwahlController(ProgramState& s, StoffwahlView* view)
     : s_(s), view_(view ? view : &noView_) {}
 
 int16_t StoffwahlController::PositionAusZeile(const std::string& row) {
+    // Only the position field: Val skips blanks, so a name starting with a digit would join the number.
     int16_t k = 0;
-    return RoundToInt16(Val(row), k) ? k : int16_t{0};
+    return RoundToInt16(Val(row.substr(0, 6)), k) ? k : int16_t{0};
 }
 
 std::string StoffwahlController::LinkeZeile(int k) const {

@@ -76,7 +76,9 @@ void frmTextEdit::Zeige(const TextEditRequest& r) {
     resize(width(), TwipsToPixels(r.windowHeight));
 }
 
+// Esc hides a dialog; this window is unloaded instead, as by its close button.
 void frmTextEdit::reject() {
+    QDialog::reject();
     close();
 }
 

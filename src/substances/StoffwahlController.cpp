@@ -1,7 +1,6 @@
 #include "substances/StoffwahlController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "dbeditor/BankDatei.h"
 #include "shell/DatenDiagnose.h"
@@ -68,7 +67,8 @@ void StoffwahlController::Form_Load() {
     txtIndexVisible.fill(false);
 
     const DatabaseData& b = s_.bank;
-    Caption = "  Selection of mixing components (available:   " + std::to_string(b.nBankStoffe) + " substances)";
+    Caption =
+        "  Selection of mixing components (available:   " + std::to_string(b.nBankStoffe) + " substances)";
     txtDatenbank = DateiNameOhneOrdner(b.iAktBankTyp == 6 ? b.sBankZ06 : b.sBankZ07);
     if (b.iAktBankTyp == 7) widthTwips = 17000;
 
@@ -111,7 +111,8 @@ void StoffwahlController::StoffListe_Click(int index) {
 void StoffwahlController::Vorschau(int16_t pos) {
     const DatabaseData& b = s_.bank;
     NameComboText = IndexNameOhneZusatz(b.aBankName[static_cast<size_t>(pos)]);
-    SetzeText1(static_cast<size_t>(pos) < b.aBankNr.size() ? b.aBankNr[static_cast<size_t>(pos)] : int16_t{0});
+    SetzeText1(static_cast<size_t>(pos) < b.aBankNr.size() ? b.aBankNr[static_cast<size_t>(pos)]
+                                                           : int16_t{0});
     BankSatz satz;
     if (!b.pBankDatei || !b.pBankDatei->LiesSatz(pos + 1, satz)) {
         tex4.clear();
@@ -192,7 +193,8 @@ void StoffwahlController::NameCombo_Enter(const std::string& text) {
     }
     const std::string eintrag = text.substr(0, text.find(';'));
     NameComboListe.push_back(eintrag);
-    if (NameComboListe.size() > static_cast<size_t>(kMaxHistorie)) NameComboListe.erase(NameComboListe.begin());
+    if (NameComboListe.size() > static_cast<size_t>(kMaxHistorie))
+        NameComboListe.erase(NameComboListe.begin());
     if (found != kFalse) HighlightLinks(s_.mix.iStoffwahlPos - 1);
     view_->FocusNameCombo();
 }
@@ -223,7 +225,8 @@ void StoffwahlController::cmdLeftOne_Click() {
     if (lstSelected.empty() || lstSelectedIndex < 0) return;
     const int removed = lstSelectedIndex;
     const int k = PositionAusZeile(lstSelected[static_cast<size_t>(removed)]);
-    if (k >= 1 && k <= static_cast<int>(StoffListe.size())) StoffListe[static_cast<size_t>(k - 1)] = LinkeZeile(k);
+    if (k >= 1 && k <= static_cast<int>(StoffListe.size()))
+        StoffListe[static_cast<size_t>(k - 1)] = LinkeZeile(k);
     lstSelected.erase(lstSelected.begin() + removed);
     if (k >= 1 && k <= static_cast<int>(StoffListe.size())) HighlightLinks(k - 1);
     lstSelectedIndex = std::min(removed, static_cast<int>(lstSelected.size()) - 1);
@@ -252,7 +255,8 @@ void StoffwahlController::cmdUp_Click() {
     bUmgestellt = kTrue;
     bAuswahlGeaendert = kTrue;
     if (lstSelectedIndex < 1 || lstSelectedIndex >= static_cast<int>(lstSelected.size())) return;
-    std::swap(lstSelected[static_cast<size_t>(lstSelectedIndex)], lstSelected[static_cast<size_t>(lstSelectedIndex - 1)]);
+    std::swap(lstSelected[static_cast<size_t>(lstSelectedIndex)],
+              lstSelected[static_cast<size_t>(lstSelectedIndex - 1)]);
     --lstSelectedIndex;
 }
 
@@ -260,7 +264,8 @@ void StoffwahlController::cmdDown_Click() {
     bUmgestellt = kTrue;
     bAuswahlGeaendert = kTrue;
     if (lstSelectedIndex < 0 || lstSelectedIndex + 1 >= static_cast<int>(lstSelected.size())) return;
-    std::swap(lstSelected[static_cast<size_t>(lstSelectedIndex)], lstSelected[static_cast<size_t>(lstSelectedIndex + 1)]);
+    std::swap(lstSelected[static_cast<size_t>(lstSelectedIndex)],
+              lstSelected[static_cast<size_t>(lstSelectedIndex + 1)]);
     ++lstSelectedIndex;
 }
 
@@ -289,8 +294,8 @@ void StoffwahlController::cmdGemischOK_Click() {
     ShellView& sh = *s_.ui.shell;
     if (nAuswahl < 2) {
         s_.ui.msg->Error("At least two substances!");
-        for (const char* c : {"mnuModell", "cmdDatenDiagnose", "mnuDest", "mnuGraph2D", "mnuCalc", "mnuOptions",
-                              "mnuSaveProject", "Toolbar1_8", "Toolbar1_22"})
+        for (const char* c : {"mnuModell", "cmdDatenDiagnose", "mnuDest", "mnuGraph2D", "mnuCalc",
+                              "mnuOptions", "mnuSaveProject", "Toolbar1_8", "Toolbar1_22"})
             sh.SetEnabled(c, false);
         sh.SetBackColor("txtAmpel", kColorButtonFace);
         return;
@@ -318,7 +323,8 @@ void StoffwahlController::NimmGemischUeber() {
     s_.diag.bPunktSortierungY = kFalse;
     s_.proj.sProjektKommentar.clear();
     m.aKompIndex.assign(static_cast<size_t>(m.nKomp) + 1, 0);
-    for (int i = 1; i <= m.nKomp; ++i) m.aKompIndex[static_cast<size_t>(i)] = PositionAusZeile(lstSelected[static_cast<size_t>(i - 1)]);
+    for (int i = 1; i <= m.nKomp; ++i)
+        m.aKompIndex[static_cast<size_t>(i)] = PositionAusZeile(lstSelected[static_cast<size_t>(i - 1)]);
     DimKomponentenArrays(s_, m.nKomp);  // also clears the feed amounts aN0
     s_.model.iDampfKorrektur = 0;
     s_.model.iGEModell = -1;
@@ -338,8 +344,8 @@ void StoffwahlController::FrageDiagrammWerte() {
         std::string caption;
         if (d.iIsoModus == 1 && static_cast<float>(d.dSystemT) != 298.15f) {
             if (!Ja(s_,
-                    "system temperature for the diagram T = " + ZahlImText(s_, GenDouble(d.dSystemT)) + " keep K? " +
-                        kCRLF + "(\"No\" means reset to T = 298.15 K (25 °C))",
+                    "system temperature for the diagram T = " + ZahlImText(s_, GenDouble(d.dSystemT)) +
+                        " keep K? " + kCRLF + "(\"No\" means reset to T = 298.15 K (25 °C))",
                     "T change?"))
                 d.dSystemT = 298.15;
             const double offset = s_.opt.dTOffsetEingabe;
@@ -347,15 +353,16 @@ void StoffwahlController::FrageDiagrammWerte() {
                                              : FormatMask(d.dSystemT - offset, "#####0.00#") + " °C");
         } else if (d.iIsoModus == 2 && static_cast<float>(d.dSystemP) != 101.325f) {
             if (!Ja(s_,
-                    "system pressure for the diagra p = " + ZahlImText(s_, GenDouble(d.dSystemP)) + " keep kPa? " +
-                        kCRLF + "(\"No\" means reset to p = 101.325 kPa (normal pressure))",
+                    "system pressure for the diagra p = " + ZahlImText(s_, GenDouble(d.dSystemP)) +
+                        " keep kPa? " + kCRLF + "(\"No\" means reset to p = 101.325 kPa (normal pressure))",
                     "change p?"))
                 d.dSystemP = 101.325;
             caption = " p = " + FormatMask(d.dSystemP, "######0.0##") + " kPa";
         } else if (d.iIsoModus == 3 && d.fSystemX2 != 0.5f) {
             if (!Ja(s_,
-                    "keep system concentration for the diagram x2 = " + ZahlImText(s_, GenSingle(d.fSystemX2)) +
-                        "maintain?" + kCRLF + "(\"No\" means reset to x2 = 0.5)",
+                    "keep system concentration for the diagram x2 = " +
+                        ZahlImText(s_, GenSingle(d.fSystemX2)) + "maintain?" + kCRLF +
+                        "(\"No\" means reset to x2 = 0.5)",
                     "change x2?"))
                 d.fSystemX2 = 0.5f;
             caption = " x2(L) = " + FormatMask(d.fSystemX2, "0.00#");
@@ -382,9 +389,9 @@ void StoffwahlController::PruefeExpDaten() {
                paar.find(Trim(m.aStoff[static_cast<size_t>(i)].CASRN)) != std::string::npos;
     };
     if (enthalten(m.iBinKomp1) && enthalten(m.iBinKomp2)) return;
-    const std::string frage = std::string("The substances still loaded in the editor of exper. data") + kCRLF +
-                              "are not identical with the substance of the current project." + kCRLF + kCRLF +
-                              "Delete the experimental data?";
+    const std::string frage = std::string("The substances still loaded in the editor of exper. data") +
+                              kCRLF + "are not identical with the substance of the current project." + kCRLF +
+                              kCRLF + "Delete the experimental data?";
     if (s_.ui.msg->Box(frage, kTitleWarning, MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes) return;
     ClearExpData(s_);
     s_.exp.sExpDatei.clear();

@@ -97,7 +97,8 @@ std::string OhneTrennzeichen(const std::string& text) {
 }
 
 void MeldeListeUnlesbar(ProgramState& s) {
-    s.ui.msg->Error(std::string("Synonym file synom7.txt not found,") + kCRLF + "call from FindSynonymVonCAS");
+    s.ui.msg->Error(std::string("Synonym file synom7.txt not found,") + kCRLF +
+                    "call from FindSynonymVonCAS");
 }
 
 }  // namespace
@@ -158,16 +159,17 @@ void SplitSynonymNameLine(const std::string& line, std::string& mainName, std::s
         }
 }
 
-void SucheCASvonSynom(ProgramState& s, std::string& name, std::string& cas, std::string& nameLine, Flag& iErr) {
+void SucheCASvonSynom(ProgramState& s, std::string& name, std::string& cas, std::string& nameLine,
+                      Flag& iErr) {
     name = SynonymName(name);
     const std::string key = SynonymSchluessel(name);
     std::vector<std::string> lines;
     if (!LiesListe(s, lines)) {
         const int err = errno;
-        const std::string text =
-            FileExists(s, kSynonymDatei) == kFalse
-                ? std::string("file 'SYNOM7.TXT' not found") + kCRLF + "Select your substance via substance list"
-                : std::string(err ? std::strerror(err) : "the file could not be read");
+        const std::string text = FileExists(s, kSynonymDatei) == kFalse
+                                     ? std::string("file 'SYNOM7.TXT' not found") + kCRLF +
+                                           "Select your substance via substance list"
+                                     : std::string(err ? std::strerror(err) : "the file could not be read");
         s.ui.msg->SubError("SucheCASvonSynom", text);
         iErr = kTrue;
         return;
@@ -218,7 +220,8 @@ void FindSynonymVonCAS(ProgramState& s, std::string& CASRN, std::string& Kopf, s
         std::array<std::string, 3> NN;
         ZerlegeSynonymNamenzeile(nameLine, HauptN, NN, Formel);
         Kopf = HauptN + kCRLF;
-        const auto weiterer = std::find_if(NN.rbegin(), NN.rend(), [](const std::string& n) { return !n.empty(); });
+        const auto weiterer =
+            std::find_if(NN.rbegin(), NN.rend(), [](const std::string& n) { return !n.empty(); });
         if (weiterer != NN.rend()) Kopf += *weiterer + kCRLF;
         Kopf += Formel + kCRLF + "CASRN" + CASRN;
         while (in.Lies(line)) {
@@ -234,7 +237,8 @@ void FindSynonymVonCAS(ProgramState& s, std::string& CASRN, std::string& Kopf, s
 
 void CallSynomTabelle(ProgramState& s, Flag& BErr) {
     const int16_t k = s.mix.iEditKomp;
-    std::string cas = k >= 0 && static_cast<size_t>(k) < s.mix.aStoff.size() ? Trim(s.mix.aStoff[k].CASRN) : "";
+    std::string cas =
+        k >= 0 && static_cast<size_t>(k) < s.mix.aStoff.size() ? Trim(s.mix.aStoff[k].CASRN) : "";
     if (cas.empty() || (Val(cas) == 0 && cas != "00-00-0")) {
         s.ui.msg->Warning("CASRN not given/ not correct");
         BErr = kTrue;
@@ -297,8 +301,8 @@ NamenSuche FindStoffVonName(ProgramState& s, const std::string& text, int16_t& p
     SucheCASvonSynom(s, name, cas, nameLine, iErr);
     if (iErr != kFalse) return NamenSuche::ListeFehlt;
     if (cas == "END") {
-        s.ui.msg->Box("nothing found under this name", "input error or substance not present", MsgIcon::Critical,
-                      MsgButtons::Ok);
+        s.ui.msg->Box("nothing found under this name", "input error or substance not present",
+                      MsgIcon::Critical, MsgButtons::Ok);
         return NamenSuche::NichtGefunden;
     }
     const int16_t a = FindStoffVonCAS(s, cas);

@@ -40,7 +40,8 @@ void SplitSynonymNameLine(const std::string& line, std::string& mainName, std::s
 // block is found when its CAS line equals that form or one of its synonym lines equals the name's search
 // key. cas is the CAS line of the block found, or "END"; nameLine is the name line of the block found (or
 // of the last block read). iErr = -1, with the message shown, when the list cannot be opened.
-void SucheCASvonSynom(ProgramState& s, std::string& name, std::string& cas, std::string& nameLine, Flag& iErr);
+void SucheCASvonSynom(ProgramState& s, std::string& name, std::string& cas, std::string& nameLine,
+                      Flag& iErr);
 
 // The synonym block of a CAS number: Kopf is the main name, the last non-empty further name, the formula
 // and "CASRN" + the number, joined by CR LF; FT the block's synonym lines, each ended by CR LF, with the
@@ -63,10 +64,10 @@ std::string IndexNameOhneZusatz(const std::string& bankName);
 
 // How a name search ended.
 enum class NamenSuche {
-    Gefunden,          // name or CAS number in the database index
-    UeberSynonym,      // found through the synonym list
-    NichtGefunden,     // not in the database: the message was shown
-    ListeFehlt,        // the synonym list could not be opened: the message was shown
+    Gefunden,       // name or CAS number in the database index
+    UeberSynonym,   // found through the synonym list
+    NichtGefunden,  // not in the database: the message was shown
+    ListeFehlt,     // the synonym list could not be opened: the message was shown
 };
 
 // Finds a typed name or CAS number: first in the database index (name before its first ";", or CAS

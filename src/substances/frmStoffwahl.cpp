@@ -156,7 +156,8 @@ void frmStoffwahl::BuildControls() {
     unten->setContentsMargins(0, 6, 0, 0);
     Hilfe = Named(new QPushButton(QStringLiteral("&Hilfe"), fraUnten), "Hilfe");
     cmdStoffwahlEsc = Named(new QPushButton(QStringLiteral("&Cancel <Esc>"), fraUnten), "cmdStoffwahlEsc");
-    cmdGemischOK = Named(new QPushButton(QStringLiteral("Mixture O.K.  Continue >"), fraUnten), "cmdGemischOK");
+    cmdGemischOK =
+        Named(new QPushButton(QStringLiteral("Mixture O.K.  Continue >"), fraUnten), "cmdGemischOK");
     unten->addStretch(1);
     for (QPushButton* b : {Hilfe, cmdStoffwahlEsc, cmdGemischOK}) {
         b->setMinimumWidth(TwipsToPixels(1500));
@@ -185,7 +186,8 @@ void frmStoffwahl::Connect() {
     connect(cmdLeftAll, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdLeftAll_Click(); }); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdUp_Click(); }); });
     connect(cmdDown, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdDown_Click(); }); });
-    connect(cmdGemischOK, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdGemischOK_Click(); }); });
+    connect(cmdGemischOK, &QPushButton::clicked, this,
+            [this] { Run([this] { ctrl_.cmdGemischOK_Click(); }); });
     connect(cmdStoffwahlEsc, &QPushButton::clicked, this,
             [this] { Run([this] { ctrl_.cmdStoffwahlEsc_Click(); }); });
     connect(Hilfe, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.Hilfe_Click(); }); });
@@ -211,7 +213,8 @@ bool frmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
             if (!text.empty()) Run([this, text] { ctrl_.NameCombo_Enter(text); });
             return true;
         }
-        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, NameCombo->lineEdit(), &QLineEdit::selectAll);
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, NameCombo->lineEdit(), &QLineEdit::selectAll);
         return false;
     }
     if (watched == Text1) {
@@ -257,7 +260,8 @@ void frmStoffwahl::Sync() {
         NameCombo->clear();
         NameCombo->addItems(history);
     }
-    if (NameCombo->currentText() != ToQ(ctrl_.NameComboText)) NameCombo->setEditText(ToQ(ctrl_.NameComboText));
+    if (NameCombo->currentText() != ToQ(ctrl_.NameComboText))
+        NameCombo->setEditText(ToQ(ctrl_.NameComboText));
 
     SyncList(StoffListe, ctrl_.StoffListe, ctrl_.StoffListeIndex);
     SyncList(lstSelected, ctrl_.lstSelected, ctrl_.lstSelectedIndex);

@@ -121,7 +121,8 @@ TEST(Stoffwahl, TenComponentsAtMost) {
     Auswahl a;
     a.c.Form_Load();
     for (int k = 1; k <= 10; ++k) a.Waehle(k);
-    EXPECT_EQ(a.c.txtIndexVisible, (std::array<bool, 10>{true, true, true, true, true, true, true, true, true, true}));
+    EXPECT_EQ(a.c.txtIndexVisible,
+              (std::array<bool, 10>{true, true, true, true, true, true, true, true, true, true}));
     a.Waehle(11);
     ASSERT_EQ(a.p.msg.boxes.size(), 1u);
     EXPECT_EQ(a.p.msg.boxes[0].text, " Maximum 10 components possible!");
@@ -143,7 +144,8 @@ TEST(Stoffwahl, UpAndDownReorderAndAlwaysCountAsChange) {
     EXPECT_EQ(a.c.lstSelectedIndex, 1);
     a.c.cmdDown_Click();
     a.c.cmdDown_Click();  // already last
-    EXPECT_EQ(a.c.lstSelected, (std::vector<std::string>{"6     1-Butanol", "7     Acetone", "5     2-Propanol"}));
+    EXPECT_EQ(a.c.lstSelected,
+              (std::vector<std::string>{"6     1-Butanol", "7     Acetone", "5     2-Propanol"}));
     EXPECT_EQ(a.c.lstSelectedIndex, 2);
 }
 
@@ -178,8 +180,8 @@ TEST(Stoffwahl, NameSearchHighlightsFirstAndMovesOnTheSecondEnter) {
         int index;
         const char* shown;
     } cases[] = {{"toluene", 9, "Toluene"},
-                 {"Äthanol", 2, "Ethanol"},      // through the synonym list
-                 {"108-88-3", 9, "Toluene"},     // CAS number
+                 {"Äthanol", 2, "Ethanol"},   // through the synonym list
+                 {"108-88-3", 9, "Toluene"},  // CAS number
                  {"MTBE", 28, "Methyl tert-butyl ether"}};
     for (const auto& c : cases) {
         a.c.NameCombo_Enter(c.typed);
@@ -367,7 +369,7 @@ TEST(Stoffwahl, ProjectPositionsBeyondTheDatabaseAreSkipped) {
     a.c.Form_Load();
     EXPECT_EQ(a.c.lstSelected, std::vector<std::string>{"3     Ethanol"});
     ASSERT_EQ(a.p.msg.boxes.size(), 1u);  // the repeat: "already selected"
-    a.c.cmdGemischOK_Click();  // one substance now: the count differs from the mixture's
+    a.c.cmdGemischOK_Click();             // one substance now: the count differs from the mixture's
     EXPECT_EQ(a.p.msg.boxes.back().text, "At least two substances!");
 }
 
@@ -385,11 +387,14 @@ TEST(Stoffwahl, OpenDiagramAsksWhetherItsConditionStays) {
         float x22;
     } cases[] = {
         {1, 350, 101.325, 0.5f, 0, MsgAnswer::No,
-         "system temperature for the diagram T = 350 keep K? \r\n(\"No\" means reset to T = 298.15 K (25 °C))",
+         "system temperature for the diagram T = 350 keep K? \r\n(\"No\" means reset to T = 298.15 K (25 "
+         "°C))",
          "T change?", " T = 298.15 K", 298.15, 101.325, 0.5f},
-        {1, 350, 101.325, 0.5f, 273.15, MsgAnswer::Yes, nullptr, "T change?", " T = 76.85 °C", 350, 101.325, 0.5f},
+        {1, 350, 101.325, 0.5f, 273.15, MsgAnswer::Yes, nullptr, "T change?", " T = 76.85 °C", 350, 101.325,
+         0.5f},
         {2, 298.15, 200, 0.5f, 0, MsgAnswer::Yes,
-         "system pressure for the diagra p = 200 keep kPa? \r\n(\"No\" means reset to p = 101.325 kPa (normal "
+         "system pressure for the diagra p = 200 keep kPa? \r\n(\"No\" means reset to p = 101.325 kPa "
+         "(normal "
          "pressure))",
          "change p?", " p = 200.0 kPa", 298.15, 200, 0.5f},
         {3, 298.15, 101.325, 0.3f, 0, MsgAnswer::No,
@@ -442,7 +447,8 @@ TEST(Stoffwahl, OpenDiagramAsksWhetherItsConditionStays) {
     de.Waehle(1);
     de.Waehle(2);
     de.c.cmdGemischOK_Click();
-    EXPECT_EQ(de.p.msg.boxes.at(0).text.substr(0, 60), "keep system concentration for the diagram x2 = 0,25maintain?");
+    EXPECT_EQ(de.p.msg.boxes.at(0).text.substr(0, 60),
+              "keep system concentration for the diagram x2 = 0,25maintain?");
     EXPECT_EQ(de.p.shell.caption.at("frmGraph2D.cmdZInput"), " x2(L) = 0.25");
 }
 
@@ -461,9 +467,10 @@ TEST(Stoffwahl, InterchangedComponentsOfAnOpenDiagram) {
         a.c.cmdGemischOK_Click();
         ASSERT_EQ(a.p.msg.boxes.size(), 1u);
         EXPECT_EQ(a.p.msg.boxes[0].title, "reset the interchange 1<=>2? ");
-        EXPECT_EQ(a.p.msg.boxes[0].text,
-                  "keep the interchange of the components?\r\n(\"No\" means reset to standard ((1) left-hand, (2) "
-                  "right-hand))");
+        EXPECT_EQ(
+            a.p.msg.boxes[0].text,
+            "keep the interchange of the components?\r\n(\"No\" means reset to standard ((1) left-hand, (2) "
+            "right-hand))");
         EXPECT_EQ(a.p.s.diag.iDiagKomp1, answer == MsgAnswer::Yes ? 2 : 1);
         EXPECT_EQ(a.p.s.diag.iDiagKomp2, answer == MsgAnswer::Yes ? 1 : 2);
     }
@@ -509,9 +516,10 @@ TEST(Stoffwahl, ExperimentalDataOfAnotherPairLeadToTheQuestion) {
         a.c.cmdGemischOK_Click();
         ASSERT_EQ(a.p.msg.boxes.size(), c.asked ? 1u : 0u) << c.what;
         if (c.asked) {
-            EXPECT_EQ(a.p.msg.boxes[0].text,
-                      "The substances still loaded in the editor of exper. data\r\nare not identical with the "
-                      "substance of the current project.\r\n\r\nDelete the experimental data?");
+            EXPECT_EQ(
+                a.p.msg.boxes[0].text,
+                "The substances still loaded in the editor of exper. data\r\nare not identical with the "
+                "substance of the current project.\r\n\r\nDelete the experimental data?");
             EXPECT_EQ(a.p.msg.boxes[0].title, kTitleWarning);
             EXPECT_EQ(a.p.msg.boxes[0].icon, MsgIcon::None);
         }

@@ -23,10 +23,17 @@ std::string Zeilen(std::initializer_list<const char*> lines) {
 }
 
 // Three blocks; the second carries the CAS number of the third among its synonyms.
-const std::string kListe = Zeilen({"11-11-1", "*Alpha_'Alfa'_'Alpha two'_A1", "ALPHA", "ALFA", "ME-THYL(X)", "",
-                                   "22-22-2", "*Beta_B1", "BETA", "33-33-3", "NOTANAME", "",  //
-                                   "33-33-3", "*Gamma", "GAMMA", "",                          //
-                                   "00-00-0", "*Nothing_X", "NULL", "", "END"});
+const std::string kListe = Zeilen({"11-11-1",    "*Alpha_'Alfa'_'Alpha two'_A1",
+                                   "ALPHA",      "ALFA",
+                                   "ME-THYL(X)", "",
+                                   "22-22-2",    "*Beta_B1",
+                                   "BETA",       "33-33-3",
+                                   "NOTANAME",   "",  //
+                                   "33-33-3",    "*Gamma",
+                                   "GAMMA",      "",  //
+                                   "00-00-0",    "*Nothing_X",
+                                   "NULL",       "",
+                                   "END"});
 
 TEST(ZerlegeSynonymNamenzeile, SplitsMainNameFurtherNamesAndFormula) {
     struct Case {
@@ -61,8 +68,8 @@ TEST(SplitSynonymNameLine, KeepsEnclosingCharactersAndBlanksTheSeparators) {
         const char* formula;
     } cases[] = {
         {"*Water_\"Wasser\"_H2O", "Water", "\"Wasser\" ", "H2O"},
-        {"*Water_ H2O ", "Water", "", "H2O"},      // one "_": the formula is trimmed
-        {"*Water", "Water", "Water", "kept"},      // no "_": further = main name, formula untouched
+        {"*Water_ H2O ", "Water", "", "H2O"},  // one "_": the formula is trimmed
+        {"*Water", "Water", "Water", "kept"},  // no "_": further = main name, formula untouched
         {"*A_'b'_'c'_'d'_'e'_F", "A", "'b' 'c' 'd' 'e'_", "F"},  // only the first three "_" become blanks
     };
     for (const auto& c : cases) {
@@ -112,9 +119,10 @@ TEST(FindSynonymVonCAS, ReportsMissingNumbersAndBrokenLists) {
     FindSynonymVonCAS(p.s, cas, kopf, ft, BErr);
     EXPECT_EQ(BErr, kTrue);
     ASSERT_EQ(p.msg.boxes.size(), 2u);
-    EXPECT_EQ(p.msg.boxes[1].text,
-              "CASRN is still missing in the synonym file synom7.txt\r\nWARNING!\r\nThus, this substance cannot "
-              "found\r\nin the database via substance name entry.");
+    EXPECT_EQ(
+        p.msg.boxes[1].text,
+        "CASRN is still missing in the synonym file synom7.txt\r\nWARNING!\r\nThus, this substance cannot "
+        "found\r\nin the database via substance name entry.");
     EXPECT_EQ(p.msg.boxes[1].icon, MsgIcon::Critical);
     EXPECT_TRUE(ft.empty());
 
@@ -197,7 +205,7 @@ TEST(SucheCASvonSynom, FindsBlocksBySearchKeyOrCasLine) {
         {"22-22-2", "22-22-2", "22-22-2"},     // the CAS line itself
         {"33-33-3", "33-33-3", "22-22-2"},     // as 333333 it is a synonym of the earlier block
         {"notaname", "NOTANAME", "22-22-2"},
-        {"end", "END", "END"},               // the END line is no block
+        {"end", "END", "END"},  // the END line is no block
         {"nowhere", "NOWHERE", "END"},
     };
     for (const auto& c : cases) {
@@ -269,11 +277,11 @@ TEST(FindStoffVonName, IndexFirstThenSynonymsAndMessagesWhenNothingFits) {
         NamenSuche outcome;
         int16_t pos;
     } cases[] = {
-        {"alpha", NamenSuche::Gefunden, 1},        // the name before ";"
+        {"alpha", NamenSuche::Gefunden, 1},  // the name before ";"
         {"  BETA ", NamenSuche::Gefunden, 2},
-        {"64-17-5", NamenSuche::Gefunden, 3},      // CAS number of the index
+        {"64-17-5", NamenSuche::Gefunden, 3},            // CAS number of the index
         {"Alpha; first", NamenSuche::NichtGefunden, 0},  // the ";" part is not searched
-        {"alfa", NamenSuche::UeberSynonym, 1},     // synonym list -> CAS -> position
+        {"alfa", NamenSuche::UeberSynonym, 1},           // synonym list -> CAS -> position
         {"Me-x", NamenSuche::UeberSynonym, 1},
     };
     for (const auto& c : cases) {
@@ -310,9 +318,9 @@ TEST(FindStoffVonName, SampleDatabaseNamesAndSynonyms) {
         const char* typed;
         int16_t pos;
     } cases[] = {
-        {"ethanol", 3},          {"Äthanol", 3},        {"Ethyl alcohol", 3}, {"ethylalkohol", 3},
-        {"MEK", 8},              {"Methylethylketon", 8}, {"108-88-3", 10},   {"Toluol", 10},
-        {"Kohlendioxyd", 44},    {"n-Dekan", 19},       {"Hydrogen sulphide", 47}, {"Essigsaeure", 25},
+        {"ethanol", 3},       {"Äthanol", 3},          {"Ethyl alcohol", 3},      {"ethylalkohol", 3},
+        {"MEK", 8},           {"Methylethylketon", 8}, {"108-88-3", 10},          {"Toluol", 10},
+        {"Kohlendioxyd", 44}, {"n-Dekan", 19},         {"Hydrogen sulphide", 47}, {"Essigsaeure", 25},
     };
     for (const auto& c : cases) {
         int16_t pos = 0;

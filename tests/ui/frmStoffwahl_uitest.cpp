@@ -65,7 +65,8 @@ class SelectionWindowTest : public QObject {
         QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
         QVERIFY(form);
         QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
-        QCOMPARE(form->windowTitle(), QStringLiteral("  Selection of mixing components (available:   50 substances)"));
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("  Selection of mixing components (available:   50 substances)"));
 
         auto* liste = Child<QListWidget>(form, "StoffListe");
         auto* rechts = Child<QListWidget>(form, "lstSelected");

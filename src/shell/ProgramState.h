@@ -55,6 +55,7 @@ struct MixtureData {
     Flag bKritOK = kFalse;  // the critical cross data of all pairs are valid
     Flag bDatenGeaendert = kFalse;  // forces the UNIFAC models to reload and decode at their next call
     int16_t iEditKomp = 0;
+    int16_t iStoffwahlPos = 0;  // 1-based database position highlighted in the selection window
 };
 
 // The open substance database and its index.
@@ -158,6 +159,7 @@ struct DiagramData {
     double dMixGapXV = 0;                 // vapour of the three-phase point (x2)
     double dTangenteY0 = 0, dTangenteSteigung = 0, dTangenteX = 0;
     Flag bPunktSortierungY = kFalse;      // measured points sorted by y; off in the activity-coefficient concept
+    std::string sZusatzzeile;          // the user's footer text of the diagram
 };
 
 // Single-point calculations and the CSV result log.
@@ -221,6 +223,7 @@ struct WindowPositions {
     int iTextEditLeft = 0, iTextEditTop = 0;
     int iTextEditInfoLeft = 0, iTextEditInfoTop = 0;
     int iDistProtokollLeft = 0, iDistProtokollTop = 0;
+    int16_t iTextEditModus = 0;  // layout of the text window: 0 synonym list, 1 project status
 };
 
 // Data situation ("traffic lights").

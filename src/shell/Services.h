@@ -55,6 +55,16 @@ class PointerControl {
     virtual void SetShape(int shape) = 0;
 };
 
+// The read-only text window: its layout (0 synonym list, 1 project status) and what the caller sets
+// before showing it. Heights and tops are twips.
+struct TextEditRequest {
+    int16_t modus = 0;
+    std::string caption, info, text;
+    bool infoVisible = true;
+    int textTop = 0, textHeight = 0, windowHeight = 0;
+    bool modal = false;
+};
+
 // What the core needs of the main window and the set of loaded windows.
 class ShellView {
   public:
@@ -74,6 +84,8 @@ class ShellView {
     virtual void ShowHelp(int topic) = 0;
     // Shows the named tool window, creating it when it is not loaded.
     virtual void ShowForm(const std::string& formName) = 0;
+    // Lays out and shows the text window.
+    virtual void ShowTextEdit(const TextEditRequest& /*request*/) {}
 };
 
 // A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".

@@ -315,4 +315,17 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
+int16_t iZeilen(const std::string& text) {
+    int count = 0;
+    size_t from = 0;
+    for (;;) {
+        const size_t p = text.find("\r\n", from);
+        ++count;
+        if (p == std::string::npos || count == INT16_MAX) break;
+        from = p + 2;
+        if (from >= text.size()) break;
+    }
+    return static_cast<int16_t>(count);
+}
+
 }  // namespace mixtherm

@@ -54,6 +54,9 @@ std::string Cp1252ToUtf8(const std::string& in);
 // Characters without a Windows-1252 code become "?".
 std::string Utf8ToCp1252(const std::string& in);
 
+// The number of lines of a text joined by CR LF: the empty text counts 1, a final line break adds none.
+int16_t iZeilen(const std::string& text);
+
 // Text helpers.
 char UpperAscii(char c);
 std::string UpperAscii(const std::string& s);

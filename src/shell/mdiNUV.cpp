@@ -18,6 +18,8 @@
 #include "shell/Declare.h"
 #include "shell/ProgrammStart.h"
 #include "shell/frmPhantom1.h"
+#include "shell/frmTextEdit.h"
+#include "substances/frmStoffwahl.h"
 
 namespace mixtherm {
 
@@ -35,6 +37,24 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     s_.ui.files = &files_;
     BuildMenus();
     BuildToolbar();
+    RegisterForms();
+}
+
+void mdiNUV::RegisterForms() {
+    RegisterFormFactory(QStringLiteral("frmStoffwahl"), [this](mdiNUV&) -> QWidget* {
+        auto* form = new frmStoffwahl(s_);
+        QMdiSubWindow* frame = mdiArea->addSubWindow(form);
+        frame->resize(frame->sizeHint().expandedTo(form->size()));
+        frame->move(TwipsToPixels(s_.win.iStoffwahlLeft), TwipsToPixels(s_.win.iStoffwahlTop));
+        return form;
+    });
+}
+
+QObject* mdiNUV::Control(const QString& name) const {
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot < 0) return controls_.value(name);
+    QWidget* form = Form(name.left(dot));
+    return form ? form->findChild<QObject*>(name.mid(dot + 1)) : nullptr;
 }
 
 mdiNUV::~mdiNUV() {
@@ -182,6 +202,7 @@ void mdiNUV::BuildMenus() {
     QAction* stoff = menuBar()->addAction(QStringLiteral("Substances"));
     Register(QStringLiteral("mnuStoff"), stoff);
     stoff->setEnabled(false);
+    connect(stoff, &QAction::triggered, this, [this] { ShowForm("frmStoffwahl"); });
     QAction* modell = menuBar()->addAction(QStringLiteral("Models"));
     Register(QStringLiteral("mnuModell"), modell);
     modell->setEnabled(false);
@@ -414,6 +435,32 @@ void mdiNUV::ShowForm(const std::string& formName) {
     w->activateWindow();
 }
 
+void mdiNUV::UnloadForm(const std::string& formName) {
+    QWidget* f = Form(ToQ(formName));
+    if (!f) return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    if (!frame) frame = f;
+    if (frame->close()) delete frame;
+    forms_.removeAll(nullptr);
+}
+
+void mdiNUV::ShowTextEdit(const TextEditRequest& request) {
+    s_.win.iTextEditModus = request.modus;
+    auto* f = qobject_cast<frmTextEdit*>(Form(QStringLiteral("frmTextEdit")));
+    if (!f) {
+        f = new frmTextEdit(s_, this);
+        RegisterForm(f);
+    }
+    f->Zeige(request);
+    if (request.modal) {
+        f->exec();
+        return;
+    }
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+
 void mdiNUV::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && help_) MDIForm_Activate(s_);
@@ -440,15 +487,6 @@ void mdiNUV::UnloadAllForms() {
     }
     forms_.removeAll(nullptr);
     setUpdatesEnabled(true);
-}
-
-void mdiNUV::UnloadForm(const std::string& formName) {
-    QWidget* f = Form(ToQ(formName));
-    if (!f) return;
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-    if (!frame) frame = f;
-    if (frame->close()) delete frame;
-    forms_.removeAll(nullptr);
 }
 
 namespace {

@@ -43,8 +43,9 @@ class mdiNUV : public QMainWindow, public ShellView {
     QWidget* Form(const QString& name) const;
     QMdiArea* MdiArea() const { return mdiArea; }
     HelpService& Help() { return *help_; }
-    // A named menu entry, toolbar button or control, or nullptr.
-    QObject* Control(const QString& name) const { return controls_.value(name); }
+    // A named menu entry, toolbar button or control, or nullptr; "frmX.control" names a control of the
+    // loaded tool window frmX.
+    QObject* Control(const QString& name) const;
 
     // ShellView
     bool IsFormLoaded(const std::string& formName) const override;
@@ -56,6 +57,7 @@ class mdiNUV : public QMainWindow, public ShellView {
     void SetBackColor(const std::string& control, int32_t rgb) override;
     void ShowHelp(int topic) override;
     void ShowForm(const std::string& formName) override;
+    void ShowTextEdit(const TextEditRequest& request) override;
 
     // Controls of the window.
     QMdiArea* mdiArea = nullptr;
@@ -76,6 +78,7 @@ class mdiNUV : public QMainWindow, public ShellView {
   private:
     void BuildMenus();
     void BuildToolbar();
+    void RegisterForms();
     QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
     QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
     void Register(const QString& name, QObject* o);

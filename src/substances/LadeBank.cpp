@@ -83,6 +83,8 @@ void LadeBank(ProgramState& s, int16_t iBankTyp, const std::string& path, Flag& 
 
 int16_t FindStoffVonCAS(const DatabaseData& bank, const std::string& cas) {
     const std::string key = Trim(cas);
+    // A missing CAS number names no substance, although some records have none.
+    if (key.empty()) return 0;
     const int n = std::min<int>(bank.nBankStoffe, static_cast<int>(bank.aBankCAS.size()) - 1);
     for (int k = 1; k <= n; ++k)
         if (Trim(bank.aBankCAS[static_cast<size_t>(k)]) == key) return static_cast<int16_t>(k);

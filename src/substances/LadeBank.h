@@ -13,7 +13,8 @@ namespace mixtherm {
 // database open before stays open with its index. Shows no message.
 void LadeBank(ProgramState& s, int16_t iBankTyp, const std::string& path, Flag& bFehlt, Flag& BErr);
 
-// The 1-based position in the index whose CAS number, trimmed, equals the trimmed `cas`; 0 when none.
+// The 1-based position in the index whose CAS number, trimmed, equals the trimmed `cas`; 0 when none
+// or when `cas` is blank.
 int16_t FindStoffVonCAS(const DatabaseData& bank, const std::string& cas);
 inline int16_t FindStoffVonCAS(const ProgramState& s, const std::string& cas) {
     return FindStoffVonCAS(s.bank, cas);

@@ -58,10 +58,6 @@ class RecordingShell : public ShellView {
         ++unloadCalls;
         loaded.clear();
     }
-    void UnloadForm(const std::string& name) override {
-        unloaded.push_back(name);
-        loaded.erase(name);
-    }
     void SetEnabled(const std::string& c, bool on) override { enabled[c] = on; }
     void SetVisible(const std::string& c, bool on) override { visible[c] = on; }
     void SetCaption(const std::string& c, const std::string& t) override { caption[c] = t; }
@@ -71,6 +67,10 @@ class RecordingShell : public ShellView {
         shown.push_back(name);
         loaded.insert(name);
     }
+    void UnloadForm(const std::string& name) override {
+        if (loaded.erase(name)) unloaded.push_back(name);
+    }
+    void ShowTextEdit(const TextEditRequest& r) override { textWindows.push_back(r); }
 
     std::set<std::string> loaded;
     int unloadCalls = 0;
@@ -80,6 +80,8 @@ class RecordingShell : public ShellView {
     std::map<std::string, int32_t> backColor;
     std::vector<int> helpTopics;
     std::vector<std::string> shown;
+    std::vector<std::string> unloaded;
+    std::vector<TextEditRequest> textWindows;
 };
 
 // Answers file dialogs from a queue of paths; an empty entry (or an empty queue) is a cancel.

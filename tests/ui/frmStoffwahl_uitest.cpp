@@ -1,0 +1,203 @@
+// The selection window and the synonym text window, driven through their named controls on the sample
+// database of the program folder.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "shell/Declare.h"
+#include "shell/TextForms.h"
+#include "shell/frmTextEdit.h"
+#include "shell/mdiNUV.h"
+#include "substances/LadeBank.h"
+#include "substances/Synom.h"
+#include "substances/frmStoffwahl.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+
+namespace {
+
+// The state as it stands after the sample database was opened.
+void OeffneBeispielBank(ProgramState& s) {
+    s.app.sAppPfad = MIXTHERM_APP_DIR;
+    Flag bFehlt = kFalse, BErr = kFalse;
+    LadeBank(s, 7, "SAMPLE50.Z07", bFehlt, BErr);
+    QCOMPARE(BErr, kFalse);
+    s.bank.iAktBankTyp = 7;
+    s.bank.sBankZ07 = std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07";
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    s.mix.iBinKomp1 = 1;
+    s.mix.iBinKomp2 = 2;
+    s.win.iStoffwahlLeft = 260;
+    s.win.iStoffwahlTop = 400;
+    DimKomponentenArrays(s, 2);
+}
+
+template <typename T>
+T* Child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) qWarning("missing control %s", name);
+    return c;
+}
+
+}  // namespace
+
+class SelectionWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void substancesMenuOpensTheWindowAndTwoSubstancesBecomeTheMixture() {
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        OeffneBeispielBank(s);
+        w.show();
+        auto* menu = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")));
+        QVERIFY(menu);
+        menu->setEnabled(true);
+        menu->trigger();
+        QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
+        QVERIFY(form);
+        QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("  Selection of mixing components (available:   50 substances)"));
+
+        auto* liste = Child<QListWidget>(form, "StoffListe");
+        auto* rechts = Child<QListWidget>(form, "lstSelected");
+        auto* name = Child<QComboBox>(form, "NameCombo");
+        auto* nr = Child<QLineEdit>(form, "Text1");
+        QVERIFY(liste && rechts && name && nr);
+        QCOMPARE(liste->count(), 50);
+        QCOMPARE(liste->currentRow(), 0);
+        QCOMPARE(Child<QLineEdit>(form, "txtDatenbank")->text(), QStringLiteral("SAMPLE50.Z07"));
+
+        // By the list: highlight ethanol and press ">".
+        liste->setCurrentRow(2);
+        QCOMPARE(Child<QLineEdit>(form, "tex4")->text(), QStringLiteral("CASRN   64-17-5     "));
+        QCOMPARE(Child<QLineEdit>(form, "Text2")->text(), QStringLiteral("structure:CCO"));
+        QCOMPARE(nr->text(), QStringLiteral("3"));
+        Child<QPushButton>(form, "cmdRightOne")->click();
+        QCOMPARE(liste->item(2)->text(), QStringLiteral("3"));
+
+        // By name: the first Enter highlights, the second moves it right.
+        name->lineEdit()->setText(QStringLiteral("toluol"));
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QCOMPARE(liste->currentRow(), 9);
+        QCOMPARE(name->currentText(), QStringLiteral("Toluene"));
+        QCOMPARE(rechts->count(), 1);
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QCOMPARE(rechts->count(), 2);
+        QCOMPARE(rechts->item(1)->text(), QStringLiteral("10    Toluene"));
+        QVERIFY(Child<QLineEdit>(form, "txtIndex_1")->isVisibleTo(form));
+        QVERIFY(!Child<QLineEdit>(form, "txtIndex_2")->isVisibleTo(form));
+
+        // By system number, then Enter in the box; removed again with "<".
+        nr->clear();
+        QTest::keyClicks(nr, QStringLiteral("36"));
+        QCOMPARE(liste->currentRow(), 35);
+        QCOMPARE(name->currentText(), QStringLiteral("Ethylene glycol"));
+        QTest::keyClick(nr, Qt::Key_Return);
+        QCOMPARE(rechts->count(), 3);
+        Child<QPushButton>(form, "cmdLeftOne")->click();
+        QCOMPARE(rechts->count(), 2);
+        QCOMPARE(liste->item(35)->text().left(6), QStringLiteral("36    "));
+        QVERIFY(msg.boxes.empty());
+
+        Child<QPushButton>(form, "cmdGemischOK")->click();
+        QCOMPARE(s.mix.nKomp, int16_t(2));
+        QCOMPARE(s.mix.aKompIndex, (std::vector<int16_t>{0, 3, 10}));
+        QCOMPARE(QString::fromStdString(Trim(s.mix.aStoff[2].Name)), QStringLiteral("Toluene"));
+        QVERIFY(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuModell")))->isEnabled());
+        QCOMPARE(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuSubEdit_1")))->text(),
+                 QStringLiteral("Ethanol"));
+        QTRY_VERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
+        QCOMPARE(IsFormLoaded(s, "frmStoffwahl"), kFalse);
+
+        // Opened again, the window shows the mixture; Esc closes it and keeps the place.
+        menu->trigger();
+        form = w.Form(QStringLiteral("frmStoffwahl"));
+        QVERIFY(form);
+        QCOMPARE(Child<QListWidget>(form, "lstSelected")->count(), 2);
+        form->parentWidget()->move(TwipsToPixels(900), TwipsToPixels(600));
+        QTest::keyClick(Child<QListWidget>(form, "StoffListe"), Qt::Key_Escape);
+        QTRY_VERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
+        QCOMPARE(s.win.iStoffwahlLeft, PixelsToTwips(TwipsToPixels(900)));
+        QCOMPARE(s.mix.nKomp, int16_t(2));
+    }
+
+    void oneSubstanceIsRefused() {
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        OeffneBeispielBank(s);
+        w.ShowForm("frmStoffwahl");
+        QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
+        QVERIFY(form);
+        QTest::keyClick(Child<QListWidget>(form, "StoffListe"), Qt::Key_Return);  // Water
+        Child<QPushButton>(form, "cmdGemischOK")->click();
+        QCOMPARE(msg.boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(msg.boxes[0].text), QStringLiteral("At least two substances!"));
+        QVERIFY(w.Form(QStringLiteral("frmStoffwahl")));
+        QVERIFY(!w.cmdDatenDiagnose->isEnabled());
+        QCOMPARE(s.mix.nKomp, int16_t(0));
+    }
+
+    void synonymListInTheTextWindow() {
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        OeffneBeispielBank(s);
+        s.win.iTextEditLeft = 3000;
+        s.win.iTextEditTop = 60;
+        s.mix.aStoff[0].CASRN = "64-17-5     ";
+        s.mix.iEditKomp = 0;
+        Flag BErr = kFalse;
+        CallSynomTabelle(s, BErr);
+        QCOMPARE(BErr, kFalse);
+        auto* f = qobject_cast<frmTextEdit*>(w.Form(QStringLiteral("frmTextEdit")));
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->isModal());
+        QCOMPARE(f->windowTitle(), QStringLiteral(" List of synonyms"));
+        QVERIFY(f->txtEditInfo->isVisible());
+        QCOMPARE(f->txtEditInfo->toPlainText(), QStringLiteral("Ethanol\nC2H6O\nCASRN64-17-5"));
+        QVERIFY(f->txtEditText->toPlainText().startsWith(QStringLiteral("ETHANOL\nETHYLALCOHOL\n")));
+        QCOMPARE(f->objectName(), QStringLiteral("frmTextEdit"));
+        f->move(TwipsToPixels(4500), TwipsToPixels(300));
+        f->cmdClose->click();
+        QTRY_VERIFY(!w.Form(QStringLiteral("frmTextEdit")));
+        QCOMPARE(s.win.iTextEditLeft, PixelsToTwips(TwipsToPixels(4500)));
+        QVERIFY(msg.boxes.empty());
+
+        CallSynomTabelle(s, BErr);  // Esc unloads it too
+        f = qobject_cast<frmTextEdit*>(w.Form(QStringLiteral("frmTextEdit")));
+        QVERIFY(f);
+        QTest::keyClick(f->txtEditText, Qt::Key_Escape);
+        QTRY_VERIFY(!w.Form(QStringLiteral("frmTextEdit")));
+    }
+
+    void captionOfAnotherWindowsControl() {
+        ProgramState s;
+        mdiNUV w(s);
+        auto* diagram = new QWidget(&w, Qt::Window);
+        diagram->setObjectName(QStringLiteral("frmGraph2D"));
+        auto* button = new QPushButton(diagram);
+        button->setObjectName(QStringLiteral("cmdZInput"));
+        w.RegisterForm(diagram);
+        s.ui.shell->SetCaption("frmGraph2D.cmdZInput", " T = 298.15 K");
+        QCOMPARE(button->text(), QStringLiteral(" T = 298.15 K"));
+        s.ui.shell->UnloadForm("frmGraph2D");
+        QCOMPARE(IsFormLoaded(s, "frmGraph2D"), kFalse);
+    }
+};
+
+QTEST_MAIN(SelectionWindowTest)
+#include "frmStoffwahl_uitest.moc"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dbeditor/BankDatei.h"
+#include "expdata/ExpDatenSatz.h"
 #include "shell/DatenDiagnose.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"

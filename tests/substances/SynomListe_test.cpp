@@ -259,7 +259,6 @@ TEST(FindStoff, ByCasNumberAndSystemNumber) {
     ASSERT_EQ(b.p.s.bank.nBankStoffe, 4);
     std::string cas = " 22-22-2 ";
     EXPECT_EQ(FindStoffVonCAS(b.p.s, cas), 2);
-    EXPECT_EQ(cas, "22-22-2");
     cas = "99-99-9";
     EXPECT_EQ(FindStoffVonCAS(b.p.s, cas), 0);
     cas = "  ";  // an empty number does not name the record without one

@@ -80,7 +80,6 @@ class RecordingShell : public ShellView {
     std::map<std::string, int32_t> backColor;
     std::vector<int> helpTopics;
     std::vector<std::string> shown;
-    std::vector<std::string> unloaded;
     std::vector<TextEditRequest> textWindows;
 };
 

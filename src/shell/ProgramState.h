@@ -25,9 +25,17 @@ struct ExpPunktRec {
     double xV2 = 0;  // vapour y2, -1 when not measured
 };
 
-// One point of a curve; element 0 of a point list carries the count in X.
+// One point of a curve, four single-precision fields: ordinate, abscissa and two auxiliary state values.
+// Element 0 of a point list is its header: X the count, Z and W the kind codes of the auxiliary values.
 struct KurvenPunktRec {
-    double Y = 0, X = 0, Z1 = 0, Z2 = 0;
+    float Y = 0, X = 0, Z = 0, W = 0;
+};
+
+// One slot of the axis-range table: a (minimum, maximum) pair. The enthalpy-of-vaporization slot holds
+// whole numbers and uses iMin, iMax; every other slot uses fMin, fMax.
+struct AchsenBereich {
+    float fMin = 0, fMax = 0;
+    int32_t iMin = 0, iMax = 0;
 };
 
 // Selected components, their working substance records and pure-component data.
@@ -140,6 +148,21 @@ struct DiagramData {
     Flag bRealKurve = kFalse;          // the model curve is drawn with its mixing gap
     Flag bMixGap = kFalse;             // a mixing gap was found for the diagram
     double dMixGapX1 = 0, dMixGapX2 = 0;  // its ends (x2)
+    // Diagram catalogue, dispatcher and curve generation.
+    std::string sAchsenKlasseAlt;                  // axis class of the open diagram
+    std::vector<AchsenBereich> aAchsenBereiche = std::vector<AchsenBereich>(23);
+    std::string sDiagrammTitel, sXAchsenTitel, sYAchsenTitel;
+    int16_t nCalcCurves = 1;                       // curves one curve computation returns
+    std::vector<std::string> aModellLegende = std::vector<std::string>(7);
+    std::string sModellLegende;
+    Flag bMixGapTyp = kFalse;                      // the type takes part in mixing-gap handling
+    double dMixGapY1 = 0, dMixGapY2 = 0;           // ordinates at the gap ends (T in K)
+    double dMixGapXV = 0;                          // vapour composition of the three-phase state
+    std::string sKurvenStatus;                     // status text of the last curve
+    Flag bDrawCurveNow = kFalse;
+    Flag bTpxInputCancel = kFalse;
+    Flag bKurvenMischen = kFalse;                  // option: keep a diagram whose axis class fits
+    float fBatchDauer = 0, fBatchTMin = 0, fBatchTMax = 0;  // written by the batch window
 };
 
 // Single-point calculations and the CSV result log.

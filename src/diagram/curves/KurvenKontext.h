@@ -1,0 +1,68 @@
+// What the kernels of the curve generator share with its frame: the call's arguments, the step sizes,
+// the mixing gap found by the pre-step, and the appending of points. Internal to the generator.
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "shell/ProgramState.h"
+
+namespace mixtherm::kurven {
+
+// A fault inside a kernel that ends the computation on the trapped-error path; what() is the text the
+// message box shows.
+class KurvenFehler : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Kontext {
+    ProgramState& s;
+    int16_t iTyp;
+    double dT, dP;
+    float vX2;
+    std::vector<KurvenPunktRec>& aKurve1;
+    std::vector<KurvenPunktRec>& aKurve2;
+    std::vector<double>& aXKurve;
+    const std::vector<float>& aP0;
+    int i, j;  // diagram components 1 and 2
+    Flag& bOutside;
+    Flag bRealKurve;
+    double dTBinodalMax;
+    double& dMixGapX1;
+    double& dMixGapY1;
+    double& dMixGapX2;
+    double& dMixGapY2;
+    double& dMixGapXV;
+    std::string& sStatus;
+    Flag& bAbort;
+
+    float dX = 0, dY = 0;          // axis width / points per curve
+    double xA = 0, xB = 0;         // the gap's liquids (fractions of j) from the pre-step
+    double xLow = 0, xHigh = 0;    // the smaller and the larger of them
+    int16_t n1 = 0, n2 = 0;        // point counters of the two lists
+
+    bool MitLuecke() const { return s.diag.bMixGap != kFalse; }
+    bool RealeLuecke() const { return bRealKurve != kFalse && MitLuecke(); }
+    bool PhiPhi() const { return s.model.bPhiPhiKonzept != kFalse; }
+
+    // The working composition with x(j) = xj and x(i) = 1 - xj.
+    void SetzeX(double xj);
+    // The shared vapour start with y(j) = yj and y(i) = 1 - yj.
+    void SetzeY(double yj);
+    // A fraction of j as the abscissa shows it: the mass fraction when compositions are shown so.
+    float Abszisse(double xj) const;
+    // Appends a point to list 1 or 2, growing it to elements 0..n.
+    void Speichere(int liste, float X, float Y, float Z, float W = 0);
+    // Writes both headers: counts and kind codes.
+    void Koepfe(float zArt, float wArt);
+    // Clears bOutside when the point lies inside the coordinate range.
+    void PruefeBereich(bool innen);
+};
+
+// The kernels of the boiling and dew curves.
+void KurveSiedeDruck(Kontext& k);       // type 1, p-x at T
+void KurveSiedeTemperatur(Kontext& k);  // type 4, T-x at p
+
+}  // namespace mixtherm::kurven

@@ -1,6 +1,7 @@
 #include "diagram/curves/kurven.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -62,6 +63,9 @@ std::string Anzeige(const ProgramState& s, double v, const char* mask) {
     return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
 }
 
+// A single-precision value as its shortest decimal form, so that a pattern shows 7.38, not 7.3800001.
+double AlsSingle(float v) { return std::strtod(GenSingle(v).c_str(), nullptr); }
+
 float TcOf(const ProgramState& s, int k) { return s.mix.aTc.at(static_cast<size_t>(k)); }
 
 void Kern(kurven::Kontext& k) {
@@ -77,7 +81,8 @@ void Kern(kurven::Kontext& k) {
 void BuildP0Subtitle(ProgramState& s, double T, std::string& text) {
     const int i1 = s.diag.iDiagKomp1, i2 = s.diag.iDiagKomp2;
     const std::string sT = Anzeige(s, T - s.opt.dTAnzeigeOffset, "####.00");
-    const double p1 = s.res.aP0.at(static_cast<size_t>(i1)), p2 = s.res.aP0.at(static_cast<size_t>(i2));
+    const double p1 = AlsSingle(s.res.aP0.at(static_cast<size_t>(i1)));
+    const double p2 = AlsSingle(s.res.aP0.at(static_cast<size_t>(i2)));
     if (TcOf(s, i1) == 0 || static_cast<float>(T) < TcOf(s, i1)) {
         const char* mask = p1 > 9.999 ? "########.0##" : p1 > 0.01 ? "0.0####" : "#.0####E+00";
         text = "p0," + std::to_string(i1) + "/kPa = " + Anzeige(s, p1, mask);

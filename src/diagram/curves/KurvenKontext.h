@@ -64,5 +64,10 @@ struct Kontext {
 // The kernels of the boiling and dew curves.
 void KurveSiedeDruck(Kontext& k);       // type 1, p-x at T
 void KurveSiedeTemperatur(Kontext& k);  // type 4, T-x at p
+// The liquid-liquid binodal, type 41.
+void KurveBinodal(Kontext& k);
+// The equilibrium curves y over x: type 3 at T, type 6 at p.
+void KurveXYIsotherm(Kontext& k);
+void KurveXYIsobar(Kontext& k);
 
 }  // namespace mixtherm::kurven

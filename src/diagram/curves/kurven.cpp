@@ -72,6 +72,9 @@ void Kern(kurven::Kontext& k) {
     switch (k.iTyp) {
         case 1: kurven::KurveSiedeDruck(k); break;
         case 4: kurven::KurveSiedeTemperatur(k); break;
+        case 41: kurven::KurveBinodal(k); break;
+        case 3: kurven::KurveXYIsotherm(k); break;
+        case 6: kurven::KurveXYIsobar(k); break;
         default: break;  // type 2 and the types without a kernel compute nothing
     }
 }

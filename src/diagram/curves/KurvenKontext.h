@@ -69,5 +69,10 @@ void KurveBinodal(Kontext& k);
 // The equilibrium curves y over x: type 3 at T, type 6 at p.
 void KurveXYIsotherm(Kontext& k);
 void KurveXYIsobar(Kontext& k);
+// K-factors (types 5 at T, 51 at p) and the relative volatility (10 at T, 11 at p).
+void KurveKIsotherm(Kontext& k);
+void KurveKIsobar(Kontext& k);
+void KurveAlphaIsotherm(Kontext& k);
+void KurveAlphaIsobar(Kontext& k);
 
 }  // namespace mixtherm::kurven

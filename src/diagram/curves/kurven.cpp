@@ -75,6 +75,10 @@ void Kern(kurven::Kontext& k) {
         case 41: kurven::KurveBinodal(k); break;
         case 3: kurven::KurveXYIsotherm(k); break;
         case 6: kurven::KurveXYIsobar(k); break;
+        case 5: kurven::KurveKIsotherm(k); break;
+        case 51: kurven::KurveKIsobar(k); break;
+        case 10: kurven::KurveAlphaIsotherm(k); break;
+        case 11: kurven::KurveAlphaIsobar(k); break;
         default: break;  // type 2 and the types without a kernel compute nothing
     }
 }

@@ -61,6 +61,9 @@ struct Kontext {
     void PruefeBereich(bool innen);
 };
 
+// A number of a status text by a pattern ("####.00"), with the user's decimal separator.
+std::string AnzeigeZahl(const ProgramState& s, double v, const char* mask);
+
 // The kernels of the boiling and dew curves.
 void KurveSiedeDruck(Kontext& k);       // type 1, p-x at T
 void KurveSiedeTemperatur(Kontext& k);  // type 4, T-x at p
@@ -74,5 +77,10 @@ void KurveKIsotherm(Kontext& k);
 void KurveKIsobar(Kontext& k);
 void KurveAlphaIsotherm(Kontext& k);
 void KurveAlphaIsobar(Kontext& k);
+// Activity coefficients and activities (types 8, 81 to 86), ln(f(j)/f(i)) (type 9) and the limiting
+// activity coefficient over 1/T (type 87).
+void KurveAktivitaet(Kontext& k);
+void KurveLnVerhaeltnis(Kontext& k);
+void KurveGrenzaktivitaet(Kontext& k);
 
 }  // namespace mixtherm::kurven

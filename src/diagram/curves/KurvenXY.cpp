@@ -5,7 +5,6 @@
 
 #include "diagram/curves/KurvenKontext.h"
 #include "diagram/curves/kurven.h"
-#include "shell/TextForms.h"
 #include "thermo/core/Azeotrop.h"
 #include "thermo/core/Siedepunkt.h"
 #include "thermo/core/VaporPressure.h"
@@ -45,10 +44,7 @@ void AzeotropText(Kontext& k, double y3, const char* hetero) {
     if (k.i == 2) xAz = 1 - xAz;
     const double az = k.Abszisse(xAz);
     const std::string tail = prefix + std::to_string(k.j) + "),az = ";
-    const auto zahl = [&](double v) {
-        const std::string t = FormatMask(v, "0.0000");
-        return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
-    };
+    const auto zahl = [&](double v) { return AnzeigeZahl(s, v, "0.0000"); };
     if (k.RealeLuecke()) {
         const float a = k.Abszisse(k.dMixGapX1), b = k.Abszisse(k.dMixGapX2), y = k.Abszisse(y3);
         if ((a < y && y < b) || (b < y && y < a)) {

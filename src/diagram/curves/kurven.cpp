@@ -49,6 +49,11 @@ void Kontext::Koepfe(float zArt, float wArt) {
     aKurve2[0].W = wArt;
 }
 
+std::string AnzeigeZahl(const ProgramState& s, double v, const char* mask) {
+    const std::string t = FormatMask(v, mask);
+    return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
+}
+
 void Kontext::PruefeBereich(bool innen) {
     if (bOutside != kFalse && innen) bOutside = kFalse;
 }
@@ -57,11 +62,7 @@ void Kontext::PruefeBereich(bool innen) {
 
 namespace {
 
-// Display texts carry the user's decimal separator.
-std::string Anzeige(const ProgramState& s, double v, const char* mask) {
-    const std::string t = FormatMask(v, mask);
-    return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
-}
+std::string Anzeige(const ProgramState& s, double v, const char* mask) { return kurven::AnzeigeZahl(s, v, mask); }
 
 // A single-precision value as its shortest decimal form, so that a pattern shows 7.38, not 7.3800001.
 double AlsSingle(float v) { return std::strtod(GenSingle(v).c_str(), nullptr); }
@@ -79,6 +80,15 @@ void Kern(kurven::Kontext& k) {
         case 51: kurven::KurveKIsobar(k); break;
         case 10: kurven::KurveAlphaIsotherm(k); break;
         case 11: kurven::KurveAlphaIsobar(k); break;
+        case 8:
+        case 81:
+        case 82:
+        case 83:
+        case 84:
+        case 85:
+        case 86: kurven::KurveAktivitaet(k); break;
+        case 9: kurven::KurveLnVerhaeltnis(k); break;
+        case 87: kurven::KurveGrenzaktivitaet(k); break;
         default: break;  // type 2 and the types without a kernel compute nothing
     }
 }

@@ -129,9 +129,7 @@ void KurveLnVerhaeltnis(Kontext& k) {
     };
     for (float x = s.diag.fXMin; x <= s.diag.fXMax; x += 1.5f * k.dX) punkt(x, true);
     punkt(s.diag.fXMax, false);
-    k.aKurve1.at(0).X = k.n1;
-    k.aKurve1[0].Z = kArtTemperatur;
-    k.aKurve1[0].W = kArtDruck;
+    k.Kopf1(kArtTemperatur, kArtDruck);
 }
 
 void KurveGrenzaktivitaet(Kontext& k) {
@@ -148,9 +146,7 @@ void KurveGrenzaktivitaet(Kontext& k) {
         k.PruefeBereich(s.diag.fYMin <= Y && Y <= s.diag.fYMax);
         k.Speichere(1, x, static_cast<float>(Y), static_cast<float>(T));
     }
-    k.aKurve1.at(0).X = k.n1;
-    k.aKurve1[0].Z = kArtTemperatur;
-    k.aKurve1[0].W = kArtNichts;
+    k.Kopf1(kArtTemperatur, kArtNichts);
 }
 
 }  // namespace mixtherm::kurven

@@ -146,9 +146,7 @@ void KurveAlphaIsotherm(Kontext& k) {
         k.PruefeBereich(s.diag.fYMin <= a && a <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), static_cast<float>(a), Tf, static_cast<float>(p));
     }
-    k.aKurve1.at(0).X = k.n1;
-    k.aKurve1[0].Z = kArtTemperatur;
-    k.aKurve1[0].W = kArtDruck;
+    k.Kopf1(kArtTemperatur, kArtDruck);
 }
 
 void KurveAlphaIsobar(Kontext& k) {

@@ -57,6 +57,8 @@ struct Kontext {
     void Speichere(int liste, float X, float Y, float Z, float W = 0);
     // Writes both headers: counts and kind codes.
     void Koepfe(float zArt, float wArt);
+    // Writes the header of the first list only (the types with one curve).
+    void Kopf1(float zArt, float wArt);
     // Clears bOutside when the point lies inside the coordinate range.
     void PruefeBereich(bool innen);
 };
@@ -82,5 +84,10 @@ void KurveAlphaIsobar(Kontext& k);
 void KurveAktivitaet(Kontext& k);
 void KurveLnVerhaeltnis(Kontext& k);
 void KurveGrenzaktivitaet(Kontext& k);
+// Excess functions HE, T SE (15, 16), CpE (17), GE and its derivatives (110 to 116), the Gibbs energy of
+// mixing and its derivatives (120 to 126).
+void KurveHETSE(Kontext& k);
+void KurveCpE(Kontext& k);
+void KurveGibbs(Kontext& k);
 
 }  // namespace mixtherm::kurven

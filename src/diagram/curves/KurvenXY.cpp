@@ -121,9 +121,7 @@ void KurveXYIsotherm(Kontext& k) {
     if (!(tcEnd != 0 && (T >= tcEnd || fehlerFlag != kFalse))) k.Speichere(1, r.xEnd, r.xEnd, Tf);
     SortCurvePunkte(k.n1, k.aKurve1);
     AzeotropText(k, y3, "hetero azeotrope,");
-    k.aKurve1.at(0).X = k.n1;
-    k.aKurve1[0].Z = kArtTemperatur;
-    k.aKurve1[0].W = kArtDruck;
+    k.Kopf1(kArtTemperatur, kArtDruck);
 }
 
 void KurveXYIsobar(Kontext& k) {
@@ -183,9 +181,7 @@ void KurveXYIsobar(Kontext& k) {
     if (p < Pc(s, r.iEnd) && !fehlerFlag) k.Speichere(1, r.xEnd, r.xEnd, pf, static_cast<float>(T0End));
     SortCurvePunkte(k.n1, k.aKurve1);
     AzeotropText(k, y3, "hetero azeotrope, ");
-    k.aKurve1.at(0).X = k.n1;
-    k.aKurve1[0].Z = kArtDruck;
-    k.aKurve1[0].W = kArtTemperatur;
+    k.Kopf1(kArtDruck, kArtTemperatur);
 }
 
 }  // namespace mixtherm::kurven

@@ -54,6 +54,12 @@ std::string AnzeigeZahl(const ProgramState& s, double v, const char* mask) {
     return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
 }
 
+void Kontext::Kopf1(float zArt, float wArt) {
+    aKurve1.at(0).X = n1;
+    aKurve1[0].Z = zArt;
+    aKurve1[0].W = wArt;
+}
+
 void Kontext::PruefeBereich(bool innen) {
     if (bOutside != kFalse && innen) bOutside = kFalse;
 }
@@ -70,6 +76,7 @@ double AlsSingle(float v) { return std::strtod(GenSingle(v).c_str(), nullptr); }
 float TcOf(const ProgramState& s, int k) { return s.mix.aTc.at(static_cast<size_t>(k)); }
 
 void Kern(kurven::Kontext& k) {
+    // Type 2 and the types without a kernel compute nothing; the end rule reports them as failed.
     switch (k.iTyp) {
         case 1: kurven::KurveSiedeDruck(k); break;
         case 4: kurven::KurveSiedeTemperatur(k); break;
@@ -89,7 +96,12 @@ void Kern(kurven::Kontext& k) {
         case 86: kurven::KurveAktivitaet(k); break;
         case 9: kurven::KurveLnVerhaeltnis(k); break;
         case 87: kurven::KurveGrenzaktivitaet(k); break;
-        default: break;  // type 2 and the types without a kernel compute nothing
+        case 15:
+        case 16: kurven::KurveHETSE(k); break;
+        case 17: kurven::KurveCpE(k); break;
+        default:
+            if ((k.iTyp >= 110 && k.iTyp <= 116) || (k.iTyp >= 120 && k.iTyp <= 126)) kurven::KurveGibbs(k);
+            break;
     }
 }
 

@@ -89,5 +89,7 @@ void KurveGrenzaktivitaet(Kontext& k);
 void KurveHETSE(Kontext& k);
 void KurveCpE(Kontext& k);
 void KurveGibbs(Kontext& k);
+// Enthalpy of vaporization of the ideal mixture (130 to 133).
+void KurveVerdampfung(Kontext& k);
 
 }  // namespace mixtherm::kurven

@@ -99,6 +99,10 @@ void Kern(kurven::Kontext& k) {
         case 15:
         case 16: kurven::KurveHETSE(k); break;
         case 17: kurven::KurveCpE(k); break;
+        case 130:
+        case 131:
+        case 132:
+        case 133: kurven::KurveVerdampfung(k); break;
         default:
             if ((k.iTyp >= 110 && k.iTyp <= 116) || (k.iTyp >= 120 && k.iTyp <= 126)) kurven::KurveGibbs(k);
             break;

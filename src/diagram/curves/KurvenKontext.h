@@ -91,5 +91,7 @@ void KurveCpE(Kontext& k);
 void KurveGibbs(Kontext& k);
 // Enthalpy of vaporization of the ideal mixture (130 to 133).
 void KurveVerdampfung(Kontext& k);
+// Densities of the boiling liquid and its vapour: over x at T (181) or at p (182), over T at x2 (183).
+void KurveDichte(Kontext& k);
 
 }  // namespace mixtherm::kurven

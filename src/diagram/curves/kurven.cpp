@@ -103,6 +103,9 @@ void Kern(kurven::Kontext& k) {
         case 131:
         case 132:
         case 133: kurven::KurveVerdampfung(k); break;
+        case 181:
+        case 182:
+        case 183: kurven::KurveDichte(k); break;
         default:
             if ((k.iTyp >= 110 && k.iTyp <= 116) || (k.iTyp >= 120 && k.iTyp <= 126)) kurven::KurveGibbs(k);
             break;

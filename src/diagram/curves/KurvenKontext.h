@@ -93,5 +93,7 @@ void KurveGibbs(Kontext& k);
 void KurveVerdampfung(Kontext& k);
 // Densities of the boiling liquid and its vapour: over x at T (181) or at p (182), over T at x2 (183).
 void KurveDichte(Kontext& k);
+// Bubble pressure over T at a fixed liquid composition (type 7).
+void KurveDampfdruckGemisch(Kontext& k);
 
 }  // namespace mixtherm::kurven

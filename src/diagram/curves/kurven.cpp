@@ -106,6 +106,7 @@ void Kern(kurven::Kontext& k) {
         case 181:
         case 182:
         case 183: kurven::KurveDichte(k); break;
+        case 7: kurven::KurveDampfdruckGemisch(k); break;
         default:
             if ((k.iTyp >= 110 && k.iTyp <= 116) || (k.iTyp >= 120 && k.iTyp <= 126)) kurven::KurveGibbs(k);
             break;

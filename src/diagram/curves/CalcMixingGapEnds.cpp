@@ -14,7 +14,9 @@ namespace mixtherm {
 namespace {
 
 // x of the diagram's component j from x_s of mixture component 2.
-double Diagramm(int i, int j, double xs) { return (i - 1) - (i - j) * xs; }
+double Diagramm(int i, int j, double xs) {
+    return (i - 1) - (i - j) * xs;
+}
 
 struct Binaer {
     std::vector<double> x = std::vector<double>(3, 0.0);
@@ -25,7 +27,9 @@ struct Binaer {
     }
 };
 
-double Alpha(const ProgramState& s) { return s.res.aK.at(1) / s.res.aK.at(2); }
+double Alpha(const ProgramState& s) {
+    return s.res.aK.at(1) / s.res.aK.at(2);
+}
 
 void Ordinaten(ProgramState& s, int16_t mode, int i, int j, double x1, double x2, double& Y1, double& Y2) {
     const int16_t typ = s.diag.iDiagrammTyp;
@@ -52,7 +56,8 @@ void Ordinaten(ProgramState& s, int16_t mode, int i, int j, double x1, double x2
     } else if (mode == 2 && typ == 11) {
         b.Setze(i, j, x1);
         double TStart = 0;
-        const double T = CalcBubblePointTemperature(s, s.diag.dSystemP, b.x, TStart, s.res.aY, dev, s.res.aK, b.vL, b.vV);
+        const double T =
+            CalcBubblePointTemperature(s, s.diag.dSystemP, b.x, TStart, s.res.aY, dev, s.res.aK, b.vL, b.vV);
         Y1 = Alpha(s);
         b.Setze(i, j, x2);
         TStart = T;
@@ -63,8 +68,9 @@ void Ordinaten(ProgramState& s, int16_t mode, int i, int j, double x1, double x2
 
 }  // namespace
 
-void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int16_t j, double& xs1, double& xs2,
-                       double& x1, double& x2, double& X1, double& X2, double& Y1, double& Y2, int16_t& err) {
+void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int16_t j, double& xs1,
+                       double& xs2, double& x1, double& x2, double& X1, double& X2, double& Y1, double& Y2,
+                       int16_t& err) {
     err = 0;
     std::string message;  // the solvers' texts are not shown here
     Flag found = kFalse;

@@ -13,22 +13,53 @@ constexpr IsoQuelle A = IsoQuelle::Anforderer;
 constexpr IsoQuelle D = IsoQuelle::Dispatcher;
 
 constexpr DiagrammTypInfo kTypen[] = {
-    {1, 1, A, "px", 2, 0, 2},     {3, 1, A, "xx", 1, 0, 1},     {4, 2, A, "Tx", 2, 0, 3},
-    {41, 0, A, "Tx", 1, 0, 3},    {5, 1, A, "fx", 2, 0, 12},    {51, 2, A, "fx", 2, 0, 12},
-    {6, 2, A, "xx", 1, 0, 1},     {7, 3, A, "pT", 1, 4, 5},     {8, 1, A, "fx", 2, 0, 7},
-    {81, 1, A, "fx", 2, 0, 8},    {82, 2, A, "fx", 2, 0, 7},    {83, 2, A, "fx", 2, 0, 8},
-    {84, 1, A, "fx", 2, 0, 7},    {85, 2, A, "fx", 2, 0, 7},    {86, 1, A, "ff", 1, 0, 7},
-    {87, 0, A, "00", 1, 20, 8},   {9, 1, A, "fx", 1, 0, 9},     {10, 1, A, "fx", 1, 0, 11},
-    {11, 2, A, "fx", 1, 0, 11},   {15, 1, A, "Ex", 1, 0, 6},    {16, 1, A, "Ex", 1, 0, 6},
-    {17, 1, A, "Cx", 1, 0, 10},   {110, 1, A, "Ex", 1, 0, 6},   {111, 1, A, "Ex", 1, 0, 14},
-    {112, 1, A, "Ex", 1, 0, 15},  {113, 1, A, "Ex", 1, 0, 14},  {114, 1, A, "Ex", 1, 0, 14},
-    {115, 1, A, "Ex", 1, 0, 14},  {116, 1, A, "Ex", 1, 0, 14},  {120, 1, A, "Ex", 1, 0, 13},
-    {121, 1, A, "Ex", 1, 0, 14},  {122, 1, A, "Ex", 1, 0, 15},  {123, 1, A, "Ex", 1, 0, 14},
-    {124, 1, A, "Ex", 1, 0, 14},  {125, 1, A, "Ex", 1, 0, 14},  {126, 1, A, "Ex", 1, 0, 14},
-    {130, 1, A, "Ex", 1, 0, 21},  {131, 2, A, "Ex", 1, 0, 21},  {132, 3, A, "ET", 1, 3, 21},
-    {133, 2, A, "Ex", 1, 0, 21},  {181, 1, A, "rx", 2, 0, 22},  {182, 2, A, "rx", 2, 0, 22},
-    {183, 3, A, "rT", 2, 3, 22},  {200, 2, D, "BB", -1, 18, 16}, {201, 2, D, "BB", -1, 18, 16},
-    {202, 2, D, "BB", 2, 18, 17}, {250, 0, IsoQuelle::ExpDaten, "", 0, 0, 19},
+    {1, 1, A, "px", 2, 0, 2},
+    {3, 1, A, "xx", 1, 0, 1},
+    {4, 2, A, "Tx", 2, 0, 3},
+    {41, 0, A, "Tx", 1, 0, 3},
+    {5, 1, A, "fx", 2, 0, 12},
+    {51, 2, A, "fx", 2, 0, 12},
+    {6, 2, A, "xx", 1, 0, 1},
+    {7, 3, A, "pT", 1, 4, 5},
+    {8, 1, A, "fx", 2, 0, 7},
+    {81, 1, A, "fx", 2, 0, 8},
+    {82, 2, A, "fx", 2, 0, 7},
+    {83, 2, A, "fx", 2, 0, 8},
+    {84, 1, A, "fx", 2, 0, 7},
+    {85, 2, A, "fx", 2, 0, 7},
+    {86, 1, A, "ff", 1, 0, 7},
+    {87, 0, A, "00", 1, 20, 8},
+    {9, 1, A, "fx", 1, 0, 9},
+    {10, 1, A, "fx", 1, 0, 11},
+    {11, 2, A, "fx", 1, 0, 11},
+    {15, 1, A, "Ex", 1, 0, 6},
+    {16, 1, A, "Ex", 1, 0, 6},
+    {17, 1, A, "Cx", 1, 0, 10},
+    {110, 1, A, "Ex", 1, 0, 6},
+    {111, 1, A, "Ex", 1, 0, 14},
+    {112, 1, A, "Ex", 1, 0, 15},
+    {113, 1, A, "Ex", 1, 0, 14},
+    {114, 1, A, "Ex", 1, 0, 14},
+    {115, 1, A, "Ex", 1, 0, 14},
+    {116, 1, A, "Ex", 1, 0, 14},
+    {120, 1, A, "Ex", 1, 0, 13},
+    {121, 1, A, "Ex", 1, 0, 14},
+    {122, 1, A, "Ex", 1, 0, 15},
+    {123, 1, A, "Ex", 1, 0, 14},
+    {124, 1, A, "Ex", 1, 0, 14},
+    {125, 1, A, "Ex", 1, 0, 14},
+    {126, 1, A, "Ex", 1, 0, 14},
+    {130, 1, A, "Ex", 1, 0, 21},
+    {131, 2, A, "Ex", 1, 0, 21},
+    {132, 3, A, "ET", 1, 3, 21},
+    {133, 2, A, "Ex", 1, 0, 21},
+    {181, 1, A, "rx", 2, 0, 22},
+    {182, 2, A, "rx", 2, 0, 22},
+    {183, 3, A, "rT", 2, 3, 22},
+    {200, 2, D, "BB", -1, 18, 16},
+    {201, 2, D, "BB", -1, 18, 16},
+    {202, 2, D, "BB", 2, 18, 17},
+    {250, 0, IsoQuelle::ExpDaten, "", 0, 0, 19},
 };
 
 constexpr std::array<const char*, 7> kModellLegende = {
@@ -44,20 +75,26 @@ std::string Temp(const ProgramState& s, const char* kelvin, const char* celsius)
 
 std::string Energie(const ProgramState& s, const char* si, const char* perR, const char* perRT) {
     switch (s.opt.iFuEinheit) {
-        case 0: return si;
-        case 1: return perR;
-        default: return perRT;
+        case 0:
+            return si;
+        case 1:
+            return perR;
+        default:
+            return perRT;
     }
 }
 
 std::string StoffName(const ProgramState& s, int k) {
-    return static_cast<size_t>(k) < s.mix.aStoff.size() ? Trim(s.mix.aStoff[static_cast<size_t>(k)].Name) : "";
+    return static_cast<size_t>(k) < s.mix.aStoff.size() ? Trim(s.mix.aStoff[static_cast<size_t>(k)].Name)
+                                                        : "";
 }
 
 // The per-code choice of title and y caption; x caption and curves only where they differ.
 void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
     const std::string iso = s.diag.iIsoModus == 1 ? "isothermal" : s.diag.iIsoModus == 2 ? "isobaric" : "";
-    const auto byIso = [&](const char* was) { return iso.empty() ? std::string() : std::string(was) + " (" + iso + ")"; };
+    const auto byIso = [&](const char* was) {
+        return iso.empty() ? std::string() : std::string(was) + " (" + iso + ")";
+    };
     const std::string n110 = std::to_string(code - 110), n120 = std::to_string(code - 120);
     switch (code) {
         case 1:
@@ -67,7 +104,8 @@ void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
             break;
         case 3:
         case 6:
-            b.titel = std::string("Equilibrium curve  x(V) - x(L)  ") + (code == 3 ? "(isothermal)  " : "(isobaric)  ");
+            b.titel = std::string("Equilibrium curve  x(V) - x(L)  ") +
+                      (code == 3 ? "(isothermal)  " : "(isobaric)  ");
             b.yTitel = Konz(s, "mole fraction x(V)", "mass fraction ksi(V)");
             break;
         case 4:
@@ -114,8 +152,8 @@ void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
             b.yTitel = "a2";
             break;
         case 87:
-            b.titel = "Limiting activity coeff. of " + StoffName(s, 1) + " (component(1) in  " + StoffName(s, 2) +
-                      " ln(f1, inf) vs. 1/T  ";
+            b.titel = "Limiting activity coeff. of " + StoffName(s, 1) + " (component(1) in  " +
+                      StoffName(s, 2) + " ln(f1, inf) vs. 1/T  ";
             b.xTitel = "1/(T/K)";
             b.yTitel = "ln fi, inf";
             break;
@@ -125,7 +163,8 @@ void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
             break;
         case 10:
         case 11:
-            b.titel = code == 10 ? "relative volatility alpha(1,2) (isothermal)" : "relative volatility alpha(1,2) (isobaric)";
+            b.titel = code == 10 ? "relative volatility alpha(1,2) (isothermal)"
+                                 : "relative volatility alpha(1,2) (isobaric)";
             b.yTitel = "alpha(1,2)";
             break;
         case 15:
@@ -152,17 +191,22 @@ void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
         case 131:
             b.titel = code == 130 ? "enthalpy of vaporiz. of isothermal total vaporization of ideal systems"
                                   : "enthalpy of vaporiz. of isobaric total vaporization of ideal systems";
-            b.xTitel = Konz(s, "specified total conc. x(0), mole fraction", "specified total conc. ksi(0), mass fraction");
+            b.xTitel = Konz(s, "specified total conc. x(0), mole fraction",
+                            "specified total conc. ksi(0), mass fraction");
             break;
         case 132:
-            b.titel = "Enthalpy of Vaporization of the isosteric Total Vaporization of ideal systems; specification "
-                      "of the total concentation";
+            b.titel =
+                "Enthalpy of Vaporization of the isosteric Total Vaporization of ideal systems; "
+                "specification "
+                "of the total concentation";
             b.xTitel = Temp(s, "temperature T/K ", "temperature t/°C ");
             break;
         case 133:
-            b.titel = "Enthalpy of Vaporization of the Equilibrium Vaporization of ideal systems; "
-                      "isobaric-isothermal (p specification)";
-            b.xTitel = Konz(s, "specified concentration x(L), mole fraction", "specified concentration ksi(L), mass fraction");
+            b.titel =
+                "Enthalpy of Vaporization of the Equilibrium Vaporization of ideal systems; "
+                "isobaric-isothermal (p specification)";
+            b.xTitel = Konz(s, "specified concentration x(L), mole fraction",
+                            "specified concentration ksi(L), mass fraction");
             break;
         case 181:
         case 182:
@@ -221,38 +265,65 @@ const DiagrammTypInfo* DiagrammTypen(int& count) {
 
 bool IsMixGapTyp(int16_t code) {
     switch (code) {
-        case 1: case 3: case 4: case 6: case 15: case 16: case 17: case 110: case 120: return true;
-        default: return false;
+        case 1:
+        case 3:
+        case 4:
+        case 6:
+        case 15:
+        case 16:
+        case 17:
+        case 110:
+        case 120:
+            return true;
+        default:
+            return false;
     }
 }
 
 int ModellLegendeIndex(int16_t iGEModell) {
     switch (iGEModell) {
-        case 20: return 1;
-        case 21: return 2;
-        case 1: return 3;
-        case 2: return 4;
-        case 9: return 5;
-        case 4: return 6;
-        default: return 0;
+        case 20:
+            return 1;
+        case 21:
+            return 2;
+        case 1:
+            return 3;
+        case 2:
+            return 4;
+        case 9:
+            return 5;
+        case 4:
+            return 6;
+        default:
+            return 0;
     }
 }
 
 const char* ModellLegendeText(int index) {
-    return index >= 0 && index < static_cast<int>(kModellLegende.size()) ? kModellLegende[static_cast<size_t>(index)] : "";
+    return index >= 0 && index < static_cast<int>(kModellLegende.size())
+               ? kModellLegende[static_cast<size_t>(index)]
+               : "";
 }
 
 std::string KurzModellName(const ProgramState& s) {
     if (s.model.bPhiPhiKonzept != kFalse) return "";
     switch (s.model.iGEModell) {
-        case 0: return "ideal mixt.";
-        case 1: return "Wilson";
-        case 2: return "NRTL";
-        case 4: return "Redl./Kister";
-        case 9: return "UNIQUAC";
-        case 20: return "M-UNIFAC(DO)";
-        case 21: return "O-UNIFAC";
-        default: return "";
+        case 0:
+            return "ideal mixt.";
+        case 1:
+            return "Wilson";
+        case 2:
+            return "NRTL";
+        case 4:
+            return "Redl./Kister";
+        case 9:
+            return "UNIQUAC";
+        case 20:
+            return "M-UNIFAC(DO)";
+        case 21:
+            return "O-UNIFAC";
+        default:
+            return "";
     }
 }
 

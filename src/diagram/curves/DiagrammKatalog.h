@@ -15,11 +15,11 @@ enum class IsoQuelle { Anforderer, Dispatcher, ExpDaten };
 
 struct DiagrammTypInfo {
     int16_t code;
-    int16_t iIsoModus;      // 1 isothermal, 2 isobaric, 3 isosteric, 0 none
-    IsoQuelle isoQuelle;    // who writes iIsoModus
-    const char* klasse;     // axis class; empty: the dispatcher leaves sAchsenKlasse as it is
-    int16_t nKurven;        // curves per computation; -1: one per mixture component
-    int16_t xSlot, ySlot;   // slots of aAchsenBereiche
+    int16_t iIsoModus;     // 1 isothermal, 2 isobaric, 3 isosteric, 0 none
+    IsoQuelle isoQuelle;   // who writes iIsoModus
+    const char* klasse;    // axis class; empty: the dispatcher leaves sAchsenKlasse as it is
+    int16_t nKurven;       // curves per computation; -1: one per mixture component
+    int16_t xSlot, ySlot;  // slots of aAchsenBereiche
 };
 
 // The row of `code`, or nullptr for a code outside the catalogue.

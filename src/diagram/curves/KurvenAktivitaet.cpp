@@ -12,7 +12,9 @@ namespace mixtherm::kurven {
 
 namespace {
 
-double Gamma(const ProgramState& s, int k) { return s.res.aGamma.at(static_cast<size_t>(k)); }
+double Gamma(const ProgramState& s, int k) {
+    return s.res.aGamma.at(static_cast<size_t>(k));
+}
 
 struct Bedingung {
     Kontext& k;
@@ -41,7 +43,8 @@ std::string Grenzwerttext(Kontext& k, bool isobar, bool ln, double fj, double fi
     const ProgramState& s = k.s;
     const char* mask = ln ? "###.000##" : "#####.0##";
     const std::string vor = ln ? "ln(f" : "f", nach = ln ? ",inf) = " : ",inf = ";
-    std::string t = vor + std::to_string(k.j) + nach + AnzeigeZahl(s, fj, mask) + "     Limiting activity coeff. at ";
+    std::string t =
+        vor + std::to_string(k.j) + nach + AnzeigeZahl(s, fj, mask) + "     Limiting activity coeff. at ";
     if (isobar)
         t += "p/kPa = " + AnzeigeZahl(s, k.dP, "##########.00#");
     else
@@ -91,7 +94,8 @@ void KurveAktivitaet(Kontext& k) {
         k.PruefeBereich(in(Yj) || in(Yi));
         const float Z = static_cast<float>(isobar ? p : T), W = static_cast<float>(isobar ? T : p);
         if (typ == 86) {
-            k.Speichere(1, static_cast<float>(Yi), static_cast<float>(Yj), k.Abszisse(x), static_cast<float>(p));
+            k.Speichere(1, static_cast<float>(Yi), static_cast<float>(Yj), k.Abszisse(x),
+                        static_cast<float>(p));
         } else {
             k.Speichere(1, k.Abszisse(x), static_cast<float>(Yj), Z, W);
             k.Speichere(2, k.Abszisse(x), static_cast<float>(Yi), Z, W);
@@ -125,7 +129,8 @@ void KurveLnVerhaeltnis(Kontext& k) {
         if (pruefen && !ok) return;
         const double Y = std::log(Gamma(s, k.j)) - std::log(Gamma(s, k.i));
         if (pruefen) k.PruefeBereich(s.diag.fYMin <= Y && Y <= s.diag.fYMax);
-        k.Speichere(1, pruefen ? k.Abszisse(x) : x, static_cast<float>(Y), static_cast<float>(T), static_cast<float>(p));
+        k.Speichere(1, pruefen ? k.Abszisse(x) : x, static_cast<float>(Y), static_cast<float>(T),
+                    static_cast<float>(p));
     };
     for (float x = s.diag.fXMin; x <= s.diag.fXMax; x += 1.5f * k.dX) punkt(x, true);
     punkt(s.diag.fXMax, false);

@@ -43,7 +43,8 @@ void KurveBinodal(Kontext& k) {
     const int n = k.n1;
     if (2 * n > kMaxKurvenPunkte) throw KurvenFehler("Overflow");
     k.aKurve1.resize(static_cast<size_t>(2 * n) + 1);
-    for (int m = 1; m <= n; ++m) k.aKurve1[static_cast<size_t>(n + m)] = k.aKurve2.at(static_cast<size_t>(n + 1 - m));
+    for (int m = 1; m <= n; ++m)
+        k.aKurve1[static_cast<size_t>(n + m)] = k.aKurve2.at(static_cast<size_t>(n + 1 - m));
     k.aKurve1[0].X = static_cast<float>(2 * n);
     k.aKurve1[0].Z = kArtNichts;
     k.aKurve1[0].W = kArtNichts;

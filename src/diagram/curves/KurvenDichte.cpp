@@ -11,8 +11,9 @@ namespace mixtherm::kurven {
 
 namespace {
 
-double M(const ProgramState& s, int k) { return s.mix.aMolMasse.at(static_cast<size_t>(k)); }
-double K(const ProgramState& s, int k) { return s.res.aK.at(static_cast<size_t>(k)); }
+double M(const ProgramState& s, int k) {
+    return s.mix.aMolMasse.at(static_cast<size_t>(k));
+}
 
 // Liquid and vapour densities of an accepted point; the vapour fraction of j becomes the next start.
 struct Dichten {
@@ -23,20 +24,45 @@ Dichten Berechne(const Kontext& k, int i, int j, double vL, double vV) {
     const ProgramState& s = k.s;
     const double xj = k.aXKurve.at(static_cast<size_t>(j)), xi = k.aXKurve.at(static_cast<size_t>(i));
     const double ML = M(s, j) * xj + M(s, i) * xi;
-    const double yj = K(s, j) * xj, yi = K(s, i) * xi;
+    const double yj = k.K(j) * xj, yi = k.K(i) * xi;
     const double MV = M(s, i) * yi + M(s, j) * yj;
     return {ML / vL, MV / vV, yj};
 }
 
 void Speichere(Kontext& k, const Dichten& d, float X, float Z1, float Z2, float W) {
     const ProgramState& s = k.s;
-    k.PruefeBereich(s.diag.fYMin <= d.rhoL && d.rhoL <= s.diag.fYMax && s.diag.fXMin <= X && X <= s.diag.fXMax);
+    k.PruefeBereich(s.diag.fYMin <= d.rhoL && d.rhoL <= s.diag.fYMax && s.diag.fXMin <= X &&
+                    X <= s.diag.fXMax);
     k.Speichere(1, X, static_cast<float>(d.rhoL), Z1, W);
     k.Speichere(2, X, static_cast<float>(d.rhoV), Z2, W);
 }
 
 // Liquid and vapour must be two distinct phases.
-bool Getrennt(double vL, double vV) { return std::fabs(vL - vV) > 1e-4; }
+bool Getrennt(double vL, double vV) {
+    return std::fabs(vL - vV) > 1e-4;
+}
+
+// The sweep of types 181 and 182 over the liquid fraction of j; `loese` computes the bubble point of the
+// working composition and returns whether it is accepted, with its Z and W. Five rejections end it.
+template <typename Loese>
+void UeberX(Kontext& k, const Lauf& r, float faktor, Loese loese) {
+    const float step = r.vorzeichen * faktor * k.dX;
+    double yStart = r.x0;
+    int fehler = 0;
+    for (float x = r.x0; r.Weiter(x); x += step) {
+        k.SetzeX(x);
+        k.SetzeY(yStart);
+        double vL = 0, vV = 0;
+        float Z = 0, W = 0;
+        if (!(loese(vL, vV, Z, W) && Getrennt(vL, vV))) {
+            if (++fehler >= 5) break;
+            continue;
+        }
+        const Dichten d = Berechne(k, k.i, k.j, vL, vV);
+        yStart = d.yj;
+        Speichere(k, d, k.Abszisse(x), Z, Z, W);
+    }
+}
 
 void UeberXIsotherm(Kontext& k) {
     ProgramState& s = k.s;
@@ -46,24 +72,17 @@ void UeberXIsotherm(Kontext& k) {
     CalcAllVaporPressures(s, T, e, dev);
     BuildP0Subtitle(s, T, k.sStatus);
     const bool ab = k.aP0.at(static_cast<size_t>(k.i)) >= k.aP0.at(static_cast<size_t>(k.j));
-    const float x0 = ab ? 1 : 0, xEnd = ab ? 0 : 1, step = (ab ? -0.75f : 0.75f) * k.dX;
-    double yStart = x0, pStart = 0;
-    int fehler = 0;
-    for (float x = x0; ab ? x >= xEnd : x <= xEnd; x += step) {
-        k.SetzeX(x);
-        k.SetzeY(yStart);
-        double vL = 0, vV = 0;
-        int16_t err = 0;
-        const double p = CalcBubblePointPressure(s, T, k.aXKurve, pStart, s.res.aY, s.res.aK, vL, vV, err);
-        pStart = p;
-        if (!(Getrennt(vL, vV) && err == 0 && p > 0)) {
-            if (++fehler >= 5) break;
-            continue;
-        }
-        const Dichten d = Berechne(k, k.i, k.j, vL, vV);
-        yStart = d.yj;
-        Speichere(k, d, k.Abszisse(x), static_cast<float>(T), static_cast<float>(T), static_cast<float>(p));
-    }
+    double pStart = 0;
+    UeberX(k, ab ? LaufAbwaerts(k) : LaufAufwaerts(k), 0.75f,
+           [&](double& vL, double& vV, float& Z, float& W) {
+               int16_t err = 0;
+               const double p =
+                   CalcBubblePointPressure(s, T, k.aXKurve, pStart, s.res.aY, s.res.aK, vL, vV, err);
+               pStart = p;
+               Z = static_cast<float>(T);
+               W = static_cast<float>(p);
+               return err == 0 && p > 0;
+           });
     k.Koepfe(kArtTemperatur, kArtDruck);
 }
 
@@ -71,27 +90,16 @@ void UeberXIsobar(Kontext& k) {
     ProgramState& s = k.s;
     const double p = k.dP;
     BuildT0Subtitle(s, p, k.sStatus);
-    double TcMin, TcMax, PcMin, PcMax;
-    GetTcPcRange(s, TcMin, TcMax, PcMin, PcMax);
-    const bool ab = s.mix.aPc.at(static_cast<size_t>(k.i)) == static_cast<float>(PcMin);
-    const float x0 = ab ? 1 : 0, xEnd = ab ? 0 : 1, step = (ab ? -0.4f : 0.4f) * k.dX;
-    double yStart = x0, TStart = 0;
-    int fehler = 0;
-    for (float x = x0; ab ? x >= xEnd : x <= xEnd; x += step) {
-        k.SetzeX(x);
-        k.SetzeY(yStart);
-        double vL = 0, vV = 0, TIn = TStart;
+    double TcMax = 0, TStart = 0;
+    UeberX(k, LaufIsobar(k, TcMax), 0.4f, [&](double& vL, double& vV, float& Z, float& W) {
         int16_t dev = 0;
+        double TIn = TStart;
         const double T = CalcBubblePointTemperature(s, p, k.aXKurve, TIn, s.res.aY, dev, s.res.aK, vL, vV);
         TStart = T;
-        if (!(T > 1e-6 && Getrennt(vL, vV))) {
-            if (++fehler >= 5) break;
-            continue;
-        }
-        const Dichten d = Berechne(k, k.i, k.j, vL, vV);
-        yStart = d.yj;
-        Speichere(k, d, k.Abszisse(x), static_cast<float>(p), static_cast<float>(p), static_cast<float>(T));
-    }
+        Z = static_cast<float>(p);
+        W = static_cast<float>(T);
+        return T > 1e-6;
+    });
     k.Koepfe(kArtDruck, kArtTemperatur);
 }
 
@@ -122,9 +130,15 @@ void UeberT(Kontext& k) {
 
 void KurveDichte(Kontext& k) {
     switch (k.iTyp) {
-        case 181: UeberXIsotherm(k); break;
-        case 182: UeberXIsobar(k); break;
-        default: UeberT(k); break;
+        case 181:
+            UeberXIsotherm(k);
+            break;
+        case 182:
+            UeberXIsobar(k);
+            break;
+        default:
+            UeberT(k);
+            break;
     }
 }
 

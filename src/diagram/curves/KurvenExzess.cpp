@@ -29,9 +29,23 @@ struct Schritte {
         int16_t err = 0;
         return CalcBubblePointPressure(k.s, T, k.aXKurve, 0, k.s.res.aY, k.s.res.aK, vL, vV, err);
     }
+    // Steps x from `oben` down to `unten` by 1.5 dX: W the bubble pressure, Y from `wert`, which returns
+    // false to end the curve. Returns false when it was ended so, else leaves the last pressure in p.
+    template <typename Wert>
+    bool Laufe(float oben, float unten, double& p, Wert wert) {
+        const float Tf = static_cast<float>(k.dT);
+        for (float x = oben; x >= unten; x += -1.5f * k.dX) {
+            x = Springe(x);
+            k.SetzeX(x);
+            p = Druck(k.dT);
+            double Y = 0;
+            if (!wert(Y)) return false;
+            k.PruefeBereich(k.s.diag.fYMin <= Y && Y <= k.s.diag.fYMax);
+            k.Speichere(1, k.Abszisse(x), static_cast<float>(Y), Tf, static_cast<float>(p));
+        }
+        return true;
+    }
 };
-
-void Innen(Kontext& k, double Y) { k.PruefeBereich(k.s.diag.fYMin <= Y && Y <= k.s.diag.fYMax); }
 
 // HE or T SE at the working composition; false when the model fails.
 bool HEoderTSE(Kontext& k, double& Y) {
@@ -80,7 +94,8 @@ ModellParameter Parameter(ProgramState& s, double T) {
             m.P2 = std::log(a(1, 2));
             m.P3 = std::log(s.mix.aStoff.at(2).UniquacR / s.mix.aStoff.at(1).UniquacR);
             break;
-        default: break;
+        default:
+            break;
     }
     return m;
 }
@@ -122,18 +137,10 @@ void KurveHETSE(Kontext& k) {
         }
     }
     double p = 0;
-    for (float x = s.diag.fXMax; x >= s.diag.fXMin; x += -1.5f * k.dX) {
-        x = st.Springe(x);
-        k.SetzeX(x);
-        p = st.Druck(k.dT);
-        double Y = 0;
-        // A model that fails anywhere makes the whole curve meaningless: nothing is drawn.
-        if (!HEoderTSE(k, Y)) {
-            k.bAbort = kTrue;
-            return;
-        }
-        Innen(k, Y);
-        k.Speichere(1, k.Abszisse(x), static_cast<float>(Y), Tf, static_cast<float>(p));
+    // A model that fails anywhere makes the whole curve meaningless: nothing is drawn.
+    if (!st.Laufe(s.diag.fXMax, s.diag.fXMin, p, [&](double& Y) { return HEoderTSE(k, Y); })) {
+        k.bAbort = kTrue;
+        return;
     }
     if (k.RealeLuecke()) {
         k.Speichere(1, k.Abszisse(k.dMixGapX1), static_cast<float>(k.dMixGapY1), Tf, static_cast<float>(p));
@@ -155,14 +162,10 @@ void KurveCpE(Kontext& k) {
         k.dMixGapY2 = CpE(k);
     }
     double p = 0;
-    for (float x = s.diag.fXMax; x >= s.diag.fXMin; x += -1.5f * k.dX) {
-        x = st.Springe(x);
-        k.SetzeX(x);
-        p = st.Druck(k.dT);
-        const double Y = CpE(k);
-        Innen(k, Y);
-        k.Speichere(1, k.Abszisse(x), static_cast<float>(Y), Tf, static_cast<float>(p));
-    }
+    st.Laufe(s.diag.fXMax, s.diag.fXMin, p, [&](double& Y) {
+        Y = CpE(k);
+        return true;
+    });
     k.SetzeX(s.diag.fXMin);
     k.Speichere(1, s.diag.fXMin, static_cast<float>(CpE(k)), Tf, static_cast<float>(p));
     k.bOutside = kFalse;
@@ -176,7 +179,6 @@ void KurveCpE(Kontext& k) {
 
 void KurveGibbs(Kontext& k) {
     ProgramState& s = k.s;
-    const float Tf = static_cast<float>(k.dT);
     const int16_t n = static_cast<int16_t>(k.iTyp >= 120 ? k.iTyp - 120 : k.iTyp - 110);
     const bool gapTyp = n == 0;
     s.diag.bMixGapTyp = gapTyp ? kTrue : kFalse;
@@ -194,14 +196,11 @@ void KurveGibbs(Kontext& k) {
     const float oben = static_cast<float>(s.diag.fXMax - static_cast<double>(e));
     const float unten = static_cast<float>(s.diag.fXMin + static_cast<double>(e));
     Schritte st{k, gapTyp && k.RealeLuecke()};
-    for (float x = oben; x >= unten; x += -1.5f * k.dX) {
-        x = st.Springe(x);
-        k.SetzeX(x);
-        const double p = st.Druck(k.dT);
-        const double Y = Gibbs(k, par, n);
-        Innen(k, Y);
-        k.Speichere(1, k.Abszisse(x), static_cast<float>(Y), Tf, static_cast<float>(p));
-    }
+    double p = 0;
+    st.Laufe(oben, unten, p, [&](double& Y) {
+        Y = Gibbs(k, par, n);
+        return true;
+    });
     if (n == 0) k.Speichere(1, 0, 0, 0);
     if (gapTyp && k.RealeLuecke()) {
         k.Speichere(1, k.Abszisse(k.dMixGapX1), static_cast<float>(k.dMixGapY1), 0);

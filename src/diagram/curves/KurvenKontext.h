@@ -38,11 +38,14 @@ struct Kontext {
     std::string& sStatus;
     Flag& bAbort;
 
-    float dX = 0, dY = 0;          // axis width / points per curve
-    double xA = 0, xB = 0;         // the gap's liquids (fractions of j) from the pre-step
-    double xLow = 0, xHigh = 0;    // the smaller and the larger of them
-    int16_t n1 = 0, n2 = 0;        // point counters of the two lists
+    float dX = 0, dY = 0;        // axis width / points per curve
+    double xA = 0, xB = 0;       // the gap's liquids (fractions of j) from the pre-step
+    double xLow = 0, xHigh = 0;  // the smaller and the larger of them
+    int16_t n1 = 0, n2 = 0;      // point counters of the two lists
 
+    float Tc(int komp) const { return s.mix.aTc.at(static_cast<size_t>(komp)); }
+    float Pc(int komp) const { return s.mix.aPc.at(static_cast<size_t>(komp)); }
+    double K(int komp) const { return s.res.aK.at(static_cast<size_t>(komp)); }
     bool MitLuecke() const { return s.diag.bMixGap != kFalse; }
     bool RealeLuecke() const { return bRealKurve != kFalse && MitLuecke(); }
     bool PhiPhi() const { return s.model.bPhiPhiKonzept != kFalse; }
@@ -51,6 +54,16 @@ struct Kontext {
     void SetzeX(double xj);
     // The shared vapour start with y(j) = yj and y(i) = 1 - yj.
     void SetzeY(double yj);
+    // The bubble pressure at dT of the working composition from the shared vapour start; err is the
+    // solver's flag; vL and vV the phase volumes it returns.
+    double BubbleP(double pStart, int16_t& err);
+    double vL = 0, vV = 0;
+    // The sweep's first solver call at its pure start component, without a start pressure.
+    double Vorlauf(float x0);
+    // Across a gap in real-curve mode a value between its ends moves to the sweep's jump target.
+    float Springe(float x, double sprungZiel) const {
+        return RealeLuecke() && xLow <= x && x <= xHigh ? static_cast<float>(sprungZiel) : x;
+    }
     // A fraction of j as the abscissa shows it: the mass fraction when compositions are shown so.
     float Abszisse(double xj) const;
     // Appends a point to list 1 or 2, growing it to elements 0..n.
@@ -62,6 +75,23 @@ struct Kontext {
     // Clears bOutside when the point lies inside the coordinate range.
     void PruefeBereich(bool innen);
 };
+
+// The direction of a sweep over the liquid fraction of j, from the pure component at x0 to the one at
+// xEnd (iEnd), with the far end of a mixing gap in the sweep's direction as its jump target.
+struct Lauf {
+    float x0 = 0, xEnd = 0, vorzeichen = 0;
+    double sprungZiel = 0;
+    int iEnd = 0;
+    bool Weiter(float x) const { return vorzeichen > 0 ? x <= xEnd : x >= xEnd; }
+};
+// From pure j (x = 1) down to pure i, and the reverse.
+Lauf LaufAbwaerts(const Kontext& k);
+Lauf LaufAufwaerts(const Kontext& k);
+// At fixed T: from the less volatile component (activity-coefficient concept, or both components
+// subcritical); above a critical temperature under the equation of state, from the higher Tc.
+Lauf LaufIsotherm(const Kontext& k);
+// At fixed p: from the component with the higher critical pressure. TcMax: the larger Tc.
+Lauf LaufIsobar(Kontext& k, double& TcMax);
 
 // A number of a status text by a pattern ("####.00"), with the user's decimal separator.
 std::string AnzeigeZahl(const ProgramState& s, double v, const char* mask);

@@ -15,44 +15,14 @@ namespace mixtherm::kurven {
 
 namespace {
 
-float Tc(const ProgramState& s, int k) { return s.mix.aTc.at(static_cast<size_t>(k)); }
-double K(const ProgramState& s, int k) { return s.res.aK.at(static_cast<size_t>(k)); }
-
-bool InX(const Kontext& k, double x) { return x >= k.s.diag.fXMin && x <= k.s.diag.fXMax; }
-
-// The running composition of a sweep and its direction.
-struct Lauf {
-    float x0 = 0, xEnd = 0, step = 0;
-    double sprungZiel = 0;
-    int iEnd = 0;
-    bool Weiter(float x) const { return step > 0 ? x <= xEnd : x >= xEnd; }
-};
+bool InX(const Kontext& k, double x) {
+    return x >= k.s.diag.fXMin && x <= k.s.diag.fXMax;
+}
 
 void DreiphasenSegment(Kontext& k, float Y1, float Y2, float Z) {
     k.Speichere(1, k.Abszisse(k.dMixGapX1), Y1, Z);
     k.Speichere(1, k.Abszisse(k.dMixGapX2), Y2, Z);
     SortCurvePunkte(k.n1, k.aKurve1);
-}
-
-Lauf RichtungDruck(const Kontext& k) {
-    const ProgramState& s = k.s;
-    const float T = static_cast<float>(k.dT);
-    Lauf r;
-    const bool unterkritisch = T < Tc(s, 1) && T < Tc(s, 2);
-    if (!k.PhiPhi() || unterkritisch) {
-        // Start at the less volatile pure component.
-        if (k.aP0.at(static_cast<size_t>(k.i)) >= k.aP0.at(static_cast<size_t>(k.j))) {
-            r = {1, 0, -1, k.xLow, k.i};
-        } else {
-            r = {0, 1, 1, k.xHigh, k.j};
-        }
-    } else if (Tc(s, k.i) <= Tc(s, k.j)) {
-        // Supercritical under the equation of state: start at the component with the higher Tc.
-        r = {1, 0, -1, k.xLow, k.i};
-    } else {
-        r = {0, 1, 1, k.xHigh, k.j};
-    }
-    return r;
 }
 
 double ReinDampfdruck(Kontext& k, int iEnd) {
@@ -84,36 +54,33 @@ void KurveSiedeDruck(Kontext& k) {
         const double p3 = CalcBubblePointPressure(s, T, k.aXKurve, 0, y, s.res.aK, vL, vV, err);
         k.dMixGapY1 = static_cast<float>(p3);
         k.dMixGapY2 = k.dMixGapY1;
-        k.dMixGapXV = K(s, k.j) * k.aXKurve[static_cast<size_t>(k.j)];
+        k.dMixGapXV = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
     }
 
-    Lauf r = RichtungDruck(k);
-    float step = r.step * k.dX * (k.PhiPhi() ? 0.5f : 1.0f);
+    const Lauf r = LaufIsotherm(k);
+    float step = r.vorzeichen * k.dX * (k.PhiPhi() ? 0.5f : 1.0f);
 
     int fehler = 0;
     double yLetzt = r.x0;
-    k.SetzeX(r.x0);
-    k.SetzeY(r.x0);
-    double letzt = CalcBubblePointPressure(s, T, k.aXKurve, 0, s.res.aY, s.res.aK, vL, vV, err);
+    double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
     step *= 1.2f;
 
     const float spanne = (s.diag.fYMax - s.diag.fYMin) / 10;
     for (float x = r.x0; r.Weiter(x); x += step) {
         if (x > 0.99999f) x = 1;
-        if (k.RealeLuecke() && k.xLow <= x && x <= k.xHigh) x = static_cast<float>(r.sprungZiel);
+        x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
-        err = 0;
-        const double p = CalcBubblePointPressure(s, T, k.aXKurve, letzt, s.res.aY, s.res.aK, vL, vV, err);
+        const double p = k.BubbleP(letzt, err);
         letzt = p;
         if (p <= 0 || err != 0 || !std::isfinite(p)) {
             if (++fehler > 10) break;
             continue;
         }
         if (k.PhiPhi() && std::fabs(p - referenz) > spanne) break;
-        const double y = K(s, k.j) * k.aXKurve[static_cast<size_t>(k.j)];
+        const double y = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         yLetzt = y;
         k.PruefeBereich(s.diag.fYMin <= p && p <= s.diag.fYMax && (InX(k, y) || InX(k, x)));
         k.Speichere(1, k.Abszisse(x), static_cast<float>(p), static_cast<float>(T));
@@ -121,9 +88,10 @@ void KurveSiedeDruck(Kontext& k) {
     }
 
     if (!k.PhiPhi() && k.RealeLuecke())
-        DreiphasenSegment(k, static_cast<float>(k.dMixGapY1), static_cast<float>(k.dMixGapY2), static_cast<float>(T));
+        DreiphasenSegment(k, static_cast<float>(k.dMixGapY1), static_cast<float>(k.dMixGapY2),
+                          static_cast<float>(T));
 
-    if ((Tc(s, r.iEnd) == 0 || T < Tc(s, r.iEnd)) && fehler < 5) {
+    if ((k.Tc(r.iEnd) == 0 || T < k.Tc(r.iEnd)) && fehler < 5) {
         const double pEnd = ReinDampfdruck(k, r.iEnd);
         if (pEnd > 0) {
             k.Speichere(1, r.xEnd, static_cast<float>(pEnd), static_cast<float>(T));
@@ -151,9 +119,9 @@ void WarnungSiedeT(Kontext& k, int abweichung) {
     ProgramState& s = k.s;
     const double oben = s.diag.fYMax + s.opt.dTAnzeigeOffset;
     std::string text;
-    if (Tc(s, 1) > 0 && oben > Tc(s, 1)) {
+    if (k.Tc(1) > 0 && oben > k.Tc(1)) {
         text = std::string("Possibly the critical temperature of component 1\r\n") + kKritischText;
-    } else if (Tc(s, 2) > 0 && oben > Tc(s, 2)) {
+    } else if (k.Tc(2) > 0 && oben > k.Tc(2)) {
         text = std::string("Possibly the critical temperature of component 2\r\n") + kKritischText;
     } else if (std::abs(abweichung) > 10) {
         text = "Calculation is partly " + std::to_string(abweichung) + " K outside the validity range\r\n" +
@@ -179,12 +147,13 @@ void KurveSiedeTemperatur(Kontext& k) {
         k.SetzeX(k.xA);
         double TStart = 0;
         int16_t dev = 0;
-        const double T3 = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
+        const double T3 =
+            CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
         k.dMixGapY1 = T3;
         k.dMixGapY2 = T3;
         k.dMixGapX1 = k.xA;
         k.dMixGapX2 = k.xB;
-        k.dMixGapXV = K(s, k.j) * k.aXKurve[static_cast<size_t>(k.j)];
+        k.dMixGapXV = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
     }
 
     bool abwaerts;
@@ -194,11 +163,12 @@ void KurveSiedeTemperatur(Kontext& k) {
         int16_t dev = 0;
         Flag e = kFalse;
         CalcBoilingTemperature(s, k.i, p, s.mix.aP0Code.at(static_cast<size_t>(k.i)), dev, e);
-        const double T0j = CalcBoilingTemperature(s, k.j, p, s.mix.aP0Code.at(static_cast<size_t>(k.j)), dev, e);
+        const double T0j =
+            CalcBoilingTemperature(s, k.j, p, s.mix.aP0Code.at(static_cast<size_t>(k.j)), dev, e);
         abwaerts = static_cast<float>(TcMin) > static_cast<float>(T0j);
     }
-    Lauf r = abwaerts ? Lauf{1, 0, -1, k.xLow, k.i} : Lauf{0, 1, 1, k.xHigh, k.j};
-    float step = r.step * k.dX;
+    const Lauf r = abwaerts ? LaufAbwaerts(k) : LaufAufwaerts(k);
+    float step = r.vorzeichen * k.dX;
     if (k.RealeLuecke()) step *= 0.5f;
     if (k.PhiPhi()) step *= 1.3f;
     step *= 0.4f;
@@ -214,7 +184,7 @@ void KurveSiedeTemperatur(Kontext& k) {
     bool gescheitert = false;
 
     for (float x = r.x0; r.Weiter(x); x += step) {
-        if (k.RealeLuecke() && k.xLow <= x && x <= k.xHigh) x = static_cast<float>(r.sprungZiel);
+        x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
@@ -231,7 +201,7 @@ void KurveSiedeTemperatur(Kontext& k) {
             continue;
         }
         if (k.PhiPhi() && std::fabs(T - referenz) > referenz) break;
-        double y = k.aXKurve[static_cast<size_t>(k.j)] * K(s, k.j);
+        double y = k.aXKurve[static_cast<size_t>(k.j)] * k.K(k.j);
         if (y >= 1) y = 0.99999999;
         yLetzt = y;
         const double Ty = T - off;
@@ -245,7 +215,8 @@ void KurveSiedeTemperatur(Kontext& k) {
         k.SetzeX(r.xEnd);
         double TStart = letzt;
         dev = 0;
-        const double TEnd = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
+        const double TEnd =
+            CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
         if (TEnd > 1e-6) {
             k.Speichere(1, r.xEnd, static_cast<float>(TEnd - off), static_cast<float>(p));
             k.Speichere(2, r.xEnd, static_cast<float>(TEnd - off), static_cast<float>(p));

@@ -12,7 +12,9 @@ namespace mixtherm::kurven {
 
 namespace {
 
-float TcrDh(const ProgramState& s, int k) { return s.mix.aDeltaHvPar.at(static_cast<size_t>(k)).Tcr; }
+float TcrDh(const ProgramState& s, int k) {
+    return s.mix.aDeltaHvPar.at(static_cast<size_t>(k)).Tcr;
+}
 
 // False, with the message, when T lies above the critical temperature of component k's equation.
 bool Unterkritisch(Kontext& k, int komp, double T) {
@@ -24,7 +26,9 @@ bool Unterkritisch(Kontext& k, int komp, double T) {
     return true;
 }
 
-double Dh(const ProgramState& s, int komp, double T) { return CalcEnthalpyOfVaporization(s, komp, T); }
+double Dh(const ProgramState& s, int komp, double T) {
+    return CalcEnthalpyOfVaporization(s, komp, T);
+}
 
 void Uebers(Kontext& k, double dhi, double dhj) {
     ProgramState& s = k.s;
@@ -64,13 +68,16 @@ void KurveVerdampfung(Kontext& k) {
         case 133: {
             int16_t dev = 0;
             Flag e = kFalse;
-            const double Tbj = CalcBoilingTemperature(s, k.j, k.dP, s.mix.aP0Code.at(static_cast<size_t>(k.j)), dev, e);
-            const double Tbi = CalcBoilingTemperature(s, k.i, k.dP, s.mix.aP0Code.at(static_cast<size_t>(k.i)), dev, e);
+            const double Tbj =
+                CalcBoilingTemperature(s, k.j, k.dP, s.mix.aP0Code.at(static_cast<size_t>(k.j)), dev, e);
+            const double Tbi =
+                CalcBoilingTemperature(s, k.i, k.dP, s.mix.aP0Code.at(static_cast<size_t>(k.i)), dev, e);
             if (!Unterkritisch(k, k.j, Tbj) || !Unterkritisch(k, k.i, Tbi)) return;
             Uebers(k, Dh(s, k.i, Tbi), Dh(s, k.j, Tbj));
             return;
         }
-        default: break;
+        default:
+            break;
     }
     // 132: over T at the diagram's composition; the curve ends silently at the first T above a T(cr).
     const double off = s.opt.dTAnzeigeOffset;

@@ -13,21 +13,6 @@ namespace mixtherm::kurven {
 
 namespace {
 
-float Tc(const ProgramState& s, int k) { return s.mix.aTc.at(static_cast<size_t>(k)); }
-float Pc(const ProgramState& s, int k) { return s.mix.aPc.at(static_cast<size_t>(k)); }
-double K(const ProgramState& s, int k) { return s.res.aK.at(static_cast<size_t>(k)); }
-
-struct Richtung {
-    float x0, xEnd, vorzeichen;
-    double sprungZiel;
-    int iEnd;
-};
-
-Richtung Abwaerts(const Kontext& k) { return {1, 0, -1, k.xLow, k.i}; }
-Richtung Aufwaerts(const Kontext& k) { return {0, 1, 1, k.xHigh, k.j}; }
-
-bool Weiter(const Richtung& r, float x) { return r.vorzeichen > 0 ? x <= r.xEnd : x >= r.xEnd; }
-
 void Segment(Kontext& k, double y3) {
     k.Speichere(1, k.Abszisse(k.dMixGapX1), k.Abszisse(y3), 0);
     k.Speichere(1, k.Abszisse(k.dMixGapX2), k.Abszisse(y3), 0);
@@ -52,7 +37,8 @@ void AzeotropText(Kontext& k, double y3, const char* hetero) {
             return;
         }
     }
-    k.sStatus = std::string(maximum != kFalse ? "p-maximum azeotrope, " : "p-minimum azeotrope, ") + tail + zahl(az);
+    k.sStatus =
+        std::string(maximum != kFalse ? "p-maximum azeotrope, " : "p-minimum azeotrope, ") + tail + zahl(az);
 }
 
 }  // namespace
@@ -64,11 +50,7 @@ void KurveXYIsotherm(Kontext& k) {
     double vL = 0, vV = 0;
     s.diag.bMixGapTyp = kTrue;
 
-    Richtung r;
-    if (!k.PhiPhi() || (Tf < Tc(s, 1) && Tf < Tc(s, 2)))
-        r = k.aP0.at(static_cast<size_t>(k.i)) >= k.aP0.at(static_cast<size_t>(k.j)) ? Abwaerts(k) : Aufwaerts(k);
-    else
-        r = Tc(s, k.i) <= Tc(s, k.j) ? Abwaerts(k) : Aufwaerts(k);
+    const Lauf r = LaufIsotherm(k);
     const float step = r.vorzeichen * k.dX;
 
     k.Speichere(1, r.x0, r.x0, Tf);
@@ -79,7 +61,7 @@ void KurveXYIsotherm(Kontext& k) {
         std::vector<double> y(s.res.aY.size(), 0.0);
         y.at(2) = 1;
         CalcBubblePointPressure(s, T, k.aXKurve, 0, y, s.res.aK, vL, vV, err);
-        y3 = K(s, k.j) * k.aXKurve[static_cast<size_t>(k.j)];
+        y3 = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         k.dMixGapY1 = y3;
         k.dMixGapY2 = y3;
     }
@@ -87,29 +69,26 @@ void KurveXYIsotherm(Kontext& k) {
     int fehler = 0;
     Flag fehlerFlag = kFalse;
     double yLetzt = r.x0;
-    k.SetzeX(r.x0);
-    k.SetzeY(r.x0);
-    double letzt = CalcBubblePointPressure(s, T, k.aXKurve, 0, s.res.aY, s.res.aK, vL, vV, err);
+    double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
-    for (float x = r.x0; Weiter(r, x); x += step) {
+    for (float x = r.x0; r.Weiter(x); x += step) {
         if (x > 0.99999f) x = 1;
-        if (k.RealeLuecke() && k.xLow <= x && x <= k.xHigh) x = static_cast<float>(r.sprungZiel);
+        x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
-        err = 0;
-        const double p = CalcBubblePointPressure(s, T, k.aXKurve, referenz, s.res.aY, s.res.aK, vL, vV, err);
+        const double p = k.BubbleP(referenz, err);
         letzt = p;
         fehlerFlag = err;
         if (!(p > 0) || err != 0 || !std::isfinite(p)) {
             if (++fehler > 10) {
-                if (T >= Tc(s, 1) || T >= Tc(s, 2)) fehlerFlag = kTrue;
+                if (T >= k.Tc(1) || T >= k.Tc(2)) fehlerFlag = kTrue;
                 break;
             }
             continue;
         }
         if (k.PhiPhi() && std::fabs(p - referenz) > 10 * referenz) break;
-        const double y = K(s, k.j) * k.aXKurve[static_cast<size_t>(k.j)];
+        const double y = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         yLetzt = y;
         // Points on the diagonal say nothing; the azeotrope is reported in the status text instead.
         if (std::fabs(y - x) <= 0.0005) continue;
@@ -117,7 +96,7 @@ void KurveXYIsotherm(Kontext& k) {
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), Tf, static_cast<float>(p));
     }
     if (k.RealeLuecke()) Segment(k, y3);
-    const float tcEnd = Tc(s, r.iEnd);
+    const float tcEnd = k.Tc(r.iEnd);
     if (!(tcEnd != 0 && (T >= tcEnd || fehlerFlag != kFalse))) k.Speichere(1, r.xEnd, r.xEnd, Tf);
     SortCurvePunkte(k.n1, k.aKurve1);
     AzeotropText(k, y3, "hetero azeotrope,");
@@ -131,15 +110,15 @@ void KurveXYIsobar(Kontext& k) {
     double vL = 0, vV = 0;
     s.diag.bMixGapTyp = kTrue;
 
-    double TcMin, TcMax, PcMin, PcMax;
-    GetTcPcRange(s, TcMin, TcMax, PcMin, PcMax);
-    const Richtung r = Pc(s, k.i) != static_cast<float>(PcMin) ? Aufwaerts(k) : Abwaerts(k);
+    double TcMax = 0;
+    const Lauf r = LaufIsobar(k, TcMax);
     float step = r.vorzeichen * k.dX;
     const int iStart = r.iEnd == k.i ? k.j : k.i;
     int16_t dev = 0;
     Flag e = kFalse;
     CalcBoilingTemperature(s, iStart, p, s.mix.aP0Code.at(static_cast<size_t>(iStart)), dev, e);
-    const double T0End = CalcBoilingTemperature(s, r.iEnd, p, s.mix.aP0Code.at(static_cast<size_t>(r.iEnd)), dev, e);
+    const double T0End =
+        CalcBoilingTemperature(s, r.iEnd, p, s.mix.aP0Code.at(static_cast<size_t>(r.iEnd)), dev, e);
 
     k.Speichere(1, r.x0, r.x0, pf);
     double y3 = 0, T3 = 0;
@@ -148,7 +127,7 @@ void KurveXYIsobar(Kontext& k) {
         std::vector<double> y(s.res.aY.size(), 0.0);
         double TStart = 0;
         T3 = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, y, dev, s.res.aK, vL, vV);
-        y3 = K(s, k.j) * k.aXKurve[static_cast<size_t>(k.j)];
+        y3 = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         k.dMixGapY1 = y3;
         k.dMixGapY2 = y3;
         step *= 0.8f;
@@ -158,14 +137,14 @@ void KurveXYIsobar(Kontext& k) {
     bool fehlerFlag = false;
     double yLetzt = r.x0;
     double letzt = k.MitLuecke() ? T3 : 0;
-    for (float x = r.x0; Weiter(r, x); x += step) {
-        if (k.RealeLuecke() && k.xLow <= x && x <= k.xHigh) x = static_cast<float>(r.sprungZiel);
+    for (float x = r.x0; r.Weiter(x); x += step) {
+        x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         double TStart = letzt;
         const double T = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
         letzt = T;
-        const float y = static_cast<float>(K(s, k.j) * k.aXKurve[static_cast<size_t>(k.j)]);
+        const float y = static_cast<float>(k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)]);
         yLetzt = y;
         if (!(T > 1e-6) || !std::isfinite(T)) {
             if (++fehler > 20) {
@@ -178,7 +157,7 @@ void KurveXYIsobar(Kontext& k) {
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), pf, static_cast<float>(T));
     }
     if (k.RealeLuecke()) Segment(k, y3);
-    if (p < Pc(s, r.iEnd) && !fehlerFlag) k.Speichere(1, r.xEnd, r.xEnd, pf, static_cast<float>(T0End));
+    if (p < k.Pc(r.iEnd) && !fehlerFlag) k.Speichere(1, r.xEnd, r.xEnd, pf, static_cast<float>(T0End));
     SortCurvePunkte(k.n1, k.aKurve1);
     AzeotropText(k, y3, "hetero azeotrope, ");
     k.Kopf1(kArtDruck, kArtTemperatur);

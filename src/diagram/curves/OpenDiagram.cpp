@@ -7,7 +7,8 @@ namespace mixtherm {
 
 namespace {
 
-const char* const kKlassenFrage = "The units of the diagram axes do not fit together.\r\n\r\nDelete the existing diagram?";
+const char* const kKlassenFrage =
+    "The units of the diagram axes do not fit together.\r\n\r\nDelete the existing diagram?";
 
 const char* const kBinodalHinweis =
     "1) Choose the temperature range (y axis)\r\n"
@@ -26,7 +27,8 @@ bool OffenesFenster(ProgramState& s, DiagramWindowPort& window) {
         return true;
     }
     if (window.IsLoaded() && d.sAchsenKlasse != d.sAchsenKlasseAlt && !d.sAchsenKlasseAlt.empty()) {
-        if (s.ui.msg->Box(kKlassenFrage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes)
+        if (s.ui.msg->Box(kKlassenFrage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) ==
+            MsgAnswer::Yes)
             window.Unload();
         else
             d.sAchsenKlasse = d.sAchsenKlasseAlt;

@@ -57,9 +57,15 @@ void MitRand(AchsenBereich& b, double lo, double hi, double m) {
     Setze(b, lo - m * (hi - lo), hi + m * (hi - lo));
 }
 
-float Tc(const ProgramState& s, int k) { return s.mix.aTc[static_cast<size_t>(k)]; }
-float Pc(const ProgramState& s, int k) { return s.mix.aPc[static_cast<size_t>(k)]; }
-double K(const ProgramState& s, int k) { return s.res.aK[static_cast<size_t>(k)]; }
+float Tc(const ProgramState& s, int k) {
+    return s.mix.aTc[static_cast<size_t>(k)];
+}
+float Pc(const ProgramState& s, int k) {
+    return s.mix.aPc[static_cast<size_t>(k)];
+}
+double K(const ProgramState& s, int k) {
+    return s.res.aK[static_cast<size_t>(k)];
+}
 
 void FamilieDruck(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
     double ends[2];
@@ -117,7 +123,8 @@ void NimmK(const ProgramState& s, AchsenBereich& alpha, AchsenBereich& kf) {
         if (static_cast<float>(K(s, k)) > kf.fMax) kf.fMax = static_cast<float>(K(s, k));
 }
 
-void FamilieKIsotherm(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& alpha, AchsenBereich& kf) {
+void FamilieKIsotherm(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& alpha,
+                      AchsenBereich& kf) {
     Setze(alpha, 10000, 0);
     kf.fMax = 0;
     for (double xi = 0; xi <= 1; xi += 0.1) {
@@ -132,7 +139,8 @@ void FamilieKIsotherm(ProgramState& s, double T, int i, int j, Probe& pr, Achsen
     kf.fMin = 0;
 }
 
-void FamilieKIsobar(ProgramState& s, double p, int i, int j, Probe& pr, AchsenBereich& alpha, AchsenBereich& kf) {
+void FamilieKIsobar(ProgramState& s, double p, int i, int j, Probe& pr, AchsenBereich& alpha,
+                    AchsenBereich& kf) {
     double TcMin, TcMax, PcMin, PcMax;
     GetTcPcRange(s, TcMin, TcMax, PcMin, PcMax);
     const bool abwaerts = static_cast<float>(PcMin) == Pc(s, i);

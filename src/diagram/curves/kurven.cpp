@@ -25,9 +25,22 @@ void Kontext::SetzeY(double yj) {
     s.res.aY.at(static_cast<size_t>(i)) = 1 - yj;
 }
 
+double Kontext::BubbleP(double pStart, int16_t& err) {
+    err = 0;
+    return CalcBubblePointPressure(s, dT, aXKurve, pStart, s.res.aY, s.res.aK, vL, vV, err);
+}
+
+double Kontext::Vorlauf(float x0) {
+    SetzeX(x0);
+    SetzeY(x0);
+    int16_t err = 0;
+    return BubbleP(0, err);
+}
+
 float Kontext::Abszisse(double xj) const {
     if (s.opt.iKonzEinheit != 1 || xj <= 0 || xj >= 1) return static_cast<float>(xj);
-    const double Mi = s.mix.aMolMasse.at(static_cast<size_t>(i)), Mj = s.mix.aMolMasse.at(static_cast<size_t>(j));
+    const double Mi = s.mix.aMolMasse.at(static_cast<size_t>(i)),
+                 Mj = s.mix.aMolMasse.at(static_cast<size_t>(j));
     return static_cast<float>(xj / (xj + (1 - xj) * Mi / Mj));
 }
 
@@ -49,6 +62,27 @@ void Kontext::Koepfe(float zArt, float wArt) {
     aKurve2[0].W = wArt;
 }
 
+Lauf LaufAbwaerts(const Kontext& k) {
+    return {1, 0, -1, k.xLow, k.i};
+}
+Lauf LaufAufwaerts(const Kontext& k) {
+    return {0, 1, 1, k.xHigh, k.j};
+}
+
+Lauf LaufIsotherm(const Kontext& k) {
+    const float T = static_cast<float>(k.dT);
+    if (!k.PhiPhi() || (T < k.Tc(1) && T < k.Tc(2)))
+        return k.aP0.at(static_cast<size_t>(k.i)) >= k.aP0.at(static_cast<size_t>(k.j)) ? LaufAbwaerts(k)
+                                                                                        : LaufAufwaerts(k);
+    return k.Tc(k.i) <= k.Tc(k.j) ? LaufAbwaerts(k) : LaufAufwaerts(k);
+}
+
+Lauf LaufIsobar(Kontext& k, double& TcMax) {
+    double TcMin, PcMin, PcMax;
+    GetTcPcRange(k.s, TcMin, TcMax, PcMin, PcMax);
+    return k.Pc(k.i) != static_cast<float>(PcMin) ? LaufAufwaerts(k) : LaufAbwaerts(k);
+}
+
 std::string AnzeigeZahl(const ProgramState& s, double v, const char* mask) {
     const std::string t = FormatMask(v, mask);
     return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
@@ -68,45 +102,85 @@ void Kontext::PruefeBereich(bool innen) {
 
 namespace {
 
-std::string Anzeige(const ProgramState& s, double v, const char* mask) { return kurven::AnzeigeZahl(s, v, mask); }
+std::string Anzeige(const ProgramState& s, double v, const char* mask) {
+    return kurven::AnzeigeZahl(s, v, mask);
+}
 
 // A single-precision value as its shortest decimal form, so that a pattern shows 7.38, not 7.3800001.
-double AlsSingle(float v) { return std::strtod(GenSingle(v).c_str(), nullptr); }
+double AlsSingle(float v) {
+    return std::strtod(GenSingle(v).c_str(), nullptr);
+}
 
-float TcOf(const ProgramState& s, int k) { return s.mix.aTc.at(static_cast<size_t>(k)); }
+float TcOf(const ProgramState& s, int k) {
+    return s.mix.aTc.at(static_cast<size_t>(k));
+}
 
 void Kern(kurven::Kontext& k) {
     // Type 2 and the types without a kernel compute nothing; the end rule reports them as failed.
     switch (k.iTyp) {
-        case 1: kurven::KurveSiedeDruck(k); break;
-        case 4: kurven::KurveSiedeTemperatur(k); break;
-        case 41: kurven::KurveBinodal(k); break;
-        case 3: kurven::KurveXYIsotherm(k); break;
-        case 6: kurven::KurveXYIsobar(k); break;
-        case 5: kurven::KurveKIsotherm(k); break;
-        case 51: kurven::KurveKIsobar(k); break;
-        case 10: kurven::KurveAlphaIsotherm(k); break;
-        case 11: kurven::KurveAlphaIsobar(k); break;
+        case 1:
+            kurven::KurveSiedeDruck(k);
+            break;
+        case 4:
+            kurven::KurveSiedeTemperatur(k);
+            break;
+        case 41:
+            kurven::KurveBinodal(k);
+            break;
+        case 3:
+            kurven::KurveXYIsotherm(k);
+            break;
+        case 6:
+            kurven::KurveXYIsobar(k);
+            break;
+        case 5:
+            kurven::KurveKIsotherm(k);
+            break;
+        case 51:
+            kurven::KurveKIsobar(k);
+            break;
+        case 10:
+            kurven::KurveAlphaIsotherm(k);
+            break;
+        case 11:
+            kurven::KurveAlphaIsobar(k);
+            break;
         case 8:
         case 81:
         case 82:
         case 83:
         case 84:
         case 85:
-        case 86: kurven::KurveAktivitaet(k); break;
-        case 9: kurven::KurveLnVerhaeltnis(k); break;
-        case 87: kurven::KurveGrenzaktivitaet(k); break;
+        case 86:
+            kurven::KurveAktivitaet(k);
+            break;
+        case 9:
+            kurven::KurveLnVerhaeltnis(k);
+            break;
+        case 87:
+            kurven::KurveGrenzaktivitaet(k);
+            break;
         case 15:
-        case 16: kurven::KurveHETSE(k); break;
-        case 17: kurven::KurveCpE(k); break;
+        case 16:
+            kurven::KurveHETSE(k);
+            break;
+        case 17:
+            kurven::KurveCpE(k);
+            break;
         case 130:
         case 131:
         case 132:
-        case 133: kurven::KurveVerdampfung(k); break;
+        case 133:
+            kurven::KurveVerdampfung(k);
+            break;
         case 181:
         case 182:
-        case 183: kurven::KurveDichte(k); break;
-        case 7: kurven::KurveDampfdruckGemisch(k); break;
+        case 183:
+            kurven::KurveDichte(k);
+            break;
+        case 7:
+            kurven::KurveDampfdruckGemisch(k);
+            break;
         default:
             if ((k.iTyp >= 110 && k.iTyp <= 116) || (k.iTyp >= 120 && k.iTyp <= 126)) kurven::KurveGibbs(k);
             break;
@@ -124,9 +198,11 @@ void BuildP0Subtitle(ProgramState& s, double T, std::string& text) {
         const char* mask = p1 > 9.999 ? "########.0##" : p1 > 0.01 ? "0.0####" : "#.0####E+00";
         text = "p0," + std::to_string(i1) + "/kPa = " + Anzeige(s, p1, mask);
     }
-    text += "   pure substance vapor pressures at " + std::string(s.opt.dTAnzeigeOffset == 0 ? "T/K = " : "t/°C = ") + sT;
+    text += "   pure substance vapor pressures at " +
+            std::string(s.opt.dTAnzeigeOffset == 0 ? "T/K = " : "t/°C = ") + sT;
     if (TcOf(s, i2) == 0 || T < TcOf(s, i2))
-        text += "   p0," + std::to_string(i2) + "/kPa = " + Anzeige(s, p2, p2 > 9.999 ? "########.0##" : "#.0######");
+        text += "   p0," + std::to_string(i2) +
+                "/kPa = " + Anzeige(s, p2, p2 > 9.999 ? "########.0##" : "#.0######");
 }
 
 namespace {
@@ -168,8 +244,8 @@ void GetTcPcRange(ProgramState& s, double& TcMin, double& TcMax, double& PcMin, 
     const double off = s.opt.dTAnzeigeOffset;
     if (TcMin > 1e-6 && s.diag.iDiagrammTyp == 4 && s.diag.iIsoModus == 2 && s.diag.fYMin + off <= TcMin &&
         TcMin <= s.diag.fYMax + off)
-        s.ui.msg->Box("Advice: Insert marker T(cr) to have a better orientation", "Note", MsgIcon::Exclamation,
-                      MsgButtons::Ok);
+        s.ui.msg->Box("Advice: Insert marker T(cr) to have a better orientation", "Note",
+                      MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void SortCurvePunkte(int16_t n, std::vector<KurvenPunktRec>& curve) {
@@ -186,19 +262,21 @@ void SortCurvePunkte(int16_t n, std::vector<KurvenPunktRec>& curve) {
     }
 }
 
-void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2, std::vector<KurvenPunktRec>& aKurve1,
-               std::vector<KurvenPunktRec>& aKurve2, std::vector<double>& aXKurve, const std::vector<float>& aP0,
-               int16_t iKomp1, int16_t iKomp2, Flag& bOutside, Flag& bFailed, Flag bRealKurve, double dTBinodalMax,
-               double& dMixGapX1, double& dMixGapY1, double& dMixGapX2, double& dMixGapY2, double& dMixGapXV,
+void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,
+               std::vector<KurvenPunktRec>& aKurve1, std::vector<KurvenPunktRec>& aKurve2,
+               std::vector<double>& aXKurve, const std::vector<float>& aP0, int16_t iKomp1, int16_t iKomp2,
+               Flag& bOutside, Flag& bFailed, Flag bRealKurve, double dTBinodalMax, double& dMixGapX1,
+               double& dMixGapY1, double& dMixGapX2, double& dMixGapY2, double& dMixGapXV,
                std::string& sStatus, Flag& bAbort) {
     s.res.aY.assign(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
     try {
         if (iTyp == 0) return;
         const int N = s.diag.iPunkteProKurve;
+        if (N == 0) throw kurven::KurvenFehler("Division by zero");
         const float dX = static_cast<float>((s.diag.fXMax - s.diag.fXMin) / static_cast<float>(N));
         const float dY = static_cast<float>((s.diag.fYMax - s.diag.fYMin) / static_cast<float>(N));
-        // A missing or inverted range, or no points per curve, gives no step: nothing to compute.
-        if (!(dX > 0 && dY > 0) || !std::isfinite(dX) || !std::isfinite(dY)) return;
+        // A missing or inverted range gives no step: nothing to compute.
+        if (!(dX > 0 && dY > 0)) return;
 
         sStatus.clear();
         bAbort = kFalse;
@@ -206,12 +284,13 @@ void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2, s
         bFailed = kFalse;
         s.diag.bMixGap = kFalse;
 
-        kurven::Kontext k{s,         iTyp,      dT,        dP,        vX2,        aKurve1,   aKurve2,
-                          aXKurve,   aP0,       iKomp1,    iKomp2,    bOutside,   bRealKurve, dTBinodalMax,
-                          dMixGapX1, dMixGapY1, dMixGapX2, dMixGapY2, dMixGapXV, sStatus,   bAbort};
+        kurven::Kontext k{s,         iTyp,      dT,        dP,        vX2,       aKurve1,    aKurve2,
+                          aXKurve,   aP0,       iKomp1,    iKomp2,    bOutside,  bRealKurve, dTBinodalMax,
+                          dMixGapX1, dMixGapY1, dMixGapX2, dMixGapY2, dMixGapXV, sStatus,    bAbort};
         k.dX = dX;
         k.dY = dY;
-        if (aXKurve.size() < static_cast<size_t>(s.mix.nKomp) + 1) throw kurven::KurvenFehler("Subscript out of range");
+        if (aXKurve.size() < static_cast<size_t>(s.mix.nKomp) + 1)
+            throw kurven::KurvenFehler("Subscript out of range");
 
         bool rechnen = true;
         if (iTyp < 4 || iTyp == 10) {
@@ -224,10 +303,11 @@ void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2, s
         }
         if (rechnen && s.model.bPhiPhiKonzept == kFalse && s.diag.bMixGapTyp != kFalse) {
             int16_t err = 0;
-            CalcMixingGapEnds(s, s.diag.iIsoModus, s.diag.bMixGap, iKomp1, iKomp2, k.xA, k.xB, k.xA, k.xB, dMixGapX1,
-                              dMixGapX2, dMixGapY1, dMixGapY2, err);
+            CalcMixingGapEnds(s, s.diag.iIsoModus, s.diag.bMixGap, iKomp1, iKomp2, k.xA, k.xB, k.xA, k.xB,
+                              dMixGapX1, dMixGapX2, dMixGapY1, dMixGapY2, err);
             if (err == 1) {
-                s.ui.msg->Error("Error in vapor pressure calculation\r\nPossibly change the vapor pressure equation");
+                s.ui.msg->Error(
+                    "Error in vapor pressure calculation\r\nPossibly change the vapor pressure equation");
                 return;
             }
             if (s.diag.bMixGap != kFalse) {

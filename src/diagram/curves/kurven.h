@@ -22,7 +22,9 @@ inline constexpr float kArtFluessig = -5;    // liquid mole fraction x(2)
 inline constexpr int16_t kMaxKurvenPunkte = 32767;
 
 // A fresh point list as the callers hand it in: elements 0 and 1, all fields 0.
-inline std::vector<KurvenPunktRec> NeueKurve() { return std::vector<KurvenPunktRec>(2); }
+inline std::vector<KurvenPunktRec> NeueKurve() {
+    return std::vector<KurvenPunktRec>(2);
+}
 
 // Computes the curves of diagram type iTyp at the condition (dT, dP, vX2) into aKurve1 and aKurve2.
 // aXKurve is the work composition (1..nKomp), aP0 the pure vapour pressures at T (the caller passes
@@ -31,10 +33,11 @@ inline std::vector<KurvenPunktRec> NeueKurve() { return std::vector<KurvenPunktR
 // bFailed -1: the calculation failed (fewer than three points in both lists, or a fault); bAbort -1:
 // the caller draws nothing and shows nothing further. The gap ends and the three-phase vapour are in
 // and out (the callers pass the shared dMixGap... variables); sStatus is the curve's status text.
-void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2, std::vector<KurvenPunktRec>& aKurve1,
-               std::vector<KurvenPunktRec>& aKurve2, std::vector<double>& aXKurve, const std::vector<float>& aP0,
-               int16_t iKomp1, int16_t iKomp2, Flag& bOutside, Flag& bFailed, Flag bRealKurve, double dTBinodalMax,
-               double& dMixGapX1, double& dMixGapY1, double& dMixGapX2, double& dMixGapY2, double& dMixGapXV,
+void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,
+               std::vector<KurvenPunktRec>& aKurve1, std::vector<KurvenPunktRec>& aKurve2,
+               std::vector<double>& aXKurve, const std::vector<float>& aP0, int16_t iKomp1, int16_t iKomp2,
+               Flag& bOutside, Flag& bFailed, Flag bRealKurve, double dTBinodalMax, double& dMixGapX1,
+               double& dMixGapY1, double& dMixGapX2, double& dMixGapY2, double& dMixGapXV,
                std::string& sStatus, Flag& bAbort);
 
 // Status text of isothermal diagrams: the pure vapour pressures (of aP0) at T.
@@ -52,7 +55,8 @@ void SortCurvePunkte(int16_t n, std::vector<KurvenPunktRec>& curve);
 // dSystemP). xs1, xs2: mole fractions of mixture component 2 (start in, result out); x1, x2 and X1, X2:
 // the same as fractions of diagram component j; Y1, Y2: the ordinates at the two ends for the types
 // 3, 6, 10 and 11. err = 1 when a pure boiling temperature of the isobaric window fails.
-void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int16_t j, double& xs1, double& xs2,
-                       double& x1, double& x2, double& X1, double& X2, double& Y1, double& Y2, int16_t& err);
+void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int16_t j, double& xs1,
+                       double& xs2, double& x1, double& x2, double& X1, double& X2, double& Y1, double& Y2,
+                       int16_t& err);
 
 }  // namespace mixtherm

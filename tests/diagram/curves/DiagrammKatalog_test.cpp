@@ -19,17 +19,20 @@ struct Zeile {
 
 // The catalogue as the diagram types are documented (-1 curves: one per mixture component).
 const Zeile kErwartet[] = {
-    {1, 1, "px", 2, 0, 2},     {3, 1, "xx", 1, 0, 1},     {4, 2, "Tx", 2, 0, 3},    {41, 0, "Tx", 1, 0, 3},
-    {5, 1, "fx", 2, 0, 12},    {51, 2, "fx", 2, 0, 12},   {6, 2, "xx", 1, 0, 1},    {7, 3, "pT", 1, 4, 5},
-    {8, 1, "fx", 2, 0, 7},     {81, 1, "fx", 2, 0, 8},    {82, 2, "fx", 2, 0, 7},   {83, 2, "fx", 2, 0, 8},
-    {84, 1, "fx", 2, 0, 7},    {85, 2, "fx", 2, 0, 7},    {86, 1, "ff", 1, 0, 7},   {87, 0, "00", 1, 20, 8},
-    {9, 1, "fx", 1, 0, 9},     {10, 1, "fx", 1, 0, 11},   {11, 2, "fx", 1, 0, 11},  {15, 1, "Ex", 1, 0, 6},
-    {16, 1, "Ex", 1, 0, 6},    {17, 1, "Cx", 1, 0, 10},   {110, 1, "Ex", 1, 0, 6},  {111, 1, "Ex", 1, 0, 14},
-    {112, 1, "Ex", 1, 0, 15},  {113, 1, "Ex", 1, 0, 14},  {116, 1, "Ex", 1, 0, 14}, {120, 1, "Ex", 1, 0, 13},
-    {121, 1, "Ex", 1, 0, 14},  {122, 1, "Ex", 1, 0, 15},  {126, 1, "Ex", 1, 0, 14}, {130, 1, "Ex", 1, 0, 21},
-    {131, 2, "Ex", 1, 0, 21},  {132, 3, "ET", 1, 3, 21},  {133, 2, "Ex", 1, 0, 21}, {181, 1, "rx", 2, 0, 22},
-    {182, 2, "rx", 2, 0, 22},  {183, 3, "rT", 2, 3, 22},  {200, 2, "BB", -1, 18, 16}, {201, 2, "BB", -1, 18, 16},
-    {202, 2, "BB", 2, 18, 17}, {250, 0, "", 0, 0, 19},
+    {1, 1, "px", 2, 0, 2},      {3, 1, "xx", 1, 0, 1},     {4, 2, "Tx", 2, 0, 3},
+    {41, 0, "Tx", 1, 0, 3},     {5, 1, "fx", 2, 0, 12},    {51, 2, "fx", 2, 0, 12},
+    {6, 2, "xx", 1, 0, 1},      {7, 3, "pT", 1, 4, 5},     {8, 1, "fx", 2, 0, 7},
+    {81, 1, "fx", 2, 0, 8},     {82, 2, "fx", 2, 0, 7},    {83, 2, "fx", 2, 0, 8},
+    {84, 1, "fx", 2, 0, 7},     {85, 2, "fx", 2, 0, 7},    {86, 1, "ff", 1, 0, 7},
+    {87, 0, "00", 1, 20, 8},    {9, 1, "fx", 1, 0, 9},     {10, 1, "fx", 1, 0, 11},
+    {11, 2, "fx", 1, 0, 11},    {15, 1, "Ex", 1, 0, 6},    {16, 1, "Ex", 1, 0, 6},
+    {17, 1, "Cx", 1, 0, 10},    {110, 1, "Ex", 1, 0, 6},   {111, 1, "Ex", 1, 0, 14},
+    {112, 1, "Ex", 1, 0, 15},   {113, 1, "Ex", 1, 0, 14},  {116, 1, "Ex", 1, 0, 14},
+    {120, 1, "Ex", 1, 0, 13},   {121, 1, "Ex", 1, 0, 14},  {122, 1, "Ex", 1, 0, 15},
+    {126, 1, "Ex", 1, 0, 14},   {130, 1, "Ex", 1, 0, 21},  {131, 2, "Ex", 1, 0, 21},
+    {132, 3, "ET", 1, 3, 21},   {133, 2, "Ex", 1, 0, 21},  {181, 1, "rx", 2, 0, 22},
+    {182, 2, "rx", 2, 0, 22},   {183, 3, "rT", 2, 3, 22},  {200, 2, "BB", -1, 18, 16},
+    {201, 2, "BB", -1, 18, 16}, {202, 2, "BB", 2, 18, 17}, {250, 0, "", 0, 0, 19},
 };
 
 TEST(DiagrammKatalog, EveryTypeWithConditionClassCurvesAndSlots) {
@@ -50,17 +53,19 @@ TEST(DiagrammKatalog, MixingGapTypesOfTheMenus) {
     const std::set<int> gap = {1, 3, 4, 6, 15, 16, 17, 110, 120};
     int n = 0;
     const DiagrammTypInfo* all = DiagrammTypen(n);
-    for (int k = 0; k < n; ++k) EXPECT_EQ(IsMixGapTyp(all[k].code), gap.count(all[k].code) == 1) << all[k].code;
+    for (int k = 0; k < n; ++k)
+        EXPECT_EQ(IsMixGapTyp(all[k].code), gap.count(all[k].code) == 1) << all[k].code;
 }
 
 TEST(DiagrammKatalog, ModelNamesOfTheLegends) {
     const struct {
         int16_t model;
         const char* name;
-    } cases[] = {{0, "ideal mixture"}, {20, "Mod. UNIFAC(DO)"}, {21, "Orig. UNIFAC"}, {1, "Wilson"},
+    } cases[] = {{0, "ideal mixture"}, {20, "Mod. UNIFAC(DO)"}, {21, "Orig. UNIFAC"},  {1, "Wilson"},
                  {2, "NRTL"},          {9, "UNIQUAC"},          {4, "Redlich/Kister"}, {-1, "ideal mixture"},
                  {3, "ideal mixture"}};
-    for (const auto& c : cases) EXPECT_STREQ(ModellLegendeText(ModellLegendeIndex(c.model)), c.name) << c.model;
+    for (const auto& c : cases)
+        EXPECT_STREQ(ModellLegendeText(ModellLegendeIndex(c.model)), c.name) << c.model;
 }
 
 TEST(DiagrammKatalog, TitleOfTheExcessEntropyCarriesTheShortModelName) {

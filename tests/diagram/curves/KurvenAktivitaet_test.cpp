@@ -51,7 +51,8 @@ TEST(Aktivitaet, LogarithmsAtFixedPressure) {
     const auto e = b.Rechne(83, 0, 101.325);
     ASSERT_EQ(e.bFailed, kFalse);
     EXPECT_EQ(s.diag.iIsoModus, 2);
-    EXPECT_EQ(e.status, "ln(f2,inf) = .800     Limiting activity coeff. at p/kPa = 101.325     ln(f1,inf) = .800");
+    EXPECT_EQ(e.status,
+              "ln(f2,inf) = .800     Limiting activity coeff. at p/kPa = 101.325     ln(f1,inf) = .800");
     EXPECT_EQ(e.k1[0].Z, -2.0f);
     for (int k = 1; k < Anzahl(e.k1); ++k) {
         const KurvenPunktRec &a = e.k1[static_cast<size_t>(k)], &c = e.k2[static_cast<size_t>(k)];
@@ -120,7 +121,8 @@ TEST(Aktivitaet, ConsistencyRatioEndsExactlyAtTheAxisMaximum) {
     const KurvenPunktRec& last = e.k1[static_cast<size_t>(n)];
     EXPECT_EQ(last.X, 0.97f);
     const double x2 = 0.97f, x1 = 1 - x2;
-    EXPECT_NEAR(last.W, x1 * std::exp(0.8 * x2 * x2) * b.p01.P(T) + x2 * std::exp(0.8 * x1 * x1) * b.p02.P(T), 1e-3);
+    EXPECT_NEAR(last.W, x1 * std::exp(0.8 * x2 * x2) * b.p01.P(T) + x2 * std::exp(0.8 * x1 * x1) * b.p02.P(T),
+                1e-3);
 }
 
 TEST(Aktivitaet, LimitingCoefficientOverReciprocalTemperature) {

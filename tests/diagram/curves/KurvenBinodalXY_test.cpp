@@ -94,8 +94,8 @@ TEST(Binodal, WilsonHasNoGapAndATopBelowTheAxisGivesNothing) {
     std::vector<double> x(3, 0.0);
     Flag out = 0, failed = 0, abort = 0;
     std::string st;
-    CalcCurve(cs, 41, 0, 0, 0, k1, k2, x, cs.res.aP0, 1, 2, out, failed, kFalse, 250, cs.diag.dMixGapX1, cs.diag.dMixGapY1,
-              cs.diag.dMixGapX2, cs.diag.dMixGapY2, cs.diag.dMixGapXV, st, abort);
+    CalcCurve(cs, 41, 0, 0, 0, k1, k2, x, cs.res.aP0, 1, 2, out, failed, kFalse, 250, cs.diag.dMixGapX1,
+              cs.diag.dMixGapY1, cs.diag.dMixGapX2, cs.diag.dMixGapY2, cs.diag.dMixGapXV, st, abort);
     EXPECT_EQ(k1[0].X, 0.0f);
     EXPECT_EQ(failed, kTrue);
     EXPECT_EQ(abort, kFalse);
@@ -158,7 +158,8 @@ TEST(XYIsotherm, HeteroAzeotropeAcrossTheGap) {
     const auto e = b.Rechne(3, 350, 0);
     ASSERT_EQ(e.bFailed, kFalse);
     ASSERT_EQ(s.diag.bMixGap, kTrue);
-    const double lo = std::min(s.diag.dMixGapX1, s.diag.dMixGapX2), hi = std::max(s.diag.dMixGapX1, s.diag.dMixGapX2);
+    const double lo = std::min(s.diag.dMixGapX1, s.diag.dMixGapX2),
+                 hi = std::max(s.diag.dMixGapX1, s.diag.dMixGapX2);
     const float y3 = static_cast<float>(s.diag.dMixGapY1);
     EXPECT_EQ(s.diag.dMixGapY1, s.diag.dMixGapY2);
     int onSegment = 0;
@@ -175,7 +176,8 @@ TEST(XYIsotherm, HeteroAzeotropeAcrossTheGap) {
 
 TEST(XYIsobar, IdealBinaryAtFixedPressure) {
     const double p = 100;
-    KurvenBinaer b({15.0f, test::Dampfdruck::BFuer(15.0f, p, 351.4)}, {15.5f, test::Dampfdruck::BFuer(15.5f, p, 373.2)});
+    KurvenBinaer b({15.0f, test::Dampfdruck::BFuer(15.0f, p, 351.4)},
+                   {15.5f, test::Dampfdruck::BFuer(15.5f, p, 373.2)});
     const auto e = b.Rechne(6, 0, p);
     ASSERT_EQ(e.bFailed, kFalse);
     EXPECT_EQ(e.k1[0].Z, -2.0f);

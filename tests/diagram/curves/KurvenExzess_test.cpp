@@ -15,7 +15,9 @@ using test::KurvenBinaer;
 
 constexpr double R = 8.314462618;
 
-void Wert(KurvenBinaer& b, int v, double value) { test::SetzeWert(b.prog.s, 3, v, 1, 2, value); }
+void Wert(KurvenBinaer& b, int v, double value) {
+    test::SetzeWert(b.prog.s, 3, v, 1, 2, value);
+}
 
 TEST(Exzess, GibbsOfTheIdealMixture) {
     KurvenBinaer b;
@@ -139,7 +141,8 @@ TEST(Exzess, GibbsAcrossTheGapIsStraight) {
     const auto e = b.Rechne(110, 300, 0);
     ASSERT_EQ(e.bFailed, kFalse);
     ASSERT_EQ(s.diag.bMixGap, kTrue);
-    const double lo = std::min(s.diag.dMixGapX1, s.diag.dMixGapX2), hi = std::max(s.diag.dMixGapX1, s.diag.dMixGapX2);
+    const double lo = std::min(s.diag.dMixGapX1, s.diag.dMixGapX2),
+                 hi = std::max(s.diag.dMixGapX1, s.diag.dMixGapX2);
     int ends = 0;
     for (int k = 1; k <= Anzahl(e.k1); ++k) {
         const KurvenPunktRec& q = e.k1[static_cast<size_t>(k)];

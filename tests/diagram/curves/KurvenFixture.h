@@ -21,7 +21,8 @@ struct Dampfdruck {
 
 class KurvenBinaer {
   public:
-    explicit KurvenBinaer(Dampfdruck d1 = {15.0f, -3650.0f}, Dampfdruck d2 = {15.5f, -4200.0f}) : p01(d1), p02(d2) {
+    explicit KurvenBinaer(Dampfdruck d1 = {15.0f, -3650.0f}, Dampfdruck d2 = {15.5f, -4200.0f})
+        : p01(d1), p02(d2) {
         ProgramState& s = prog.s;
         Mischung(s, 2);
         s.model.iGEModell = 0;
@@ -68,9 +69,10 @@ class KurvenBinaer {
         s.diag.dSystemP = p;
         Ergebnis e;
         std::vector<double> x(3, 0.0);
-        CalcCurve(s, typ, T, p, 0.5f, e.k1, e.k2, x, s.res.aP0, s.diag.iDiagKomp1, s.diag.iDiagKomp2, e.bOutside,
-                  e.bFailed, s.diag.bRealKurve, s.diag.fYMax + s.opt.dTAnzeigeOffset, s.diag.dMixGapX1,
-                  s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV, e.status, e.bAbort);
+        CalcCurve(s, typ, T, p, 0.5f, e.k1, e.k2, x, s.res.aP0, s.diag.iDiagKomp1, s.diag.iDiagKomp2,
+                  e.bOutside, e.bFailed, s.diag.bRealKurve, s.diag.fYMax + s.opt.dTAnzeigeOffset,
+                  s.diag.dMixGapX1, s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV,
+                  e.status, e.bAbort);
         return e;
     }
 
@@ -78,6 +80,8 @@ class KurvenBinaer {
     Dampfdruck p01, p02;
 };
 
-inline int Anzahl(const std::vector<KurvenPunktRec>& k) { return static_cast<int>(k[0].X); }
+inline int Anzahl(const std::vector<KurvenPunktRec>& k) {
+    return static_cast<int>(k[0].X);
+}
 
 }  // namespace mixtherm::test

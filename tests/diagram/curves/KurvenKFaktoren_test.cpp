@@ -49,7 +49,8 @@ TEST(KFaktoren, IsothermalIdealWithTheInfiniteDilutionPoint) {
 
 TEST(KFaktoren, IsobaricIdeal) {
     const double p = 100;
-    KurvenBinaer b({15.0f, test::Dampfdruck::BFuer(15.0f, p, 351.4)}, {15.5f, test::Dampfdruck::BFuer(15.5f, p, 373.2)});
+    KurvenBinaer b({15.0f, test::Dampfdruck::BFuer(15.0f, p, 351.4)},
+                   {15.5f, test::Dampfdruck::BFuer(15.5f, p, 373.2)});
     b.prog.s.diag.fYMax = 5;
     const auto e = b.Rechne(51, 0, p);
     ASSERT_EQ(e.bFailed, kFalse);
@@ -72,8 +73,8 @@ TEST(RelativeVolatility, IdealIsConstantAndLandsOnThePureEnd) {
     ASSERT_EQ(e.bFailed, kFalse);
     const int n = Anzahl(e.k1);
     EXPECT_EQ(Anzahl(e.k2), 0);
-    EXPECT_EQ(e.k1[1].X, 1.0f);                          // downwards from the less volatile component 2
-    EXPECT_EQ(e.k1[static_cast<size_t>(n)].X, 0.0f);     // the value below 1.5 steps is moved onto 0
+    EXPECT_EQ(e.k1[1].X, 1.0f);                       // downwards from the less volatile component 2
+    EXPECT_EQ(e.k1[static_cast<size_t>(n)].X, 0.0f);  // the value below 1.5 steps is moved onto 0
     EXPECT_GT(e.k1[static_cast<size_t>(n) - 1].X, 0.015f);
     for (int k = 1; k <= n; ++k) EXPECT_NEAR(e.k1[static_cast<size_t>(k)].Y, a, 1e-5 * a) << k;
     // Exchanged components: still K(1)/K(2), over the fraction of component 1.

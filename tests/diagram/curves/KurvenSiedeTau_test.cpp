@@ -156,9 +156,11 @@ TEST(SiedeDruck, WithoutRealCurveTheSweepRunsThroughTheGap) {
     s.diag.iIsoModus = 1;
     const auto e = b.Rechne(1, 350, 0);
     ASSERT_EQ(s.diag.bMixGap, kTrue);
-    const double lo = std::min(s.diag.dMixGapX1, s.diag.dMixGapX2), hi = std::max(s.diag.dMixGapX1, s.diag.dMixGapX2);
+    const double lo = std::min(s.diag.dMixGapX1, s.diag.dMixGapX2),
+                 hi = std::max(s.diag.dMixGapX1, s.diag.dMixGapX2);
     int inside = 0;
-    for (int k = 1; k <= Anzahl(e.k1); ++k) inside += e.k1[static_cast<size_t>(k)].X > lo && e.k1[static_cast<size_t>(k)].X < hi;
+    for (int k = 1; k <= Anzahl(e.k1); ++k)
+        inside += e.k1[static_cast<size_t>(k)].X > lo && e.k1[static_cast<size_t>(k)].X < hi;
     EXPECT_GT(inside, 10);
 }
 
@@ -177,7 +179,8 @@ TEST(SiedeDruck, FailingSolverLeavesNoPointsAndReportsFailure) {
 TEST(SiedeTemperatur, IdealBinaryAtFixedPressure) {
     const double p = 100;
     // Normal boiling points 351.4 K and 373.2 K at 100 kPa.
-    KurvenBinaer b({15.0f, test::Dampfdruck::BFuer(15.0f, p, 351.4)}, {15.5f, test::Dampfdruck::BFuer(15.5f, p, 373.2)});
+    KurvenBinaer b({15.0f, test::Dampfdruck::BFuer(15.0f, p, 351.4)},
+                   {15.5f, test::Dampfdruck::BFuer(15.5f, p, 373.2)});
     ProgramState& s = b.prog.s;
     s.diag.fYMin = 340;
     s.diag.fYMax = 380;
@@ -210,7 +213,9 @@ TEST(SiedeTemperatur, TemperatureAxisAboveACriticalTemperatureWarns) {
     b.Rechne(4, 0, 100);
     ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
     EXPECT_EQ(b.prog.msg.boxes[0].title, "WARNING");
-    EXPECT_EQ(b.prog.msg.boxes[0].text.rfind("Possibly the critical temperature of component 1\r\nwas exceeded", 0), 0u);
+    EXPECT_EQ(
+        b.prog.msg.boxes[0].text.rfind("Possibly the critical temperature of component 1\r\nwas exceeded", 0),
+        0u);
 }
 
 TEST(SiedeTemperatur, CelsiusAxisKeepsKelvinInTheSolvers) {

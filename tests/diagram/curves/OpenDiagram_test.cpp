@@ -73,7 +73,8 @@ TEST_F(Dispatcher, KeepOptionAsksWhenTheAxisClassDiffers) {
     b.prog.msg.answers.push_back(MsgAnswer::No);
     Anfrage(1, 1, "px");
     ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
-    EXPECT_EQ(b.prog.msg.boxes[0].text, "The units of the diagram axes do not fit together.\r\n\r\nDelete the existing diagram?");
+    EXPECT_EQ(b.prog.msg.boxes[0].text,
+              "The units of the diagram axes do not fit together.\r\n\r\nDelete the existing diagram?");
     EXPECT_EQ(b.prog.msg.boxes[0].title, "WARNING");
     EXPECT_EQ(b.prog.msg.boxes[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(s.diag.sAchsenKlasse, "Tx");
@@ -133,9 +134,11 @@ TEST_F(Dispatcher, BinodalOpensWithoutCurvesGreysTheStatusAndShowsTheNote) {
     EXPECT_EQ(w.calls, (std::vector<std::string>{"Show", "Mouse", "Grey"}));
     ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
     EXPECT_EQ(b.prog.msg.boxes[0].title, "Note for binodal curves");
-    EXPECT_EQ(b.prog.msg.boxes[0].text,
-              "1) Choose the temperature range (y axis)\r\n   where a mixing gap L-L is assumed:\r\n   - menu "
-              "\"Coordinates\" or\r\n   - right-click on the diagram area\r\n\r\n2) Click the button \"Draw curve\"\r\n");
+    EXPECT_EQ(
+        b.prog.msg.boxes[0].text,
+        "1) Choose the temperature range (y axis)\r\n   where a mixing gap L-L is assumed:\r\n   - menu "
+        "\"Coordinates\" or\r\n   - right-click on the diagram area\r\n\r\n2) Click the button \"Draw "
+        "curve\"\r\n");
     EXPECT_FLOAT_EQ(s.diag.fYMin, 248.15f);
     EXPECT_FLOAT_EQ(s.diag.fYMax, 423.15f);
 }

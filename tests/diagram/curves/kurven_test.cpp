@@ -77,6 +77,16 @@ TEST(CalcCurveFrame, FaultTakesTheTrappedPathAndKeepsTheHeaders) {
     EXPECT_EQ(b.prog.msg.boxes[0].icon, MsgIcon::Critical);
 }
 
+TEST(CalcCurveFrame, NoPointsPerCurveIsAFault) {
+    KurvenBinaer b;
+    b.prog.s.diag.iPunkteProKurve = 0;
+    const auto e = b.Rechne(1, 350, 0);
+    EXPECT_EQ(e.bFailed, kTrue);
+    EXPECT_EQ(e.bOutside, kFalse);
+    ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
+    EXPECT_EQ(b.prog.msg.boxes[0].text, "Division by zero");
+}
+
 TEST(CalcCurveFrame, PointCounterOverflowIsAFault) {
     KurvenBinaer b;
     ProgramState& s = b.prog.s;
@@ -108,14 +118,15 @@ TEST(Subtitle, VapourPressuresAtT) {
     const struct {
         float p1, p2;
         const char *s1, *s2;
-    } forms[] = {{0.005f, 0.005f, "5.0E-03", ".005"}, {0.5f, 0.5f, "0.5", ".5"}, {12.5f, 1234.5f, "12.5", "1234.5"}};
+    } forms[] = {
+        {0.005f, 0.005f, "5.0E-03", ".005"}, {0.5f, 0.5f, "0.5", ".5"}, {12.5f, 1234.5f, "12.5", "1234.5"}};
     s.opt.dTAnzeigeOffset = 0;
     for (const auto& f : forms) {
         s.res.aP0 = {0, f.p1, f.p2};
         t.clear();
         BuildP0Subtitle(s, 298.15, t);
-        EXPECT_EQ(t, std::string("p0,1/kPa = ") + f.s1 + "   pure substance vapor pressures at T/K = 298.15   p0,2/kPa = " +
-                         f.s2);
+        EXPECT_EQ(t, std::string("p0,1/kPa = ") + f.s1 +
+                         "   pure substance vapor pressures at T/K = 298.15   p0,2/kPa = " + f.s2);
     }
     // Above Tc of component 1 its vapour pressure is left out.
     s.mix.aTc[1] = 290;
@@ -256,7 +267,8 @@ TEST(MixingGapEnds, VapourPressureErrorInThePreStepStopsTheCurve) {
     EXPECT_EQ(e.bFailed, kFalse);
     EXPECT_EQ(Anzahl(e.k1), 0);
     ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
-    EXPECT_EQ(b.prog.msg.boxes[0].text, "Error in vapor pressure calculation\r\nPossibly change the vapor pressure equation");
+    EXPECT_EQ(b.prog.msg.boxes[0].text,
+              "Error in vapor pressure calculation\r\nPossibly change the vapor pressure equation");
     EXPECT_EQ(b.prog.msg.boxes[0].title, "Execution not possible");
 }
 

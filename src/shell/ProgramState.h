@@ -25,9 +25,17 @@ struct ExpPunktRec {
     double xV2 = 0;  // vapour y2, -1 when not measured
 };
 
-// One point of a curve; element 0 of a point list carries the count in X.
+// One point of a curve, four single-precision fields: ordinate, abscissa and two auxiliary state values.
+// Element 0 of a point list is its header: X the count, Z and W the kind codes of the auxiliary values.
 struct KurvenPunktRec {
-    double Y = 0, X = 0, Z1 = 0, Z2 = 0;
+    float Y = 0, X = 0, Z = 0, W = 0;
+};
+
+// One slot of the axis-range table: a (minimum, maximum) pair. The enthalpy-of-vaporization slot holds
+// whole numbers and uses iMin, iMax; every other slot uses fMin, fMax.
+struct AchsenBereich {
+    float fMin = 0, fMax = 0;
+    int32_t iMin = 0, iMax = 0;
 };
 
 // Selected components, their working substance records and pure-component data.
@@ -160,6 +168,17 @@ struct DiagramData {
     double dTangenteY0 = 0, dTangenteSteigung = 0, dTangenteX = 0;
     Flag bPunktSortierungY = kFalse;      // measured points sorted by y; off in the activity-coefficient concept
     std::string sZusatzzeile;          // the user's footer text of the diagram
+    // Diagram catalogue, dispatcher and curve generation.
+    std::string sAchsenKlasseAlt;                  // axis class of the open diagram
+    std::vector<AchsenBereich> aAchsenBereiche = std::vector<AchsenBereich>(23);
+    std::string sDiagrammTitel, sXAchsenTitel, sYAchsenTitel;
+    int16_t nCalcCurves = 1;                       // curves one curve computation returns
+    std::vector<std::string> aModellLegende = std::vector<std::string>(7);
+    std::string sModellLegende;
+    std::string sKurvenStatus;                     // status text of the last curve
+    Flag bDrawCurveNow = kFalse;
+    Flag bTpxInputCancel = kFalse;
+    Flag bKurvenMischen = kFalse;                  // option: keep a diagram whose axis class fits
 };
 
 // Single-point calculations and the CSV result log.
@@ -187,6 +206,7 @@ struct DistillationData {
     Array2D<float> aProtMatrix;
     // Batch-distillation inputs (0 = the batch window's default).
     float fBatchRR = 0, fDruckverlustBoden = 0, fBatchEpsilon = 0, fBatchMaxIter = 0, fBatchDauer = 0;
+    float fBatchTMin = 0, fBatchTMax = 0;  // temperature range of the last batch run, for its diagram
     int16_t nTheorBoeden = 0, iRestProzent = 0;
 };
 

@@ -74,6 +74,10 @@ class ShellView {
     virtual void ShowHelp(int topic) = 0;
     // Shows the named tool window, creating it when it is not loaded.
     virtual void ShowForm(const std::string& formName) = 0;
+    // Creates the named tool window hidden when it is not loaded.
+    virtual void LoadForm(const std::string& /*formName*/) {}
+    // Presses a button of a loaded tool window, visible or not ("frmVModell", "cmdOKModell").
+    virtual void PressButton(const std::string& /*formName*/, const std::string& /*button*/) {}
 };
 
 // A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".

@@ -56,6 +56,8 @@ class mdiNUV : public QMainWindow, public ShellView {
     void SetBackColor(const std::string& control, int32_t rgb) override;
     void ShowHelp(int topic) override;
     void ShowForm(const std::string& formName) override;
+    void LoadForm(const std::string& formName) override;
+    void PressButton(const std::string& formName, const std::string& button) override;
 
     // Controls of the window.
     QMdiArea* mdiArea = nullptr;
@@ -80,6 +82,8 @@ class mdiNUV : public QMainWindow, public ShellView {
     QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
     void Register(const QString& name, QObject* o);
     void NotYetAvailable(const QString& what);
+    // The loaded tool window, created hidden by its factory when it is not loaded; nullptr without one.
+    QWidget* LoadFormWidget(const QString& name);
     bool ConfirmExitOfForms();
     void ShowVersion();
 

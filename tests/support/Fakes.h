@@ -71,6 +71,10 @@ class RecordingShell : public ShellView {
         shown.push_back(name);
         loaded.insert(name);
     }
+    void LoadForm(const std::string& name) override { loaded.insert(name); }
+    void PressButton(const std::string& form, const std::string& button) override {
+        pressed.push_back(form + "." + button);
+    }
 
     std::set<std::string> loaded;
     int unloadCalls = 0;
@@ -80,6 +84,7 @@ class RecordingShell : public ShellView {
     std::map<std::string, int32_t> backColor;
     std::vector<int> helpTopics;
     std::vector<std::string> shown;
+    std::vector<std::string> pressed;  // "form.button"
 };
 
 // Answers file dialogs from a queue of paths; an empty entry (or an empty queue) is a cancel.

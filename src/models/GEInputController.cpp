@@ -24,7 +24,8 @@ const char* const kFrageOhneDaten =
 const char* const kFrageAndereStoffe =
     "The substances still loaded in the editor of exper. data\r\nare not identical with those of the "
     "current project.\r\n\r\nDelete these experimental values and load new ones?";
-const char* const kMeldungWilsonVolumen = "Wilson fitting not possible;\r\nnot all molar volumes are available.";
+const char* const kMeldungWilsonVolumen =
+    "Wilson fitting not possible;\r\nnot all molar volumes are available.";
 
 bool IstWilsonSatz(int set) {
     return set == kSetWilson || set == kSetGEMixWilson;
@@ -44,10 +45,14 @@ bool IstEnergieSatz(int set) {
 
 std::string Einheitssuffix(int u) {
     switch (u) {
-        case kEinheitJMol: return "/J/mol";
-        case kEinheitCalMol: return "/cal/mol";
-        case kEinheitK: return "/K";
-        default: return "";
+        case kEinheitJMol:
+            return "/J/mol";
+        case kEinheitCalMol:
+            return "/cal/mol";
+        case kEinheitK:
+            return "/K";
+        default:
+            return "";
     }
 }
 
@@ -74,7 +79,7 @@ int16_t GEInputController::EinheitDesSubSystems(int k) const {
 
 std::string GEInputController::Label(int k) const {
     return k >= 1 && k < static_cast<int>(aSubSystemLabel.size()) ? aSubSystemLabel[static_cast<size_t>(k)]
-                                                                 : std::string();
+                                                                  : std::string();
 }
 
 void GEInputController::SetzeBox(int v, const std::string& text) {
@@ -118,13 +123,24 @@ void GEInputController::Form_Load() {
     const ExpData& e = s_.exp;
     if (e.nExpPunkte != 0 && e.aExpPunkte.size() > 1) {
         switch (e.iExpDatenTyp) {
-            case 1: Label2 = " 1x isotherm, T = " + FormatMask(e.aExpPunkte[1].T, "########.##") + " K"; break;
-            case 2: Label2 = " 1x isobar, p = " + FormatMask(e.aExpPunkte[1].p, "########.###") + " kPa"; break;
-            case 0: Label2 = " mixed"; break;
+            case 1:
+                Label2 = " 1x isotherm, T = " + FormatMask(e.aExpPunkte[1].T, "########.##") + " K";
+                break;
+            case 2:
+                Label2 = " 1x isobar, p = " + FormatMask(e.aExpPunkte[1].p, "########.###") + " kPa";
+                break;
+            case 0:
+                Label2 = " mixed";
+                break;
             // Several isotherms or isobars: named as such rather than left blank.
-            case 11: Label2 = " several isotherms"; break;
-            case 22: Label2 = " several isobars"; break;
-            default: break;
+            case 11:
+                Label2 = " several isotherms";
+                break;
+            case 22:
+                Label2 = " several isobars";
+                break;
+            default:
+                break;
         }
     } else {
         Label2 = " none ";
@@ -475,9 +491,10 @@ void GEInputController::cmdFit_Click() {
         return;
     }
     if (Trim(e.sExpCAS1) != cas1) {
-        const std::string frage = "Data file of this project:\r\n" + e.sExpDatei +
-                                  "\r\n\r\nThe indexing of the two substances in this data file\r\n"
-                                  "does not match their indexing in the program.\r\n\r\n\r\nAlign the indexing now?";
+        const std::string frage =
+            "Data file of this project:\r\n" + e.sExpDatei +
+            "\r\n\r\nThe indexing of the two substances in this data file\r\n"
+            "does not match their indexing in the program.\r\n\r\n\r\nAlign the indexing now?";
         if (msg.Box(frage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes) {
             std::swap(e.sExpCAS1, e.sExpCAS2);
             for (int p = 1; p <= e.nExpPunkte && p < static_cast<int>(e.aExpPunkte.size()); ++p) {
@@ -488,8 +505,10 @@ void GEInputController::cmdFit_Click() {
             if (e.aExpKompOrdnung.size() < 3) e.aExpKompOrdnung.resize(3);
             e.aExpKompOrdnung[1] = 1;
             e.aExpKompOrdnung[2] = 2;
-            e.sExpKompLabel1 = " (" + std::to_string(i) + ") " + Trim(mix.aStoff[static_cast<size_t>(i)].Name);
-            e.sExpKompLabel2 = " (" + std::to_string(j) + ") " + Trim(mix.aStoff[static_cast<size_t>(j)].Name);
+            e.sExpKompLabel1 =
+                " (" + std::to_string(i) + ") " + Trim(mix.aStoff[static_cast<size_t>(i)].Name);
+            e.sExpKompLabel2 =
+                " (" + std::to_string(j) + ") " + Trim(mix.aStoff[static_cast<size_t>(j)].Name);
             if (s_.ui.shell->IsFormLoaded("frmTpxEdit")) {
                 s_.ui.shell->SetVisible("frmTpxEdit", false);
                 s_.ui.shell->SetCaption("frmTpxEdit.lblCompName1", e.sExpKompLabel1);

@@ -72,11 +72,10 @@ class GEInputController {
     std::string Caption, text1, Ra1, text3, text4, text5, Label2, txtFQS, cmdFitCaption;
     bool text1Weiss = false;  // white ground, else the button face
     bool SubSystEnabled = false, SubSystGrau = false;
-    std::array<bool, 4> opt_parEinheit{}, opt_parEinheitEnabled{true, true, true, true},
-        opt_parEinheitBold{};
+    std::array<bool, 4> opt_parEinheit{}, opt_parEinheitEnabled{true, true, true, true}, opt_parEinheitBold{};
     bool lblDeltaVisible = false;
-    std::array<GEBox, 4> ra{};               // ra3, ra4, ra5, ra6
-    std::array<GEBox, kBoxen + 1> P{};       // 1..12
+    std::array<GEBox, 4> ra{};                  // ra3, ra4, ra5, ra6
+    std::array<GEBox, kBoxen + 1> P{};          // 1..12
     std::array<std::string, kBoxen + 1> par{};  // 1..12
     std::array<bool, kBoxen + 1> parVisible{};
     bool fraWILSON_VGVisible = false, fraWILSON_VGEnabled = true;

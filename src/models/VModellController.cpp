@@ -23,7 +23,8 @@ const char* const kFrageEOS =
 const char* const kFragePGrenzfall =
     "It was chosen a different variant \"p limiting value\" for the mixing rule. \r\n\r\n"
     "With that the parameter set saved is invalid now\r\nand has to be deleted.\r\n\r\n\r\nDelete?";
-const char* const kMeldungRK = "The vapor phase correction with EOS Redlich/Kwong\r\nis temporary out of use.";
+const char* const kMeldungRK =
+    "The vapor phase correction with EOS Redlich/Kwong\r\nis temporary out of use.";
 const char* const kMeldungOmega =
     "Not all acentric factors are available\r\nOnly possible calculation of the ideal-gas phase";
 const char* const kMeldungKrit =
@@ -135,15 +136,32 @@ void VModellController::Form_Load() {
     for (size_t k = 3; k < aGEModellName.size(); ++k) GEKombi.items.emplace_back(aGEModellName[k]);
     const int u = (modUnif ? 1 : 0) + (oUnif ? 1 : 0);
     switch (m.iGEModell) {
-        case kGEWilson: WaehleGEKombi(1 + u); break;
-        case kGENRTL: WaehleGEKombi(2 + u); break;
-        case kGEUNIQUAC: WaehleGEKombi(3 + u); break;
-        case kGERedlichKister: WaehleGEKombi(4 + u); break;
-        case kGEModUNIFAC: WaehleGEKombi(1); break;
-        case kGEOrigUNIFAC: WaehleGEKombi((modUnif ? 1 : 0) + 1); break;
-        case kGEKeinModell: WaehleGEKombi(u > 0 ? 1 : 0); break;
-        case kGEIdeal: WaehleGEKombi(0); break;
-        default: break;
+        case kGEWilson:
+            WaehleGEKombi(1 + u);
+            break;
+        case kGENRTL:
+            WaehleGEKombi(2 + u);
+            break;
+        case kGEUNIQUAC:
+            WaehleGEKombi(3 + u);
+            break;
+        case kGERedlichKister:
+            WaehleGEKombi(4 + u);
+            break;
+        case kGEModUNIFAC:
+            WaehleGEKombi(1);
+            break;
+        case kGEOrigUNIFAC:
+            WaehleGEKombi((modUnif ? 1 : 0) + 1);
+            break;
+        case kGEKeinModell:
+            WaehleGEKombi(u > 0 ? 1 : 0);
+            break;
+        case kGEIdeal:
+            WaehleGEKombi(0);
+            break;
+        default:
+            break;
     }
     // A position stored with more UNIFAC entries than are listed now is not selected.
     if (m.iGEModell == kGEIdeal && m.iGEKombiIndex > 0 &&
@@ -182,7 +200,8 @@ void VModellController::tabModellKonzept_Click(int seite) {
         if (m.iMixRule == 2) optMixRule_Click(0);
     }
     if (s_.ui.shell->IsFormLoaded("frmTpxEdit"))
-        s_.ui.shell->SetEnabled("frmTpxEdit.cmdKonsTest", s_.exp.nExpPunkte > 0 && m.bPhiPhiKonzept == kFalse);
+        s_.ui.shell->SetEnabled("frmTpxEdit.cmdKonsTest",
+                                s_.exp.nExpPunkte > 0 && m.bPhiPhiKonzept == kFalse);
     ZeigeParameterStatus();
 }
 
@@ -437,22 +456,29 @@ int VModellController::HilfeThema(const std::string& button, int iGEModell) {
         const char* button;
         int topic;
     };
-    static constexpr Thema kThemen[] = {{"cmdModelHelp", 66554},         {"cmdConceptHelpRaoult", 12301},
-                                        {"cmdConceptHelpPhi", 12302},    {"cmdHelpEOS", 12305},
-                                        {"cmdHelpMixRule", 12345},       {"cmdHelpVCorr", 31120},
-                                        {"cmdp0Hilfe", 32440},           {"cmdHLVHilfe", 34700}};
+    static constexpr Thema kThemen[] = {{"cmdModelHelp", 66554},      {"cmdConceptHelpRaoult", 12301},
+                                        {"cmdConceptHelpPhi", 12302}, {"cmdHelpEOS", 12305},
+                                        {"cmdHelpMixRule", 12345},    {"cmdHelpVCorr", 31120},
+                                        {"cmdp0Hilfe", 32440},        {"cmdHLVHilfe", 34700}};
     for (const Thema& t : kThemen)
         if (button == t.button) return t.topic;
     if (button != "cmdGEHelp") return 0;
     switch (iGEModell) {
-        case kGEIdeal: return 80010;
-        case kGEWilson: return 80020;
-        case kGENRTL: return 80030;
-        case kGERedlichKister: return 80040;
-        case kGEUNIQUAC: return 80050;
+        case kGEIdeal:
+            return 80010;
+        case kGEWilson:
+            return 80020;
+        case kGENRTL:
+            return 80030;
+        case kGERedlichKister:
+            return 80040;
+        case kGEUNIQUAC:
+            return 80050;
         case kGEModUNIFAC:
-        case kGEOrigUNIFAC: return 32920;
-        default: return 0;
+        case kGEOrigUNIFAC:
+            return 32920;
+        default:
+            return 0;
     }
 }
 
@@ -522,8 +548,8 @@ void VModellController::BaueP0Zeilen(bool mitFarben) {
     const int n = std::min<int>(s_.mix.nKomp, kMaxZeilen);
     for (int i = 1; i <= kMaxZeilen; ++i) {
         P0Zeile& z = zeilen[static_cast<size_t>(i)];
-        z.visible = i <= n && static_cast<size_t>(i) < listen.size() &&
-                    static_cast<size_t>(i) < s_.mix.aStoff.size();
+        z.visible =
+            i <= n && static_cast<size_t>(i) < listen.size() && static_cast<size_t>(i) < s_.mix.aStoff.size();
         if (!z.visible) continue;
         z.nr = "(" + std::to_string(i) + ")";
         z.nam = P0ZeilenName(s_.mix.aStoff[static_cast<size_t>(i)]);

@@ -87,7 +87,7 @@ class VModellController {
 
     // Vapour-pressure rows, index = component number.
     void cmbP0_Click(int komp, int index);
-    void nam_Click(int komp);  // also nr_Click and Enter in nam
+    void nam_Click(int komp);         // also nr_Click and Enter in nam
     void txtHLVFlag_Click(int komp);  // also Enter in txtHLVFlag
     void AktualisiereCmbP0();
     void anpassen_von_cmbP0();

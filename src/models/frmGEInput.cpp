@@ -20,32 +20,10 @@
 #include "models/frmVModell.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 #include "shell/mdiNUV.h"
 
 namespace mixtherm {
-
-namespace {
-
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Zeilen(const std::string& t) {
-    QString q = ToQ(t);
-    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return q;
-}
-
-QLabel* Fett(QLabel* l) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-}  // namespace
 
 frmGEInput::frmGEInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), ctrl_(s, this) {
     setObjectName(QStringLiteral("frmGEInput"));
@@ -151,16 +129,19 @@ void frmGEInput::BuildControls() {
     opt_VG[1] = Named(new QRadioButton(QString::fromUtf8("Fixed value (25 \u00B0C)"), fraWILSON_VG),
                       QStringLiteral("opt_VG_1"));
     opt_VG[1]->setToolTip(QStringLiteral(" = database value \"WILSON volume-parameter\" "));
-    opt_VG[0] = Named(new QRadioButton(QStringLiteral("T-dependent"), fraWILSON_VG), QStringLiteral("opt_VG_0"));
+    opt_VG[0] =
+        Named(new QRadioButton(QStringLiteral("T-dependent"), fraWILSON_VG), QStringLiteral("opt_VG_0"));
     opt_VG[0]->setToolTip(QStringLiteral("...calculated from the database function rho(T) "));
     for (QRadioButton* o : opt_VG) o->setAutoExclusive(false);
-    cmdWilVHelp = Named(new QPushButton(QStringLiteral("Hilfe"), fraWILSON_VG), QStringLiteral("cmdWilVHelp"));
+    cmdWilVHelp =
+        Named(new QPushButton(QStringLiteral("Hilfe"), fraWILSON_VG), QStringLiteral("cmdWilVHelp"));
     vg->addWidget(opt_VG[1]);
     vg->addWidget(opt_VG[0]);
     vg->addWidget(cmdWilVHelp);
     mitte->addWidget(fraWILSON_VG);
     auto* kij = new QVBoxLayout;
-    cmdTipKIJ = Named(new QPushButton(QStringLiteral("Tip for k(ij)fitting"), this), QStringLiteral("cmdTipKIJ"));
+    cmdTipKIJ =
+        Named(new QPushButton(QStringLiteral("Tip for k(ij)fitting"), this), QStringLiteral("cmdTipKIJ"));
     cmdSuchKIJ =
         Named(new QPushButton(QStringLiteral("Search k(ij)-parameters"), this), QStringLiteral("cmdSuchKIJ"));
     kij->addWidget(cmdTipKIJ);
@@ -203,7 +184,8 @@ void frmGEInput::BuildControls() {
 
 void frmGEInput::Connect() {
     connect(SubSystVor, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.SubSystVor_Click(); }); });
-    connect(SubSystRueck, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.SubSystRueck_Click(); }); });
+    connect(SubSystRueck, &QPushButton::clicked, this,
+            [this] { Run([this] { ctrl_.SubSystRueck_Click(); }); });
     for (int u = 0; u < 4; ++u)
         connect(opt_parEinheit[static_cast<size_t>(u)], &QRadioButton::clicked, this,
                 [this, u] { Run([this, u] { ctrl_.opt_parEinheit_Click(u); }); });

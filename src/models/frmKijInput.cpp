@@ -11,18 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/QtServices.h"
 #include "platform/NumerischeEingabe.h"
+#include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 
 namespace mixtherm {
-
-namespace {
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-}  // namespace
 
 frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_(s), ctrl_(s, this) {
     setObjectName(QStringLiteral("frmKijInput"));
@@ -33,10 +26,7 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
 
     lblUeberschrift = Named(new QLabel(QStringLiteral("T-Function for interaction parameters k(ij):"), this),
                             QStringLiteral("lblUeberschrift"));
-    lblFormel = Named(new QLabel(this), QStringLiteral("lblFormel"));
-    QFont fett = lblFormel->font();
-    fett.setBold(true);
-    lblFormel->setFont(fett);
+    lblFormel = Fett(Named(new QLabel(this), QStringLiteral("lblFormel")));
     haupt->addWidget(lblUeberschrift);
     haupt->addWidget(lblFormel);
 
@@ -55,9 +45,8 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
         k[n]->installEventFilter(this);
         r->addWidget(lblK[n], i + 1, 0, Qt::AlignRight);
         r->addWidget(k[n], i + 1, 1);
-        connect(k[n], &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            Run([this, i, t] { ctrl_.k_Change(i, FromQ(t)); });
-        });
+        connect(k[n], &QLineEdit::textChanged, this,
+                [this, i](const QString& t) { Run([this, i, t] { ctrl_.k_Change(i, FromQ(t)); }); });
     }
     haupt->addWidget(Rahmen);
 
@@ -83,7 +72,8 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
     for (int i = 0; i < 2; ++i)
         connect(vor_rueck[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Run([this, i] { ctrl_.vor_rueck_Click(i); }); });
-    connect(cmdSuchkij_2, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdSuchkij_2_Click(); }); });
+    connect(cmdSuchkij_2, &QPushButton::clicked, this,
+            [this] { Run([this] { ctrl_.cmdSuchkij_2_Click(); }); });
     connect(Hilfe, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.Hilfe_Click(); }); });
     connect(OK, &QPushButton::clicked, this, [this] { ctrl_.OK_Click(); });
 

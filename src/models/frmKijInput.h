@@ -17,7 +17,8 @@ namespace mixtherm {
 class frmKijInput : public QDialog, public KijInputView {
     Q_OBJECT
   public:
-    static constexpr const char* kCaption = " Parameters for k(ij), vapor-phase correction Virial-equ., RAOULT-Konzept";
+    static constexpr const char* kCaption =
+        " Parameters for k(ij), vapor-phase correction Virial-equ., RAOULT-Konzept";
 
     explicit frmKijInput(ProgramState& s, QWidget* parent = nullptr);
     KijInputController& Controller() { return ctrl_; }
@@ -30,8 +31,8 @@ class frmKijInput : public QDialog, public KijInputView {
 
     QGroupBox* Rahmen;
     QLabel *text3, *text4, *lblUeberschrift, *lblFormel;
-    std::array<QLabel*, 5> lblK{};      // "a =" .. "d = "
-    std::array<QLineEdit*, 5> k{};      // k(1)..k(4)
+    std::array<QLabel*, 5> lblK{};  // "a =" .. "d = "
+    std::array<QLineEdit*, 5> k{};  // k(1)..k(4)
     std::array<QPushButton*, 2> vor_rueck{};
     QPushButton *cmdSuchkij_2, *Hilfe, *OK;
 

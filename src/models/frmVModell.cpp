@@ -22,27 +22,15 @@
 #include "models/frmGEInput.h"
 #include "models/frmKijInput.h"
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 #include "shell/mdiNUV.h"
 
 namespace mixtherm {
 
 namespace {
 
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
 QString Farbe(int32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
-}
-
-// The window's texts use CR LF as their line break.
-QString Zeilen(const std::string& t) {
-    QString q = ToQ(t);
-    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return q;
 }
 
 void SyncCombo(QComboBox* c, const ListeAnzeige& l) {
@@ -95,12 +83,6 @@ QToolButton* FitBild(QWidget* parent, const QString& name) {
     return b;
 }
 
-void Fett(QAbstractButton* b, bool fett) {
-    QFont f = b->font();
-    f.setBold(fett);
-    b->setFont(f);
-}
-
 }  // namespace
 
 frmVModell::frmVModell(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), ctrl_(s, this) {
@@ -114,9 +96,10 @@ void frmVModell::BuildControls() {
     auto* haupt = new QVBoxLayout(this);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
-    fraP0 = Named(new QGroupBox(
-                      QStringLiteral("Available equations for vapor pressure and Enthalpy of vaporization "), this),
-                  QStringLiteral("fraP0"));
+    fraP0 = Named(
+        new QGroupBox(QStringLiteral("Available equations for vapor pressure and Enthalpy of vaporization "),
+                      this),
+        QStringLiteral("fraP0"));
     BuildP0Zeilen();
     haupt->addWidget(fraP0);
 
@@ -127,7 +110,8 @@ void frmVModell::BuildControls() {
 
     auto* unten = new QHBoxLayout;
     cmdModelHelp = HilfeKnopf(this, QStringLiteral("cmdModelHelp"));
-    fraWieWeiter = Named(new QGroupBox(QStringLiteral(" How to continue?"), this), QStringLiteral("fraWieWeiter"));
+    fraWieWeiter =
+        Named(new QGroupBox(QStringLiteral(" How to continue?"), this), QStringLiteral("fraWieWeiter"));
     auto* wie = new QVBoxLayout(fraWieWeiter);
     lblWieWeiter = Named(new QLabel(fraWieWeiter), QStringLiteral("lblWieWeiter"));
     wie->addWidget(lblWieWeiter);
@@ -145,9 +129,11 @@ void frmVModell::BuildControls() {
 void frmVModell::BuildP0Zeilen() {
     auto* grid = new QGridLayout(fraP0);
     grid->setVerticalSpacing(2);
-    lblP0Kopf = Named(new QLabel(QStringLiteral("Vapor pressure equation"), fraP0), QStringLiteral("lblP0Kopf"));
+    lblP0Kopf =
+        Named(new QLabel(QStringLiteral("Vapor pressure equation"), fraP0), QStringLiteral("lblP0Kopf"));
     lblHLVKopf = Named(new QLabel(QString::fromUtf8("\u0394(LV)H"), fraP0), QStringLiteral("lblHLVKopf"));
-    lblHLVKopf->setToolTip(QStringLiteral(" green = database equation for enthalpy of vaporization available "));
+    lblHLVKopf->setToolTip(
+        QStringLiteral(" green = database equation for enthalpy of vaporization available "));
     cmdp0Hilfe = HilfeKnopf(fraP0, QStringLiteral("cmdp0Hilfe"));
     cmdp0Hilfe->setToolTip(QStringLiteral(" Hilfe zu \"vapor pressure equations\" "));
     cmdHLVHilfe = HilfeKnopf(fraP0, QStringLiteral("cmdHLVHilfe"));
@@ -167,11 +153,13 @@ void frmVModell::BuildP0Zeilen() {
         nam[n]->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
         nam[n]->setMinimumWidth(300);
         nam[n]->setToolTip(QStringLiteral(" Click => Database Editor "));
-        txtHLVFlag[n] = Named(new QLabel(QString::fromUtf8("\u25CF"), fraP0), QStringLiteral("txtHLVFlag_%1").arg(i));
+        txtHLVFlag[n] =
+            Named(new QLabel(QString::fromUtf8("\u25CF"), fraP0), QStringLiteral("txtHLVFlag_%1").arg(i));
         txtHLVFlag[n]->setFocusPolicy(Qt::StrongFocus);
         txtHLVFlag[n]->setCursor(Qt::PointingHandCursor);
         txtHLVFlag[n]->setAlignment(Qt::AlignCenter);
-        txtHLVFlag[n]->setToolTip(QStringLiteral(" Click => Database Editor/equ. for Enthalpy of Vaporization "));
+        txtHLVFlag[n]->setToolTip(
+            QStringLiteral(" Click => Database Editor/equ. for Enthalpy of Vaporization "));
         grid->addWidget(nr[n], i, 0);
         grid->addWidget(cmbP0[n], i, 1);
         grid->addWidget(nam[n], i, 2);
@@ -186,7 +174,8 @@ void frmVModell::BuildP0Zeilen() {
 QWidget* frmVModell::BuildSeiteGammaPhi() {
     auto* seite = new QWidget;
     auto* v = new QVBoxLayout(seite);
-    lblPartial = Named(new QLabel(QStringLiteral("(Partial Calculation)"), seite), QStringLiteral("lblPartial"));
+    lblPartial =
+        Named(new QLabel(QStringLiteral("(Partial Calculation)"), seite), QStringLiteral("lblPartial"));
 
     fraGEModell = Named(new QGroupBox(QStringLiteral("Model for activity coefficients"), seite),
                         QStringLiteral("fraGEModell"));
@@ -234,7 +223,8 @@ QWidget* frmVModell::BuildSeitePhiPhi() {
     auto* v = new QVBoxLayout(seite);
     lblGlobal = Named(new QLabel(QStringLiteral("(Global Calculation)"), seite), QStringLiteral("lblGlobal"));
 
-    fraCEOS = Named(new QGroupBox(QStringLiteral("Cubic Equation of State"), seite), QStringLiteral("fraCEOS"));
+    fraCEOS =
+        Named(new QGroupBox(QStringLiteral("Cubic Equation of State"), seite), QStringLiteral("fraCEOS"));
     auto* eos = new QHBoxLayout(fraCEOS);
     cmbCEOS = Named(new QComboBox(fraCEOS), QStringLiteral("cmbCEOS"));
     cmbCEOS->setMinimumWidth(200);
@@ -252,8 +242,10 @@ QWidget* frmVModell::BuildSeitePhiPhi() {
     Frame1 = Named(new QGroupBox(fraMixRule), QStringLiteral("Frame1"));
     Frame1->setToolTip(QStringLiteral(" p limiting value"));
     auto* grenz = new QHBoxLayout(Frame1);
-    optPGrenzfall[0] = Named(new QRadioButton(QStringLiteral("p => 0"), Frame1), QStringLiteral("optPGrenzfall_0"));
-    optPGrenzfall[1] = Named(new QRadioButton(QStringLiteral("p => oo"), Frame1), QStringLiteral("optPGrenzfall_1"));
+    optPGrenzfall[0] =
+        Named(new QRadioButton(QStringLiteral("p => 0"), Frame1), QStringLiteral("optPGrenzfall_0"));
+    optPGrenzfall[1] =
+        Named(new QRadioButton(QStringLiteral("p => oo"), Frame1), QStringLiteral("optPGrenzfall_1"));
     grenz->addWidget(optPGrenzfall[0]);
     grenz->addWidget(optPGrenzfall[1]);
     for (QRadioButton* o : optPGrenzfall) o->setAutoExclusive(false);
@@ -294,10 +286,12 @@ QWidget* frmVModell::BuildSeitePhiPhi() {
 void frmVModell::Connect() {
     connect(tabModellKonzept, &QTabWidget::currentChanged, this,
             [this](int seite) { Run([this, seite] { ctrl_.tabModellKonzept_Click(seite); }); });
-    connect(GEKombi, &QComboBox::activated, this, [this](int i) { Run([this, i] { ctrl_.GEKombi_Click(i); }); });
+    connect(GEKombi, &QComboBox::activated, this,
+            [this](int i) { Run([this, i] { ctrl_.GEKombi_Click(i); }); });
     connect(DampfKombi, &QComboBox::activated, this,
             [this](int i) { Run([this, i] { ctrl_.DampfKombi_Click(i); }); });
-    connect(cmbCEOS, &QComboBox::activated, this, [this](int i) { Run([this, i] { ctrl_.cmbCEOS_Click(i); }); });
+    connect(cmbCEOS, &QComboBox::activated, this,
+            [this](int i) { Run([this, i] { ctrl_.cmbCEOS_Click(i); }); });
     connect(cmbGEMixRule, &QComboBox::activated, this,
             [this](int i) { Run([this, i] { ctrl_.cmbGEMixRule_Click(i); }); });
     for (int k = 0; k < 2; ++k) {
@@ -308,7 +302,8 @@ void frmVModell::Connect() {
     }
     connect(cmdOKModell, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdOKModell_Click(); }); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdEsc_Click(); }); });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{GEParButton, Picture2, cmdEOS_GEPar, Picture1})
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{GEParButton, Picture2, cmdEOS_GEPar, Picture1})
         connect(b, &QAbstractButton::clicked, this, [this] { Run([this] { ctrl_.GEParameter_Click(); }); });
     for (QLineEdit* e : {txtSignal_Raoult, txtSignal_phi}) e->installEventFilter(this);
     connect(kParButton, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.kParButton_Click(); }); });
@@ -332,8 +327,9 @@ void frmVModell::Connect() {
 
 bool frmVModell::eventFilter(QObject* o, QEvent* e) {
     const bool klick = e->type() == QEvent::MouseButtonPress;
-    const bool enter = e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
-                                                         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
+    const bool enter =
+        e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                                          static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
     if (o == txtSignal_Raoult || o == txtSignal_phi) {
         if (klick) Run([this] { ctrl_.GEParameter_Click(); });
         return klick;
@@ -437,8 +433,8 @@ namespace {
 // A tool window in the main window's document area: a fixed frame without system buttons, at the
 // remembered position (twips).
 QMdiSubWindow* InDokumentBereich(mdiNUV& w, QWidget* form, int leftTwips, int topTwips) {
-    QMdiSubWindow* frame = w.MdiArea()->addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint |
-                                                                 Qt::WindowTitleHint);
+    QMdiSubWindow* frame =
+        w.MdiArea()->addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(form->windowTitle());
     frame->adjustSize();

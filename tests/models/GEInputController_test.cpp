@@ -192,8 +192,8 @@ TEST_F(Editor, UniquacShowsRAndQAndBackRefusesIncompleteData) {
 TEST_F(Editor, PengRobinsonKijSetWithLiteratureSearch) {
     Mischung(2, kGEWilson);
     s.model.bPhiPhiKonzept = kTrue;
-    ASSERT_TRUE(SchreibeKijDatei((dir.path() / "KIJ_PR.DAT").string(),
-                                 {{"74-98-2", "74-98-1", 0.0123f, "", ""}}));
+    ASSERT_TRUE(
+        SchreibeKijDatei((dir.path() / "KIJ_PR.DAT").string(), {{"74-98-2", "74-98-1", 0.0123f, "", ""}}));
     GEInputController c(s, &view);
     c.Form_Load();
     EXPECT_EQ(s.model.iParSet, 11);

@@ -114,7 +114,8 @@ TEST_F(KijWindow, LiteratureSearchEntersTheConstantTerm) {
     Mischung(2);
     s.model.iDampfKorrektur = 4;
     s.model.iCEOS = 4;
-    ASSERT_TRUE(SchreibeKijDatei((dir.path() / "KIJ_RKS.DAT").string(), {{"100-02", "100-01", 0.045f, "", ""}}));
+    ASSERT_TRUE(
+        SchreibeKijDatei((dir.path() / "KIJ_RKS.DAT").string(), {{"100-02", "100-01", 0.045f, "", ""}}));
     test::SetParValue(s, 2, 14, 1, 2, 7);
     KijInputController c(s, &view);
     c.Form_Load();

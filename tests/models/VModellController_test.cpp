@@ -98,12 +98,9 @@ TEST_F(ModelsWindow, ModelListPositionFollowsTheUsableUnifacVariants) {
         bool modUnif, oUnif;
         const char* gewaehlt;
         int16_t modellNachher;
-    } faelle[] = {{9, true, true, "UNIQUAC", 9},
-                  {9, false, false, "UNIQUAC", 9},
-                  {20, false, true, "ideal mixture", 0},
-                  {-1, true, true, "Modified UNIFAC (DO)", 20},
-                  {-1, false, false, "ideal mixture", 0},
-                  {21, true, true, "Original UNIFAC", 21},
+    } faelle[] = {{9, true, true, "UNIQUAC", 9},          {9, false, false, "UNIQUAC", 9},
+                  {20, false, true, "ideal mixture", 0},  {-1, true, true, "Modified UNIFAC (DO)", 20},
+                  {-1, false, false, "ideal mixture", 0}, {21, true, true, "Original UNIFAC", 21},
                   {4, false, true, "Redlich/Kister", 4}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.modell);

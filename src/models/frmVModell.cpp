@@ -381,7 +381,6 @@ void frmVModell::Zeige() {
     SyncKnopf(cmdEOS_GEPar, c.cmdEOS_GEPar);
     SyncSignal(txtSignal_Raoult, c.txtSignal_Raoult);
     SyncSignal(txtSignal_phi, c.txtSignal_phi);
-    txtSignal_phi->setToolTip(QString());
     Picture2->setVisible(c.Picture2Visible);
     Picture1->setVisible(c.Picture1Visible);
     for (size_t k = 0; k < 2; ++k) {

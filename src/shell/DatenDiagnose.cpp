@@ -109,7 +109,8 @@ ParameterStatus ZeigeParameterStatus(ProgramState& s) {
         st.buttonToolTip = keine ? " parameters for this activ. coeff. model: no parameters available yet "
                                  : " parameters for activ. coeff. model (WILSON, NRTL,...): available ";
         st.signalToolTip = st.buttonToolTip;
-        st.buttonCaption = keine ? "GE parameters\r\ninput | fitting" : "GE parameters\r\nviewing|fitting|conversion";
+        st.buttonCaption =
+            keine ? "GE parameters\r\ninput | fitting" : "GE parameters\r\nviewing|fitting|conversion";
         return st;
     }
     const bool vdw = m.iMixRule == 2;
@@ -123,7 +124,8 @@ ParameterStatus ZeigeParameterStatus(ProgramState& s) {
             st.buttonCaption = "GE parameters\r\nInput | Fitting";
     } else {
         st.buttonToolTip = " fugacity-coeff. model: parameters for mixing rule available ";
-        st.buttonCaption = vdw ? "k(ij) parameters\r\nViewing | Fitting" : "GE parameters\r\nViewing|Fitting|Conversion";
+        st.buttonCaption =
+            vdw ? "k(ij) parameters\r\nViewing | Fitting" : "GE parameters\r\nViewing|Fitting|Conversion";
     }
     return st;
 }

@@ -28,7 +28,8 @@ void ZeigeAmpel(ProgramState& s);
 // colour, and in the activity-coefficient concept its tool tip) and the parameter button's tool tip and
 // two-line caption.
 struct ParameterStatus {
-    bool phiPhi = false;        // applies to txtSignal_phi / cmdEOS_GEPar, else txtSignal_Raoult / GEParButton
+    // true: for txtSignal_phi and cmdEOS_GEPar; false: for txtSignal_Raoult and GEParButton
+    bool phiPhi = false;
     int32_t signalFarbe = 0;    // 0x00BBGGRR, red or green
     std::string signalToolTip;  // empty in the fugacity-coefficient concept: the box keeps its tool tip
     std::string buttonToolTip, buttonCaption;

@@ -95,6 +95,41 @@ int32_t AmpelFarbe(int16_t iDatenLage) {
     }
 }
 
+ParameterStatus ZeigeParameterStatus(ProgramState& s) {
+    ModelData& m = s.model;
+    const int set = m.iParSet;
+    // A set number from a damaged project file has no parameters rather than an index fault.
+    const bool keine = set < 1 || set > BinaryParams::kSets || m.ParBinaer.UBoundKomp() < 2 ||
+                       m.ParBinaer(set, 1, 1, 2) == 0;
+    m.bKeineParameter = ToFlag(keine);
+    ParameterStatus st;
+    st.phiPhi = m.bPhiPhiKonzept != kFalse;
+    st.signalFarbe = keine ? kSignalRot : kSignalGruen;
+    if (!st.phiPhi) {
+        st.buttonToolTip = keine ? " parameters for this activ. coeff. model: no parameters available yet "
+                                 : " parameters for activ. coeff. model (WILSON, NRTL,...): available ";
+        st.signalToolTip = st.buttonToolTip;
+        st.buttonCaption =
+            keine ? "GE parameters\r\ninput | fitting" : "GE parameters\r\nviewing|fitting|conversion";
+        return st;
+    }
+    const bool vdw = m.iMixRule == 2;
+    if (keine) {
+        st.buttonToolTip = " no parameters for mixing rule available; calculation is performed with k = 0 ";
+        if (vdw && (m.iCEOS == 4 || m.iCEOS == 5))
+            st.buttonCaption = "k(ij) parameters\r\nSearch|Input|Fitting";
+        else if (vdw)
+            st.buttonCaption = "k(ij) parameters\r\nInput | Fitting";
+        else
+            st.buttonCaption = "GE parameters\r\nInput | Fitting";
+    } else {
+        st.buttonToolTip = " fugacity-coeff. model: parameters for mixing rule available ";
+        st.buttonCaption =
+            vdw ? "k(ij) parameters\r\nViewing | Fitting" : "GE parameters\r\nViewing|Fitting|Conversion";
+    }
+    return st;
+}
+
 void ZeigeAmpel(ProgramState& s) { s.ui.shell->SetBackColor("txtAmpel", AmpelFarbe(s.lage.iDatenLage)); }
 
 }  // namespace mixtherm

@@ -180,8 +180,16 @@ bool KeineParameterMeldung(ProgramState& s) {
     return true;
 }
 
+// The settings shown in the models window are applied (and the data diagnosed) before a calculation
+// menu offers its entries; the window is loaded hidden for that when it is not loaded.
+void ModelleAnwendenUeberFenster(ProgramState& s) {
+    if (!s.ui.shell->IsFormLoaded("frmVModell")) s.ui.shell->LoadForm("frmVModell");
+    if (s.ui.shell->IsFormLoaded("frmVModell")) s.ui.shell->PressButton("frmVModell", "cmdOKModell");
+}
+
 bool mnuCalc_Click(ProgramState& s) {
     if (s.model.bPhiPhiKonzept == kFalse && KeineParameterMeldung(s)) return false;
+    ModelleAnwendenUeberFenster(s);
     return true;
 }
 
@@ -190,7 +198,9 @@ bool mnuDest_Click(ProgramState& s) {
         s.ui.msg->Error("only possible with activity coefficient concept\r\n\r\n=> Models");
         return false;
     }
-    return !KeineParameterMeldung(s);
+    if (KeineParameterMeldung(s)) return false;
+    ModelleAnwendenUeberFenster(s);
+    return true;
 }
 
 }  // namespace mixtherm

@@ -45,7 +45,11 @@ void MDIForm_Activate(ProgramState& s);
 // for the pair (1, 2); the message is then shown.
 bool KeineParameterMeldung(ProgramState& s);
 
-// Checks of the Calculations and Distillation menus before their entries are offered.
+// Loads the models window hidden when it is not loaded and presses its "Models O.K." button.
+void ModelleAnwendenUeberFenster(ProgramState& s);
+
+// Checks of the Calculations and Distillation menus before their entries are offered; when they pass,
+// the models window applies its settings.
 bool mnuCalc_Click(ProgramState& s);
 bool mnuDest_Click(ProgramState& s);
 

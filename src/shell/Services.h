@@ -86,6 +86,10 @@ class ShellView {
     virtual void ShowForm(const std::string& formName) = 0;
     // Lays out and shows the text window.
     virtual void ShowTextEdit(const TextEditRequest& /*request*/) {}
+    // Creates the named tool window hidden when it is not loaded.
+    virtual void LoadForm(const std::string& /*formName*/) {}
+    // Presses a button of a loaded tool window, visible or not ("frmVModell", "cmdOKModell").
+    virtual void PressButton(const std::string& /*formName*/, const std::string& /*button*/) {}
 };
 
 // A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".

@@ -13,6 +13,7 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+#include "models/frmVModell.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
@@ -38,6 +39,7 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     RegisterForms();
+    RegisterModelForms(*this, s_);
 }
 
 void mdiNUV::RegisterForms() {
@@ -206,6 +208,7 @@ void mdiNUV::BuildMenus() {
     QAction* modell = menuBar()->addAction(QStringLiteral("Models"));
     Register(QStringLiteral("mnuModell"), modell);
     modell->setEnabled(false);
+    connect(modell, &QAction::triggered, this, [this] { ShowForm("frmVModell"); });
 
     QMenu* graph2D =
         AddMenu(nullptr, QStringLiteral("mnuGraph2D"), QStringLiteral("&2D Diagrams(binary))..."));
@@ -414,19 +417,32 @@ QWidget* mdiNUV::Form(const QString& name) const {
     return nullptr;
 }
 
+QWidget* mdiNUV::LoadFormWidget(const QString& name) {
+    if (QWidget* w = Form(name)) return w;
+    const auto it = factories_.constFind(name);
+    if (it == factories_.constEnd()) return nullptr;
+    QWidget* w = (*it)(*this);
+    if (!w) return nullptr;
+    w->setObjectName(name);
+    RegisterForm(w);
+    return w;
+}
+
+void mdiNUV::LoadForm(const std::string& formName) {
+    LoadFormWidget(ToQ(formName));
+}
+
+void mdiNUV::PressButton(const std::string& formName, const std::string& button) {
+    QWidget* f = Form(ToQ(formName));
+    if (auto* b = f ? f->findChild<QAbstractButton*>(ToQ(button)) : nullptr) b->click();
+}
+
 void mdiNUV::ShowForm(const std::string& formName) {
     const QString name = ToQ(formName);
-    QWidget* w = Form(name);
+    QWidget* w = LoadFormWidget(name);
     if (!w) {
-        const auto it = factories_.constFind(name);
-        if (it == factories_.constEnd()) {
-            NotYetAvailable(QStringLiteral("The window ") + name);
-            return;
-        }
-        w = (*it)(*this);
-        if (!w) return;
-        w->setObjectName(name);
-        RegisterForm(w);
+        NotYetAvailable(QStringLiteral("The window ") + name);
+        return;
     }
     QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     (frame ? frame : w)->show();

@@ -58,6 +58,8 @@ class mdiNUV : public QMainWindow, public ShellView {
     void ShowHelp(int topic) override;
     void ShowForm(const std::string& formName) override;
     void ShowTextEdit(const TextEditRequest& request) override;
+    void LoadForm(const std::string& formName) override;
+    void PressButton(const std::string& formName, const std::string& button) override;
 
     // Controls of the window.
     QMdiArea* mdiArea = nullptr;
@@ -83,6 +85,8 @@ class mdiNUV : public QMainWindow, public ShellView {
     QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
     void Register(const QString& name, QObject* o);
     void NotYetAvailable(const QString& what);
+    // The loaded tool window, created hidden by its factory when it is not loaded; nullptr without one.
+    QWidget* LoadFormWidget(const QString& name);
     bool ConfirmExitOfForms();
     void ShowVersion();
 

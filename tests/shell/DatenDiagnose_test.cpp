@@ -144,5 +144,43 @@ TEST(DatenDiagnose, NoComponents) {
     EXPECT_EQ(p.s.lage.iDatenLage, 1);
 }
 
+// The parameter signal of the models window: colour, tool tips and the two-line button caption by
+// concept, mixing rule and equation of state; a set number outside the store has no parameters.
+TEST(ParameterSignal, CaptionsFollowConceptRuleAndEquationOfState) {
+    struct Fall {
+        Flag phiPhi;
+        int16_t set, rule, ceos;
+        double wert;
+        int32_t farbe;
+        const char* caption;
+    } faelle[] = {
+        {kFalse, 2, 2, 5, 0, kSignalRot, "GE parameters\r\ninput | fitting"},
+        {kFalse, 2, 2, 5, 500, kSignalGruen, "GE parameters\r\nviewing|fitting|conversion"},
+        {kTrue, 11, 2, 5, 0, kSignalRot, "k(ij) parameters\r\nSearch|Input|Fitting"},
+        {kTrue, 9, 2, 3, 0, kSignalRot, "k(ij) parameters\r\nInput | Fitting"},
+        {kTrue, 6, 6, 5, 0, kSignalRot, "GE parameters\r\nInput | Fitting"},
+        {kTrue, 10, 2, 4, 0.01, kSignalGruen, "k(ij) parameters\r\nViewing | Fitting"},
+        {kTrue, 8, 5, 4, 300, kSignalGruen, "GE parameters\r\nViewing|Fitting|Conversion"},
+        {kFalse, 40, 2, 5, 0, kSignalRot, "GE parameters\r\ninput | fitting"},  // damaged project file
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.set);
+        FakeProgram p;
+        DimKomponentenArrays(p.s, 2);
+        ModelData& m = p.s.model;
+        m.bPhiPhiKonzept = f.phiPhi;
+        m.iParSet = f.set;
+        m.iMixRule = f.rule;
+        m.iCEOS = f.ceos;
+        if (f.set <= BinaryParams::kSets) m.ParBinaer(f.set, 1, 1, 2) = f.wert;
+        const ParameterStatus st = ZeigeParameterStatus(p.s);
+        EXPECT_EQ(st.phiPhi, f.phiPhi != kFalse);
+        EXPECT_EQ(st.signalFarbe, f.farbe);
+        EXPECT_EQ(st.buttonCaption, f.caption);
+        EXPECT_EQ(m.bKeineParameter, ToFlag(f.farbe == kSignalRot));
+        EXPECT_EQ(st.signalToolTip.empty(), f.phiPhi != kFalse);
+    }
+}
+
 }  // namespace
 }  // namespace mixtherm

@@ -71,6 +71,10 @@ class RecordingShell : public ShellView {
         if (loaded.erase(name)) unloaded.push_back(name);
     }
     void ShowTextEdit(const TextEditRequest& r) override { textWindows.push_back(r); }
+    void LoadForm(const std::string& name) override { loaded.insert(name); }
+    void PressButton(const std::string& form, const std::string& button) override {
+        pressed.push_back(form + "." + button);
+    }
 
     std::set<std::string> loaded;
     int unloadCalls = 0;
@@ -81,6 +85,7 @@ class RecordingShell : public ShellView {
     std::vector<int> helpTopics;
     std::vector<std::string> shown;
     std::vector<TextEditRequest> textWindows;
+    std::vector<std::string> pressed;  // "form.button"
 };
 
 // Answers file dialogs from a queue of paths; an empty entry (or an empty queue) is a cancel.

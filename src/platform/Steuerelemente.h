@@ -1,0 +1,34 @@
+// Small helpers the windows share when they build their controls.
+#pragma once
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "platform/QtServices.h"
+
+namespace mixtherm {
+
+// A control with its name as object name, so tests and other windows find it by that name.
+template <typename T>
+T* Named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+// A caption whose lines are separated by CR LF, as the core writes them, for a Qt control.
+inline QString Zeilen(const std::string& t) {
+    QString q = ToQ(t);
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return q;
+}
+
+template <typename T>
+T* Fett(T* w, bool fett = true) {
+    QFont f = w->font();
+    f.setBold(fett);
+    w->setFont(f);
+    return w;
+}
+
+}  // namespace mixtherm

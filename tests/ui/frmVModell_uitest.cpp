@@ -1,0 +1,272 @@
+// The models window, the GE-parameter editor and the k(ij) window driven through their named controls
+// on the offscreen platform. Set MIXTHERM_SHOTS to a folder to keep pictures of the three windows.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "models/BinaerSpeicher.h"
+#include "models/frmGEInput.h"
+#include "models/frmKijInput.h"
+#include "models/frmVModell.h"
+#include "shell/DatenMenue.h"
+#include "shell/mdiNUV.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+
+namespace {
+
+// Ethanol and water with critical data, vapour pressures, enthalpy-of-vaporization equations and
+// UNIQUAC r, q.
+void Gemisch(ProgramState& s) {
+    s.mix.nKomp = 2;
+    DimKomponentenArrays(s, 2);
+    const char* namen[] = {"", "ethanol", "water"};
+    const char* cas[] = {"", "64-17-5", "7732-18-5"};
+    const float Tc[] = {0, 513.9f, 647.1f}, pc[] = {0, 6148, 22064}, om[] = {0, 0.645f, 0.345f};
+    for (int i = 1; i <= 2; ++i) {
+        const auto n = static_cast<size_t>(i);
+        s.mix.aStoff[n].Name = namen[i];
+        s.mix.aStoff[n].CASRN = cas[i];
+        s.mix.aStoff[n].UniquacR = 2.1f;
+        s.mix.aStoff[n].UniquacQ = 1.9f;
+        s.mix.aTc[n] = Tc[i];
+        s.mix.aPc[n] = pc[i];
+        s.mix.aOmega[n] = om[i];
+        s.mix.aP0ParALP[n].TLo = 270;
+        s.mix.aP0ParWAG[n].TLo = 280;
+        s.mix.aDeltaHvPar[n].TLo = i == 1 ? 250 : 0;
+        s.mix.aP0Code[n] = "ALP";
+    }
+    s.mix.bKritOK = kTrue;
+    s.mix.iSubSystem = 1;
+    s.lage.bKritDatenOK = s.lage.bOmegaOK = kTrue;
+    s.model.bPhiPhiKonzept = kFalse;
+    s.model.iGEModell = -1;
+    s.model.iParSet = 1;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 2;
+    s.model.iGEMixRuleModell = 1;
+    s.model.fTParEinheit = 298.15f;
+}
+
+template <typename T>
+T* Ctrl(QWidget* form, const char* name) {
+    T* c = form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!c) qWarning("control %s not found", name);
+    return c;
+}
+
+// Chooses an entry of a list by keyboard, as a user does.
+void Waehle(QComboBox* c, const QString& text) {
+    const int ziel = c->findText(text);
+    QVERIFY2(ziel >= 0, qPrintable(text));
+    c->setFocus();
+    QTest::keyClick(c, Qt::Key_Home);
+    for (int k = 0; k < ziel; ++k) QTest::keyClick(c, Qt::Key_Down);
+    QCOMPARE(c->currentText(), text);
+}
+
+void Tippe(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void Bild(QWidget* w, const QString& name) {
+    const QString ordner = qEnvironmentVariable("MIXTHERM_SHOTS");
+    if (ordner.isEmpty()) return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    (frame ? frame : w)->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+class ModelsWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void controlsCarryTheirNames() {
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        Gemisch(s);
+        w.resize(1100, 800);
+        w.show();
+        w.ShowForm("frmVModell");
+        auto* f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
+        QVERIFY(f);
+        for (const char* name : {"tabModellKonzept",
+                                 "GEKombi",
+                                 "GEParButton",
+                                 "txtSignal_Raoult",
+                                 "Picture2",
+                                 "cmdGEHelp",
+                                 "DampfKombi",
+                                 "kParButton",
+                                 "cmdHelpVCorr",
+                                 "cmdConceptHelpRaoult",
+                                 "cmbCEOS",
+                                 "cmdHelpEOS",
+                                 "optMixRule_0",
+                                 "optMixRule_1",
+                                 "cmbGEMixRule",
+                                 "Frame1",
+                                 "optPGrenzfall_0",
+                                 "optPGrenzfall_1",
+                                 "Line1",
+                                 "cmdEOS_GEPar",
+                                 "txtSignal_phi",
+                                 "Picture1",
+                                 "cmdHelpMixRule",
+                                 "cmdConceptHelpPhi",
+                                 "cmdModelHelp",
+                                 "fraWieWeiter",
+                                 "lblWieWeiter",
+                                 "cmdEsc",
+                                 "cmdOKModell",
+                                 "nr_1",
+                                 "cmbP0_1",
+                                 "nam_2",
+                                 "txtHLVFlag_2",
+                                 "cmdp0Hilfe",
+                                 "cmdHLVHilfe"})
+            QVERIFY2(f->findChild<QWidget*>(QString::fromLatin1(name)), name);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Models"));
+        QVERIFY(!Ctrl<QPushButton>(f, "cmdOKModell")->isVisible());
+        QCOMPARE(Ctrl<QPushButton>(f, "cmdEsc")->text(), QStringLiteral("&Close <Esc>"));
+        QVERIFY(Ctrl<QComboBox>(f, "cmbP0_2")->isVisible());
+        QVERIFY(!Ctrl<QComboBox>(f, "cmbP0_3")->isVisible());
+        QCOMPARE(Ctrl<QComboBox>(f, "cmbP0_1")->currentText(), QStringLiteral("ANTOINE (low p)"));
+        QCOMPARE(Ctrl<QTabWidget>(f, "tabModellKonzept")->tabText(1),
+                 QStringLiteral("Fugacity-coefficient Concept"));
+
+        // The Models menu shows the window; Esc only hides it.
+        Ctrl<QPushButton>(f, "cmdEsc")->click();
+        QVERIFY(!f->parentWidget()->isVisible());
+        QVERIFY(w.Form(QStringLiteral("frmVModell")));
+        auto* menu = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuModell")));
+        menu->setEnabled(true);  // as the mixture selection leaves it
+        menu->trigger();
+        QVERIFY(f->parentWidget()->isVisible());
+    }
+
+    void nrtlParametersEnteredAndApplied() {
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        Gemisch(s);
+        w.resize(1100, 900);
+        w.show();
+        w.ShowForm("frmVModell");
+        auto* f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
+        QVERIFY(f);
+
+        Waehle(Ctrl<QComboBox>(f, "GEKombi"), QStringLiteral("NRTL"));
+        QCOMPARE(s.model.iGEModell, int16_t(2));
+        QCOMPARE(s.model.iParSet, int16_t(2));
+        auto* signal = Ctrl<QLineEdit>(f, "txtSignal_Raoult");
+        QVERIFY(signal->styleSheet().contains(QStringLiteral("#ff0000")));
+        QCOMPARE(Ctrl<QPushButton>(f, "GEParButton")->text(),
+                 QStringLiteral("GE parameters\ninput | fitting"));
+        Bild(f, QStringLiteral("frmVModell"));
+
+        Ctrl<QPushButton>(f, "GEParButton")->click();
+        auto* ed = qobject_cast<frmGEInput*>(w.Form(QStringLiteral("frmGEInput")));
+        QVERIFY(ed);
+        QCOMPARE(ed->windowTitle(), QStringLiteral(" NRTL-parameters (activ. coeff. concept)"));
+        QCOMPARE(Ctrl<QLabel>(ed, "ra3")->text(), QStringLiteral("g(1 - 2)/J/mol"));
+        QCOMPARE(Ctrl<QLabel>(ed, "ra5")->text(), QStringLiteral("alpha(1 - 2)"));
+        QVERIFY(Ctrl<QLineEdit>(ed, "par_9")->isVisible());
+        QVERIFY(!Ctrl<QLineEdit>(ed, "par_10")->isVisible());
+        Tippe(Ctrl<QLineEdit>(ed, "par_1"), QStringLiteral("500"));
+        QTest::keyClick(Ctrl<QLineEdit>(ed, "par_1"), Qt::Key_Return);
+        QCOMPARE(ed->focusWidget(), Ctrl<QLineEdit>(ed, "par_2"));
+        Tippe(Ctrl<QLineEdit>(ed, "par_4"), QStringLiteral("-120x"));  // the letter is swallowed
+        Tippe(Ctrl<QLineEdit>(ed, "par_7"), QStringLiteral("0,3"));    // a typed comma is a point
+        QCOMPARE(Ctrl<QLineEdit>(ed, "par_7")->text(), QStringLiteral("0.3"));
+        QCOMPARE(s.model.ParBinaer(2, 1, 1, 2), 500.0);
+        QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 4, 1, 2), -120.0);
+        QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 7, 1, 2), 0.3);
+        Bild(ed, QStringLiteral("frmGEInput"));
+
+        Ctrl<QPushButton>(ed, "OK_GE")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w.Form(QStringLiteral("frmGEInput")));
+        f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(Ctrl<QComboBox>(f, "GEKombi")->currentText(), QStringLiteral("NRTL"));
+        QVERIFY(Ctrl<QLineEdit>(f, "txtSignal_Raoult")->styleSheet().contains(QStringLiteral("#00ff00")));
+
+        s.lage.iDatenLage = 0;
+        Ctrl<QPushButton>(f, "cmdOKModell")->click();
+        QCOMPARE(s.model.iGEModell, int16_t(2));
+        QCOMPARE(s.model.iParSet, int16_t(2));
+        QCOMPARE(s.model.ParBinaer(2, 1, 1, 2), 500.0);
+        QCOMPARE(s.lage.iDatenLage, int16_t(1));
+        QVERIFY(w.txtAmpel->styleSheet().contains(QStringLiteral("#32ff32")));
+        QVERIFY(msg.boxes.empty());
+    }
+
+    void fugacityPageAndTheCalculationsMenu() {
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        Gemisch(s);
+        s.model.iGEModell = 20;
+        w.show();
+        // The Calculations menu loads the window hidden and presses "Models O.K.".
+        QVERIFY(mnuCalc_Click(s));
+        auto* f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
+        QVERIFY(f);
+        QVERIFY(!f->isVisible());
+        w.ShowForm("frmVModell");
+        Ctrl<QTabWidget>(f, "tabModellKonzept")->setCurrentIndex(1);
+        QCOMPARE(s.model.bPhiPhiKonzept, kTrue);
+        QCOMPARE(s.model.iParSet, int16_t(11));
+        QVERIFY(Ctrl<QRadioButton>(f, "optMixRule_0")->isChecked());
+        QVERIFY(!Ctrl<QComboBox>(f, "cmbGEMixRule")->isVisible());
+        Ctrl<QRadioButton>(f, "optMixRule_1")->click();
+        QCOMPARE(s.model.iMixRule, int16_t(6));
+        QVERIFY(Ctrl<QComboBox>(f, "cmbGEMixRule")->isVisible());
+        QVERIFY(Ctrl<QRadioButton>(f, "optPGrenzfall_0")->isChecked());
+        Waehle(Ctrl<QComboBox>(f, "cmbGEMixRule"), QStringLiteral("GE model: UNIQUAC"));
+        QCOMPARE(s.model.iGEMixRuleModell, int16_t(9));
+        QCOMPARE(s.model.iParSet, int16_t(8));
+        QCOMPARE(Ctrl<QPushButton>(f, "cmdEOS_GEPar")->text(),
+                 QStringLiteral("GE parameters\nInput | Fitting"));
+        Bild(f, QStringLiteral("frmVModell_phi"));
+    }
+
+    void kijWindowEditsPairByPair() {
+        ProgramState s;
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        Gemisch(s);
+        s.model.iGEModell = 1;
+        s.model.iDampfKorrektur = 2;
+        frmKijInput dlg(s);
+        dlg.show();
+        QCOMPARE(dlg.windowTitle(), QString::fromLatin1(frmKijInput::kCaption));
+        QVERIFY(!Ctrl<QPushButton>(&dlg, "vor_rueck_0")->isEnabled());
+        QVERIFY(!Ctrl<QPushButton>(&dlg, "cmdSuchkij_2")->isVisible());
+        Tippe(Ctrl<QLineEdit>(&dlg, "k_1"), QStringLiteral("0,012"));
+        QTest::keyClick(Ctrl<QLineEdit>(&dlg, "k_1"), Qt::Key_Return);
+        QCOMPARE(dlg.focusWidget(), Ctrl<QLineEdit>(&dlg, "k_2"));
+        QCOMPARE(s.model.ParBinaer(1, 7, 1, 2), 0.012);
+        QCOMPARE(s.model.iParSet, int16_t(1));
+        Bild(&dlg, QStringLiteral("frmKijInput"));
+        Ctrl<QPushButton>(&dlg, "OK")->click();
+        QVERIFY(!dlg.isVisible());
+    }
+};
+
+QTEST_MAIN(ModelsWindowTest)
+#include "frmVModell_uitest.moc"

@@ -68,7 +68,8 @@ class RecordingShell : public ShellView {
         loaded.insert(name);
     }
     void UnloadForm(const std::string& name) override {
-        if (loaded.erase(name)) unloaded.push_back(name);
+        unloaded.push_back(name);
+        loaded.erase(name);
     }
     void ShowTextEdit(const TextEditRequest& r) override { textWindows.push_back(r); }
     void LoadForm(const std::string& name) override { loaded.insert(name); }

@@ -84,7 +84,8 @@ void CalcOutController::AktKoeff() {
     }
     v_.visible["fraAktKoeff"] = true;
     v_.text["fraAktKoeff"] = "Activity coefficients, T/K = " + GenSingle(static_cast<float>(T));
-    if (IsMixingGap_T(s_, T) != kFalse) v_.text["lblMLwarn"] = "For homogenious systems only!\ntest if there is a mixing gap";
+    if (IsMixingGap_T(s_, T) != kFalse)
+        v_.text["lblMLwarn"] = "For homogenious systems only!\ntest if there is a mixing gap";
 }
 
 }  // namespace mixtherm

@@ -50,8 +50,9 @@ bool calc_Click(ProgramState& s, int index) {
         s.calc.iCalcTyp = 1;
     } else if (index == 3) {
         if (s.model.bPhiPhiKonzept != kFalse) {
-            s.ui.msg->Error("not possible using fugacity-coeff. concept\r\n(setting \"activity-coeff. concept\" under "
-                            "\"Models\") ");
+            s.ui.msg->Error(
+                "not possible using fugacity-coeff. concept\r\n(setting \"activity-coeff. concept\" under "
+                "\"Models\") ");
             return false;
         }
         s.calc.iCalcTyp = 2;
@@ -61,14 +62,15 @@ bool calc_Click(ProgramState& s, int index) {
         return false;
     }
     if (s.calc.iCalcTyp == 3 && s.lage.bDeltaHvOK == kFalse) {
-        s.ui.msg->Error("Not for all substances an equation for the\r\nEnthalpy of vaporization delta(LV)h = f(T) is "
-                        "available.\r\n(see button \"data diagnosis\" or window \"Models\")");
+        s.ui.msg->Error(
+            "Not for all substances an equation for the\r\nEnthalpy of vaporization delta(LV)h = f(T) is "
+            "available.\r\n(see button \"data diagnosis\" or window \"Models\")");
         return false;
     }
     s.dist.bThieleMcCabe = kFalse;
     s.dist.bBatchModus = kFalse;
-    for (const char* f : {"frmBatchDist", "frmThieleMcCabe", "frmDistProtokoll", "frmTpxInput", "frmCalcInput",
-                          "frmVCalcOut"})
+    for (const char* f : {"frmBatchDist", "frmThieleMcCabe", "frmDistProtokoll", "frmTpxInput",
+                          "frmCalcInput", "frmVCalcOut"})
         s.ui.shell->UnloadForm(f);
     s.ui.shell->ShowForm("frmCalcInput");
     return true;
@@ -88,8 +90,8 @@ double CalcInputController::SummeN0() const {
 void CalcInputController::Form_Load() {
     const int kind = s_.calc.iCalcTyp;
     const bool batch = s_.dist.bBatchModus != kFalse;
-    v_.text["fraConcInput"] =
-        std::string("Specification of the composition of the mixture") + (kind == 2 || kind == 3 ? " (Liquid) " : "");
+    v_.text["fraConcInput"] = std::string("Specification of the composition of the mixture") +
+                              (kind == 2 || kind == 3 ? " (Liquid) " : "");
     v_.text["fraVariante"] = "Specifying of quantities";
     v_.text["optVorgabe_0"] = "T and eta(V)";
     v_.text["optVorgabe_1"] = "p and eta(V)";
@@ -260,11 +262,16 @@ void CalcInputController::optTUnit_Click(int i) {
     v_.checked["optTUnit_0"] = i == 0;
     v_.checked["optTUnit_1"] = i == 1;
     v_.text["optTUnit_0"] = "K";
-    v_.text["optTUnit_1"] = "\xC2\xB0" "C";
+    v_.text["optTUnit_1"] =
+        "\xC2\xB0"
+        "C";
     s_.opt.dTOffsetEingabe = i == 0 ? 0 : 273.15;
     v_.text["lblTheta"] = i == 0 ? "T" : "\xCF\x91";  // a theta for Celsius
-    v_.text["lblTpInput"] = i == 0 ? "/K   =" : "/\xC2\xB0" "C =";
-    const std::string t = ReplaceAll(FormatMask(s_.calc.dCalcT - s_.opt.dTOffsetEingabe, "####0.####"), ",", ".");
+    v_.text["lblTpInput"] = i == 0 ? "/K   ="
+                                   : "/\xC2\xB0"
+                                     "C =";
+    const std::string t =
+        ReplaceAll(FormatMask(s_.calc.dCalcT - s_.opt.dTOffsetEingabe, "####0.####"), ",", ".");
     txtT_Change(t);
 }
 
@@ -304,15 +311,17 @@ bool CalcInputController::TcrCheck() {
         return true;
     }
     if (s_.opt.bTcrStopAus == kFalse) {
-        s_.ui.msg->Error(text +
-                         "Further calculation with the Raoult concept.not possible!\r\n\r\nHowever, you can remove "
-                         "this lock \r\nto experiment with a suitable vapor pressure equation\r\n(not WAGNER!) in "
-                         "the supercritical region. (=> \"Options\")");
+        s_.ui.msg->Error(
+            text +
+            "Further calculation with the Raoult concept.not possible!\r\n\r\nHowever, you can remove "
+            "this lock \r\nto experiment with a suitable vapor pressure equation\r\n(not WAGNER!) in "
+            "the supercritical region. (=> \"Options\")");
         return false;
     }
-    s_.ui.msg->Info("Note", text +
-                                "The lock was canceled.\r\nYou can now experiment on a trial basis\r\nwith suitable "
-                                "vapor pressure equations.");
+    s_.ui.msg->Info("Note",
+                    text +
+                        "The lock was canceled.\r\nYou can now experiment on a trial basis\r\nwith suitable "
+                        "vapor pressure equations.");
     return true;
 }
 
@@ -328,7 +337,8 @@ bool CalcInputController::cmdWeiter_Click() {
         return false;
     }
     if (s_.res.aZFeed.size() < s_.res.aN0.size()) s_.res.aZFeed.resize(s_.res.aN0.size());
-    for (int i = 1; i <= N(); ++i) s_.res.aZFeed[static_cast<size_t>(i)] = s_.res.aN0[static_cast<size_t>(i)] / total;
+    for (int i = 1; i <= N(); ++i)
+        s_.res.aZFeed[static_cast<size_t>(i)] = s_.res.aN0[static_cast<size_t>(i)] / total;
     if (s_.calc.iFlashVorgabe == 0 || s_.calc.iFlashVorgabe == 2) {
         if (!TcrCheck()) return false;
     }

@@ -82,8 +82,9 @@ bool CalcOutController::Form_Unload(std::string& clipboardText) {
 void CalcOutController::ZeigeEntladeMeldung(ProgramState& s_) {
     std::string text = "With this T-p combination you are\r\nmaybe outside V-L phase equlibrium";
     if (s_.opt.bTcrStopAus != kFalse)
-        text += "\r\n\r\nIf you are working in the supercri. region of a substance i:\r\nMaybe the vapor-press "
-                "equation ist not suited for T > T(cr).";
+        text +=
+            "\r\n\r\nIf you are working in the supercri. region of a substance i:\r\nMaybe the vapor-press "
+            "equation ist not suited for T > T(cr).";
     if (s_.mix.nKomp == 2)
         text += "\r\nAdvice: You should get an overview of this situation using the p-x or T-x diagram.";
     s_.ui.msg->Box(text, "no solution possible", MsgIcon::Critical, MsgButtons::Ok);

@@ -28,37 +28,41 @@ std::tm Jetzt() {
 }
 
 struct Layout {
-    const char* fest;                      // fixed tokens, each followed by ";"
-    std::vector<const char*> gruppen;      // per-component groups "name(" + i + ")"
-    std::vector<const char*> legende;      // legend lines
-    bool kopfMitMolmasse = false;          // the component list shows the molar mass
-    bool kopfFest = false;                 // the heading " No.;Substance; Mol. Mass" whatever the separator
+    const char* fest;                  // fixed tokens, each followed by ";"
+    std::vector<const char*> gruppen;  // per-component groups "name(" + i + ")"
+    std::vector<const char*> legende;  // legend lines
+    bool kopfMitMolmasse = false;      // the component list shows the molar mass
+    bool kopfFest = false;             // the heading " No.;Substance; Mol. Mass" whatever the separator
 };
 
 const char* const kGEModelle =
-    "GE Model: 0 = Ideal mixture  1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC   20 = Modif.UNIFAC "
+    "GE Model: 0 = Ideal mixture  1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC   20 = "
+    "Modif.UNIFAC "
     "(Do)   21 = UNIFAC";
 
 Layout LayoutFuer(const ProgramState& s) {
     const bool spezifisch = s.calc.iHLVEinheit == 1;
     switch (s.calc.iCalcTyp) {
         case 1:
-            return {"Line#;Concept;GE-model;EOS;Mix. Rule;T;p;eta(V);rho(L);rho(V);",
-                    {"p0(", "v0(", "n0(", "x0(", "xL(", "xV(", "f("},
-                    {"Units: [T] = K   [p] = kPa   [v] = m^3/kmol   [rho] = kg/m^3   [n] = kmol   [m] = kg",
-                     "Concept : 1 = gamma - phi (partial concept)   2 = phi - phi (global concept)",
-                     kGEModelle,
-                     "EOS - Equation of State: 3 = Redlich-Kwong   4 = Soave-Redlich-Kwong   5 = Peng-Robinson   6 "
-                     "= van der Waals",
-                     "MR - Mixing Rule (in the case of phi-phi concept): 1 = vdW-arithm. mean   2 = vdW-geom. mean  "
-                     " 5 = GE (p=>oo)   6 = GE (P=>0)"},
-                    true,
-                    true};
+            return {
+                "Line#;Concept;GE-model;EOS;Mix. Rule;T;p;eta(V);rho(L);rho(V);",
+                {"p0(", "v0(", "n0(", "x0(", "xL(", "xV(", "f("},
+                {"Units: [T] = K   [p] = kPa   [v] = m^3/kmol   [rho] = kg/m^3   [n] = kmol   [m] = kg",
+                 "Concept : 1 = gamma - phi (partial concept)   2 = phi - phi (global concept)", kGEModelle,
+                 "EOS - Equation of State: 3 = Redlich-Kwong   4 = Soave-Redlich-Kwong   5 = Peng-Robinson   "
+                 "6 "
+                 "= van der Waals",
+                 "MR - Mixing Rule (in the case of phi-phi concept): 1 = vdW-arithm. mean   2 = vdW-geom. "
+                 "mean  "
+                 " 5 = GE (p=>oo)   6 = GE (P=>0)"},
+                true,
+                true};
         case 2:
             return {"Line#;GE-model;T;gE/RT; del(M)g/RT; x(2)_rel; alpha(1,2);",
                     {"xL(", "f(", "p0("},
                     {"Units: [T] = K  [p] = kPa  [gE/RT] = 1   [del(M)g/RT] = 1",
-                     "GE Model: 0 = Ideal mixture; 1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC   20 = "
+                     "GE Model: 0 = Ideal mixture; 1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC  "
+                     " 20 = "
                      "Modif.UNIFAC (Do)   21 = UNIFAC"},
                     true,
                     false};
@@ -68,20 +72,25 @@ Layout LayoutFuer(const ProgramState& s) {
                         {"xL(", "xV(", "T0(", "del(LV)h,T0 ("},
                         {"heat of vaporization: equilibrium vaporization, p specification",
                          "Units: [p] = kPa   [delta(LV)h] = kJ/kmol",
-                         "GE Model: 0 = Ideal mixture   1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC   20 "
+                         "GE Model: 0 = Ideal mixture   1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = "
+                         "UNIQUAC   20 "
                          "= Modif.UNIFAC (Do)   21 = UNIFAC"}};
             if (s.calc.iEnthalpieVariante == 1)
-                return {spezifisch ? "Line#;p;delta(LV)h(spezif.);delta(V)H;" : "Line#;p;delta(LV)h(molar);delta(LV)H;",
-                        {"x0(", "T0(", "del(LV)h,T0 ("},
-                        {"heat of vaporization: total vaporization, isobaric",
-                         "Units: [p] = kPa   [delta(LV)h(molar)] = kJ/kmol    [delta(LV)h(specific)] = kJ/kg     "
-                         "[delta(LV)H] = kJ (extensive quantity)"}};
+                return {
+                    spezifisch ? "Line#;p;delta(LV)h(spezif.);delta(V)H;"
+                               : "Line#;p;delta(LV)h(molar);delta(LV)H;",
+                    {"x0(", "T0(", "del(LV)h,T0 ("},
+                    {"heat of vaporization: total vaporization, isobaric",
+                     "Units: [p] = kPa   [delta(LV)h(molar)] = kJ/kmol    [delta(LV)h(specific)] = kJ/kg     "
+                     "[delta(LV)H] = kJ (extensive quantity)"}};
             if (s.calc.iEnthalpieVariante == 2)
-                return {spezifisch ? "Line#;T;delta(LV)h(spezif.);delta(V)H;" : "Line#;T;delta(LV)h(molar);delta(LV)H;",
-                        {"x0(", "del(LV)h,T ("},
-                        {"heat of vaporization: total vaporization, isothermal",
-                         "Units: [T] = K   [delta(LV)h(molar)] = kJ/kmol    [delta(LV)h(specific)] = kJ/kg    "
-                         "[delta(LV)H] = kJ (extensive quantity)"}};
+                return {
+                    spezifisch ? "Line#;T;delta(LV)h(spezif.);delta(V)H;"
+                               : "Line#;T;delta(LV)h(molar);delta(LV)H;",
+                    {"x0(", "del(LV)h,T ("},
+                    {"heat of vaporization: total vaporization, isothermal",
+                     "Units: [T] = K   [delta(LV)h(molar)] = kJ/kmol    [delta(LV)h(specific)] = kJ/kg    "
+                     "[delta(LV)H] = kJ (extensive quantity)"}};
             break;
         default:
             break;
@@ -91,7 +100,7 @@ Layout LayoutFuer(const ProgramState& s) {
 
 std::string Name(const ProgramState& s, int i) {
     return static_cast<size_t>(i) < s.mix.aStoff.size() ? Trim(s.mix.aStoff[static_cast<size_t>(i)].Name)
-                                                         : std::string();
+                                                        : std::string();
 }
 
 float MolMasse(const ProgramState& s, int i) {

@@ -66,7 +66,9 @@ bool CalcOutController::FlashRechnen(double& T, double& p) {
             p = fFlashP_;
             return true;
         case 1: {
-            v_.text["lblT"] = s_.opt.dTAnzeigeOffset != 0 ? "temperature/\xC2\xB0" "C" : "temperature/K";
+            v_.text["lblT"] = s_.opt.dTAnzeigeOffset != 0 ? "temperature/\xC2\xB0"
+                                                            "C"
+                                                          : "temperature/K";
             aYStart_.resize(s_.res.aY.size());
             fFlashT_ = static_cast<float>(
                 CalcFlashTemperature(s_, s_.calc.dCalcP, s_.calc.dCalcEtaV, z, dFlashTStart_, aYStart_));
@@ -118,9 +120,10 @@ void CalcOutController::Flash() {
     const int vorgabe = s_.calc.iFlashVorgabe;
     const std::string T0 = GenSingle(static_cast<float>(s_.calc.dCalcT));
     const std::string P0 = GenSingle(static_cast<float>(s_.calc.dCalcP));
-    v_.text["fraGlobal"] = vorgabe == 0   ? "Pressure and composition for T/K = " + T0
-                           : vorgabe == 1 ? "Temperature and composition for p/kPa = " + P0
-                                          : "Vapor fraction and composition for p/kPa = " + P0 + ", T/K = " + T0;
+    v_.text["fraGlobal"] = vorgabe == 0 ? "Pressure and composition for T/K = " + T0
+                           : vorgabe == 1
+                               ? "Temperature and composition for p/kPa = " + P0
+                               : "Vapor fraction and composition for p/kPa = " + P0 + ", T/K = " + T0;
     v_.text["txtEtaV_res"] = GenDouble(s_.calc.dCalcEtaV);
     dNSumme_ = 0;
     for (int i = 1; i <= n; ++i) dNSumme_ += s_.res.aN0[static_cast<size_t>(i)];
@@ -133,7 +136,8 @@ void CalcOutController::Flash() {
     if (!FlashRechnen(T, p)) return;
     // The gap test evaluates the model at compositions of its own: the row takes the flash's gammas.
     const std::vector<double> gamma = s_.res.aGamma;
-    if (IsMixingGap_T(s_, T) != kFalse) v_.text["lblMLwarn"] = "WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists.";
+    if (IsMixingGap_T(s_, T) != kFalse)
+        v_.text["lblMLwarn"] = "WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists.";
 
     aNV_.assign(static_cast<size_t>(n) + 1, 0.0f);
     aNL_.assign(static_cast<size_t>(n) + 1, 0.0f);
@@ -151,7 +155,8 @@ void CalcOutController::Flash() {
     }
     aYStart_ = s_.res.aY;
     for (int i = 1; i <= 10; ++i)
-        for (const char* a : {"labNoRes", "txtNres_V", "txtNres_Glob", "txtNres_L"}) v_.visible[Nm(a, i)] = i <= n;
+        for (const char* a : {"labNoRes", "txtNres_V", "txtNres_Glob", "txtNres_L"})
+            v_.visible[Nm(a, i)] = i <= n;
     v_.visible["txtSumV"] = v_.visible["txtSumL"] = true;
     if (iResUnit_ == 0) iResUnit_ = s_.opt.iKonzEinheit != 0 ? 4 : 2;
     optResUnit_Click(iResUnit_);
@@ -293,7 +298,8 @@ void CalcOutController::optReinstoffDichte_Click(int k) {
             const float vl = c < s_.res.aVL.size() ? s_.res.aVL[c] : 0.0f;
             const std::string nr = "(" + std::to_string(i) + ")  ";
             items.push_back(vl <= 0 ? nr + "---"
-                                    : nr + "rhoL = " + FormatMask(s_.mix.aMolMasse[c] / vl, "####.000") + " kg/m^3");
+                                    : nr + "rhoL = " + FormatMask(s_.mix.aMolMasse[c] / vl, "####.000") +
+                                          " kg/m^3");
         }
         return;
     }
@@ -307,8 +313,8 @@ void CalcOutController::optReinstoffDichte_Click(int k) {
         const std::string nr = "(" + std::to_string(i) + ")  ";
         if (ps > 0 && roots[1] > 0 && roots[3] > 0) {
             const double M = s_.mix.aMolMasse[c];
-            items.push_back(nr + "rhoL = " + FormatMask(M / roots[1], "####.000") + " kg/m^3; rhoV = " +
-                            FormatMask(M / roots[3], "###0.0000") + "  kg/m^3");
+            items.push_back(nr + "rhoL = " + FormatMask(M / roots[1], "####.000") +
+                            " kg/m^3; rhoV = " + FormatMask(M / roots[3], "###0.0000") + "  kg/m^3");
         } else {
             items.push_back(nr + "rho_L = ---");
         }

@@ -48,7 +48,8 @@ void CalcOutController::EnthalpieListe(const char* wording) {
         const float dh = s_.res.aDeltaHv[k];
         const float M = s_.mix.aMolMasse[k];
         const std::string nr = "(" + std::to_string(i) + ")  ";
-        items.push_back(spez ? nr + GenSingle(M != 0 ? dh / M : 0.0f) + "  kJ / kg" : nr + GenSingle(dh) + "  kJ / kmol");
+        items.push_back(spez ? nr + GenSingle(M != 0 ? dh / M : 0.0f) + "  kJ / kg"
+                             : nr + GenSingle(dh) + "  kJ / kmol");
     }
 }
 
@@ -60,7 +61,9 @@ void CalcOutController::Enthalpie() {
     v_.checked["optEinheit_0"] = s_.calc.iHLVEinheit == 0;
     v_.checked["optEinheit_1"] = s_.calc.iHLVEinheit == 1;
     v_.text["Label22"] = s_.calc.iHLVEinheit == 1 ? "kJ/kg" : "kJ/kmol";
-    s_.calc.nProtSpalten = static_cast<int16_t>(variante == 0 ? 4 * n + 4 : variante == 1 ? 3 * n + 3 : 2 * n + 3);
+    s_.calc.nProtSpalten = static_cast<int16_t>(variante == 0   ? 4 * n + 4
+                                                : variante == 1 ? 3 * n + 3
+                                                                : 2 * n + 3);
     auto& row = s_.calc.aProtZeile;
     row.assign(static_cast<size_t>(s_.calc.nProtSpalten) + 1, 0.0f);
     const bool extensiv = variante != 0;
@@ -70,7 +73,8 @@ void CalcOutController::Enthalpie() {
     v_.visible["cmbP0"] = v_.visible["cmbDensity"] = false;
     v_.items["cmbHLV"].clear();
     fMMittel_ = 0;
-    if (s_.res.aDeltaHv.size() < static_cast<size_t>(n) + 1) s_.res.aDeltaHv.resize(static_cast<size_t>(n) + 1);
+    if (s_.res.aDeltaHv.size() < static_cast<size_t>(n) + 1)
+        s_.res.aDeltaHv.resize(static_cast<size_t>(n) + 1);
     auto& dh = s_.res.aDeltaHv;
     const auto& z = s_.res.aZFeed;
 
@@ -84,21 +88,25 @@ void CalcOutController::Enthalpie() {
             Flag err = kFalse;
             aT0_[k] = CalcBoilingTemperature(s_, i, p, s_.mix.aP0Code[k], dev, err);
             if (static_cast<float>(aT0_[k]) > s_.mix.aDeltaHvPar[k].Tcr) {
-                s_.ui.msg->Error("for component " + std::to_string(i) + " the boiling temperature is T > T(cr)" +
-                                 std::to_string(i) + ")\r\nChoose a smaller pressure.");
+                s_.ui.msg->Error("for component " + std::to_string(i) +
+                                 " the boiling temperature is T > T(cr)" + std::to_string(i) +
+                                 ")\r\nChoose a smaller pressure.");
                 return;
             }
         }
         for (int i = 1; i <= n; ++i)
-            dh[static_cast<size_t>(i)] = static_cast<float>(CalcEnthalpyOfVaporization(s_, i, aT0_[static_cast<size_t>(i)]));
+            dh[static_cast<size_t>(i)] =
+                static_cast<float>(CalcEnthalpyOfVaporization(s_, i, aT0_[static_cast<size_t>(i)]));
     } else {
         for (int i = 1; i <= n; ++i) {
             if (static_cast<float>(T) > s_.mix.aDeltaHvPar[static_cast<size_t>(i)].Tcr) {
-                s_.ui.msg->Error("for component " + std::to_string(i) + " is T > Tcr(" + std::to_string(i) + ").\r\n");
+                s_.ui.msg->Error("for component " + std::to_string(i) + " is T > Tcr(" + std::to_string(i) +
+                                 ").\r\n");
                 break;
             }
         }
-        for (int i = 1; i <= n; ++i) dh[static_cast<size_t>(i)] = static_cast<float>(CalcEnthalpyOfVaporization(s_, i, T));
+        for (int i = 1; i <= n; ++i)
+            dh[static_cast<size_t>(i)] = static_cast<float>(CalcEnthalpyOfVaporization(s_, i, T));
     }
 
     dHLVMolar_ = 0;

@@ -26,8 +26,9 @@ void SetzeFarben(QWidget* w, const FormAnzeige& v, const std::string& name) {
     const auto f = v.foreColor.find(name);
     QStringList css;
     if (b != v.backColor.end() && b->second != kFarbeFenster)
-        css << (b->second == kColorButtonFace ? QStringLiteral("background-color: palette(button);")
-                                              : QStringLiteral("background-color: %1;").arg(Farbe(b->second).name()));
+        css << (b->second == kColorButtonFace
+                    ? QStringLiteral("background-color: palette(button);")
+                    : QStringLiteral("background-color: %1;").arg(Farbe(b->second).name()));
     if (f != v.foreColor.end()) css << QStringLiteral("color: %1;").arg(Farbe(f->second).name());
     w->setStyleSheet(css.join(QLatin1Char(' ')));
 }

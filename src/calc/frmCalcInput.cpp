@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "calc/frmCalcAnzeige.h"
@@ -39,13 +40,16 @@ QString Idx(const char* a, int i) {
 frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), c_(s) {
     setObjectName(QStringLiteral("frmCalcInput"));
     auto* top = new QVBoxLayout(this);
+    // A fixed border: the window is always as large as the controls it shows.
+    top->setSizeConstraint(QLayout::SetFixedSize);
 
     fraConcInput = Named(new QGroupBox(this), QStringLiteral("fraConcInput"));
     auto* conc = new QVBoxLayout(fraConcInput);
     fraInput_Unit = Named(new QGroupBox(fraConcInput), QStringLiteral("fraInput_Unit"));
     auto* unit = new QHBoxLayout(fraInput_Unit);
     for (int i = 0; i < 2; ++i) {
-        optInput_Unit[static_cast<size_t>(i)] = Named(new QRadioButton(fraInput_Unit), Idx("optInput_Unit", i));
+        optInput_Unit[static_cast<size_t>(i)] =
+            Named(new QRadioButton(fraInput_Unit), Idx("optInput_Unit", i));
         unit->addWidget(optInput_Unit[static_cast<size_t>(i)]);
         connect(optInput_Unit[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             c_.optInput_Unit_Click(i);
@@ -80,7 +84,8 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     txtSumN0->setToolTip(QStringLiteral(" type desired sum value, then <Enter> "));
     NurZahlen(txtSumN0);
     chkSumIsVariable = Named(new QCheckBox(fraConcInput), QStringLiteral("chkSumIsVariable"));
-    cmdHilfeSumme = Named(new QPushButton(QStringLiteral("?"), fraConcInput), QStringLiteral("cmdHilfeSumme"));
+    cmdHilfeSumme =
+        Named(new QPushButton(QStringLiteral("?"), fraConcInput), QStringLiteral("cmdHilfeSumme"));
     sum->addWidget(lblSumN0);
     sum->addWidget(txtSumN0);
     sum->addWidget(chkSumIsVariable);
@@ -175,7 +180,8 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
 
     auto* buttons = new QHBoxLayout;
     cmdWeiter = Named(new QPushButton(QStringLiteral("Calculation"), this), QStringLiteral("cmdWeiter"));
-    cmdCancel = Named(new QPushButton(QStringLiteral("Close \"Calculation\""), this), QStringLiteral("cmdCancel"));
+    cmdCancel =
+        Named(new QPushButton(QStringLiteral("Close \"Calculation\""), this), QStringLiteral("cmdCancel"));
     lblHelp = Named(new QLabel(QStringLiteral("<F1> Hilfe"), this), QStringLiteral("lblHelp"));
     buttons->addWidget(lblHelp);
     buttons->addStretch(1);
@@ -201,14 +207,17 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
 
 void frmCalcInput::Zeigen() {
     ZeigeAnzeige(this, c_.Anzeige());
+    // The frame follows the controls once the layout has taken the shown and hidden ones into account.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        QTimer::singleShot(0, frame, [frame] { frame->resize(frame->minimumSizeHint()); });
 }
 
 bool frmCalcInput::eventFilter(QObject* o, QEvent* e) {
     for (int i = 1; i <= 10; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (o == nam[k] && (e->type() == QEvent::MouseButtonRelease ||
-                            (e->type() == QEvent::KeyPress &&
-                             static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return))) {
+        if (o == nam[k] &&
+            (e->type() == QEvent::MouseButtonRelease ||
+             (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return))) {
             c_.nam_Click(i);
             return true;
         }
@@ -234,8 +243,8 @@ void frmCalcInput::closeEvent(QCloseEvent* e) {
 
 void RegisterCalcForms(mdiNUV& main, ProgramState& s) {
     auto wrap = [](mdiNUV& m, QWidget* w) {
-        QMdiSubWindow* sub = m.MdiArea()->addSubWindow(w, Qt::SubWindow | Qt::WindowTitleHint |
-                                                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        QMdiSubWindow* sub = m.MdiArea()->addSubWindow(
+            w, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         return sub;
     };

@@ -53,6 +53,8 @@ QComboBox* Liste(QWidget* parent, const QString& name) {
 frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), c_(s) {
     setObjectName(QStringLiteral("frmVCalcOut"));
     auto* top = new QVBoxLayout(this);
+    // A fixed border: the window is always as large as the controls it shows.
+    top->setSizeConstraint(QLayout::SetFixedSize);
     BuildFlash(this);
     BuildAktKoeff(this);
     BuildEnthalpie(this);
@@ -67,7 +69,8 @@ frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_
     top->addWidget(fraProtokoll);
     auto* buttons = new QHBoxLayout;
     cmdHelp = Named(new QPushButton(QStringLiteral("Hilfe"), this), QStringLiteral("cmdHelp"));
-    cmdClose = Named(new QPushButton(QStringLiteral("back to the preparation"), this), QStringLiteral("cmdClose"));
+    cmdClose =
+        Named(new QPushButton(QStringLiteral("back to the preparation"), this), QStringLiteral("cmdClose"));
     buttons->addStretch(1);
     buttons->addWidget(cmdHelp);
     buttons->addWidget(cmdClose);
@@ -141,8 +144,8 @@ void frmVCalcOut::BuildFlash(QWidget* host) {
     lbleta2 = Label(fraGlobal, QStringLiteral("lbleta2"), QStringLiteral("\u03B7"));
     lbleta3 = Label(fraGlobal, QStringLiteral("lbleta3"), QStringLiteral("<sub>V</sub>"));
     txtEtaV_res = AnzeigeFeld(fraGlobal, QStringLiteral("txtEtaV_res"));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblp, txtp_res, lblT, txtT_res, lbleta1, lbleta2, lbleta3,
-                                                      txtEtaV_res})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblp, txtp_res, lblT, txtT_res, lbleta1, lbleta2,
+                                                      lbleta3, txtEtaV_res})
         res->addWidget(w);
     res->addStretch(1);
     g->addLayout(res, 14, 0, 1, 4);
@@ -152,9 +155,9 @@ void frmVCalcOut::BuildFlash(QWidget* host) {
     Label29 = Label(fraGlobal, QStringLiteral("Label29"), QStringLiteral("calculated using "));
     p0->addWidget(Label29);
     for (int k = 0; k < 2; ++k) {
-        optp0[static_cast<size_t>(k)] =
-            Named(new QRadioButton(k == 0 ? QStringLiteral("CEOS") : QStringLiteral("Database equ."), fraGlobal),
-                  Idx("optp0", k));
+        optp0[static_cast<size_t>(k)] = Named(
+            new QRadioButton(k == 0 ? QStringLiteral("CEOS") : QStringLiteral("Database equ."), fraGlobal),
+            Idx("optp0", k));
         optp0[static_cast<size_t>(k)]->setAutoExclusive(false);
         p0->addWidget(optp0[static_cast<size_t>(k)]);
         connect(optp0[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] {
@@ -167,13 +170,14 @@ void frmVCalcOut::BuildFlash(QWidget* host) {
 
     auto* right = new QVBoxLayout;
     outer->addLayout(right);
-    Frame2 = Named(new QGroupBox(QStringLiteral("Select the output quantity"), fraGlobal), QStringLiteral("Frame2"));
+    Frame2 = Named(new QGroupBox(QStringLiteral("Select the output quantity"), fraGlobal),
+                   QStringLiteral("Frame2"));
     auto* f2 = new QVBoxLayout(Frame2);
     const char* const units[] = {"", "amount of subst. n(i)/kmol", "mole fraction x(i)", "mass m(i)/kg",
                                  "mass fraction ksi(i)"};
     for (int u = 1; u <= 4; ++u) {
-        optResUnit[static_cast<size_t>(u)] = Named(new QRadioButton(QString::fromUtf8(units[u]), Frame2),
-                                                   Idx("optResUnit", u));
+        optResUnit[static_cast<size_t>(u)] =
+            Named(new QRadioButton(QString::fromUtf8(units[u]), Frame2), Idx("optResUnit", u));
         f2->addWidget(optResUnit[static_cast<size_t>(u)]);
         connect(optResUnit[static_cast<size_t>(u)], &QRadioButton::clicked, this, [this, u] {
             c_.optResUnit_Click(u);
@@ -195,9 +199,9 @@ void frmVCalcOut::BuildFlash(QWidget* host) {
     right->addWidget(cmbDensity);
     auto* dens = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {
-        optReinstoffDichte[static_cast<size_t>(k)] =
-            Named(new QRadioButton(k == 0 ? QStringLiteral("CEOS") : QStringLiteral("Database equ."), fraGlobal),
-                  Idx("optReinstoffDichte", k));
+        optReinstoffDichte[static_cast<size_t>(k)] = Named(
+            new QRadioButton(k == 0 ? QStringLiteral("CEOS") : QStringLiteral("Database equ."), fraGlobal),
+            Idx("optReinstoffDichte", k));
         optReinstoffDichte[static_cast<size_t>(k)]->setAutoExclusive(false);
         dens->addWidget(optReinstoffDichte[static_cast<size_t>(k)]);
         connect(optReinstoffDichte[static_cast<size_t>(k)], &QRadioButton::clicked, this, [this, k] {
@@ -210,7 +214,8 @@ void frmVCalcOut::BuildFlash(QWidget* host) {
 }
 
 void frmVCalcOut::BuildAktKoeff(QWidget* host) {
-    fraAktKoeff = Named(new QGroupBox(QStringLiteral("Activity coefficients"), host), QStringLiteral("fraAktKoeff"));
+    fraAktKoeff =
+        Named(new QGroupBox(QStringLiteral("Activity coefficients"), host), QStringLiteral("fraAktKoeff"));
     auto* g = new QGridLayout(fraAktKoeff);
     g->addWidget(new QLabel(QStringLiteral("i"), fraAktKoeff), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("x(i)"), fraAktKoeff), 0, 1);
@@ -230,17 +235,21 @@ void frmVCalcOut::BuildAktKoeff(QWidget* host) {
     g->addWidget(new QLabel(QStringLiteral("<b>mol. Gibbs Excess Function</b>"), fraAktKoeff), 11, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("GE/(RT) = \u03A3 (xi ln(fi)) = "), fraAktKoeff), 12, 0, 1, 2);
     g->addWidget(txt_GE, 12, 2);
-    g->addWidget(new QLabel(QStringLiteral("<b>mol. Gibbs Function of Mixing</b>"), fraAktKoeff), 13, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("\u0394<sub>M</sub>G/(RT) = \u03A3 (xi ln(xi fi)) = "), fraAktKoeff),
-                 14, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("<b>mol. Gibbs Function of Mixing</b>"), fraAktKoeff), 13, 0, 1,
+                 3);
+    g->addWidget(
+        new QLabel(QStringLiteral("\u0394<sub>M</sub>G/(RT) = \u03A3 (xi ln(xi fi)) = "), fraAktKoeff), 14, 0,
+        1, 2);
     g->addWidget(txt_GM, 14, 2);
 
-    fraAlpha12 = Named(new QGroupBox(QStringLiteral("relative volatility (1)-(2)"), host), QStringLiteral("fraAlpha12"));
+    fraAlpha12 = Named(new QGroupBox(QStringLiteral("relative volatility (1)-(2)"), host),
+                       QStringLiteral("fraAlpha12"));
     auto* a = new QGridLayout(fraAlpha12);
     txtAlpha12 = AnzeigeFeld(fraAlpha12, QStringLiteral("txtAlpha12"));
     txtx2rel = AnzeigeFeld(fraAlpha12, QStringLiteral("txtx2rel"));
     txtx2rel->setToolTip(QStringLiteral(" x(2)_rel = x(2) / (x(1) + x(2)) "));
-    cmdHelpAlpha12 = Named(new QPushButton(QStringLiteral("?"), fraAlpha12), QStringLiteral("cmdHelpAlpha12"));
+    cmdHelpAlpha12 =
+        Named(new QPushButton(QStringLiteral("?"), fraAlpha12), QStringLiteral("cmdHelpAlpha12"));
     cmdHelpAlpha12->setToolTip(QStringLiteral("... e. g. used to calculate activity coefficients "));
     a->addWidget(new QLabel(QStringLiteral("\u03B1(1,2) ="), fraAlpha12), 0, 0);
     a->addWidget(txtAlpha12, 0, 1);
@@ -273,7 +282,8 @@ void frmVCalcOut::BuildEnthalpie(QWidget* host) {
     g->addWidget(Label21, 3, 0);
     g->addWidget(txtHLVmolar, 3, 1);
     g->addWidget(Label22, 3, 2);
-    fraEinheitHLV = Named(new QGroupBox(QStringLiteral("unit"), fraEnthalpie), QStringLiteral("fraEinheitHLV"));
+    fraEinheitHLV =
+        Named(new QGroupBox(QStringLiteral("unit"), fraEnthalpie), QStringLiteral("fraEinheitHLV"));
     auto* u = new QVBoxLayout(fraEinheitHLV);
     for (int i = 0; i < 2; ++i) {
         optEinheit[static_cast<size_t>(i)] = Named(
@@ -292,20 +302,26 @@ void frmVCalcOut::BuildEnthalpie(QWidget* host) {
 }
 
 void frmVCalcOut::BuildProtokoll(QWidget* host) {
-    fraProtokoll = Named(new QGroupBox(QStringLiteral("Record results"), host), QStringLiteral("fraProtokoll"));
+    fraProtokoll =
+        Named(new QGroupBox(QStringLiteral("Record results"), host), QStringLiteral("fraProtokoll"));
     auto* g = new QGridLayout(fraProtokoll);
-    g->addWidget(new QLabel(QStringLiteral("as Excel compatible table and on clipboard"), fraProtokoll), 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("as Excel compatible table and on clipboard"), fraProtokoll), 0, 0,
+                 1, 2);
     g->addWidget(new QLabel(QStringLiteral("file open:"), fraProtokoll), 1, 0);
     lblProtText2 = Label(fraProtokoll, QStringLiteral("lblProtText2"), QString());
     g->addWidget(lblProtText2, 1, 1);
-    cmdProtokoll = Named(new QPushButton(QStringLiteral("Record results"), fraProtokoll), QStringLiteral("cmdProtokoll"));
+    cmdProtokoll = Named(new QPushButton(QStringLiteral("Record results"), fraProtokoll),
+                         QStringLiteral("cmdProtokoll"));
     cmdProtokoll->setToolTip(QStringLiteral(" .. in a text file "));
-    cmdOpenNew = Named(new QPushButton(QStringLiteral("close file / new file / copy record on clipboard"), fraProtokoll),
-                       QStringLiteral("cmdOpenNew"));
-    cmdOpenNew->setToolTip(QStringLiteral(" clipboard content is formatted for Excel; old content will be deleted "));
+    cmdOpenNew = Named(
+        new QPushButton(QStringLiteral("close file / new file / copy record on clipboard"), fraProtokoll),
+        QStringLiteral("cmdOpenNew"));
+    cmdOpenNew->setToolTip(
+        QStringLiteral(" clipboard content is formatted for Excel; old content will be deleted "));
     g->addWidget(cmdProtokoll, 2, 0);
     g->addWidget(cmdOpenNew, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("delimiter character for CSV file => Options "), fraProtokoll), 3, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("delimiter character for CSV file => Options "), fraProtokoll), 3,
+                 0, 1, 2);
     connect(cmdProtokoll, &QPushButton::clicked, this, [this] {
         c_.cmdProtokoll_Click();
         Zeigen();
@@ -319,6 +335,9 @@ void frmVCalcOut::BuildProtokoll(QWidget* host) {
 
 void frmVCalcOut::Zeigen() {
     ZeigeAnzeige(this, c_.Anzeige());
+    // The frame follows the controls once the layout has taken the shown and hidden ones into account.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        QTimer::singleShot(0, frame, [frame] { frame->resize(frame->minimumSizeHint()); });
 }
 
 void frmVCalcOut::Kopieren(const std::string& text) {
@@ -345,7 +364,7 @@ void frmVCalcOut::Form_Activate() {
         });
         return;
     }
-    PlaceBesideInput();
+    QTimer::singleShot(0, this, [this] { PlaceBesideInput(); });
 }
 
 void frmVCalcOut::PlaceBesideInput() {
@@ -365,9 +384,10 @@ void frmVCalcOut::showEvent(QShowEvent* e) {
     if (hooked_) return;
     hooked_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-            if (!(before & Qt::WindowActive) && (now & Qt::WindowActive)) Form_Activate();
-        });
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates before, Qt::WindowStates now) {
+                    if (!(before & Qt::WindowActive) && (now & Qt::WindowActive)) Form_Activate();
+                });
         if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub) Form_Activate();
     } else {
         Form_Activate();

@@ -1,12 +1,13 @@
 // The input and result controllers of the single-point calculations on ethanol (1) / water (2) with
 // NRTL and Antoine vapour pressures. Reference values: tools/reference/calc_results.py and
 // tools/reference/modified_raoult.py (same inputs as support/RaoultMix.h).
+#include "calc/CalcOut.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "calc/CalcInput.h"
-#include "calc/CalcOut.h"
 #include "calc/ErgebnisProtokoll.h"
 #include "shell/TextForms.h"
 #include "support/Fakes.h"
@@ -43,7 +44,9 @@ struct CalcFixture : ::testing::Test {
         in.Form_Load();
         ASSERT_TRUE(in.cmdWeiter_Click());
     }
-    double Num(const CalcOutController& c, const std::string& control) { return Val(c.Anzeige().Text(control)); }
+    double Num(const CalcOutController& c, const std::string& control) {
+        return Val(c.Anzeige().Text(control));
+    }
 };
 
 TEST_F(CalcFixture, FlashOfVapourFractionAgreesWithTheReference) {
@@ -68,7 +71,7 @@ TEST_F(CalcFixture, FlashOfVapourFractionAgreesWithTheReference) {
     EXPECT_EQ(row[5], 355.0f);
     EXPECT_EQ(row[7], c.FlashEta());
     EXPECT_EQ(row[8], 0.0f);
-    EXPECT_FLOAT_EQ(row[9 + 2 * 2 + 1], 0.4f);             // n0(1)
+    EXPECT_FLOAT_EQ(row[9 + 2 * 2 + 1], 0.4f);              // n0(1)
     EXPECT_NEAR(row[9 + 4 * 2 + 1], 0.252306283379, 2e-6);  // xL(1)
     EXPECT_GT(row[9 + 6 * 2 + 1], 1.0f);                    // f(1) of the flash, not of the gap test
     // Amounts: the phases add up to the feed.
@@ -121,7 +124,8 @@ TEST_F(CalcFixture, SinglePhaseStateClosesTheWindowAndSaysWhy) {
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].title, "no solution possible");
     EXPECT_EQ(p.msg.boxes[0].text,
-              "With this T-p combination you are\r\nmaybe outside V-L phase equlibrium\r\nAdvice: You should get an "
+              "With this T-p combination you are\r\nmaybe outside V-L phase equlibrium\r\nAdvice: You should "
+              "get an "
               "overview of this situation using the p-x or T-x diagram.");
     // Positions 5 onward of the row stay 0.
     for (size_t k = 5; k < s.calc.aProtZeile.size(); ++k) EXPECT_EQ(s.calc.aProtZeile[k], 0.0f);
@@ -230,7 +234,8 @@ TEST_F(HLVFixture, BoilingAboveTheCriticalTemperatureStops) {
     c.Form_Load();
     c.Form_Activate();
     ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].text, "for component 1 the boiling temperature is T > T(cr)1)\r\nChoose a smaller pressure.");
+    EXPECT_EQ(p.msg.boxes[0].text,
+              "for component 1 the boiling temperature is T > T(cr)1)\r\nChoose a smaller pressure.");
     EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "");
     EXPECT_EQ(s.calc.aProtZeile, std::vector<float>(13, 0.0f));
 }
@@ -277,7 +282,8 @@ TEST_F(CalcFixture, CalculationRefusesAnEmptyFeedAndSupercriticalComponents) {
     s.calc.dCalcT = 600;  // above ethanol's 514 K, below water's 647 K
     EXPECT_FALSE(in.cmdWeiter_Click());
     EXPECT_EQ(p.msg.boxes.back().title, "Execution not possible");
-    EXPECT_EQ(p.msg.boxes.back().text.substr(0, 50), "For the component(s) 1 is T > T(cr).\r\n\r\nFurther ca");
+    EXPECT_EQ(p.msg.boxes.back().text.substr(0, 50),
+              "For the component(s) 1 is T > T(cr).\r\n\r\nFurther ca");
     s.opt.bTcrStopAus = kTrue;
     EXPECT_TRUE(in.cmdWeiter_Click());
     EXPECT_EQ(p.msg.boxes.back().title, "Note");

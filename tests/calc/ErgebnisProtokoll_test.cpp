@@ -67,7 +67,8 @@ const std::string kKopf2 =
     "mixtherm - record from 03-15-2024, 09:05:07\r\n"
     "\r\n"
     "Units: [T] = K  [p] = kPa  [gE/RT] = 1   [del(M)g/RT] = 1\r\n"
-    "GE Model: 0 = Ideal mixture; 1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC   20 = Modif.UNIFAC (Do)"
+    "GE Model: 0 = Ideal mixture; 1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC   20 = "
+    "Modif.UNIFAC (Do)"
     "   21 = UNIFAC\r\n"
     "\r\n"
     "No.;Substance;Mol. Mass\r\n"
@@ -77,9 +78,12 @@ const std::string kKopf2 =
     "Line#;GE-model;T;gE/RT; del(M)g/RT; x(2)_rel; alpha(1,2);xL(1);xL(2);f(1);f(2);p0(1);p0(2);\r\n";
 
 TEST_F(LogFixture, ActivityCoefficientLogTextIsExact) {
-    Record({2, 350, 0.2928689f, -0.3179954f, 0.7f, 3.368037f, 0.3f, 0.7f, 1.749697f, 1.19557f, 96.01754f, 41.72167f});
-    Record({2, 350, 0.2928689f, -0.3179954f, 0.7f, 3.368037f, 0.3f, 0.7f, 1.749697f, 1.19557f, 96.01754f, 41.72167f});
-    const std::string row = "2;350;0.2928689;-0.3179954;0.7;3.368037;0.3;0.7;1.749697;1.19557;96.01754;41.72167;\r\n";
+    Record({2, 350, 0.2928689f, -0.3179954f, 0.7f, 3.368037f, 0.3f, 0.7f, 1.749697f, 1.19557f, 96.01754f,
+            41.72167f});
+    Record({2, 350, 0.2928689f, -0.3179954f, 0.7f, 3.368037f, 0.3f, 0.7f, 1.749697f, 1.19557f, 96.01754f,
+            41.72167f});
+    const std::string row =
+        "2;350;0.2928689;-0.3179954;0.7;3.368037;0.3;0.7;1.749697;1.19557;96.01754;41.72167;\r\n";
     EXPECT_EQ(ProtokollText(s, Zeit()), kKopf2 + "1;" + row + "2;" + row);
 }
 
@@ -103,16 +107,19 @@ TEST_F(LogFixture, HeadersOfEveryKindHaveOneTokenPerColumn) {
         const char* first;
         const char* last;
     };
-    for (const Case& c : {Case{1, 0, 0, "Line#", "f(2)"}, Case{2, 0, 0, "Line#", "p0(2)"},
-                          Case{3, 0, 0, "Line#", "del(LV)h,T0 (2)"}, Case{3, 1, 1, "Line#", "del(LV)h,T0 (2)"},
-                          Case{3, 2, 1, "Line#", "del(LV)h,T (2)"}}) {
+    for (const Case& c :
+         {Case{1, 0, 0, "Line#", "f(2)"}, Case{2, 0, 0, "Line#", "p0(2)"},
+          Case{3, 0, 0, "Line#", "del(LV)h,T0 (2)"}, Case{3, 1, 1, "Line#", "del(LV)h,T0 (2)"},
+          Case{3, 2, 1, "Line#", "del(LV)h,T (2)"}}) {
         s.calc.iCalcTyp = static_cast<int16_t>(c.kind);
         s.calc.iEnthalpieVariante = static_cast<int16_t>(c.variant);
         s.calc.iHLVEinheit = static_cast<int16_t>(c.unit);
         const int n = 2;
-        const int cols = c.kind == 1 ? 7 * n + 9 : c.kind == 2 ? 3 * n + 6 : c.variant == 0 ? 4 * n + 4
-                                                                          : c.variant == 1 ? 3 * n + 3
-                                                                                           : 2 * n + 3;
+        const int cols = c.kind == 1      ? 7 * n + 9
+                         : c.kind == 2    ? 3 * n + 6
+                         : c.variant == 0 ? 4 * n + 4
+                         : c.variant == 1 ? 3 * n + 3
+                                          : 2 * n + 3;
         const auto tokens = ProtokollSpaltenKoepfe(s);
         ASSERT_EQ(tokens.size(), static_cast<size_t>(cols + 1)) << c.kind << "/" << c.variant;
         EXPECT_EQ(tokens.front(), c.first);
@@ -167,7 +174,7 @@ TEST_F(LogFixture, AFailedWritingLosesNothing) {
 TEST_F(LogFixture, RecordingNeedsARowOfTheLayout) {
     std::string clip;
     EXPECT_FALSE(ProtokollAbschliessen(s, clip));  // no rows: nothing happens
-    s.calc.aProtZeile.assign(5, 1.0f);  // a row of another kind
+    s.calc.aProtZeile.assign(5, 1.0f);             // a row of another kind
     EXPECT_FALSE(ProtokollZeileAufnehmen(s));
     s.calc.aProtZeile.clear();  // no calculation yet
     EXPECT_FALSE(ProtokollZeileAufnehmen(s));

@@ -189,9 +189,14 @@ struct CalcData {
     std::string sProtDatei;
     Flag bProtOffen = kFalse;
     int16_t nProtZeilen = 0;
-    std::vector<std::string> aProtZeilenText;  // recorded rows, already formatted
     // Flash inputs: 0 T and eta(V), 1 p and eta(V), 2 p and T given; amounts 0 in kmol, 1 masses in kg.
     int16_t iFlashVorgabe = 0, iMengenEinheit = 0;
+    // The result row of the last calculation (0..nProtSpalten, slot 0 unused) and the column count of
+    // the log; the recorded rows live in dist.aProtMatrix, the buffer the distillation log shares.
+    int16_t nProtSpalten = 0;
+    std::vector<float> aProtZeile;
+    int16_t iHLVEinheit = 0;     // enthalpies of vaporization shown 0 molar (kJ/kmol), 1 specific (kJ/kg)
+    std::string sModellLegende;  // model text of the current diagram and status texts
 };
 
 // Distillation.

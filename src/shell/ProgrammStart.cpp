@@ -122,12 +122,12 @@ bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
 void ProgrammEnde(ProgramState& s) {
     GeheInAppPfad(s);
     SaveProject(s, kLetzteSitzungDatei);
-    if (s.calc.bProtOffen != kFalse) SchreibRechenProtokoll(s);
-    if (FileExists(s, s.calc.sProtDatei) != kFalse) {
-        const std::string path = ResolveAppFile(s, s.calc.sProtDatei);
-        std::error_code ec;
-        if (std::filesystem::file_size(path, ec) == 0 && !ec) std::filesystem::remove(path, ec);
-    }
+    // The pending rows go to the file without a clipboard copy; a failed writing is said, since the
+    // rows end with the program.
+    if (s.calc.bProtOffen != kFalse && !SchreibRechenProtokoll(s))
+        s.ui.msg->SubError("SchreibRechenProtokoll",
+                           "The result log could not be written:\r\n" + ResolveAppFile(s, s.calc.sProtDatei));
+    LoescheLeereProtokollDatei(s);
 }
 
 }  // namespace mixtherm

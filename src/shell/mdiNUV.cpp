@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "models/frmVModell.h"
+#include "calc/frmCalcInput.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
@@ -39,7 +40,6 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     RegisterForms();
-    RegisterModelForms(*this, s_);
 }
 
 void mdiNUV::RegisterForms() {
@@ -50,6 +50,8 @@ void mdiNUV::RegisterForms() {
         frame->move(TwipsToPixels(s_.win.iStoffwahlLeft), TwipsToPixels(s_.win.iStoffwahlTop));
         return form;
     });
+    RegisterModelForms(*this, s_);
+    RegisterCalcForms(*this, s_);
 }
 
 QObject* mdiNUV::Control(const QString& name) const {

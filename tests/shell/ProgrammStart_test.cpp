@@ -157,8 +157,10 @@ TEST_F(StartTest, ExitRemovesAnEmptyLogAndKeepsAWrittenOne) {
         FakeProgram p;
         ProgrammStart(p.s, Info(dir.str()));
         dir.Write(p.s.calc.sProtDatei, "");
-        p.s.calc.aProtZeilenText = {"1;2;3"};
-        p.s.calc.bProtOffen = kTrue;
+        p.s.calc.iCalcTyp = 2;
+        p.s.calc.nProtSpalten = 6;
+        p.s.calc.aProtZeile.assign(7, 1.5f);
+        ASSERT_TRUE(ProtokollZeileAufnehmen(p.s));
         ProgrammEnde(p.s);
         EXPECT_EQ(FileExists(p.s, p.s.calc.sProtDatei), kTrue);
         EXPECT_GT(std::filesystem::file_size(dir.path() / p.s.calc.sProtDatei), 0u);

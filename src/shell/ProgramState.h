@@ -198,6 +198,10 @@ struct OptionsData {
     Flag bDezimalKomma = kFalse;
     Flag bEnglisch = kFalse;
     Flag bTcrStopAus = kFalse;  // flashes above the critical temperature are allowed
+
+    // Options dialog and text window.
+    Flag bKurvenMischen = kFalse;  // diagrams from the main menu add their curves to an open diagram
+    int16_t iTextEditModus = 0;    // layout of the text window: 0 synonym list, 1 project status
 };
 
 // Remembered window positions, twips.

@@ -74,6 +74,8 @@ class ShellView {
     virtual void ShowHelp(int topic) = 0;
     // Shows the named tool window, creating it when it is not loaded.
     virtual void ShowForm(const std::string& formName) = 0;
+    // Builds and shows the project status report (after a project or the last session was loaded).
+    virtual void ShowProjectStatus() {}
 };
 
 // A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".

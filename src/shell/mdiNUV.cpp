@@ -35,6 +35,7 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     s_.ui.files = &files_;
     BuildMenus();
     BuildToolbar();
+    RegisterShellForms();
 }
 
 mdiNUV::~mdiNUV() {
@@ -152,9 +153,13 @@ void mdiNUV::BuildMenus() {
     save->setEnabled(false);
     connect(save, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
     daten->addSeparator();
-    AddAction(daten, "mnuProjectStatus", "State of the project (database / components / exper. data)")
-        ->setEnabled(false);
-    AddAction(daten, "mnuDatenStatus", "Substance data diagnosis")->setEnabled(false);
+    QAction* status =
+        AddAction(daten, "mnuProjectStatus", "State of the project (database / components / exper. data)");
+    status->setEnabled(false);
+    connect(status, &QAction::triggered, this, &mdiNUV::mnuProjectStatus_Click);
+    QAction* diagnose = AddAction(daten, "mnuDatenStatus", "Substance data diagnosis");
+    diagnose->setEnabled(false);
+    connect(diagnose, &QAction::triggered, this, &mdiNUV::mnuDatenStatus_Click);
     daten->addSeparator();
     AddAction(daten, "mnuExpInput", "Editor for exper. T-p-x data       NEW (Enter | Load *.EX5)")
         ->setEnabled(false);
@@ -168,8 +173,10 @@ void mdiNUV::BuildMenus() {
     AddAction(daten, "mnuFit", "Fitting of k(ij) or GE-model parameters on exper. data")->setVisible(false);
     later(AddAction(daten, "mnuKonsTest", "Consistency test for experimental data"), "The consistency test");
     daten->addSeparator();
-    later(AddAction(daten, "mnuOUnif", "Table of the Original-UNIFAC groups"), "The UNIFAC group tables");
-    later(AddAction(daten, "mnuMUnif", "Table of the Mod-UNIFAC groups"), "The UNIFAC group tables");
+    connect(AddAction(daten, "mnuOUnif", "Table of the Original-UNIFAC groups"), &QAction::triggered, this,
+            &mdiNUV::ShowOUnifacTable);
+    connect(AddAction(daten, "mnuMUnif", "Table of the Mod-UNIFAC groups"), &QAction::triggered, this,
+            &mdiNUV::ShowMUnifacTable);
     daten->addSeparator();
     connect(AddAction(daten, "mnuShowApp_path", "Show current working directory for mixtherm"),
             &QAction::triggered, this,
@@ -227,6 +234,7 @@ void mdiNUV::BuildMenus() {
     QAction* options = menuBar()->addAction(QStringLiteral("Options"));
     Register(QStringLiteral("mnuOptions"), options);
     options->setEnabled(false);
+    connect(options, &QAction::triggered, this, &mdiNUV::mnuOptions_Click);
     QAction* umrex = menuBar()->addAction(QStringLiteral("Unit Converter"));
     Register(QStringLiteral("mnuUmrex"), umrex);
     later(umrex, "The unit converter");
@@ -251,7 +259,8 @@ void mdiNUV::BuildMenus() {
             [this] { help_->ShowHinweis(); });
     topic(AddAction(hilfe, "mnuIndex", "Hilfe zur Hilfe, Hilfe-Index (german)"), 33410);
     topic(AddAction(hilfe, "mnuTip", "Zeige Tipps und Tricks (german)"), 11124);
-    later(AddAction(hilfe, "mnuProjektInfo", "Project info"), "The project status report");
+    connect(AddAction(hilfe, "mnuProjektInfo", "Project info"), &QAction::triggered, this,
+            &mdiNUV::mnuProjectStatus_Click);
     connect(AddAction(hilfe, "mnuInfo", "Info"), &QAction::triggered, this, &mdiNUV::ShowVersion);
 
     // The X-Y editor's pop-up menu: not in the menu bar.
@@ -313,6 +322,8 @@ void mdiNUV::BuildToolbar() {
                 });
             } else if (b.index == 8) {
                 connect(a, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
+            } else if (b.index == 26) {
+                connect(a, &QAction::triggered, this, &mdiNUV::mnuProjectStatus_Click);
             } else {
                 connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
             }
@@ -336,6 +347,9 @@ void mdiNUV::BuildToolbar() {
             txtAmpel->setFocusPolicy(Qt::NoFocus);
             txtAmpel->setToolTip(QStringLiteral(" \"traffic lights\" green - yellow - orange - red "));
             txtAmpel->setGeometry(TwipsToPixels(36), 3, TwipsToPixels(280), TwipsToPixels(300));
+            // A click on the traffic light is a click on the button it sits on.
+            txtAmpel->setAttribute(Qt::WA_TransparentForMouseEvents);
+            connect(cmdDatenDiagnose, &QPushButton::clicked, this, &mdiNUV::mnuDatenStatus_Click);
             QAction* a = Toolbar1->addWidget(holder);
             Register(name, a);
             Register(QStringLiteral("cmdDatenDiagnose"), cmdDatenDiagnose);

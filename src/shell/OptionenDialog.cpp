@@ -71,7 +71,8 @@ void OptionenDialog::Form_Load() {
     cmbSep_Click(TrennerIndex(s_.opt.sProtTrenner));
     cmbSepXY_Click(TrennerIndex(s_.opt.sXYTrenner));
 
-    DateiOptionen(anzeige.optMUFile, s_.model.aModUnifDateien, s_.model.nModUnifDateien, s_.model.sModUnifDatei);
+    DateiOptionen(anzeige.optMUFile, s_.model.aModUnifDateien, s_.model.nModUnifDateien,
+                  s_.model.sModUnifDatei);
     if (anzeige.optMUFile.gewaehlt >= 0) optMUFile_Click(anzeige.optMUFile.gewaehlt);
     DateiOptionen(anzeige.optOUFile, s_.model.aOUnifDateien, s_.model.nOUnifDateien, s_.model.sOUnifDatei);
     if (anzeige.optOUFile.gewaehlt >= 0) optOUFile_Click(anzeige.optOUFile.gewaehlt);

@@ -25,7 +25,7 @@ struct OptionenAnzeige {
     std::array<bool, 2> optOhnePfadFett{};
     int optKurvenMischen = 0;
     int32_t optKurvenMischen1Farbe = kColorButtonFace;  // 0x00BBGGRR
-    int cmbSep = 0, cmbSepXY = 0;                      // 0 semicolon, 1 comma, 2 Tab
+    int cmbSep = 0, cmbSepXY = 0;                       // 0 semicolon, 1 comma, 2 Tab
     bool chkTcrStopOff = false, chkPunktSortierung_y = false, chk3DKonnoden = false;
     bool fraPunktSortierungSichtbar = true;
     int Slider1_Punktdichte = kSliderMin;

@@ -57,8 +57,9 @@ void UnifacUrteil(std::string& t, Flag gruppenOK, Flag ok, const char* fehltText
         t += CRLF;
         t += "     not usable for this mixture:";
         t += CRLF;
-        t += Gesetzt(gruppenOK) ? "     not for all combination of groups are interaction parameters available"
-                                : fehltText;
+        t += Gesetzt(gruppenOK)
+                 ? "     not for all combination of groups are interaction parameters available"
+                 : fehltText;
         t += CRLF;
     }
 }
@@ -93,8 +94,8 @@ void Mischung(const ProgramState& s, std::string& t) {
 
 void UnifacDateien(ProgramState& s, std::string& t) {
     ModelData& m = s.model;
-    CheckUnifacAvailability(s, m.bModUnifOK, m.bOUnifOK, m.bOUnifGruppenOK, m.bOUnifGammaOK, m.bModUnifGruppenOK,
-                            m.bModUnifGammaOK);
+    CheckUnifacAvailability(s, m.bModUnifOK, m.bOUnifOK, m.bOUnifGruppenOK, m.bOUnifGammaOK,
+                            m.bModUnifGruppenOK, m.bModUnifGammaOK);
     t += "-  UNIFAC parameter files: ";
     t += CRLF;
     t += "   Orig.-UNIFAC File:   " + m.sOUnifDatei;
@@ -124,12 +125,23 @@ void DatenSatzArt(ProgramState& s, std::string& t) {
     int n = 0;
     if (!s.exp.aExpDatenSaetze.empty()) n = static_cast<int>(std::lround(s.exp.aExpDatenSaetze[0]));
     switch (s.exp.iExpDatenTyp) {
-        case 0: t += "   (mixed data set"; break;
-        case 1: t += "   (1 isothermal data set: T/K = " + StrSingle(static_cast<float>(p1.T)); break;
-        case 2: t += "   (1 isobaric data set: p/kPa = " + StrSingle(static_cast<float>(p1.p)); break;
-        case 11: t += "    (" + std::to_string(n) + " isothermal data sets: T/K = " + Niveaus(s, n); break;
-        case 22: t += "    (" + std::to_string(n) + " isobaric data sets: p/kPa = " + Niveaus(s, n); break;
-        default: break;
+        case 0:
+            t += "   (mixed data set";
+            break;
+        case 1:
+            t += "   (1 isothermal data set: T/K = " + StrSingle(static_cast<float>(p1.T));
+            break;
+        case 2:
+            t += "   (1 isobaric data set: p/kPa = " + StrSingle(static_cast<float>(p1.p));
+            break;
+        case 11:
+            t += "    (" + std::to_string(n) + " isothermal data sets: T/K = " + Niveaus(s, n);
+            break;
+        case 22:
+            t += "    (" + std::to_string(n) + " isobaric data sets: p/kPa = " + Niveaus(s, n);
+            break;
+        default:
+            break;
     }
     t += Gesetzt(s.exp.bOhneXV) ? ", no (complete) x(V) data)" : ")";
     t += CRLF;
@@ -151,7 +163,8 @@ void DatenDatei(ProgramState& s, std::string& t) {
         t += CRLF;
         t += "    WARNING:";
         t += CRLF;
-        t += "the substances of this data file are not identical with the currently selected mixture components";
+        t += "the substances of this data file are not identical with the currently selected mixture "
+             "components";
         t += CRLF;
     }
 }
@@ -168,13 +181,15 @@ void ExpDaten(ProgramState& s, std::string& t) {
         t += "   via \"Data/Editor for experimental T-p-x data\"";
         t += CRLF;
     } else if (s.exp.sExpDatei.empty()) {
-        t += "   in the data editor are there " + std::to_string(s.exp.nExpPunkte) + " experimental points" + CRLF;
+        t += "   in the data editor are there " + std::to_string(s.exp.nExpPunkte) + " experimental points" +
+             CRLF;
         const std::string E = s.exp.sExpCAS1 + s.exp.sExpCAS2;
         if (!E.empty() && !PaarIn(s, E)) {
             t += CRLF;
             t += "  WARNING";
             t += CRLF;
-            t += "    The substances of the exper. dataset are not in egreement with the substances of the project.";
+            t += "    The substances of the exper. dataset are not in egreement with the substances of the "
+                 "project.";
             t += CRLF;
         }
     } else {
@@ -263,7 +278,9 @@ std::string DatenDiagnoseText(const ProgramState& s) {
              " available\r\n\r\n";
     }
     switch (l.iDatenLage) {
-        case 4: t += "\r\nIN THIS DATA SITUATION ARE NO CALCULATIONS POSSIBLE.\r\n"; break;
+        case 4:
+            t += "\r\nIN THIS DATA SITUATION ARE NO CALCULATIONS POSSIBLE.\r\n";
+            break;
         case 3:
             t += "\r\nIN THIS DATA SITUATION ARE ONLY POSSIBLE RESTRICTED CALCULATIONS.\r\n";
             if (!Gesetzt(md.bModUnifOK) && !Gesetzt(md.bOUnifOK) && Gesetzt(md.bKeineGEPar))
@@ -282,7 +299,8 @@ std::string DatenDiagnoseText(const ProgramState& s) {
                 t += "\r\nIN THIS DATA SITUATION THERE ARE ONLY SLIGHT RESTRICTIONS;     \r\n"
                      "NO UNIQUAC CALCULATIONS ARE POSSIBLE.\r\n";
             break;
-        default: break;
+        default:
+            break;
     }
     if (l.iDatenLage != 1)
         t += "\r\nLacking data can possibly be completed in the database editor (Icon db).\r\n"
@@ -315,10 +333,12 @@ std::string ProjektStatusText(ProgramState& s, const ProjektStatusUmgebung& env)
     }
     if (s.mix.nKomp > 0) UnifacDateien(s, t);
     ExpDaten(s, t);
-    if (!s.proj.sProjektKommentar.empty()) t += "\r\n-  Project comment\r\n   " + s.proj.sProjektKommentar + CRLF;
+    if (!s.proj.sProjektKommentar.empty())
+        t += "\r\n-  Project comment\r\n   " + s.proj.sProjektKommentar + CRLF;
     if (s.mix.nKomp > 0) {
         t += "\r\nFor the present data situation see under \"data diagnosis\".";
-        if (schluss) t += "\r\n\r\nFor more properties of the project see under \"Models\".\r\nand \"Options\".";
+        if (schluss)
+            t += "\r\n\r\nFor more properties of the project see under \"Models\".\r\nand \"Options\".";
     }
     return t;
 }

@@ -150,7 +150,8 @@ void frmOptions::Build() {
     QGroupBox* fTcr = Rahmen(this, "switch off the calculation stop", "fraTcrStop");
     auto* vTcr = new QVBoxLayout(fTcr);
     chkTcrStopOff = Named(
-        new QCheckBox(QStringLiteral("flash calculation (Raoult model) for T > Tcr(i) is temporarily allowed"), fTcr),
+        new QCheckBox(
+            QStringLiteral("flash calculation (Raoult model) for T > Tcr(i) is temporarily allowed"), fTcr),
         QStringLiteral("chkTcrStopOff"));
     Label4 = Named(new QLabel(QStringLiteral("This option is reset when new substances are loaded"), fTcr),
                    QStringLiteral("Label4"));
@@ -159,8 +160,8 @@ void frmOptions::Build() {
     links->addWidget(fTcr);
     links->addStretch(1);
 
-    rechts->addWidget(DateiRahmen("manual selection of the Mod-UNIFAC file", "fraMUFile", "Label3", "optMUFile",
-                                  optMUFile, Label3, grpMU_));
+    rechts->addWidget(DateiRahmen("manual selection of the Mod-UNIFAC file", "fraMUFile", "Label3",
+                                  "optMUFile", optMUFile, Label3, grpMU_));
     rechts->addWidget(DateiRahmen("manual selection of the O-UNIFAC file", "fraOUFile", "Label9", "optOUFile",
                                   optOUFile, Label9, grpOU_));
 
@@ -185,8 +186,10 @@ void frmOptions::Build() {
     Slider1_Punktdichte->setPageStep(OptionenAnzeige::kSliderGross);
     Slider1_Punktdichte->setTickInterval(OptionenAnzeige::kSliderTicks);
     Slider1_Punktdichte->setTickPosition(QSlider::TicksBelow);
-    lblSlideMin = Named(new QLabel(QString::number(OptionenAnzeige::kSliderMin), fSlider), QStringLiteral("lblSlideMin"));
-    lblSlideMax = Named(new QLabel(QString::number(OptionenAnzeige::kSliderMax), fSlider), QStringLiteral("lblSlideMax"));
+    lblSlideMin = Named(new QLabel(QString::number(OptionenAnzeige::kSliderMin), fSlider),
+                        QStringLiteral("lblSlideMin"));
+    lblSlideMax = Named(new QLabel(QString::number(OptionenAnzeige::kSliderMax), fSlider),
+                        QStringLiteral("lblSlideMax"));
     gS->addWidget(Label1, 0, 0);
     gS->addWidget(Label54, 0, 1, Qt::AlignCenter);
     gS->addWidget(Slider1_Punktdichte, 1, 0, 1, 3);
@@ -196,9 +199,10 @@ void frmOptions::Build() {
 
     fraPunktSortierung = Rahmen(this, "sorting of the diagram points ", "fraPunktSortierung");
     auto* hSo = new QHBoxLayout(fraPunktSortierung);
-    chkPunktSortierung_y = Named(
-        new QCheckBox(QStringLiteral("change from x-sorting to y-sorting of the diagram points"), fraPunktSortierung),
-        QStringLiteral("chkPunktSortierung_y"));
+    chkPunktSortierung_y =
+        Named(new QCheckBox(QStringLiteral("change from x-sorting to y-sorting of the diagram points"),
+                            fraPunktSortierung),
+              QStringLiteral("chkPunktSortierung_y"));
     cmdSortHelp = Hilfe(fraPunktSortierung, "Hilfe examples", "cmdSortHelp");
     hSo->addWidget(chkPunktSortierung_y, 1);
     hSo->addWidget(cmdSortHelp);
@@ -317,9 +321,9 @@ void frmOptions::Anzeigen() {
         Slider1_Punktdichte->setValue(a.Slider1_Punktdichte);
     }
     Label54->setText(ToQ(a.Label54));
-    for (auto [box, on] : {std::pair{chkTcrStopOff, a.chkTcrStopOff},
-                           std::pair{chkPunktSortierung_y, a.chkPunktSortierung_y},
-                           std::pair{chk3DKonnoden, a.chk3DKonnoden}}) {
+    for (auto [box, on] :
+         {std::pair{chkTcrStopOff, a.chkTcrStopOff}, std::pair{chkPunktSortierung_y, a.chkPunktSortierung_y},
+          std::pair{chk3DKonnoden, a.chk3DKonnoden}}) {
         const QSignalBlocker b(box);
         box->setChecked(on);
     }

@@ -28,7 +28,8 @@ QPlainTextEdit* Textfeld(QWidget* parent, const char* name) {
 }  // namespace
 
 frmTextEdit::frmTextEdit(ProgramState& s, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s),
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      s_(s),
       modus_(s.opt.iTextEditModus) {
     setObjectName(QStringLiteral("frmTextEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,7 +39,8 @@ frmTextEdit::frmTextEdit(ProgramState& s, QWidget* parent)
     QFont fett = txtEditInfo->font();
     fett.setBold(true);
     txtEditInfo->setFont(fett);
-    txtEditInfo->setStyleSheet(QStringLiteral("QPlainTextEdit { color: #0000FF; background: palette(window); }"));
+    txtEditInfo->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { color: #0000FF; background: palette(window); }"));
     txtEditInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtEditInfo->setFixedHeight(TwipsToPixels(940));
 

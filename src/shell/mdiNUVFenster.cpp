@@ -22,7 +22,8 @@ void mdiNUV::RegisterShellForms() {
         w->setModal(true);
         return w;
     });
-    RegisterFormFactory(QStringLiteral("frmUnifInkr"), [this](mdiNUV&) { return new frmUnifInkr(s_, mdiArea); });
+    RegisterFormFactory(QStringLiteral("frmUnifInkr"),
+                        [this](mdiNUV&) { return new frmUnifInkr(s_, mdiArea); });
 }
 
 int16_t mdiNUV::iZeilen(const std::string& text) {
@@ -43,7 +44,8 @@ void mdiNUV::mnuProjectStatus_Click() {
     env.bGraph2DAktiv = graph2D && graph2D->isEnabled();
     env.DateiZeit = [](const std::string& path) {
         const QFileInfo fi(ToQ(path));
-        return fi.exists() ? FromQ(QLocale().toString(fi.lastModified(), QLocale::ShortFormat)) : std::string();
+        return fi.exists() ? FromQ(QLocale().toString(fi.lastModified(), QLocale::ShortFormat))
+                           : std::string();
     };
     const std::string text = ProjektStatusText(s_, env);
     const int n = iZeilen(text);

@@ -62,7 +62,8 @@ TEST_F(Optionen, LoadingShowsTheStateAndTheFoundFiles) {
     EXPECT_FALSE(a.chkTcrStopOff);  // never taken from the state
     EXPECT_FALSE(a.fraPunktSortierungSichtbar);
 
-    EXPECT_EQ(a.optMUFile.sichtbar, (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
+    EXPECT_EQ(a.optMUFile.sichtbar,
+              (std::array<bool, 8>{true, false, false, false, false, false, false, false}));
     EXPECT_EQ(a.optMUFile.caption[0], "MODUNIFPLUS_2018.PAR");
     EXPECT_EQ(a.optMUFile.gewaehlt, 0);
     EXPECT_EQ(d.sModUnifWahl, "MODUNIFPLUS_2018.PAR");
@@ -164,7 +165,7 @@ TEST_F(Optionen, ChangedConcentrationUnitWarnsOnlyForAnOpenConcentrationDiagram)
         int neu;
         bool warnung;
     } cases[] = {
-        {true, 1, 1, true},  {true, 7, 1, false},  {true, 183, 1, false}, {true, 200, 1, false},
+        {true, 1, 1, true},    {true, 7, 1, false}, {true, 183, 1, false}, {true, 200, 1, false},
         {true, 202, 1, false}, {true, 1, 0, false}, {false, 1, 1, false},
     };
     for (const auto& c : cases) {
@@ -213,7 +214,8 @@ TEST_F(Optionen, ChoosingAnotherParameterFile) {
     OptionenDialog d(s);
     d.Form_Load();
     EXPECT_EQ(d.anzeige.optMUFile.gewaehlt, 2);
-    EXPECT_EQ(d.anzeige.optMUFile.sichtbar, (std::array<bool, 8>{true, true, true, false, false, false, false, false}));
+    EXPECT_EQ(d.anzeige.optMUFile.sichtbar,
+              (std::array<bool, 8>{true, true, true, false, false, false, false, false}));
     d.optMUFile_Click(1);
     d.optMUFile_Click(9);  // no such option: nothing changes
     d.cmdOK_Click();

@@ -19,8 +19,8 @@ TEST(iZeilen, CountsLinesAsTheTextWindowSizesItself) {
         const char* text;
         int lines;
     } cases[] = {
-        {"", 1},          {"abc", 1},        {"a\r\n", 1},    {"a\r\nb", 2}, {"a\r\n\r\nb", 3},
-        {"\r\n", 1},      {"\r\n\r\n", 2},   {"a\r\nb\r\n", 2}, {"a\nb", 1},  {"a\r\n\r\n\r\nb", 4},
+        {"", 1},     {"abc", 1},      {"a\r\n", 1},      {"a\r\nb", 2}, {"a\r\n\r\nb", 3},
+        {"\r\n", 1}, {"\r\n\r\n", 2}, {"a\r\nb\r\n", 2}, {"a\nb", 1},   {"a\r\n\r\n\r\nb", 4},
     };
     for (const auto& c : cases) EXPECT_EQ(iZeilen(c.text), c.lines) << '"' << c.text << '"';
 }
@@ -113,13 +113,17 @@ TEST(DatenDiagnoseText, ClosingSentenceByLevel) {
     } cases[] = {
         {3, false, false, true, true,
          "\r\nIN THIS DATA SITUATION ARE ONLY POSSIBLE RESTRICTED CALCULATIONS.\r\n"
-         "(no calculations using activity coefficients; ideal mixtures only)   \r\n" + hint},
+         "(no calculations using activity coefficients; ideal mixtures only)   \r\n" +
+             hint},
         {3, true, false, false, true,
          "\r\nIN THIS DATA SITUATION ARE ONLY POSSIBLE RESTRICTED CALCULATIONS.\r\n"
-         "(only mixing gaps (LLE), no vapor-liquid equilibrium calculation)\r\n" + hint},
-        {3, false, true, true, true, "\r\nIN THIS DATA SITUATION ARE ONLY POSSIBLE RESTRICTED CALCULATIONS.\r\n" + hint},
+         "(only mixing gaps (LLE), no vapor-liquid equilibrium calculation)\r\n" +
+             hint},
+        {3, false, true, true, true,
+         "\r\nIN THIS DATA SITUATION ARE ONLY POSSIBLE RESTRICTED CALCULATIONS.\r\n" + hint},
         {2, true, true, true, true,
-         "\r\nIN THIS DATA SITUATION ARE NO CALCULATIOB POSSIBLE USING THE\r\nFUGACITIVITY-COEFFICIENT CONCEPT.\r\n" +
+         "\r\nIN THIS DATA SITUATION ARE NO CALCULATIOB POSSIBLE USING THE\r\nFUGACITIVITY-COEFFICIENT "
+         "CONCEPT.\r\n" +
              hint},
         {1, true, true, true, false,
          "\r\nIN THIS DATA SITUATION THERE ARE ONLY SLIGHT RESTRICTIONS;     \r\n"
@@ -261,23 +265,26 @@ TEST_F(MitMischung, NamedProjectGetsItsDateAndAllClosingHints) {
     };
     const std::string t = ProjektStatusText(s, env);
     EXPECT_EQ(gefragt, "/work/projects/ethanol water.nu7");
-    EXPECT_TRUE(t.starts_with("-  Project: /WORK/PROJECTS/ETHANOL WATER.NU7\r\n    from 12.12.2026 15:02\r\n\r\n"
-                              "     with 3 substances\r\n"))
+    EXPECT_TRUE(
+        t.starts_with("-  Project: /WORK/PROJECTS/ETHANOL WATER.NU7\r\n    from 12.12.2026 15:02\r\n\r\n"
+                      "     with 3 substances\r\n"))
         << t;
     EXPECT_NE(t.find("   Orig.-UNIFAC File:   OUNIF6BPLUS.PAR\r\n"
                      "     not usable for this mixture:\r\n"
                      "     not for all substances are O-UNIFAC increments available\r\n"),
               std::string::npos);
-    EXPECT_TRUE(t.ends_with("\r\nFor the present data situation see under \"data diagnosis\".\r\n\r\n"
-                            "For more properties of the project see under \"Models\".\r\nand \"Options\"."));
+    EXPECT_TRUE(
+        t.ends_with("\r\nFor the present data situation see under \"data diagnosis\".\r\n\r\n"
+                    "For more properties of the project see under \"Models\".\r\nand \"Options\"."));
 }
 
 struct MitDatenDatei : MitMischung {
     TempDir dir;
     void Datei(const std::string& name, const std::string& punkte, int n) {
-        dir.Write(name, "1, 64-17-5     , \"Ethanol\"\r\n2, 7732-18-5   , \"Water\"\r\ncomment\r\n\r\n"
-                        "T/K, p/kPa, x2(L), x2(V)\r\n" +
-                            std::to_string(n) + "\r\n" + punkte);
+        dir.Write(name,
+                  "1, 64-17-5     , \"Ethanol\"\r\n2, 7732-18-5   , \"Water\"\r\ncomment\r\n\r\n"
+                  "T/K, p/kPa, x2(L), x2(V)\r\n" +
+                      std::to_string(n) + "\r\n" + punkte);
     }
     // Loads the points as the data editor holds them.
     void Punkte(std::initializer_list<std::pair<double, double>> tp) {
@@ -297,13 +304,16 @@ TEST_F(MitDatenDatei, OneIsothermFromAFile) {
     Datei("ISO.EX5", "298.15,10,.1,.2\r\n298.15,11,.2,.3\r\n", 2);
     s.exp.sExpDatei = (dir.path() / "ISO.EX5").string();
     Punkte({{298.15, 10}, {298.15, 11}});
-    EXPECT_EQ(ExpTeil(), "-  experimental data:\r\n"
-                         "    File " + KuerzePfad(s.exp.sExpDatei, 55) + "\r\n"
-                         "    with 2 experimental points\r\n"
-                         "    with the substances\r\n"
-                         "    1.  64-17-5,  ETHANOL\r\n"
-                         "    2.  7732-18-5,  WATER\r\n"
-                         "   (1 isothermal data set: T/K =  298.15)\r\n");
+    EXPECT_EQ(ExpTeil(),
+              "-  experimental data:\r\n"
+              "    File " +
+                  KuerzePfad(s.exp.sExpDatei, 55) +
+                  "\r\n"
+                  "    with 2 experimental points\r\n"
+                  "    with the substances\r\n"
+                  "    1.  64-17-5,  ETHANOL\r\n"
+                  "    2.  7732-18-5,  WATER\r\n"
+                  "   (1 isothermal data set: T/K =  298.15)\r\n");
     EXPECT_EQ(s.exp.iExpDatenTyp, 1);
 }
 
@@ -324,9 +334,12 @@ TEST_F(MitDatenDatei, TwoIsothermsWithoutVapourOnADecimalCommaLocale) {
 TEST_F(MitDatenDatei, UnreadableFileShowsTheReadersBoxAndGoesOn) {
     s.exp.sExpDatei = (dir.path() / "MISSING.EX5").string();
     Punkte({{300, 10}});
-    EXPECT_EQ(ExpTeil(), "-  experimental data:\r\n"
-                         "    File " + KuerzePfad(s.exp.sExpDatei, 55) + "\r\n"
-                         "    with 1 experimental points\r\n");
+    EXPECT_EQ(ExpTeil(),
+              "-  experimental data:\r\n"
+              "    File " +
+                  KuerzePfad(s.exp.sExpDatei, 55) +
+                  "\r\n"
+                  "    with 1 experimental points\r\n");
     EXPECT_EQ(p.msg.boxes.back().title, "Message from Sub ViewExpFile");
 }
 
@@ -334,16 +347,19 @@ TEST_F(MitDatenDatei, EditorPointsAreComparedWithTheProjectsSubstances) {
     Punkte({{300, 10}, {300, 11}});
     s.exp.sExpCAS1 = "64-17-5";
     s.exp.sExpCAS2 = "7732-18-5";
-    EXPECT_EQ(ExpTeil(), "-  experimental data:\r\n   in the data editor are there 2 experimental points\r\n");
+    EXPECT_EQ(ExpTeil(),
+              "-  experimental data:\r\n   in the data editor are there 2 experimental points\r\n");
     s.exp.sExpCAS2 = "67-64-1";
-    EXPECT_EQ(ExpTeil(), "-  experimental data:\r\n   in the data editor are there 2 experimental points\r\n"
-                         "\r\n  WARNING\r\n"
-                         "    The substances of the exper. dataset are not in egreement with the substances of the "
-                         "project.\r\n");
+    EXPECT_EQ(ExpTeil(),
+              "-  experimental data:\r\n   in the data editor are there 2 experimental points\r\n"
+              "\r\n  WARNING\r\n"
+              "    The substances of the exper. dataset are not in egreement with the substances of the "
+              "project.\r\n");
     // Points typed without a file carry no CAS numbers: nothing to compare.
     s.exp.sExpCAS1.clear();
     s.exp.sExpCAS2.clear();
-    EXPECT_EQ(ExpTeil(), "-  experimental data:\r\n   in the data editor are there 2 experimental points\r\n");
+    EXPECT_EQ(ExpTeil(),
+              "-  experimental data:\r\n   in the data editor are there 2 experimental points\r\n");
 }
 
 TEST_F(MitMischung, BinaryPairOutsideTheMixtureIsNotReadPastTheRecords) {

@@ -34,7 +34,8 @@ TEST(UnifacTabellen, ShippedOriginalFile) {
     FakeProgram p{MIXTHERM_APP_DIR};
     p.s.model.sOUnifDatei = "ounif6bplus.par";
     const std::string t = OUnifacTabelle(p.s);
-    ASSERT_TRUE(t.starts_with(Kopf("Original UNIFAC", "updated Nov.2011") + "1     CH3        \r\n")) << t.substr(0, 400);
+    ASSERT_TRUE(t.starts_with(Kopf("Original UNIFAC", "updated Nov.2011") + "1     CH3        \r\n"))
+        << t.substr(0, 400);
     const std::vector<std::string> z = SplitLines(t);
     EXPECT_EQ(z.size(), 8u + 113u);
     EXPECT_EQ(z.back(), "179     BTI        ");
@@ -47,7 +48,7 @@ TEST(UnifacTabellen, RevisionLineByFileName) {
         const char* datei;
         const char* revision;
     } cases[] = {
-        {false, "OUNIF6BPLUS.PAR", "updated Nov.2011"}, {false, "OUNIF6.PAR", "6th revision (2003)"},
+        {false, "OUNIF6BPLUS.PAR", "updated Nov.2011"},  {false, "OUNIF6.PAR", "6th revision (2003)"},
         {true, "MODUNIF6PLUS.PAR", "updated Nov. 2011"}, {true, "modunifplus_2018.par", "updated 2018"},
         {true, "MODUNIF4.PAR", "6th revision"},
     };

@@ -72,7 +72,7 @@ class TextWindowTest : public QObject {
         h_->main->ShowForm("frmTextEdit");
         QPointer<frmTextEdit> synonyme = Fenster();
         QVERIFY(synonyme);
-        h_->main->mnuProjectStatus_Click();
+        qobject_cast<QAction*>(h_->main->Control(QStringLiteral("Toolbar1_26")))->trigger();
         QTRY_VERIFY(synonyme.isNull());
         QVERIFY(Fenster());
         QCOMPARE(Fenster()->Modus(), int16_t(1));

@@ -89,6 +89,7 @@ void mnuLoadLastSession_Click(ProgramState& s) {
     s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
     AktualisiereStoffMenue(s);
     s.ui.shell->ShowForm("frmVModell");
+    s.ui.shell->ShowProjectStatus();
 }
 
 void mnuLoadProject_Click(ProgramState& s) {
@@ -99,6 +100,7 @@ void mnuLoadProject_Click(ProgramState& s) {
     s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
     AktualisiereStoffMenue(s);
     s.ui.shell->ShowForm("frmVModell");
+    s.ui.shell->ShowProjectStatus();
 }
 
 void mnuSaveProject_Click(ProgramState& s) {

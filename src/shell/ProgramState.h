@@ -178,7 +178,6 @@ struct DiagramData {
     std::string sKurvenStatus;                     // status text of the last curve
     Flag bDrawCurveNow = kFalse;
     Flag bTpxInputCancel = kFalse;
-    Flag bKurvenMischen = kFalse;                  // option: keep a diagram whose axis class fits
 };
 
 // Single-point calculations and the CSV result log.
@@ -225,10 +224,14 @@ struct OptionsData {
     Flag bDezimalKomma = kFalse;
     Flag bEnglisch = kFalse;
     Flag bTcrStopAus = kFalse;  // flashes above the critical temperature are allowed
+
+    // Options dialog.
+    Flag bKurvenMischen = kFalse;  // diagrams from the main menu add their curves to an open diagram
 };
 
 // Remembered window positions, twips.
 struct WindowPositions {
+    int16_t iTextEditModus = 0;  // layout of the text window: 0 synonym list, 1 project status
     int iVModellLeft = 0, iVModellTop = 0;
     int iTpxEditLeft = 0, iTpxEditTop = 0;
     int iBankEditLeft = 0, iBankEditTop = 0;
@@ -248,7 +251,6 @@ struct WindowPositions {
     int iTextEditLeft = 0, iTextEditTop = 0;
     int iTextEditInfoLeft = 0, iTextEditInfoTop = 0;
     int iDistProtokollLeft = 0, iDistProtokollTop = 0;
-    int16_t iTextEditModus = 0;  // layout of the text window: 0 synonym list, 1 project status
 };
 
 // Data situation ("traffic lights").

@@ -116,6 +116,7 @@ bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
     GeheInAppPfad(s);
     AktualisiereStoffMenue(s);
     s.ui.shell->ShowForm("frmVModell");
+    s.ui.shell->ShowProjectStatus();
     return true;
 }
 

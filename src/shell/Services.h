@@ -90,6 +90,8 @@ class ShellView {
     virtual void LoadForm(const std::string& /*formName*/) {}
     // Presses a button of a loaded tool window, visible or not ("frmVModell", "cmdOKModell").
     virtual void PressButton(const std::string& /*formName*/, const std::string& /*button*/) {}
+    // Builds and shows the project status report (after a project or the last session was loaded).
+    virtual void ShowProjectStatus() {}
 };
 
 // A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".

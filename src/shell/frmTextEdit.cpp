@@ -1,94 +1,115 @@
 #include "shell/frmTextEdit.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/QtServices.h"
+#include "shell/TextEditFenster.h"
 
 namespace mixtherm {
 
+namespace {
+
+QPlainTextEdit* Textfeld(QWidget* parent, const char* name) {
+    auto* t = new QPlainTextEdit(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setReadOnly(true);
+    t->setFrameShape(QFrame::NoFrame);
+    return t;
+}
+
+}  // namespace
+
 frmTextEdit::frmTextEdit(ProgramState& s, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       s_(s),
       modus_(s.win.iTextEditModus) {
     setObjectName(QStringLiteral("frmTextEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
 
-    txtEditInfo = new QPlainTextEdit(this);
-    txtEditInfo->setObjectName(QStringLiteral("txtEditInfo"));
-    txtEditInfo->setReadOnly(true);
-    txtEditInfo->setFrameShape(QFrame::NoFrame);
-    QFont bold = txtEditInfo->font();
-    bold.setBold(true);
-    txtEditInfo->setFont(bold);
-    QPalette info = txtEditInfo->palette();
-    info.setColor(QPalette::Base, palette().color(QPalette::Window));
-    info.setColor(QPalette::Text, Qt::blue);
-    txtEditInfo->setPalette(info);
-    txtEditInfo->setFixedHeight(TwipsToPixels(940));
+    txtEditInfo = Textfeld(this, "txtEditInfo");
+    QFont fett = txtEditInfo->font();
+    fett.setBold(true);
+    txtEditInfo->setFont(fett);
+    txtEditInfo->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { color: #0000FF; background: palette(window); }"));
     txtEditInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtEditInfo->setFixedHeight(TwipsToPixels(940));
 
-    txtEditText = new QPlainTextEdit(this);
-    txtEditText->setObjectName(QStringLiteral("txtEditText"));
-    txtEditText->setReadOnly(true);
-    txtEditText->setFrameShape(QFrame::NoFrame);
-    txtEditText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtEditText = Textfeld(this, "txtEditText");
     QFont mono(QStringLiteral("Courier New"), 9);
-    mono.setStyleHint(QFont::TypeWriter);
+    mono.setStyleHint(QFont::Monospace);
     txtEditText->setFont(mono);
-    QPalette text = txtEditText->palette();
-    text.setColor(QPalette::Base, QColor(255, 255, 225));
-    txtEditText->setPalette(text);
+    txtEditText->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFFE0; }"));
+    txtEditText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtEditText->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtEditText->setMinimumHeight(TwipsToPixels(500));
 
     cmdClose = new QPushButton(QStringLiteral("Close <Esc>"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setFixedSize(TwipsToPixels(1572), TwipsToPixels(492));
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    cmdClose->setAutoDefault(false);
+    cmdClose->setMinimumWidth(TwipsToPixels(1572));
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtEditInfo);
     layout->addWidget(txtEditText, 1);
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(cmdClose);
-    unten->addStretch(1);
-    layout->addLayout(unten);
+    auto* knopfZeile = new QHBoxLayout;
+    knopfZeile->addWidget(cmdClose);
+    knopfZeile->addStretch(1);
+    layout->addLayout(knopfZeile);
 
-    const WindowPositions& w = s_.win;
-    if (modus_ == 0) {
-        resize(TwipsToPixels(5500), TwipsToPixels(6000));
-        move(TwipsToPixels(w.iTextEditLeft), TwipsToPixels(w.iTextEditTop));
-    } else {
-        resize(TwipsToPixels(7500), height());
-        move(TwipsToPixels(w.iTextEditInfoLeft), TwipsToPixels(w.iTextEditInfoTop));
-    }
+    const TextEditPlatz p = TextEditLaden(s_);
+    move(TwipsToPixels(p.left), TwipsToPixels(p.top));
+    resize(TwipsToPixels(p.width), TwipsToPixels(p.height > 0 ? p.height : 3000));
     txtEditInfo->clear();
 }
 
-void frmTextEdit::Zeige(const TextEditRequest& r) {
-    setWindowTitle(ToQ(r.caption));
-    txtEditInfo->setVisible(r.infoVisible);
-    if (!r.info.empty()) txtEditInfo->setPlainText(ToQ(r.info));
-    txtEditText->setPlainText(ToQ(r.text));
-    resize(width(), TwipsToPixels(r.windowHeight));
+void frmTextEdit::SetzeInfo(const QString& info, bool sichtbar) {
+    txtEditInfo->setPlainText(QString(info).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    txtEditInfo->setVisible(sichtbar);
 }
 
-// Esc hides a dialog; this window is unloaded instead, as by its close button.
-void frmTextEdit::reject() {
-    QDialog::reject();
-    close();
+void frmTextEdit::SetzeText(const QString& text) {
+    txtEditText->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void frmTextEdit::SetzeFensterHoehe(int twips) {
+    int h = TwipsToPixels(twips);
+    // A long text would make the window taller than the screen: the text box scrolls instead.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        h = std::min(h, screen->availableGeometry().height() - 40);
+    resize(width(), std::max(h, minimumSizeHint().height()));
+}
+
+void frmTextEdit::Zeige() {
+    const Qt::WindowModality m = modus_ == 1 ? Qt::ApplicationModal : Qt::NonModal;
+    if (isVisible() && windowModality() != m) hide();
+    setWindowModality(m);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmTextEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        cmdClose->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void frmTextEdit::closeEvent(QCloseEvent* e) {
-    // Only the synonym list keeps its place; the status window always opens at its start-up place.
-    if (modus_ == 0) {
-        s_.win.iTextEditLeft = PixelsToTwips(x());
-        s_.win.iTextEditTop = PixelsToTwips(y());
-    }
-    QDialog::closeEvent(e);
+    TextEditSchliessen(s_, modus_, PixelsToTwips(x()), PixelsToTwips(y()));
+    e->accept();
 }
 
 }  // namespace mixtherm

@@ -52,6 +52,7 @@ void mdiNUV::RegisterForms() {
     });
     RegisterModelForms(*this, s_);
     RegisterCalcForms(*this, s_);
+    RegisterShellForms();
 }
 
 QObject* mdiNUV::Control(const QString& name) const {
@@ -176,9 +177,13 @@ void mdiNUV::BuildMenus() {
     save->setEnabled(false);
     connect(save, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
     daten->addSeparator();
-    AddAction(daten, "mnuProjectStatus", "State of the project (database / components / exper. data)")
-        ->setEnabled(false);
-    AddAction(daten, "mnuDatenStatus", "Substance data diagnosis")->setEnabled(false);
+    QAction* status =
+        AddAction(daten, "mnuProjectStatus", "State of the project (database / components / exper. data)");
+    status->setEnabled(false);
+    connect(status, &QAction::triggered, this, &mdiNUV::mnuProjectStatus_Click);
+    QAction* diagnose = AddAction(daten, "mnuDatenStatus", "Substance data diagnosis");
+    diagnose->setEnabled(false);
+    connect(diagnose, &QAction::triggered, this, &mdiNUV::mnuDatenStatus_Click);
     daten->addSeparator();
     AddAction(daten, "mnuExpInput", "Editor for exper. T-p-x data       NEW (Enter | Load *.EX5)")
         ->setEnabled(false);
@@ -192,8 +197,10 @@ void mdiNUV::BuildMenus() {
     AddAction(daten, "mnuFit", "Fitting of k(ij) or GE-model parameters on exper. data")->setVisible(false);
     later(AddAction(daten, "mnuKonsTest", "Consistency test for experimental data"), "The consistency test");
     daten->addSeparator();
-    later(AddAction(daten, "mnuOUnif", "Table of the Original-UNIFAC groups"), "The UNIFAC group tables");
-    later(AddAction(daten, "mnuMUnif", "Table of the Mod-UNIFAC groups"), "The UNIFAC group tables");
+    connect(AddAction(daten, "mnuOUnif", "Table of the Original-UNIFAC groups"), &QAction::triggered, this,
+            &mdiNUV::ShowOUnifacTable);
+    connect(AddAction(daten, "mnuMUnif", "Table of the Mod-UNIFAC groups"), &QAction::triggered, this,
+            &mdiNUV::ShowMUnifacTable);
     daten->addSeparator();
     connect(AddAction(daten, "mnuShowApp_path", "Show current working directory for mixtherm"),
             &QAction::triggered, this,
@@ -253,6 +260,7 @@ void mdiNUV::BuildMenus() {
     QAction* options = menuBar()->addAction(QStringLiteral("Options"));
     Register(QStringLiteral("mnuOptions"), options);
     options->setEnabled(false);
+    connect(options, &QAction::triggered, this, &mdiNUV::mnuOptions_Click);
     QAction* umrex = menuBar()->addAction(QStringLiteral("Unit Converter"));
     Register(QStringLiteral("mnuUmrex"), umrex);
     later(umrex, "The unit converter");
@@ -277,7 +285,8 @@ void mdiNUV::BuildMenus() {
             [this] { help_->ShowHinweis(); });
     topic(AddAction(hilfe, "mnuIndex", "Hilfe zur Hilfe, Hilfe-Index (german)"), 33410);
     topic(AddAction(hilfe, "mnuTip", "Zeige Tipps und Tricks (german)"), 11124);
-    later(AddAction(hilfe, "mnuProjektInfo", "Project info"), "The project status report");
+    connect(AddAction(hilfe, "mnuProjektInfo", "Project info"), &QAction::triggered, this,
+            &mdiNUV::mnuProjectStatus_Click);
     connect(AddAction(hilfe, "mnuInfo", "Info"), &QAction::triggered, this, &mdiNUV::ShowVersion);
 
     // The X-Y editor's pop-up menu: not in the menu bar.
@@ -339,6 +348,8 @@ void mdiNUV::BuildToolbar() {
                 });
             } else if (b.index == 8) {
                 connect(a, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
+            } else if (b.index == 26) {
+                connect(a, &QAction::triggered, this, &mdiNUV::mnuProjectStatus_Click);
             } else {
                 connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
             }
@@ -362,6 +373,9 @@ void mdiNUV::BuildToolbar() {
             txtAmpel->setFocusPolicy(Qt::NoFocus);
             txtAmpel->setToolTip(QStringLiteral(" \"traffic lights\" green - yellow - orange - red "));
             txtAmpel->setGeometry(TwipsToPixels(36), 3, TwipsToPixels(280), TwipsToPixels(300));
+            // A click on the traffic light is a click on the button it sits on.
+            txtAmpel->setAttribute(Qt::WA_TransparentForMouseEvents);
+            connect(cmdDatenDiagnose, &QPushButton::clicked, this, &mdiNUV::mnuDatenStatus_Click);
             QAction* a = Toolbar1->addWidget(holder);
             Register(name, a);
             Register(QStringLiteral("cmdDatenDiagnose"), cmdDatenDiagnose);
@@ -463,20 +477,22 @@ void mdiNUV::UnloadForm(const std::string& formName) {
 }
 
 void mdiNUV::ShowTextEdit(const TextEditRequest& request) {
-    s_.win.iTextEditModus = request.modus;
+    // One text window serves both layouts: a window of the other layout gives way.
     auto* f = qobject_cast<frmTextEdit*>(Form(QStringLiteral("frmTextEdit")));
+    if (f && f->Modus() != request.modus) {
+        UnloadForm("frmTextEdit");
+        f = nullptr;
+    }
+    s_.win.iTextEditModus = request.modus;
     if (!f) {
         f = new frmTextEdit(s_, this);
         RegisterForm(f);
     }
-    f->Zeige(request);
-    if (request.modal) {
-        f->exec();
-        return;
-    }
-    f->show();
-    f->raise();
-    f->activateWindow();
+    f->setWindowTitle(ToQ(request.caption));
+    f->SetzeInfo(ToQ(request.info), request.infoVisible);
+    f->SetzeText(ToQ(request.text));
+    f->SetzeFensterHoehe(request.windowHeight);
+    f->Zeige();
 }
 
 void mdiNUV::changeEvent(QEvent* e) {

@@ -61,6 +61,15 @@ class mdiNUV : public QMainWindow, public ShellView {
     void LoadForm(const std::string& formName) override;
     void PressButton(const std::string& formName, const std::string& button) override;
 
+    // The reports and the shell's own windows: data diagnosis, project status, options, UNIFAC groups.
+    static int16_t iZeilen(const std::string& text);
+    void mnuDatenStatus_Click();
+    void mnuProjectStatus_Click();
+    void mnuOptions_Click();
+    void ShowOUnifacTable();
+    void ShowMUnifacTable();
+    void ShowProjectStatus() override;
+
     // Controls of the window.
     QMdiArea* mdiArea = nullptr;
     QToolBar* Toolbar1 = nullptr;
@@ -81,6 +90,7 @@ class mdiNUV : public QMainWindow, public ShellView {
     void BuildMenus();
     void BuildToolbar();
     void RegisterForms();
+    void RegisterShellForms();
     QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
     QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
     void Register(const QString& name, QObject* o);

@@ -425,6 +425,7 @@ TEST_F(ProjectTest, LastSessionRoundTrip) {
     EXPECT_EQ(b.s.exp.sExpDatei, "");
     EXPECT_TRUE(b.shell.enabled.at("mnuSaveProject"));
     EXPECT_EQ(b.shell.shown, std::vector<std::string>{"frmVModell"});
+    EXPECT_EQ(b.shell.projectStatusCalls, 1);
 }
 
 TEST_F(ProjectTest, LastSessionIsKeptWhenThereIsNothingValidToSave) {
@@ -492,6 +493,7 @@ TEST_F(ProjectTest, LoadProjectCommandLoadsComponentsAndItsDataFile) {
     EXPECT_EQ(p.s.exp.iExpDatenTyp, 1);
     EXPECT_TRUE(p.shell.enabled.at("Toolbar1_16"));
     EXPECT_EQ(Trim(p.s.mix.aStoff[1].Name), "Ethanol");
+    EXPECT_EQ(p.shell.projectStatusCalls, 1);
 
     p.files.answers = {Pfad("old.NU8")};
     mnuLoadProject_Click(p.s);

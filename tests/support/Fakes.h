@@ -77,8 +77,11 @@ class RecordingShell : public ShellView {
         pressed.push_back(form + "." + button);
     }
 
+    void ShowProjectStatus() override { ++projectStatusCalls; }
+
     std::set<std::string> loaded;
     int unloadCalls = 0;
+    int projectStatusCalls = 0;
     std::vector<std::string> unloaded;
     std::map<std::string, bool> enabled, visible;
     std::map<std::string, std::string> caption;

@@ -22,7 +22,7 @@ const char* const kBinodalHinweis =
 bool OffenesFenster(ProgramState& s, DiagramWindowPort& window) {
     DiagramData& d = s.diag;
     const bool batch = s.ui.shell->IsFormLoaded("frmBatchDist");
-    if (!batch && d.bKurvenMischen == kFalse) {
+    if (!batch && s.opt.bKurvenMischen == kFalse) {
         if (window.IsLoaded()) window.Unload();
         return true;
     }

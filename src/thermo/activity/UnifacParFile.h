@@ -23,6 +23,8 @@ class UnifacParFile {
     // The next whole line after the line of the last number read, as the bytes on disk (fixed columns
     // count bytes); false at the end of the file.
     bool NextLine(std::string& line);
+    // No further line to read.
+    bool AtEnd() const { return (pos_ > 0 ? line_ + 1 : line_) >= lines_.size(); }
 
   private:
     std::vector<std::string> lines_;

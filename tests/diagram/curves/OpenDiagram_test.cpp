@@ -65,7 +65,7 @@ TEST_F(Dispatcher, DefaultOptionClosesTheOpenDiagramSilently) {
 
 TEST_F(Dispatcher, KeepOptionAsksWhenTheAxisClassDiffers) {
     ProgramState& s = b.prog.s;
-    s.diag.bKurvenMischen = kTrue;
+    s.opt.bKurvenMischen = kTrue;
     s.diag.dSystemT = 350;
     w.loaded = true;
     s.diag.sAchsenKlasseAlt = "Tx";
@@ -89,7 +89,7 @@ TEST_F(Dispatcher, KeepOptionAsksWhenTheAxisClassDiffers) {
 
 TEST_F(Dispatcher, FirstRequestNeverAsksAndAFittingClassAddsCurves) {
     ProgramState& s = b.prog.s;
-    s.diag.bKurvenMischen = kTrue;
+    s.opt.bKurvenMischen = kTrue;
     s.diag.dSystemT = 350;
     w.loaded = true;
     s.diag.sAchsenKlasseAlt = "";

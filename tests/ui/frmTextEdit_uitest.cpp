@@ -1,0 +1,107 @@
+// The text window in both layouts and the two reports of the main window, driven by named controls.
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "shell/frmTextEdit.h"
+#include "support/UiFenster.h"
+
+using namespace mixtherm;
+
+class TextWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { h_ = std::make_unique<test::HauptFenster>(); }
+    void cleanup() { h_.reset(); }
+
+    void projectStatusIsModalAndSizedByItsLines() {
+        const int infoLeft = S().win.iTextEditInfoLeft;
+        qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuProjektInfo")))->trigger();
+        frmTextEdit* f = Fenster();
+        QVERIFY(f);
+        QCOMPARE(f->Modus(), int16_t(1));
+        QCOMPARE(S().win.iTextEditModus, int16_t(1));
+        QCOMPARE(f->windowTitle(), QStringLiteral(" Info Project Status "));
+        QCOMPARE(f->windowModality(), Qt::ApplicationModal);
+        QVERIFY(f->isVisible());
+        QVERIFY(!f->txtEditInfo->isVisible());
+        QCOMPARE(f->txtEditText->objectName(), QStringLiteral("txtEditText"));
+        QVERIFY(f->txtEditText->isReadOnly());
+        QVERIFY(f->txtEditText->toPlainText().startsWith(QStringLiteral(
+            "-  no project defined yet\n\n-  no database loaded yet\n\n\n-  experimental data:\n")));
+        QCOMPARE(f->width(), TwipsToPixels(7500));
+        QCOMPARE(f->height(), TwipsToPixels(9 * 202 + 2440));
+        QCOMPARE(f->cmdClose->text(), QStringLiteral("Close <Esc>"));
+        test::Foto(f, QStringLiteral("frmTextEdit_status"));
+        QPointer<frmTextEdit> watch(f);
+        f->move(f->x() + 50, f->y());
+        f->cmdClose->click();
+        QTRY_VERIFY(watch.isNull());
+        QCOMPARE(S().win.iTextEditInfoLeft, infoLeft);  // the status always opens at its start-up place
+    }
+
+    void synonymLayoutIsModelessAndRemembersItsPlace() {
+        S().win.iTextEditModus = 0;
+        h_->main->ShowForm("frmTextEdit");
+        frmTextEdit* f = Fenster();
+        QVERIFY(f);
+        QCOMPARE(f->Modus(), int16_t(0));
+        QCOMPARE(f->width(), TwipsToPixels(5500));
+        f->setWindowTitle(QStringLiteral(" List of synonyms"));
+        f->SetzeInfo(QStringLiteral("Ethanol\r\nC2H6O\r\nCASRN 64-17-5"), true);
+        f->SetzeText(QStringLiteral("ETHYL ALCOHOL\r\nALCOHOL\r\nETHANOL 200 PROOF\r\n"));
+        f->SetzeFensterHoehe(3 * 240 + 2400);
+        f->Zeige();
+        QCOMPARE(f->windowModality(), Qt::NonModal);
+        QVERIFY(f->txtEditInfo->isVisible());
+        QCOMPARE(f->txtEditText->toPlainText(),
+                 QStringLiteral("ETHYL ALCOHOL\nALCOHOL\nETHANOL 200 PROOF\n"));
+        test::Foto(f, QStringLiteral("frmTextEdit_synonyms"));
+        f->move(120, 45);
+        QPointer<frmTextEdit> watch(f);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QTRY_VERIFY(watch.isNull());
+        QCOMPARE(S().win.iTextEditLeft, PixelsToTwips(120));
+        QCOMPARE(S().win.iTextEditTop, PixelsToTwips(45));
+    }
+
+    void statusReplacesAnOpenSynonymList() {
+        S().win.iTextEditModus = 0;
+        h_->main->ShowForm("frmTextEdit");
+        QPointer<frmTextEdit> synonyme = Fenster();
+        QVERIFY(synonyme);
+        qobject_cast<QAction*>(h_->main->Control(QStringLiteral("Toolbar1_26")))->trigger();
+        QTRY_VERIFY(synonyme.isNull());
+        QVERIFY(Fenster());
+        QCOMPARE(Fenster()->Modus(), int16_t(1));
+        Fenster()->cmdClose->click();
+    }
+
+    void dataDiagnosisFromTheButtonAndTheTrafficLight() {
+        h_->main->resize(1800, 700);
+        h_->main->show();
+        h_->main->cmdDatenDiagnose->setEnabled(true);
+        h_->main->cmdDatenDiagnose->click();
+        QCOMPARE(h_->msg.boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(h_->msg.boxes[0].title),
+                 QStringLiteral("Data situation (\"Traffic lights\")"));
+        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
+        const QPoint ampel = h_->main->txtAmpel->mapTo(h_->main.get(), h_->main->txtAmpel->rect().center());
+        // The traffic light lets the click through to the button it sits on.
+        QCOMPARE(h_->main->childAt(ampel), static_cast<QWidget*>(h_->main->cmdDatenDiagnose));
+        QTest::mouseClick(h_->main->windowHandle(), Qt::LeftButton, Qt::NoModifier, ampel);
+        QCOMPARE(h_->msg.boxes.size(), size_t(2));
+    }
+
+  private:
+    frmTextEdit* Fenster() const {
+        return qobject_cast<frmTextEdit*>(h_->main->Form(QStringLiteral("frmTextEdit")));
+    }
+    ProgramState& S() { return h_->s(); }
+    std::unique_ptr<test::HauptFenster> h_;
+};
+
+QTEST_MAIN(TextWindowTest)
+#include "frmTextEdit_uitest.moc"

@@ -130,6 +130,14 @@ struct ExpData {
     std::string sExpDateiTitel, sExpKommentar1, sExpKommentar2;
     Flag bExpKompGetauscht = kFalse;
     Flag bExpPasstZuProjekt = kFalse;
+    // Source of the points in aExternPunkte: 1 the X-Y editor, 2 the editor of experimental data.
+    int16_t iExternQuelle = 0;
+};
+
+// The X-Y editor: its point count and the last X-Y file loaded or saved (its folder is sXYVerz).
+struct XYData {
+    int16_t nXYPunkte = 0;
+    std::string sXYDatei, sXYDateiTitel;
 };
 
 // Diagram state.
@@ -158,6 +166,10 @@ struct DiagramData {
     double dMixGapXV = 0;                 // vapour of the three-phase point (x2)
     double dTangenteY0 = 0, dTangenteSteigung = 0, dTangenteX = 0;
     Flag bPunktSortierungY = kFalse;      // measured points sorted by y; off in the activity-coefficient concept
+    // Texts and placement the diagram window takes when it loads; -1 in iGraph2DRechteck places it at
+    // the rectangle kept for diagrams opened from the data editors.
+    std::string sDiagrammTitel, sXAchsenTitel, sYAchsenTitel;
+    Flag iGraph2DRechteck = kFalse;
 };
 
 // Single-point calculations and the CSV result log.
@@ -262,6 +274,7 @@ class ProgramState {
     ModelData model;
     ResultData res;
     ExpData exp;
+    XYData xy;
     DiagramData diag;
     CalcData calc;
     DistillationData dist;

@@ -74,6 +74,8 @@ class ShellView {
     virtual void ShowHelp(int topic) = 0;
     // Shows the named tool window, creating it when it is not loaded.
     virtual void ShowForm(const std::string& formName) = 0;
+    // The system's warning sound, all a command on an empty list gives.
+    virtual void Beep() {}
 };
 
 // A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".

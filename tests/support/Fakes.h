@@ -71,6 +71,8 @@ class RecordingShell : public ShellView {
         shown.push_back(name);
         loaded.insert(name);
     }
+    void Beep() override { ++beeps; }
+    int beeps = 0;
 
     std::set<std::string> loaded;
     int unloadCalls = 0;

@@ -138,7 +138,7 @@ void XYEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
         p.Y = static_cast<float>(dXYEingabeY);
         z.y = text;
     }
-    ++gridVersion;
+    // The cell already shows the text typed into it: the table is not refilled.
     bXYGeaendert = true;
     lblZeile = "Line " + std::to_string(row + 1);
 }

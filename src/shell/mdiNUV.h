@@ -56,6 +56,7 @@ class mdiNUV : public QMainWindow, public ShellView {
     void SetBackColor(const std::string& control, int32_t rgb) override;
     void ShowHelp(int topic) override;
     void ShowForm(const std::string& formName) override;
+    void Beep() override;
 
     // Controls of the window.
     QMdiArea* mdiArea = nullptr;

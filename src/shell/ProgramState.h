@@ -52,7 +52,7 @@ struct MixtureData {
 
     double dTcMax = 0, dPcMax = 0;
     Flag bWilsonVolOK = kFalse;
-    Flag bKritOK = kFalse;          // the critical cross data of all pairs are valid
+    Flag bKritOK = kFalse;  // the critical cross data of all pairs are valid
     Flag bDatenGeaendert = kFalse;  // forces the UNIFAC models to reload and decode at their next call
     int16_t iEditKomp = 0;
 };
@@ -96,12 +96,10 @@ struct ModelData {
     Flag bFitOhneTAbh = kFalse;
 
     // Model choice and unit handling of the binary parameter store.
-    int16_t iPGrenzfall = 0;  // limiting case of the GE mixing rule: 0 p -> 0 (rule 6), 1 p -> oo (rule 5)
-    int16_t iGEKombiIndex =
-        0;  // model window's list position of the activity-coefficient model; kept by the last session
-    float fTParEinheit = 0;  // K, temperature of the unit conversions of binary parameters
-    Flag bSkipUmrechnung =
-        kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
+    int16_t iPGrenzfall = 0;        // limiting case of the GE mixing rule: 0 p -> 0 (rule 6), 1 p -> oo (rule 5)
+    int16_t iGEKombiIndex = 0;      // model window's list position of the activity-coefficient model; kept by the last session
+    float fTParEinheit = 0;         // K, temperature of the unit conversions of binary parameters
+    Flag bSkipUmrechnung = kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
 };
 
 // Results of the last property and equilibrium calculation, and the solvers' work vectors.
@@ -158,16 +156,16 @@ struct DiagramData {
     Flag b3DKonnoden = kFalse;
     float fEnergieFaktor = 0;
     int16_t iPunkteProKurve = 0;
-    Flag bRealKurve = kFalse;             // the model curve is drawn with its mixing gap
-    Flag bMixGap = kFalse;                // a mixing gap was found for the diagram
+    Flag bRealKurve = kFalse;          // the model curve is drawn with its mixing gap
+    Flag bMixGap = kFalse;             // a mixing gap was found for the diagram
     double dMixGapX1 = 0, dMixGapX2 = 0;  // its ends (x2)
     // The rest of the mixing gap of the current curve, and the tangent drawn by the single-point
     // evaluation (its ordinate at x = 0, its slope, -9999 for none, and the abscissa it touches).
-    Flag bMixGapTyp = kFalse;             // the diagram type follows the straight two-phase segment
+    Flag bMixGapTyp = kFalse;  // the diagram type follows the straight two-phase segment
     double dMixGapY1 = 0, dMixGapY2 = 0;  // the curve's ordinates at the two ends
     double dMixGapXV = 0;                 // vapour of the three-phase point (x2)
     double dTangenteY0 = 0, dTangenteSteigung = 0, dTangenteX = 0;
-    Flag bPunktSortierungY = kFalse;  // measured points sorted by y; off in the activity-coefficient concept
+    Flag bPunktSortierungY = kFalse;      // measured points sorted by y; off in the activity-coefficient concept
     // Texts and placement the diagram window takes when it loads; -1 in iGraph2DRechteck places it at
     // the rectangle kept for diagrams opened from the data editors.
     std::string sDiagrammTitel, sXAchsenTitel, sYAchsenTitel;
@@ -286,7 +284,7 @@ class ProgramState {
     ProjectData proj;
     AppData app;
     ActivityState act;  // tables and caches the activity-coefficient models keep between calls
-    EosState eos;       // work tables of the equations of state
+    EosState eos;  // work tables of the equations of state
 
     // The services the program installs (message boxes, cursor, windows); tests install fakes.
     Services ui;

@@ -254,6 +254,11 @@ class XYEditorWindowTest : public QObject {
     }
 
     void grabTheWindow() {
+        frmXYEdit leer(s_, &graph_, &printer_);
+        leer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&leer));
+        QVERIFY(leer.grab().save(QDir::temp().filePath(QStringLiteral("frmXYEdit_empty.png"))));
+        leer.hide();
         frmXYEdit w(s_, &graph_, &printer_);
         QApplication::clipboard()->setText(QStringLiteral("0.1\t1.5\r\n0.2\t2.25\r\n0.3\t-3.125\r\n0.4\t4"));
         Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "expdata/ExpDatei.h"
+#include "projects/ProjektDatei.h"
 #include "shell/Declare.h"
 #include "shell/FeldLeser.h"
 #include "shell/TextFile.h"
@@ -186,63 +188,32 @@ void ViewExpFile(ProgramState& s, const std::string& path, Ex5Vorschau& v) {
     v.ok = kTrue;
 }
 
-namespace {
-std::string NameNormal(const std::string& name) {
-    std::string out = name;
-    for (size_t i = 1; i < out.size(); ++i)
-        if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
-    return out;
-}
-}  // namespace
-
-void LoadExpFile(ProgramState& s, Flag /*bOhnePruefung*/, Flag bAnhaengen, Flag& ok,
-                 const std::string& path) {
-    ok = kFalse;
-    if (path.size() < 2) return;
-    ExpData& e = s.exp;
-    if (bAnhaengen == kFalse) ClearExpData(s);
-    Ex5Inhalt inhalt;
-    std::string fehler;
-    const int alt = std::max<int>(0, e.nExpPunkte);
-    if (LiesEx5(ResolveAppFile(s, path), inhalt, fehler, -1) &&
-        (inhalt.Name1.empty() || inhalt.Name2.empty())) {
-        fehler = "Invalid use of Null";
-    }
-    if (!fehler.empty() || alt + static_cast<int>(inhalt.punkte.size()) - 1 > 32767) {
-        if (fehler.empty()) fehler = "Overflow";
-        s.ui.msg->SubError("LoadExpFile", fehler + ":\r\n" + KuerzePfad(path, 55) + " (exper. data)");
-        e.nExpPunkte = 0;
+void SortExpData(ProgramState& s, const std::string& key) {
+    if (s.exp.nExpPunkte <= 0) {
+        s.ui.shell->Beep();
         return;
     }
-    e.sExpCAS1 = inhalt.CAS1;
-    e.sExpCAS2 = inhalt.CAS2;
-    e.sExpKompLabel1 = " (" + std::to_string(s.mix.iBinKomp1) + ") " + NameNormal(inhalt.Name1);
-    e.sExpKompLabel2 = " (" + std::to_string(s.mix.iBinKomp2) + ") " + NameNormal(inhalt.Name2);
-    if (bAnhaengen == kFalse) {
-        e.sExpKommentar1 = inhalt.Kommentar1;
-        e.sExpKommentar2 = inhalt.Kommentar2;
+    SortExpData(s.exp.aExpPunkte, s.exp.nExpPunkte, key);
+}
+
+void LoadExpFileDialog(ProgramState& s, Flag bAnhaengen, const int16_t& nAnzahl, Flag& ok, Flag& cancel) {
+    cancel = kFalse;
+    FileDialogRequest r;
+    r.title = bAnhaengen != kFalse ? "adding data from selected file (with preview)"
+                                   : "loading T-p-x(L)-x(V) data file (with preview)";
+    r.fileName = FileNameOnly(s.exp.sExpDatei);
+    r.filter = "*.EX5";
+    r.preview = true;
+    std::string path;
+    if (!s.ui.files->Choose(r, path) || path.empty()) {
+        cancel = kTrue;
+        return;
     }
-    const int n = static_cast<int>(inhalt.punkte.size()) - 1;
-    e.aExpPunkte.resize(static_cast<size_t>(alt + n + 1));
-    e.bOhneXV = kFalse;
-    float sumT = 0, sumP = 0;
-    for (int i = 1; i <= n; ++i) {
-        ExpPunktRec p = inhalt.punkte[static_cast<size_t>(i)];
-        p.bInaktiv = kFalse;
-        sumT += static_cast<float>(p.T);
-        sumP += static_cast<float>(p.p);
-        if (p.xV2 == -1) e.bOhneXV = kTrue;
-        e.aExpPunkte[static_cast<size_t>(alt + i)] = p;
-    }
-    const float T1 = static_cast<float>(e.aExpPunkte[1].T), p1 = static_cast<float>(e.aExpPunkte[1].p);
-    if (std::fabs(sumT / static_cast<float>(n) - T1) < 0.05f)
-        e.iExpDatenTyp = 1;
-    else if (std::fabs(sumP / static_cast<float>(n) - p1) < 0.1f)
-        e.iExpDatenTyp = 2;
-    else
-        e.iExpDatenTyp = 0;
-    ok = kTrue;
-    e.nExpPunkte = static_cast<int16_t>(alt + n);
+    s.exp.sExpDatei = path;
+    s.exp.sExpDateiTitel = FileNameOnly(path);
+    LoadExpFile(s, kFalse, bAnhaengen, ok, s.exp.sExpDatei);
+    s.ui.shell->SetEnabled("Toolbar1_16", nAnzahl > 0);
+    s.ui.shell->SetEnabled("Toolbar1_14", true);
 }
 
 }  // namespace mixtherm

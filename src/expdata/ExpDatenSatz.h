@@ -1,5 +1,5 @@
 // The loaded experimental data set: discarding, sorting and classifying it, the preview reader of *.EX5
-// files and the loader that the project commands use.
+// files and the load dialog (the file itself: expdata/ExpDatei.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,6 +15,8 @@ void ClearExpData(ProgramState& s);
 // Ascending bubble sort of points 1..n by "T", "p" or "xL" (case-sensitive); equal values keep their
 // order, any other key moves nothing.
 void SortExpData(std::vector<ExpPunktRec>& punkte, int n, const std::string& key);
+// The same on the loaded data set; an empty set only beeps.
+void SortExpData(ProgramState& s, const std::string& key);
 
 // One isotherm (1), one isobar (2), several isotherms (11), several isobars (22) or mixed (0), with the
 // levels: levels[0] their count, levels[1..] their temperatures or pressures. Points 1..n may end up
@@ -43,10 +45,10 @@ struct Ex5Vorschau {
 };
 void ViewExpFile(ProgramState& s, const std::string& path, Ex5Vorschau& v);
 
-// Reads an *.EX5 file into the loaded data set, replacing it (bAnhaengen 0) or appending to it, and
-// classifies the points read. ok = -1 when the points were read; failures are shown in a box.
-// Stand-in until the experimental-data editor arrives: the substance and component-order questions
-// (skipped with bOhnePruefung = -1) are not asked yet.
-void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok, const std::string& path);
+// Lets the user choose an *.EX5 file in the file dialog with preview and loads it, replacing the loaded
+// set (bAnhaengen 0) or appending to it (-1). cancel = -1 when no file was chosen (nothing changes);
+// ok is LoadExpFile's. Afterwards the data editor's toolbar button follows `nAnzahl`, read after the
+// load (callers pass nExpPunkte itself).
+void LoadExpFileDialog(ProgramState& s, Flag bAnhaengen, const int16_t& nAnzahl, Flag& ok, Flag& cancel);
 
 }  // namespace mixtherm

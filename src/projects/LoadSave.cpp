@@ -3,6 +3,7 @@
 #include <ctime>
 #include <vector>
 
+#include "expdata/ExpDatei.h"
 #include "expdata/ExpDatenSatz.h"
 #include "shell/Declare.h"
 #include "shell/TextFile.h"

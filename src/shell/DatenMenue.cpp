@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "expdata/ExpDatei.h"
 #include "expdata/ExpDatenSatz.h"
 #include "projects/LoadSave.h"
 #include "shell/Declare.h"

@@ -139,6 +139,14 @@ struct ExpData {
     std::string sExpDateiTitel, sExpKommentar1, sExpKommentar2;
     Flag bExpKompGetauscht = kFalse;
     Flag bExpPasstZuProjekt = kFalse;
+    // Source of the points in aExternPunkte: 1 the X-Y editor, 2 the editor of experimental data.
+    int16_t iExternQuelle = 0;
+};
+
+// The X-Y editor: its point count and the last X-Y file loaded or saved (its folder is sXYVerz).
+struct XYData {
+    int16_t nXYPunkte = 0;
+    std::string sXYDatei, sXYDateiTitel;
 };
 
 // Diagram state.
@@ -178,6 +186,9 @@ struct DiagramData {
     std::string sKurvenStatus;                     // status text of the last curve
     Flag bDrawCurveNow = kFalse;
     Flag bTpxInputCancel = kFalse;
+    // Texts and placement the diagram window takes when it loads; -1 in iGraph2DRechteck places it at
+    // the rectangle kept for diagrams opened from the data editors.
+    Flag iGraph2DRechteck = kFalse;
 };
 
 // Single-point calculations and the CSV result log.
@@ -292,6 +303,7 @@ class ProgramState {
     ModelData model;
     ResultData res;
     ExpData exp;
+    XYData xy;
     DiagramData diag;
     CalcData calc;
     DistillationData dist;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "calc/ErgebnisProtokoll.h"
+#include "expdata/ExpDatei.h"
 #include "expdata/ExpDatenSatz.h"
 #include "projects/LoadSave.h"
 #include "shell/DatenMenue.h"

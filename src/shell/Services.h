@@ -92,6 +92,8 @@ class ShellView {
     virtual void PressButton(const std::string& /*formName*/, const std::string& /*button*/) {}
     // Builds and shows the project status report (after a project or the last session was loaded).
     virtual void ShowProjectStatus() {}
+    // The system's warning sound, all a command on an empty list gives.
+    virtual void Beep() {}
 };
 
 // A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".

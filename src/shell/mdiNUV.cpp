@@ -15,6 +15,7 @@
 
 #include "models/frmVModell.h"
 #include "calc/frmCalcInput.h"
+#include "expdata/frmXYEdit.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
@@ -53,6 +54,7 @@ void mdiNUV::RegisterForms() {
     RegisterModelForms(*this, s_);
     RegisterCalcForms(*this, s_);
     RegisterShellForms();
+    RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });
 }
 
 QObject* mdiNUV::Control(const QString& name) const {
@@ -188,8 +190,8 @@ void mdiNUV::BuildMenus() {
     AddAction(daten, "mnuExpInput", "Editor for exper. T-p-x data       NEW (Enter | Load *.EX5)")
         ->setEnabled(false);
     AddAction(daten, "mnuExpEdit", "Editor for exper. T-p-x Data     (View | Edit) ")->setEnabled(false);
-    later(AddAction(daten, "mnuEditXY", "Editor for X-Y data                (Load *.XY| Input | Edit)"),
-          "The X-Y editor");
+    connect(AddAction(daten, "mnuEditXY", "Editor for X-Y data                (Load *.XY| Input | Edit)"),
+            &QAction::triggered, this, [this] { ShowForm("frmXYEdit"); });
     daten->addSeparator();
     QMenu* edit = AddMenu(daten, QStringLiteral("mnuEdit"), QStringLiteral("Database Editor for ..."));
     edit->menuAction()->setEnabled(false);
@@ -292,11 +294,18 @@ void mdiNUV::BuildMenus() {
     // The X-Y editor's pop-up menu: not in the menu bar.
     auto* edit2 = new QMenu(QStringLiteral("PopUp menu for XY editor"), this);
     Register(QStringLiteral("mnuEdit2"), edit2);
-    AddAction(edit2, "mnuCopy2", "Copy");
-    AddAction(edit2, "mnuPaste2", "Paste");
+    // Each item presses the X-Y editor's button for its command.
+    auto press = [this](QAction* a, const char* button) {
+        connect(a, &QAction::triggered, this, [this, button] {
+            if (QWidget* f = Form(QStringLiteral("frmXYEdit")))
+                if (auto* b = f->findChild<QPushButton*>(QString::fromLatin1(button))) b->click();
+        });
+    };
+    press(AddAction(edit2, "mnuCopy2", "Copy"), "cmdClipboard");
+    press(AddAction(edit2, "mnuPaste2", "Paste"), "cmdClipEinfuegen");
     QMenu* erase2 = AddMenu(edit2, QStringLiteral("mnuErase2"), QStringLiteral("Delete"));
-    AddAction(erase2, "mnuSubDelNull2", "marked cell(s) => 0");
-    AddAction(erase2, "mnuSubDelLine2", "remove marked line(s)");
+    press(AddAction(erase2, "mnuSubDelNull2", "marked cell(s) => 0"), "cmdEraseSelected");
+    press(AddAction(erase2, "mnuSubDelLine2", "remove marked line(s)"), "cmdErase");
 }
 
 void mdiNUV::BuildToolbar() {
@@ -350,6 +359,8 @@ void mdiNUV::BuildToolbar() {
                 connect(a, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
             } else if (b.index == 26) {
                 connect(a, &QAction::triggered, this, &mdiNUV::mnuProjectStatus_Click);
+            } else if (b.index == 20) {
+                connect(a, &QAction::triggered, this, [this] { ShowForm("frmXYEdit"); });
             } else {
                 connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
             }
@@ -421,6 +432,10 @@ void mdiNUV::ShowVersion() {
     const std::string text = "mixtherm\r\nThermodynamics of fluid mixtures\r\n\r\nVersion " +
                              FromQ(QApplication::applicationVersion());
     s_.ui.msg->Box(text, " mixtherm ", MsgIcon::Information, MsgButtons::Ok);
+}
+
+void mdiNUV::Beep() {
+    QApplication::beep();
 }
 
 void mdiNUV::RegisterFormFactory(const QString& name, FormFactory make) {

@@ -69,6 +69,7 @@ class mdiNUV : public QMainWindow, public ShellView {
     void ShowOUnifacTable();
     void ShowMUnifacTable();
     void ShowProjectStatus() override;
+    void Beep() override;
 
     // Controls of the window.
     QMdiArea* mdiArea = nullptr;

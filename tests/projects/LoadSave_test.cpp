@@ -479,6 +479,8 @@ TEST_F(ProjectTest, LoadProjectCommandLoadsComponentsAndItsDataFile) {
     fs::copy_file(kFixtures + "/DATA.EX5", Pfad("DATA.EX5"));
     FakeProgram p(dir.str());
     DimKomponentenArrays(p.s, 2);
+    p.s.mix.iBinKomp1 = 1;  // the pair the start-up sets; the data file is checked against it
+    p.s.mix.iBinKomp2 = 2;
     p.files.answers = {Pfad("old.nu7")};
     fs::rename(Pfad("old.NU7"), Pfad("old.nu7"));
     mnuLoadProject_Click(p.s);

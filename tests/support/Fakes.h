@@ -78,6 +78,8 @@ class RecordingShell : public ShellView {
     }
 
     void ShowProjectStatus() override { ++projectStatusCalls; }
+    void Beep() override { ++beeps; }
+    int beeps = 0;
 
     std::set<std::string> loaded;
     int unloadCalls = 0;

@@ -1,0 +1,275 @@
+// The X-Y editor driven through its named controls on the offscreen platform.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "expdata/frmXYEdit.h"
+#include "platform/QtServices.h"
+#include "shell/mdiNUV.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+
+namespace {
+
+class FakeGraph : public Graph2DExtern {
+  public:
+    bool IsLoaded() const override { return loaded; }
+    void cmdExternKurve_Click() override { calls << QStringLiteral("curve"); }
+    void cmdExternPoints_Click() override { calls << QStringLiteral("points"); }
+    void LadeFuerXYEditor() override {
+        calls << QStringLiteral("load");
+        loaded = true;
+    }
+    void SetFocus() override {}
+    bool loaded = false;
+    QStringList calls;
+};
+
+class FakePrinter : public XYDrucker {
+  public:
+    bool Drucke(const std::vector<std::string>& z, const std::string&, int) override {
+        zeilen = z;
+        return true;
+    }
+    std::vector<std::string> zeilen;
+};
+
+template <typename W>
+W* Ctl(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(QString::fromLatin1(name));
+    if (!w) qFatal("control %s missing", name);
+    return w;
+}
+
+QString Cell(QTableWidget* g, int r, int c) {
+    QTableWidgetItem* i = g->item(r, c);
+    return i ? i->text() : QString();
+}
+
+}  // namespace
+
+class XYEditorWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    ProgramState s_;
+    test::RecordingMessages msg_;
+    test::RecordingShell shell_;
+    test::RecordingFileDialogs files_;
+    FakeGraph graph_;
+    FakePrinter printer_;
+
+    void Wire() {
+        s_.ui.msg = &msg_;
+        s_.ui.shell = &shell_;
+        s_.ui.files = &files_;
+        s_.opt.sXYTrenner.assign(1, ';');
+    }
+
+  private slots:
+    void init() {
+        Wire();
+        msg_.boxes.clear();
+        msg_.answers.clear();
+        graph_.calls.clear();
+        graph_.loaded = false;
+    }
+
+    void loadsEmpty() {
+        frmXYEdit w(s_, &graph_, &printer_);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Points input/edit (X-Y Editor)"));
+        QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Add line  1"));
+        QCOMPARE(Ctl<QLabel>(w, "lblZeile")->text(), QStringLiteral("Line 1"));
+        QCOMPARE(Ctl<QLineEdit>(w, "y_0")->text(), QStringLiteral(" 0"));
+        QCOMPARE(Ctl<QLineEdit>(w, "txtW")->text(), QStringLiteral(" 1"));
+        QVERIFY(!Ctl<QLineEdit>(w, "txtW")->isEnabled());
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("empty list"));
+        for (const char* b :
+             {"cmdSave", "cmdErase", "cmdManip", "cmdPrint", "cmdAus", "XSort", "optIsPoints_0"})
+            QVERIFY2(!Ctl<QWidget>(w, b)->isEnabled(), b);
+        QVERIFY(Ctl<QRadioButton>(w, "optIsPoints_1")->isChecked());
+        QVERIFY(Ctl<QRadioButton>(w, "optInputMode_0")->isChecked());
+        QVERIFY(!Ctl<QGroupBox>(w, "fraManipulation")->isVisible());
+        QVERIFY(!Ctl<QPushButton>(w, "cmdClipboard")->isVisible());
+        QCOMPARE(Ctl<QPushButton>(w, "cmdEsc")->text(), QStringLiteral("Close <Esc>"));
+        QCOMPARE(Ctl<QLabel>(w, "B7_0")->text(),
+                 QStringLiteral(" #                x                         y"));
+    }
+
+    void typingAndTransfer() {
+        frmXYEdit w(s_, &graph_, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* x = Ctl<QLineEdit>(w, "y_0");
+        auto* y = Ctl<QLineEdit>(w, "y_1");
+        x->setFocus();
+        x->clear();
+        QTest::keyClicks(x, "1,5a");
+        QCOMPARE(x->text(), QStringLiteral("1.5"));  // "," arrives as ".", a letter is swallowed
+        QTest::keyClick(x, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), y);
+        y->clear();
+        QTest::keyClicks(y, "-2");
+        QTest::keyClick(y, Qt::Key_Return);
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("1.5"));
+        QCOMPARE(Cell(grid, 0, 3), QStringLiteral("-2"));
+        QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Add line  2"));
+        QCOMPARE(QApplication::focusWidget(), x);
+        QTest::keyClicks(x, "3+");
+        QCOMPARE(grid->rowCount(), 2);
+        QVERIFY(Ctl<QPushButton>(w, "XSort")->isEnabled());
+
+        // Esc asks after a transfer; Cancel keeps the window.
+        msg_.answers = {MsgAnswer::Cancel};
+        Ctl<QPushButton>(w, "cmdEsc")->click();
+        QCOMPARE(msg_.boxes.back().text, std::string("Data not yet saved\r\n\r\nSave now?"));
+        QVERIFY(w.isVisible());
+        msg_.answers = {MsgAnswer::No};
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    }
+
+    void pasteCheckSortAndRemove() {
+        frmXYEdit w(s_, &graph_, &printer_);
+        w.show();
+        QApplication::clipboard()->setText(QStringLiteral("3\t1\n1\t2\n3\t3\n2\t4\n"));
+        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(Cell(grid, 3, 0), QStringLiteral("4"));
+        QVERIFY(Ctl<QRadioButton>(w, "optInputMode_1")->isChecked());
+        QCOMPARE(Ctl<QLabel>(w, "lblZeile")->text(), QStringLiteral("Line 1"));
+        QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Edit line  1"));
+
+        grid->item(2, 1)->setCheckState(Qt::Checked);  // (3, 3) off
+        QCOMPARE(w.Controller().aXYPunkte[3].Z1, -1.0);
+        Ctl<QPushButton>(w, "XSort")->click();
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("1"));
+        QCOMPARE(Cell(grid, 2, 3), QStringLiteral("1"));
+        QCOMPARE(grid->item(3, 1)->checkState(), Qt::Checked);
+
+        // Clicking a row brings it into the input line.
+        grid->setCurrentCell(1, 2);
+        QCOMPARE(Ctl<QLineEdit>(w, "y_0")->text(), QStringLiteral(" 2"));
+        QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Edit line 2"));
+
+        // Copy: the selected cells as the table shows them.
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, 2, 1, 3), true);
+        Ctl<QPushButton>(w, "cmdClipboard")->click();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1\t2\r2\t4"));
+
+        grid->clearSelection();
+        grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 3), true);
+        msg_.answers = {MsgAnswer::Yes};
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(msg_.boxes.back().text, std::string("Lines 2 to 3 Really remove?"));
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(Cell(grid, 1, 2), QStringLiteral("3"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("loaded: (2 lines of data)"));
+    }
+
+    void editCellWithEnter() {
+        frmXYEdit w(s_, &graph_, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4"));
+        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        grid->setFocus();
+        grid->setCurrentCell(1, 3);
+        grid->editItem(grid->item(1, 3));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "7,25x");
+        QCOMPARE(editor->text(), QStringLiteral("7.25"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(w.Controller().aXYPunkte[2].Y, 7.25);
+        QCOMPARE(Ctl<QLineEdit>(w, "y_1")->text(), QStringLiteral("7.25"));
+        QCOMPARE(Ctl<QLabel>(w, "lblZeile")->text(), QStringLiteral("Line 2"));
+        QVERIFY(w.Controller().bXYGeaendert);
+    }
+
+    void recalculationPrintAndDraw() {
+        frmXYEdit w(s_, &graph_, &printer_);
+        w.show();
+        QApplication::clipboard()->setText(QStringLiteral("0\t0\r\n10\t100"));
+        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
+        Ctl<QPushButton>(w, "cmdManip")->click();
+        QVERIFY(Ctl<QGroupBox>(w, "fraManipulation")->isVisible());
+        Ctl<QRadioButton>(w, "optManip_2")->click();
+        auto* W = Ctl<QLineEdit>(w, "txtW");
+        QVERIFY(W->isEnabled());
+        W->clear();
+        QTest::keyClicks(W, "0.5");
+        Ctl<QPushButton>(w, "cmdExecManip")->click();
+        QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("50"));
+        Ctl<QRadioButton>(w, "optManip_4")->click();
+        Ctl<QPushButton>(w, "cmdExecManip")->click();  // 1 / 0 fails: nothing changes
+        QCOMPARE(msg_.boxes.back().title, std::string("Execution not possible"));
+        QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("50"));
+        Ctl<QPushButton>(w, "cmdCloseManip")->click();
+        QVERIFY(!Ctl<QGroupBox>(w, "fraManipulation")->isVisible());
+
+        Ctl<QPushButton>(w, "cmdPrint")->click();
+        QCOMPARE(printer_.zeilen.size(), size_t(12));
+
+        Ctl<QRadioButton>(w, "optIsPoints_0")->click();
+        Ctl<QPushButton>(w, "cmdDrawXY")->click();
+        QCOMPARE(graph_.calls, (QStringList{QStringLiteral("load"), QStringLiteral("curve")}));
+        QCOMPARE(s_.diag.fXMax, 10.5f);
+        QCOMPARE(s_.diag.fYMax, 52.5f);
+    }
+
+    void mainWindowOpensTheEditorAndItsPopupPressesItsButtons() {
+        ProgramState s;
+        mdiNUV main(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        s.win.iXYEditLeft = 6500;
+        s.win.iXYEditTop = 800;
+        qobject_cast<QAction*>(main.Control(QStringLiteral("mnuEditXY")))->trigger();
+        auto* w = qobject_cast<frmXYEdit*>(main.Form(QStringLiteral("frmXYEdit")));
+        QVERIFY(w);
+        QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        QApplication::clipboard()->setText(QStringLiteral("1\t2"));
+        qobject_cast<QAction*>(main.Control(QStringLiteral("mnuPaste2")))->trigger();
+        QCOMPARE(w->Controller().n(), 1);
+        QVERIFY(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuCopy2")))->isEnabled());
+    }
+
+    void grabTheWindow() {
+        frmXYEdit leer(s_, &graph_, &printer_);
+        leer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&leer));
+        QVERIFY(leer.grab().save(QDir::temp().filePath(QStringLiteral("frmXYEdit_empty.png"))));
+        leer.hide();
+        frmXYEdit w(s_, &graph_, &printer_);
+        QApplication::clipboard()->setText(QStringLiteral("0.1\t1.5\r\n0.2\t2.25\r\n0.3\t-3.125\r\n0.4\t4"));
+        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
+        Ctl<QPlainTextEdit>(w, "txtComment")->setPlainText(QStringLiteral("measured at 300 K"));
+        Ctl<QPushButton>(w, "cmdManip")->click();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString out = QDir::temp().filePath(QStringLiteral("frmXYEdit.png"));
+        QVERIFY(w.grab().save(out));
+    }
+};
+
+QTEST_MAIN(XYEditorWindowTest)
+#include "frmXYEdit_uitest.moc"

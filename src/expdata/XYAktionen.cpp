@@ -78,11 +78,11 @@ bool XYManipulation(std::vector<KurvenPunktRec>& punkte, int n, int art, double 
     double r = 0;
     for (int k = 1; k <= n; ++k) {
         const KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
-        if (p.Z1 != -1 && !Formel(p, art, W, r, fehler)) return false;
+        if (p.Z != -1 && !Formel(p, art, W, r, fehler)) return false;
     }
     for (int k = 1; k <= n; ++k) {
         KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
-        if (p.Z1 == -1) continue;
+        if (p.Z == -1) continue;
         Formel(p, art, W, r, fehler);
         (art == 5 ? p.X : p.Y) = static_cast<float>(r);
     }
@@ -136,7 +136,7 @@ std::vector<std::string> XYDruckListe(const std::vector<KurvenPunktRec>& punkte,
     n = std::min(n, static_cast<int>(punkte.size()) - 1);
     for (int k = 1; k <= n; ++k) {
         const KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
-        if (p.Z1 == -1) continue;
+        if (p.Z == -1) continue;
         auto zahl = [&](double v) {
             const float f = static_cast<float>(v);
             return (f < 0 ? "" : " ") + XYZahlText(f, dezimalKomma);
@@ -177,7 +177,7 @@ void XYZeichnen(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, int 
     n = std::min(n, static_cast<int>(punkte.size()) - 1);
     for (int k = 1; k <= n; ++k) {
         const KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
-        if (p.Z1 == -1) continue;
+        if (p.Z == -1) continue;
         KurvenPunktRec e;
         e.X = static_cast<float>(p.X);
         e.Y = static_cast<float>(p.Y);

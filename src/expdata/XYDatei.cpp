@@ -37,7 +37,7 @@ std::string XYDateiText(const std::string& kommentar, const std::vector<KurvenPu
     n = std::min(n, static_cast<int>(punkte.size()) - 1);
     for (int k = 1; k <= n; ++k) {
         const KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
-        if (p.Z1 == -1) continue;
+        if (p.Z == -1) continue;
         text += EForm(static_cast<float>(p.X)) + trenner + EForm(static_cast<float>(p.Y)) + "\r\n";
     }
     return text;
@@ -72,7 +72,7 @@ int LiesXYText(const std::string& text, const std::string& trenner, std::string&
         const std::string rest = erst == std::string::npos ? zeile : zeile.substr(erst + trenner.size());
         const size_t zweit = trenner.empty() ? std::string::npos : rest.find(trenner);
         p.Y = WertMitKomma(zweit == std::string::npos ? rest : rest.substr(0, zweit));
-        p.Z1 = 0;
+        p.Z = 0;
     }
     return k;
 }

@@ -71,7 +71,7 @@ void XYEditor::FillXYGrid() {
     grid.clear();
     for (int k = 1; k <= n(); ++k) {
         const KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(k)];
-        grid.push_back({std::to_string(k), Zahl(p.X), Zahl(p.Y), p.Z1 == -1});
+        grid.push_back({std::to_string(k), Zahl(p.X), Zahl(p.Y), p.Z == -1});
     }
     ++gridVersion;
     if (n() > 0) {
@@ -104,7 +104,7 @@ void XYEditor::Grid_SelChange() {
     y_Change(0, BoxText(p.X));
     y_Change(1, BoxText(p.Y));
     lblZeile = " Line " + std::to_string(k);
-    p.Z1 = grid[static_cast<size_t>(gridRow)].aus ? -1 : 0;
+    p.Z = grid[static_cast<size_t>(gridRow)].aus ? -1 : 0;
     if (bXYEditModus) {
         R1 = "Edit line " + std::to_string(k);
         lblZeile = " Line " + std::to_string(k);
@@ -146,7 +146,7 @@ void XYEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
 void XYEditor::Grid_CheckChanged(int row, bool checked) {
     if (row < 0 || row >= n()) return;
     grid[static_cast<size_t>(row)].aus = checked;
-    aXYPunkte[static_cast<size_t>(row + 1)].Z1 = checked ? -1 : 0;
+    aXYPunkte[static_cast<size_t>(row + 1)].Z = checked ? -1 : 0;
 }
 
 std::string XYEditor::CopyXYGridToClipboard() const {
@@ -308,7 +308,7 @@ void XYEditor::OKinput_Click() {
         R1 = "Edit line " + std::to_string(k);
         lblZeile = "Line  " + std::to_string(k);
     } else {
-        p.Z1 = 0;
+        p.Z = 0;
         grid.push_back({std::to_string(k), Zahl(p.X), Zahl(p.Y), false});
         SetN(k);
         R1 = "Add line  " + std::to_string(n() + 1);
@@ -373,8 +373,8 @@ void XYEditor::cmdAus_Click() {
     }
     const int k = std::clamp(iXYAktZeile(), 1, n());
     KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(k)];
-    p.Z1 = p.Z1 == -1 ? 0 : -1;
-    grid[static_cast<size_t>(k - 1)].aus = p.Z1 == -1;
+    p.Z = p.Z == -1 ? 0 : -1;
+    grid[static_cast<size_t>(k - 1)].aus = p.Z == -1;
     ++gridVersion;
 }
 

@@ -26,7 +26,7 @@ std::vector<KurvenPunktRec> Liste(std::initializer_list<std::array<double, 3>> x
         KurvenPunktRec r;
         r.X = p[0];
         r.Y = p[1];
-        r.Z1 = p[2];
+        r.Z = p[2];
         v.push_back(r);
     }
     return v;
@@ -79,7 +79,7 @@ TEST(LiesXYText, SplittingAndTheLeadingNumberRule) {
         for (int i = 1; i <= k; ++i) {
             EXPECT_FLOAT_EQ(v[i].X, c.points[i - 1].first);
             EXPECT_FLOAT_EQ(v[i].Y, c.points[i - 1].second);
-            EXPECT_EQ(v[i].Z1, 0);  // every point read is active
+            EXPECT_EQ(v[i].Z, 0);  // every point read is active
         }
     }
 }

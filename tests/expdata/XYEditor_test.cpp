@@ -91,7 +91,7 @@ TEST_F(XYEditorTest, TransferAddsAndEditsPoints) {
     e.y_Change(0, "-.5");
     e.OKinput_Click();
     EXPECT_EQ(X(3), -0.5f);
-    EXPECT_EQ(e.aXYPunkte[3].Z1, -1);  // the flag is not touched
+    EXPECT_EQ(e.aXYPunkte[3].Z, -1);  // the flag is not touched
     EXPECT_EQ(e.R1, "Edit line 3");
     EXPECT_EQ(e.lblZeile, "Line  3");
     EXPECT_EQ(e.grid[2].x, "-.5");
@@ -166,7 +166,7 @@ TEST_F(XYEditorTest, PasteAtTheThirdOfThreePointsKeepsTheFirstTwo) {
     e.cmdClipEinfuegen_Click("30\t31\r\n40\t41\r\n50\t51\r\n");
     ASSERT_EQ(e.n(), 5);
     EXPECT_EQ(X(1), 1);
-    EXPECT_EQ(e.aXYPunkte[1].Z1, -1);
+    EXPECT_EQ(e.aXYPunkte[1].Z, -1);
     EXPECT_EQ(X(2), 2);
     EXPECT_EQ(X(3), 30);
     EXPECT_EQ(Y(5), 51);
@@ -218,7 +218,7 @@ TEST_F(XYEditorTest, SortingIsStableAndMovesTheFlag) {
         EXPECT_EQ(X(k), x[k - 1]);
         EXPECT_EQ(Y(k), y[k - 1]);
     }
-    EXPECT_EQ(e.aXYPunkte[4].Z1, -1);
+    EXPECT_EQ(e.aXYPunkte[4].Z, -1);
     EXPECT_TRUE(e.grid[3].aus);
     e.cmdChangeXY_Click();
     EXPECT_EQ(X(1), 2);
@@ -232,12 +232,12 @@ TEST_F(XYEditorTest, SwitchingAPointAndClickingItsCellKeepsItOff) {
     Liste({{1, 1}, {2, 2}});
     e.Grid_Click(1, 2);
     e.cmdAus_Click();
-    EXPECT_EQ(e.aXYPunkte[2].Z1, -1);
+    EXPECT_EQ(e.aXYPunkte[2].Z, -1);
     EXPECT_TRUE(e.grid[1].aus);
     e.Grid_Click(1, 2);
-    EXPECT_EQ(e.aXYPunkte[2].Z1, -1);
+    EXPECT_EQ(e.aXYPunkte[2].Z, -1);
     e.cmdAus_Click();
-    EXPECT_EQ(e.aXYPunkte[2].Z1, 0);
+    EXPECT_EQ(e.aXYPunkte[2].Z, 0);
 }
 
 TEST_F(XYEditorTest, ClosingAsksOnlyAfterChanges) {

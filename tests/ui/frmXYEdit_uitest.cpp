@@ -157,7 +157,7 @@ class XYEditorWindowTest : public QObject {
         QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Edit line  1"));
 
         grid->item(2, 1)->setCheckState(Qt::Checked);  // (3, 3) off
-        QCOMPARE(w.Controller().aXYPunkte[3].Z1, -1.0);
+        QCOMPARE(w.Controller().aXYPunkte[3].Z, -1.0f);
         Ctl<QPushButton>(w, "XSort")->click();
         QCOMPARE(Cell(grid, 0, 2), QStringLiteral("1"));
         QCOMPARE(Cell(grid, 2, 3), QStringLiteral("1"));

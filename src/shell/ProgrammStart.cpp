@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "calc/ErgebnisProtokoll.h"
+#include "distillation/DistProtokoll.h"
 #include "expdata/ExpDatenSatz.h"
 #include "projects/LoadSave.h"
 #include "shell/DatenMenue.h"
@@ -122,7 +123,13 @@ bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
 void ProgrammEnde(ProgramState& s) {
     GeheInAppPfad(s);
     SaveProject(s, kLetzteSitzungDatei);
-    if (s.calc.bProtOffen != kFalse) SchreibRechenProtokoll(s);
+    // Pending rows go out with the writer of the log that recorded them.
+    if (s.calc.bProtOffen != kFalse) {
+        if (IsFormLoaded(s, "frmDistProtokoll") != kFalse)
+            schreibProtFileAndClose(s, IsFormLoaded(s, "frmThieleMcCabe") != kFalse ? kProtArtThiele : kProtArtBatch);
+        else
+            SchreibRechenProtokoll(s);
+    }
     if (FileExists(s, s.calc.sProtDatei) != kFalse) {
         const std::string path = ResolveAppFile(s, s.calc.sProtDatei);
         std::error_code ec;

@@ -13,6 +13,7 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+#include "distillation/frmDestFenster.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
@@ -35,6 +36,7 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     s_.ui.files = &files_;
     BuildMenus();
     BuildToolbar();
+    RegisterDistillationForms(*this, s_);
 }
 
 mdiNUV::~mdiNUV() {

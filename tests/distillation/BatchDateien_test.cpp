@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shell/TextFile.h"
 #include "support/ActivityMix.h"
 #include "support/Fakes.h"
@@ -18,6 +20,9 @@ std::vector<std::string> Zeilen(const std::string& text) {
 }
 
 struct ToBatch : ::testing::Test {
+    // The run makes the program folder current: the next tests must not stand in a removed folder.
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    void TearDown() override { std::filesystem::current_path(vorher); }
     TempDir dir;
     FakeProgram p{dir.str()};
     ProgramState& s = p.s;

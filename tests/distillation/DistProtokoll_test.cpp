@@ -16,6 +16,9 @@ using test::Mischung;
 using test::TempDir;
 
 struct Protokoll : ::testing::Test {
+    // The run makes the program folder current: the next tests must not stand in a removed folder.
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    void TearDown() override { std::filesystem::current_path(vorher); }
     TempDir dir;
     FakeProgram p{dir.str()};
     ProgramState& s = p.s;

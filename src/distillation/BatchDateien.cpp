@@ -48,7 +48,9 @@ void Dampfdruck(Zeilen& z, const ProgramState& s, int i) {
 
 void Komponente(Zeilen& z, const ProgramState& s, int i) {
     const MixtureData& m = s.mix;
-    for (float v : {Feld(m.aMolMasse, i), Feld(m.aTc, i), Feld(m.aPc, i), Feld(m.aRhoc, i), Feld(m.aOmega, i)}) z.E(v);
+    for (float v :
+         {Feld(m.aMolMasse, i), Feld(m.aTc, i), Feld(m.aPc, i), Feld(m.aRhoc, i), Feld(m.aOmega, i)})
+        z.E(v);
     const StoffRec& st = Feld(m.aStoff, i);
     z.E(st.UniquacR);
     z.E(st.UniquacQ);

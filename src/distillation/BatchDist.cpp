@@ -30,7 +30,8 @@ bool Ganzzahl(const std::string& text, int16_t& n) {
 bool SiedeCelsius(ProgramState& s, int i, float& t) {
     int16_t dev = 0;
     Flag err = kFalse;
-    const double T = CalcBoilingTemperature(s, i, s.diag.dSystemP, s.mix.aP0Code[static_cast<size_t>(i)], dev, err);
+    const double T =
+        CalcBoilingTemperature(s, i, s.diag.dSystemP, s.mix.aP0Code[static_cast<size_t>(i)], dev, err);
     if (err != kFalse || !(T > 0) || !std::isfinite(T)) return false;
     t = static_cast<float>(std::floor(T - 273.15));
     return true;
@@ -110,7 +111,8 @@ void BatchDistLogik::KeyPress(int group, int index, int& key, int& nextFocus) {
 void BatchDistLogik::ZeileFuellen() {
     DistillationData& d = s_.dist;
     const int n = s_.mix.nKomp;
-    if (d.aProtZeile.size() < static_cast<size_t>(n) + 3) d.aProtZeile.resize(static_cast<size_t>(n) + 3, 0.0f);
+    if (d.aProtZeile.size() < static_cast<size_t>(n) + 3)
+        d.aProtZeile.resize(static_cast<size_t>(n) + 3, 0.0f);
     d.aProtZeile[1] = d.fBatchRR;
     d.aProtZeile[2] = d.nTheorBoeden;
     for (int i = 1; i <= n; ++i)
@@ -229,11 +231,13 @@ void BatchDistLogik::cmdBatchGraph_Click() {
         for (int k = 1; k <= schritte; ++k) {
             if (s_.opt.iKonzEinheit == 1) {
                 double summe = 0;
-                for (int j = 0; j < n; ++j) summe += kopie(j, k) * s_.mix.aMolMasse[static_cast<size_t>(j + 1)];
+                for (int j = 0; j < n; ++j)
+                    summe += kopie(j, k) * s_.mix.aMolMasse[static_cast<size_t>(j + 1)];
                 // A step without mass has no mass fractions: it keeps its mole fractions.
                 if (summe != 0)
                     for (int j = 0; j < n; ++j)
-                        kopie(j, k) = static_cast<float>(kopie(j, k) * s_.mix.aMolMasse[static_cast<size_t>(j + 1)] / summe);
+                        kopie(j, k) = static_cast<float>(
+                            kopie(j, k) * s_.mix.aMolMasse[static_cast<size_t>(j + 1)] / summe);
             }
             for (int c = 0; c < n && c <= a.UBound1(); ++c) a(c, k).Y = kopie(c, k);
         }
@@ -242,7 +246,8 @@ void BatchDistLogik::cmdBatchGraph_Click() {
         d.fBatchTMin = 10000;
         d.fBatchTMax = 0;
         for (int k = 1; k <= schritte; ++k) {
-            const float tk = erg.aBatchTKopf[static_cast<size_t>(k)], ts = erg.aBatchTSumpf[static_cast<size_t>(k)];
+            const float tk = erg.aBatchTKopf[static_cast<size_t>(k)],
+                        ts = erg.aBatchTSumpf[static_cast<size_t>(k)];
             a(0, k).Y = tk;
             if (a.UBound1() >= 1) a(1, k).Y = ts;
             for (float t : {tk, ts}) {

@@ -7,7 +7,8 @@ namespace mixtherm {
 namespace {
 
 double Wert(const Array2D<KurvenPunktRec>& a, int kurve, int schritt, bool x) {
-    if (kurve < a.LBound1() || kurve > a.UBound1() || schritt < a.LBound2() || schritt > a.UBound2()) return 0;
+    if (kurve < a.LBound1() || kurve > a.UBound1() || schritt < a.LBound2() || schritt > a.UBound2())
+        return 0;
     return x ? a(kurve, schritt).X : a(kurve, schritt).Y;
 }
 

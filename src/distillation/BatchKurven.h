@@ -15,8 +15,8 @@ struct BatchKurve {
     int n = 0;  // curve slot 1..24, 0 for a free slot
     std::vector<KurvenPunktRec> aPunkte;
     int32_t iFarbe = 0;
-    std::string sLabel;    // chart label of the curve
-    std::string sLegende;  // series label
+    std::string sLabel;          // chart label of the curve
+    std::string sLegende;        // series label
     std::string sInfo1, sInfo2;  // status texts the mouse read-out shows again on this curve
     std::string sStatus1;        // panel 1 after drawing
     double dXAchsenAbstand = 0;  // number, tick and grid spacing of the X axis

@@ -25,7 +25,8 @@ void DiagrammAblage::cmdTausch12() {
     s_.diag.iDiagKomp2 = alt;
     if (s_.dist.bThieleMcCabe == kFalse) return;
     for (int n : {27, 28, 29, 30, 31, 32, 35})
-        if (static_cast<size_t>(n) < s_.dist.aMcCabeSerien.size()) s_.dist.aMcCabeSerien[static_cast<size_t>(n)] = {};
+        if (static_cast<size_t>(n) < s_.dist.aMcCabeSerien.size())
+            s_.dist.aMcCabeSerien[static_cast<size_t>(n)] = {};
 }
 
 void DiagrammAblage::cmdBatchDist() {

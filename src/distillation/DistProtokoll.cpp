@@ -31,8 +31,12 @@ std::vector<std::string> Kopfzeile(const ProgramState& s, int16_t art) {
         for (const char* rolle : {"),F", "),B", "),T"})
             for (int i = 1; i <= n; ++i) k.push_back(x + std::to_string(i) + rolle);
         const bool celsius = s.opt.dTAnzeigeOffset != 0;
-        k.push_back(celsius ? "t(B)/\xC2\xB0" "C" : "T(B)/K");
-        k.push_back(celsius ? " t(T)/\xC2\xB0" "C" : " T(T)/K");
+        k.push_back(celsius ? "t(B)/\xC2\xB0"
+                              "C"
+                            : "T(B)/K");
+        k.push_back(celsius ? " t(T)/\xC2\xB0"
+                              "C"
+                            : " T(T)/K");
     } else {
         for (int i = 1; i <= n; ++i) k.push_back("n(" + std::to_string(i) + "),SP");
     }
@@ -42,7 +46,9 @@ std::vector<std::string> Kopfzeile(const ProgramState& s, int16_t art) {
 std::vector<std::string> Legende(const ProgramState& s, int16_t art) {
     const bool celsius = s.opt.dTAnzeigeOffset != 0;
     const std::string T = celsius ? "t" : "T";
-    const std::string K = celsius ? "\xC2\xB0" "C" : "K";
+    const std::string K = celsius ? "\xC2\xB0"
+                                    "C"
+                                  : "K";
     if (art == kProtArtThiele) {
         const bool masse = s.opt.iKonzEinheit != 0;
         return {T + "(B)/" + K + "; " + T + "(T)/" + K + "; bottoms/top temperature",
@@ -50,9 +56,12 @@ std::vector<std::string> Legende(const ProgramState& s, int16_t art) {
                       : "x(i),F; x(i),B; x(i),T; feed/bottoms/top composition (mole fractions)"};
     }
     return {"n(i),SP/kmol: initial stillpot composition (anf\xC3\xA4nglicher Destillationsblasen-Inhalt)",
-            T + "(B)/" + K + ",beg(j); " + T + "(T)/" + K + ",beg(j); bottoms/top temperature, begin of the distillate fraction j",
-            T + "(B)/" + K + ",end(j); " + T + "(T)/" + K + ",end(j); bottoms/top temperature, end of the distillate fraction j",
-            "n,fr(j)/kmol: amount of substance of fraction j", "x(i, j): composition of distillate fraction j"};
+            T + "(B)/" + K + ",beg(j); " + T + "(T)/" + K +
+                ",beg(j); bottoms/top temperature, begin of the distillate fraction j",
+            T + "(B)/" + K + ",end(j); " + T + "(T)/" + K +
+                ",end(j); bottoms/top temperature, end of the distillate fraction j",
+            "n,fr(j)/kmol: amount of substance of fraction j",
+            "x(i, j): composition of distillate fraction j"};
 }
 
 bool HatOrdner(const std::string& pfad) {
@@ -78,10 +87,12 @@ std::string DistProtokollText(const ProgramState& s, int16_t art, const std::str
     const DistillationData& d = s.dist;
     std::string t = "mixtherm: record of a distillation calculation, " + datum + ", " + zeit + kNL;
     const float fraktionen = d.aProtZeile.empty() ? 0.0f : d.aProtZeile[0];
-    t += (art == kProtArtThiele ? std::string("Thiele-McCabe method")
-                                : "Batch distillation with " + Zahl(s, fraktionen) + " distillate fractions") +
+    t +=
+        (art == kProtArtThiele ? std::string("Thiele-McCabe method")
+                               : "Batch distillation with " + Zahl(s, fraktionen) + " distillate fractions") +
+        kNL;
+    t += std::string(kNL) + "quantities and units: " + kNL + "RR reflux ratio, NTP number of theor. plates" +
          kNL;
-    t += std::string(kNL) + "quantities and units: " + kNL + "RR reflux ratio, NTP number of theor. plates" + kNL;
     for (const std::string& z : Legende(s, art)) t += z + kNL;
     t += std::string(kNL) + "components of the mixture:" + kNL;
     t += "Subst. Index." + sep + "Substance" + sep + "Mol. Mass" + kNL;
@@ -152,7 +163,8 @@ void DistProtokollLogik::cmdProtokoll_Click() {
     for (int r = 0; r < zeilen && r <= alt.UBound2(); ++r)
         for (int c = 0; c <= d.nDistProtSpalten && c <= alt.UBound1(); ++c) neu(c, r) = alt(c, r);
     for (int c = 1; c <= d.nDistProtSpalten; ++c)
-        neu(c, zeilen) = static_cast<size_t>(c) < d.aProtZeile.size() ? d.aProtZeile[static_cast<size_t>(c)] : 0.0f;
+        neu(c, zeilen) =
+            static_cast<size_t>(c) < d.aProtZeile.size() ? d.aProtZeile[static_cast<size_t>(c)] : 0.0f;
     neu(0, zeilen) = static_cast<float>(zeilen);
     d.aProtMatrix = std::move(neu);
 }

@@ -140,12 +140,13 @@ void ThieleMcCabeKonstruktion(ProgramState& s) {
     if (d.bMitHLV != kFalse)
         GekruemmteLinie(s);
     else
-        Linie(SerieNr(s, 30), xF, static_cast<double>(d.aVerstaerkungsGerade[1]) * xF + d.aVerstaerkungsGerade[0],
-              xD, xD);
+        Linie(SerieNr(s, 30), xF,
+              static_cast<double>(d.aVerstaerkungsGerade[1]) * xF + d.aVerstaerkungsGerade[0], xD, xD);
 
     int nr = 27;
     if (!batch) {
-        Linie(SerieNr(s, 29), xB, xB, xF, static_cast<double>(d.aAbtriebsGerade[1]) * xF + d.aAbtriebsGerade[0]);
+        Linie(SerieNr(s, 29), xB, xB, xF,
+              static_cast<double>(d.aAbtriebsGerade[1]) * xF + d.aAbtriebsGerade[0]);
         nr = 28;
     }
     Serie& treppe = SerieNr(s, nr);
@@ -163,8 +164,8 @@ void ThieleMcCabeKonstruktion(ProgramState& s) {
         Punkt(treppe, ++k, x, y);
         ++k;
         FluessigErgebnis gg;
-        CalcEquilibriumLiquid(s, AnzeigeZuMol(s, y), s.diag.dSystemP, s.diag.iDiagKomp1, s.diag.iDiagKomp2, gg,
-                              err);
+        CalcEquilibriumLiquid(s, AnzeigeZuMol(s, y), s.diag.dSystemP, s.diag.iDiagKomp1, s.diag.iDiagKomp2,
+                              gg, err);
         if (err != 0) {
             // The step's end was never found: the series keeps only the points that exist.
             --k;

@@ -39,7 +39,8 @@ std::string TemperaturMaximum(const std::string& N, const std::string& S, const 
     return Zeilen({"Rules:", "-  There must not be an azeotropic point ",
                    "   between overhead and bottom concentration",
                    "- overhead and bottom concentration x" + N + "  must be GREATER than",
-                   "  the azeotropic concentration", "  (always calculate on that side of the equlibrium curve",
+                   "  the azeotropic concentration",
+                   "  (always calculate on that side of the equlibrium curve",
                    "  that lies ABOVE the diagonal)", "", "Temperature-maximum azeotrope, ",
                    " azeotropic concentration " + S + N + "(az) = " + V, "",
                    "If you want to calculate on the other side of the azeotropic",
@@ -47,12 +48,13 @@ std::string TemperaturMaximum(const std::string& N, const std::string& S, const 
 }
 
 std::string DruckMaximum(const std::string& N, const std::string& S, const std::string& V) {
-    return Zeilen({"Rules:", "- there must not be an azeotropic point between ", "  head and bottom concentration",
-                   "- overhead and bottom concentration x" + N + "  must be LESS than",
-                   "  the azeotropic concentration.", "  (THE EQUILIBRIUM CURVE IN THE CALCULATION RANGE",
-                   "     MUST ALWAYS BE ABOVE the DIAGONAL)  ", "", "Pressure-maximum azeotrope,",
-                   "azeotropic concentration " + S + N + "(az) = " + V, "", "If If you want to calculate on the ",
-                   "other side of the azeotropc point,", "swap the components (Button 1<=>2)."});
+    return Zeilen(
+        {"Rules:", "- there must not be an azeotropic point between ", "  head and bottom concentration",
+         "- overhead and bottom concentration x" + N + "  must be LESS than",
+         "  the azeotropic concentration.", "  (THE EQUILIBRIUM CURVE IN THE CALCULATION RANGE",
+         "     MUST ALWAYS BE ABOVE the DIAGONAL)  ", "", "Pressure-maximum azeotrope,",
+         "azeotropic concentration " + S + N + "(az) = " + V, "", "If If you want to calculate on the ",
+         "other side of the azeotropc point,", "swap the components (Button 1<=>2)."});
 }
 
 // Boiling temperature of component i at the column pressure; 0 when it cannot be computed.
@@ -101,11 +103,20 @@ void ThieleMcCabeLogik::txtX_Change(int index, const std::string& text) {
     if (index >= 0 && index <= 3) v.txtX[static_cast<size_t>(index)] = t;
     const float wert = static_cast<float>(Val(t));
     switch (index) {
-        case 0: d.fXKopf = wert; break;
-        case 1: d.fXFeed = wert; break;
-        case 2: d.fXSumpf = wert; break;
-        case 3: d.fRuecklauf = wert; break;
-        default: break;
+        case 0:
+            d.fXKopf = wert;
+            break;
+        case 1:
+            d.fXFeed = wert;
+            break;
+        case 2:
+            d.fXSumpf = wert;
+            break;
+        case 3:
+            d.fRuecklauf = wert;
+            break;
+        default:
+            break;
     }
 }
 
@@ -181,7 +192,8 @@ void ThieleMcCabeLogik::Form_Load() {
     d.bMitHLV = ToFlag(batch);
     v.chkHLV = batch;
     d.nBoedenUC = d.nBoedenLC = 0;
-    if (Siedetemperatur(s_, s_.diag.iDiagKomp2) > Siedetemperatur(s_, s_.diag.iDiagKomp1)) diagramm_.cmdTausch12();
+    if (Siedetemperatur(s_, s_.diag.iDiagKomp2) > Siedetemperatur(s_, s_.diag.iDiagKomp1))
+        diagramm_.cmdTausch12();
     v.cmdProtokollAktiv = false;
 }
 
@@ -198,8 +210,10 @@ void ThieleMcCabeLogik::Form_Activate() {
         v.tipLblKsi = {" mass fraction on top og the column ", " mass fraction at bottom of the column ",
                        " mass fraction column feed "};
     } else {
-        v.tipTxtX = {" input mole fraction top ", " input mole fraction feed ", " input mole fraction bottom "};
-        v.tipLblX = {" mole fraction top of the column ", " mole fraction feed", " mole fraction bottom of the column "};
+        v.tipTxtX = {" input mole fraction top ", " input mole fraction feed ",
+                     " input mole fraction bottom "};
+        v.tipLblX = {" mole fraction top of the column ", " mole fraction feed",
+                     " mole fraction bottom of the column "};
         v.tipLblKsi = {" mole fraction top of the column  ", " mole fraction bottom of the column ",
                        " mole fraction feed"};
     }
@@ -280,7 +294,9 @@ void ThieleMcCabeLogik::ZeigeErgebnisse() {
     DistillationData& d = s_.dist;
     const bool batch = d.bMcCabeBatch != kFalse;
     const double offset = s_.opt.dTAnzeigeOffset;
-    const std::string einheit = offset != 0 ? " \xC2\xB0" "C" : " K";
+    const std::string einheit = offset != 0 ? " \xC2\xB0"
+                                              "C"
+                                            : " K";
     v.lblX[8] = StrSingle(d.nBoedenUC) + (batch ? " theor. plates" : " theor. plates (UC)");
     v.lblX[9] = StrSingle(d.nBoedenLC) + " theor. plates (LC)";
     if (d.aProtZeile.size() < 11) d.aProtZeile.resize(11, 0.0f);
@@ -344,7 +360,8 @@ void ThieleMcCabeLogik::cmdCalc_Click() {
     d.aVerstaerkungsGerade[1] = steigung;
     d.aVerstaerkungsGerade[0] = (1 - steigung) * d.fXKopf;
     if (d.fXFeed > d.fXSumpf) {
-        const float b = (steigung * d.fXFeed + (1 - steigung) * d.fXKopf - d.fXSumpf) / (d.fXFeed - d.fXSumpf);
+        const float b =
+            (steigung * d.fXFeed + (1 - steigung) * d.fXKopf - d.fXSumpf) / (d.fXFeed - d.fXSumpf);
         d.aAbtriebsGerade[1] = b;
         d.aAbtriebsGerade[0] = d.fXSumpf * (1 - b);
     } else if (d.bMcCabeBatch == kFalse) {

@@ -61,20 +61,24 @@ void frmBatchDist::Aufbauen() {
 
     auto* blase = new QWidget(SSTab1);
     auto* fb = new QVBoxLayout(blase);
-    auto* text = new QLabel(QStringLiteral("input of amount and composition of the initial filling of the stillpot"), blase);
+    auto* text = new QLabel(
+        QStringLiteral("input of amount and composition of the initial filling of the stillpot"), blase);
     text->setWordWrap(true);
     fb->addWidget(text);
-    cmdBlaseninhalt = Named(new QPushButton(QStringLiteral("View | Edit"), blase), QStringLiteral("cmdBlaseninhalt"));
+    cmdBlaseninhalt =
+        Named(new QPushButton(QStringLiteral("View | Edit"), blase), QStringLiteral("cmdBlaseninhalt"));
     fb->addWidget(cmdBlaseninhalt);
     fb->addStretch();
     SSTab1->addTab(blase, QStringLiteral("Content of stillpot"));
 
     auto* rechnung = new QWidget(SSTab1);
     auto* fr = new QFormLayout(rechnung);
-    const char* par[4] = {"max. number of iterations", "accuracy epsilon", "estimation of the overhead temperature / \xC2\xB0 C",
+    const char* par[4] = {"max. number of iterations", "accuracy epsilon",
+                          "estimation of the overhead temperature / \xC2\xB0 C",
                           "estimation of the bottom temperature / \xC2\xB0 C"};
     for (int i = 0; i < 4; ++i) {
-        txtCalcPar[static_cast<size_t>(i)] = Named(new QLineEdit(rechnung), QStringLiteral("txtCalcPar_%1").arg(i));
+        txtCalcPar[static_cast<size_t>(i)] =
+            Named(new QLineEdit(rechnung), QStringLiteral("txtCalcPar_%1").arg(i));
         fr->addRow(QString::fromUtf8(par[i]), txtCalcPar[static_cast<size_t>(i)]);
     }
     SSTab1->addTab(rechnung, QStringLiteral("Calculation parameters"));
@@ -88,7 +92,8 @@ void frmBatchDist::Aufbauen() {
     haupt->addLayout(schritte);
 
     auto* knoepfe = new QHBoxLayout;
-    cmdClose = Named(new QPushButton(QStringLiteral("Close batch distillation"), this), QStringLiteral("cmdClose"));
+    cmdClose =
+        Named(new QPushButton(QStringLiteral("Close batch distillation"), this), QStringLiteral("cmdClose"));
     cmdCalc = Named(new QPushButton(QStringLiteral("Start calculation"), this), QStringLiteral("cmdCalc"));
     knoepfe->addWidget(cmdClose);
     knoepfe->addWidget(cmdCalc);
@@ -100,12 +105,15 @@ void frmBatchDist::Aufbauen() {
                           "overhead and bottom temp. vs. time"};
     for (int i = 0; i < 3; ++i) {
         OptBatchGraph[static_cast<size_t>(i)] =
-            Named(new QRadioButton(QString::fromUtf8(opt[i]), fraBatchGraph), QStringLiteral("OptBatchGraph_%1").arg(i));
+            Named(new QRadioButton(QString::fromUtf8(opt[i]), fraBatchGraph),
+                  QStringLiteral("OptBatchGraph_%1").arg(i));
         fg->addWidget(OptBatchGraph[static_cast<size_t>(i)]);
     }
     auto* diagramm = new QHBoxLayout;
-    cmdDelete = Named(new QPushButton(QStringLiteral("Delete diagram"), fraBatchGraph), QStringLiteral("cmdDelete"));
-    cmdBatchGraph = Named(new QPushButton(QStringLiteral("Draw diagram"), fraBatchGraph), QStringLiteral("cmdBatchGraph"));
+    cmdDelete =
+        Named(new QPushButton(QStringLiteral("Delete diagram"), fraBatchGraph), QStringLiteral("cmdDelete"));
+    cmdBatchGraph = Named(new QPushButton(QStringLiteral("Draw diagram"), fraBatchGraph),
+                          QStringLiteral("cmdBatchGraph"));
     cmdBatchGraph->setToolTip(QStringLiteral(" after changing a parameter curve(s) can be added"));
     diagramm->addWidget(cmdDelete);
     diagramm->addWidget(cmdBatchGraph);
@@ -114,7 +122,8 @@ void frmBatchDist::Aufbauen() {
 
     auto* unten = new QHBoxLayout;
     cmdHelp = Named(new QPushButton(QStringLiteral("Hilfe"), this), QStringLiteral("cmdHelp"));
-    cmdProtokoll = Named(new QPushButton(QStringLiteral("Write Excel log"), this), QStringLiteral("cmdProtokoll"));
+    cmdProtokoll =
+        Named(new QPushButton(QStringLiteral("Write Excel log"), this), QStringLiteral("cmdProtokoll"));
     cmdProtokoll->setToolTip(QStringLiteral(" Distillation conditions and results "));
     unten->addWidget(cmdHelp);
     unten->addWidget(cmdProtokoll);
@@ -125,8 +134,8 @@ void frmBatchDist::Aufbauen() {
         logik_.TextGeaendert();
         Zeigen();
     };
-    for (QLineEdit* b : {txtKol[0], txtKol[1], txtKol[2], txtKol[4], txtCalcPar[0], txtCalcPar[1], txtCalcPar[2],
-                         txtCalcPar[3], txtNStep}) {
+    for (QLineEdit* b : {txtKol[0], txtKol[1], txtKol[2], txtKol[4], txtCalcPar[0], txtCalcPar[1],
+                         txtCalcPar[2], txtCalcPar[3], txtNStep}) {
         b->installEventFilter(this);
         connect(b, &QLineEdit::textEdited, this, geaendert);
     }
@@ -148,7 +157,8 @@ void frmBatchDist::Aufbauen() {
         close();
     });
     for (int i = 0; i < 3; ++i)
-        connect(OptBatchGraph[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] { logik_.OptBatchGraph_Click(i); });
+        connect(OptBatchGraph[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { logik_.OptBatchGraph_Click(i); });
 }
 
 void frmBatchDist::Lesen() {
@@ -187,7 +197,8 @@ void frmBatchDist::ProtokollFreigeben() {
 bool frmBatchDist::eventFilter(QObject* o, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(o);
     if (!box) return QWidget::eventFilter(o, e);
-    if (e->type() == QEvent::FocusIn) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    if (e->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     int key = FilterTastenCode(k);
@@ -204,7 +215,8 @@ bool frmBatchDist::eventFilter(QObject* o, QEvent* e) {
     int naechste = -1;
     logik_.KeyPress(gruppe, index, key, naechste);
     if (naechste >= 0) {
-        QLineEdit* ziel = gruppe == 0 ? txtKol[static_cast<size_t>(naechste)] : txtCalcPar[static_cast<size_t>(naechste)];
+        QLineEdit* ziel =
+            gruppe == 0 ? txtKol[static_cast<size_t>(naechste)] : txtCalcPar[static_cast<size_t>(naechste)];
         if (ziel) ziel->setFocus(Qt::TabFocusReason);
     }
     if (key == 0) return true;

@@ -37,7 +37,8 @@ void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
         return new frmDistProtokoll(s, quelle, &m);
     });
     if (auto* a = qobject_cast<QAction*>(mdi.Control(QStringLiteral("mnuThiele"))))
-        QObject::connect(a, &QAction::triggered, &mdi, [&s, &diagramm] { mnuThiele_Click(s, diagramm, TpxInputErsatz); });
+        QObject::connect(a, &QAction::triggered, &mdi,
+                         [&s, &diagramm] { mnuThiele_Click(s, diagramm, TpxInputErsatz); });
     if (auto* a = qobject_cast<QAction*>(mdi.Control(QStringLiteral("mnuBatchDist"))))
         QObject::connect(a, &QAction::triggered, &mdi,
                          [&s, &diagramm] { mnuBatchDist_Click(s, diagramm, TpxInputErsatz); });

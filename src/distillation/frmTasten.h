@@ -14,10 +14,14 @@ inline int FilterTastenCode(const QKeyEvent* k) {
     }
     switch (k->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Delete: return 127;
-        default: break;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Delete:
+            return 127;
+        default:
+            break;
     }
     const QString t = k->text();
     return t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127 ? t[0].unicode() : -1;

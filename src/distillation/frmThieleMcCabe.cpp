@@ -1,13 +1,13 @@
 #include "distillation/frmThieleMcCabe.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "distillation/frmTasten.h"
 #include "platform/QtServices.h"
@@ -39,7 +39,8 @@ QPixmap Kolonne() {
 }  // namespace
 
 frmThieleMcCabe::frmThieleMcCabe(ProgramState& s, DestDiagramm& diagramm, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       s_(s),
       logik_(s, diagramm) {
     setWindowTitle(QStringLiteral("No. of theor.plates (McCabe-Thiele)"));
@@ -54,7 +55,8 @@ frmThieleMcCabe::frmThieleMcCabe(ProgramState& s, DestDiagramm& diagramm, QWidge
 void frmThieleMcCabe::Aufbauen() {
     auto* haupt = new QVBoxLayout(this);
     auto* betrieb = new QHBoxLayout;
-    OptKontDest[0] = Named(new QRadioButton(QStringLiteral("continuous"), this), QStringLiteral("OptKontDest_0"));
+    OptKontDest[0] =
+        Named(new QRadioButton(QStringLiteral("continuous"), this), QStringLiteral("OptKontDest_0"));
     OptKontDest[1] = Named(new QRadioButton(QStringLiteral("batch"), this), QStringLiteral("OptKontDest_1"));
     betrieb->addWidget(OptKontDest[0]);
     betrieb->addWidget(OptKontDest[1]);
@@ -63,7 +65,8 @@ void frmThieleMcCabe::Aufbauen() {
     chkHLV->setToolTip(QStringLiteral(" Consideration the enthalpy of vaporization "));
     haupt->addWidget(chkHLV);
 
-    for (int i = 0; i < 16; ++i) lblX[static_cast<size_t>(i)] = Named(new QLabel(this), QStringLiteral("lblX_%1").arg(i));
+    for (int i = 0; i < 16; ++i)
+        lblX[static_cast<size_t>(i)] = Named(new QLabel(this), QStringLiteral("lblX_%1").arg(i));
     for (int i = 0; i < 4; ++i) {
         txtX[static_cast<size_t>(i)] = Named(new QLineEdit(this), QStringLiteral("txtX_%1").arg(i));
         txtX[static_cast<size_t>(i)]->installEventFilter(this);
@@ -97,10 +100,12 @@ void frmThieleMcCabe::Aufbauen() {
     for (int i : {8, 9, 12}) haupt->addWidget(lblX[static_cast<size_t>(i)]);
     lblX[12]->setToolTip(QStringLiteral(" calculated overhead temperature (displayed only when N(UC) > 0) "));
     fraSumpf = Named(new QGroupBox(this), QStringLiteral("fraSumpf"));
-    auto* sumpf = new QGridLayout(fraSumpf);
-    sumpf->addWidget(lblX[13], 0, 0, 1, 2);
-    sumpf->addWidget(lblKsi[3], 1, 0);
-    sumpf->addWidget(lblX[7], 1, 1);
+    auto* sumpf = new QVBoxLayout(fraSumpf);
+    sumpf->addWidget(lblX[13]);
+    auto* erreicht = new QHBoxLayout;
+    erreicht->addWidget(lblKsi[3]);
+    erreicht->addWidget(lblX[7], 1);
+    sumpf->addLayout(erreicht);
     lblX[13]->setToolTip(QStringLiteral(" calculated bottom temperature (displayed only when N(UC) > 0) "));
     lblX[7]->setToolTip(QStringLiteral(" calculated concentration by this number of plates "));
     haupt->addWidget(fraSumpf);
@@ -108,7 +113,8 @@ void frmThieleMcCabe::Aufbauen() {
     lblX[6]->hide();  // no control of the array carries index 6
 
     cmdCalc = Named(new QPushButton(QStringLiteral("Calculate and Draw"), this), QStringLiteral("cmdCalc"));
-    cmdProtokoll = Named(new QPushButton(QStringLiteral("Record results"), this), QStringLiteral("cmdProtokoll"));
+    cmdProtokoll =
+        Named(new QPushButton(QStringLiteral("Record results"), this), QStringLiteral("cmdProtokoll"));
     cmdProtokoll->setToolTip(QStringLiteral(" recording the Excel compatible result to file and clipboard "));
     cmdDistHelp = Named(new QPushButton(QStringLiteral("Hilfe"), this), QStringLiteral("cmdDistHelp"));
     cmdClose = Named(new QPushButton(QStringLiteral("Close <ESC>"), this), QStringLiteral("cmdClose"));
@@ -191,7 +197,8 @@ void frmThieleMcCabe::ProtokollFreigeben() {
 
 bool frmThieleMcCabe::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(o)) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (auto* box = qobject_cast<QLineEdit*>(o))
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     const int index = static_cast<int>(std::find(txtX.begin(), txtX.end(), o) - txtX.begin());
     if (index >= 4) return QWidget::eventFilter(o, e);

@@ -40,9 +40,7 @@ struct Batch : ::testing::Test {
         }
         s.mix.aMolMasse[1] = 32, s.mix.aMolMasse[2] = 46, s.mix.aMolMasse[3] = 18;
     }
-    void Simulator() {
-        std::filesystem::copy_file(MIXTHERM_BATCH_STANDIN, dir.path() / "DOZEZADO.EXE");
-    }
+    void Simulator() { std::filesystem::copy_file(MIXTHERM_BATCH_STANDIN, dir.path() / "DOZEZADO.EXE"); }
     void Fuellen() { s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f; }
     std::string LetzteMeldung() const { return p.msg.boxes.empty() ? "" : p.msg.boxes.back().text; }
 };
@@ -111,7 +109,8 @@ TEST_F(Batch, RefusalsInTheirOrder) {
         if (c.meldung)
             EXPECT_EQ(p.msg.boxes.front().text, c.meldung) << c.text;
         else
-            EXPECT_EQ(p.msg.boxes.front().text, "a lower number of steps means less accuracy of the calculation")
+            EXPECT_EQ(p.msg.boxes.front().text,
+                      "a lower number of steps means less accuracy of the calculation")
                 << c.text;
     }
     EXPECT_EQ(s.dist.nTheorBoeden, 100);

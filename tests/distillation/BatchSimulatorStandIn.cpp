@@ -37,7 +37,9 @@ int main() {
         auto composition = [&](double sign) {
             std::vector<double> x(static_cast<size_t>(n));
             double s = 0;
-            for (int i = 0; i < n; ++i) s += x[static_cast<size_t>(i)] = n0[static_cast<size_t>(i)] * std::exp(sign * i * (1 - t / duration));
+            for (int i = 0; i < n; ++i)
+                s += x[static_cast<size_t>(i)] =
+                    n0[static_cast<size_t>(i)] * std::exp(sign * i * (1 - t / duration));
             for (double& v : x) v /= s;
             return x;
         };

@@ -77,10 +77,15 @@ TEST_F(Protokoll, McCabeThieleLogExactly) {
     s.opt.dTAnzeigeOffset = 273.15;
     s.opt.bDezimalKomma = kTrue;
     const std::string t = DistProtokollText(s, kProtArtThiele, "12-24-2026", "13:05:09");
-    EXPECT_NE(t.find("\r\nt(B)/\xC2\xB0" "C; t(T)/\xC2\xB0" "C; bottoms/top temperature\r\n"), std::string::npos);
+    EXPECT_NE(t.find("\r\nt(B)/\xC2\xB0"
+                     "C; t(T)/\xC2\xB0"
+                     "C; bottoms/top temperature\r\n"),
+              std::string::npos);
     EXPECT_NE(t.find("\r\nxi(i),F; xi(i),B; xi(i),T; feed/bottoms/top composition (mass fraction)\r\n"),
               std::string::npos);
-    EXPECT_NE(t.find("#row;RR; NTP;xi(1),F;xi(2),F;xi(1),B;xi(2),B;xi(1),T;xi(2),T;t(B)/\xC2\xB0" "C; t(T)/\xC2\xB0" "C;\r\n"),
+    EXPECT_NE(t.find("#row;RR; NTP;xi(1),F;xi(2),F;xi(1),B;xi(2),B;xi(1),T;xi(2),T;t(B)/\xC2\xB0"
+                     "C; t(T)/\xC2\xB0"
+                     "C;\r\n"),
               std::string::npos);
     EXPECT_NE(t.find("\r\n1;1,5;7;,6;,4;"), std::string::npos);
 }
@@ -93,10 +98,13 @@ TEST_F(Protokoll, BatchLogListsTheFractionLegendAndTheStillPotAmounts) {
     f.Form_Load();
     EXPECT_EQ(f.iDistProtArt, kProtArtBatch);
     f.cmdProtokoll_Click();
-    const std::vector<std::string> z = SplitLines(DistProtokollText(s, kProtArtBatch, "01-02-2027", "00:00:01"));
+    const std::vector<std::string> z =
+        SplitLines(DistProtokollText(s, kProtArtBatch, "01-02-2027", "00:00:01"));
     EXPECT_EQ(z[1], "Batch distillation with 0 distillate fractions");
-    EXPECT_EQ(z[5], "n(i),SP/kmol: initial stillpot composition (anf\xC3\xA4nglicher Destillationsblasen-Inhalt)");
-    EXPECT_EQ(z[6], "T(B)/K,beg(j); T(T)/K,beg(j); bottoms/top temperature, begin of the distillate fraction j");
+    EXPECT_EQ(z[5],
+              "n(i),SP/kmol: initial stillpot composition (anf\xC3\xA4nglicher Destillationsblasen-Inhalt)");
+    EXPECT_EQ(z[6],
+              "T(B)/K,beg(j); T(T)/K,beg(j); bottoms/top temperature, begin of the distillate fraction j");
     EXPECT_EQ(z[9], "x(i, j): composition of distillate fraction j");
     EXPECT_EQ(z[10], "");
     EXPECT_EQ(z[z.size() - 2], "#row;RR; NTP;n(1),SP;n(2),SP;n(3),SP;");

@@ -80,7 +80,9 @@ struct McCabe : ::testing::Test {
         d.bMitHLV = kFalse;
         Geraden();
     }
-    const std::vector<KurvenPunktRec>& Treppe() { return s.dist.aMcCabeSerien[s.dist.bMcCabeBatch ? 27 : 28].aPunkte; }
+    const std::vector<KurvenPunktRec>& Treppe() {
+        return s.dist.aMcCabeSerien[s.dist.bMcCabeBatch ? 27 : 28].aPunkte;
+    }
 };
 
 // Fenske: at total reflux each stage divides x/(1 - x) by alpha, so the staircase from xD stops at the

@@ -199,7 +199,9 @@ TEST_F(Fenster, ATopBeyondAPressureMaximumAzeotropeIsRefusedWithItsComposition) 
     const std::string m = LetzteMeldung();
     EXPECT_EQ(m.substr(0, 8), "Rules:\r\n");
     EXPECT_NE(m.find("- overhead and bottom concentration x2  must be LESS than"), std::string::npos);
-    EXPECT_NE(m.find("\r\nPressure-maximum azeotrope,\r\nazeotropic concentration x2(az) =  .8"), std::string::npos) << m;
+    EXPECT_NE(m.find("\r\nPressure-maximum azeotrope,\r\nazeotropic concentration x2(az) =  .8"),
+              std::string::npos)
+        << m;
     EXPECT_TRUE(m.ends_with("point,\r\nswap the components (Button 1<=>2).")) << m;
 }
 

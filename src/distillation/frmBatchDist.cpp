@@ -9,18 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "distillation/frmTasten.h"
+#include "distillation/frmDestHilfen.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
 
 namespace {
-
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 void Faerben(QPushButton* b, bool gruen) {
     b->setStyleSheet(gruen ? QStringLiteral("background-color: rgb(192, 255, 192);") : QString());
@@ -197,12 +191,6 @@ void frmBatchDist::ProtokollFreigeben() {
 bool frmBatchDist::eventFilter(QObject* o, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(o);
     if (!box) return QWidget::eventFilter(o, e);
-    if (e->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
-    auto* k = static_cast<QKeyEvent*>(e);
-    int key = FilterTastenCode(k);
-    if (key < 0) return k->modifiers() & Qt::ControlModifier ? false : QWidget::eventFilter(o, e);
     int gruppe = 2, index = 0;
     if (const auto it = std::find(txtKol.begin(), txtKol.end(), box); it != txtKol.end()) {
         gruppe = 0;
@@ -211,21 +199,11 @@ bool frmBatchDist::eventFilter(QObject* o, QEvent* e) {
         gruppe = 1;
         index = static_cast<int>(jt - txtCalcPar.begin());
     }
-    const int vorher = key;
-    int naechste = -1;
-    logik_.KeyPress(gruppe, index, key, naechste);
-    if (naechste >= 0) {
-        QLineEdit* ziel =
-            gruppe == 0 ? txtKol[static_cast<size_t>(naechste)] : txtCalcPar[static_cast<size_t>(naechste)];
-        if (ziel) ziel->setFocus(Qt::TabFocusReason);
-    }
-    if (key == 0) return true;
-    if (key != vorher) {
-        box->insert(QString(QChar(key)));
-        emit box->textEdited(box->text());
-        return true;
-    }
-    return false;
+    return NumerischeBoxEreignis(
+        box, e, [this, gruppe, index](int& key, int& next) { logik_.KeyPress(gruppe, index, key, next); },
+        [this, gruppe](int i) -> QLineEdit* {
+            return gruppe == 0 ? txtKol[static_cast<size_t>(i)] : txtCalcPar[static_cast<size_t>(i)];
+        });
 }
 
 void frmBatchDist::closeEvent(QCloseEvent* e) {

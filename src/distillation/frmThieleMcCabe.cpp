@@ -9,18 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "distillation/frmTasten.h"
+#include "distillation/frmDestHilfen.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
 
 namespace {
-
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 // A small column with its plates, between the composition boxes.
 QPixmap Kolonne() {
@@ -196,30 +190,12 @@ void frmThieleMcCabe::ProtokollFreigeben() {
 }
 
 bool frmThieleMcCabe::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(o))
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
-    const int index = static_cast<int>(std::find(txtX.begin(), txtX.end(), o) - txtX.begin());
-    if (index >= 4) return QWidget::eventFilter(o, e);
-    auto* k = static_cast<QKeyEvent*>(e);
-    int key = FilterTastenCode(k);
-    if (key < 0) return k->modifiers() & Qt::ControlModifier ? false : QWidget::eventFilter(o, e);
-    const int vorher = key;
-    int naechste = -1;
-    logik_.txtX_KeyPress(index, key, naechste);
-    if (naechste >= 0) {
-        QLineEdit* ziel = txtX[static_cast<size_t>(naechste)];
-        if (ziel->isVisible() && ziel->isEnabled()) ziel->setFocus(Qt::TabFocusReason);
-    }
-    if (key == 0) return true;
-    if (key != vorher) {
-        // The filter turned the key into another character ("," into ".").
-        txtX[static_cast<size_t>(index)]->insert(QString(QChar(key)));
-        emit txtX[static_cast<size_t>(index)]->textEdited(txtX[static_cast<size_t>(index)]->text());
-        return true;
-    }
-    return false;
+    const auto it = std::find(txtX.begin(), txtX.end(), o);
+    if (it == txtX.end()) return QWidget::eventFilter(o, e);
+    const int index = static_cast<int>(it - txtX.begin());
+    return NumerischeBoxEreignis(
+        *it, e, [this, index](int& key, int& next) { logik_.txtX_KeyPress(index, key, next); },
+        [this](int i) { return txtX[static_cast<size_t>(i)]; });
 }
 
 bool frmThieleMcCabe::event(QEvent* e) {

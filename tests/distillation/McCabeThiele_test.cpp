@@ -7,6 +7,7 @@
 #include "distillation/DestDiagramm.h"
 #include "distillation/ThieleMcCabe.h"
 #include "support/ActivityMix.h"
+#include "support/DestBinaer.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -16,50 +17,20 @@ using test::FakeProgram;
 using test::Mischung;
 using test::SetzePaar;
 
-// Antoine constants (log10 p/kPa, t/degC) as the program stores them, 32-bit floats.
-AntoineRec Antoine(float A, float B, float C) {
-    AntoineRec a;
-    a.A = A, a.B = B, a.C = C, a.TLo = 200, a.THi = 600;
-    return a;
-}
-
 struct McCabe : ::testing::Test {
     FakeProgram p;
     ProgramState& s = p.s;
     DiagrammAblage diagramm{s};
 
-    // Both components share B and C of their vapour-pressure equation, so the ideal mixture has the
-    // relative volatility 10^(A2 - A1) at every temperature.
-    double IdealBinaer(double alpha) {
-        Mischung(s, 2);
-        s.model.iGEModell = 0;
-        const float A1 = 7.0f, A2 = static_cast<float>(7.0 + std::log10(alpha));
-        s.mix.aP0ParALP[1] = Antoine(A1, 1600, 230);
-        s.mix.aP0ParALP[2] = Antoine(A2, 1600, 230);
-        Diagramm();
-        return std::pow(10.0, static_cast<double>(A2) - static_cast<double>(A1));
-    }
+    double IdealBinaer(double alpha) { return test::IdealBinaer(s, alpha); }
     // Water (1) and methanol (2) with NRTL: the inputs of tools/reference/mccabe_thiele.py.
     void WasserMethanol() {
         Mischung(s, 2);
         s.model.iGEModell = 2;
         SetzePaar(s, 1, 1, 2, 398.9523, -95.1318, 0.2999);
-        s.mix.aP0ParALP[1] = Antoine(7.1168704f, 1687.53809f, 230.169998f);
-        s.mix.aP0ParALP[2] = Antoine(7.19995117f, 1580.08057f, 239.5f);
-        Diagramm();
-    }
-    void Diagramm() {
-        s.mix.aP0Code[1] = s.mix.aP0Code[2] = "ALP";
-        s.mix.aTc[1] = s.mix.aTc[2] = 1000;
-        s.mix.dTcMax = 1000;
-        s.diag.iDiagKomp1 = 1;
-        s.diag.iDiagKomp2 = 2;
-        s.diag.dSystemP = 101.325;
-        s.diag.iDiagrammTyp = 6;
-        s.diag.iIsoModus = 2;
-        s.diag.fYMin = 0;
-        s.diag.fYMax = 1;
-        s.dist.bThieleMcCabe = kTrue;
+        s.mix.aP0ParALP[1] = test::Antoine(7.1168704f, 1687.53809f, 230.169998f);
+        s.mix.aP0ParALP[2] = test::Antoine(7.19995117f, 1580.08057f, 239.5f);
+        test::McCabeDiagramm(s);
     }
     // The operating lines of the design window for the stored inputs.
     void Geraden() {

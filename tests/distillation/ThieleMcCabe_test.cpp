@@ -6,6 +6,7 @@
 
 #include "distillation/McCabeThiele.h"
 #include "support/ActivityMix.h"
+#include "support/DestBinaer.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -14,12 +15,6 @@ namespace {
 using test::FakeProgram;
 using test::Mischung;
 using test::SetzePaar;
-
-AntoineRec Antoine(float A, float B, float C) {
-    AntoineRec a;
-    a.A = A, a.B = B, a.C = C, a.TLo = 200, a.THi = 600;
-    return a;
-}
 
 const char* const kZuKlein = "The entered reflux ratio RR must be greater than the minimum RR!";
 const char* const kHinweis = "Note:\r\n- 0 < x2 <1\r\n- x2(bottom) <= x2(feed) < x2(top)";
@@ -32,20 +27,7 @@ struct Fenster : ::testing::Test {
     ThieleMcCabeLogik f{s, diagramm};
 
     void SetUp() override {
-        Mischung(s, 2);
-        s.model.iGEModell = 0;
-        s.mix.aP0ParALP[1] = Antoine(7.0f, 1600, 230);
-        s.mix.aP0ParALP[2] = Antoine(static_cast<float>(7.0 + std::log10(2.5)), 1600, 230);
-        s.mix.aP0Code[1] = s.mix.aP0Code[2] = "ALP";
-        s.mix.aTc[1] = s.mix.aTc[2] = 1000;
-        s.mix.dTcMax = 1000;
-        s.diag.iDiagKomp1 = 1;
-        s.diag.iDiagKomp2 = 2;
-        s.diag.dSystemP = 101.325;
-        s.diag.iDiagrammTyp = 6;
-        s.diag.iIsoModus = 2;
-        s.diag.fYMax = 1;
-        s.dist.bThieleMcCabe = kTrue;
+        test::IdealBinaer(s, 2.5);
         diagramm.OpenDiagram(6);
     }
     void Laden(bool batch) {
@@ -189,8 +171,8 @@ TEST_F(Fenster, ATopBeyondAPressureMaximumAzeotropeIsRefusedWithItsComposition) 
     Mischung(s, 2);
     s.model.iGEModell = 2;
     SetzePaar(s, 1, 1, 2, 624.8658, -29.1666, 0.2937);
-    s.mix.aP0ParALP[1] = Antoine(7.1168704f, 1687.53809f, 230.169998f);
-    s.mix.aP0ParALP[2] = Antoine(7.33775282f, 1648.22144f, 230.917999f);
+    s.mix.aP0ParALP[1] = test::Antoine(7.1168704f, 1687.53809f, 230.169998f);
+    s.mix.aP0ParALP[2] = test::Antoine(7.33775282f, 1648.22144f, 230.917999f);
     s.mix.aP0Code[1] = s.mix.aP0Code[2] = "ALP";
     s.mix.aTc[1] = s.mix.aTc[2] = 1000;
     Laden(false);

@@ -5,10 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <cmath>
 
 #include "distillation/frmThieleMcCabe.h"
-#include "support/ActivityMix.h"
+#include "support/DestBinaer.h"
 #include "support/Fakes.h"
 
 using namespace mixtherm;
@@ -22,21 +21,7 @@ class ThieleMcCabeWindowTest : public QObject {
 
     // An ideal binary of relative volatility 2.5 at normal pressure, component 2 the lighter.
     void Binaer() {
-        test::Mischung(s_, 2);
-        s_.model.iGEModell = 0;
-        for (int i = 1; i <= 2; ++i) {
-            AntoineRec& a = s_.mix.aP0ParALP[static_cast<size_t>(i)];
-            a.A = i == 1 ? 7.0f : static_cast<float>(7.0 + std::log10(2.5));
-            a.B = 1600, a.C = 230, a.TLo = 200, a.THi = 600;
-            s_.mix.aP0Code[static_cast<size_t>(i)] = "ALP";
-            s_.mix.aTc[static_cast<size_t>(i)] = 1000;
-        }
-        s_.mix.dTcMax = 1000;
-        s_.diag.iDiagKomp1 = 1, s_.diag.iDiagKomp2 = 2;
-        s_.diag.dSystemP = 101.325;
-        s_.diag.iDiagrammTyp = 6, s_.diag.iIsoModus = 2;
-        s_.diag.fYMax = 1;
-        s_.dist.bThieleMcCabe = kTrue;
+        test::IdealBinaer(s_, 2.5);
         s_.dist.bMcCabeBatch = kFalse;
     }
     template <typename T>

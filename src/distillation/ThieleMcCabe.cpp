@@ -286,6 +286,8 @@ std::string ThieleMcCabeLogik::AzeotropPruefung(std::string meldung, bool& abbru
 void ThieleMcCabeLogik::ZeileSetzen(int element, double wert) {
     std::vector<float>& z = s_.dist.aProtZeile;
     if (z.size() < 11) z.resize(11, 0.0f);
+    const int k1 = s_.diag.iDiagKomp1, k2 = s_.diag.iDiagKomp2;
+    if (k1 < 1 || k1 > 2 || k2 < 1 || k2 > 2) return;
     z[static_cast<size_t>(element + s_.diag.iDiagKomp2 - 1)] = static_cast<float>(wert);
     z[static_cast<size_t>(element + s_.diag.iDiagKomp1 - 1)] = static_cast<float>(1 - wert);
 }

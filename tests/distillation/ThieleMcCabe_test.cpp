@@ -70,6 +70,35 @@ TEST_F(Fenster, DefaultsInContinuousOperationGiveTheTotalRefluxDesign) {
     EXPECT_EQ(f.v.lblX[12].substr(f.v.lblX[12].size() - 2), " K");
 }
 
+// With mass fractions the staircase and the row are in mass fractions, each equilibrium step and both
+// temperatures in mole fractions: for the ideal binary the bubble point has the closed form
+// t = B / (A1 - log10(p / (x1 + alpha x2))) - C.
+TEST_F(Fenster, MassFractionsStepInMassAndBoilInMoles) {
+    s.opt.iKonzEinheit = 1;
+    s.mix.aMolMasse[1] = 18.015f;
+    s.mix.aMolMasse[2] = 32.042f;
+    Laden(false);
+    Tippen(3, "5");
+    f.cmdCalc_Click();
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    const double alpha = std::pow(10.0, static_cast<double>(s.mix.aP0ParALP[2].A) - s.mix.aP0ParALP[1].A);
+    auto siede = [&](double xi2) {
+        const double x2 = MasseZuMol(s, xi2);
+        const double t = 1600 / (s.mix.aP0ParALP[1].A - std::log10(101.325 / (1 - x2 + alpha * x2))) - 230;
+        return t + 273.15;
+    };
+    const std::vector<float>& z = s.dist.aProtZeile;
+    EXPECT_FLOAT_EQ(z[8], 0.95f);
+    EXPECT_NEAR(z[10], siede(0.95), 2e-3);
+    EXPECT_NEAR(z[9], siede(s.dist.fXSumpfErreicht), 2e-3);
+    const auto& t = s.dist.aMcCabeSerien[28].aPunkte;
+    ASSERT_GE(t.size(), 3u);
+    for (size_t k = 1; k < t.size(); k += 3) {
+        const double x = MasseZuMol(s, t[k].X), y = MasseZuMol(s, t[k].Y);
+        EXPECT_NEAR(y, alpha * x / (1 + (alpha - 1) * x), 3e-5) << k;
+    }
+}
+
 TEST_F(Fenster, RefluxIsCutToTwoDecimalsAndMustExceedTheRoundedMinimum) {
     Laden(false);
     Tippen(3, "1.239");

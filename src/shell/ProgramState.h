@@ -223,6 +223,37 @@ struct DistillationData {
     float fBatchRR = 0, fDruckverlustBoden = 0, fBatchEpsilon = 0, fBatchMaxIter = 0, fBatchDauer = 0;
     float fBatchTMin = 0, fBatchTMax = 0;  // temperature range of the last batch run, for its diagram
     int16_t nTheorBoeden = 0, iRestProzent = 0;
+
+    // McCabe-Thiele design: inputs, operating lines and the construction's results (compositions of the
+    // diagram's component 2, in the diagram's composition unit).
+    float fXKopf = 0, fXFeed = 0, fXSumpf = 0, fRuecklauf = 0;
+    Flag bMitHLV = kFalse;                  // curved rectifying line (enthalpy of vaporization considered)
+    float fHLVParameter = 0;                // C = dh1 / (dh1 - dh2)
+    float aVerstaerkungsGerade[2] = {0, 0};  // rectifying line y = (1) x + (0)
+    float aAbtriebsGerade[2] = {0, 0};       // stripping line
+    int16_t nBoedenUC = 0, nBoedenLC = 0;
+    float fXSumpfErreicht = 0;
+    std::vector<float> aProtZeile;  // the result row of the distillation log, 0..nDistProtSpalten
+    // What the construction draws into the x-y diagram, kept here for the diagram window: the series of
+    // chart group 1 by number (27..35 and the curve slot 2 of a curved rectifying line).
+    struct DiagrammSerie {
+        std::vector<KurvenPunktRec> aPunkte;  // 0-based: the series' points
+        int16_t iLinienMuster = 0;
+        Flag bAngezeigt = kFalse;
+        std::string sLabel;
+        Flag bLabelSichtbar = kFalse;
+        float fLabelX = 0, fLabelY = 0;
+        int16_t iLabelPlatz1 = 0, iLabelPlatz2 = 0;
+    };
+    std::vector<DiagrammSerie> aMcCabeSerien = std::vector<DiagrammSerie>(36);
+    Flag bKurve2Frei = kTrue;  // curve slot 2 of the diagram is free
+
+    // Batch distillation: results read back from the simulator, the curve buffer of the diagram and the
+    // pressure dialog's answer.
+    int16_t nBatchSchritte = 0;
+    Array2D<KurvenPunktRec> aBatchKurven;  // curve 0..nKomp-1, step 0..nBatchSchritte
+    float fBatchTMin = 0, fBatchTMax = 0;
+    Flag bTpxInputCancel = kFalse;
 };
 
 // Options and units.

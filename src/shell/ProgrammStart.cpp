@@ -5,6 +5,7 @@
 
 #include "calc/ErgebnisProtokoll.h"
 #include "expdata/ExpDatei.h"
+#include "distillation/DistProtokoll.h"
 #include "expdata/ExpDatenSatz.h"
 #include "projects/LoadSave.h"
 #include "shell/DatenMenue.h"
@@ -124,11 +125,15 @@ bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
 void ProgrammEnde(ProgramState& s) {
     GeheInAppPfad(s);
     SaveProject(s, kLetzteSitzungDatei);
-    // The pending rows go to the file without a clipboard copy; a failed writing is said, since the
-    // rows end with the program.
-    if (s.calc.bProtOffen != kFalse && !SchreibRechenProtokoll(s))
-        s.ui.msg->SubError("SchreibRechenProtokoll",
-                           "The result log could not be written:\r\n" + ResolveAppFile(s, s.calc.sProtDatei));
+    // The pending rows go out with the writer of the log that recorded them, without a clipboard copy;
+    // a failed writing is said, since the rows end with the program.
+    if (s.calc.bProtOffen != kFalse) {
+        if (IsFormLoaded(s, "frmDistProtokoll") != kFalse)
+            schreibProtFileAndClose(s, IsFormLoaded(s, "frmThieleMcCabe") != kFalse ? kProtArtThiele : kProtArtBatch);
+        else if (!SchreibRechenProtokoll(s))
+            s.ui.msg->SubError("SchreibRechenProtokoll",
+                               "The result log could not be written:\r\n" + ResolveAppFile(s, s.calc.sProtDatei));
+    }
     LoescheLeereProtokollDatei(s);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mixtherm {
 
@@ -118,6 +119,20 @@ class FileDialogs {
 
 constexpr int32_t kColorButtonFace = -1;
 
+// Starting an external program (the batch simulator, the fitting programs) and waiting for its end: the
+// program and its arguments are handed over as a list, never through a shell.
+enum class ProcessOutcome { Finished, NotStarted, WaitFailed };
+class ProcessRunner {
+  public:
+    virtual ~ProcessRunner() = default;
+    // Runs `program` with `arguments` in `folder` and waits without a time limit; `exitCode` is the
+    // program's own exit code when it finished.
+    virtual ProcessOutcome RunAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                                      const std::string& folder, int& exitCode) = 0;
+};
+// The operating system's process start (src/shell/ProcessRunner.cpp).
+std::unique_ptr<ProcessRunner> MakeSystemProcessRunner();
+
 // Null implementations: a state without windows (a benchmark, a command-line tool) still runs.
 class NullMessages : public Messages {
   public:
@@ -160,18 +175,22 @@ struct Services {
           ownPointer(std::make_unique<NullPointer>()),
           ownShell(std::make_unique<NullShell>()),
           ownFiles(std::make_unique<NullFileDialogs>()),
+          ownProcess(MakeSystemProcessRunner()),
           msg(ownMsg.get()),
           pointer(ownPointer.get()),
           shell(ownShell.get()),
-          files(ownFiles.get()) {}
+          files(ownFiles.get()),
+          process(ownProcess.get()) {}
     std::unique_ptr<Messages> ownMsg;
     std::unique_ptr<PointerControl> ownPointer;
     std::unique_ptr<ShellView> ownShell;
     std::unique_ptr<FileDialogs> ownFiles;
+    std::unique_ptr<ProcessRunner> ownProcess;
     Messages* msg;
     PointerControl* pointer;
     ShellView* shell;
     FileDialogs* files;
+    ProcessRunner* process;
 };
 
 }  // namespace mixtherm

@@ -16,6 +16,7 @@
 #include "models/frmVModell.h"
 #include "calc/frmCalcInput.h"
 #include "expdata/frmXYEdit.h"
+#include "distillation/frmDestFenster.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
@@ -54,6 +55,7 @@ void mdiNUV::RegisterForms() {
     RegisterModelForms(*this, s_);
     RegisterCalcForms(*this, s_);
     RegisterShellForms();
+    RegisterDistillationForms(*this, s_);
     RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });
 }
 

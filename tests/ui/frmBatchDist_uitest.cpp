@@ -1,0 +1,88 @@
+// The batch-distillation window and the distillation log window driven through their named controls.
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "distillation/frmBatchDist.h"
+#include "distillation/frmDistProtokoll.h"
+#include "support/ActivityMix.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+
+class BatchWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    ProgramState s_;
+    test::RecordingMessages msg_;
+    test::RecordingShell shell_;
+    QTemporaryDir dir_;
+
+    template <typename T>
+    static T* Control(QWidget& w, const char* name) {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        if (!c) qFatal("control %s missing", name);
+        return c;
+    }
+
+  private slots:
+    void initTestCase() {
+        s_.ui.msg = &msg_;
+        s_.ui.shell = &shell_;
+        s_.app.sAppPfad = dir_.path().toStdString();
+        test::Mischung(s_, 3);
+        s_.diag.dSystemP = 101.325;
+    }
+
+    void refusalsAndTheLog() {
+        DiagrammAblage diagramm(s_);
+        frmBatchDist w(s_, diagramm);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(Control<QLineEdit>(w, "txtKol_0")->text(), QStringLiteral("25"));
+        QCOMPARE(Control<QLineEdit>(w, "txtNStep")->text(), QStringLiteral("600"));
+        QVERIFY(!Control<QGroupBox>(w, "fraBatchGraph")->isVisible());
+        QVERIFY(!Control<QPushButton>(w, "cmdProtokoll")->isEnabled());
+        w.grab().save(QStringLiteral(MIXTHERM_APP_DIR "/../frmBatchDist.png"));
+
+        // Without the simulator in the program folder the run says so and does nothing else.
+        QTest::mouseClick(Control<QPushButton>(w, "cmdCalc"), Qt::LeftButton);
+        QCOMPARE(msg_.boxes.size(), size_t{1});
+        QCOMPARE(msg_.boxes[0].text, std::string("... module DOZEZADO.EXE not found "));
+
+        // Enter in the residual-content box goes back to the plates.
+        w.activateWindow();
+        auto* rest = Control<QLineEdit>(w, "txtKol_4");
+        rest->setFocus();
+        QTest::keyClick(rest, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(w, "txtKol_0"));
+
+        // The log window of this window, with one recorded row.
+        s_.dist.nDistProtSpalten = 5;
+        s_.dist.aProtZeile = {0, 20, 25, 0.2f, 0.3f, 0.5f};
+        s_.calc.sProtDatei = "LOGTEST.CSV";
+        shell_.loaded = {"frmBatchDist"};
+        auto* log = new frmDistProtokoll(s_, &w);
+        log->setAttribute(Qt::WA_DeleteOnClose);
+        log->show();
+        QVERIFY(!Control<QPushButton>(*log, "cmdOpenNew")->isEnabled());
+        QTest::mouseClick(Control<QPushButton>(*log, "cmdProtokoll"), Qt::LeftButton);
+        QVERIFY(Control<QPushButton>(*log, "cmdOpenNew")->isEnabled());
+        log->grab().save(QStringLiteral(MIXTHERM_APP_DIR "/../frmDistProtokoll.png"));
+        QTest::mouseClick(Control<QPushButton>(*log, "cmdClose"), Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("#row\tRR\t NTP\tn(1),SP")));
+        QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/LOGTEST.CSV")));
+        QVERIFY(Control<QPushButton>(w, "cmdProtokoll")->isEnabled());
+        w.close();
+        QCOMPARE(s_.dist.bBatchModus, kFalse);
+    }
+};
+
+QTEST_MAIN(BatchWindowTest)
+#include "frmBatchDist_uitest.moc"

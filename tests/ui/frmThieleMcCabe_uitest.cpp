@@ -1,0 +1,121 @@
+// The McCabe-Thiele design window driven through its named controls on the offscreen platform.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "distillation/frmThieleMcCabe.h"
+#include "support/DestBinaer.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+
+class ThieleMcCabeWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    ProgramState s_;
+    test::RecordingMessages msg_;
+    test::RecordingShell shell_;
+
+    // An ideal binary of relative volatility 2.5 at normal pressure, component 2 the lighter.
+    void Binaer() {
+        test::IdealBinaer(s_, 2.5);
+        s_.dist.bMcCabeBatch = kFalse;
+    }
+    template <typename T>
+    static T* Control(QWidget& w, const char* name) {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        if (!c) qFatal("control %s missing", name);
+        return c;
+    }
+
+  private slots:
+    void initTestCase() {
+        s_.ui.msg = &msg_;
+        s_.ui.shell = &shell_;
+    }
+
+    void designByTheControls() {
+        Binaer();
+        DiagrammAblage diagramm(s_);
+        diagramm.OpenDiagram(6);
+        frmThieleMcCabe w(s_, diagramm);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("No. of theor.plates (McCabe-Thiele)"));
+        auto* rr = Control<QLineEdit>(w, "txtX_3");
+        QCOMPARE(rr->text(), QStringLiteral(" 1E+10"));
+        QVERIFY(!Control<QPushButton>(w, "cmdProtokoll")->isEnabled());
+        QVERIFY(Control<QRadioButton>(w, "OptKontDest_0")->isChecked());
+        QVERIFY(!Control<QCheckBox>(w, "chkHLV")->isEnabled());
+
+        // Typed: the comma becomes a point, letters are swallowed, the third decimal is cut.
+        rr->selectAll();
+        QTest::keyClicks(rr, QStringLiteral("1,2x39"));
+        QCOMPARE(rr->text(), QStringLiteral("1.23"));
+        QCOMPARE(s_.dist.fRuecklauf, 1.23f);
+
+        QTest::mouseClick(Control<QPushButton>(w, "cmdCalc"), Qt::LeftButton);
+        QVERIFY2(msg_.boxes.empty(), msg_.boxes.empty() ? "" : msg_.boxes.back().text.c_str());
+        QCOMPARE(Control<QLabel>(w, "lblX_5")->text(), QStringLiteral(" 1.1"));
+        QVERIFY(Control<QLabel>(w, "lblX_8")->text().endsWith(QStringLiteral(" theor. plates (UC)")));
+        QVERIFY(Control<QLabel>(w, "lblX_9")->text().endsWith(QStringLiteral(" theor. plates (LC)")));
+        QVERIFY(Control<QLabel>(w, "lblX_12")->text().endsWith(QStringLiteral(" K")));
+        QVERIFY(Control<QLabel>(w, "lblX_7")->text().startsWith(QStringLiteral("(2) = 0.0")));
+        QVERIFY(Control<QPushButton>(w, "cmdProtokoll")->isEnabled());
+        QVERIFY(!s_.dist.aMcCabeSerien[28].aPunkte.empty());
+        w.grab().save(QStringLiteral(MIXTHERM_APP_DIR "/../frmThieleMcCabe_continuous.png"));
+
+        // Batch operation hides the feed and offers the curved line.
+        // A radio button reacts on its indicator and text only, not on the free rest of its width.
+        QTest::mouseClick(Control<QRadioButton>(w, "OptKontDest_1"), Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(!Control<QLineEdit>(w, "txtX_1")->isVisible());
+        QVERIFY(Control<QLabel>(w, "lblX_15")->isVisible());
+        QVERIFY(Control<QCheckBox>(w, "chkHLV")->isEnabled());
+        QCOMPARE(Control<QLabel>(w, "lblX_8")->text(), QStringLiteral("0 theor. plates"));
+        // The switch leaves the box as it was: unchecked, the design below uses the straight line.
+        QVERIFY(!Control<QCheckBox>(w, "chkHLV")->isChecked());
+        rr->selectAll();
+        QTest::keyClicks(rr, QStringLiteral("20"));
+        QTest::mouseClick(Control<QPushButton>(w, "cmdCalc"), Qt::LeftButton);
+        QVERIFY2(msg_.boxes.empty(), msg_.boxes.empty() ? "" : msg_.boxes.back().text.c_str());
+        QVERIFY(!s_.dist.aMcCabeSerien[27].aPunkte.empty());
+        QCOMPARE(s_.dist.bMitHLV, kFalse);
+        QVERIFY(!s_.dist.aMcCabeSerien[30].aPunkte.empty());
+        w.grab().save(QStringLiteral(MIXTHERM_APP_DIR "/../frmThieleMcCabe_batch.png"));
+
+        // A bottom above the top is refused with the box, the inputs stay.
+        auto* sumpf = Control<QLineEdit>(w, "txtX_2");
+        sumpf->selectAll();
+        QTest::keyClicks(sumpf, QStringLiteral("0.97"));
+        QTest::mouseClick(Control<QPushButton>(w, "cmdCalc"), Qt::LeftButton);
+        QCOMPARE(msg_.boxes.size(), size_t{1});
+        QCOMPARE(msg_.boxes[0].title, std::string("Execution not possible"));
+        QCOMPARE(sumpf->text(), QStringLiteral("0.97"));
+
+        // "Close <ESC>" leaves McCabe-Thiele mode and closes the diagram.
+        QTest::mouseClick(Control<QPushButton>(w, "cmdClose"), Qt::LeftButton);
+        QCOMPARE(s_.dist.bThieleMcCabe, kFalse);
+        QVERIFY(!diagramm.IsLoaded());
+        QVERIFY(!w.isVisible());
+    }
+
+    void enterMovesToTheNextVisibleBox() {
+        Binaer();
+        DiagrammAblage diagramm(s_);
+        frmThieleMcCabe w(s_, diagramm);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        auto* top = Control<QLineEdit>(w, "txtX_0");
+        top->setFocus();
+        QTest::keyClick(top, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(w, "txtX_1"));
+        QCOMPARE(top->text(), QStringLiteral("0.95"));
+    }
+};
+
+QTEST_MAIN(ThieleMcCabeWindowTest)
+#include "frmThieleMcCabe_uitest.moc"

@@ -25,9 +25,9 @@ void TpxInputErsatz(ProgramState& s) {
     const bool batch = s.dist.bBatchModus != kFalse;
     std::string text = StrDouble(s.diag.dSystemP > 0 ? s.diag.dSystemP : 101.325);
     const std::string prompt = batch ? "  Pressure on top of the column:" : "Pressure of the column p/kPa:";
-    s.dist.bTpxInputCancel = kFalse;
+    s.diag.bTpxInputCancel = kFalse;
     if (!s.ui.msg->Input(prompt + " (kPa)", "Pressure", text) || !(ValComma(text) > 0)) {
-        s.dist.bTpxInputCancel = kTrue;
+        s.diag.bTpxInputCancel = kTrue;
         return;
     }
     s.diag.dSystemP = ValComma(text);
@@ -45,7 +45,7 @@ void mnuThiele_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDial
     s.diag.iIsoModus = 2;
     FensterSchliessen(s, diagramm);
     tpxInput(s);
-    if (s.dist.bTpxInputCancel == kFalse) {
+    if (s.diag.bTpxInputCancel == kFalse) {
         diagramm.OpenDiagram(6);
         s.ui.shell->ShowForm("frmThieleMcCabe");
     }
@@ -64,7 +64,7 @@ void mnuBatchDist_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputD
     s.diag.bRealKurve = kTrue;
     FensterSchliessen(s, diagramm);
     tpxInput(s);
-    if (s.dist.bTpxInputCancel == kFalse) s.ui.shell->ShowForm("frmBatchDist");
+    if (s.diag.bTpxInputCancel == kFalse) s.ui.shell->ShowForm("frmBatchDist");
     ProtokollMatrix(s, s.mix.nKomp + (s.mix.nKomp + 5) * s.dist.nDestFraktionen + 2);
 }
 

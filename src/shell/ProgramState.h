@@ -221,7 +221,6 @@ struct DistillationData {
     Array2D<float> aProtMatrix;
     // Batch-distillation inputs (0 = the batch window's default).
     float fBatchRR = 0, fDruckverlustBoden = 0, fBatchEpsilon = 0, fBatchMaxIter = 0, fBatchDauer = 0;
-    float fBatchTMin = 0, fBatchTMax = 0;  // temperature range of the last batch run, for its diagram
     int16_t nTheorBoeden = 0, iRestProzent = 0;
 
     // McCabe-Thiele design: inputs, operating lines and the construction's results (compositions of the
@@ -248,12 +247,10 @@ struct DistillationData {
     std::vector<DiagrammSerie> aMcCabeSerien = std::vector<DiagrammSerie>(36);
     Flag bKurve2Frei = kTrue;  // curve slot 2 of the diagram is free
 
-    // Batch distillation: results read back from the simulator, the curve buffer of the diagram and the
-    // pressure dialog's answer.
+    // Batch distillation: results read back from the simulator and the curve buffer of the diagram.
     int16_t nBatchSchritte = 0;
     Array2D<KurvenPunktRec> aBatchKurven;  // curve 0..nKomp-1, step 0..nBatchSchritte
     float fBatchTMin = 0, fBatchTMax = 0;
-    Flag bTpxInputCancel = kFalse;
 };
 
 // Options and units.

@@ -22,7 +22,7 @@ struct Menue : ::testing::Test {
         typBeimDialog = st.diag.iDiagrammTyp;
         modusBeimDialog = st.diag.iIsoModus;
         st.diag.dSystemP = 50;
-        st.dist.bTpxInputCancel = ToFlag(abbrechen);
+        st.diag.bTpxInputCancel = ToFlag(abbrechen);
     };
 };
 

@@ -109,6 +109,8 @@ struct ModelData {
     int16_t iGEKombiIndex = 0;      // model window's list position of the activity-coefficient model; kept by the last session
     float fTParEinheit = 0;         // K, temperature of the unit conversions of binary parameters
     Flag bSkipUmrechnung = kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
+    // The models before a fitting started; the fitting window restores them when it fails.
+    int16_t iGEModellVorFit = 0, iGEMixRuleModellVorFit = 0;
 };
 
 // Results of the last property and equilibrium calculation, and the solvers' work vectors.
@@ -139,6 +141,7 @@ struct ExpData {
     std::string sExpDateiTitel, sExpKommentar1, sExpKommentar2;
     Flag bExpKompGetauscht = kFalse;
     Flag bExpPasstZuProjekt = kFalse;
+    Flag bExpGeaendert = kFalse;  // the points differ from the file they came from
 };
 
 // Diagram state.
@@ -178,6 +181,8 @@ struct DiagramData {
     std::string sKurvenStatus;                     // status text of the last curve
     Flag bDrawCurveNow = kFalse;
     Flag bTpxInputCancel = kFalse;
+    // 0: the diagram window takes the rectangle kept for diagrams from the main menu.
+    Flag iGraph2DRechteck = kFalse;
 };
 
 // Single-point calculations and the CSV result log.

@@ -61,7 +61,11 @@ void mdiNUV::RegisterForms() {
 
 QObject* mdiNUV::Control(const QString& name) const {
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot < 0) return controls_.value(name);
+    if (dot < 0) {
+        // A tool window's own caption is set by its name as well.
+        if (QObject* o = controls_.value(name)) return o;
+        return Form(name);
+    }
     QWidget* form = Form(name.left(dot));
     return form ? form->findChild<QObject*>(name.mid(dot + 1)) : nullptr;
 }

@@ -10,8 +10,8 @@ namespace mixtherm {
 namespace {
 
 // Type codes of the menu `graf` by index; 0 marks separators and the entries that open a submenu.
-constexpr int16_t kGrafTyp[32] = {1,  3,   0,  4,   6,  0,  41, 0,  7,  0,   800, 9,   87,  801, 86,  0,
-                                  100, 500, 0, 0,   0,  0,  0,  15, 16, 17,  0,   0,   0,   181, 182, 183};
+constexpr int16_t kGrafTyp[32] = {1,   3,   0, 4, 6, 0, 41, 0,  7,  0,  800, 9, 87, 801, 86,  0,
+                                  100, 500, 0, 0, 0, 0, 0,  15, 16, 17, 0,   0, 0,  181, 182, 183};
 
 // The entries that open a submenu already fix the condition of what follows (Gibbs functions isothermal).
 int16_t SubmenueBedingung(int index) {

@@ -15,9 +15,9 @@
 #include <QWidgetAction>
 #include <algorithm>
 
-#include "models/frmVModell.h"
 #include "calc/frmCalcInput.h"
 #include "diagram/curves/OpenDiagram.h"
+#include "models/frmVModell.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
@@ -209,7 +209,8 @@ void mdiNUV::BuildMenus() {
     QAction* fit = AddAction(daten, "mnuFit", "Fitting of k(ij) or GE-model parameters on exper. data");
     fit->setVisible(false);
     on(fit, [this] { mnuFit_Click(s_); });
-    on(AddAction(daten, "mnuKonsTest", "Consistency test for experimental data"), [this] { mnuKonsTest_Click(s_); });
+    on(AddAction(daten, "mnuKonsTest", "Consistency test for experimental data"),
+       [this] { mnuKonsTest_Click(s_); });
     daten->addSeparator();
     connect(AddAction(daten, "mnuOUnif", "Table of the Original-UNIFAC groups"), &QAction::triggered, this,
             &mdiNUV::ShowOUnifacTable);
@@ -411,7 +412,8 @@ void mdiNUV::BuildToolbar() {
                     mnuSubEdit_Click(s_, 1);
                     // The button opens the editor on its second page.
                     if (QWidget* f = Form(QStringLiteral("frmBankEdit")))
-                        if (auto* tab = f->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tab->setCurrentIndex(1);
+                        if (auto* tab = f->findChild<QTabWidget*>(QStringLiteral("SSTab1")))
+                            tab->setCurrentIndex(1);
                 });
             } else if (b.index == 26) {
                 connect(a, &QAction::triggered, this, &mdiNUV::mnuProjectStatus_Click);

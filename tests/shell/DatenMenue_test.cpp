@@ -77,8 +77,9 @@ TEST(ExperimentalData, NewInputAsksBeforeDroppingPoints) {
     EXPECT_TRUE(mnuExpInput_Click(p.s));
     ASSERT_EQ(p.msg.boxes.size(), 2u);
     EXPECT_EQ(p.msg.boxes[1].title, "WARNING");
-    EXPECT_EQ(p.msg.boxes[1].text,
-              "Input of new data expected;\r\nthe existing data set will be removed.\r\n\r\nDo you want this?");
+    EXPECT_EQ(
+        p.msg.boxes[1].text,
+        "Input of new data expected;\r\nthe existing data set will be removed.\r\n\r\nDo you want this?");
     EXPECT_EQ(p.s.exp.nExpPunkte, 0);
     EXPECT_EQ(p.s.exp.bExpNeuEingabe, kTrue);
     EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
@@ -215,8 +216,8 @@ TEST(MainWindowActivation, DerivativeEntriesFollowTheModelAndEditingFollowsTheDa
         int16_t model;
         int16_t points;
         bool derivatives, edit;
-    } rows[] = {{-1, 0, false, false}, {0, 0, false, false},  {1, 1, true, true},   {4, 0, true, false},
-                {5, 9, true, true},    {19, 0, true, false},  {20, 2, false, true}, {21, 0, false, false}};
+    } rows[] = {{-1, 0, false, false}, {0, 0, false, false}, {1, 1, true, true},   {4, 0, true, false},
+                {5, 9, true, true},    {19, 0, true, false}, {20, 2, false, true}, {21, 0, false, false}};
     for (const auto& r : rows) {
         FakeProgram p;
         p.s.model.iGEModell = r.model;

@@ -43,12 +43,12 @@ struct GrafRow {
     bool mixGap;
 };
 constexpr GrafRow kGrafTable[] = {
-    {0, 1, 1, "px", true},          {1, 1, 3, "xx", true},          {3, 2, 4, "Tx", true},
-    {4, 2, 6, "xx", true},          {6, 0, 41, "Tx", false},        {8, 3, 7, "pT", false},
-    {10, 1, 800, kUnchanged, false}, {11, 1, 9, "fx", false},        {12, 0, 87, "00", false},
-    {13, 1, 801, kUnchanged, false}, {14, 1, 86, "ff", false},       {16, 1, 100, kUnchanged, false},
-    {17, 1, 500, kUnchanged, false}, {23, 1, 15, "Ex", true},        {24, 1, 16, "Ex", true},
-    {25, 1, 17, "Cx", true},        {29, 1, 181, "rx", false},      {30, 2, 182, "rx", false},
+    {0, 1, 1, "px", true},           {1, 1, 3, "xx", true},     {3, 2, 4, "Tx", true},
+    {4, 2, 6, "xx", true},           {6, 0, 41, "Tx", false},   {8, 3, 7, "pT", false},
+    {10, 1, 800, kUnchanged, false}, {11, 1, 9, "fx", false},   {12, 0, 87, "00", false},
+    {13, 1, 801, kUnchanged, false}, {14, 1, 86, "ff", false},  {16, 1, 100, kUnchanged, false},
+    {17, 1, 500, kUnchanged, false}, {23, 1, 15, "Ex", true},   {24, 1, 16, "Ex", true},
+    {25, 1, 17, "Cx", true},         {29, 1, 181, "rx", false}, {30, 2, 182, "rx", false},
     {31, 3, 183, "rT", false},
 };
 
@@ -81,8 +81,8 @@ TEST(DiagramMenu, SubmenuOpenersAndSeparatorsFixOnlyTheCondition) {
     const struct {
         int index;
         int16_t iso;
-    } rows[] = {{19, 1}, {21, 1}, {27, 0}, {2, 0}, {5, 0}, {7, 0}, {9, 0}, {15, 0}, {18, 0},
-                {20, 0}, {22, 0}, {26, 0}, {28, 0}, {-1, 0}, {32, 0}};
+    } rows[] = {{19, 1}, {21, 1}, {27, 0}, {2, 0},  {5, 0},  {7, 0},  {9, 0}, {15, 0},
+                {18, 0}, {20, 0}, {22, 0}, {26, 0}, {28, 0}, {-1, 0}, {32, 0}};
     for (const auto& r : rows) {
         FakeProgram p;
         RecordingAnschluss a(p.s);

@@ -123,6 +123,10 @@ class MainMenusTest : public QObject {
         QVERIFY(!checked("graf2_4"));
         QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(132));
         QCOMPARE(h.s().diag.sAchsenKlasse, std::string("ET"));
+        QMenu* graph2D = Menu(*h.main, "mnuGraph2D");
+        graph2D->popup(QPoint(0, 0));
+        test::Foto(graph2D, QStringLiteral("mnuGraph2D"));
+        graph2D->close();
         // Opening a submenu is a request of type 0 with its condition.
         emit Menu(*h.main, "graf_27")->aboutToShow();
         QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(0));
@@ -178,7 +182,8 @@ class MainMenusTest : public QObject {
         qobject_cast<QAction*>(h.main->Control(QStringLiteral("Toolbar1_22")))->setEnabled(true);
         Trigger(*h.main, "Toolbar1_22");
         QCOMPARE(h.s().mix.iEditKomp, int16_t(1));
-        auto* tab = h.main->Form(QStringLiteral("frmBankEdit"))->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        auto* tab =
+            h.main->Form(QStringLiteral("frmBankEdit"))->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(tab->currentIndex(), 1);
     }
 

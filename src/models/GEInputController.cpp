@@ -472,7 +472,7 @@ void GEInputController::cmdFit_Click() {
     const auto neueDaten = [&] {
         ClearExpData(s_);
         e.sExpDatei.clear();
-        if (mnuExpInput_Click(s_)) s_.ui.shell->ShowForm("frmTpxEdit");
+        mnuExpInput_Click(s_);  // opens the empty editor itself
     };
     if (e.nExpPunkte == 0 &&
         msg.Box(kFrageOhneDaten, kTitleWarning, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes) {

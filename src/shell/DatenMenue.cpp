@@ -119,15 +119,57 @@ void mnuSaveProject_Click(ProgramState& s) {
 }
 
 bool mnuExpInput_Click(ProgramState& s) {
+    ShellView& sh = *s.ui.shell;
     if (s.exp.nExpPunkte > 0) {
         const MsgAnswer a = s.ui.msg->Box(
             "Input of new data expected;\r\nthe existing data set will be removed.\r\n\r\nDo you want this?",
             kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
         if (a != MsgAnswer::Yes) return false;
+        if (sh.IsFormLoaded("frmGEInput")) sh.SetCaption("frmGEInput.Label2", " none");
     }
     s.exp.bExpNeuEingabe = kTrue;
     ClearExpData(s);
     s.exp.sExpDatei.clear();
+    s.exp.bExpGeaendert = kTrue;
+    // A fresh editor: an open one may hold the points just dropped.
+    if (sh.IsFormLoaded("frmTpxEdit")) sh.UnloadForm("frmTpxEdit");
+    sh.ShowForm("frmTpxEdit");
+    return true;
+}
+
+void mnuExpEdit_Click(ProgramState& s) {
+    const int16_t n = s.exp.nExpPunkte;
+    if (n < 1) return;
+    s.exp.bExpNeuEingabe = kFalse;
+    s.ui.shell->ShowForm("frmTpxEdit");
+    const std::string zeilen = std::to_string(n);
+    std::string caption;
+    if (s.exp.sExpDatei.size() < 2) {
+        caption = "Edit exper. data (noz yet saved) (" + zeilen + " data lines)";
+    } else {
+        const std::string& pfad = s.exp.sExpDatei;
+        const size_t slash = pfad.find_last_of("\\/");
+        s.exp.sExpDateiTitel = slash == std::string::npos ? pfad : pfad.substr(slash + 1);
+        caption = "Edit data from " + KuerzePfad(s.exp.sExpDateiTitel, 55) + " (" + zeilen + " Data lines)";
+    }
+    s.ui.shell->SetCaption("frmTpxEdit", caption);
+}
+
+bool mnuFit_Click(ProgramState& s) {
+    CheckExpDataMatch(s, s.exp.bExpPasstZuProjekt);
+    if (s.exp.bExpPasstZuProjekt == kFalse) {
+        const MsgAnswer a = s.ui.msg->Box(
+            "The substances of this project don't match up\r\nto the experimental data loaded.\r\n\r\n"
+            "Perform the fitting anyway?",
+            kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
+        if (a != MsgAnswer::Yes) return false;
+    }
+    s.model.iGEModellVorFit = s.model.iGEModell;
+    s.model.iGEMixRuleModellVorFit = s.model.iGEMixRuleModell;
+    ShellView& sh = *s.ui.shell;
+    if (sh.IsFormLoaded("frmFitting")) sh.UnloadForm("frmFitting");
+    sh.ShowForm("frmFitting");
+    if (s.exp.bFitOK != kFalse) sh.ShowForm("frmVModell");
     return true;
 }
 
@@ -140,8 +182,12 @@ bool mnuKonsTest_Click(ProgramState& s) {
         if (s.exp.aExpPunkte[i].xV2 == -1) withoutVapour = true;
     }
     if (sumL != 0 && sumV > 0 && !withoutVapour) {
+        // The test fits Redlich-Kister parameters and shows their deviations.
         s.exp.bKonsistenzTest = kTrue;
         s.model.iGEModell = 4;
+        s.model.iGEModellVorFit = 4;
+        s.model.iGEMixRuleModellVorFit = s.model.iGEMixRuleModell;
+        s.ui.shell->ShowForm("frmFitting");
         return true;
     }
     s.ui.msg->Error(
@@ -149,6 +195,11 @@ bool mnuKonsTest_Click(ProgramState& s) {
         "given. ");
     s.exp.bKonsistenzTest = kFalse;
     return false;
+}
+
+void mnuSubEdit_Click(ProgramState& s, int index) {
+    s.mix.iEditKomp = static_cast<int16_t>(index);
+    s.ui.shell->ShowForm("frmBankEdit");
 }
 
 void mnuDaten_Click(ProgramState& s) {
@@ -171,15 +222,22 @@ void MDIForm_Activate(ProgramState& s) {
     s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
 }
 
-bool KeineParameterMeldung(ProgramState& s) {
+bool KeineParameter(const ProgramState& s) {
     const BinaryParams& P = s.model.ParBinaer;
-    const bool needs = s.model.iGEModell > 0 && s.model.iGEModell < 20;
     const int set = s.model.iParSet;
-    const bool none = P.UBoundKomp() < 2 || set < 1 || set > BinaryParams::kSets || P(set, 1, 1, 2) == 0;
-    if (!(needs && none)) return false;
+    return P.UBoundKomp() < 2 || set < 1 || set > BinaryParams::kSets || P(set, 1, 1, 2) == 0;
+}
+
+void ZeigeKeineParameter(ProgramState& s) {
     s.ui.msg->Error(
         "No parameters are available for the selected GE model.\r\n\r\nIf suitable experimental data is "
         "available,\r\nperform a fitting now.");
+}
+
+bool KeineParameterMeldung(ProgramState& s) {
+    const bool needs = s.model.iGEModell > 0 && s.model.iGEModell < 20;
+    if (!(needs && KeineParameter(s))) return false;
+    ZeigeKeineParameter(s);
     return true;
 }
 

@@ -28,18 +28,35 @@ void mnuSaveProject_Click(ProgramState& s);
 // the data situation allows.
 void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarButtons);
 
-// New experimental data: asks before existing points are dropped; true when the editor is to open.
+// New experimental data: asks before existing points are dropped, then opens an empty T-p-x editor;
+// false when the user kept the points.
 bool mnuExpInput_Click(ProgramState& s);
 
+// View or edit the loaded points in the T-p-x editor, captioned with their file and count.
+void mnuExpEdit_Click(ProgramState& s);
+
+// Parameter fitting: asks when the loaded data belong to other substances, remembers the models for a
+// failed fitting and opens the fitting window; false when the user declined.
+bool mnuFit_Click(ProgramState& s);
+
 // The consistency test's precondition: liquid and vapour compositions of every point. Sets
-// bKonsistenzTest and, when it holds, switches to the Redlich-Kister model of the test.
+// bKonsistenzTest and, when it holds, switches to the Redlich-Kister model of the test and opens the
+// fitting window.
 bool mnuKonsTest_Click(ProgramState& s);
+
+// Database editor for component `index` (1..10; the toolbar's button passes 1).
+void mnuSubEdit_Click(ProgramState& s, int index);
 
 // Opening the Data menu: the fitting, editing and consistency-test entries by the loaded data.
 void mnuDaten_Click(ProgramState& s);
 
 // Activation of the main window: derivative entries by the model, the editing entries by the data.
 void MDIForm_Activate(ProgramState& s);
+
+// True when parameter 1 of the pair (1, 2) of the active parameter set is zero (or there is no such set).
+bool KeineParameter(const ProgramState& s);
+// The no-parameters message of the calculation and diagram menus.
+void ZeigeKeineParameter(ProgramState& s);
 
 // True when the chosen activity-coefficient model needs binary parameters and the active set has none
 // for the pair (1, 2); the message is then shown.

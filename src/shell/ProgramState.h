@@ -109,6 +109,8 @@ struct ModelData {
     int16_t iGEKombiIndex = 0;      // model window's list position of the activity-coefficient model; kept by the last session
     float fTParEinheit = 0;         // K, temperature of the unit conversions of binary parameters
     Flag bSkipUmrechnung = kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
+    // The models before a fitting started; the fitting window restores them when it fails.
+    int16_t iGEModellVorFit = 0, iGEMixRuleModellVorFit = 0;
 };
 
 // Results of the last property and equilibrium calculation, and the solvers' work vectors.
@@ -141,6 +143,7 @@ struct ExpData {
     Flag bExpPasstZuProjekt = kFalse;
     // Source of the points in aExternPunkte: 1 the X-Y editor, 2 the editor of experimental data.
     int16_t iExternQuelle = 0;
+    Flag bExpGeaendert = kFalse;  // the points differ from the file they came from
 };
 
 // The X-Y editor: its point count and the last X-Y file loaded or saved (its folder is sXYVerz).

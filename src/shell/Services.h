@@ -79,6 +79,8 @@ class ShellView {
     virtual void SetEnabled(const std::string& control, bool on) = 0;
     virtual void SetVisible(const std::string& control, bool on) = 0;
     virtual void SetCaption(const std::string& control, const std::string& caption) = 0;
+    // The check mark of a menu entry.
+    virtual void SetChecked(const std::string& /*control*/, bool /*on*/) {}
     // Background colour 0x00BBGGRR, or -1 for the system's button face.
     virtual void SetBackColor(const std::string& control, int32_t rgb) = 0;
     // Opens help topic `topic` of the program's help.

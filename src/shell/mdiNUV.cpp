@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -10,17 +11,20 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWidgetAction>
 #include <algorithm>
 
-#include "models/frmVModell.h"
 #include "calc/frmCalcInput.h"
-#include "expdata/frmXYEdit.h"
+#include "diagram/curves/OpenDiagram.h"
 #include "distillation/frmDestFenster.h"
+#include "expdata/frmXYEdit.h"
+#include "models/frmVModell.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
 #include "shell/ProgrammStart.h"
+#include "shell/Umrechner.h"
 #include "shell/frmPhantom1.h"
 #include "shell/frmTextEdit.h"
 #include "substances/frmStoffwahl.h"
@@ -61,7 +65,11 @@ void mdiNUV::RegisterForms() {
 
 QObject* mdiNUV::Control(const QString& name) const {
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot < 0) return controls_.value(name);
+    if (dot < 0) {
+        // A tool window's own caption is set by its name as well.
+        if (QObject* o = controls_.value(name)) return o;
+        return Form(name);
+    }
     QWidget* form = Form(name.left(dot));
     return form ? form->findChild<QObject*>(name.mid(dot + 1)) : nullptr;
 }
@@ -162,9 +170,7 @@ const char* const kSubEdit[10] = {"subst.1",  "subst. 2", "subst. 3", "subst. 4"
 }  // namespace
 
 void mdiNUV::BuildMenus() {
-    auto later = [this](QAction* a, const QString& what) {
-        connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
-    };
+    auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, handler); };
 
     QMenu* daten = AddMenu(nullptr, QStringLiteral("mnuDaten"), QStringLiteral(" Data..."));
     connect(daten, &QMenu::aboutToShow, this, [this] { mnuDaten_Click(s_); });
@@ -189,17 +195,26 @@ void mdiNUV::BuildMenus() {
     diagnose->setEnabled(false);
     connect(diagnose, &QAction::triggered, this, &mdiNUV::mnuDatenStatus_Click);
     daten->addSeparator();
-    AddAction(daten, "mnuExpInput", "Editor for exper. T-p-x data       NEW (Enter | Load *.EX5)")
-        ->setEnabled(false);
-    AddAction(daten, "mnuExpEdit", "Editor for exper. T-p-x Data     (View | Edit) ")->setEnabled(false);
-    connect(AddAction(daten, "mnuEditXY", "Editor for X-Y data                (Load *.XY| Input | Edit)"),
-            &QAction::triggered, this, [this] { ShowForm("frmXYEdit"); });
+    QAction* expInput =
+        AddAction(daten, "mnuExpInput", "Editor for exper. T-p-x data       NEW (Enter | Load *.EX5)");
+    expInput->setEnabled(false);
+    on(expInput, [this] { mnuExpInput_Click(s_); });
+    QAction* expEdit = AddAction(daten, "mnuExpEdit", "Editor for exper. T-p-x Data     (View | Edit) ");
+    expEdit->setEnabled(false);
+    on(expEdit, [this] { mnuExpEdit_Click(s_); });
+    on(AddAction(daten, "mnuEditXY", "Editor for X-Y data                (Load *.XY| Input | Edit)"),
+       [this] { ShowForm("frmXYEdit"); });
     daten->addSeparator();
     QMenu* edit = AddMenu(daten, QStringLiteral("mnuEdit"), QStringLiteral("Database Editor for ..."));
     edit->menuAction()->setEnabled(false);
-    for (int i = 1; i <= 10; ++i) AddAction(edit, QStringLiteral("mnuSubEdit_%1").arg(i), kSubEdit[i - 1]);
-    AddAction(daten, "mnuFit", "Fitting of k(ij) or GE-model parameters on exper. data")->setVisible(false);
-    later(AddAction(daten, "mnuKonsTest", "Consistency test for experimental data"), "The consistency test");
+    for (int i = 1; i <= 10; ++i)
+        on(AddAction(edit, QStringLiteral("mnuSubEdit_%1").arg(i), kSubEdit[i - 1]),
+           [this, i] { mnuSubEdit_Click(s_, i); });
+    QAction* fit = AddAction(daten, "mnuFit", "Fitting of k(ij) or GE-model parameters on exper. data");
+    fit->setVisible(false);
+    on(fit, [this] { mnuFit_Click(s_); });
+    on(AddAction(daten, "mnuKonsTest", "Consistency test for experimental data"),
+       [this] { mnuKonsTest_Click(s_); });
     daten->addSeparator();
     connect(AddAction(daten, "mnuOUnif", "Table of the Original-UNIFAC groups"), &QAction::triggered, this,
             &mdiNUV::ShowOUnifacTable);
@@ -223,21 +238,7 @@ void mdiNUV::BuildMenus() {
     modell->setEnabled(false);
     connect(modell, &QAction::triggered, this, [this] { ShowForm("frmVModell"); });
 
-    QMenu* graph2D =
-        AddMenu(nullptr, QStringLiteral("mnuGraph2D"), QStringLiteral("&2D Diagrams(binary))..."));
-    graph2D->menuAction()->setEnabled(false);
-    for (int i = 0; i < 32; ++i) {
-        const QString name = QStringLiteral("graf_%1").arg(i);
-        if (i == 19 || i == 21 || i == 27) {
-            QMenu* sub = AddMenu(graph2D, name, kGrafCaptions[i]);
-            const char* const* captions = i == 19 ? kGraf2 : i == 21 ? kGraf1 : kGraf3;
-            const int count = i == 27 ? 6 : 8;
-            const QString subName = i == 19 ? "graf2_%1" : i == 21 ? "graf1_%1" : "graf3_%1";
-            for (int k = 0; k < count; ++k) AddAction(sub, subName.arg(k), captions[k]);
-        } else {
-            AddAction(graph2D, name, kGrafCaptions[i]);
-        }
-    }
+    BuildGraph2DMenu();
     QMenu* graph3D = AddMenu(nullptr, QStringLiteral("mnuGraph3D"), QStringLiteral("Diagram 3D (binary)..."));
     graph3D->menuAction()->setVisible(false);
     graph3D->menuAction()->setEnabled(false);
@@ -267,7 +268,7 @@ void mdiNUV::BuildMenus() {
     connect(options, &QAction::triggered, this, &mdiNUV::mnuOptions_Click);
     QAction* umrex = menuBar()->addAction(QStringLiteral("Unit Converter"));
     Register(QStringLiteral("mnuUmrex"), umrex);
-    later(umrex, "The unit converter");
+    on(umrex, [this] { mnuUmrex_Click(s_, starter_); });
 
     QMenu* window = AddMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Windows"));
     connect(window, &QMenu::aboutToShow, this, [this, window] {
@@ -310,6 +311,61 @@ void mdiNUV::BuildMenus() {
     press(AddAction(erase2, "mnuSubDelLine2", "remove marked line(s)"), "cmdErase");
 }
 
+void mdiNUV::BuildGraph2DMenu() {
+    QMenu* graph2D =
+        AddMenu(nullptr, QStringLiteral("mnuGraph2D"), QStringLiteral("&2D Diagrams(binary))..."));
+    graph2D->menuAction()->setEnabled(false);
+    connect(graph2D, &QMenu::aboutToShow, this, [this, graph2D] {
+        if (!mnuGraph2D_Click(s_)) QMetaObject::invokeMethod(graph2D, &QMenu::close, Qt::QueuedConnection);
+    });
+    for (int i = 0; i < 32; ++i) {
+        const QString name = QStringLiteral("graf_%1").arg(i);
+        if (i != 19 && i != 21 && i != 27) {
+            QAction* a = AddAction(graph2D, name, kGrafCaptions[i]);
+            connect(a, &QAction::triggered, this, [this, i] { graf_Click(s_, i, *this); });
+            continue;
+        }
+        // Opening a submenu is itself a request of type 0 that fixes the condition.
+        QMenu* sub = AddMenu(graph2D, name, kGrafCaptions[i]);
+        connect(sub, &QMenu::aboutToShow, this, [this, i] { graf_Click(s_, i, *this); });
+        const int submenu = i == 19 ? 2 : i == 21 ? 1 : 3;
+        const char* const* captions = submenu == 2 ? kGraf2 : submenu == 1 ? kGraf1 : kGraf3;
+        const int count = submenu == 3 ? 6 : 8;
+        for (int k = 0; k < count; ++k) {
+            QAction* a = AddAction(sub, QStringLiteral("graf%1_%2").arg(submenu).arg(k), captions[k]);
+            if (a->isSeparator()) continue;
+            a->setCheckable(true);
+            connect(a, &QAction::triggered, this, [this, submenu, k] {
+                if (submenu == 3)
+                    graf3_Click(s_, k, *this);
+                else
+                    graf12_Click(s_, submenu, k, *this);
+            });
+        }
+    }
+}
+
+void mdiNUV::ZeigeTpxInput() {
+    auto* dialog = qobject_cast<QDialog*>(LoadFormWidget(QStringLiteral("frmTpxInput")));
+    if (!dialog) {
+        NotYetAvailable(QStringLiteral("The diagram parameter dialog"));
+        s_.diag.bTpxInputCancel = kTrue;
+        return;
+    }
+    dialog->exec();
+    // Every request loads the dialog afresh, as its load resets the cancel flag.
+    UnloadForm("frmTpxInput");
+}
+
+void mdiNUV::OeffneDiagramm(int16_t& iTyp) {
+    DiagramWindowPort* port = diagramWindow_ ? diagramWindow_() : nullptr;
+    if (!port) {
+        NotYetAvailable(QStringLiteral("The diagram window"));
+        return;
+    }
+    OpenDiagram(s_, iTyp, *port);
+}
+
 void mdiNUV::BuildToolbar() {
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -321,19 +377,17 @@ void mdiNUV::BuildToolbar() {
         int index;
         QStyle::StandardPixmap icon;
         const char* tip;
-        const char* what;
     };
     const Button buttons[] = {
-        {2, QStyle::SP_FileIcon, " new project ", "A new project"},
-        {4, QStyle::SP_BrowserReload, " load last session", "Loading the last session"},
-        {6, QStyle::SP_DialogOpenButton, " load an existing project  ", "Loading a project"},
-        {8, QStyle::SP_DialogSaveButton, " save the current project ", "Saving a project"},
-        {14, QStyle::SP_FileDialogNewFolder, " experimental data NEW", "The experimental-data editor"},
-        {16, QStyle::SP_FileDialogDetailedView, "  Editor for exper. data, Fitting  ",
-         "The experimental-data editor"},
-        {20, QStyle::SP_FileDialogListView, " X-Y Editor  ", "The X-Y editor"},
-        {22, QStyle::SP_DriveHDIcon, " Database Editor, List of synonyms ", "The database editor"},
-        {26, QStyle::SP_MessageBoxInformation, " Project Info ", "The project status report"},
+        {2, QStyle::SP_FileIcon, " new project "},
+        {4, QStyle::SP_BrowserReload, " load last session"},
+        {6, QStyle::SP_DialogOpenButton, " load an existing project  "},
+        {8, QStyle::SP_DialogSaveButton, " save the current project "},
+        {14, QStyle::SP_FileDialogNewFolder, " experimental data NEW"},
+        {16, QStyle::SP_FileDialogDetailedView, "  Editor for exper. data, Fitting  "},
+        {20, QStyle::SP_FileDialogListView, " X-Y Editor  "},
+        {22, QStyle::SP_DriveHDIcon, " Database Editor, List of synonyms "},
+        {26, QStyle::SP_MessageBoxInformation, " Project Info "},
     };
     int next = 0;
     for (int i = 1; i <= 26; ++i) {
@@ -343,7 +397,6 @@ void mdiNUV::BuildToolbar() {
             QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
             a->setToolTip(QString::fromUtf8(b.tip));
             Register(name, a);
-            const QString what = QString::fromUtf8(b.what);
             if (b.index == 2) {
                 connect(a, &QAction::triggered, this, [this] { NeuesProjekt(s_); });
             } else if (b.index == 4 || b.index == 6) {
@@ -359,12 +412,22 @@ void mdiNUV::BuildToolbar() {
                 });
             } else if (b.index == 8) {
                 connect(a, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
-            } else if (b.index == 26) {
-                connect(a, &QAction::triggered, this, &mdiNUV::mnuProjectStatus_Click);
+            } else if (b.index == 14) {
+                connect(a, &QAction::triggered, this, [this] { mnuExpInput_Click(s_); });
+            } else if (b.index == 16) {
+                connect(a, &QAction::triggered, this, [this] { mnuExpEdit_Click(s_); });
             } else if (b.index == 20) {
                 connect(a, &QAction::triggered, this, [this] { ShowForm("frmXYEdit"); });
-            } else {
-                connect(a, &QAction::triggered, this, [this, what] { NotYetAvailable(what); });
+            } else if (b.index == 22) {
+                connect(a, &QAction::triggered, this, [this] {
+                    mnuSubEdit_Click(s_, 1);
+                    // The button opens the editor on its second page.
+                    if (QWidget* f = Form(QStringLiteral("frmBankEdit")))
+                        if (auto* tab = f->findChild<QTabWidget*>(QStringLiteral("SSTab1")))
+                            tab->setCurrentIndex(1);
+                });
+            } else if (b.index == 26) {
+                connect(a, &QAction::triggered, this, &mdiNUV::mnuProjectStatus_Click);
             }
         } else if (i == 25) {
             // The data-diagnosis button with the traffic-light box over its left end.
@@ -575,6 +638,10 @@ void mdiNUV::SetCaption(const std::string& control, const std::string& caption) 
         b->setText(ToQ(caption));
     else if (auto* w = qobject_cast<QWidget*>(o))
         w->setWindowTitle(ToQ(caption));
+}
+
+void mdiNUV::SetChecked(const std::string& control, bool on) {
+    if (auto* a = qobject_cast<QAction*>(Control(ToQ(control)))) a->setChecked(on);
 }
 
 void mdiNUV::SetBackColor(const std::string& control, int32_t rgb) {

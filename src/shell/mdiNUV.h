@@ -12,12 +12,16 @@
 
 #include "platform/HelpService.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtProgrammStarter.h"
 #include "platform/QtServices.h"
+#include "shell/DiagrammMenue.h"
 #include "shell/ProgramState.h"
 
 namespace mixtherm {
 
-class mdiNUV : public QMainWindow, public ShellView {
+class DiagramWindowPort;
+
+class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss {
     Q_OBJECT
   public:
     static constexpr const char* kCaption =
@@ -54,12 +58,22 @@ class mdiNUV : public QMainWindow, public ShellView {
     void SetEnabled(const std::string& control, bool on) override;
     void SetVisible(const std::string& control, bool on) override;
     void SetCaption(const std::string& control, const std::string& caption) override;
+    void SetChecked(const std::string& control, bool on) override;
     void SetBackColor(const std::string& control, int32_t rgb) override;
     void ShowHelp(int topic) override;
     void ShowForm(const std::string& formName) override;
     void ShowTextEdit(const TextEditRequest& request) override;
     void LoadForm(const std::string& formName) override;
     void PressButton(const std::string& formName, const std::string& button) override;
+
+    // Diagram requests of the menus. The diagram window plugs in here: its registration hands over a
+    // provider of its port, and registers the parameter dialog "frmTpxInput" (a QDialog) as a form
+    // factory. Until then both say that they are not available.
+    using DiagramWindowProvider = std::function<DiagramWindowPort*()>;
+    void SetDiagramWindowProvider(DiagramWindowProvider provider) { diagramWindow_ = std::move(provider); }
+    // DiagrammAnschluss: the parameter dialog shown modally (unloaded when it closes), the dispatcher.
+    void ZeigeTpxInput() override;
+    void OeffneDiagramm(int16_t& iTyp) override;
 
     // The reports and the shell's own windows: data diagnosis, project status, options, UNIFAC groups.
     static int16_t iZeilen(const std::string& text);
@@ -89,6 +103,7 @@ class mdiNUV : public QMainWindow, public ShellView {
 
   private:
     void BuildMenus();
+    void BuildGraph2DMenu();
     void BuildToolbar();
     void RegisterForms();
     void RegisterShellForms();
@@ -105,6 +120,8 @@ class mdiNUV : public QMainWindow, public ShellView {
     QtMessages messages_;
     QtPointer pointer_;
     QtFileDialogs files_;
+    QtProgrammStarter starter_;
+    DiagramWindowProvider diagramWindow_;
     QHash<QString, FormFactory> factories_;
     std::unique_ptr<HelpService> help_;
     QHash<QString, QObject*> controls_;

@@ -64,15 +64,104 @@ TEST(ExperimentalData, NewInputAsksBeforeDroppingPoints) {
     FakeProgram p;
     EXPECT_TRUE(mnuExpInput_Click(p.s));  // nothing to lose: no question
     EXPECT_TRUE(p.msg.boxes.empty());
+    EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmTpxEdit"});
     p.s.exp.nExpPunkte = 3;
+    p.shell.loaded.insert("frmGEInput");
     p.msg.answers = {MsgAnswer::No};
     EXPECT_FALSE(mnuExpInput_Click(p.s));
     EXPECT_EQ(p.s.exp.nExpPunkte, 3);
+    EXPECT_EQ(p.shell.shown.size(), 1u);
+    EXPECT_EQ(p.shell.caption.count("frmGEInput.Label2"), 0u);
     p.msg.answers = {MsgAnswer::Yes};
+    p.s.exp.sExpDatei = "/data/old.EX5";
     EXPECT_TRUE(mnuExpInput_Click(p.s));
+    ASSERT_EQ(p.msg.boxes.size(), 2u);
+    EXPECT_EQ(p.msg.boxes[1].title, "WARNING");
+    EXPECT_EQ(
+        p.msg.boxes[1].text,
+        "Input of new data expected;\r\nthe existing data set will be removed.\r\n\r\nDo you want this?");
     EXPECT_EQ(p.s.exp.nExpPunkte, 0);
     EXPECT_EQ(p.s.exp.bExpNeuEingabe, kTrue);
+    EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
+    EXPECT_TRUE(p.s.exp.sExpDatei.empty());
+    EXPECT_EQ(p.shell.caption.at("frmGEInput.Label2"), " none");
     EXPECT_FALSE(p.shell.enabled.at("Toolbar1_16"));
+    // The editor that showed the old points is closed and opened empty.
+    EXPECT_EQ(p.shell.unloaded, std::vector<std::string>{"frmTpxEdit"});
+    EXPECT_EQ(p.shell.shown.back(), "frmTpxEdit");
+}
+
+TEST(ExperimentalData, ViewingCaptionsTheEditorWithFileAndCount) {
+    const struct {
+        const char* file;
+        int16_t points;
+        const char* caption;  // nullptr: nothing happens
+    } rows[] = {
+        {"", 0, nullptr},
+        {"", 7, "Edit exper. data (noz yet saved) (7 data lines)"},
+        {"x", 7, "Edit exper. data (noz yet saved) (7 data lines)"},
+        {"C:\\daten\\ethanol.EX5", 12, "Edit data from ethanol.EX5 (12 Data lines)"},
+        {"/home/u/water.EX5", 3, "Edit data from water.EX5 (3 Data lines)"},
+    };
+    for (const auto& r : rows) {
+        FakeProgram p;
+        p.s.exp.sExpDatei = r.file;
+        p.s.exp.nExpPunkte = r.points;
+        p.s.exp.bExpNeuEingabe = kTrue;
+        mnuExpEdit_Click(p.s);
+        if (!r.caption) {
+            EXPECT_TRUE(p.shell.shown.empty());
+            EXPECT_EQ(p.s.exp.bExpNeuEingabe, kTrue);
+            continue;
+        }
+        EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmTpxEdit"});
+        EXPECT_EQ(p.shell.caption.at("frmTpxEdit"), r.caption);
+        EXPECT_EQ(p.s.exp.bExpNeuEingabe, kFalse);
+    }
+}
+
+TEST(ExperimentalData, FittingAsksWhenTheDataBelongToOtherSubstances) {
+    FakeProgram p;
+    DimKomponentenArrays(p.s, 2);
+    p.s.mix.nKomp = 2;
+    p.s.mix.iBinKomp1 = 1;
+    p.s.mix.iBinKomp2 = 2;
+    p.s.mix.aStoff[1].CASRN = "64-17-5";
+    p.s.mix.aStoff[2].CASRN = "7732-18-5";
+    p.s.exp.nExpPunkte = 5;
+    p.s.exp.sExpCAS1 = "67-56-1";
+    p.s.exp.sExpCAS2 = "7732-18-5";
+    p.s.model.iGEModell = 2;
+    p.s.model.iGEMixRuleModell = 3;
+    p.shell.loaded.insert("frmFitting");
+    p.msg.answers = {MsgAnswer::No};
+    EXPECT_FALSE(mnuFit_Click(p.s));
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text,
+              "The substances of this project don't match up\r\nto the experimental data loaded.\r\n\r\n"
+              "Perform the fitting anyway?");
+    EXPECT_TRUE(p.shell.shown.empty());
+
+    p.msg.answers = {MsgAnswer::Yes};
+    p.s.exp.bFitOK = kTrue;
+    EXPECT_TRUE(mnuFit_Click(p.s));
+    EXPECT_EQ(p.s.model.iGEModellVorFit, 2);
+    EXPECT_EQ(p.s.model.iGEMixRuleModellVorFit, 3);
+    EXPECT_EQ(p.shell.unloaded, std::vector<std::string>{"frmFitting"});
+    EXPECT_EQ(p.shell.shown, (std::vector<std::string>{"frmFitting", "frmVModell"}));
+
+    // Data of the project's own pair: no question.
+    p.s.exp.sExpCAS1 = "64-17-5";
+    p.msg.boxes.clear();
+    EXPECT_TRUE(mnuFit_Click(p.s));
+    EXPECT_TRUE(p.msg.boxes.empty());
+}
+
+TEST(DatabaseEditor, EntriesChooseTheComponent) {
+    FakeProgram p;
+    mnuSubEdit_Click(p.s, 4);
+    EXPECT_EQ(p.s.mix.iEditKomp, 4);
+    EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmBankEdit"});
 }
 
 TEST(ExperimentalData, ConsistencyTestNeedsBothPhasesOfEveryPoint) {
@@ -91,6 +180,8 @@ TEST(ExperimentalData, ConsistencyTestNeedsBothPhasesOfEveryPoint) {
         p.s.exp.nExpPunkte = static_cast<int16_t>(c.points.size() - 1);
         EXPECT_EQ(mnuKonsTest_Click(p.s), c.ok);
         EXPECT_EQ(p.s.model.iGEModell, c.ok ? 4 : 2);
+        EXPECT_EQ(p.s.model.iGEModellVorFit, c.ok ? 4 : 0);
+        EXPECT_EQ(p.shell.shown, c.ok ? std::vector<std::string>{"frmFitting"} : std::vector<std::string>{});
         EXPECT_EQ(p.s.exp.bKonsistenzTest, ToFlag(c.ok));
         EXPECT_EQ(p.msg.boxes.size(), c.ok ? 0u : 1u);
     }
@@ -116,6 +207,35 @@ TEST(DataMenu, FittingAndConsistencyTestFollowTheData) {
         EXPECT_EQ(p.shell.enabled.at("Toolbar1_16"), c.edit);
         EXPECT_EQ(p.shell.enabled.at("mnuKonsTest"), c.test);
         EXPECT_EQ(p.shell.enabled.count("Toolbar1_14"), 0u);
+    }
+}
+
+// Activation of the main window over the activity-coefficient model and the loaded points.
+TEST(MainWindowActivation, DerivativeEntriesFollowTheModelAndEditingFollowsTheData) {
+    const struct {
+        int16_t model;
+        int16_t points;
+        bool derivatives, edit;
+    } rows[] = {{-1, 0, false, false}, {0, 0, false, false}, {1, 1, true, true},   {4, 0, true, false},
+                {5, 9, true, true},    {19, 0, true, false}, {20, 2, false, true}, {21, 0, false, false}};
+    for (const auto& r : rows) {
+        FakeProgram p;
+        p.s.model.iGEModell = r.model;
+        p.s.exp.nExpPunkte = r.points;
+        MDIForm_Activate(p.s);
+        SCOPED_TRACE(r.model);
+        for (int k = 0; k <= 7; ++k)
+            for (const char* sub : {"graf1_", "graf2_"}) {
+                const std::string name = sub + std::to_string(k);
+                if (k < 4)
+                    EXPECT_EQ(p.shell.enabled.count(name), 0u) << name;  // the function and first two stay
+                else
+                    EXPECT_EQ(p.shell.enabled.at(name), r.derivatives) << name;
+            }
+        EXPECT_EQ(p.shell.enabled.at("mnuExpEdit"), r.edit);
+        EXPECT_EQ(p.shell.enabled.at("Toolbar1_16"), r.edit);
+        EXPECT_TRUE(p.shell.visible.at("mnuDest"));
+        EXPECT_TRUE(p.shell.visible.at("mnuCalc"));
     }
 }
 

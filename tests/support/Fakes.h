@@ -61,6 +61,7 @@ class RecordingShell : public ShellView {
     void SetEnabled(const std::string& c, bool on) override { enabled[c] = on; }
     void SetVisible(const std::string& c, bool on) override { visible[c] = on; }
     void SetCaption(const std::string& c, const std::string& t) override { caption[c] = t; }
+    void SetChecked(const std::string& c, bool on) override { checked[c] = on; }
     void SetBackColor(const std::string& c, int32_t rgb) override { backColor[c] = rgb; }
     void ShowHelp(int topic) override { helpTopics.push_back(topic); }
     void ShowForm(const std::string& name) override {
@@ -85,7 +86,7 @@ class RecordingShell : public ShellView {
     int unloadCalls = 0;
     int projectStatusCalls = 0;
     std::vector<std::string> unloaded;
-    std::map<std::string, bool> enabled, visible;
+    std::map<std::string, bool> enabled, visible, checked;
     std::map<std::string, std::string> caption;
     std::map<std::string, int32_t> backColor;
     std::vector<int> helpTopics;

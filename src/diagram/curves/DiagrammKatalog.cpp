@@ -62,6 +62,15 @@ constexpr DiagrammTypInfo kTypen[] = {
     {250, 0, IsoQuelle::ExpDaten, "", 0, 0, 19},
 };
 
+// Codes a diagram request may carry before the parameter dialog settles the variant: it replaces each
+// by a catalogue code and sets the axis class itself, so they leave the class as it is.
+constexpr DiagrammTypInfo kGenerischeTypen[] = {
+    {800, 1, A, "", 0, 0, 0},  // activity coefficients f(i) or ln f(i)
+    {801, 1, A, "", 0, 0, 0},  // activities
+    {100, 1, A, "", 0, 0, 0},  // relative volatility
+    {500, 1, A, "", 0, 0, 0},  // K-factors
+};
+
 constexpr std::array<const char*, 7> kModellLegende = {
     "ideal mixture", "Mod. UNIFAC(DO)", "Orig. UNIFAC", "Wilson", "NRTL", "UNIQUAC", "Redlich/Kister"};
 
@@ -254,6 +263,13 @@ void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
 
 const DiagrammTypInfo* FindDiagrammTyp(int16_t code) {
     for (const DiagrammTypInfo& t : kTypen)
+        if (t.code == code) return &t;
+    return nullptr;
+}
+
+const DiagrammTypInfo* FindAnforderungsTyp(int16_t code) {
+    if (const DiagrammTypInfo* t = FindDiagrammTyp(code)) return t;
+    for (const DiagrammTypInfo& t : kGenerischeTypen)
         if (t.code == code) return &t;
     return nullptr;
 }

@@ -25,6 +25,10 @@ struct DiagrammTypInfo {
 // The row of `code`, or nullptr for a code outside the catalogue.
 const DiagrammTypInfo* FindDiagrammTyp(int16_t code);
 
+// The row of a code a requester may set: a catalogue code, or one of the generic codes 800, 801, 100 and
+// 500 that the diagram parameter dialog turns into a catalogue code (their class is empty: unchanged).
+const DiagrammTypInfo* FindAnforderungsTyp(int16_t code);
+
 // Every row, in the catalogue's order (for the menus and the tests).
 const DiagrammTypInfo* DiagrammTypen(int& count);
 

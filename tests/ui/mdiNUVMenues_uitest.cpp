@@ -1,0 +1,201 @@
+// The main window's menus and toolbar driven by the names of their entries: the diagram menu with its
+// parameter dialog and diagram window plugged in (and without them), the data commands and the tools
+// they open.
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "diagram/curves/OpenDiagram.h"
+#include "shell/DatenMenue.h"
+#include "support/UiFenster.h"
+
+using namespace mixtherm;
+
+namespace {
+
+// The diagram window as the dispatcher sees it.
+class FakeDiagramWindow : public DiagramWindowPort {
+  public:
+    bool IsLoaded() const override { return loaded; }
+    void Unload() override { loaded = false; }
+    void Show() override {
+        loaded = true;
+        ++shows;
+    }
+    void PressDraw() override { ++draws; }
+    void MouseMoveAtOrigin() override {}
+    void SetStatusColorBoxButtonFace() override {}
+    bool loaded = false;
+    int shows = 0, draws = 0;
+};
+
+// A parameter dialog that accepts its input as soon as it is shown.
+QDialog* AcceptingDialog(ProgramState& s, int& shown) {
+    auto* d = new QDialog;
+    QTimer::singleShot(0, d, [d, &s, &shown] {
+        ++shown;
+        s.diag.bTpxInputCancel = kFalse;
+        d->accept();
+    });
+    return d;
+}
+
+void Trigger(mdiNUV& w, const char* name) {
+    auto* a = qobject_cast<QAction*>(w.Control(QString::fromLatin1(name)));
+    QVERIFY2(a, name);
+    QVERIFY2(a->isEnabled(), name);
+    a->trigger();
+}
+
+QMenu* Menu(mdiNUV& w, const char* name) {
+    auto* a = qobject_cast<QAction*>(w.Control(QString::fromLatin1(name)));
+    return a ? a->menu() : nullptr;
+}
+
+void Binaer(ProgramState& s) {
+    DimKomponentenArrays(s, 2);
+    s.mix.nKomp = 2;
+    s.mix.aStoff[1].Name = "benzene";
+    s.mix.aStoff[2].Name = "toluene";
+}
+
+}  // namespace
+
+class MainMenusTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void diagramEntriesWithoutTheDiagramWindowSaySo() {
+        test::HauptFenster h;
+        Binaer(h.s());
+        h.s().model.iGEModell = 2;
+        Trigger(*h.main, "graf_0");  // needs the parameter dialog first
+        QCOMPARE(h.msg.boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(h.msg.boxes[0].text),
+                 QStringLiteral("The diagram parameter dialog is not available in this version yet."));
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(1));
+        QCOMPARE(h.s().diag.sAchsenKlasse, std::string("px"));
+        Trigger(*h.main, "graf_6");  // the binodal curve goes straight to the dispatcher
+        QCOMPARE(h.msg.boxes.size(), size_t(2));
+        QCOMPARE(QString::fromStdString(h.msg.boxes[1].text),
+                 QStringLiteral("The diagram window is not available in this version yet."));
+    }
+
+    void diagramEntriesReachDialogAndDispatcher() {
+        test::HauptFenster h;
+        Binaer(h.s());
+        h.s().model.iGEModell = 2;
+        FakeDiagramWindow window;
+        int dialogs = 0;
+        h.main->SetDiagramWindowProvider([&window] { return &window; });
+        h.main->RegisterFormFactory(QStringLiteral("frmTpxInput"),
+                                    [&](mdiNUV&) -> QWidget* { return AcceptingDialog(h.s(), dialogs); });
+        Trigger(*h.main, "graf_14");  // activity a2 vs a1: the dialog, then the diagram
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(window.shows, 1);
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(86));
+        QCOMPARE(h.s().diag.sAchsenKlasse, std::string("ff"));
+        QVERIFY(!h.main->Form(QStringLiteral("frmTpxInput")));  // unloaded once it closed
+
+        Trigger(*h.main, "graf_6");  // no dialog for the binodal curve
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(41));
+        QVERIFY(window.shows + window.draws == 2);
+        QCOMPARE(QString::fromStdString(h.msg.boxes.back().title), QStringLiteral("Note for binodal curves"));
+    }
+
+    void submenuEntriesCarryOneCheckMark() {
+        test::HauptFenster h;
+        Binaer(h.s());
+        h.s().model.iGEModell = 2;
+        h.s().lage.bDeltaHvOK = kTrue;
+        MDIForm_Activate(h.s());  // NRTL offers the higher derivatives
+        Trigger(*h.main, "graf2_4");
+        auto checked = [&h](const char* n) {
+            return qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(n)))->isChecked();
+        };
+        QVERIFY(checked("graf2_4"));
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(113));
+        Trigger(*h.main, "graf3_5");
+        QVERIFY(checked("graf3_5"));
+        QVERIFY(!checked("graf2_4"));
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(132));
+        QCOMPARE(h.s().diag.sAchsenKlasse, std::string("ET"));
+        QMenu* graph2D = Menu(*h.main, "mnuGraph2D");
+        graph2D->popup(QPoint(0, 0));
+        test::Foto(graph2D, QStringLiteral("mnuGraph2D"));
+        graph2D->close();
+        // Opening a submenu is a request of type 0 with its condition.
+        emit Menu(*h.main, "graf_27")->aboutToShow();
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(0));
+        QCOMPARE(h.s().diag.iIsoModus, int16_t(0));
+    }
+
+    void openingTheDiagramMenuChecksTheMixture() {
+        test::HauptFenster h;
+        DimKomponentenArrays(h.s(), 3);
+        h.s().mix.nKomp = 3;
+        emit Menu(*h.main, "mnuGraph2D")->aboutToShow();
+        QCOMPARE(h.msg.boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(h.msg.boxes[0].text),
+                 QStringLiteral("Diagrams only possible for 2-substance mixtures"));
+    }
+
+    void dataCommandsOpenTheirTools() {
+        test::HauptFenster h;
+        Binaer(h.s());
+        auto* editor = new QWidget;
+        h.main->RegisterFormFactory(QStringLiteral("frmTpxEdit"), [editor](mdiNUV&) { return editor; });
+        h.s().exp.nExpPunkte = 4;
+        h.s().exp.aExpPunkte.resize(5);
+        h.s().exp.sExpDatei = "/data/benzene-toluene.EX5";
+        auto* button16 = qobject_cast<QAction*>(h.main->Control(QStringLiteral("Toolbar1_16")));
+        button16->setEnabled(true);
+        Trigger(*h.main, "Toolbar1_16");
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Edit data from benzene-toluene.EX5 (4 Data lines)"));
+
+        // The consistency test follows the data situation when the Data menu opens.
+        h.s().exp.nExpPunkte = 3;
+        emit Menu(*h.main, "mnuDaten")->aboutToShow();
+        QVERIFY(!qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuKonsTest")))->isEnabled());
+        h.s().exp.nExpPunkte = 4;
+        h.s().exp.aExpPunkte.resize(6);
+        h.s().exp.nExpPunkte = 5;
+        emit Menu(*h.main, "mnuDaten")->aboutToShow();
+        Trigger(*h.main, "mnuKonsTest");  // no vapour compositions: refused
+        QCOMPARE(QString::fromStdString(h.msg.boxes.back().text),
+                 QStringLiteral("For a consistency test the L- AND V-phase compositions\r\nfor the complete "
+                                "data set have to be given. "));
+    }
+
+    void databaseEditorButtonOpensTheSecondPage() {
+        test::HauptFenster h;
+        h.main->RegisterFormFactory(QStringLiteral("frmBankEdit"), [](mdiNUV&) -> QWidget* {
+            auto* w = new QWidget;
+            auto* tab = new QTabWidget(w);
+            tab->setObjectName(QStringLiteral("SSTab1"));
+            for (int i = 0; i < 3; ++i) tab->addTab(new QWidget, QString::number(i));
+            return w;
+        });
+        qobject_cast<QAction*>(h.main->Control(QStringLiteral("Toolbar1_22")))->setEnabled(true);
+        Trigger(*h.main, "Toolbar1_22");
+        QCOMPARE(h.s().mix.iEditKomp, int16_t(1));
+        auto* tab =
+            h.main->Form(QStringLiteral("frmBankEdit"))->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        QCOMPARE(tab->currentIndex(), 1);
+    }
+
+    void unitConverterMissingIsReported() {
+        test::HauptFenster h;
+        h.s().opt.bEnglisch = kTrue;
+        Trigger(*h.main, "mnuUmrex");
+        QCOMPARE(h.msg.boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(h.msg.boxes[0].text),
+                 QStringLiteral("File Umrex_E.EXE not found in the mixtherm directory"));
+    }
+};
+
+QTEST_MAIN(MainMenusTest)
+#include "mdiNUVMenues_uitest.moc"

@@ -15,6 +15,7 @@
 
 #include "models/frmVModell.h"
 #include "calc/frmCalcInput.h"
+#include "diagram/window/frmGraph2D.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
@@ -52,6 +53,7 @@ void mdiNUV::RegisterForms() {
     });
     RegisterModelForms(*this, s_);
     RegisterCalcForms(*this, s_);
+    RegisterDiagramForms(*this, s_);
     RegisterShellForms();
 }
 

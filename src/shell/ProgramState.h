@@ -209,6 +209,7 @@ struct DiagramData {
             iLegBColor = 0, iLegFColor = 0, iHeaderBColor = 0, iHeaderFColor = 0, iFooterBColor = 0,
             iFooterFColor = 0;
     int16_t iGitterStil = 0;  // low byte grid line pattern, high byte grid choice
+    Flag bTangente = kFalse;  // a tangent (series 35) is shown
 };
 
 // Single-point calculations and the CSV result log.

@@ -85,6 +85,14 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     QVERIFY(f->lblMausPosX->text().startsWith(QStringLiteral("X = 1")));
     QVERIFY(f->lblMausPosZ->text().startsWith(QStringLiteral("Z = 350")));
 
+    // The single-point evaluation presses the hidden tangent button after writing the tangent.
+    s.diag.dTangenteY0 = 90;
+    s.diag.dTangenteSteigung = -40;
+    s.diag.dTangenteX = 0.5;
+    f->TangentenLink(true).press();
+    QCOMPARE(c.FindSeries(1, 35)->display, int(kAnzeigeSichtbar));
+    QCOMPARE(c.FindSeries(1, 35)->y[2], 70.0);
+
     // A second request of the same class closes the window under the default option and opens anew.
     s.diag.bDrawCurveNow = kTrue;
     OpenDiagramFromMenu(*h.main, s, 1);

@@ -219,6 +219,35 @@ void ZeichneMarkerY(Graph2DKontext& k, double y) {
     k.view.SetEnabled(y == 0 ? "mnuDelMarky0" : "mnuDelMarky1", true);
 }
 
+void cmdTangente_Click(Graph2DKontext& k) {
+    DiagramData& d = k.s.diag;
+    ChartSeries& t = k.chart.Series(1, kSerieTangente);
+    const double a = d.dTangenteY0, b = d.dTangenteSteigung, x = d.dTangenteX;
+    if (b == -9999) {
+        t.display = kAnzeigeVersteckt;
+        d.bTangente = kFalse;
+        k.view.SetEnabled("mnuDelTangente", false);
+        return;
+    }
+    k.view.SetEnabled("mnuDelTotal", true);
+    k.view.SetEnabled("mnuDelTangente", true);
+    d.bTangente = kTrue;
+    double xAnzeige = x;
+    if (k.s.opt.iKonzEinheit == 1) {
+        const auto& M = k.s.mix.aMolMasse;
+        const size_t i = static_cast<size_t>(d.iDiagKomp1), j = static_cast<size_t>(d.iDiagKomp2);
+        if (i < M.size() && j < M.size() && M[j] > 0) xAnzeige = x / (x + (1 - x) * M[i] / M[j]);
+    }
+    t.x = {0, 1, xAnzeige};
+    t.y = {a, a + b, a + b * x};
+    t.linePattern = kLinieVoll;
+    t.symbolSize = 3;
+    t.symbolShape = kSymbolPunkt;
+    t.lineColor = t.symbolColor = d.iFarbVorwahl;
+    t.display = kAnzeigeSichtbar;
+    k.chart.Label(kSerieTangente).visible = false;
+}
+
 void cmdDraw_Click(Graph2DKontext& k) {
     ProgramState& s = k.s;
     DiagramData& d = s.diag;

@@ -34,4 +34,8 @@ void cmdDraw_Click(Graph2DKontext& k);
 void ZeichneDiagonale(Graph2DKontext& k);
 void ZeichneMarkerY(Graph2DKontext& k, double y);
 
+// The hidden button cmdTangente: draws the tangent of dTangenteY0, dTangenteSteigung at dTangenteX
+// into series 35, or removes it when the slope is -9999 (no finite tangent).
+void cmdTangente_Click(Graph2DKontext& k);
+
 }  // namespace mixtherm

@@ -142,6 +142,12 @@ void frmGraph2D::BuildControls() {
         auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? static_cast<QWidget*>(frame) : this)->close();
     });
+    connect(cmdTangente, &QPushButton::clicked, this, [this] {
+        Graph2DKontext k = Kontext();
+        Chart2D1->RepaintLockOn();
+        cmdTangente_Click(k);
+        Chart2D1->RepaintLockOff();
+    });
     connect(Chart2D1, &Chart2D::chartMouseMove, this, &frmGraph2D::Chart2D1_MouseMove);
 }
 
@@ -520,6 +526,10 @@ void frmGraph2D::Chart2D1_MouseMove(int /*button*/, int /*shift*/, int x, int y)
     }
     SetStatusText(1, s_.diag.aKurvenInfo1[static_cast<size_t>(p.series)]);
     SetStatusText(2, s_.diag.aKurvenInfo2[static_cast<size_t>(p.series)]);
+}
+
+TangentLink frmGraph2D::TangentenLink(bool wantTangent) {
+    return {wantTangent, [this] { cmdTangente->click(); }};
 }
 
 void frmGraph2D::Form_QueryUnload() {

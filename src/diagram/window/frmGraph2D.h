@@ -13,6 +13,7 @@
 #include "diagram/curves/OpenDiagram.h"
 #include "diagram/window/KurvenSlots.h"
 #include "platform/chart/Chart2D.h"
+#include "thermo/core/SingleCalc.h"
 
 namespace mixtherm {
 
@@ -30,6 +31,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);
+    // The single-point evaluation's way to the hidden button cmdTangente.
+    TangentLink TangentenLink(bool wantTangent);
 
     ChartModel& Chart() { return Chart2D1->Model(); }
     KurvenGestaltung& Gestaltung() { return gestaltung_; }

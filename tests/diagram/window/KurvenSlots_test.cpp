@@ -208,5 +208,30 @@ TEST_F(Zeichnen, XyDiagramGetsTheDiagonalAndPlainNumbersFollowTheDecimalComma) {
     EXPECT_EQ(KurvenTexteFuer(b.prog.s, 1, 1, 1).legende, "(L), T =  298.15 K ");
 }
 
+TEST_F(Slots, TangentRunsThroughBothEdgesAndItsPointOfContact) {
+    DiagramData& d = b.prog.s.diag;
+    d.dTangenteY0 = 2;
+    d.dTangenteSteigung = -1;
+    d.dTangenteX = 0.25;
+    Graph2DKontext k = K();
+    cmdTangente_Click(k);
+    const ChartSeries& t = chart.Series(1, kSerieTangente);
+    EXPECT_EQ(t.x, (std::vector<double>{0, 1, 0.25}));
+    EXPECT_EQ(t.y, (std::vector<double>{2, 1, 1.75}));
+    EXPECT_EQ(t.display, kAnzeigeSichtbar);
+    EXPECT_EQ(d.bTangente, kTrue);
+    // With mass fractions shown only the abscissa of the contact point moves: M1 = 100, M2 = 50.
+    b.prog.s.opt.iKonzEinheit = 1;
+    b.prog.s.mix.aMolMasse[2] = 50;
+    cmdTangente_Click(k);
+    EXPECT_NEAR(t.x[2], 0.25 / (0.25 + 0.75 * 2), 1e-12);
+    EXPECT_EQ(t.y[2], 1.75);
+    // No finite tangent: the shown one goes.
+    d.dTangenteSteigung = -9999;
+    cmdTangente_Click(k);
+    EXPECT_EQ(t.display, kAnzeigeVersteckt);
+    EXPECT_EQ(d.bTangente, kFalse);
+}
+
 }  // namespace
 }  // namespace mixtherm

@@ -82,8 +82,9 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     const int px = static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[0])));
     const int py = static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[0])));
     f->Chart2D1_MouseMove(0, 0, px, py);
-    QVERIFY(f->lblMausPosX->text().startsWith(QStringLiteral("X = 1")));
-    QVERIFY(f->lblMausPosZ->text().startsWith(QStringLiteral("Z = 350")));
+    QCOMPARE(f->lblMausPosX->text(), QStringLiteral(" X = 1.0000"));
+    QCOMPARE(f->lblMausPosZ->text(), QStringLiteral("  T/K =  350"));
+    QCOMPARE(f->lblMausPosNr->text(), QStringLiteral("C.1"));
 
     // The single-point evaluation presses the hidden tangent button after writing the tangent.
     s.diag.dTangenteY0 = 90;

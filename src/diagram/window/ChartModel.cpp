@@ -121,14 +121,14 @@ int ChartModel::RegionAt(double px, double py) const {
     return kRegionNone;
 }
 
-NaechsterPunkt ChartModel::NearestPoint(double px, double py, double maxDistance) const {
+NaechsterPunkt ChartModel::NearestPoint(double px, double py, double maxDistance, int g) const {
     NaechsterPunkt best;
     if (!(xAxis.max > xAxis.min) || !(yAxis.max > yAxis.min) || plotRect.width <= 0 || plotRect.height <= 0)
         return best;
     const AchsenAbbildung mx = XAbbildung(), my = YAbbildung();
     double bestD = maxDistance;
-    for (int n = 1; n <= SeriesCount(1); ++n) {
-        const ChartSeries& s = Group(1).series[static_cast<size_t>(n - 1)];
+    for (int n = 1; n <= SeriesCount(g); ++n) {
+        const ChartSeries& s = Group(g).series[static_cast<size_t>(n - 1)];
         if (s.display != kAnzeigeSichtbar) continue;
         for (int k = 0; k < s.Count(); ++k) {
             const double d = std::hypot(mx.Pixel(s.x[static_cast<size_t>(k)]) - px,

@@ -184,8 +184,8 @@ class ChartModel {
     AchsenAbbildung YAbbildung() const;
 
     int RegionAt(double px, double py) const;
-    // The shown point of group 1 nearest to (px, py) within `maxDistance` pixels.
-    NaechsterPunkt NearestPoint(double px, double py, double maxDistance) const;
+    // The shown point of chart group g nearest to (px, py) within `maxDistance` pixels.
+    NaechsterPunkt NearestPoint(double px, double py, double maxDistance, int g = 1) const;
 
   private:
     ChartGroup groups_[2];

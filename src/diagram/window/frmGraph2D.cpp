@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "diagram/window/MausAnzeige.h"
 #include "diagram/window/ZeichneModellKurven.h"
 #include "platform/QtServices.h"
 #include "platform/chart/ChartRenderer.h"
@@ -511,21 +512,28 @@ void frmGraph2D::cmdDraw_Click() {
 }
 
 void frmGraph2D::Chart2D1_MouseMove(int /*button*/, int /*shift*/, int x, int y) {
-    const ChartModel& c = Chart();
-    const NaechsterPunkt p = c.NearestPoint(x, y, 12);
-    if (p.series < 1 || p.series > kKurvenSlots) return;
-    const ChartSeries& ser = c.Group(1).series[static_cast<size_t>(p.series - 1)];
-    const size_t k = static_cast<size_t>(p.point - 1);
-    lblMausPosNr->setText(QStringLiteral("#%1").arg(p.point));
-    lblMausPosCol->setStyleSheet(Farbstil(ser.lineColor));
-    lblMausPosX->setText(ToQ("X = " + GenSingle(static_cast<float>(ser.x[k]))));
-    lblMausPosY->setText(ToQ("Y = " + GenSingle(static_cast<float>(ser.y[k]))));
-    if (p.point <= 8000) {
-        const float z = s_.diag.aCurveStore(p.series, p.point, 0);
-        lblMausPosZ->setText(ToQ("Z = " + GenSingle(z)));
+    const MausAnzeige a = MausLesen(s_.diag, Chart(), x, y);
+    auto setze = [](QLabel* l, const AnzeigeLabel& z) {
+        l->setVisible(z.visible);
+        l->setText(ToQ(z.text));
+        if (z.back != -1) l->setStyleSheet(Farbstil(z.back));
+    };
+    setze(lblMausPosNr, a.nr);
+    lblMausPosCol->setVisible(a.col.visible);
+    if (a.col.back != -1) lblMausPosCol->setStyleSheet(Farbstil(a.col.back));
+    setze(lblMausPosX, a.x);
+    setze(lblMausPosY, a.y);
+    setze(lblMausPosZ, a.z);
+    setze(lblMausPosZ1, a.z1);
+    if (a.status) {
+        SetStatusText(1, a.status1);
+        SetStatusText(2, a.status2);
+        SetStatusColor(a.statusFarbe);
+        ClearStatusColorText();
     }
-    SetStatusText(1, s_.diag.aKurvenInfo1[static_cast<size_t>(p.series)]);
-    SetStatusText(2, s_.diag.aKurvenInfo2[static_cast<size_t>(p.series)]);
+    static const Qt::CursorShape kZeiger[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::CrossCursor,
+                                              Qt::SizeVerCursor};
+    Chart2D1->setCursor(kZeiger[static_cast<int>(a.zeiger)]);
 }
 
 TangentLink frmGraph2D::TangentenLink(bool wantTangent) {

@@ -86,6 +86,24 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     QCOMPARE(f->lblMausPosZ->text(), QStringLiteral("  T/K =  350"));
     QCOMPARE(f->lblMausPosNr->text(), QStringLiteral("C.1"));
 
+    // Zoom into the left half by a drag, then reset to the range of the set-up.
+    const float xMax = s.diag.fXMax, yMin = s.diag.fYMin;
+    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdZoom")), Qt::LeftButton);
+    QVERIFY(f->Chart2D1->ZoomIstScharf());
+    const QPoint a(static_cast<int>(c.XAbbildung().Pixel(0.1)), static_cast<int>(c.YAbbildung().Pixel(90)));
+    const QPoint b(static_cast<int>(c.XAbbildung().Pixel(0.5)), static_cast<int>(c.YAbbildung().Pixel(60)));
+    QTest::mousePress(f->Chart2D1, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mouseMove(f->Chart2D1, b);
+    QTest::mouseRelease(f->Chart2D1, Qt::LeftButton, Qt::NoModifier, b);
+    QVERIFY(!f->Chart2D1->ZoomIstScharf());
+    QVERIFY(std::fabs(s.diag.fXMax - 0.5f) < 0.01f);
+    QVERIFY(std::fabs(s.diag.fYMin - 60.0f) < 0.5f);
+    test::Foto(frame, QStringLiteral("frmGraph2D_px_zoom"));
+    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdZoomReset")), Qt::LeftButton);
+    QCOMPARE(s.diag.fXMax, xMax);
+    QCOMPARE(s.diag.fYMin, yMin);
+    QCOMPARE(c.xAxis.max, double(xMax));
+
     // The single-point evaluation presses the hidden tangent button after writing the tangent.
     s.diag.dTangenteY0 = 90;
     s.diag.dTangenteSteigung = -40;

@@ -45,6 +45,18 @@ void Kurve(MausAnzeige& a, const DiagramData& d, const ChartModel& c, int s, int
 
 }  // namespace
 
+void OnChartZoomEnd(DiagramData& d, ChartModel& c, int flag) {
+    if ((flag & 1) == 0) return;
+    d.fXMin = static_cast<float>(c.xAxis.min);
+    d.fXMax = static_cast<float>(c.xAxis.max);
+    d.fYMin = static_cast<float>(c.yAxis.min);
+    d.fYMax = static_cast<float>(c.yAxis.max);
+    if (!d.sAchsenKlasse.empty() && d.sAchsenKlasse.back() == 'x') {
+        if (d.fXMin < 0) d.fXMin = 0, c.xAxis.min = 0;
+        if (d.fXMax > 1) d.fXMax = 1, c.xAxis.max = 1;
+    }
+}
+
 std::string HilfswertPrefix(float kind) {
     if (kind == -1) return "  T/K = ";
     if (kind == -2) return " p/kPa= ";

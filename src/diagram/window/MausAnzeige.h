@@ -33,6 +33,10 @@ struct MausAnzeige {
 
 MausAnzeige MausLesen(const DiagramData& d, const ChartModel& chart, double px, double py);
 
+// The end of an interactive zoom: an applied zoom becomes the diagram range (single precision); a
+// composition abscissa (axis class ending in "x") stays within 0..1, the chart's axis with it.
+void OnChartZoomEnd(DiagramData& d, ChartModel& chart, int flag);
+
 // The prefix of an auxiliary value by its kind code.
 std::string HilfswertPrefix(float kind);
 

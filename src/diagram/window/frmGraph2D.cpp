@@ -139,6 +139,15 @@ void frmGraph2D::BuildControls() {
     cmdEscGraph->setShortcut(Qt::Key_Escape);
 
     connect(cmdDraw, &QPushButton::clicked, this, [this] { cmdDraw_Click(); });
+    cmdZoom->setToolTip(QStringLiteral(" zoom using the mouse "));
+    cmdZoomReset->setToolTip(QStringLiteral(" reset zoom "));
+    connect(cmdZoom, &QPushButton::clicked, this, [this] { cmdZoom_Click(); });
+    connect(cmdZoomReset, &QPushButton::clicked, this, [this] { cmdZoomReset_Click(); });
+    connect(Chart2D1, &Chart2D::chartZoomEnd, this, [this](int flag) {
+        Chart2D1->RepaintLockOn();
+        OnChartZoomEnd(s_.diag, Chart(), flag);
+        Chart2D1->RepaintLockOff();
+    });
     connect(cmdEscGraph, &QPushButton::clicked, this, [this] {
         auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? static_cast<QWidget*>(frame) : this)->close();
@@ -366,6 +375,7 @@ void frmGraph2D::Form_load() {
     cmdFarbVorwahl->setStyleSheet(Farbstil(d.iFarbVorwahl));
     Chart2D1->RepaintLockOff();
     ApplyCoordinateRange();
+    coord_[0] = d.fXMin, coord_[1] = d.fXMax, coord_[2] = d.fYMin, coord_[3] = d.fYMax;
     ParameterKnopfTitel();
     if (d.iIsoModus == 0) {
         if (typ == 41) {
@@ -509,6 +519,27 @@ void frmGraph2D::cmdDraw_Click() {
     Chart2D1->RepaintLockOn();
     ::mixtherm::cmdDraw_Click(k);
     Chart2D1->RepaintLockOff();
+}
+
+void frmGraph2D::cmdZoom_Click() {
+    Chart2D1->RepaintLockOn();
+    Chart2D1->ZoomScharf(true);
+    Chart2D1->RepaintLockOff();
+}
+
+void frmGraph2D::cmdZoomReset_Click() {
+    DiagramData& d = s_.diag;
+    Chart2D1->ZoomScharf(false);
+    // The coordinate page's check: a range whose lower limits are not below the upper ones is refused.
+    if (coord_[0] < coord_[1] && coord_[2] < coord_[3]) {
+        d.fXMin = coord_[0], d.fXMax = coord_[1], d.fYMin = coord_[2], d.fYMax = coord_[3];
+        ApplyCoordinateRange();
+    } else {
+        s_.ui.msg->Box("Lower limit must be be smaller than upper limit.", "INPUT ERROR", MsgIcon::Critical,
+                       MsgButtons::Ok);
+    }
+    Chart().xAxis.autoSpacing = Chart().yAxis.autoSpacing = true;
+    if (s_.ui.shell->IsFormLoaded("frmThieleMcCabe")) s_.ui.shell->PressButton("frmThieleMcCabe", "cmdCalc");
 }
 
 void frmGraph2D::Chart2D1_MouseMove(int /*button*/, int /*shift*/, int x, int y) {

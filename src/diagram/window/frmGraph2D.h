@@ -28,6 +28,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void Form_Activate();
     void Form_QueryUnload();
     void cmdDraw_Click();
+    void cmdZoom_Click();
+    void cmdZoomReset_Click();
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);
@@ -77,6 +79,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
 
     ProgramState& s_;
     KurvenGestaltung gestaltung_;
+    // The coordinate boxes of the range set at load; the zoom reset returns to them.
+    float coord_[4] = {0, 0, 0, 0};
     QHash<QString, QAction*> aktionen_;
 };
 

@@ -97,5 +97,27 @@ TEST(AuslesenRegion, HeaderLegendAndOutside) {
     EXPECT_FALSE(a.nr.visible);
 }
 
+TEST(Zoom, CompositionAxesStayWithin0And1AndOthersAreNotClamped) {
+    ChartModel c;
+    DiagramData d;
+    d.sAchsenKlasse = "px";
+    c.xAxis.min = -0.2, c.xAxis.max = 1.3, c.yAxis.min = -5, c.yAxis.max = 0.1;
+    OnChartZoomEnd(d, c, 1);
+    EXPECT_EQ(d.fXMin, 0.0f);
+    EXPECT_EQ(d.fXMax, 1.0f);
+    EXPECT_EQ(c.xAxis.min, 0.0);
+    EXPECT_EQ(c.xAxis.max, 1.0);
+    EXPECT_EQ(d.fYMin, -5.0f);
+    EXPECT_EQ(d.fYMax, 0.1f);
+    d.sAchsenKlasse = "pT";
+    c.xAxis.min = -0.2;
+    OnChartZoomEnd(d, c, 1);
+    EXPECT_EQ(d.fXMin, -0.2f);
+    // A zoom given up leaves the range alone.
+    c.xAxis.min = 0.4;
+    OnChartZoomEnd(d, c, 0);
+    EXPECT_EQ(d.fXMin, -0.2f);
+}
+
 }  // namespace
 }  // namespace mixtherm

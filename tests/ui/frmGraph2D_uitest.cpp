@@ -104,6 +104,16 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     QCOMPARE(s.diag.fYMin, yMin);
     QCOMPARE(c.xAxis.max, double(xMax));
 
+    // The swap button mirrors the curves and marks the exchanged order by its colour.
+    const double x0 = c.FindSeries(1, 1)->x[0];
+    f->findChild<QPushButton*>(QStringLiteral("cmdTausch12"))->click();
+    QCOMPARE(s.diag.iDiagKomp1, int16_t(2));
+    QCOMPARE(c.FindSeries(1, 1)->x[0], 1 - x0);
+    QVERIFY(c.footer.text.find("(2) water") == 0);
+    test::Foto(frame, QStringLiteral("frmGraph2D_px_swapped"));
+    f->cmdTausch12->click();
+    QCOMPARE(s.diag.iDiagKomp1, int16_t(1));
+
     // The single-point evaluation presses the hidden tangent button after writing the tangent.
     s.diag.dTangenteY0 = 90;
     s.diag.dTangenteSteigung = -40;

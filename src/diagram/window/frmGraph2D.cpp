@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "diagram/window/KomponentenTausch.h"
 #include "diagram/window/MausAnzeige.h"
 #include "diagram/window/ZeichneModellKurven.h"
 #include "platform/QtServices.h"
@@ -141,6 +142,15 @@ void frmGraph2D::BuildControls() {
     connect(cmdDraw, &QPushButton::clicked, this, [this] { cmdDraw_Click(); });
     cmdZoom->setToolTip(QStringLiteral(" zoom using the mouse "));
     cmdZoomReset->setToolTip(QStringLiteral(" reset zoom "));
+    connect(cmdTausch12, &QPushButton::clicked, this, [this] {
+        Graph2DKontext k = Kontext();
+        Chart2D1->RepaintLockOn();
+        if (cmdTausch12_Click(k)) {
+            Anordnen();  // the button's colour shows which component is first
+            SetFooterKompNames();
+        }
+        Chart2D1->RepaintLockOff();
+    });
     connect(cmdZoom, &QPushButton::clicked, this, [this] { cmdZoom_Click(); });
     connect(cmdZoomReset, &QPushButton::clicked, this, [this] { cmdZoomReset_Click(); });
     connect(Chart2D1, &Chart2D::chartZoomEnd, this, [this](int flag) {

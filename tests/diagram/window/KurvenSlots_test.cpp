@@ -5,6 +5,7 @@
 
 #include "diagram/curves/KurvenFixture.h"
 #include "diagram/curves/OpenDiagram.h"
+#include "diagram/window/KomponentenTausch.h"
 #include "diagram/window/ZeichneModellKurven.h"
 
 namespace mixtherm {
@@ -231,6 +232,33 @@ TEST_F(Slots, TangentRunsThroughBothEdgesAndItsPointOfContact) {
     cmdTangente_Click(k);
     EXPECT_EQ(t.display, kAnzeigeVersteckt);
     EXPECT_EQ(d.bTangente, kFalse);
+}
+
+TEST_F(Zeichnen, SwapMirrorsCurvesAndGapLinesAndASecondSwapRestoresThem) {
+    Draw();
+    chart.SetSeriesCount(1, kGruppe1Serien);
+    chart.Series(1, 33).x = {0.2, 0.2};
+    chart.Series(1, 33).y = {0, 1};
+    chart.SetPoint(2, 1, 1, 0.3, 40);
+    const ChartSeries vorher = chart.Series(1, 1);
+    Graph2DKontext k = K();
+    ASSERT_TRUE(cmdTausch12_Click(k));
+    EXPECT_EQ(b.prog.s.diag.iDiagKomp1, 2);
+    EXPECT_EQ(b.prog.s.diag.iDiagKomp2, 1);
+    EXPECT_DOUBLE_EQ(chart.Series(1, 1).x[3], 1 - vorher.x[3]);
+    EXPECT_EQ(chart.Series(1, 1).y[3], vorher.y[3]);  // p-x: only the abscissa mirrors
+    EXPECT_DOUBLE_EQ(chart.Series(1, 33).x[1], 0.8);
+    EXPECT_DOUBLE_EQ(chart.Series(2, 1).x[0], 0.7);
+    cmdTausch12_Click(k);
+    EXPECT_EQ(b.prog.s.diag.iDiagKomp1, 1);
+    EXPECT_DOUBLE_EQ(chart.Series(1, 1).x[3], vorher.x[3]);
+    // An x-y diagram mirrors both coordinates; types without a composition abscissa swap nothing.
+    b.prog.s.diag.iDiagrammTyp = 3;
+    cmdTausch12_Click(k);
+    EXPECT_DOUBLE_EQ(chart.Series(2, 1).y[0], -39);
+    b.prog.s.diag.iDiagrammTyp = 87;
+    EXPECT_FALSE(cmdTausch12_Click(k));
+    EXPECT_EQ(b.prog.s.diag.iDiagKomp1, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The one shared state of the running program: every window and calculation module reads and writes
 // it. Member names are the program's established variable names; members are grouped by topic.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -152,6 +153,20 @@ struct XYData {
     std::string sXYDatei, sXYDateiTitel;
 };
 
+// The auxiliary values Z (plane 0) and W (plane 1) of every drawn curve point, by curve slot 0..24 and
+// point 0..8000 (point 0: the kind codes). It belongs to the program and outlives the diagram window.
+struct CurveStore {
+    static constexpr int kSlots = 25, kPunkte = 8001;
+    std::vector<float> v = std::vector<float>(static_cast<size_t>(kSlots) * kPunkte * 2, 0.0f);
+    float& operator()(int slot, int k, int plane) { return v.at(Index(slot, k, plane)); }
+    float operator()(int slot, int k, int plane) const { return v.at(Index(slot, k, plane)); }
+    void Clear() { std::fill(v.begin(), v.end(), 0.0f); }
+    static size_t Index(int slot, int k, int plane) {
+        return (static_cast<size_t>(slot) * kPunkte + static_cast<size_t>(k)) * 2 +
+               static_cast<size_t>(plane);
+    }
+};
+
 // Diagram state.
 struct DiagramData {
     int16_t iDiagrammTyp = 0;
@@ -189,9 +204,23 @@ struct DiagramData {
     std::string sKurvenStatus;                     // status text of the last curve
     Flag bDrawCurveNow = kFalse;
     Flag bTpxInputCancel = kFalse;
-    // Texts and placement the diagram window takes when it loads; -1 in iGraph2DRechteck places it at
-    // the rectangle kept for diagrams opened from the data editors.
-    Flag iGraph2DRechteck = kFalse;
+    // The diagram window: its curve and point-set slots, the curve store, and what outlives the window
+    // (rectangle choice, legend position, colours and grid style).
+    std::vector<Flag> aKurveFrei = std::vector<Flag>(24, kTrue);  // slot n at n - 1
+    int16_t nKurven = 0, iAktKurve = 1;
+    std::vector<Flag> aPunktSetFrei = std::vector<Flag>(12, kTrue);  // set n at n - 1
+    int16_t nPunktSets = 0, iAktPunktSet = 1;
+    std::vector<int32_t> aKurvenFarbe = std::vector<int32_t>(25);  // slot 1..24
+    std::vector<std::string> aKurvenInfo1 = std::vector<std::string>(25), aKurvenInfo2 = aKurvenInfo1;
+    std::vector<int32_t> aPunktSetFarbe = std::vector<int32_t>(13);  // set 1..12
+    CurveStore aCurveStore;
+    int16_t iGraph2DRechteck = 0;  // 0 rectangle A, -1 rectangle B
+    int16_t iLegLeft = 0, iLegTop = 0;
+    int32_t iColorPlotArea = 0, iRandColOut = 0, iRandColIn = 0, iRandColInF = 0, iGitterFarbe = 0,
+            iLegBColor = 0, iLegFColor = 0, iHeaderBColor = 0, iHeaderFColor = 0, iFooterBColor = 0,
+            iFooterFColor = 0;
+    int16_t iGitterStil = 0;  // low byte grid line pattern, high byte grid choice
+    Flag bTangente = kFalse;  // a tangent (series 35) is shown
 };
 
 // Single-point calculations and the CSV result log.

@@ -14,9 +14,11 @@
 #include <QTabWidget>
 #include <QWidgetAction>
 #include <algorithm>
+#include <memory>
 
 #include "calc/frmCalcInput.h"
 #include "diagram/curves/OpenDiagram.h"
+#include "diagram/window/frmGraph2D.h"
 #include "distillation/frmDestFenster.h"
 #include "expdata/frmXYEdit.h"
 #include "models/frmVModell.h"
@@ -58,6 +60,10 @@ void mdiNUV::RegisterForms() {
     });
     RegisterModelForms(*this, s_);
     RegisterCalcForms(*this, s_);
+    RegisterDiagramForms(*this, s_);
+    // The diagram menu and the dispatcher reach the diagram window through its port.
+    auto diagramPort = std::make_shared<Graph2DPort>(*this);
+    SetDiagramWindowProvider([diagramPort] { return diagramPort.get(); });
     RegisterShellForms();
     RegisterDistillationForms(*this, s_);
     RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });

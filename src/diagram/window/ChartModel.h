@@ -1,0 +1,196 @@
+// The chart of the diagram window as data: series in two chart groups, legend texts, chart labels,
+// header, footer, axes and the geometry of the last drawing. It holds no Qt type, so the axis mapping,
+// the tick choice and the hit tests are testable without a display; the renderer of src/platform/chart/
+// draws it for the screen and every image target.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mixtherm {
+
+// Colours are 0x00BBGGRR, as the shared state keeps them.
+constexpr int32_t Rgb(int r, int g, int b) {
+    return static_cast<int32_t>((b & 0xFF) << 16 | (g & 0xFF) << 8 | (r & 0xFF));
+}
+
+// Line patterns and symbol shapes by the chart's codes.
+enum ChartLinie : int {
+    kLinieKeine = 1,
+    kLinieVoll = 2,
+    kLinieGestrichelt = 3,
+    kLinieGepunktet = 4,
+    kLinieMarker = 5,
+    kLinieStrichPunkt = 7
+};
+enum ChartSymbol : int {
+    kSymbolKeins = 1,
+    kSymbolPunkt = 2,
+    kSymbolKasten = 3,
+    kSymbolDreieck = 4,
+    kSymbolRaute = 5,
+    kSymbolStern = 6,
+    kSymbolKreuz = 9,
+    kSymbolKreis = 10,
+    kSymbolQuadrat = 11,
+    kSymbolDreieckUnten = 12,
+    kSymbolDreieckOffen = 14,
+    kSymbolRauteOffen = 15,
+    kSymbolDreieckUntenOffen = 16
+};
+constexpr int kAnzeigeSichtbar = 1, kAnzeigeVersteckt = 2;
+
+struct ChartSeries {
+    std::vector<double> x, y;  // points 1..n at index 0..n-1
+    int display = kAnzeigeSichtbar;
+    int32_t lineColor = 0;
+    int linePattern = kLinieVoll;
+    int lineWidth = 1;
+    int32_t symbolColor = 0;
+    int symbolShape = kSymbolKeins;
+    int symbolSize = 1;
+    int Count() const { return static_cast<int>(x.size()); }
+};
+
+struct ChartGroup {
+    std::vector<ChartSeries> series;        // series n at index n-1
+    std::vector<std::string> seriesLabels;  // legend text n at index n-1
+    bool batch = false;                     // many point writes in a row
+};
+
+struct ChartLabel {
+    std::string text;
+    bool attachedToPoint = false;  // else attached to the coordinate (x, y)
+    int series = 0, point = 0;     // series of chart group 1, point 1..n (0: the first point)
+    double x = 0, y = 0;
+    bool visible = false;
+    int offset = 0;
+    int anchor = 0;
+    int32_t foreColor = 0, backColor = Rgb(255, 255, 255);
+    int fontSize = 9;
+    bool bold = false, italic = false;
+    int borderWidth = 0;
+};
+
+struct ChartText {
+    std::string text;  // lines joined by "\n"
+    bool visible = true;
+    bool autoLeft = true, autoTop = true;
+    int left = 0, top = 0;  // pixels when not automatic
+    int32_t foreColor = 0, backColor = Rgb(255, 255, 255);
+    int fontSize = 10;
+    int borderWidth = 0;
+};
+
+struct ChartAxis {
+    double min = 0, max = 1;
+    bool visible = true;
+    std::string title;
+    int titleOrientation = 1;  // 1 horizontal, 2 vertical
+    int numberPosition = 2;    // 1 at the axis, 2 at the minimum, 3 at the maximum
+    bool autoSpacing = true;
+    double gridStep = 0, tickStep = 0, numberStep = 0;  // used when not automatic
+    bool grid = false;
+    int gridPattern = kLinieGepunktet;
+    int32_t gridColor = Rgb(160, 160, 160);
+    int fontSize = 10;
+};
+
+struct ChartLegend {
+    bool visible = false;
+    int left = 0, top = 0;  // pixels inside the chart area
+    bool vertical = true;
+    int32_t foreColor = 0, backColor = Rgb(255, 255, 255);
+    int borderWidth = 1;
+    int fontSize = 8;
+};
+
+struct PixelRect {
+    double left = 0, top = 0, width = 0, height = 0;
+    double Right() const { return left + width; }
+    double Bottom() const { return top + height; }
+    bool Contains(double px, double py) const {
+        return width > 0 && height > 0 && px >= left && px <= Right() && py >= top && py <= Bottom();
+    }
+};
+
+// Maps values of one axis onto pixels; the vertical axis maps its minimum to the bottom pixel.
+struct AchsenAbbildung {
+    double vMin = 0, vMax = 1, pMin = 0, pMax = 1;
+    double Pixel(double v) const { return pMin + (v - vMin) / (vMax - vMin) * (pMax - pMin); }
+    double Wert(double p) const { return vMin + (p - pMin) / (pMax - pMin) * (vMax - vMin); }
+};
+
+// The spacing of the numbered ticks: a step of 1, 2 or 5 times a power of ten giving at most
+// `maxTicks` intervals over [min, max]. A degenerate range (equal, reversed or not finite) gives 0.
+double NiceStep(double min, double max, int maxTicks);
+// The tick values of [min, max] at multiples of step (at most 1000; none for a step of 0).
+std::vector<double> TickValues(double min, double max, double step);
+// The text of a tick value: as many decimals as the step needs, no "-0".
+std::string TickText(double v, double step);
+
+// Region codes of the region hit test.
+constexpr int kRegionPlot = -100, kRegionLegend = -99, kRegionHeader = -98, kRegionFooter = -97,
+              kRegionNone = 0;
+
+struct NaechsterPunkt {
+    int series = 0, point = 0;  // 0: no point within the distance
+    double distance = 0;
+};
+
+class ChartModel {
+  public:
+    ChartModel();
+
+    // Repaint lock: changes between On and Off draw once, at the last Off.
+    void RepaintLockOn() { ++lock_; }
+    void RepaintLockOff() {
+        if (lock_ > 0) --lock_;
+    }
+    bool Locked() const { return lock_ > 0; }
+
+    // Chart groups 1 and 2; series numbers from 1. Series() grows the group when n is beyond it.
+    ChartGroup& Group(int g) { return groups_[g == 2 ? 1 : 0]; }
+    const ChartGroup& Group(int g) const { return groups_[g == 2 ? 1 : 0]; }
+    void SetSeriesCount(int g, int n);
+    int SeriesCount(int g) const { return static_cast<int>(Group(g).series.size()); }
+    ChartSeries& Series(int g, int n);
+    const ChartSeries* FindSeries(int g, int n) const;
+    void SetPointCount(int g, int n, int count);
+    void SetPoint(int g, int n, int k, double x, double y);  // k from 1; grows the series
+    // Legend texts of a group: set item n (from 1) adds empty items before it when needed.
+    void AddSeriesLabel(int g, const std::string& text);
+    void SetSeriesLabel(int g, int n, const std::string& text);
+    std::string SeriesLabel(int g, int n) const;
+
+    // Chart labels from 1; AddLabel creates the next and returns its number.
+    int AddLabel();
+    ChartLabel& Label(int n);
+    int LabelCount() const { return static_cast<int>(labels_.size()); }
+
+    ChartText header, footer;
+    ChartLegend legend;
+    ChartAxis xAxis, yAxis, y2Axis;
+    int32_t sheetColor = Rgb(255, 255, 255), chartAreaColor = Rgb(255, 255, 255), chartAreaForeColor = 0,
+            plotAreaColor = Rgb(251, 251, 251);
+    bool plotFramed = true;
+    // Chart area (pixels inside the control) and the plot area's four margins; a margin < 0 is automatic.
+    PixelRect chartArea;
+    int marginTop = 30, marginBottom = -1, marginLeft = -1, marginRight = -1;
+
+    // Geometry of the last drawing, filled by the renderer, used by the hit tests.
+    PixelRect plotRect, legendRect, headerRect, footerRect;
+    AchsenAbbildung XAbbildung() const;
+    AchsenAbbildung YAbbildung() const;
+
+    int RegionAt(double px, double py) const;
+    // The shown point of chart group g nearest to (px, py) within `maxDistance` pixels.
+    NaechsterPunkt NearestPoint(double px, double py, double maxDistance, int g = 1) const;
+
+  private:
+    ChartGroup groups_[2];
+    std::vector<ChartLabel> labels_;
+    int lock_ = 0;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,330 @@
+#include "platform/chart/ChartRenderer.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace mixtherm {
+
+namespace {
+
+constexpr int kMaxTicksX = 10, kMaxTicksY = 8;
+
+QString Q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QFont ChartFont(int size, bool bold = false, bool italic = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(6, size * 4 / 3));  // points at 96 dpi
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+Qt::PenStyle Muster(int code) {
+    switch (code) {
+        case kLinieKeine:
+            return Qt::NoPen;
+        case kLinieGestrichelt:
+            return Qt::DashLine;
+        case kLinieGepunktet:
+            return Qt::DotLine;
+        case kLinieStrichPunkt:
+            return Qt::DashDotLine;
+        default:
+            return Qt::SolidLine;
+    }
+}
+
+double Schritt(const ChartAxis& a, int maxTicks) {
+    if (!a.autoSpacing && a.numberStep > 0) return a.numberStep;
+    return NiceStep(a.min, a.max, maxTicks);
+}
+
+void Symbol(QPainter& p, int shape, QPointF c, double r, const QColor& col) {
+    if (shape == kSymbolKeins) return;
+    p.setPen(QPen(col, 1));
+    const bool voll = shape != kSymbolDreieckOffen && shape != kSymbolRauteOffen &&
+                      shape != kSymbolDreieckUntenOffen && shape != kSymbolKreis && shape != kSymbolKreuz &&
+                      shape != kSymbolStern;
+    p.setBrush(voll ? QBrush(col) : Qt::NoBrush);
+    QPolygonF poly;
+    switch (shape) {
+        case kSymbolPunkt:
+            p.drawEllipse(c, std::max(1.0, r / 2), std::max(1.0, r / 2));
+            return;
+        case kSymbolKreis:
+            p.drawEllipse(c, r, r);
+            return;
+        case kSymbolKasten:
+        case kSymbolQuadrat:
+            p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+            return;
+        case kSymbolKreuz:
+            p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+            p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+            return;
+        case kSymbolStern:
+            p.drawLine(c + QPointF(-r, 0), c + QPointF(r, 0));
+            p.drawLine(c + QPointF(0, -r), c + QPointF(0, r));
+            p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+            p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+            return;
+        case kSymbolRaute:
+        case kSymbolRauteOffen:
+            poly << c + QPointF(0, -r) << c + QPointF(r, 0) << c + QPointF(0, r) << c + QPointF(-r, 0);
+            break;
+        case kSymbolDreieckUnten:
+        case kSymbolDreieckUntenOffen:
+            poly << c + QPointF(-r, -r) << c + QPointF(r, -r) << c + QPointF(0, r);
+            break;
+        default:
+            poly << c + QPointF(-r, r) << c + QPointF(r, r) << c + QPointF(0, -r);
+            break;
+    }
+    p.drawPolygon(poly);
+}
+
+// A framed box of text lines.
+QRectF TextKasten(QPainter& p, const ChartText& t, QPointF topLeft, bool zentriert, double breite) {
+    const QFont f = ChartFont(t.fontSize);
+    const QFontMetrics fm(f);
+    const QStringList lines = Q(t.text).split(QLatin1Char('\n'));
+    int w = 0;
+    for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+    const double h = fm.height() * lines.size() + 4;
+    QRectF r(topLeft.x(), topLeft.y(), w + 8, h);
+    if (zentriert) r.moveLeft(topLeft.x() + (breite - r.width()) / 2);
+    if (t.text.empty()) return QRectF(r.topLeft(), QSizeF(0, 0));
+    p.setPen(t.borderWidth > 0 ? QPen(Qt::black, t.borderWidth) : Qt::NoPen);
+    p.setBrush(ChartFarbe(t.backColor));
+    p.drawRect(r);
+    p.setFont(f);
+    p.setPen(ChartFarbe(t.foreColor));
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(QPointF(r.left() + 4, r.top() + 2 + fm.ascent() + i * fm.height()), lines[i]);
+    return r;
+}
+
+PixelRect Px(const QRectF& r) {
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+}  // namespace
+
+QColor ChartFarbe(int32_t rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(target, ChartFarbe(c.sheetColor));
+    const QRectF area = c.chartArea.width > 0 && c.chartArea.height > 0
+                            ? QRectF(target.left() + c.chartArea.left, target.top() + c.chartArea.top,
+                                     c.chartArea.width, c.chartArea.height)
+                            : QRectF(target);
+    p.fillRect(area, ChartFarbe(c.chartAreaColor));
+
+    // Header on top, footer at the bottom of the chart area.
+    QRectF kopf;
+    if (c.header.visible) {
+        const double top = c.header.autoTop ? target.top() + 4 : target.top() + c.header.top;
+        kopf = TextKasten(p, c.header, QPointF(area.left(), top), c.header.autoLeft, area.width());
+    }
+    c.headerRect = Px(kopf);
+    const QFontMetrics fmZahl(ChartFont(c.yAxis.fontSize)), fmTitel(ChartFont(c.xAxis.fontSize));
+    const double fussH = c.footer.visible && !c.footer.text.empty()
+                             ? QFontMetrics(ChartFont(c.footer.fontSize)).height() + 6
+                             : 0;
+
+    const double xStep = Schritt(c.xAxis, kMaxTicksX), yStep = Schritt(c.yAxis, kMaxTicksY);
+    const std::vector<double> yTicks = TickValues(c.yAxis.min, c.yAxis.max, yStep);
+    int yZahlBreite = 0;
+    for (double v : yTicks)
+        yZahlBreite = std::max(yZahlBreite, fmZahl.horizontalAdvance(Q(TickText(v, yStep))));
+
+    const double top = std::max(kopf.isEmpty() ? area.top() : kopf.bottom() + 6,
+                                area.top() + (c.marginTop >= 0 ? c.marginTop : 20));
+    const double left =
+        area.left() + (c.marginLeft >= 0 ? c.marginLeft : yZahlBreite + fmTitel.height() + 16);
+    double right = area.right() -
+                   (c.marginRight >= 0 ? c.marginRight : fmZahl.horizontalAdvance(QStringLiteral("0000")));
+    // An automatic right margin keeps the plot clear of a legend placed beside it.
+    if (c.marginRight < 0 && c.legend.visible) right = std::min(right, target.left() + c.legend.left - 12.0);
+    const double bottom = area.bottom() - fussH -
+                          (c.marginBottom >= 0 ? c.marginBottom : fmZahl.height() + fmTitel.height() + 14);
+    const QRectF plot(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
+    c.plotRect = Px(plot);
+    p.fillRect(plot, ChartFarbe(c.plotAreaColor));
+
+    const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
+    const bool bereichOk = c.xAxis.max > c.xAxis.min && c.yAxis.max > c.yAxis.min;
+    const std::vector<double> xTicks = TickValues(c.xAxis.min, c.xAxis.max, xStep);
+
+    // Grid, then the frame and the numbered ticks.
+    if (bereichOk) {
+        if (c.xAxis.grid)
+            for (double v : xTicks) {
+                p.setPen(QPen(ChartFarbe(c.xAxis.gridColor), 1, Muster(c.xAxis.gridPattern)));
+                p.drawLine(QPointF(mx.Pixel(v), plot.top()), QPointF(mx.Pixel(v), plot.bottom()));
+            }
+        if (c.yAxis.grid)
+            for (double v : yTicks) {
+                p.setPen(QPen(ChartFarbe(c.yAxis.gridColor), 1, Muster(c.yAxis.gridPattern)));
+                p.drawLine(QPointF(plot.left(), my.Pixel(v)), QPointF(plot.right(), my.Pixel(v)));
+            }
+    }
+    const QColor achse = ChartFarbe(c.chartAreaForeColor);
+    p.setPen(QPen(achse, 1));
+    p.setBrush(Qt::NoBrush);
+    if (c.plotFramed) p.drawRect(plot);
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.setFont(ChartFont(c.xAxis.fontSize));
+    if (bereichOk && c.xAxis.visible)
+        for (double v : xTicks) {
+            const double px = mx.Pixel(v);
+            p.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + 5));
+            const QString t = Q(TickText(v, xStep));
+            p.drawText(QPointF(px - fmZahl.horizontalAdvance(t) / 2.0, plot.bottom() + 6 + fmZahl.ascent()),
+                       t);
+        }
+    if (bereichOk && c.yAxis.visible)
+        for (double v : yTicks) {
+            const double py = my.Pixel(v);
+            p.drawLine(QPointF(plot.left() - 5, py), QPointF(plot.left(), py));
+            const QString t = Q(TickText(v, yStep));
+            p.drawText(QPointF(plot.left() - 7 - fmZahl.horizontalAdvance(t), py + fmZahl.ascent() / 2.0 - 1),
+                       t);
+        }
+    // Axis titles: X centred below the numbers, Y along the axis (or across it).
+    p.setFont(ChartFont(c.xAxis.fontSize));
+    const QString xt = Q(c.xAxis.title), yt = Q(c.yAxis.title);
+    p.drawText(QPointF(plot.center().x() - fmTitel.horizontalAdvance(xt) / 2.0,
+                       plot.bottom() + 8 + fmZahl.height() + fmTitel.ascent()),
+               xt);
+    if (c.yAxis.titleOrientation == 2) {
+        p.save();
+        p.translate(plot.left() - yZahlBreite - 12 - fmTitel.descent(),
+                    plot.center().y() + fmTitel.horizontalAdvance(yt) / 2.0);
+        p.rotate(-90);
+        p.drawText(QPointF(0, 0), yt);
+        p.restore();
+    } else {
+        p.drawText(QPointF(area.left() + 4, plot.top() - 4), yt);
+    }
+
+    // Series of both groups, clipped to the plot area.
+    p.save();
+    p.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    for (int g = 1; g <= 2 && bereichOk; ++g)
+        for (int n = 1; n <= c.SeriesCount(g); ++n) {
+            const ChartSeries& s = c.Group(g).series[static_cast<size_t>(n - 1)];
+            if (s.display != kAnzeigeSichtbar || s.Count() == 0) continue;
+            QPolygonF line;
+            for (int k = 0; k < s.Count(); ++k) {
+                const double x = s.x[static_cast<size_t>(k)], y = s.y[static_cast<size_t>(k)];
+                if (std::isfinite(x) && std::isfinite(y)) line << QPointF(mx.Pixel(x), my.Pixel(y));
+            }
+            if (s.linePattern != kLinieKeine && line.size() > 1) {
+                p.setPen(
+                    QPen(ChartFarbe(s.lineColor), std::max(1, s.lineWidth) + 0.5, Muster(s.linePattern)));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolyline(line);
+            }
+            if (s.symbolShape != kSymbolKeins)
+                for (const QPointF& pt : line)
+                    Symbol(p, s.symbolShape, pt, 1 + s.symbolSize / 2.0, ChartFarbe(s.symbolColor));
+        }
+    p.restore();
+
+    // Chart labels (curve labels at their point, marker texts at their coordinate).
+    for (int n = 1; n <= c.LabelCount() && bereichOk; ++n) {
+        const ChartLabel& l = c.Label(n);
+        if (!l.visible || l.text.empty()) continue;
+        QPointF at;
+        if (l.attachedToPoint) {
+            const ChartSeries* s = c.FindSeries(1, l.series);
+            if (!s || s->Count() == 0 || s->display != kAnzeigeSichtbar) continue;
+            const int k = std::clamp(l.point, 1, s->Count()) - 1;
+            at = QPointF(mx.Pixel(s->x[static_cast<size_t>(k)]), my.Pixel(s->y[static_cast<size_t>(k)]));
+        } else {
+            at = QPointF(mx.Pixel(l.x), my.Pixel(l.y));
+        }
+        if (!plot.adjusted(-3, -3, 3, 3).contains(at)) continue;  // a point on the frame keeps its label
+        const QFont f = ChartFont(l.fontSize, l.bold, l.italic);
+        const QFontMetrics fm(f);
+        const QString t = Q(l.text);
+        QRectF r(at.x() + l.offset, at.y() - l.offset - fm.height(), fm.horizontalAdvance(t) + 6,
+                 fm.height());
+        p.setPen(l.borderWidth > 1 ? QPen(Qt::black) : Qt::NoPen);
+        p.setBrush(ChartFarbe(l.backColor));
+        p.drawRect(r);
+        p.setFont(f);
+        p.setPen(ChartFarbe(l.foreColor));
+        p.drawText(QPointF(r.left() + 3, r.top() + fm.ascent()), t);
+    }
+
+    // Legend: the non-empty texts of the shown series with a line sample each.
+    QRectF leg;
+    if (c.legend.visible) {
+        const QFont f = ChartFont(c.legend.fontSize);
+        const QFontMetrics fm(f);
+        struct Zeile {
+            QString text;
+            const ChartSeries* s;
+        };
+        std::vector<Zeile> zeilen;
+        for (int g = 1; g <= 2; ++g)
+            for (int n = 1; n <= c.SeriesCount(g); ++n) {
+                const ChartSeries& s = c.Group(g).series[static_cast<size_t>(n - 1)];
+                const std::string t = c.SeriesLabel(g, n);
+                if (s.display == kAnzeigeSichtbar && s.Count() > 0 && !t.empty())
+                    zeilen.push_back({Q(t), &s});
+            }
+        if (!zeilen.empty()) {
+            int w = 0;
+            for (const Zeile& z : zeilen) w = std::max(w, fm.horizontalAdvance(z.text));
+            const double h = zeilen.size() * (fm.height() + 2) + 6;
+            double lx = target.left() + c.legend.left, ly = area.top() + c.legend.top;
+            lx = std::clamp(lx, double(target.left()),
+                            std::max(double(target.left()), target.right() - (w + 40.0)));
+            ly = std::clamp(ly, double(target.top()), std::max(double(target.top()), target.bottom() - h));
+            leg = QRectF(lx, ly, w + 40, h);
+            p.setPen(c.legend.borderWidth > 0 ? QPen(Qt::black, 1) : Qt::NoPen);
+            p.setBrush(ChartFarbe(c.legend.backColor));
+            p.drawRect(leg);
+            p.setFont(f);
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                const double y = leg.top() + 4 + i * (fm.height() + 2) + fm.height() / 2.0;
+                const ChartSeries& s = *zeilen[i].s;
+                if (s.linePattern != kLinieKeine) {
+                    p.setPen(QPen(ChartFarbe(s.lineColor), 2, Muster(s.linePattern)));
+                    p.drawLine(QPointF(leg.left() + 5, y), QPointF(leg.left() + 30, y));
+                }
+                Symbol(p, s.symbolShape, QPointF(leg.left() + 17, y), 1 + s.symbolSize / 2.0,
+                       ChartFarbe(s.symbolColor));
+                p.setPen(ChartFarbe(c.legend.foreColor));
+                p.drawText(QPointF(leg.left() + 35, y + fm.ascent() / 2.0 - 1), zeilen[i].text);
+            }
+        }
+    }
+    c.legendRect = Px(leg);
+
+    QRectF fuss;
+    if (c.footer.visible && !c.footer.text.empty()) {
+        const double fy =
+            std::min(area.bottom() - fussH,
+                     c.footer.autoTop ? area.bottom() - fussH : area.top() + c.footer.top - fussH);
+        fuss = TextKasten(p, c.footer, QPointF(area.left() + (c.footer.autoLeft ? 5 : c.footer.left), fy),
+                          false, area.width());
+    }
+    c.footerRect = Px(fuss);
+    p.restore();
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,16 @@
+// Draws a chart model with QPainter: the same code paints the screen and every image target. It lays
+// out header, plot area, axes, legend and footer for the target size and leaves that geometry in the
+// model for the hit tests.
+#pragma once
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+#include "diagram/window/ChartModel.h"
+
+namespace mixtherm {
+
+QColor ChartFarbe(int32_t rgb);
+void RenderChart(QPainter& p, ChartModel& chart, const QRect& target);
+
+}  // namespace mixtherm

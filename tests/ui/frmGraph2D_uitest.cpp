@@ -1,0 +1,134 @@
+// The diagram window on the offscreen platform: a p-x diagram of an NRTL binary requested through the
+// dispatcher, drawn by pressing "Draw curve". Set MIXTHERM_SHOTS to a folder to keep a picture of it.
+#include <QAction>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+
+#include "diagram/window/frmGraph2D.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+
+using namespace mixtherm;
+
+namespace {
+
+void EthanolWasser(ProgramState& s) {
+    test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
+    s.mix.aStoff[1].Name = "ethanol";
+    s.mix.aStoff[2].Name = "water";
+    s.lage.bDampfdruckOK = kTrue;
+    s.lage.iDatenLage = 1;
+    DiagramData& d = s.diag;
+    d.iDiagKomp1 = 1;
+    d.iDiagKomp2 = 2;
+    d.iIsoModus = 1;
+    d.sAchsenKlasse = "px";
+    d.dSystemT = 350;
+    d.iPunkteProKurve = 100;
+    d.fEnergieFaktor = 1;
+}
+
+}  // namespace
+
+class frmGraph2DTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void pxDiagramDrawsBoilingAndDewCurve();
+};
+
+void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.diag.bDrawCurveNow = kFalse;
+    OpenDiagramFromMenu(*h.main, s, 1);
+    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(f);
+    QCOMPARE(s.diag.nKurven, int16_t(0));
+    QCOMPARE(f->cmdZInput->text(), QStringLiteral(" T = 76.85 \u00B0C"));  // typed temperatures in degC
+    QVERIFY(f->findChild<QPushButton*>(QStringLiteral("cmdTangente")));
+    QVERIFY(!f->cmdTangente->isVisible());
+    QVERIFY(!f->Chart().header.text.empty());
+
+    auto* draw = f->findChild<QPushButton*>(QStringLiteral("cmdDraw"));
+    QVERIFY(draw);
+    draw->click();
+    QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+    const ChartModel& c = f->Chart();
+    QVERIFY(c.FindSeries(1, 1)->Count() > 10);
+    QCOMPARE(c.FindSeries(1, 1)->Count(), c.FindSeries(1, 2)->Count());
+    // Both curves' auxiliary values are kept: the temperature of every point.
+    for (int n = 1; n <= 2; ++n) {
+        QCOMPARE(s.diag.aCurveStore(n, 0, 0), -1.0f);
+        QCOMPARE(s.diag.aCurveStore(n, 1, 0), 350.0f);
+    }
+    QVERIFY(QString::fromStdString(c.SeriesLabel(1, 1)).startsWith(QStringLiteral("C.1  (L), T =  350 K")));
+    QVERIFY(QString::fromStdString(c.SeriesLabel(1, 2)).startsWith(QStringLiteral("C.2  (V), T =  350 K")));
+    QVERIFY(f->panel1->text().contains(QStringLiteral("NRTL")));
+    QVERIFY(c.footer.text.find("(1) ethanol") == 0);
+
+    auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QVERIFY(frame);
+    frame->resize(1000, 640);
+    QCoreApplication::processEvents();
+    // Drawing the window lays out the chart, which the read-out's hit test needs.
+    QVERIFY(!frame->grab().isNull());
+    test::Foto(frame, QStringLiteral("frmGraph2D_px"));
+    // The read-out finds the boiling curve's first point (x = 1 at the pure water pressure).
+    const ChartSeries& siede = *c.FindSeries(1, 1);
+    const int px = static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[0])));
+    const int py = static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[0])));
+    f->Chart2D1_MouseMove(0, 0, px, py);
+    QCOMPARE(f->lblMausPosX->text(), QStringLiteral(" X = 1.0000"));
+    QCOMPARE(f->lblMausPosZ->text(), QStringLiteral("  T/K =  350"));
+    QCOMPARE(f->lblMausPosNr->text(), QStringLiteral("C.1"));
+
+    // Zoom into the left half by a drag, then reset to the range of the set-up.
+    const float xMax = s.diag.fXMax, yMin = s.diag.fYMin;
+    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdZoom")), Qt::LeftButton);
+    QVERIFY(f->Chart2D1->ZoomIstScharf());
+    const QPoint a(static_cast<int>(c.XAbbildung().Pixel(0.1)), static_cast<int>(c.YAbbildung().Pixel(90)));
+    const QPoint b(static_cast<int>(c.XAbbildung().Pixel(0.5)), static_cast<int>(c.YAbbildung().Pixel(60)));
+    QTest::mousePress(f->Chart2D1, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mouseMove(f->Chart2D1, b);
+    QTest::mouseRelease(f->Chart2D1, Qt::LeftButton, Qt::NoModifier, b);
+    QVERIFY(!f->Chart2D1->ZoomIstScharf());
+    QVERIFY(std::fabs(s.diag.fXMax - 0.5f) < 0.01f);
+    QVERIFY(std::fabs(s.diag.fYMin - 60.0f) < 0.5f);
+    test::Foto(frame, QStringLiteral("frmGraph2D_px_zoom"));
+    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdZoomReset")), Qt::LeftButton);
+    QCOMPARE(s.diag.fXMax, xMax);
+    QCOMPARE(s.diag.fYMin, yMin);
+    QCOMPARE(c.xAxis.max, double(xMax));
+
+    // The swap button mirrors the curves and marks the exchanged order by its colour.
+    const double x0 = c.FindSeries(1, 1)->x[0];
+    f->findChild<QPushButton*>(QStringLiteral("cmdTausch12"))->click();
+    QCOMPARE(s.diag.iDiagKomp1, int16_t(2));
+    QCOMPARE(c.FindSeries(1, 1)->x[0], 1 - x0);
+    QVERIFY(c.footer.text.find("(2) water") == 0);
+    test::Foto(frame, QStringLiteral("frmGraph2D_px_swapped"));
+    f->cmdTausch12->click();
+    QCOMPARE(s.diag.iDiagKomp1, int16_t(1));
+
+    // The single-point evaluation presses the hidden tangent button after writing the tangent.
+    s.diag.dTangenteY0 = 90;
+    s.diag.dTangenteSteigung = -40;
+    s.diag.dTangenteX = 0.5;
+    f->TangentenLink(true).press();
+    QCOMPARE(c.FindSeries(1, 35)->display, int(kAnzeigeSichtbar));
+    QCOMPARE(c.FindSeries(1, 35)->y[2], 70.0);
+
+    // A second request of the same class closes the window under the default option and opens anew.
+    s.diag.bDrawCurveNow = kTrue;
+    OpenDiagramFromMenu(*h.main, s, 1);
+    f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(f);
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+}
+
+QTEST_MAIN(frmGraph2DTest)
+#include "frmGraph2D_uitest.moc"

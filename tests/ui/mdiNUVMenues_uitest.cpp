@@ -77,6 +77,8 @@ class MainMenusTest : public QObject {
                  QStringLiteral("The diagram parameter dialog is not available in this version yet."));
         QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(1));
         QCOMPARE(h.s().diag.sAchsenKlasse, std::string("px"));
+        // Without a window behind the provider the dispatcher is not reached.
+        h.main->SetDiagramWindowProvider([] { return static_cast<DiagramWindowPort*>(nullptr); });
         Trigger(*h.main, "graf_6");  // the binodal curve goes straight to the dispatcher
         QCOMPARE(h.msg.boxes.size(), size_t(2));
         QCOMPARE(QString::fromStdString(h.msg.boxes[1].text),

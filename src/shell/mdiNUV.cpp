@@ -15,6 +15,7 @@
 
 #include "models/frmVModell.h"
 #include "calc/frmCalcInput.h"
+#include "dbeditor/frmBankEdit.h"
 #include "platform/ExitGuard.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
@@ -52,6 +53,7 @@ void mdiNUV::RegisterForms() {
     });
     RegisterModelForms(*this, s_);
     RegisterCalcForms(*this, s_);
+    RegisterDbEditorForms(*this, s_);
     RegisterShellForms();
 }
 

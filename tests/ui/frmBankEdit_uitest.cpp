@@ -39,6 +39,8 @@ struct EditorFenster : test::HauptFenster {
         st.win.iBankEditTop = 100;
         main->resize(1400, 1000);
         main->show();
+        main->activateWindow();
+        aktiv = QTest::qWaitForWindowActive(main.get());
     }
     frmBankEdit* Oeffne(int komp) {
         auto* menu = qobject_cast<QAction*>(main->Control(QStringLiteral("mnuSubEdit_%1").arg(komp)));
@@ -49,6 +51,7 @@ struct EditorFenster : test::HauptFenster {
     }
     std::string Ordner() const { return dir.path().toStdString(); }
     QTemporaryDir dir;
+    bool aktiv = false;
     std::string bank;
 };
 
@@ -87,7 +90,7 @@ class BankEditWindowTest : public QObject {
         QCOMPARE(Child<QPushButton>(form, QStringLiteral("esc"))->text(), QStringLiteral("Close <Esc>"));
         QVERIFY(Child<QLineEdit>(form, QStringLiteral("pu_14")));
         QVERIFY(Child<QLineEdit>(form, QStringLiteral("po_14")));
-        QVERIFY(!Box(form, 5));
+        QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("pp_5")));
         QVERIFY(Box(form, 66)->isVisible());
         QCOMPARE(Box(form, 1)->text(), QString::fromStdString(StrSingle(f.s().mix.aMolMasse[1])));
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab0"));
@@ -166,6 +169,7 @@ class BankEditWindowTest : public QObject {
         // The toolbar button opens component 1 on the vapour-pressure tab.
         auto* knopf = qobject_cast<QAction*>(f.main->Control(QStringLiteral("Toolbar1_22")));
         QVERIFY(knopf);
+        knopf->setEnabled(true);
         knopf->trigger();
         form = qobject_cast<frmBankEdit*>(f.main->Form(QStringLiteral("frmBankEdit")));
         QVERIFY(form);

@@ -41,19 +41,44 @@ FeldRef Feld(MixtureData& m, size_t k, int i) {
     FeldRef r;
     StoffRec& st = m.aStoff[k];
     switch (i) {
-        case 1: r.f = &m.aMolMasse[k]; return r;
-        case 2: r.f = &st.WilsonV; return r;
-        case 3: r.f = &st.UniquacR; return r;
-        case 4: r.f = &st.UniquacQ; return r;
-        case 7: r.f = &m.aTc[k]; return r;
-        case 8: r.f = &m.aPc[k]; return r;
-        case 9: r.f = &m.aRhoc[k]; return r;
-        case 10: r.f = &m.aOmega[k]; return r;
-        case 11: r.f = &st.Tb; return r;
-        case 61: r.f = &m.aP0ParAUG[k].A; return r;
-        case 62: r.f = &m.aP0ParAUG[k].B; return r;
-        case 63: r.f = &st.Tm; return r;
-        default: break;
+        case 1:
+            r.f = &m.aMolMasse[k];
+            return r;
+        case 2:
+            r.f = &st.WilsonV;
+            return r;
+        case 3:
+            r.f = &st.UniquacR;
+            return r;
+        case 4:
+            r.f = &st.UniquacQ;
+            return r;
+        case 7:
+            r.f = &m.aTc[k];
+            return r;
+        case 8:
+            r.f = &m.aPc[k];
+            return r;
+        case 9:
+            r.f = &m.aRhoc[k];
+            return r;
+        case 10:
+            r.f = &m.aOmega[k];
+            return r;
+        case 11:
+            r.f = &st.Tb;
+            return r;
+        case 61:
+            r.f = &m.aP0ParAUG[k].A;
+            return r;
+        case 62:
+            r.f = &m.aP0ParAUG[k].B;
+            return r;
+        case 63:
+            r.f = &st.Tm;
+            return r;
+        default:
+            break;
     }
     if (GruppenFeld(m.aRhoLPar[k], kRhoLWerte, i, r) || GruppenFeld(m.aP0ParFRO[k], kFrostWerte, i, r) ||
         GruppenFeld(m.aP0ParALP[k], kAntoineNiederdruckWerte, i, r) ||
@@ -73,8 +98,7 @@ struct Gleichung {
 constexpr Gleichung kGleichungen[] = {
     {"ALP", "Antoine (low p)", "lg(p/kPa) = A - B/(C + t/°C)"},
     {"AHP", "Antoine (high p)", "lg(p/kPa) = A - B/(C + t/°C)"},
-    {"FRO", "Frost/Kalkwarf/Miller",
-     "lg(p/kPa) = A + B/(C + t/°C) + D lg(T) + E p/T^(2 + F) + G*T + H*T^I"},
+    {"FRO", "Frost/Kalkwarf/Miller", "lg(p/kPa) = A + B/(C + t/°C) + D lg(T) + E p/T^(2 + F) + G*T + H*T^I"},
     {"WAG", "Wagner", "ln(p/pcr) = [sum(i) Ai(ni) (1 - Tred)^ni]/Tred"},
     {"AUG", "August", "ln(p/kPa) = A + B/T"},
 };
@@ -100,7 +124,7 @@ std::string BankEditController::TabFokus(int tab) {
 
 int BankEditController::HilfeThema(const std::string& button) {
     static const std::pair<const char*, int> kThemen[] = {
-        {"cmdHelp", 18870},     {"cmdHelpCrit", 11119},    {"cmdP0Help", 32440},      {"cmdRhoHelp", 3333},
+        {"cmdHelp", 18870},     {"cmdHelpCrit", 11119},    {"cmdP0Help", 32440},       {"cmdRhoHelp", 3333},
         {"cmdHLVHilfe", 34700}, {"cmdUnifacHilfe", 32920}, {"cmdOUnifacHilfe", 32920},
     };
     for (const auto& [name, thema] : kThemen)
@@ -131,7 +155,8 @@ bool BankEditController::AugustKoeffizienten(float Tc, float pc, float Tb, float
     // A boiling point at the critical point or a non-positive pressure has no line through both points.
     const double b = static_cast<double>(Tc) * Tb * std::log(pc / 101.325) / (static_cast<double>(Tb) - Tc);
     const double a = std::log(static_cast<double>(pc)) - b / Tc;
-    if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(a) > FLT_MAX || std::fabs(b) > FLT_MAX) return false;
+    if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(a) > FLT_MAX || std::fabs(b) > FLT_MAX)
+        return false;
     A = static_cast<float>(a);
     B = static_cast<float>(b);
     return true;
@@ -406,6 +431,12 @@ void BankEditController::esc_Click() {
     view_->CloseWindow();
 }
 
+// The synonym list, when the text window shows one, follows the editor to the new component.
+void BankEditController::NachbarLaden() {
+    Neuladen();
+    if (IsFormLoaded(s_, "frmTextEdit") != kFalse && s_.win.iTextEditModus == 0) cmdSynonyme_Click();
+}
+
 void BankEditController::cmdUp_Click() {
     int16_t& k = s_.mix.iEditKomp;
     k = static_cast<int16_t>(iKomp - 1);
@@ -413,8 +444,7 @@ void BankEditController::cmdUp_Click() {
         view_->Beep();
         k = 1;
     }
-    Neuladen();
-    if (IsFormLoaded(s_, "frmTextEdit") != kFalse && s_.win.iTextEditModus == 0) cmdSynonyme_Click();
+    NachbarLaden();
 }
 
 void BankEditController::cmdDown_Click() {
@@ -424,8 +454,7 @@ void BankEditController::cmdDown_Click() {
         view_->Beep();
         k = s_.mix.nKomp;
     }
-    Neuladen();
-    if (IsFormLoaded(s_, "frmTextEdit") != kFalse && s_.win.iTextEditModus == 0) cmdSynonyme_Click();
+    NachbarLaden();
 }
 
 void BankEditController::cmdSynonyme_Click() {

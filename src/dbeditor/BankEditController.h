@@ -45,7 +45,8 @@ class BankEditController {
     static constexpr const char* kLinkText =
         "Apply changes and save changed data to a private file *.Z07 => Click";
     static constexpr const char* kEscToolTip = " ATTENTION: Any changes are lost without \"Apply\" ";
-    static constexpr const char* kAugustFehlt = "T(cr), p(cr) and normal boiling T required!\r\n=> Tab Individual values";
+    static constexpr const char* kAugustFehlt =
+        "T(cr), p(cr) and normal boiling T required!\r\n=> Tab Individual values";
     static constexpr const char* kSchliessenFrage =
         "Any changes to the values are lost here (use \"Apply\") \r\n\r\nClose anyway?";
     static constexpr const char* kSchreibFehler = "The private database could not be written:\r\n";
@@ -107,7 +108,7 @@ class BankEditController {
     std::string Caption = kCaption;
     std::array<std::string, kBoxen> pp{};
     std::array<std::string, kGruppen + 1> pu{}, po{};  // element 0 unused
-    bool vorschau = false;  // boxes light yellow and locked, cmdApply hidden
+    bool vorschau = false;                             // boxes light yellow and locked, cmdApply hidden
     bool strukturSichtbar = true;
     std::string cmdHelpCrit = "Hilfe";
     std::string Label42, Label5, lblGleichung;
@@ -125,6 +126,7 @@ class BankEditController {
     bool KompGueltig() const;
     void FuelleBoxen();
     void Neuladen();
+    void NachbarLaden();
     void SpeichereBoxen();
     void SpeichereGruppen(const std::array<std::string, kGruppen + 1>& boxen, std::string& gruppen);
 

@@ -78,7 +78,8 @@ QLineEdit* frmBankEdit::GruppenBox(bool modUnifac, int i, QWidget* parent) {
 
 QPushButton* frmBankEdit::Hilfeknopf(const char* name, const char* caption, QWidget* parent) {
     auto* b = Named(new QPushButton(QString::fromUtf8(caption), parent), QString::fromLatin1(name));
-    connect(b, &QPushButton::clicked, this, [this, n = std::string(name)] { Run([this, n] { ctrl_.Hilfe_Click(n); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, n = std::string(name)] { Run([this, n] { ctrl_.Hilfe_Click(n); }); });
     return b;
 }
 
@@ -132,7 +133,8 @@ QWidget* frmBankEdit::TabDampfdruck() {
     auto* seite = new QWidget;
     auto* v = new QVBoxLayout(seite);
     Label5 = Named(new QLabel(seite), QStringLiteral("Label5"));
-    Label18 = Named(new QLabel(QStringLiteral("(adjustable in window \"Models\")"), seite), QStringLiteral("Label18"));
+    Label18 = Named(new QLabel(QStringLiteral("(adjustable in window \"Models\")"), seite),
+                    QStringLiteral("Label18"));
     lblGleichung = Named(new QLabel(seite), QStringLiteral("lblGleichung"));
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(Label5);
@@ -144,7 +146,8 @@ QWidget* frmBankEdit::TabDampfdruck() {
     v->addWidget(lblGleichung);
 
     auto rahmen = [this, seite](int nr, const char* caption) {
-        auto* g = Named(new QGroupBox(QString::fromUtf8(caption), seite), QStringLiteral("frapLV_%1").arg(nr));
+        auto* g =
+            Named(new QGroupBox(QString::fromUtf8(caption), seite), QStringLiteral("frapLV_%1").arg(nr));
         frapLV[static_cast<size_t>(nr)] = g;
         return g;
     };
@@ -169,7 +172,7 @@ QWidget* frmBankEdit::TabDampfdruck() {
     auto* wagner = rahmen(5, " WAGNER ");
     {
         BoxZeilen z{new QGridLayout(wagner)};
-        const char* const namen[] = {"A1(1)",  "A2(3/2)", "A3(n3)", "Exp n3",   "A4(n4)",    "Exp n4",
+        const char* const namen[] = {"A1(1)",  "A2(3/2)", "A3(n3)",   "Exp n3",     "A4(n4)",  "Exp n4",
                                      "A5(n5)", "Exp n5",  "Tcrit/K ", "pcrit/kPa ", "T(Lo)/K", "T(Hi)/K"};
         for (int i = 0; i < 12; ++i) z.Add(namen[i], Box(49 + i, wagner));
     }
@@ -180,7 +183,8 @@ QWidget* frmBankEdit::TabDampfdruck() {
         z.Add("B ", Box(62, august));
         cmdCorrelateAUGUST = Named(new QPushButton(QStringLiteral("Recalculation"), august),
                                    QStringLiteral("cmdCorrelateAUGUST"));
-        cmdCorrelateAUGUST->setToolTip(QStringLiteral("... after changing T(cr), p(cr) or normal boiling T "));
+        cmdCorrelateAUGUST->setToolTip(
+            QStringLiteral("... after changing T(cr), p(cr) or normal boiling T "));
         z.grid->addWidget(cmdCorrelateAUGUST, z.zeile, 0, 1, 2);
     }
     // No equation has the number 3: its frame and box exist but never show.
@@ -213,9 +217,9 @@ QWidget* frmBankEdit::TabDichte() {
     z.Add("T(Hi) /K", Box(23, Rahmen2));
     h->addLayout(z.grid);
     auto* texte = new QVBoxLayout;
-    for (const char* t : {"L-density", "variants of the rhoL(T) function ", "case A<>0:",
-                          "rhoL =  A + B*T + C*T^2 + D*T^3 + E/(F + T) + G(1-T/Tcr)^1/3", "case A=0:",
-                          "rhoL = B/[C^(1 + X^D)]  mit X = 1 - T/Tcr       (Rackett equ.)"})
+    for (const char* t : {"L-density", "variants of the rhoL(T) function ",
+                          "case A<>0:", "rhoL =  A + B*T + C*T^2 + D*T^3 + E/(F + T) + G(1-T/Tcr)^1/3",
+                          "case A=0:", "rhoL = B/[C^(1 + X^D)]  mit X = 1 - T/Tcr       (Rackett equ.)"})
         texte->addWidget(new QLabel(QString::fromUtf8(t), Rahmen2));
     texte->addStretch();
     cmdRhoHelp = Hilfeknopf("cmdRhoHelp", "Hilfe", Rahmen2);
@@ -230,7 +234,8 @@ QWidget* frmBankEdit::TabUnifac(bool modUnifac) {
     auto* seite = new QWidget;
     auto* v = new QVBoxLayout(seite);
     QGroupBox* rahmen =
-        modUnifac ? Named(new QGroupBox(QStringLiteral(" Modified UNIFAC (Dortmund)"), seite), QStringLiteral("fraUNIFAC"))
+        modUnifac ? Named(new QGroupBox(QStringLiteral(" Modified UNIFAC (Dortmund)"), seite),
+                          QStringLiteral("fraUNIFAC"))
                   : Named(new QGroupBox(QStringLiteral("Original UNIFAC"), seite), QStringLiteral("Frame1"));
     (modUnifac ? fraUNIFAC : Frame1) = rahmen;
     auto* h = new QHBoxLayout(rahmen);
@@ -251,12 +256,13 @@ QWidget* frmBankEdit::TabUnifac(bool modUnifac) {
     knoepfe->addWidget(hilfe);
     knoepfe->addStretch();
     h->addLayout(knoepfe);
-    h->addStretch();
+    h->addStretch(1);
     v->addWidget(rahmen);
     QLabel* hinweis = Named(
-        new QLabel(QStringLiteral("Please note: An existing UNIFAC incrementation of a substance is not a guarantee "
-                                  "that the item \"UNIFAC\" is acive in the window \"Models\". In certain cases, not "
-                                  "all combinations of interaction parameters necessary are available."),
+        new QLabel(QStringLiteral(
+                       "Please note: An existing UNIFAC incrementation of a substance is not a guarantee "
+                       "that the item \"UNIFAC\" is acive in the window \"Models\". In certain cases, not "
+                       "all combinations of interaction parameters necessary are available."),
                    seite),
         QString::fromLatin1(modUnifac ? "Label14" : "Label15"));
     hinweis->setWordWrap(true);
@@ -288,7 +294,8 @@ QWidget* frmBankEdit::BuildRechts() {
     Label42 = Named(new QLabel(rechts), QStringLiteral("Label42"));
     cmdSynonyme = Named(new QPushButton(QStringLiteral("List of synonyms\nfor this substance"), rechts),
                         QStringLiteral("cmdSynonyme"));
-    cmdUp = Named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), rechts), QStringLiteral("cmdUp"));
+    cmdUp = Named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), rechts),
+                  QStringLiteral("cmdUp"));
     Label56 = Named(new QLabel(QStringLiteral("change substance"), rechts), QStringLiteral("Label56"));
     Label56->setAlignment(Qt::AlignCenter);
     cmdDown = Named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), rechts),
@@ -378,8 +385,9 @@ void frmBankEdit::Sync() {
     setWindowTitle(ToQ(ctrl_.Caption));
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(windowTitle());
     const QString hintergrund =
-        ctrl_.vorschau ? QStringLiteral("background-color: %1;").arg(FarbName(BankEditController::kVorschauFarbe))
-                       : QStringLiteral("background-color: white;");
+        ctrl_.vorschau
+            ? QStringLiteral("background-color: %1;").arg(FarbName(BankEditController::kVorschauFarbe))
+            : QStringLiteral("background-color: white;");
     auto zeige = [&](QLineEdit* e, const std::string& t) {
         if (!e) return;
         const QSignalBlocker b(e);
@@ -419,8 +427,9 @@ void frmBankEdit::Sync() {
         const bool markiert = i == ctrl_.markierterRahmen;
         g->setFlat(markiert);
         const int32_t farbe = markiert ? BankEditController::kMarkiertFarbe : BankEditController::kGrauFarbe;
-        const QString stil = QStringLiteral("QGroupBox { font-weight: %1; } QGroupBox::title { color: %2; }")
-                                 .arg(markiert ? QStringLiteral("bold") : QStringLiteral("normal"), FarbName(farbe));
+        const QString stil =
+            QStringLiteral("QGroupBox { font-weight: %1; } QGroupBox::title { color: %2; }")
+                .arg(markiert ? QStringLiteral("bold") : QStringLiteral("normal"), FarbName(farbe));
         if (g->styleSheet() != stil) g->setStyleSheet(stil);
     }
 }
@@ -487,7 +496,9 @@ bool frmBankEdit::eventFilter(QObject* watched, QEvent* event) {
     const QString text = k->text();
     if (text.isEmpty() || !text.at(0).isPrint()) return false;
     const QString name = box->objectName();
-    const int group = name.startsWith(QLatin1String("pp_")) ? 0 : name.startsWith(QLatin1String("pu_")) ? 1 : 2;
+    const int group = name.startsWith(QLatin1String("pp_"))   ? 0
+                      : name.startsWith(QLatin1String("pu_")) ? 1
+                                                              : 2;
     const int index = name.mid(3).toInt();
     int key = text.at(0).unicode();
     BankEditController::KeyPress(group, index, key);
@@ -510,8 +521,8 @@ void RegisterDbEditorForms(mdiNUV& w, ProgramState& s) {
     w.RegisterFormFactory(QStringLiteral("frmBankEdit"), [&s](mdiNUV& main) -> QWidget* {
         auto* form = new frmBankEdit(s);
         // A fixed frame without a close box: the window closes by "Close <Esc>", which asks first.
-        QMdiSubWindow* frame = main.MdiArea()->addSubWindow(
-            form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        QMdiSubWindow* frame =
+            main.MdiArea()->addSubWindow(form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(form->windowTitle());
         frame->adjustSize();

@@ -29,7 +29,7 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     // Controls, named as the window's layout names them.
     std::array<QLineEdit*, BankEditController::kBoxen> pp{};
     std::array<QLineEdit*, BankEditController::kGruppen + 1> pu{}, po{};  // element 0 unused
-    std::array<QGroupBox*, 7> frapLV{};                                  // 1..6
+    std::array<QGroupBox*, 7> frapLV{};                                   // 1..6
     QLabel* Label17 = nullptr;
     QLabel* Label42 = nullptr;
     QLabel* Label56 = nullptr;
@@ -41,7 +41,8 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     QLabel* txtWriteDatabaseZ = nullptr;
     QStatusBar* StatusBar3 = nullptr;
     QTabWidget* SSTab1 = nullptr;
-    QGroupBox *Frame2 = nullptr, *Rahmen2 = nullptr, *fraUNIFAC = nullptr, *Frame1 = nullptr, *Frame8 = nullptr;
+    QGroupBox *Frame2 = nullptr, *Rahmen2 = nullptr, *fraUNIFAC = nullptr, *Frame1 = nullptr,
+              *Frame8 = nullptr;
     QPushButton *cmdSynonyme = nullptr, *cmdUp = nullptr, *cmdDown = nullptr, *cmdHelp = nullptr;
     QPushButton *cmdApply = nullptr, *esc = nullptr;
     QPushButton *cmdHelpCrit = nullptr, *cmdP0Help = nullptr, *cmdRhoHelp = nullptr, *cmdHLVHilfe = nullptr;

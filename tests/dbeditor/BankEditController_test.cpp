@@ -100,8 +100,9 @@ TEST_F(EditorTest, LoadingFillsCaptionsAndLabels) {
     EXPECT_EQ(c_.Caption, "Data of Substances Water (1)");
     EXPECT_EQ(c_.cmdHelpCrit, "Hilfe\r\nCrit. pure subst. data");
     EXPECT_EQ(c_.Label42, "Note:\r\n\"<>\" = No value present");
-    EXPECT_EQ(c_.StatusBar3, " All changes are temporary; after new subst. selection the original data of "
-                             "*.Z07/*.Z06 are available again.");
+    EXPECT_EQ(c_.StatusBar3,
+              " All changes are temporary; after new subst. selection the original data of "
+              "*.Z07/*.Z06 are available again.");
     EXPECT_EQ(c_.txtWriteDatabaseZ, "Apply changes and save changed data to a private file *.Z07 => Click");
     EXPECT_TRUE(c_.navigationEnabled);
     EXPECT_FALSE(c_.vorschau);
@@ -118,12 +119,13 @@ TEST_F(EditorTest, EquationLabelsByCode) {
         const char* name;
         const char* formel;
     };
-    for (const Fall& f : {Fall{"ALP", "Antoine (low p)", "lg(p/kPa) = A - B/(C + t/°C)"},
-                          Fall{"AHP", "Antoine (high p)", "lg(p/kPa) = A - B/(C + t/°C)"},
-                          Fall{"FRO", "Frost/Kalkwarf/Miller",
-                               "lg(p/kPa) = A + B/(C + t/°C) + D lg(T) + E p/T^(2 + F) + G*T + H*T^I"},
-                          Fall{"WAG", "Wagner", "ln(p/pcr) = [sum(i) Ai(ni) (1 - Tred)^ni]/Tred"},
-                          Fall{"AUG", "August", "ln(p/kPa) = A + B/T"}, Fall{"THO", "", ""}, Fall{"<> ", "", ""}}) {
+    for (const Fall& f :
+         {Fall{"ALP", "Antoine (low p)", "lg(p/kPa) = A - B/(C + t/°C)"},
+          Fall{"AHP", "Antoine (high p)", "lg(p/kPa) = A - B/(C + t/°C)"},
+          Fall{"FRO", "Frost/Kalkwarf/Miller",
+               "lg(p/kPa) = A + B/(C + t/°C) + D lg(T) + E p/T^(2 + F) + G*T + H*T^I"},
+          Fall{"WAG", "Wagner", "ln(p/pcr) = [sum(i) Ai(ni) (1 - Tred)^ni]/Tred"},
+          Fall{"AUG", "August", "ln(p/kPa) = A + B/T"}, Fall{"THO", "", ""}, Fall{"<> ", "", ""}}) {
         p_.s.mix.aP0Code[1] = f.code;
         Laden();
         EXPECT_EQ(c_.Label5, std::string("Selected vapor pressure equation: ") + f.name) << f.code;
@@ -178,7 +180,8 @@ TEST_F(EditorTest, AugustWithoutUsableDataShowsTheMessage) {
     c_.pp_Change(11, "647.1");  // boiling point at the critical point
     c_.cmdCorrelateAUGUST_Click();
     ASSERT_EQ(p_.msg.boxes.size(), 1u);
-    EXPECT_EQ(p_.msg.boxes[0].text, "T(cr), p(cr) and normal boiling T required!\r\n=> Tab Individual values");
+    EXPECT_EQ(p_.msg.boxes[0].text,
+              "T(cr), p(cr) and normal boiling T required!\r\n=> Tab Individual values");
     EXPECT_EQ(p_.msg.boxes[0].title, "Execution not possible");
     EXPECT_EQ(p_.msg.boxes[0].icon, MsgIcon::Critical);
     EXPECT_EQ(c_.pp[61], "0");
@@ -204,10 +207,10 @@ TEST_F(EditorTest, StoreBackConvertsMissingAndZeroValues) {
         float gespeichert;
         const char* danach;
     };
-    for (const Fall& f : {Fall{"", 0, "<>"}, Fall{"0", 1e-37f, " 0"}, Fall{"0.000", 1e-37f, " 0"},
-                          Fall{"abc", 1e-37f, " 0"}, Fall{"<>", 0, "<>"}, Fall{" <> ", 0, " <> "},
-                          Fall{"1E-37", 1e-37f, " 0"}, Fall{"   ", 1e-37f, " 0"}, Fall{"1,5", 1, "1,5"},
-                          Fall{"2.5e3x", 2500, "2.5e3x"}}) {
+    for (const Fall& f :
+         {Fall{"", 0, "<>"}, Fall{"0", 1e-37f, " 0"}, Fall{"0.000", 1e-37f, " 0"}, Fall{"abc", 1e-37f, " 0"},
+          Fall{"<>", 0, "<>"}, Fall{" <> ", 0, " <> "}, Fall{"1E-37", 1e-37f, " 0"},
+          Fall{"   ", 1e-37f, " 0"}, Fall{"1,5", 1, "1,5"}, Fall{"2.5e3x", 2500, "2.5e3x"}}) {
         Laden();
         c_.pp_Change(9, f.text);
         EXPECT_EQ(c_.bWerteGeaendert, kTrue);
@@ -289,8 +292,8 @@ TEST_F(EditorTest, GroupPairsAreSortedByLargestSubgroup) {
 }
 
 TEST_F(EditorTest, GroupCellsThatDoNotFitAreRefused) {
-    for (const auto& [count, sub] : {std::pair{"40", "1"}, std::pair{"-1", "2"}, std::pair{"1", "1500"},
-                                     std::pair{"1", "70000"}}) {
+    for (const auto& [count, sub] :
+         {std::pair{"40", "1"}, std::pair{"-1", "2"}, std::pair{"1", "1500"}, std::pair{"1", "70000"}}) {
         Laden();
         c_.pu_Change(1, count);
         c_.pu_Change(2, sub);
@@ -464,10 +467,11 @@ TEST(BankEditKeys, NumericBoxesRefuseLettersAndTakeACommaAsPoint) {
         char taste;
         int ergebnis;
     };
-    for (const Fall& f : {Fall{0, 7, 'a', 0}, Fall{0, 0, 'a', 'a'}, Fall{0, 64, 'x', 'x'}, Fall{0, 65, ',', ','},
-                          Fall{1, 1, 'a', 0}, Fall{2, 1, 'a', 'a'}, Fall{0, 7, ',', '.'}, Fall{1, 3, ',', '.'},
-                          Fall{0, 7, '5', '5'}, Fall{0, 7, 'E', 'E'}, Fall{0, 7, '-', '-'}, Fall{0, 7, 22, 22},
-                          Fall{0, 7, 3, 3}, Fall{1, 2, 22, 22}, Fall{0, 67, ' ', 0}}) {
+    for (const Fall& f :
+         {Fall{0, 7, 'a', 0}, Fall{0, 0, 'a', 'a'}, Fall{0, 64, 'x', 'x'}, Fall{0, 65, ',', ','},
+          Fall{1, 1, 'a', 0}, Fall{2, 1, 'a', 'a'}, Fall{0, 7, ',', '.'}, Fall{1, 3, ',', '.'},
+          Fall{0, 7, '5', '5'}, Fall{0, 7, 'E', 'E'}, Fall{0, 7, '-', '-'}, Fall{0, 7, 22, 22},
+          Fall{0, 7, 3, 3}, Fall{1, 2, 22, 22}, Fall{0, 67, ' ', 0}}) {
         int key = f.taste;
         BankEditController::KeyPress(f.group, f.index, key);
         EXPECT_EQ(key, f.ergebnis) << f.group << "/" << f.index << " " << f.taste;
@@ -504,7 +508,8 @@ class PrivateDatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
         src_ = dir_.str() + "/SRC.Z07";
-        test::SchreibRoheBank(src_, kZ07Rec, 2, {test::EthanolSatz("Ethanol"), test::EthanolSatz("Propanol", "71-23-8")});
+        test::SchreibRoheBank(src_, kZ07Rec, 2,
+                              {test::EthanolSatz("Ethanol"), test::EthanolSatz("Propanol", "71-23-8")});
         ASSERT_TRUE(test::OeffneMitMischung(p_.s, 7, src_, {2, 1}));
         Flag k, d, h;
         LadeAlleKomp(p_.s, k, d, h);
@@ -512,6 +517,9 @@ class PrivateDatabaseTest : public ::testing::Test {
         p_.s.mix.iEditKomp = 2;
         c_.Form_Load();
     }
+    // The link makes the program folder current; the temporary folder goes away after the test.
+    void TearDown() override { std::filesystem::current_path(cwd_); }
+    std::filesystem::path cwd_ = std::filesystem::current_path();
     TempDir dir_;
     FakeProgram p_;
     FakeView view_;
@@ -567,7 +575,7 @@ TEST_F(PrivateDatabaseTest, TheLinkAppliesAndWritesAFileThatReadsBackBitExact) {
 
 TEST_F(PrivateDatabaseTest, CancellingTheDialogWritesNothing) {
     c_.pp_Change(7, "515");
-    c_.txtWriteDatabaseZ_Click();  // the fake dialog cancels
+    c_.txtWriteDatabaseZ_Click();     // the fake dialog cancels
     EXPECT_EQ(p_.s.mix.aTc[2], 515);  // applied all the same
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 }

@@ -110,10 +110,11 @@ class BankEditWindowTest : public QObject {
         auto* link = Child<QLabel>(form, QStringLiteral("txtWriteDatabaseZ"));
         QTest::mouseClick(link, Qt::LeftButton);
         QVERIFY(std::filesystem::exists(privat));
-        QCOMPARE(f.files.requests.back().title, std::string("Save a private file *.Z07 for the present mixture"));
+        QCOMPARE(f.files.requests.back().title,
+                 std::string("Save a private file *.Z07 for the present mixture"));
         QCOMPARE(form->Controller().bWerteGeaendert, kFalse);
-        QCOMPARE(std::filesystem::file_size(f.bank), std::filesystem::file_size(std::string(MIXTHERM_APP_DIR) +
-                                                                                  "/SAMPLE50.Z07"));
+        QCOMPARE(std::filesystem::file_size(f.bank),
+                 std::filesystem::file_size(std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07"));
 
         // Opened as the database, the private file brings the edits back.
         ProgramState& st = f.s();

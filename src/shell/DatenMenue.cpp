@@ -198,7 +198,9 @@ bool mnuKonsTest_Click(ProgramState& s) {
 }
 
 void mnuSubEdit_Click(ProgramState& s, int index) {
+    // The editor opens anew for the chosen component.
     s.mix.iEditKomp = static_cast<int16_t>(index);
+    s.ui.shell->UnloadForm("frmBankEdit");
     s.ui.shell->ShowForm("frmBankEdit");
 }
 

@@ -306,6 +306,7 @@ struct WindowPositions {
     int iVModellLeft = 0, iVModellTop = 0;
     int iTpxEditLeft = 0, iTpxEditTop = 0;
     int iBankEditLeft = 0, iBankEditTop = 0;
+    int16_t iBankEditTab = 0;  // the database editor's last tab; 0 until it first closes
     int iXYEditLeft = 0, iXYEditTop = 0;
     int iGraph2DLeft = 0, iGraph2DTop = 0, iGraph2DWidth = 0, iGraph2DHeight = 0;
     int iGraph2DEditorLeft = 0, iGraph2DEditorTop = 0, iGraph2DEditorWidth = 0, iGraph2DEditorHeight = 0;

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "calc/frmCalcInput.h"
+#include "dbeditor/frmBankEdit.h"
 #include "diagram/curves/OpenDiagram.h"
 #include "diagram/window/frmGraph2D.h"
 #include "distillation/frmDestFenster.h"
@@ -64,6 +65,7 @@ void mdiNUV::RegisterForms() {
     // The diagram menu and the dispatcher reach the diagram window through its port.
     auto diagramPort = std::make_shared<Graph2DPort>(*this);
     SetDiagramWindowProvider([diagramPort] { return diagramPort.get(); });
+    RegisterDbEditorForms(*this, s_);
     RegisterShellForms();
     RegisterDistillationForms(*this, s_);
     RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });

@@ -1,0 +1,223 @@
+// The substance data editor on a copy of the sample database: opened from the main window, a value
+// changed, applied, saved to a private database and read back; keys, tabs, closing and the exit.
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+
+#include "dbeditor/frmBankEdit.h"
+#include "shell/TextForms.h"
+#include "substances/LadeAlleKomp.h"
+#include "substances/LadeBank.h"
+#include "substances/LadeKomp.h"
+#include "support/UiFenster.h"
+
+using namespace mixtherm;
+
+namespace {
+
+// The main window with two components of a copy of the sample database as the mixture.
+struct EditorFenster : test::HauptFenster {
+    EditorFenster() {
+        bank = Ordner() + "/SAMPLE50.Z07";
+        std::filesystem::copy_file(std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07", bank);
+        ProgramState& st = s();
+        Flag bFehlt = kFalse, BErr = kFalse;
+        LadeBank(st, 7, bank, bFehlt, BErr);
+        st.bank.iAktBankTyp = 7;
+        st.bank.sBankZ07 = bank;
+        st.mix.nKomp = 2;
+        DimKomponentenArrays(st, 2);
+        st.mix.aKompIndex = {0, 1, 2};
+        Flag k, d, h;
+        LadeAlleKomp(st, k, d, h);
+        st.win.iBankEditLeft = 200;
+        st.win.iBankEditTop = 100;
+        main->resize(1400, 1000);
+        main->show();
+        main->activateWindow();
+        aktiv = QTest::qWaitForWindowActive(main.get());
+    }
+    frmBankEdit* Oeffne(int komp) {
+        auto* menu = qobject_cast<QAction*>(main->Control(QStringLiteral("mnuSubEdit_%1").arg(komp)));
+        if (!menu) return nullptr;
+        menu->setEnabled(true);
+        menu->trigger();
+        return qobject_cast<frmBankEdit*>(main->Form(QStringLiteral("frmBankEdit")));
+    }
+    std::string Ordner() const { return dir.path().toStdString(); }
+    QTemporaryDir dir;
+    bool aktiv = false;
+    std::string bank;
+};
+
+template <typename T>
+T* Child(QWidget* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (!c) qWarning("missing control %s", qPrintable(name));
+    return c;
+}
+
+QLineEdit* Box(QWidget* w, int i) {
+    return Child<QLineEdit>(w, QStringLiteral("pp_%1").arg(i));
+}
+
+void Tippe(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+}  // namespace
+
+class BankEditWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void changeApplySaveAndReload() {
+        EditorFenster f;
+        frmBankEdit* form = f.Oeffne(1);
+        QVERIFY(form);
+        QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        const std::string name = Trim(f.s().mix.aStoff[1].Name);
+        QCOMPARE(form->windowTitle(), QString::fromStdString("Data of Substances " + name + " (1)"));
+        auto* tabs = Child<QTabWidget>(form, QStringLiteral("SSTab1"));
+        QCOMPARE(tabs->count(), 6);
+        QCOMPARE(tabs->tabText(5), QStringLiteral("Heat of vaporization"));
+        QCOMPARE(Child<QPushButton>(form, QStringLiteral("esc"))->text(), QStringLiteral("Close <Esc>"));
+        QVERIFY(Child<QLineEdit>(form, QStringLiteral("pu_14")));
+        QVERIFY(Child<QLineEdit>(form, QStringLiteral("po_14")));
+        QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("pp_5")));
+        QVERIFY(Box(form, 66)->isVisible());
+        QCOMPARE(Box(form, 1)->text(), QString::fromStdString(StrSingle(f.s().mix.aMolMasse[1])));
+        test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab0"));
+
+        Tippe(Box(form, 7), QStringLiteral("6x00,5"));  // the letter is refused, the comma is a point
+        QCOMPARE(Box(form, 7)->text(), QStringLiteral("600.5"));
+        QCOMPARE(form->Controller().bWerteGeaendert, kTrue);
+        Child<QPushButton>(form, QStringLiteral("cmdApply"))->click();
+        QCOMPARE(f.s().mix.aTc[1], 600.5f);
+        QCOMPARE(f.s().model.iGEModell, int16_t(-1));
+        QCOMPARE(Box(form, 7)->text(), QStringLiteral(" 600.5"));
+        QCOMPARE(form->Controller().bWerteGeaendert, kFalse);
+
+        Tippe(Box(form, 8), QStringLiteral("5000"));
+        const std::string privat = f.Ordner() + "/MINE.Z07";
+        f.files.answers.push_back(privat);
+        auto* link = Child<QLabel>(form, QStringLiteral("txtWriteDatabaseZ"));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QVERIFY(std::filesystem::exists(privat));
+        QCOMPARE(f.files.requests.back().title,
+                 std::string("Save a private file *.Z07 for the present mixture"));
+        QCOMPARE(form->Controller().bWerteGeaendert, kFalse);
+        QCOMPARE(std::filesystem::file_size(f.bank),
+                 std::filesystem::file_size(std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07"));
+
+        // Opened as the database, the private file brings the edits back.
+        ProgramState& st = f.s();
+        Flag bFehlt = kFalse, BErr = kFalse;
+        LadeBank(st, 7, privat, bFehlt, BErr);
+        QCOMPARE(bFehlt, kFalse);
+        QCOMPARE(st.bank.nBankStoffe, int16_t(2));
+        QVERIFY(LadeKompZ07(st, 1, 0));
+        QCOMPARE(st.mix.aTc[1], 600.5f);
+        QCOMPARE(st.mix.aPc[1], 5000.0f);
+        QCOMPARE(Trim(st.mix.aStoff[1].Name), name);
+    }
+
+    void keysTabsAndNavigation() {
+        EditorFenster f;
+        frmBankEdit* form = f.Oeffne(1);
+        QVERIFY(form);
+        Tippe(Box(form, 0), QStringLiteral("1,2-dichloroethane"));
+        QCOMPARE(Box(form, 0)->text(), QStringLiteral("1,2-dichloroethane"));
+        auto* pu1 = Child<QLineEdit>(form, QStringLiteral("pu_1"));
+        auto* po1 = Child<QLineEdit>(form, QStringLiteral("po_1"));
+        Tippe(pu1, QStringLiteral("a3"));
+        QCOMPARE(pu1->text(), QStringLiteral("3"));
+
+        auto* tabs = Child<QTabWidget>(form, QStringLiteral("SSTab1"));
+        tabs->setCurrentIndex(4);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(po1));
+        QTRY_COMPARE(po1->selectedText(), po1->text());
+        Tippe(po1, QStringLiteral("b"));
+        QCOMPARE(po1->text(), QStringLiteral("b"));
+        tabs->setCurrentIndex(1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 25)));
+        test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab1"));
+        QTest::keyClick(Box(form, 25), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 26)));
+        QTest::keyClick(Box(form, 26), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 25)));
+
+        // Next: component 2 on the same tab, the edits dropped without a question.
+        Child<QPushButton>(form, QStringLiteral("cmdDown"))->click();
+        QCOMPARE(f.s().mix.iEditKomp, int16_t(2));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(form->windowTitle().endsWith(QStringLiteral("(2)")));
+        QVERIFY(f.msg.boxes.empty());
+        test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab1_k2"));
+        tabs->setCurrentIndex(2);
+        test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab2"));
+        tabs->setCurrentIndex(3);
+        test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab3"));
+        tabs->setCurrentIndex(5);
+        test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab5"));
+
+        // The toolbar button opens component 1 on the vapour-pressure tab.
+        auto* knopf = qobject_cast<QAction*>(f.main->Control(QStringLiteral("Toolbar1_22")));
+        QVERIFY(knopf);
+        knopf->setEnabled(true);
+        knopf->trigger();
+        form = qobject_cast<frmBankEdit*>(f.main->Form(QStringLiteral("frmBankEdit")));
+        QVERIFY(form);
+        QVERIFY(form->windowTitle().endsWith(QStringLiteral("(1)")));
+        QCOMPARE(Child<QTabWidget>(form, QStringLiteral("SSTab1"))->currentIndex(), 1);
+        QVERIFY(f.msg.boxes.empty());
+    }
+
+    void unappliedEditsAreAskedAbout() {
+        EditorFenster f;
+        frmBankEdit* form = f.Oeffne(2);
+        QVERIFY(form);
+        Tippe(Box(form, 1), QStringLiteral("99"));
+        f.msg.answers.push_back(MsgAnswer::No);
+        QTest::keyClick(Box(form, 1), Qt::Key_Escape);
+        QCOMPARE(f.msg.boxes.size(), size_t(1));
+        QCOMPARE(f.msg.boxes[0].title, std::string("WARNING"));
+        QVERIFY(f.main->Form(QStringLiteral("frmBankEdit")));
+        QCOMPARE(Box(form, 1)->text(), QStringLiteral("99"));
+
+        // Ending the program asks too; No keeps it running.
+        f.msg.answers.push_back(MsgAnswer::No);
+        QVERIFY(!f.main->close());
+        QCOMPARE(f.msg.boxes.size(), size_t(2));
+        QVERIFY(f.main->isVisible());
+
+        f.msg.answers.push_back(MsgAnswer::Yes);
+        Child<QPushButton>(form, QStringLiteral("esc"))->click();
+        QTRY_VERIFY(!f.main->Form(QStringLiteral("frmBankEdit")));
+        QVERIFY(f.main->Form(QStringLiteral("frmVModell")));
+        QCOMPARE(f.s().mix.aMolMasse[2] == 99.0f, false);
+    }
+
+    void previewIsLockedAndYellow() {
+        EditorFenster f;
+        QVERIFY(LadeKompZ07(f.s(), 0, 3));
+        f.s().mix.iEditKomp = 0;
+        f.main->ShowForm("frmBankEdit");
+        auto* form = qobject_cast<frmBankEdit*>(f.main->Form(QStringLiteral("frmBankEdit")));
+        QVERIFY(form);
+        QVERIFY(form->windowTitle().endsWith(QStringLiteral("(0)")));
+        QVERIFY(Box(form, 1)->isReadOnly());
+        QVERIFY(!Child<QPushButton>(form, QStringLiteral("cmdApply"))->isVisible());
+        QVERIFY(!Child<QPushButton>(form, QStringLiteral("cmdUp"))->isEnabled());
+        test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_preview"));
+    }
+};
+
+QTEST_MAIN(BankEditWindowTest)
+#include "frmBankEdit_uitest.moc"

@@ -225,8 +225,8 @@ void TpxEditor::LeereListeZeile() {
 TpxGridZeile TpxEditor::Zeile(int k) const {
     const ExpPunktRec& p = s_.exp.aExpPunkte[static_cast<size_t>(k)];
     TpxGridZeile z;
-    z.zelle = {std::to_string(k), "", Zahl(p.T), Zahl(p.p), Zahl(p.xL2),
-               s_.exp.bOhneXV != kFalse ? "<>" : Zahl(p.xV2)};
+    z.zelle = {std::to_string(k), "",          Zahl(p.T),
+               Zahl(p.p),         Zahl(p.xL2), s_.exp.bOhneXV != kFalse ? "<>" : Zahl(p.xV2)};
     z.aus = p.bInaktiv == kTrue;
     return z;
 }
@@ -236,7 +236,8 @@ void TpxEditor::Form_Load() {
     SetCaption("Manual input of exper. data | Loading from a file *.EX5");
     iAktZeile = 1;
     // Points from outside (a project, a file) are never more than the array holds.
-    e.nExpPunkte = static_cast<int16_t>(std::clamp<int>(e.nExpPunkte, 0, static_cast<int>(e.aExpPunkte.size()) - 1));
+    e.nExpPunkte =
+        static_cast<int16_t>(std::clamp<int>(e.nExpPunkte, 0, static_cast<int>(e.aExpPunkte.size()) - 1));
     // Opening onto a changed set keeps its mark, so the changes are still asked about before they go.
     if (n() == 0) e.bExpGeaendert = kFalse;
     optTEinheit_Click(std::clamp<int>(e.iTpxTEinheit, 0, 1));
@@ -291,7 +292,8 @@ void TpxEditor::Form_Activate() {
 
 void TpxEditor::EnableTpxButtons() {
     const bool eins = n() > 0, zwei = n() > 1;
-    for (const char* c : {"cmdTSort", "cmdpSort", "cmdx2Sort", "cmdFit", "Picture1", "cmdAus"}) enabled[c] = zwei;
+    for (const char* c : {"cmdTSort", "cmdpSort", "cmdx2Sort", "cmdFit", "Picture1", "cmdAus"})
+        enabled[c] = zwei;
     for (const char* c : {"cmdErase", "cmdSave", "cmdDrawPoints", "cmdChangeConc12", "cmdPrintTpx"})
         enabled[c] = eins;
     enabled["cmdKonsTest"] = eins && s_.model.bPhiPhiKonzept == kFalse;
@@ -355,7 +357,9 @@ void TpxEditor::ShowInputInUnit(int which) {
     if (which == 0) {
         SchreibeBox(0, TpxZahlText(Drei(optTEinheit == 1 ? dInputT - 273.15 : dInputT), 10, komma));
     } else if (which == 1) {
-        SchreibeBox(1, Zahl(optPEinheit == 1 ? dInputP / kAtm : optPEinheit == 2 ? dInputP / kTorr : dInputP));
+        SchreibeBox(1, Zahl(optPEinheit == 1   ? dInputP / kAtm
+                            : optPEinheit == 2 ? dInputP / kTorr
+                                               : dInputP));
     } else {
         const double xl = dInputX2L, xv = dInputX2V;
         SchreibeBox(2, Zahl(optXKomp == 1 ? 1 - xl : xl));
@@ -368,10 +372,18 @@ void TpxEditor::y_Change(int index, const std::string& text) {
     yText[index] = text;
     const double v = ValComma(text);
     switch (index) {
-        case 0: dInputT = optTEinheit == 1 ? v + 273.15 : v; break;
-        case 1: dInputP = optPEinheit == 1 ? v * kAtm : optPEinheit == 2 ? v * kTorr : v; break;
-        case 2: dInputX2L = optXKomp == 1 ? 1 - v : v; break;
-        default: dInputX2V = optXKomp == 1 ? 1 - v : v; break;
+        case 0:
+            dInputT = optTEinheit == 1 ? v + 273.15 : v;
+            break;
+        case 1:
+            dInputP = optPEinheit == 1 ? v * kAtm : optPEinheit == 2 ? v * kTorr : v;
+            break;
+        case 2:
+            dInputX2L = optXKomp == 1 ? 1 - v : v;
+            break;
+        default:
+            dInputX2V = optXKomp == 1 ? 1 - v : v;
+            break;
     }
 }
 
@@ -584,7 +596,8 @@ int TpxEditor::SchreibeInZellen(const std::string& clip, int start) {
         size_t pos = 0;
         for (int c = std::max(gridCol, 0); c <= 5; ++c) {
             const size_t tab = zeile.find('\t', pos);
-            const std::string feld = zeile.substr(pos, tab == std::string::npos ? std::string::npos : tab - pos);
+            const std::string feld =
+                zeile.substr(pos, tab == std::string::npos ? std::string::npos : tab - pos);
             if (c != 1) z.zelle[static_cast<size_t>(c)] = feld;
             if (tab == std::string::npos) break;
             pos = tab + 1;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "expdata/ExpDatei.h"
+#include "shell/Declare.h"
 #include "shell/TextFile.h"
 #include "shell/TextForms.h"
 #include "support/Fakes.h"
@@ -29,7 +32,8 @@ class FakeGraph : public Graph2DTpx {
         calls.push_back("symbol " + std::to_string(set) + " " + std::to_string(rgb));
     }
     void SetPunktFarbe(int set, int32_t rgb, bool merken) override {
-        calls.push_back("button " + std::to_string(set) + " " + std::to_string(rgb) + (merken ? " kept" : ""));
+        calls.push_back("button " + std::to_string(set) + " " + std::to_string(rgb) +
+                        (merken ? " kept" : ""));
     }
     void SetLegendePunkte(int set, const std::string& text) override { legend[set] = text; }
     void ZeigePunktAnzahl(int set) override { calls.push_back("count " + std::to_string(set)); }
@@ -507,7 +511,10 @@ TEST_F(TpxEditorTest, PrintedTableListsEveryPointUnderTheHeadings) {
 }
 
 TEST_F(TpxEditorTest, DrawingIntoANewDiagramSkipsInactivePointsAndRangesAroundThem) {
-    Liste({{350, 100, 0.1, 0.2}, {350, 110, 0.2, 0.3}, {350, 120, 0.3, 0.4}, {350, 130, 0.4, 0.5},
+    Liste({{350, 100, 0.1, 0.2},
+           {350, 110, 0.2, 0.3},
+           {350, 120, 0.3, 0.4},
+           {350, 130, 0.4, 0.5},
            {350, 140, 0.5, 0.6}});
     for (int row : {0, 4}) {
         e.Grid_Click(row, 2);

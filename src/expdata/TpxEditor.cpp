@@ -499,12 +499,12 @@ void TpxEditor::chkNoY_Click(bool checked) {
     chkNoY = checked;
     s_.exp.bOhneXV = checked ? kTrue : kFalse;
     yXVEnabled = !checked;
-    SchreibeBox(3, "<>");
     U_xVVisible = !checked;
     if (n() > 0)
         FillExpGrid();
     else
         LeereListeZeile();
+    SchreibeBox(3, "<>");
 }
 
 void TpxEditor::txtKommentar_Change(int index, const std::string& text) {

@@ -562,7 +562,7 @@ TEST_F(TpxEditorTest, DrawingRefusals) {
     EXPECT_EQ(p.msg.boxes.back().text, "empty data list");
     // Neither one isotherm nor one isobar: refused, and the table shows the new order.
     e.chkNoY_Click(true);
-    Liste({{360, 110, 0.1, 0}, {350, 100, 0.2, 0}, {370, 120, 0.3, 0}});
+    Liste({{360, 110, 0.1, 0}, {350, 100, 0.2, 0}, {371, 121, 0.3, 0}});
     e.cmdDrawPoints_Click();
     EXPECT_EQ(p.msg.boxes.back().text.rfind("this is not an isothermal or isobaric data set", 0), 0u);
     EXPECT_TRUE(graph.lists.empty());

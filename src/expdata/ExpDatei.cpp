@@ -12,10 +12,10 @@
 namespace mixtherm {
 
 namespace {
-
 bool StoffVorhanden(const ProgramState& s, int k) {
     return k >= 0 && k < static_cast<int>(s.mix.aStoff.size());
 }
+}  // namespace
 
 std::string NameOhneBlanks(const ProgramState& s, int k) {
     return StoffVorhanden(s, k) ? Trim(s.mix.aStoff[static_cast<size_t>(k)].Name) : std::string();
@@ -24,6 +24,12 @@ std::string NameOhneBlanks(const ProgramState& s, int k) {
 std::string CasOhneBlanks(const ProgramState& s, int k) {
     return StoffVorhanden(s, k) ? Trim(s.mix.aStoff[static_cast<size_t>(k)].CASRN) : std::string();
 }
+
+std::string KompLabel(int index, const std::string& name) {
+    return " (" + std::to_string(index) + ") " + name;
+}
+
+namespace {
 
 // The layout has no escape for a double quote inside the quoted name: it would end the name early
 // and shift every later field, so it is written as an apostrophe.
@@ -38,10 +44,6 @@ std::string NameNormal(const std::string& name) {
     for (size_t i = 1; i < out.size(); ++i)
         if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
     return out;
-}
-
-std::string KompLabel(int index, const std::string& name) {
-    return " (" + std::to_string(index) + ") " + name;
 }
 
 // A text search in which nothing is found in an empty text and an empty key is found in any other.

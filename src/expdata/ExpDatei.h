@@ -7,6 +7,12 @@
 
 namespace mixtherm {
 
+// The trimmed name and CAS number of component k of the mixture; empty when there is no such component.
+std::string NameOhneBlanks(const ProgramState& s, int k);
+std::string CasOhneBlanks(const ProgramState& s, int k);
+// A component label above the data table: " (" & index & ") " & name.
+std::string KompLabel(int index, const std::string& name);
+
 // The file text of the loaded data set, lines ending with CR LF: the current pair's substances
 // (exchanged when bExpKompGetauscht), the comments, the header, the count and every point. With
 // bOhneXV set, every x2(V) becomes -1, in memory too. False (text empty) when the pair's substance

@@ -145,6 +145,9 @@ struct ExpData {
     // Source of the points in aExternPunkte: 1 the X-Y editor, 2 the editor of experimental data.
     int16_t iExternQuelle = 0;
     Flag bExpGeaendert = kFalse;  // the points differ from the file they came from
+    // The T-p-x editor's input units, kept while the program runs: temperature 0 K, 1 degC; pressure
+    // 0 kPa, 1 atm, 2 Torr; compositions typed for component 0: (2), 1: (1).
+    int16_t iTpxTEinheit = 0, iTpxPEinheit = 0, iTpxXKomp = 0;
 };
 
 // The X-Y editor: its point count and the last X-Y file loaded or saved (its folder is sXYVerz).

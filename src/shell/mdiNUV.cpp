@@ -21,6 +21,8 @@
 #include "diagram/curves/OpenDiagram.h"
 #include "diagram/window/frmGraph2D.h"
 #include "distillation/frmDestFenster.h"
+#include "expdata/TpxEditor.h"
+#include "expdata/frmTpxEdit.h"
 #include "expdata/frmXYEdit.h"
 #include "models/frmVModell.h"
 #include "platform/ExitGuard.h"
@@ -69,6 +71,7 @@ void mdiNUV::RegisterForms() {
     RegisterShellForms();
     RegisterDistillationForms(*this, s_);
     RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });
+    RegisterFormFactory(QStringLiteral("frmTpxEdit"), [this](mdiNUV& m) { return frmTpxEdit::Erzeuge(m, s_); });
 }
 
 QObject* mdiNUV::Control(const QString& name) const {
@@ -671,6 +674,12 @@ bool mdiNUV::ConfirmExitOfForms() {
     for (const auto& f : forms_) {
         auto* guard = dynamic_cast<ExitGuard*>(f.data());
         if (guard && !guard->ConfirmExit()) return false;
+    }
+    // Experimental data changed in an editor that has been closed since are still unsaved.
+    if (!Form(QStringLiteral("frmTpxEdit"))) {
+        Flag cancel = kFalse;
+        AskSaveExpData(s_, cancel);
+        if (cancel != kFalse) return false;
     }
     return true;
 }

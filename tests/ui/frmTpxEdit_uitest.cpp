@@ -1,0 +1,196 @@
+// The T-p-x editor driven through its named controls on the offscreen platform.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "expdata/frmTpxEdit.h"
+#include "platform/QtServices.h"
+#include "shell/DatenMenue.h"
+#include "shell/mdiNUV.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+
+namespace {
+
+class FakePrinter : public XYDrucker {
+  public:
+    bool Drucke(const std::vector<std::string>& z, const std::string&, int) override {
+        zeilen = z;
+        return true;
+    }
+    std::vector<std::string> zeilen;
+};
+
+template <typename W>
+W* Ctl(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(QString::fromLatin1(name));
+    if (!w) qFatal("control %s missing", name);
+    return w;
+}
+
+QString Cell(QTableWidget* g, int r, int c) {
+    QTableWidgetItem* i = g->item(r, c);
+    return i ? i->text() : QString();
+}
+
+}  // namespace
+
+class TpxEditorWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    ProgramState s_;
+    test::RecordingMessages msg_;
+    test::RecordingShell shell_;
+    test::RecordingFileDialogs files_;
+    FakePrinter printer_;
+
+  private slots:
+    void init() {
+        s_.ui.msg = &msg_;
+        s_.ui.shell = &shell_;
+        s_.ui.files = &files_;
+        msg_.boxes.clear();
+        msg_.answers.clear();
+        s_.exp.nExpPunkte = 0;
+        s_.exp.aExpPunkte.assign(2, ExpPunktRec{});
+        s_.exp.bOhneXV = kFalse;
+        s_.exp.iTpxTEinheit = s_.exp.iTpxPEinheit = s_.exp.iTpxXKomp = 0;
+    }
+
+    void opensEmptyForNewInput() {
+        frmTpxEdit w(s_, nullptr, &printer_);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Manual input of exper. data | Loading from a file *.EX5"));
+        QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Add line 1"));
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QCOMPARE(grid->columnCount(), 6);
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("empty list"));
+        for (const char* b : {"cmdSave", "cmdErase", "cmdTSort", "cmdFit", "cmdKonsTest", "cmdPrintTpx"})
+            QVERIFY2(!Ctl<QWidget>(w, b)->isEnabled(), b);
+        QVERIFY(Ctl<QRadioButton>(w, "optInputMode_0")->isChecked());
+        QVERIFY(!Ctl<QPushButton>(w, "cmdClipboard")->isVisible());
+        QCOMPARE(Ctl<QPushButton>(w, "cmdEsc")->text(), QStringLiteral("O.K., Close"));
+        QCOMPARE(Ctl<QPushButton>(w, "OKinput")->text(), QStringLiteral("input data into list <+>"));
+        QCOMPARE(Ctl<QLabel>(w, "lblKopf_0")->text(), QStringLiteral("  No.    off        T/K   "));
+        QCOMPARE(Ctl<QLabel>(w, "U_T")->text(), QStringLiteral("T/K"));
+        QCOMPARE(Ctl<QMenu>(w, "mnuEdit1")->title(), QStringLiteral("PopUp-Menu TpxEditor"));
+    }
+
+    void typingStoresPointsInTheChosenUnits() {
+        frmTpxEdit w(s_, nullptr, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Ctl<QRadioButton>(w, "optTEinheit_1")->click();
+        QCOMPARE(Ctl<QLabel>(w, "U_T")->text(), QString::fromUtf8("t/°C"));
+        QLineEdit* y[4];
+        for (int i = 0; i < 4; ++i)
+            y[i] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i).toLatin1().constData());
+        const char* werte[4] = {"25", "101,3", "0.4", "0.6"};
+        y[0]->setFocus();
+        for (int i = 0; i < 4; ++i) {
+            y[i]->clear();
+            QTest::keyClicks(y[i], werte[i]);
+            QTest::keyClick(y[i], Qt::Key_Return);
+        }
+        QCOMPARE(y[1]->text(), QStringLiteral("101.3"));  // the comma typed as a point
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("298.15"));
+        QCOMPARE(Cell(grid, 0, 3), QStringLiteral("101.3"));
+        QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Add line 2"));
+        QCOMPARE(QApplication::focusWidget(), y[0]);
+        QTest::keyClicks(y[0], "+");
+        QCOMPARE(grid->rowCount(), 2);
+        QVERIFY(Ctl<QPushButton>(w, "cmdTSort")->isEnabled());
+
+        // Without x(V): the box is disabled and the table shows "<>".
+        Ctl<QCheckBox>(w, "chkNoY")->click();
+        QVERIFY(!y[3]->isEnabled());
+        QCOMPARE(Cell(grid, 0, 5), QStringLiteral("<>"));
+        QVERIFY(!Ctl<QLabel>(w, "U_xV")->isVisible());
+
+        // O.K., Close asks about the new points; Cancel keeps the window.
+        msg_.answers = {MsgAnswer::Cancel};
+        Ctl<QPushButton>(w, "cmdEsc")->click();
+        QCOMPARE(msg_.boxes.back().text, std::string("Save now?"));
+        QVERIFY(w.isVisible());
+    }
+
+    void pasteCopyAndThePopupMenu() {
+        frmTpxEdit w(s_, nullptr, &printer_);
+        w.show();
+        QApplication::clipboard()->setText(QStringLiteral("350\t100\t0.1\t0.2\r\n360\t110\t0.3\t0.4\r\n"));
+        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(s_.exp.nExpPunkte, 2);
+        QVERIFY(Ctl<QRadioButton>(w, "optInputMode_1")->isChecked());
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, 2, 1, 3), true);
+        Ctl<QMenu>(w, "mnuEdit1")->findChild<QAction*>(QStringLiteral("mnuCopy1"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("350\t100\r\n360\t110"));
+        Ctl<QPushButton>(w, "cmdChangeComp12")->click();
+        QVERIFY(Ctl<QPushButton>(w, "cmdChangeComp12")->styleSheet().contains(QStringLiteral("#ffc0c0")));
+        QCOMPARE(Cell(grid, 0, 4), QStringLiteral("0.9"));
+        grid->clearSelection();
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, 2, 0, 5), true);
+        Ctl<QPushButton>(w, "cmdErase")->click();
+        QCOMPARE(msg_.boxes.back().text, std::string("Line 1 really remove?"));
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("360"));
+    }
+
+    void openedFromTheMainWindow() {
+        ProgramState s;
+        mdiNUV main(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        s.exp.aExpPunkte.assign(3, ExpPunktRec{});
+        s.exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
+        s.exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
+        s.exp.nExpPunkte = 2;
+        mnuExpEdit_Click(s);
+        auto* w = qobject_cast<frmTpxEdit*>(main.Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(w);
+        QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Edit exper. data (noz yet saved) (2 data lines)"));
+        QCOMPARE(Ctl<QGroupBox>(*w, "R1")->title(), QStringLiteral("Edit line 1"));
+        // A change in the editor is asked about when the program ends, also after the editor closed.
+        Ctl<QPushButton>(*w, "cmdChangeConc12")->click();
+        s.exp.bExpGeaendert = kTrue;
+        main.UnloadForm("frmTpxEdit");
+        QVERIFY(!main.Form(QStringLiteral("frmTpxEdit")));
+        msg.answers = {MsgAnswer::Cancel};
+        QVERIFY(!main.close());
+        QCOMPARE(msg.boxes.back().text, std::string("Save now?"));
+    }
+
+    void grabTheWindow() {
+        s_.exp.aExpPunkte.assign(4, ExpPunktRec{});
+        s_.exp.aExpPunkte[1] = {kFalse, 351.44f, 101.325f, 0.1, 0.33};
+        s_.exp.aExpPunkte[2] = {kTrue, 355.2f, 101.325f, 0.25, 0.41};
+        s_.exp.aExpPunkte[3] = {kFalse, 360.05f, 101.325f, 0.5, 0.52};
+        s_.exp.nExpPunkte = 3;
+        s_.exp.sExpKompLabel1 = " (1) Ethanol";
+        s_.exp.sExpKompLabel2 = " (2) Water";
+        s_.exp.sExpKommentar1 = "authors";
+        frmTpxEdit w(s_, nullptr, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.grab().save(QDir::temp().filePath(QStringLiteral("frmTpxEdit.png"))));
+    }
+};
+
+QTEST_MAIN(TpxEditorWindowTest)
+#include "frmTpxEdit_uitest.moc"

@@ -144,6 +144,14 @@ struct ExpData {
     // Source of the points in aExternPunkte: 1 the X-Y editor, 2 the editor of experimental data.
     int16_t iExternQuelle = 0;
     Flag bExpGeaendert = kFalse;  // the points differ from the file they came from
+    // The fitting: the twelve parameter rows of the last run (fixed flag, start value, limits), the
+    // kind of data fitted (0 T-p-x(L), 1 T-p-x(L)-x(V), 2 T-x(L)-x(V)) and the consistency test's
+    // mean absolute deviation and bias.
+    std::vector<Flag> aFitFix = std::vector<Flag>(12);
+    std::vector<float> aFitStart = std::vector<float>(12), aFitMin = std::vector<float>(12),
+                       aFitMax = std::vector<float>(12);
+    int16_t iFitArt = 0;
+    float fMittlAbw = 0, fBias = 0;
 };
 
 // The X-Y editor: its point count and the last X-Y file loaded or saved (its folder is sXYVerz).

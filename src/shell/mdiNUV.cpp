@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -636,6 +637,8 @@ void mdiNUV::SetCaption(const std::string& control, const std::string& caption) 
         m->setTitle(ToQ(caption));
     else if (auto* b = qobject_cast<QAbstractButton*>(o))
         b->setText(ToQ(caption));
+    else if (auto* e = qobject_cast<QLineEdit*>(o))
+        e->setText(ToQ(caption));
     else if (auto* w = qobject_cast<QWidget*>(o))
         w->setWindowTitle(ToQ(caption));
 }

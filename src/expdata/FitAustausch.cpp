@@ -198,7 +198,8 @@ std::string ToFitZustText(const ProgramState& s) {
     z.Add(KomponenteZust(s.mix, 2));
     const ModelData& m = s.model;
     std::string letzte;
-    for (int v : {static_cast<int>(m.iCEOS), static_cast<int>(m.iMixRule), 1, 1, 1, GEMixRuleCode(m.iGEMixRuleModell)})
+    for (int v : {static_cast<int>(m.iCEOS), static_cast<int>(m.iMixRule), 1, 1, 1,
+                  GEMixRuleCode(m.iGEMixRuleModell)})
         letzte += (letzte.empty() ? "" : ",") + PrintedInt(v);
     z.Add(letzte);
     return z.Text();

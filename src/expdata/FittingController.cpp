@@ -1,5 +1,6 @@
 #include "expdata/FittingController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -15,10 +16,10 @@ namespace mixtherm {
 
 namespace {
 
-constexpr const char* kFixedTip = " \"fixed\": parameter value = start value ";
 constexpr const char* kFitTitelErfolglos = "Fitting procedure was not successful ";
 constexpr const char* kFitTextErfolglos =
-    " - check the experimental data (is T /  p column \r\n   existing for isothermal / isobaric datasets?)\r\n"
+    " - check the experimental data (is T /  p column \r\n   existing for isothermal / isobaric "
+    "datasets?)\r\n"
     " - vary the initial values";
 constexpr const char* kLesefehler = "No result was obtained\r\nCheck your input data";
 constexpr const char* kKeineLoesung =
@@ -67,7 +68,8 @@ FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagra
     lblT[1] = "Lower limit";
     lblT[2] = "Upper limit";
     lblT[3] = "fixed";
-    for (int k = 0; k < kZeilen; ++k) lblT[static_cast<size_t>(k + 4)] = k % 3 == 0 ? "a =" : k % 3 == 1 ? "b =" : "c =";
+    for (int k = 0; k < kZeilen; ++k)
+        lblT[static_cast<size_t>(k + 4)] = k % 3 == 0 ? "a =" : k % 3 == 1 ? "b =" : "c =";
     optFitArt[0].caption = "T - p -x(L)";
     optFitArt[1].caption = " T-p-x(L)-x(V)";
     optFitArt[2].caption = "T - x(L) - x(V)";
@@ -92,7 +94,8 @@ void FittingController::SetzeModell() {
     } else {
         iFitModell = m.iGEModell;
         OptFitModel[0].caption = "WILSON";
-        if (const int set = ParSetFuerGEModell(m.iGEModell); set >= 1 && set <= 4) m.iParSet = static_cast<int16_t>(set);
+        if (const int set = ParSetFuerGEModell(m.iGEModell); set >= 1 && set <= 4)
+            m.iParSet = static_cast<int16_t>(set);
     }
 }
 
@@ -237,7 +240,8 @@ void FittingController::Sichtbarkeit(bool kij, const std::array<bool, kZeilen>& 
             lblTVisible[4] = true;
             chkParVisible[0] = false;
         }
-        for (size_t k = 3; k <= 5; ++k) chkParVisible[k] = txtLimVisible[2 * k] = txtLimVisible[2 * k + 1] = false;
+        for (size_t k = 3; k <= 5; ++k)
+            chkParVisible[k] = txtLimVisible[2 * k] = txtLimVisible[2 * k + 1] = false;
     } else {
         chkParVisible[0] = chkParVisible[3] = true;
     }
@@ -261,7 +265,8 @@ void FittingController::SetUp() {
     cmdWeiter.toolTip = konsistenz ? " to the diagram \"Consistency test\" " : " to the window \"Models\" ";
     cmdWeiter.enabled = false;
 
-    DampfKombi.items = {"ideal gas phase", "virial equation without kij input", "virial equation with kij input"};
+    DampfKombi.items = {"ideal gas phase", "virial equation without kij input",
+                        "virial equation with kij input"};
     DampfKombi.index = -1;
     DampfKombi.toolTip.clear();
     if (m.iDampfKorrektur >= 0 && m.iDampfKorrektur <= 2) DampfKombi_Click(m.iDampfKorrektur);
@@ -273,7 +278,8 @@ void FittingController::SetUp() {
     text5Visible = m.bFitOhneTAbh == kFalse;
     lblPar1Visible = lblUnitVisible = !kij;
     if (m.iDampfKorrektur == 2)
-        DampfKombi.toolTip = " NOTE: k(ij) values must be entered manually in the \"Models\" window  before fitting.";
+        DampfKombi.toolTip =
+            " NOTE: k(ij) values must be entered manually in the \"Models\" window  before fitting.";
 }
 
 // ---- the options ----
@@ -332,8 +338,8 @@ void FittingController::DampfKombi_Click(int index) {
         return;
     }
     m.iDampfKorrektur = 0;
-    const char* fehlt =
-        s_.lage.bOmegaOK == kFalse ? "Not all acentric factors are available" : "not all critical data were available";
+    const char* fehlt = s_.lage.bOmegaOK == kFalse ? "Not all acentric factors are available"
+                                                   : "not all critical data were available";
     s_.ui.msg->Error(std::string(fehlt) + "\r\nonly ideal gas phase calculation possible");
 }
 
@@ -488,7 +494,8 @@ void FittingController::cmdWeiter_Click() {
 void FittingController::Uebergabe() {
     const bool phi = s_.model.bPhiPhiKonzept != kFalse;
     std::string text =
-        "The calculated parameters are  now entered\r\ninto  the parameter table of the selected model.\r\n\r\n"
+        "The calculated parameters are  now entered\r\ninto  the parameter table of the selected "
+        "model.\r\n\r\n"
         "This model can subsequently be applied to\r\n- 2D Diagrams\r\n- Calculations\r\n";
     if (!phi) text += "- Distillations\r\n";
     text += "\r\nangewendet werden.";

@@ -45,7 +45,8 @@ class KonsistenzDiagramm {
 // diagram window is not available yet); the two marker procedures have nobody to call.
 class KonsistenzDiagrammUeberShell : public KonsistenzDiagramm {
   public:
-    KonsistenzDiagrammUeberShell(ProgramState& s, DiagrammAnschluss* anschluss) : s_(s), anschluss_(anschluss) {}
+    KonsistenzDiagrammUeberShell(ProgramState& s, DiagrammAnschluss* anschluss)
+        : s_(s), anschluss_(anschluss) {}
     void Schliessen() override;
     void Oeffnen(int16_t& iTyp) override;
     void mnuMarky0_Click() override {}

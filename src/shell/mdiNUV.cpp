@@ -19,6 +19,7 @@
 #include "calc/frmCalcInput.h"
 #include "diagram/curves/OpenDiagram.h"
 #include "distillation/frmDestFenster.h"
+#include "expdata/frmFitting.h"
 #include "expdata/frmXYEdit.h"
 #include "models/frmVModell.h"
 #include "platform/ExitGuard.h"
@@ -62,6 +63,7 @@ void mdiNUV::RegisterForms() {
     RegisterShellForms();
     RegisterDistillationForms(*this, s_);
     RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });
+    RegisterFormFactory(QStringLiteral("frmFitting"), [this](mdiNUV& m) { return frmFitting::Erzeuge(m, s_); });
 }
 
 QObject* mdiNUV::Control(const QString& name) const {

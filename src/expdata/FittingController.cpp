@@ -406,6 +406,7 @@ void FittingController::cmdStart_Click() {
     else
         schreib_to_FitRaoult(s_);
     caption = kCaptionLaeuft;
+    if (view_) view_->ShowCaptionNow();
     const std::string programm = zust ? kFitProgrammZust : kFitProgrammRaoult;
     ProcessOutcome ergebnis = ProcessOutcome::NotStarted;
     {

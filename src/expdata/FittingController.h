@@ -21,6 +21,8 @@ class FittingView {
     virtual ~FittingView() = default;
     // Closes the fitting window once the running handler has returned.
     virtual void CloseWindow() {}
+    // Shows `caption` at once: the run blocks the window until the program has ended.
+    virtual void ShowCaptionNow() {}
 };
 
 // What the consistency test needs of the diagram window frmGraph2D.

@@ -304,6 +304,13 @@ void frmFitting::CloseWindow() {
     });
 }
 
+void frmFitting::ShowCaptionNow() {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    setWindowTitle(ToQ(c_->caption));
+    if (frame) frame->setWindowTitle(ToQ(c_->caption));
+    (frame ? frame : static_cast<QWidget*>(this))->repaint();
+}
+
 void frmFitting::closeEvent(QCloseEvent* e) {
     const QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     const QPoint pos = (frame ? frame : static_cast<const QWidget*>(this))->pos();

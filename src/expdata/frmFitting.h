@@ -67,6 +67,7 @@ class frmFitting : public QWidget, private FittingView {
 
   private:
     void CloseWindow() override;
+    void ShowCaptionNow() override;
     void Build();
     QWidget* BuildRows();
     void Connect();

@@ -4,10 +4,13 @@
 // start value, further values as 0 (TO_FIT.DAT: values 13 to 16 echo its virial k(ij) lines). The
 // iteration count is the number of lines of the input file, the objective value 0.0125. A file
 // STANDIN.CFG in the folder changes the answer: "zero" objective 0, "iter20000" 20000 iterations,
-// "short" a file cut after ten values, "garbage" an unreadable iteration count, "none" no result file.
+// "short" a file cut after ten values, "garbage" an unreadable iteration count, "none" no result file,
+// "sleep" three seconds of waiting first.
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,10 +38,11 @@ std::vector<double> Liste(const std::string& line) {
 int main(int, char** argv) {
     const std::string self = argv[0];
     const bool zust = self.size() >= 11 && self.substr(self.size() - 11) == "RUZUZOV.EXE";
-    const std::vector<std::string> in = Lines(zust ? "TO_FITZ.DAT" : "TO_FIT.DAT");
-    if (in.size() < 12) return 2;
     std::string mode;
     std::ifstream("STANDIN.CFG") >> mode;
+    if (mode == "sleep") std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::vector<std::string> in = Lines(zust ? "TO_FITZ.DAT" : "TO_FIT.DAT");
+    if (in.size() < 12) return 2;
     if (mode == "none") return 0;
 
     std::vector<double> werte(zust ? 24 : 20, 0.0);

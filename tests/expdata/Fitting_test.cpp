@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -571,6 +572,25 @@ TEST_F(Fitting, PressureLimitAndModes) {
     key = 22;
     FittingController::txtLim_KeyPress(key);
     EXPECT_EQ(key, 22);
+}
+
+// The system's process start gives up waiting at the limit and leaves the program running.
+TEST_F(Fitting, SystemRunnerStopsWaitingAtTheLimit) {
+    Programm(kFitProgrammRaoult, "sleep");
+    const auto start = std::chrono::steady_clock::now();
+    int exitCode = 0;
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited((dir.path() / kFitProgrammRaoult).string(), {}, dir.str(), 200,
+                                              exitCode),
+              ProcessOutcome::TimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    dir.Write("STANDIN.CFG", "quick");
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited((dir.path() / kFitProgrammRaoult).string(), {}, dir.str(),
+                                              20000, exitCode),
+              ProcessOutcome::Finished);
+    EXPECT_EQ(exitCode, 2);  // no input file
+    EXPECT_EQ(
+        s.ui.process->RunAndWaitLimited((dir.path() / "MISSING.EXE").string(), {}, dir.str(), 200, exitCode),
+        ProcessOutcome::NotStarted);
 }
 
 }  // namespace

@@ -47,6 +47,22 @@ void Waehle(QButtonGroup* g, const std::array<QRadioButton*, N>& opts, int index
     g->setExclusive(true);
 }
 
+// A control array of option buttons `name`_0, _1, ... in `box`, one exclusive group, ids = indices;
+// captions set later by the controller stay empty here.
+template <size_t N>
+QButtonGroup* Optionen(QGroupBox* box, QBoxLayout* layout, std::array<QRadioButton*, N>& opts,
+                       const char* name, std::initializer_list<const char*> captions) {
+    auto* g = new QButtonGroup(box);
+    auto text = captions.begin();
+    for (size_t i = 0; i < N; ++i) {
+        opts[i] = Named(new QRadioButton(box), QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        if (text != captions.end()) opts[i]->setText(QString::fromLatin1(*text++));
+        g->addButton(opts[i], static_cast<int>(i));
+        layout->addWidget(opts[i]);
+    }
+    return g;
+}
+
 }  // namespace
 
 frmFitting::frmFitting(ProgramState& s, KonsistenzDiagramm* diagramm, DiagrammAnschluss* anschluss,
@@ -74,53 +90,25 @@ void frmFitting::Build() {
     f2->addWidget(Label3);
     f2->addWidget(Label4);
     Frame3 = Named(new QGroupBox(Frame2), QStringLiteral("Frame3"));
-    auto* f3 = new QHBoxLayout(Frame3);
-    grpPGrenzfall_ = new QButtonGroup(this);
-    const char* pText[2] = {"p => 0", "p => oo"};
-    for (int i = 0; i < 2; ++i) {
-        optPGrenzfall[static_cast<size_t>(i)] = Named(new QRadioButton(QString::fromLatin1(pText[i]), Frame3),
-                                                      QStringLiteral("optPGrenzfall_%1").arg(i));
-        grpPGrenzfall_->addButton(optPGrenzfall[static_cast<size_t>(i)], i);
-        f3->addWidget(optPGrenzfall[static_cast<size_t>(i)]);
-    }
+    grpPGrenzfall_ =
+        Optionen(Frame3, new QHBoxLayout(Frame3), optPGrenzfall, "optPGrenzfall", {"p => 0", "p => oo"});
     f2->addWidget(Frame3);
     haupt->addWidget(Frame2);
 
     auto* optionen = new QHBoxLayout;
     Frame1 = Named(new QGroupBox(QStringLiteral("Fitting model"), this), QStringLiteral("Frame1"));
-    auto* f1 = new QVBoxLayout(Frame1);
-    grpModell_ = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        OptFitModel[static_cast<size_t>(i)] =
-            Named(new QRadioButton(Frame1), QStringLiteral("OptFitModel_%1").arg(i));
-        grpModell_->addButton(OptFitModel[static_cast<size_t>(i)], i);
-        f1->addWidget(OptFitModel[static_cast<size_t>(i)]);
-    }
+    grpModell_ = Optionen(Frame1, new QVBoxLayout(Frame1), OptFitModel, "OptFitModel", {});
     optionen->addWidget(Frame1);
 
     fraFitArt = Named(new QGroupBox(QStringLiteral("Fitting ..."), this), QStringLiteral("fraFitArt"));
-    auto* fa = new QVBoxLayout(fraFitArt);
-    grpFitArt_ = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        optFitArt[static_cast<size_t>(i)] =
-            Named(new QRadioButton(fraFitArt), QStringLiteral("optFitArt_%1").arg(i));
-        grpFitArt_->addButton(optFitArt[static_cast<size_t>(i)], i);
-        fa->addWidget(optFitArt[static_cast<size_t>(i)]);
-    }
+    grpFitArt_ = Optionen(fraFitArt, new QVBoxLayout(fraFitArt), optFitArt, "optFitArt", {});
     optionen->addWidget(fraFitArt);
 
     fraSimple = Named(new QGroupBox(QStringLiteral("Parameter   "), this), QStringLiteral("fraSimple"));
     auto* fs = new QVBoxLayout(fraSimple);
     Label1 = Named(new QLabel(QStringLiteral("T dependence?"), fraSimple), QStringLiteral("Label1"));
     fs->addWidget(Label1);
-    grpSimple_ = new QButtonGroup(this);
-    const char* sText[2] = {"yes", "no"};
-    for (int i = 0; i < 2; ++i) {
-        optSimple[static_cast<size_t>(i)] = Named(new QRadioButton(QString::fromLatin1(sText[i]), fraSimple),
-                                                  QStringLiteral("optSimple_%1").arg(i));
-        grpSimple_->addButton(optSimple[static_cast<size_t>(i)], i);
-        fs->addWidget(optSimple[static_cast<size_t>(i)]);
-    }
+    grpSimple_ = Optionen(fraSimple, fs, optSimple, "optSimple", {"yes", "no"});
     optionen->addWidget(fraSimple);
     haupt->addLayout(optionen);
 

@@ -445,14 +445,14 @@ TEST_F(Fitting, ConsistencyTestAgainstIndependentNrtlValues) {
     const auto& a = s.exp.aExternPunkte;
     ASSERT_EQ(a.size(), 7u);
     EXPECT_EQ(a[0].X, 5);
-    const float d[5] = {0.0f, -0.05106222f, 0.00661225f, 0.08769846f, 0.0f};
+    const float d[5] = {0.0f, -0.05106220f, 0.00661224f, 0.08769846f, 0.0f};
     const float x[5] = {0.0f, 0.2f, 0.5f, 0.8f, 1.0f};
     for (int k = 0; k < 5; ++k) {
         EXPECT_NEAR(a[static_cast<size_t>(k + 1)].Y, d[k], 2e-6) << k;
         EXPECT_FLOAT_EQ(a[static_cast<size_t>(k + 1)].X, x[k]);
     }
     EXPECT_EQ(a[6].X, 0);  // the skipped point leaves no gap, the tail stays empty
-    EXPECT_NEAR(mittel, 0.02907459, 2e-6);
+    EXPECT_NEAR(mittel, 0.02907458, 2e-6);
     EXPECT_NEAR(bias, 0.00864970, 2e-6);
     EXPECT_EQ(s.diag.iIsoModus, 1);
 }

@@ -133,7 +133,8 @@ class ProcessRunner {
                                       const std::string& folder, int& exitCode) = 0;
     // As RunAndWait, but waits at most `limitMs` milliseconds: a program still running then is left to
     // itself (TimedOut). A limit of 0 or less waits without a limit.
-    virtual ProcessOutcome RunAndWaitLimited(const std::string& program, const std::vector<std::string>& arguments,
+    virtual ProcessOutcome RunAndWaitLimited(const std::string& program,
+                                             const std::vector<std::string>& arguments,
                                              const std::string& folder, int limitMs, int& exitCode) {
         (void)limitMs;
         return RunAndWait(program, arguments, folder, exitCode);

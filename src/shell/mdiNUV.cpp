@@ -63,7 +63,8 @@ void mdiNUV::RegisterForms() {
     RegisterShellForms();
     RegisterDistillationForms(*this, s_);
     RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });
-    RegisterFormFactory(QStringLiteral("frmFitting"), [this](mdiNUV& m) { return frmFitting::Erzeuge(m, s_); });
+    RegisterFormFactory(QStringLiteral("frmFitting"),
+                        [this](mdiNUV& m) { return frmFitting::Erzeuge(m, s_); });
 }
 
 QObject* mdiNUV::Control(const QString& name) const {

@@ -148,6 +148,14 @@ struct ExpData {
     // The T-p-x editor's input units, kept while the program runs: temperature 0 K, 1 degC; pressure
     // 0 kPa, 1 atm, 2 Torr; compositions typed for component 0: (2), 1: (1).
     int16_t iTpxTEinheit = 0, iTpxPEinheit = 0, iTpxXKomp = 0;
+    // The fitting: the twelve parameter rows of the last run (fixed flag, start value, limits), the
+    // kind of data fitted (0 T-p-x(L), 1 T-p-x(L)-x(V), 2 T-x(L)-x(V)) and the consistency test's
+    // mean absolute deviation and bias.
+    std::vector<Flag> aFitFix = std::vector<Flag>(12);
+    std::vector<float> aFitStart = std::vector<float>(12), aFitMin = std::vector<float>(12),
+                       aFitMax = std::vector<float>(12);
+    int16_t iFitArt = 0;
+    float fMittlAbw = 0, fBias = 0;
 };
 
 // The X-Y editor: its point count and the last X-Y file loaded or saved (its folder is sXYVerz).

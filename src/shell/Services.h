@@ -123,7 +123,7 @@ constexpr int32_t kColorButtonFace = -1;
 
 // Starting an external program (the batch simulator, the fitting programs) and waiting for its end: the
 // program and its arguments are handed over as a list, never through a shell.
-enum class ProcessOutcome { Finished, NotStarted, WaitFailed };
+enum class ProcessOutcome { Finished, NotStarted, WaitFailed, TimedOut };
 class ProcessRunner {
   public:
     virtual ~ProcessRunner() = default;
@@ -131,6 +131,14 @@ class ProcessRunner {
     // program's own exit code when it finished.
     virtual ProcessOutcome RunAndWait(const std::string& program, const std::vector<std::string>& arguments,
                                       const std::string& folder, int& exitCode) = 0;
+    // As RunAndWait, but waits at most `limitMs` milliseconds: a program still running then is left to
+    // itself (TimedOut). A limit of 0 or less waits without a limit.
+    virtual ProcessOutcome RunAndWaitLimited(const std::string& program,
+                                             const std::vector<std::string>& arguments,
+                                             const std::string& folder, int limitMs, int& exitCode) {
+        (void)limitMs;
+        return RunAndWait(program, arguments, folder, exitCode);
+    }
 };
 // The operating system's process start (src/shell/ProcessRunner.cpp).
 std::unique_ptr<ProcessRunner> MakeSystemProcessRunner();

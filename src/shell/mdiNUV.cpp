@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "distillation/frmDestFenster.h"
 #include "expdata/TpxEditor.h"
 #include "expdata/frmTpxEdit.h"
+#include "expdata/frmFitting.h"
 #include "expdata/frmXYEdit.h"
 #include "models/frmVModell.h"
 #include "platform/ExitGuard.h"
@@ -72,6 +74,8 @@ void mdiNUV::RegisterForms() {
     RegisterDistillationForms(*this, s_);
     RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });
     RegisterFormFactory(QStringLiteral("frmTpxEdit"), [this](mdiNUV& m) { return frmTpxEdit::Erzeuge(m, s_); });
+    RegisterFormFactory(QStringLiteral("frmFitting"),
+                        [this](mdiNUV& m) { return frmFitting::Erzeuge(m, s_); });
 }
 
 QObject* mdiNUV::Control(const QString& name) const {
@@ -647,6 +651,8 @@ void mdiNUV::SetCaption(const std::string& control, const std::string& caption) 
         m->setTitle(ToQ(caption));
     else if (auto* b = qobject_cast<QAbstractButton*>(o))
         b->setText(ToQ(caption));
+    else if (auto* e = qobject_cast<QLineEdit*>(o))
+        e->setText(ToQ(caption));
     else if (auto* w = qobject_cast<QWidget*>(o))
         w->setWindowTitle(ToQ(caption));
 }

@@ -1,0 +1,153 @@
+// The fitting window driven through its named controls on the offscreen platform, opened by the main
+// window's fitting command, with the stand-in fitting program in a program folder of its own.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+
+#include "expdata/frmFitting.h"
+#include "shell/DatenMenue.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+
+using namespace mixtherm;
+
+namespace {
+
+template <typename W>
+W* Ctl(QWidget* form, const QString& name) {
+    W* w = form->findChild<W*>(name);
+    if (!w) qFatal("control %s missing", qPrintable(name));
+    return w;
+}
+
+}  // namespace
+
+class FittingWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        h_ = std::make_unique<test::HauptFenster>();
+        ProgramState& s = h_->s();
+        test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
+        s.lage.bOmegaOK = kTrue;
+        s.mix.bKritOK = kTrue;
+        s.exp.aExpPunkte.assign(4, ExpPunktRec{});
+        for (int k = 1; k <= 3; ++k) {
+            s.exp.aExpPunkte[static_cast<size_t>(k)].T = 328.15;
+            s.exp.aExpPunkte[static_cast<size_t>(k)].p = 60 + 10 * k;
+            s.exp.aExpPunkte[static_cast<size_t>(k)].xL2 = 0.25 * k;
+            s.exp.aExpPunkte[static_cast<size_t>(k)].xV2 = 0.25 * k;
+        }
+        s.exp.nExpPunkte = 3;
+        s.app.sAppPfad = dir_.path().toStdString();
+    }
+    void cleanup() { h_.reset(); }
+
+    void opensWithTheModelLayoutAndFollowsTheOptions() {
+        QWidget* f = Oeffnen();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of model parameters"));
+        QVERIFY(Ctl<QRadioButton>(f, "OptFitModel_1")->isChecked());  // NRTL
+        QCOMPARE(Ctl<QLabel>(f, "ra5")->text(), QStringLiteral("alpha (1 - 2)"));
+        QCOMPARE(Ctl<QLineEdit>(f, "parFit_6")->text(), QStringLiteral(" 0.3"));
+        QVERIFY(Ctl<QCheckBox>(f, "chkPar_6")->isChecked());
+        QVERIFY(!Ctl<QLineEdit>(f, "parFit_9")->isVisibleTo(f));
+        QVERIFY(!Ctl<QWidget>(f, "Frame3")->isVisibleTo(f));
+        QCOMPARE(Ctl<QLabel>(f, "Label3")->text(),
+                 QStringLiteral("Raoult's concept (activity coefficients)  "));
+        QCOMPARE(Ctl<QComboBox>(f, "DampfKombi")->currentText(), QStringLiteral("ideal gas phase"));
+        QVERIFY(!Ctl<QPushButton>(f, "cmdWeiter")->isEnabled());
+        // The program starts without temperature dependence: only the a rows.
+        QVERIFY(Ctl<QRadioButton>(f, "optSimple_1")->isChecked());
+        QVERIFY(!Ctl<QLineEdit>(f, "parFit_1")->isVisibleTo(f));
+        Ctl<QRadioButton>(f, "optSimple_0")->click();
+        QVERIFY(Ctl<QLineEdit>(f, "parFit_1")->isVisibleTo(f));
+        QCOMPARE(Ctl<QLabel>(f, "lblT_5")->text(), QStringLiteral("b ="));
+        test::Foto(f->parentWidget(), QStringLiteral("frmFitting_NRTL"));
+
+        Ctl<QRadioButton>(f, "OptFitModel_3")->click();  // Redlich-Kister
+        QCOMPARE(h_->s().model.iGEModell, int16_t{4});
+        QCOMPARE(Ctl<QLabel>(f, "ra6")->text(), QStringLiteral("D(1 - 2)"));
+        QVERIFY(Ctl<QLineEdit>(f, "parFit_11")->isVisibleTo(f));
+        QCOMPARE(Ctl<QLineEdit>(f, "txtLim_0")->text(), QStringLiteral("-1000"));
+        QCOMPARE(Ctl<QLabel>(f, "lblUnit")->text(), QStringLiteral("dimensionless"));
+        test::Foto(f->parentWidget(), QStringLiteral("frmFitting_RK"));
+
+        Ctl<QRadioButton>(f, "optSimple_1")->click();  // no temperature dependence
+        QVERIFY(Ctl<QLineEdit>(f, "parFit_9")->isVisibleTo(f));
+        QVERIFY(!Ctl<QLineEdit>(f, "parFit_10")->isVisibleTo(f));
+        QVERIFY(!Ctl<QLabel>(f, "lblT_4")->isVisibleTo(f));
+        QVERIFY(!Ctl<QLabel>(f, "text5")->isVisibleTo(f));
+
+        // The limit boxes take only what can form a number.
+        QLineEdit* lim = Ctl<QLineEdit>(f, "txtLim_1");
+        lim->clear();
+        QTest::keyClicks(lim, "1x,5");
+        QCOMPARE(lim->text(), QStringLiteral("1.5"));
+
+        h_->s().lage.bOmegaOK = kFalse;
+        QComboBox* dampf = Ctl<QComboBox>(f, "DampfKombi");
+        dampf->setCurrentIndex(2);
+        emit dampf->activated(2);
+        QCOMPARE(h_->s().model.iDampfKorrektur, int16_t{0});
+        QCOMPARE(h_->msg.boxes.back().text,
+                 std::string(
+                     "Not all acentric factors are available\r\nonly ideal gas phase calculation possible"));
+    }
+
+    void missingProgramIsReported() {
+        QWidget* f = Oeffnen();
+        Ctl<QPushButton>(f, "cmdStart")->click();
+        QCOMPARE(h_->msg.boxes.back().text, std::string("... program QELMAR.EXE not found "));
+        QVERIFY(h_->main->IsFormLoaded("frmFitting"));
+    }
+
+    void runAndContinueHandTheFitToTheModelWindows() {
+        std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                   dir_.filePath(QStringLiteral("QELMAR.EXE")).toStdString());
+        QWidget* f = Oeffnen();
+        Ctl<QRadioButton>(f, "OptFitModel_0")->click();  // Wilson
+        QLineEdit* start = Ctl<QLineEdit>(f, "parFit_0");
+        start->setText(QStringLiteral(" 300"));
+        QTest::keyClick(start, Qt::Key_Return);  // Enter starts a run
+        QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of Model Parameters"));
+        QCOMPARE(start->text(), QStringLiteral(" 300.1"));
+        QLabel* ergebnis = Ctl<QLabel>(f, "lblResult1");
+        QVERIFY(ergebnis->isVisibleTo(f));
+        QVERIFY(ergebnis->text().startsWith(QStringLiteral("Objective function after ")));
+        QPushButton* weiter = Ctl<QPushButton>(f, "cmdWeiter");
+        QVERIFY(weiter->isEnabled());
+        test::Foto(f->parentWidget(), QStringLiteral("frmFitting_Ergebnis"));
+
+        weiter->click();
+        QTRY_VERIFY(!h_->main->IsFormLoaded("frmFitting"));
+        QCOMPARE(h_->s().model.aParEinheit(1, 1), int16_t{3});
+        QCOMPARE(h_->s().model.ParBinaer(1, 1, 1, 2), 300.1);
+        bool info = false;
+        for (const auto& b : h_->msg.boxes) info = info || b.title == "Information";
+        QVERIFY(info);
+        QVERIFY(h_->main->IsFormLoaded("frmVModell"));
+        if (auto* fqs = qobject_cast<QLineEdit*>(h_->main->Control(QStringLiteral("frmGEInput.txtFQS"))))
+            QCOMPARE(fqs->text(), QStringLiteral(" .0125"));
+    }
+
+  private:
+    QWidget* Oeffnen() {
+        mnuFit_Click(h_->s());
+        QWidget* f = h_->main->Form(QStringLiteral("frmFitting"));
+        if (!f) qFatal("frmFitting did not open");
+        return f;
+    }
+    std::unique_ptr<test::HauptFenster> h_;
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(FittingWindowTest)
+#include "frmFitting_uitest.moc"

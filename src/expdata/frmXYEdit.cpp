@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
 #include "shell/mdiNUV.h"
 
@@ -423,28 +424,9 @@ void frmXYEdit::Anzeigen() {
     if (c.gridRow < Grid->rowCount() &&
         (Grid->currentRow() != c.gridRow || Grid->currentColumn() != c.gridCol))
         Grid->setCurrentCell(c.gridRow, c.gridCol, QItemSelectionModel::NoUpdate);
-    // The selection is set only when a command changed it, so a selection dragged with the mouse stays.
-    const std::array<int, 4> auswahl = {c.selR1, c.selC1, c.selR2, c.selC2};
-    if (auswahl != bekannteAuswahl_ || gezeigteVersion_ != versionVorher) {
-        bekannteAuswahl_ = auswahl;
-        Grid->clearSelection();
-        if (c.selR1 >= 0 && c.selR2 >= 0 && Grid->rowCount() > 0) {
-            const int last = Grid->rowCount() - 1;
-            Grid->setRangeSelected(QTableWidgetSelectionRange(std::min(std::min(c.selR1, c.selR2), last),
-                                                              std::max(0, std::min(c.selC1, c.selC2)),
-                                                              std::min(std::max(c.selR1, c.selR2), last),
-                                                              std::min(3, std::max(c.selC1, c.selC2))),
-                                   true);
-        }
-    }
-    if (!c_->focus.empty()) {
-        QWidget* ziel = findChild<QWidget*>(ToQ(c_->focus));
-        c_->focus.clear();
-        if (ziel && isVisible()) {
-            ziel->setFocus();
-            if (auto* box = qobject_cast<QLineEdit*>(ziel)) box->selectAll();
-        }
-    }
+    SetzeGridAuswahl(Grid, bekannteAuswahl_, {c.selR1, c.selC1, c.selR2, c.selC2},
+                     gezeigteVersion_ != versionVorher, 3);
+    SetzeFokus(this, c_->focus);
     anzeigen_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "diagram/window/KomponentenTausch.h"
 #include "diagram/window/MausAnzeige.h"
 #include "diagram/window/ZeichneModellKurven.h"
+#include "diagram/window/frmGraphCalc.h"
 #include "platform/QtServices.h"
 #include "platform/chart/ChartRenderer.h"
 #include "shell/Declare.h"
@@ -151,6 +152,7 @@ void frmGraph2D::BuildControls() {
         }
         Chart2D1->RepaintLockOff();
     });
+    connect(cmdGraphCalc, &QPushButton::clicked, this, [this] { cmdGraphCalc_Click(); });
     connect(cmdZoom, &QPushButton::clicked, this, [this] { cmdZoom_Click(); });
     connect(cmdZoomReset, &QPushButton::clicked, this, [this] { cmdZoomReset_Click(); });
     connect(Chart2D1, &Chart2D::chartZoomEnd, this, [this](int flag) {
@@ -201,6 +203,8 @@ void frmGraph2D::BuildMenus() {
     item(ins, "mnuMarky1", "Marker (Y = 1)");
     item(ins, "mnuMarky0", "Marker (Y = 0)");
     item(ins, "mnuAddLabels", "All curve labels");
+    connect(item(ins, "mnuTangente", "Tangent (=> partial molar quantities)"), &QAction::triggered, this,
+            [this] { mnuTangente_Click(); });
     QMenu* del = menu(nullptr, "mnuDelete", "&Delete ...");
     QMenu* kurv = menu(del, "mnuDelKurv", "Curve");
     item(kurv, "mnuSubDelKurv_0", "all");
@@ -577,6 +581,18 @@ void frmGraph2D::Chart2D1_MouseMove(int /*button*/, int /*shift*/, int x, int y)
     Chart2D1->setCursor(kZeiger[static_cast<int>(a.zeiger)]);
 }
 
+void frmGraph2D::cmdGraphCalc_Click() {
+    GraphCalcPhiPhiWarnung(s_);
+    s_.ui.shell->ShowForm("frmGraphCalc");
+}
+
+void frmGraph2D::mnuTangente_Click() {
+    s_.ui.shell->ShowForm("frmGraphCalc");
+    auto* m = dynamic_cast<mdiNUV*>(s_.ui.shell);
+    if (auto* f = m ? qobject_cast<frmGraphCalc*>(m->Form(QStringLiteral("frmGraphCalc"))) : nullptr)
+        f->AlsTangentenRechner();
+}
+
 TangentLink frmGraph2D::TangentenLink(bool wantTangent) {
     return {wantTangent, [this] { cmdTangente->click(); }};
 }
@@ -634,6 +650,7 @@ void Graph2DPort::SetStatusColorBoxButtonFace() {
 }
 
 void RegisterDiagramForms(mdiNUV& w, ProgramState& s) {
+    RegisterGraphCalcForm(w, s);
     w.RegisterFormFactory(QStringLiteral("frmGraph2D"), [&s](mdiNUV& main) -> QWidget* {
         const WindowPositions& p = s.win;
         const bool b = s.diag.iGraph2DRechteck != 0;

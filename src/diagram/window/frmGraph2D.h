@@ -30,6 +30,9 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void cmdDraw_Click();
     void cmdZoom_Click();
     void cmdZoomReset_Click();
+    // The single-point calculator, and the same window asked for partial molar quantities.
+    void cmdGraphCalc_Click();
+    void mnuTangente_Click();
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);

@@ -1,0 +1,132 @@
+// The single-point calculator on the offscreen platform, opened from the diagram window of an NRTL
+// binary: the "SingleCalc" button, typing and Enter in the entry, the tangent menu of a GE diagram and
+// closing. Set MIXTHERM_SHOTS to a folder to keep pictures of it.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "diagram/window/frmGraph2D.h"
+#include "diagram/window/frmGraphCalc.h"
+#include "shell/TextForms.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+
+using namespace mixtherm;
+
+namespace {
+
+void EthanolWasser(ProgramState& s) {
+    test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
+    s.mix.aStoff[1].Name = "ethanol";
+    s.mix.aStoff[2].Name = "water";
+    s.lage.bDampfdruckOK = kTrue;
+    s.lage.iDatenLage = 1;
+    DiagramData& d = s.diag;
+    d.iDiagKomp1 = 1;
+    d.iDiagKomp2 = 2;
+    d.iIsoModus = 1;
+    d.sAchsenKlasse = "px";
+    d.dSystemT = 350;
+    d.iPunkteProKurve = 40;
+    d.fEnergieFaktor = 1;
+    d.bDrawCurveNow = kFalse;
+}
+
+template <class T>
+T* Named(QWidget* w, const char* name) {
+    return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class frmGraphCalcTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void pxPointFromTheSingleCalcButton();
+    void tangentMenuOfAGibbsExcessDiagram();
+};
+
+void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    OpenDiagramFromMenu(*h.main, s, 1);
+    auto* g = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(g);
+    g->cmdGraphCalc->click();
+    QVERIFY(h.msg.boxes.empty());
+    auto* f = qobject_cast<frmGraphCalc*>(h.main->Form(QStringLiteral("frmGraphCalc")));
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Single-point calculator"));
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->txtX->text(), QStringLiteral("0"));
+    QCOMPARE(Named<QLabel>(f, "lblXEingabe")->text(), QStringLiteral(" x(2) ="));
+    QVERIFY(!Named<QCheckBox>(f, "chkTangente")->isVisible());
+    QVERIFY(Named<QLabel>(f, "lblResult_2")->isVisible());
+    QVERIFY(!Named<QLabel>(f, "lblResult_1")->isVisible());
+
+    // A letter is swallowed, a comma becomes the decimal point, Enter runs the calculation.
+    f->txtX->clear();
+    f->txtX->setFocus();
+    QTest::keyClicks(f->txtX, QStringLiteral("0a,3"));
+    QCOMPARE(f->txtX->text(), QStringLiteral("0.3"));
+    QTest::keyClick(f->txtX, Qt::Key_Return);
+    QVERIFY(h.msg.boxes.empty());
+    auto* yA = Named<QLabel>(f, "lblResult_0");
+    const double p = Val(yA->text().toStdString());
+    QVERIFY2(p > 50 && p < 150, qPrintable(yA->text()));
+    QCOMPARE(Named<QLabel>(f, "lblResult_5")->text(), QStringLiteral("0.30000"));
+    QVERIFY(Named<QLabel>(f, "lblResult_1")->isVisible());
+    test::Foto(f, QStringLiteral("frmGraphCalc_px"));
+
+    f->txtX->setText(QStringLiteral("1.2"));
+    Named<QPushButton>(f, "cmdGraphCalcExec")->click();
+    QCOMPARE(yA->text(), QStringLiteral("  !  "));
+    QVERIFY(yA->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+
+    f->move(300, 200);
+    Named<QPushButton>(f, "cmdCloseGraphCalc")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!h.main->Form(QStringLiteral("frmGraphCalc")));
+    QCOMPARE(s.win.iGraphCalcLeft, PixelsToTwips(300));
+    QCOMPARE(s.win.iGraphCalcTop, PixelsToTwips(200));
+}
+
+void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.diag.sAchsenKlasse = "Ex";
+    OpenDiagramFromMenu(*h.main, s, 110);
+    auto* g = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(g);
+    g->Aktion(QStringLiteral("mnuTangente"))->trigger();
+    auto* f = qobject_cast<frmGraphCalc*>(h.main->Form(QStringLiteral("frmGraphCalc")));
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), QStringLiteral("part. mol. quantities z(1), z(2)"));
+    auto* chk = Named<QCheckBox>(f, "chkTangente");
+    QVERIFY(chk->isVisible());
+    QVERIFY(chk->isChecked());
+    QVERIFY(Named<QLabel>(f, "lblResult_3")->isVisible());
+    QVERIFY(!Named<QLabel>(f, "lblResult_2")->isVisible());
+
+    f->txtX->setText(QStringLiteral("0.4"));
+    QTest::keyClick(f->txtX, Qt::Key_Enter);
+    QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+    QVERIFY(s.diag.bTangente != kFalse);  // the diagram window drew the tangent
+    const std::string t1 = Named<QLabel>(f, "lblResult_3")->text().toStdString();
+    QCOMPARE(t1, StrSingle(static_cast<float>(s.diag.dTangenteY0)));
+    const double z1 = Val(t1), z2 = Val(Named<QLabel>(f, "lblResult_4")->text().toStdString());
+    QVERIFY(z1 > 0 && z2 > 0);  // ethanol and water both deviate positively
+    test::Foto(f, QStringLiteral("frmGraphCalc_tangent"));
+
+    chk->setChecked(false);
+    QVERIFY(!Named<QLabel>(f, "lblResult_3")->isVisible());
+    QVERIFY(!Named<QWidget>(f, "Line5")->isVisible());
+}
+
+QTEST_MAIN(frmGraphCalcTest)
+#include "frmGraphCalc_uitest.moc"

@@ -190,6 +190,10 @@ struct DiagramData {
     Flag bDiaFarbenInit = kFalse;
     int32_t iFarbVorwahl = 0;  // RGB as 0x00BBGGRR
     Flag bOC2Hinweis = kFalse;
+    // Image output of the diagram: the way (1 clipboard, 2 image file, 3 printer), the format code
+    // handed to the chart (1 bitmap/BMP, 2 PNG, 3 vector/SVG, 13 PDF) and the print scaling (3 the
+    // height is given, 2 the width).
+    int16_t iBildZiel = 0, iBildFormat = 0, iDruckSkalierung = 0;
     Flag bLnFi = kFalse;
     Flag b3DKonnoden = kFalse;
     float fEnergieFaktor = 0;

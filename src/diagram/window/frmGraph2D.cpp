@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "diagram/window/BildExport.h"
 #include "diagram/window/KomponentenTausch.h"
 #include "diagram/window/MausAnzeige.h"
 #include "diagram/window/ZeichneModellKurven.h"
+#include "diagram/window/frmBildSeite.h"
 #include "diagram/window/frmGraphCalc.h"
 #include "platform/QtServices.h"
 #include "platform/chart/ChartRenderer.h"
@@ -196,7 +198,16 @@ void frmGraph2D::BuildMenus() {
         m->addAction(a);
         return a;
     };
-    menu(nullptr, "mnuBildsenden", "  &Image ...");
+    QMenu* bild = menu(nullptr, "mnuBildsenden", "  &Image ...");
+    // Opening the image menu only closes the design page.
+    connect(bild, &QMenu::aboutToShow, this, [this] {
+        if (bildSeite_) bildSeite_->hide();
+    });
+    static constexpr const char* kBildEintraege[3] = {
+        "... to the Windows clipboard", "... Save as Image File (.BMP,.WMF)", "... to the Printer"};
+    for (int i = 1; i <= 3; ++i)
+        connect(item(bild, qPrintable(QStringLiteral("mnuBild_%1").arg(i)), kBildEintraege[i - 1]),
+                &QAction::triggered, this, [this, i] { mnuBild_Click(i); });
     menu(nullptr, "mnuCoord", "C&oordinates");
     QMenu* ins = menu(nullptr, "mnuInsert", "Insert...");
     item(ins, "mnuAddDiagonale", "Diagonal");
@@ -671,6 +682,21 @@ void OpenDiagramFromMenu(mdiNUV& w, ProgramState& s, int16_t iTyp) {
     Graph2DPort port(w);
     s.diag.iDiagrammTyp = iTyp;
     OpenDiagram(s, iTyp, port);
+}
+
+}  // namespace mixtherm
+
+namespace mixtherm {
+
+void frmGraph2D::mnuBild_Click(int index) {
+    if (bildSeite_) bildSeite_->hide();
+    // A black plot area prints badly; the user decides.
+    if (Chart().plotAreaColor == 0 &&
+        s_.ui.msg->Box(SchwarzesBildFrage(), kTitleWarning, MsgIcon::Exclamation, MsgButtons::OkCancel) !=
+            MsgAnswer::Ok)
+        return;
+    if (!bildSeite_) bildSeite_ = new frmBildSeite(s_, *Chart2D1, this);
+    bildSeite_->Vorbereiten(static_cast<int16_t>(index));
 }
 
 }  // namespace mixtherm

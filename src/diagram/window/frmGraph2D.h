@@ -18,6 +18,7 @@
 namespace mixtherm {
 
 class mdiNUV;
+class frmBildSeite;
 
 class frmGraph2D : public QWidget, public Graph2DView {
     Q_OBJECT
@@ -33,6 +34,9 @@ class frmGraph2D : public QWidget, public Graph2DView {
     // The single-point calculator, and the same window asked for partial molar quantities.
     void cmdGraphCalc_Click();
     void mnuTangente_Click();
+    // The image menu: 1 clipboard, 2 image file, 3 printer.
+    void mnuBild_Click(int index);
+    frmBildSeite* BildSeite() { return bildSeite_; }
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);
@@ -82,6 +86,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
 
     ProgramState& s_;
     KurvenGestaltung gestaltung_;
+    frmBildSeite* bildSeite_ = nullptr;
     // The coordinate boxes of the range set at load; the zoom reset returns to them.
     float coord_[4] = {0, 0, 0, 0};
     QHash<QString, QAction*> aktionen_;

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,6 +110,18 @@ void frmBildSeiteTest::imageFilesAndPrintoutOfAPxDiagram() {
     QCOMPARE(png.size(), amSchirm);
     const QString shots = qEnvironmentVariable("MIXTHERM_SHOTS");
     if (!shots.isEmpty()) QFile::copy(dir.filePath(QStringLiteral("diagram.png")), shots + "/export_px.png");
+    // The vector file is a picture of the same size that a renderer reads back.
+    QSvgRenderer svg(dir.filePath(QStringLiteral("diagram.svg")));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox().size(), amSchirm);
+    if (!shots.isEmpty()) {
+        QImage bild(amSchirm, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        svg.render(&p);
+        p.end();
+        bild.save(shots + "/export_px_svg.png");
+    }
     // Exporting leaves the window's layout for the hit tests as it was.
     QCOMPARE(f->Chart().plotRect.width, plotBreite);
 

@@ -307,5 +307,20 @@ TEST_F(TpxInputTest, McCabeThieleModeAsksForTheTopPressure) {
     EXPECT_EQ(s.dist.bThieleMcCabe, kFalse);
 }
 
+TEST_F(TpxInputTest, McCabeThieleRefusesAMixtureThatDemixesAndEndsTheMode) {
+    // Symmetric NRTL with tau = 1500 K / T, about 4 near the boiling points, far inside the gap.
+    test::SetzePaar(s, 2, 1, 2, 1500, 1500, 0.2);
+    s.dist.bThieleMcCabe = kTrue;
+    Oeffnen(6, 2, "101.325");
+    EXPECT_TRUE(c.cmdOKAndDraw_Click());  // the dialog closes
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].title, "Execution not possible");
+    EXPECT_EQ(
+        msg.boxes[0].text,
+        "mixing gap!\r\n\r\nDistillation calculations are carried out\r\nfor homogeneous systems only.");
+    EXPECT_EQ(s.diag.bTpxInputCancel, kTrue);
+    EXPECT_EQ(s.dist.bThieleMcCabe, kFalse);
+}
+
 }  // namespace
 }  // namespace mixtherm

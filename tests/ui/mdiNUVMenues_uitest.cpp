@@ -71,6 +71,9 @@ class MainMenusTest : public QObject {
         test::HauptFenster h;
         Binaer(h.s());
         h.s().model.iGEModell = 2;
+        // Without a parameter dialog behind its name the request stops with a note.
+        h.main->RegisterFormFactory(QStringLiteral("frmTpxInput"),
+                                    [](mdiNUV&) -> QWidget* { return nullptr; });
         Trigger(*h.main, "graf_0");  // needs the parameter dialog first
         QCOMPARE(h.msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(h.msg.boxes[0].text),
@@ -114,6 +117,9 @@ class MainMenusTest : public QObject {
         h.s().model.iGEModell = 2;
         h.s().lage.bDeltaHvOK = kTrue;
         MDIForm_Activate(h.s());  // NRTL offers the higher derivatives
+        // The entries' codes and check marks are set before the parameter dialog, left out here.
+        h.main->RegisterFormFactory(QStringLiteral("frmTpxInput"),
+                                    [](mdiNUV&) -> QWidget* { return nullptr; });
         Trigger(*h.main, "graf2_4");
         auto checked = [&h](const char* n) {
             return qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(n)))->isChecked();

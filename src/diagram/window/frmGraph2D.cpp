@@ -15,6 +15,7 @@
 #include "diagram/window/ZeichneModellKurven.h"
 #include "diagram/window/frmBildSeite.h"
 #include "diagram/window/frmGraphCalc.h"
+#include "diagram/window/frmTpxInput.h"
 #include "platform/QtServices.h"
 #include "platform/chart/ChartRenderer.h"
 #include "shell/Declare.h"
@@ -155,6 +156,7 @@ void frmGraph2D::BuildControls() {
         Chart2D1->RepaintLockOff();
     });
     connect(cmdGraphCalc, &QPushButton::clicked, this, [this] { cmdGraphCalc_Click(); });
+    connect(cmdZInput, &QPushButton::clicked, this, [this] { cmdZInput_Click(); });
     connect(cmdZoom, &QPushButton::clicked, this, [this] { cmdZoom_Click(); });
     connect(cmdZoomReset, &QPushButton::clicked, this, [this] { cmdZoomReset_Click(); });
     connect(Chart2D1, &Chart2D::chartZoomEnd, this, [this](int flag) {
@@ -465,13 +467,27 @@ void frmGraph2D::Form_Activate() {
     if (s_.ui.shell->IsFormLoaded("frmVModell")) s_.ui.shell->PressButton("frmVModell", "cmdOKModell");
     if (s_.lage.bDampfdruckOK == kFalse) SetEnabled("mnuMark3PhasePoint", false);
     ParameterKnopfTitel();
-    if (s_.diag.iIsoModus == 1) {
-        constexpr double R = 8.314462618;
-        const int16_t e = s_.opt.iFuEinheit;
-        s_.diag.fEnergieFaktor = static_cast<float>(e == 1   ? 1 / R
-                                                    : e == 2 ? 1 / (R * s_.diag.dSystemT)
-                                                             : 1.0);
-    }
+    EnergieFaktorSetzen();
+}
+
+void frmGraph2D::EnergieFaktorSetzen() {
+    if (s_.diag.iIsoModus != 1) return;
+    constexpr double R = 8.314462618;
+    const int16_t e = s_.opt.iFuEinheit;
+    s_.diag.fEnergieFaktor = static_cast<float>(e == 1   ? 1 / R
+                                                : e == 2 ? 1 / (R * s_.diag.dSystemT)
+                                                         : 1.0);
+}
+
+// Another condition for the next curves: they are added to those already drawn.
+void frmGraph2D::cmdZInput_Click() {
+    auto* main = qobject_cast<mdiNUV*>(window());
+    if (!main) return;
+    main->ZeigeTpxInput();
+    if (s_.diag.bTpxInputCancel != kFalse) return;
+    ParameterKnopfTitel();
+    EnergieFaktorSetzen();
+    if (s_.diag.bDrawCurveNow != kFalse) cmdDraw_Click();
 }
 
 // The chart area and legend follow the control's size; the swap button stays left of the read-out.
@@ -662,6 +678,7 @@ void Graph2DPort::SetStatusColorBoxButtonFace() {
 
 void RegisterDiagramForms(mdiNUV& w, ProgramState& s) {
     RegisterGraphCalcForm(w, s);
+    RegisterTpxInputForm(w, s);
     w.RegisterFormFactory(QStringLiteral("frmGraph2D"), [&s](mdiNUV& main) -> QWidget* {
         const WindowPositions& p = s.win;
         const bool b = s.diag.iGraph2DRechteck != 0;

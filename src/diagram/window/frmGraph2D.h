@@ -29,6 +29,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void Form_Activate();
     void Form_QueryUnload();
     void cmdDraw_Click();
+    // The parameter button: the dialog for another condition, then the draw command when asked for.
+    void cmdZInput_Click();
     void cmdZoom_Click();
     void cmdZoomReset_Click();
     // The single-point calculator, and the same window asked for partial molar quantities.
@@ -81,6 +83,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void ChartEinrichten(bool kleinerSchirm);
     void Farben();
     void ParameterKnopfTitel();
+    void EnergieFaktorSetzen();
     void Anordnen();
     Graph2DKontext Kontext() { return {s_, Chart(), gestaltung_, *this}; }
 

@@ -86,7 +86,7 @@ void ProgrammStart(ProgramState& s, const StartInfo& info) {
     DimKomponentenArrays(s, 2);
     s.proj.sProjektVerz = s.bank.sBankVerz = s.proj.sXYVerz = s.proj.sOc2Verz = s.app.sAppPfad;
     // 11. Help file.
-    s.app.sHilfeDatei = (std::filesystem::path(s.app.sAppPfad) / "nuv.chm").string();
+    s.app.sHilfeDatei = (std::filesystem::path(s.app.sAppPfad) / "mixtherm.chm").string();
     // 12. Menus and toolbar buttons that need data.
     for (const char* c : {"mnuEdit", "mnuSaveProject", "Toolbar1_8", "Toolbar1_14", "Toolbar1_16",
                           "Toolbar1_22", "cmdDatenDiagnose"})

@@ -90,7 +90,7 @@ double CalcInputController::SummeN0() const {
 void CalcInputController::Form_Load() {
     const int kind = s_.calc.iCalcTyp;
     const bool batch = s_.dist.bBatchModus != kFalse;
-    v_.text["fraConcInput"] = std::string("Specification of the composition of the mixture") +
+    v_.text["fraConcInput"] = std::string("Given composition of the mixture") +
                               (kind == 2 || kind == 3 ? " (Liquid) " : "");
     v_.text["fraVariante"] = "Specifying of quantities";
     v_.text["optVorgabe_0"] = "T and eta(V)";

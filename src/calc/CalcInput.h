@@ -1,5 +1,5 @@
 // The calculation input window's logic: feed amounts or masses, their sum, the conditions T, p and
-// eta(V), the flash specification or vaporization variant, and the start of a calculation. Every input
+// eta(V), which flash quantities are given or the vaporization variant, and the start of a calculation. Every input
 // goes into the shared state the moment it changes; the result window reads it from there.
 #pragma once
 #include <string>

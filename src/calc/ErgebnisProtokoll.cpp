@@ -70,7 +70,7 @@ Layout LayoutFuer(const ProgramState& s) {
             if (s.calc.iEnthalpieVariante == 0)
                 return {"Line#;GE-model;p;delta(LV)h;T(LV);",
                         {"xL(", "xV(", "T0(", "del(LV)h,T0 ("},
-                        {"heat of vaporization: equilibrium vaporization, p specification",
+                        {"heat of vaporization: equilibrium vaporization, p given",
                          "Units: [p] = kPa   [delta(LV)h] = kJ/kmol",
                          "GE Model: 0 = Ideal mixture   1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = "
                          "UNIQUAC   20 "

@@ -144,7 +144,7 @@ void frmOptions::Build() {
     QGroupBox* fPfad = Rahmen(this, "Project: file name with/without path?", "fraOhnePfad");
     auto* vP = new QVBoxLayout(fPfad);
     grpOhnePfad_ = OptionenReihe(fPfad, vP, "optOhnePfad", optOhnePfad,
-                                 {"with path specification", "without path specification"});
+                                 {"with path", "without path"});
     links->addWidget(fPfad);
 
     QGroupBox* fTcr = Rahmen(this, "switch off the calculation stop", "fraTcrStop");

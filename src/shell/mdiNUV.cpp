@@ -175,7 +175,7 @@ const char* const kGraf3[6] = {
     "Total Vaporization delta(LV)H = Fu(x )                    isothermal  ",
     "Total Vaporization  delta(LV)H = Fu(x)                     isobaric",
     "-",
-    "Equilibrium Vaporization  delta(LV)H = Fu(x)isobaric/isothermal,  p specification",
+    "Equilibrium Vaporization  delta(LV)H = Fu(x)isobaric/isothermal,  p given",
     "-",
     "Total Vaporization   delta(LV)H = Fu(T)                     isosteric"};
 

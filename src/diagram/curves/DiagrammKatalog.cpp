@@ -206,14 +206,14 @@ void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
         case 132:
             b.titel =
                 "Enthalpy of Vaporization of the isosteric Total Vaporization of ideal systems; "
-                "specification "
-                "of the total concentation";
+                "given "
+                "total concentation";
             b.xTitel = Temp(s, "temperature T/K ", "temperature t/°C ");
             break;
         case 133:
             b.titel =
                 "Enthalpy of Vaporization of the Equilibrium Vaporization of ideal systems; "
-                "isobaric-isothermal (p specification)";
+                "isobaric-isothermal (p given)";
             b.xTitel = Konz(s, "specified concentration x(L), mole fraction",
                             "specified concentration ksi(L), mass fraction");
             break;

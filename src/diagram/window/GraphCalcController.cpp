@@ -56,8 +56,7 @@ void GraphCalcController::Form_Load() {
     v_.SetVisible("Line5", false);
     v_.SetVisible("lblY1_1", false);
     v_.SetVisible("lblResult_1", false);
-    v_.SetText("Label7", std::string("calculation of L-L tie lines") + kCrLf +
-                             " temperature specification as " +
+    v_.SetText("Label7", std::string("calculation of L-L tie lines") + kCrLf + " temperature given in " +
                              (s_.opt.dTAnzeigeOffset != 0 ? "\xC2\xB0"
                                                             "C"
                                                           : "K"));

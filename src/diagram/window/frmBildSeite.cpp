@@ -53,8 +53,8 @@ frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
     frPrintScaling =
         Benannt(new QGroupBox(QStringLiteral("Scaling methods   "), fraPrintIt), "frPrintScaling");
     auto* sl = new QGridLayout(frPrintScaling);
-    optSM3 = Benannt(new QRadioButton(QStringLiteral("Specification of Height"), frPrintScaling), "optSM_3");
-    optSM4 = Benannt(new QRadioButton(QStringLiteral("Specification of Width"), frPrintScaling), "optSM_4");
+    optSM3 = Benannt(new QRadioButton(QStringLiteral("Given height"), frPrintScaling), "optSM_3");
+    optSM4 = Benannt(new QRadioButton(QStringLiteral("Given width"), frPrintScaling), "optSM_4");
     lblHeight = new QLabel(QStringLiteral("height ="), frPrintScaling);
     lblWidth = new QLabel(QStringLiteral("width ="), frPrintScaling);
     txtHeight_in_cm = Benannt(new QLineEdit(QStringLiteral("10"), frPrintScaling), "txtHeight_in_cm");

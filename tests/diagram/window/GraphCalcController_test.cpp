@@ -97,7 +97,7 @@ TEST_F(GraphCalc, LoadAndLayoutFollowTheDiagramType) {
     EXPECT_EQ(v.text["lblResult_5"], "");
     EXPECT_FALSE(v.visible["Line5"]);
     EXPECT_FALSE(v.visible["lblResult_1"]);
-    EXPECT_EQ(v.text["Label7"], "calculation of L-L tie lines\r\n temperature specification as K");
+    EXPECT_EQ(v.text["Label7"], "calculation of L-L tie lines\r\n temperature given in K");
 
     Typ(1);
     EXPECT_EQ(v.text["lblXEingabe"], " x(2) =");

@@ -17,10 +17,6 @@ namespace mixtherm {
 
 namespace {
 
-QColor Farbe(int32_t rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 void SetzeFarben(QWidget* w, const FormAnzeige& v, const std::string& name) {
     const auto b = v.backColor.find(name);
     const auto f = v.foreColor.find(name);
@@ -28,8 +24,8 @@ void SetzeFarben(QWidget* w, const FormAnzeige& v, const std::string& name) {
     if (b != v.backColor.end() && b->second != kFarbeFenster)
         css << (b->second == kColorButtonFace
                     ? QStringLiteral("background-color: palette(button);")
-                    : QStringLiteral("background-color: %1;").arg(Farbe(b->second).name()));
-    if (f != v.foreColor.end()) css << QStringLiteral("color: %1;").arg(Farbe(f->second).name());
+                    : QStringLiteral("background-color: %1;").arg(FarbeAusBGR(b->second).name()));
+    if (f != v.foreColor.end()) css << QStringLiteral("color: %1;").arg(FarbeAusBGR(f->second).name());
     w->setStyleSheet(css.join(QLatin1Char(' ')));
 }
 

@@ -19,23 +19,12 @@
 #include "calc/frmCalcAnzeige.h"
 #include "calc/frmVCalcOut.h"
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 #include "shell/mdiNUV.h"
 
 namespace mixtherm {
 
-namespace {
-
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Idx(const char* a, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(a)).arg(i);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), c_(s) {
     setObjectName(QStringLiteral("frmCalcInput"));

@@ -20,21 +20,12 @@
 
 #include "calc/frmCalcAnzeige.h"
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 #include "shell/Declare.h"
 
 namespace mixtherm {
 
 namespace {
-
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QString Idx(const char* a, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(a)).arg(i);
-}
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& text) {
     return Named(new QLabel(text, parent), name);

@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kFensterBreite = 9900, kFensterHoehe = 8556;  // twips
 
-QString FarbName(int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
-}
-
 // Labelled boxes in rows of a grid, label left of its box.
 struct BoxZeilen {
     QGridLayout* grid;
@@ -384,10 +380,10 @@ void frmBankEdit::Connect() {
 void frmBankEdit::Sync() {
     setWindowTitle(ToQ(ctrl_.Caption));
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(windowTitle());
-    const QString hintergrund =
-        ctrl_.vorschau
-            ? QStringLiteral("background-color: %1;").arg(FarbName(BankEditController::kVorschauFarbe))
-            : QStringLiteral("background-color: white;");
+    const QString hintergrund = ctrl_.vorschau
+                                    ? QStringLiteral("background-color: %1;")
+                                          .arg(FarbeAusBGR(BankEditController::kVorschauFarbe).name())
+                                    : QStringLiteral("background-color: white;");
     auto zeige = [&](QLineEdit* e, const std::string& t) {
         if (!e) return;
         const QSignalBlocker b(e);
@@ -429,7 +425,7 @@ void frmBankEdit::Sync() {
         const int32_t farbe = markiert ? BankEditController::kMarkiertFarbe : BankEditController::kGrauFarbe;
         const QString stil =
             QStringLiteral("QGroupBox { font-weight: %1; } QGroupBox::title { color: %2; }")
-                .arg(markiert ? QStringLiteral("bold") : QStringLiteral("normal"), FarbName(farbe));
+                .arg(markiert ? QStringLiteral("bold") : QStringLiteral("normal"), FarbeAusBGR(farbe).name());
         if (g->styleSheet() != stil) g->setStyleSheet(stil);
     }
 }

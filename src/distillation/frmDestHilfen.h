@@ -5,13 +5,9 @@
 #include <QMetaObject>
 #include <functional>
 
-namespace mixtherm {
+#include "platform/Steuerelemente.h"
 
-template <typename T>
-T* Named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
+namespace mixtherm {
 
 // The key code of a key press as the numeric boxes' key filter knows it (digits and signs as their
 // character, 13 Enter, 8 Backspace, 127 Delete, 3 Ctrl+C, 22 Ctrl+V), or -1 for a key the filter never

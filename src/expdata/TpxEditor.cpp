@@ -7,6 +7,7 @@
 #include "expdata/ExpDatenSatz.h"
 #include "shell/DatenMenue.h"
 #include "shell/Declare.h"
+#include "shell/TextFile.h"
 #include "shell/TextForms.h"
 
 namespace mixtherm {
@@ -579,29 +580,16 @@ std::string TpxEditor::CopyGridToClipboard() const {
 }
 
 int TpxEditor::SchreibeInZellen(const std::string& clip, int start) {
-    const std::string text = ReplaceAll(ReplaceAll(clip, "\r\n", "\r"), "\n", "\r");
-    std::vector<std::string> zeilen(1);
-    for (char c : text) {
-        if (c == '\r')
-            zeilen.emplace_back();
-        else
-            zeilen.back() += c;
-    }
+    const std::vector<std::string> zeilen = SplitPastedLines(clip);
     const int L = static_cast<int>(zeilen.size());
     // The empty line after a final line break is no row of cells.
     const int schreiben = L > 1 && zeilen.back().empty() ? L - 1 : L;
     for (int j = 0; j < schreiben && start + j < static_cast<int>(grid.size()); ++j) {
         TpxGridZeile& z = grid[static_cast<size_t>(start + j)];
-        const std::string& zeile = zeilen[static_cast<size_t>(j)];
-        size_t pos = 0;
-        for (int c = std::max(gridCol, 0); c <= 5; ++c) {
-            const size_t tab = zeile.find('\t', pos);
-            const std::string feld =
-                zeile.substr(pos, tab == std::string::npos ? std::string::npos : tab - pos);
-            if (c != 1) z.zelle[static_cast<size_t>(c)] = feld;
-            if (tab == std::string::npos) break;
-            pos = tab + 1;
-        }
+        const std::vector<std::string> felder = SplitTabs(zeilen[static_cast<size_t>(j)]);
+        int c = std::max(gridCol, 0);
+        for (size_t k = 0; k < felder.size() && c <= 5; ++k, ++c)
+            if (c != 1) z.zelle[static_cast<size_t>(c)] = felder[k];
     }
     ++gridVersion;
     return L;
@@ -616,8 +604,7 @@ void TpxEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     if (clipboardText.empty()) return;
     ExpData& e = s_.exp;
     const int r = n() == 0 ? 0 : std::clamp(gridRow, 0, n() - 1);
-    int L = 1;
-    for (char c : ReplaceAll(clipboardText, "\r\n", "\r")) L += c == '\r' || c == '\n';
+    const int L = static_cast<int>(SplitPastedLines(clipboardText).size());
     const int m = std::min(r + L, kMaxPunkte);
     if (m > n()) {
         e.aExpPunkte.resize(static_cast<size_t>(m + 1));

@@ -6,6 +6,7 @@
 
 #include "expdata/XYDatei.h"
 #include "shell/Declare.h"
+#include "shell/TextFile.h"
 #include "shell/TextForms.h"
 
 namespace mixtherm {
@@ -165,14 +166,7 @@ std::string XYEditor::CopyXYGridToClipboard() const {
 void XYEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     if (clipboardText.empty()) return;
     // The clipboard ends lines with CR LF or LF; the table counts lines by their CR.
-    const std::string text = ReplaceAll(ReplaceAll(clipboardText, "\r\n", "\r"), "\n", "\r");
-    std::vector<std::string> zeilen(1);
-    for (char c : text) {
-        if (c == '\r')
-            zeilen.emplace_back();
-        else
-            zeilen.back() += c;
-    }
+    const std::vector<std::string> zeilen = SplitPastedLines(clipboardText);
     const int L = static_cast<int>(zeilen.size());
     const int start = std::clamp(gridRow, 0, std::max(0, static_cast<int>(grid.size()) - 1));
     const int m = std::min(start + L, kMaxXYPunkte);
@@ -185,16 +179,12 @@ void XYEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     Grid_SetSelection(start, gridCol, n() - 1, 3);
     for (int j = 0; j < L && start + j < n(); ++j) {
         XYGridZeile& z = grid[static_cast<size_t>(start + j)];
-        size_t pos = 0;
-        for (int c = gridCol; c <= 3; ++c) {
-            const size_t tab = zeilen[static_cast<size_t>(j)].find('\t', pos);
-            const std::string feld = zeilen[static_cast<size_t>(j)].substr(
-                pos, tab == std::string::npos ? std::string::npos : tab - pos);
-            if (c == 0) z.nr = feld;
-            if (c == 2) z.x = feld;
-            if (c == 3) z.y = feld;
-            if (tab == std::string::npos) break;
-            pos = tab + 1;
+        const std::vector<std::string> felder = SplitTabs(zeilen[static_cast<size_t>(j)]);
+        int c = gridCol;
+        for (size_t k = 0; k < felder.size() && c <= 3; ++k, ++c) {
+            if (c == 0) z.nr = felder[k];
+            if (c == 2) z.x = felder[k];
+            if (c == 3) z.y = felder[k];
         }
     }
     // A trailing line break leaves an empty last row, which is no point.

@@ -31,14 +31,6 @@ namespace {
 
 constexpr const char* kFixedTip = " \"fixed\": parameter value = start value ";
 
-QString Farbe(int32_t rgb) {
-    if (rgb == kColorButtonFace) return QString();
-    return QStringLiteral("background-color: rgb(%1, %2, %3);")
-        .arg(rgb & 0xFF)
-        .arg((rgb >> 8) & 0xFF)
-        .arg((rgb >> 16) & 0xFF);
-}
-
 template <size_t N>
 void Waehle(QButtonGroup* g, const std::array<QRadioButton*, N>& opts, int index) {
     // No option selected needs the group's exclusivity lifted for a moment.
@@ -269,8 +261,8 @@ void frmFitting::Anzeigen() {
     lblResult1->setVisible(c.lblResult1Visible);
     cmdWeiter->setEnabled(c.cmdWeiter.enabled);
     cmdWeiter->setToolTip(ToQ(c.cmdWeiter.toolTip));
-    cmdWeiter->setStyleSheet(Farbe(c.cmdWeiterFarbe));
-    cmdStart->setStyleSheet(Farbe(c.cmdStartFarbe));
+    cmdWeiter->setStyleSheet(HintergrundStil(c.cmdWeiterFarbe));
+    cmdStart->setStyleSheet(HintergrundStil(c.cmdStartFarbe));
 }
 
 void frmFitting::Form_Load() {

@@ -27,34 +27,12 @@
 
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 #include "shell/mdiNUV.h"
 
 namespace mixtherm {
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-int TastenCode(const QKeyEvent* k) {
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return 13;
-    if (k->key() == Qt::Key_Backspace) return 8;
-    if (k->key() == Qt::Key_Delete) return 127;
-    if (k->matches(QKeySequence::Copy)) return 3;
-    if (k->matches(QKeySequence::Paste)) return 22;
-    const QString t = k->text();
-    if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127) return t[0].unicode();
-    return -1;
-}
-
-QString Farbe(int32_t rgb) {
-    if (rgb == kColorButtonFace) return QString();
-    return QStringLiteral("background-color: %1;")
-        .arg(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF).name());
-}
 
 // The printer dialog first (one copy, no selection or page range, no printing to a file); a cancelled
 // dialog prints nothing.
@@ -68,44 +46,8 @@ class QtTpxDrucker : public XYDrucker {
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
         if (dlg.exec() != QDialog::Accepted) return false;
-        QPainter p;
-        if (!p.begin(&printer)) return false;
-        QFont f(ToQ(font), size);
-        f.setStyleHint(QFont::TypeWriter);
-        f.setBold(false);
-        p.setFont(f);
-        const int h = QFontMetrics(f, &printer).height();
-        const int unten = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-        int zeileY = h;
-        for (const std::string& z : zeilen) {
-            if (zeileY > unten) {
-                printer.newPage();
-                zeileY = h;
-            }
-            p.drawText(0, zeileY, ToQ(z));
-            zeileY += h;
-        }
-        return p.end();
+        return DruckeZeilen(printer, zeilen, font, size);
     }
-};
-
-class TpxZellenDelegate : public QStyledItemDelegate {
-  public:
-    using Filter = std::function<bool(QObject*, int)>;
-    TpxZellenDelegate(QObject* parent, Filter filter)
-        : QStyledItemDelegate(parent), filter_(std::move(filter)) {}
-
-  protected:
-    bool eventFilter(QObject* editor, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int code = TastenCode(static_cast<QKeyEvent*>(e));
-            if (code >= 0 && filter_(editor, code)) return true;
-        }
-        return QStyledItemDelegate::eventFilter(editor, e);
-    }
-
-  private:
-    Filter filter_;
 };
 
 }  // namespace
@@ -210,7 +152,7 @@ void frmTpxEdit::Build() {
                           QAbstractItemView::AnyKeyPressed);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     Grid->setItemDelegate(
-        new TpxZellenDelegate(Grid, [this](QObject* ed, int key) { return CellEditorKey(ed, key); }));
+        new ZellenDelegate(Grid, [this](QObject* ed, int key) { return CellEditorKey(ed, key); }));
     Grid->setMinimumHeight(TwipsToPixels(2000));
     Grid->setFixedWidth(TwipsToPixels(7452) + Grid->frameWidth() * 2 + 18);
     Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -466,7 +408,7 @@ void frmTpxEdit::Anzeigen() {
                           : optPEinheit_0)
         ->setChecked(true);
     (c.optXKomp == 1 ? optXKomp_1 : optXKomp_0)->setChecked(true);
-    cmdChangeComp12->setStyleSheet(Farbe(c.cmdChangeComp12Farbe));
+    cmdChangeComp12->setStyleSheet(HintergrundStil(c.cmdChangeComp12Farbe));
     cmdFit->setText(ToQ(c.cmdFitCaption));
     cmdFit->setToolTip(ToQ(c.cmdFitToolTip));
     lblCompName1->setText(ToQ(c.lblCompName1));
@@ -517,7 +459,7 @@ bool frmTpxEdit::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
-    const int code = TastenCode(k);
+    const int code = EditorTastenCode(k);
     if (std::find(txtKommentar.begin(), txtKommentar.end(), box) != txtKommentar.end())
         return !TpxEditor::txtKommentar_KeyPress(code);
     if (o == Grid) {

@@ -27,30 +27,12 @@
 
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 #include "shell/mdiNUV.h"
 
 namespace mixtherm {
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-// The key code a key press stands for: the character, 13 Enter, 8 Backspace, 127 Delete, 3 and 22 for
-// copy and paste; -1 for keys without a character (arrows, Home ...), which pass as they are.
-int KeyCode(const QKeyEvent* k) {
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return 13;
-    if (k->key() == Qt::Key_Backspace) return 8;
-    if (k->key() == Qt::Key_Delete) return 127;
-    if (k->matches(QKeySequence::Copy)) return 3;
-    if (k->matches(QKeySequence::Paste)) return 22;
-    const QString t = k->text();
-    if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127) return t[0].unicode();
-    return -1;
-}
 
 // Prints on the system's default printer; false when there is none.
 class QtXYDrucker : public XYDrucker {
@@ -58,45 +40,8 @@ class QtXYDrucker : public XYDrucker {
     bool Drucke(const std::vector<std::string>& zeilen, const std::string& font, int size) override {
         if (QPrinterInfo::availablePrinters().isEmpty()) return false;
         QPrinter printer;
-        QPainter p;
-        if (!p.begin(&printer)) return false;
-        QFont f(ToQ(font), size);
-        f.setStyleHint(QFont::TypeWriter);
-        p.setFont(f);
-        const int h = QFontMetrics(f, &printer).height();
-        const int bottom = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-        int y = h;
-        for (const std::string& z : zeilen) {
-            if (y > bottom) {
-                printer.newPage();
-                y = h;
-            }
-            p.drawText(0, y, ToQ(z));
-            y += h;
-        }
-        return p.end();
+        return DruckeZeilen(printer, zeilen, font, size);
     }
-};
-
-// The cell editor of the table: its keys go through the editor's key filter first; Enter also stores
-// the cell's value before the edit ends.
-class ZellenDelegate : public QStyledItemDelegate {
-  public:
-    using Filter = std::function<bool(QObject*, int)>;
-    ZellenDelegate(QObject* parent, Filter filter)
-        : QStyledItemDelegate(parent), filter_(std::move(filter)) {}
-
-  protected:
-    bool eventFilter(QObject* editor, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int code = KeyCode(static_cast<QKeyEvent*>(e));
-            if (code >= 0 && filter_(editor, code)) return true;
-        }
-        return QStyledItemDelegate::eventFilter(editor, e);
-    }
-
-  private:
-    Filter filter_;
 };
 
 }  // namespace
@@ -458,7 +403,7 @@ bool frmXYEdit::eventFilter(QObject* o, QEvent* e) {
     }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
-    const int code = KeyCode(k);
+    const int code = EditorTastenCode(k);
     if (o == txtComment) return !XYEditor::txtComment_KeyPress(code);
     if (o == Grid) {
         if (k->key() == Qt::Key_C && k->modifiers() == Qt::ControlModifier) {

@@ -29,10 +29,6 @@ namespace mixtherm {
 
 namespace {
 
-QString Farbe(int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
-}
-
 void SyncCombo(QComboBox* c, const ListeAnzeige& l) {
     const QSignalBlocker b(c);
     QStringList items;
@@ -55,7 +51,8 @@ void SyncKnopf(QAbstractButton* b, const KnopfAnzeige& k) {
 }
 
 void SyncSignal(QLineEdit* e, const SignalAnzeige& sig) {
-    e->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(Farbe(sig.farbe)));
+    e->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid gray;").arg(FarbeAusBGR(sig.farbe).name()));
     e->setToolTip(ToQ(sig.toolTip));
     e->setVisible(sig.visible);
 }
@@ -363,7 +360,8 @@ void frmVModell::Zeige() {
         nam[n]->setText(ToQ(z.nam));
         nam[n]->setCursorPosition(0);
         SyncCombo(cmbP0[n], z.cmbP0);
-        txtHLVFlag[n]->setStyleSheet(QStringLiteral("color: %1; font-size: 16pt;").arg(Farbe(z.hlvFarbe)));
+        txtHLVFlag[n]->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 16pt;").arg(FarbeAusBGR(z.hlvFarbe).name()));
     }
     {
         const QSignalBlocker b(tabModellKonzept);

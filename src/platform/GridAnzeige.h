@@ -1,16 +1,81 @@
-// Shared by the data editors' windows: carrying the controller's table selection and focus request over
-// to the widgets without undoing what the user does with the mouse.
+// Shared by the data editors' windows: their key codes, the table's cell editor, carrying the
+// controller's table selection and focus request over to the widgets without undoing what the user does
+// with the mouse, and printing their lists.
 #pragma once
+#include <QFont>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/QtServices.h"
 
 namespace mixtherm {
+
+// The key code a key press stands for: the character, 13 Enter, 8 Backspace, 127 Delete, 3 and 22 for
+// copy and paste; -1 for keys without a character (arrows, Home ...), which pass as they are.
+inline int EditorTastenCode(const QKeyEvent* k) {
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return 13;
+    if (k->key() == Qt::Key_Backspace) return 8;
+    if (k->key() == Qt::Key_Delete) return 127;
+    if (k->matches(QKeySequence::Copy)) return 3;
+    if (k->matches(QKeySequence::Paste)) return 22;
+    const QString t = k->text();
+    if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127) return t[0].unicode();
+    return -1;
+}
+
+// The cell editor of an editor's table: its keys go through the editor's key filter first (true: the
+// key is consumed).
+class ZellenDelegate : public QStyledItemDelegate {
+  public:
+    using Filter = std::function<bool(QObject*, int)>;
+    ZellenDelegate(QObject* parent, Filter filter)
+        : QStyledItemDelegate(parent), filter_(std::move(filter)) {}
+
+  protected:
+    bool eventFilter(QObject* editor, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int code = EditorTastenCode(static_cast<QKeyEvent*>(e));
+            if (code >= 0 && filter_(editor, code)) return true;
+        }
+        return QStyledItemDelegate::eventFilter(editor, e);
+    }
+
+  private:
+    Filter filter_;
+};
+
+// Prints the lines in a fixed-width font, one below the other, with a new page where the page ends.
+inline bool DruckeZeilen(QPrinter& printer, const std::vector<std::string>& zeilen, const std::string& font,
+                         int size) {
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    QFont f(ToQ(font), size);
+    f.setStyleHint(QFont::TypeWriter);
+    p.setFont(f);
+    const int h = QFontMetrics(f, &printer).height();
+    const int unten = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    int y = h;
+    for (const std::string& z : zeilen) {
+        if (y > unten) {
+            printer.newPage();
+            y = h;
+        }
+        p.drawText(0, y, ToQ(z));
+        y += h;
+    }
+    return p.end();
+}
 
 // Sets the selection (rows r1..r2, columns c1..c2, any order; -1 for none) only when a command changed
 // it or the table was refilled, so a selection dragged with the mouse stays. `bekannt` is the last

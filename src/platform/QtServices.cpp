@@ -9,6 +9,15 @@
 
 namespace mixtherm {
 
+QColor FarbeAusBGR(int32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+QString HintergrundStil(int32_t bgr) {
+    if (bgr == kColorButtonFace) return QString();
+    return QStringLiteral("background-color: %1;").arg(FarbeAusBGR(bgr).name());
+}
+
 QString ToQ(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

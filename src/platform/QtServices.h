@@ -1,5 +1,6 @@
 // Qt implementations of the core's window services: message boxes and the mouse pointer.
 #pragma once
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,6 +33,11 @@ class QtPointer : public PointerControl {
   private:
     int shape_ = kPointerDefault;
 };
+
+// A colour as the shared state keeps it, 0x00BBGGRR.
+QColor FarbeAusBGR(int32_t bgr);
+// The style sheet of that background colour; empty for kColorButtonFace, the system's button face.
+QString HintergrundStil(int32_t bgr);
 
 // Window geometry in twips, the unit of the remembered positions.
 int TwipsToPixels(int twips);

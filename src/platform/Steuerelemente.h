@@ -16,6 +16,11 @@ T* Named(T* w, const QString& name) {
     return w;
 }
 
+// The object name of element i of a control array: "name_i".
+inline QString Idx(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
 // A caption whose lines are separated by CR LF, as the core writes them, for a Qt control.
 inline QString Zeilen(const std::string& t) {
     QString q = ToQ(t);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 #include "projects/DateiVorschau.h"
 #include "projects/ProjektDatei.h"
 #include "shell/Declare.h"
@@ -29,12 +30,6 @@ namespace {
 
 const char* const kTag = "Tag";
 const char* const kGelb = "background-color: #FFFFE0;";
-
-template <typename W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QLabel* Framed(QLabel* l) {
     l->setFrameShape(QFrame::Panel);

@@ -16,5 +16,9 @@ bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text);
 bool ReadTextFile(const std::string& path, std::string& utf8Text);
 // Splits at CR LF or LF; a final line break does not add an empty line.
 std::vector<std::string> SplitLines(const std::string& text);
+// Splits pasted text at CR LF, CR or LF (clipboards differ); a final line break leaves an empty last line.
+std::vector<std::string> SplitPastedLines(const std::string& text);
+// The TAB-separated fields of one pasted line; a line without TAB is one field.
+std::vector<std::string> SplitTabs(const std::string& line);
 
 }  // namespace mixtherm

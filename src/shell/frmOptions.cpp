@@ -17,16 +17,11 @@
 #include <QVBoxLayout>
 
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 
 namespace mixtherm {
 
 namespace {
-
-template <typename W>
-W* Named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 QGroupBox* Rahmen(QWidget* parent, const char* titel, const char* name) {
     return Named(new QGroupBox(QString::fromUtf8(titel), parent), QString::fromLatin1(name));
@@ -52,12 +47,6 @@ QPushButton* Hilfe(QWidget* parent, const char* caption, const char* name) {
     auto* b = Named(new QPushButton(QString::fromUtf8(caption), parent), QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
-}
-
-void Fett(QWidget* w, bool fett) {
-    QFont f = w->font();
-    f.setBold(fett);
-    w->setFont(f);
 }
 
 QComboBox* TrennerListe(QWidget* parent, const char* name) {
@@ -143,8 +132,7 @@ void frmOptions::Build() {
 
     QGroupBox* fPfad = Rahmen(this, "Project: file name with/without path?", "fraOhnePfad");
     auto* vP = new QVBoxLayout(fPfad);
-    grpOhnePfad_ = OptionenReihe(fPfad, vP, "optOhnePfad", optOhnePfad,
-                                 {"with path", "without path"});
+    grpOhnePfad_ = OptionenReihe(fPfad, vP, "optOhnePfad", optOhnePfad, {"with path", "without path"});
     links->addWidget(fPfad);
 
     QGroupBox* fTcr = Rahmen(this, "switch off the calculation stop", "fraTcrStop");
@@ -301,8 +289,7 @@ void frmOptions::Anzeigen() {
     } else {
         const int32_t c = a.optKurvenMischen1Farbe;
         optKurvenMischen[1]->setStyleSheet(
-            QStringLiteral("background-color: %1;")
-                .arg(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name()));
+            QStringLiteral("background-color: %1;").arg(FarbeAusBGR(c).name()));
     }
     for (size_t k = 0; k < OptionenAnzeige::kDateiOptionen; ++k) {
         optMUFile[k]->setText(ToQ(a.optMUFile.caption[k]));

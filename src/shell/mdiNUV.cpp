@@ -23,8 +23,8 @@
 #include "diagram/window/frmGraph2D.h"
 #include "distillation/frmDestFenster.h"
 #include "expdata/TpxEditor.h"
-#include "expdata/frmTpxEdit.h"
 #include "expdata/frmFitting.h"
+#include "expdata/frmTpxEdit.h"
 #include "expdata/frmXYEdit.h"
 #include "models/frmVModell.h"
 #include "platform/ExitGuard.h"
@@ -73,7 +73,8 @@ void mdiNUV::RegisterForms() {
     RegisterShellForms();
     RegisterDistillationForms(*this, s_);
     RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });
-    RegisterFormFactory(QStringLiteral("frmTpxEdit"), [this](mdiNUV& m) { return frmTpxEdit::Erzeuge(m, s_); });
+    RegisterFormFactory(QStringLiteral("frmTpxEdit"),
+                        [this](mdiNUV& m) { return frmTpxEdit::Erzeuge(m, s_); });
     RegisterFormFactory(QStringLiteral("frmFitting"),
                         [this](mdiNUV& m) { return frmFitting::Erzeuge(m, s_); });
 }
@@ -171,13 +172,12 @@ const char* const kGraf2[8] = {"Function GE  vs. x(L)", "-",
                                "1st deriv.to x2",       "2nd deriv. to x2",
                                "3rd deriv. to x2",      "4th deriv. to x2",
                                "5th deriv. to x2",      "6th deriv. to x2"};
-const char* const kGraf3[6] = {
-    "Total Vaporization delta(LV)H = Fu(x )                    isothermal  ",
-    "Total Vaporization  delta(LV)H = Fu(x)                     isobaric",
-    "-",
-    "Equilibrium Vaporization  delta(LV)H = Fu(x)isobaric/isothermal,  p given",
-    "-",
-    "Total Vaporization   delta(LV)H = Fu(T)                     isosteric"};
+const char* const kGraf3[6] = {"Total Vaporization delta(LV)H = Fu(x )                    isothermal  ",
+                               "Total Vaporization  delta(LV)H = Fu(x)                     isobaric",
+                               "-",
+                               "Equilibrium Vaporization  delta(LV)H = Fu(x)isobaric/isothermal,  p given",
+                               "-",
+                               "Total Vaporization   delta(LV)H = Fu(T)                     isosteric"};
 
 const char* const kSubEdit[10] = {"subst.1",  "subst. 2", "subst. 3", "subst. 4", "subsr. 5",
                                   "subst. 6", "subst. 7", "subst. 8", "subst. 9", "subst.10"};
@@ -668,8 +668,7 @@ void mdiNUV::SetBackColor(const std::string& control, int32_t rgb) {
         w->setStyleSheet(QStringLiteral("background-color: palette(button);"));
         return;
     }
-    const QColor c(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+    w->setStyleSheet(HintergrundStil(rgb));
 }
 
 void mdiNUV::ShowHelp(int topic) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 
 namespace mixtherm {
 
@@ -21,12 +22,6 @@ QFont Festbreite() {
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
     return f;
-}
-
-template <typename T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 QLineEdit* Gesperrt(QWidget* parent, const char* name) {

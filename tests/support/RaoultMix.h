@@ -61,4 +61,22 @@ inline void NrtlBinaer(ProgramState& s, const RaoultStoff& c1, const RaoultStoff
     SetzePaar(s, 2, 1, 2, p.A12, p.A21, p.alpha);
 }
 
+// Ethanol (1) / water (2) with NRTL, ready for an isothermal p-x diagram at 350 K with `punkte` points
+// per curve.
+inline void EthanolWasserPxDiagramm(ProgramState& s, int16_t punkte) {
+    NrtlBinaer(s, kEthanol, kWater, kNrtlEthanolWater);
+    s.mix.aStoff[1].Name = "ethanol";
+    s.mix.aStoff[2].Name = "water";
+    s.lage.bDampfdruckOK = kTrue;
+    s.lage.iDatenLage = 1;
+    DiagramData& d = s.diag;
+    d.iDiagKomp1 = 1;
+    d.iDiagKomp2 = 2;
+    d.iIsoModus = 1;
+    d.sAchsenKlasse = "px";
+    d.dSystemT = 350;
+    d.iPunkteProKurve = punkte;
+    d.fEnergieFaktor = 1;
+}
+
 }  // namespace mixtherm::test

@@ -15,19 +15,7 @@ using namespace mixtherm;
 namespace {
 
 void EthanolWasser(ProgramState& s) {
-    test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
-    s.mix.aStoff[1].Name = "ethanol";
-    s.mix.aStoff[2].Name = "water";
-    s.lage.bDampfdruckOK = kTrue;
-    s.lage.iDatenLage = 1;
-    DiagramData& d = s.diag;
-    d.iDiagKomp1 = 1;
-    d.iDiagKomp2 = 2;
-    d.iIsoModus = 1;
-    d.sAchsenKlasse = "px";
-    d.dSystemT = 350;
-    d.iPunkteProKurve = 100;
-    d.fEnergieFaktor = 1;
+    test::EthanolWasserPxDiagramm(s, 100);
 }
 
 }  // namespace

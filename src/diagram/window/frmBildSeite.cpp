@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "diagram/window/BildExport.h"
+#include "platform/Steuerelemente.h"
 #include "platform/chart/Chart2D.h"
 #include "platform/chart/ChartExport.h"
 
@@ -19,12 +20,6 @@ QString Q(const std::string& t) {
 std::string S(const QString& t) {
     return t.toStdString();
 }
-
-template <typename T>
-T* Benannt(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 }  // namespace
 
 frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
@@ -32,33 +27,32 @@ frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
     setObjectName(QStringLiteral("frmBildSeite"));
     setWindowTitle(QStringLiteral("Diagram Design"));
     auto* aussen = new QVBoxLayout(this);
-    fraPrintIt = Benannt(new QGroupBox(QStringLiteral("Image Print/Save"), this), "fraPrintIt");
+    fraPrintIt = Named(new QGroupBox(QStringLiteral("Image Print/Save"), this), "fraPrintIt");
     aussen->addWidget(fraPrintIt);
     auto* seite = new QVBoxLayout(fraPrintIt);
 
-    frHinweis = Benannt(new QGroupBox(QStringLiteral(" Tip "), fraPrintIt), "frHinweis");
-    Label33 = Benannt(new QLabel(frHinweis), "Label33");
+    frHinweis = Named(new QGroupBox(QStringLiteral(" Tip "), fraPrintIt), "frHinweis");
+    Label33 = Named(new QLabel(frHinweis), "Label33");
     Label33->setWordWrap(true);
     (new QVBoxLayout(frHinweis))->addWidget(Label33);
     seite->addWidget(frHinweis);
 
-    frGraphFormat = Benannt(new QGroupBox(fraPrintIt), "frGraphFormat");
+    frGraphFormat = Named(new QGroupBox(fraPrintIt), "frGraphFormat");
     auto* fl = new QHBoxLayout(frGraphFormat);
     fl->addWidget(new QLabel(QStringLiteral("Image Format "), frGraphFormat));
-    cmbGraphFormat = Benannt(new QComboBox(frGraphFormat), "cmbGraphFormat");
+    cmbGraphFormat = Named(new QComboBox(frGraphFormat), "cmbGraphFormat");
     fl->addWidget(cmbGraphFormat);
     seite->addWidget(frGraphFormat);
     connect(cmbGraphFormat, &QComboBox::activated, this, [this] { cmbGraphFormat_Click(); });
 
-    frPrintScaling =
-        Benannt(new QGroupBox(QStringLiteral("Scaling methods   "), fraPrintIt), "frPrintScaling");
+    frPrintScaling = Named(new QGroupBox(QStringLiteral("Scaling methods   "), fraPrintIt), "frPrintScaling");
     auto* sl = new QGridLayout(frPrintScaling);
-    optSM3 = Benannt(new QRadioButton(QStringLiteral("Given height"), frPrintScaling), "optSM_3");
-    optSM4 = Benannt(new QRadioButton(QStringLiteral("Given width"), frPrintScaling), "optSM_4");
+    optSM3 = Named(new QRadioButton(QStringLiteral("Given height"), frPrintScaling), "optSM_3");
+    optSM4 = Named(new QRadioButton(QStringLiteral("Given width"), frPrintScaling), "optSM_4");
     lblHeight = new QLabel(QStringLiteral("height ="), frPrintScaling);
     lblWidth = new QLabel(QStringLiteral("width ="), frPrintScaling);
-    txtHeight_in_cm = Benannt(new QLineEdit(QStringLiteral("10"), frPrintScaling), "txtHeight_in_cm");
-    txtWidth_in_cm = Benannt(new QLineEdit(QStringLiteral("15"), frPrintScaling), "txtWidth_in_cm");
+    txtHeight_in_cm = Named(new QLineEdit(QStringLiteral("10"), frPrintScaling), "txtHeight_in_cm");
+    txtWidth_in_cm = Named(new QLineEdit(QStringLiteral("15"), frPrintScaling), "txtWidth_in_cm");
     sl->addWidget(optSM3, 0, 0);
     sl->addWidget(lblHeight, 0, 1);
     sl->addWidget(txtHeight_in_cm, 0, 2);
@@ -71,10 +65,10 @@ frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
     connect(optSM3, &QRadioButton::clicked, this, [this] { optSM_Click(3); });
     connect(optSM4, &QRadioButton::clicked, this, [this] { optSM_Click(4); });
 
-    frPrintPos = Benannt(new QGroupBox(QStringLiteral("Position"), fraPrintIt), "frPrintPos");
+    frPrintPos = Named(new QGroupBox(QStringLiteral("Position"), fraPrintIt), "frPrintPos");
     auto* pl = new QGridLayout(frPrintPos);
-    txtTop_in_cm = Benannt(new QLineEdit(QStringLiteral("3"), frPrintPos), "txtTop_in_cm");
-    txtLeft_in_cm = Benannt(new QLineEdit(QStringLiteral("3.5"), frPrintPos), "txtLeft_in_cm");
+    txtTop_in_cm = Named(new QLineEdit(QStringLiteral("3"), frPrintPos), "txtTop_in_cm");
+    txtLeft_in_cm = Named(new QLineEdit(QStringLiteral("3.5"), frPrintPos), "txtLeft_in_cm");
     pl->addWidget(new QLabel(QStringLiteral("border bop ="), frPrintPos), 0, 0);
     pl->addWidget(txtTop_in_cm, 0, 1);
     pl->addWidget(new QLabel(QStringLiteral("cm"), frPrintPos), 0, 2);
@@ -84,8 +78,8 @@ frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
     seite->addWidget(frPrintPos);
 
     auto* knoepfe = new QHBoxLayout;
-    cmdPrint = Benannt(new QPushButton(QStringLiteral("Execute"), fraPrintIt), "cmdPrint");
-    cmdPrint_Esc = Benannt(new QPushButton(QStringLiteral("Cancel"), fraPrintIt), "cmdPrint_Esc");
+    cmdPrint = Named(new QPushButton(QStringLiteral("Execute"), fraPrintIt), "cmdPrint");
+    cmdPrint_Esc = Named(new QPushButton(QStringLiteral("Cancel"), fraPrintIt), "cmdPrint_Esc");
     cmdPrint->setDefault(true);
     knoepfe->addWidget(cmdPrint);
     knoepfe->addWidget(cmdPrint_Esc);

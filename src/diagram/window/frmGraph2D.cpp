@@ -29,7 +29,7 @@ namespace {
 constexpr int32_t kWeiss = Rgb(255, 255, 255), kSchwarz = 0;
 
 QString Farbstil(int32_t rgb) {
-    return QStringLiteral("background-color: %1;").arg(ChartFarbe(rgb).name());
+    return QStringLiteral("background-color: %1;").arg(FarbeAusBGR(rgb).name());
 }
 
 bool KeinFussTyp(int16_t typ) {

@@ -100,10 +100,10 @@ QRectF TextKasten(QPainter& p, const ChartText& t, QPointF topLeft, bool zentrie
     if (zentriert) r.moveLeft(topLeft.x() + (breite - r.width()) / 2);
     if (t.text.empty()) return QRectF(r.topLeft(), QSizeF(0, 0));
     p.setPen(t.borderWidth > 0 ? QPen(Qt::black, t.borderWidth) : Qt::NoPen);
-    p.setBrush(ChartFarbe(t.backColor));
+    p.setBrush(FarbeAusBGR(t.backColor));
     p.drawRect(r);
     p.setFont(f);
-    p.setPen(ChartFarbe(t.foreColor));
+    p.setPen(FarbeAusBGR(t.foreColor));
     for (int i = 0; i < lines.size(); ++i)
         p.drawText(QPointF(r.left() + 4, r.top() + 2 + fm.ascent() + i * fm.height()), lines[i]);
     return r;
@@ -115,19 +115,15 @@ PixelRect Px(const QRectF& r) {
 
 }  // namespace
 
-QColor ChartFarbe(int32_t rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(target, ChartFarbe(c.sheetColor));
+    p.fillRect(target, FarbeAusBGR(c.sheetColor));
     const QRectF area = c.chartArea.width > 0 && c.chartArea.height > 0
                             ? QRectF(target.left() + c.chartArea.left, target.top() + c.chartArea.top,
                                      c.chartArea.width, c.chartArea.height)
                             : QRectF(target);
-    p.fillRect(area, ChartFarbe(c.chartAreaColor));
+    p.fillRect(area, FarbeAusBGR(c.chartAreaColor));
 
     // Header on top, footer at the bottom of the chart area.
     QRectF kopf;
@@ -159,7 +155,7 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
                           (c.marginBottom >= 0 ? c.marginBottom : fmZahl.height() + fmTitel.height() + 14);
     const QRectF plot(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
     c.plotRect = Px(plot);
-    p.fillRect(plot, ChartFarbe(c.plotAreaColor));
+    p.fillRect(plot, FarbeAusBGR(c.plotAreaColor));
 
     const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
     const bool bereichOk = c.xAxis.max > c.xAxis.min && c.yAxis.max > c.yAxis.min;
@@ -169,16 +165,16 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
     if (bereichOk) {
         if (c.xAxis.grid)
             for (double v : xTicks) {
-                p.setPen(QPen(ChartFarbe(c.xAxis.gridColor), 1, Muster(c.xAxis.gridPattern)));
+                p.setPen(QPen(FarbeAusBGR(c.xAxis.gridColor), 1, Muster(c.xAxis.gridPattern)));
                 p.drawLine(QPointF(mx.Pixel(v), plot.top()), QPointF(mx.Pixel(v), plot.bottom()));
             }
         if (c.yAxis.grid)
             for (double v : yTicks) {
-                p.setPen(QPen(ChartFarbe(c.yAxis.gridColor), 1, Muster(c.yAxis.gridPattern)));
+                p.setPen(QPen(FarbeAusBGR(c.yAxis.gridColor), 1, Muster(c.yAxis.gridPattern)));
                 p.drawLine(QPointF(plot.left(), my.Pixel(v)), QPointF(plot.right(), my.Pixel(v)));
             }
     }
-    const QColor achse = ChartFarbe(c.chartAreaForeColor);
+    const QColor achse = FarbeAusBGR(c.chartAreaForeColor);
     p.setPen(QPen(achse, 1));
     p.setBrush(Qt::NoBrush);
     if (c.plotFramed) p.drawRect(plot);
@@ -232,13 +228,13 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
             }
             if (s.linePattern != kLinieKeine && line.size() > 1) {
                 p.setPen(
-                    QPen(ChartFarbe(s.lineColor), std::max(1, s.lineWidth) + 0.5, Muster(s.linePattern)));
+                    QPen(FarbeAusBGR(s.lineColor), std::max(1, s.lineWidth) + 0.5, Muster(s.linePattern)));
                 p.setBrush(Qt::NoBrush);
                 p.drawPolyline(line);
             }
             if (s.symbolShape != kSymbolKeins)
                 for (const QPointF& pt : line)
-                    Symbol(p, s.symbolShape, pt, 1 + s.symbolSize / 2.0, ChartFarbe(s.symbolColor));
+                    Symbol(p, s.symbolShape, pt, 1 + s.symbolSize / 2.0, FarbeAusBGR(s.symbolColor));
         }
     p.restore();
 
@@ -262,10 +258,10 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
         QRectF r(at.x() + l.offset, at.y() - l.offset - fm.height(), fm.horizontalAdvance(t) + 6,
                  fm.height());
         p.setPen(l.borderWidth > 1 ? QPen(Qt::black) : Qt::NoPen);
-        p.setBrush(ChartFarbe(l.backColor));
+        p.setBrush(FarbeAusBGR(l.backColor));
         p.drawRect(r);
         p.setFont(f);
-        p.setPen(ChartFarbe(l.foreColor));
+        p.setPen(FarbeAusBGR(l.foreColor));
         p.drawText(QPointF(r.left() + 3, r.top() + fm.ascent()), t);
     }
 
@@ -296,19 +292,19 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
             ly = std::clamp(ly, double(target.top()), std::max(double(target.top()), target.bottom() - h));
             leg = QRectF(lx, ly, w + 40, h);
             p.setPen(c.legend.borderWidth > 0 ? QPen(Qt::black, 1) : Qt::NoPen);
-            p.setBrush(ChartFarbe(c.legend.backColor));
+            p.setBrush(FarbeAusBGR(c.legend.backColor));
             p.drawRect(leg);
             p.setFont(f);
             for (size_t i = 0; i < zeilen.size(); ++i) {
                 const double y = leg.top() + 4 + i * (fm.height() + 2) + fm.height() / 2.0;
                 const ChartSeries& s = *zeilen[i].s;
                 if (s.linePattern != kLinieKeine) {
-                    p.setPen(QPen(ChartFarbe(s.lineColor), 2, Muster(s.linePattern)));
+                    p.setPen(QPen(FarbeAusBGR(s.lineColor), 2, Muster(s.linePattern)));
                     p.drawLine(QPointF(leg.left() + 5, y), QPointF(leg.left() + 30, y));
                 }
                 Symbol(p, s.symbolShape, QPointF(leg.left() + 17, y), 1 + s.symbolSize / 2.0,
-                       ChartFarbe(s.symbolColor));
-                p.setPen(ChartFarbe(c.legend.foreColor));
+                       FarbeAusBGR(s.symbolColor));
+                p.setPen(FarbeAusBGR(c.legend.foreColor));
                 p.drawText(QPointF(leg.left() + 35, y + fm.ascent() / 2.0 - 1), zeilen[i].text);
             }
         }

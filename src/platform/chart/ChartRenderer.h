@@ -7,10 +7,10 @@
 #include <QRect>
 
 #include "diagram/window/ChartModel.h"
+#include "platform/QtServices.h"
 
 namespace mixtherm {
 
-QColor ChartFarbe(int32_t rgb);
 void RenderChart(QPainter& p, ChartModel& chart, const QRect& target);
 
 }  // namespace mixtherm

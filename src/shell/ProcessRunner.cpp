@@ -1,5 +1,6 @@
 // The process start of the operating system: posix_spawn with an argument vector (no shell, so no
-// character of a path or argument is ever interpreted), then a blocking wait, with or without a time limit.
+// character of a path or argument is ever interpreted), then a blocking wait, with or without a time
+// limit, or no wait at all for a program that runs beside ours.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +75,19 @@ class SystemProcessRunner : public ProcessRunner {
             if (std::chrono::steady_clock::now() >= ende) return ProcessOutcome::TimedOut;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+
+    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& folder) override {
+        pid_t pid = 0;
+        if (!Spawn(program, arguments, folder, pid)) return false;
+        // The child lives on its own; a waiting thread collects its exit so it leaves no zombie.
+        std::thread([pid] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+        return true;
     }
 };
 

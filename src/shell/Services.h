@@ -139,6 +139,12 @@ class ProcessRunner {
         (void)limitMs;
         return RunAndWait(program, arguments, folder, exitCode);
     }
+    // Starts `program` and returns without waiting for it; false when it could not be started.
+    virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& folder) {
+        (void)program, (void)arguments, (void)folder;
+        return false;
+    }
 };
 // The operating system's process start (src/shell/ProcessRunner.cpp).
 std::unique_ptr<ProcessRunner> MakeSystemProcessRunner();

@@ -283,7 +283,7 @@ void mdiNUV::BuildMenus() {
     connect(options, &QAction::triggered, this, &mdiNUV::mnuOptions_Click);
     QAction* umrex = menuBar()->addAction(QStringLiteral("Unit Converter"));
     Register(QStringLiteral("mnuUmrex"), umrex);
-    on(umrex, [this] { mnuUmrex_Click(s_, starter_); });
+    on(umrex, [this] { mnuUmrex_Click(s_); });
 
     QMenu* window = AddMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Windows"));
     connect(window, &QMenu::aboutToShow, this, [this, window] {

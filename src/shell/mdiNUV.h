@@ -12,7 +12,6 @@
 
 #include "platform/HelpService.h"
 #include "platform/QtFileDialogs.h"
-#include "platform/QtProgrammStarter.h"
 #include "platform/QtServices.h"
 #include "shell/DiagrammMenue.h"
 #include "shell/ProgramState.h"
@@ -120,7 +119,6 @@ class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss {
     QtMessages messages_;
     QtPointer pointer_;
     QtFileDialogs files_;
-    QtProgrammStarter starter_;
     DiagramWindowProvider diagramWindow_;
     QHash<QString, FormFactory> factories_;
     std::unique_ptr<HelpService> help_;

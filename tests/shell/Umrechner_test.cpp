@@ -7,10 +7,14 @@
 namespace mixtherm {
 namespace {
 
-class RecordingStarter : public ProgrammStarter {
+class RecordingStarter : public ProcessRunner {
   public:
-    bool StarteOhneWarten(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& folder) override {
+    ProcessOutcome RunAndWait(const std::string&, const std::vector<std::string>&, const std::string&,
+                              int&) override {
+        return ProcessOutcome::NotStarted;
+    }
+    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& folder) override {
         calls.push_back({program, arguments, folder});
         return starts;
     }
@@ -34,7 +38,8 @@ TEST(UnitConverter, StartsTheLanguagesProgramFromTheProgramFolder) {
         test::FakeProgram p(dir.str());
         p.s.opt.bEnglisch = r.englisch;
         RecordingStarter starter;
-        mnuUmrex_Click(p.s, starter);
+        p.s.ui.process = &starter;
+        mnuUmrex_Click(p.s);
         ASSERT_EQ(starter.calls.size(), 1u);
         EXPECT_EQ(starter.calls[0].program, (dir.path() / r.file).string());
         EXPECT_TRUE(starter.calls[0].arguments.empty());
@@ -49,7 +54,8 @@ TEST(UnitConverter, AFileOfAnotherCaseIsFound) {
     test::FakeProgram p(dir.str());
     p.s.opt.bEnglisch = kTrue;
     RecordingStarter starter;
-    mnuUmrex_Click(p.s, starter);
+    p.s.ui.process = &starter;
+    mnuUmrex_Click(p.s);
     ASSERT_EQ(starter.calls.size(), 1u);
     EXPECT_EQ(starter.calls[0].program, (dir.path() / "umrex_e.exe").string());
 }
@@ -71,12 +77,20 @@ TEST(UnitConverter, MissingOrNotStartingIsReported) {
         p.s.opt.bEnglisch = r.englisch;
         RecordingStarter starter;
         starter.starts = false;
-        mnuUmrex_Click(p.s, starter);
+        p.s.ui.process = &starter;
+        mnuUmrex_Click(p.s);
         EXPECT_EQ(starter.calls.size(), r.present ? 1u : 0u);  // a missing file is not even tried
         ASSERT_EQ(p.msg.boxes.size(), 1u);
         EXPECT_EQ(p.msg.boxes[0].text, r.text);
         EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
     }
+}
+
+// The system's process start runs a program beside ours and returns at once.
+TEST(UnitConverter, SystemRunnerStartsWithoutWaiting) {
+    const std::unique_ptr<ProcessRunner> runner = MakeSystemProcessRunner();
+    EXPECT_TRUE(runner->StartDetached("/bin/true", {}, "/"));
+    EXPECT_FALSE(runner->StartDetached("/nonexistent/Umrex.EXE", {}, "/"));
 }
 
 }  // namespace

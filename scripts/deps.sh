@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins libgl-dev
-      googletest libgtest-dev libgmock-dev libbenchmark-dev
+      googletest libgtest-dev libgmock-dev libbenchmark-dev libceres-dev
       xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,0 +1,373 @@
+// The fitting programs QELMAR.EXE and RUZUZOV.EXE as built: the input file is written by the main
+// program's own writer from points that the core's bubble-point solver made with known parameters, the
+// real program runs in the folder, and the main program's reader takes its result.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "FitEingabe.h"
+#include "FitLauf.h"
+#include "expdata/FitAustausch.h"
+#include "models/BinaerSpeicher.h"
+#include "programs/FitDaten.h"
+#include "shell/TextFile.h"
+#include "support/EosFixtures.h"
+#include "support/Fakes.h"
+
+namespace mixtherm {
+namespace {
+
+using test::TempDir;
+
+struct Lauf {
+    int code = -1;
+    std::string fehler;  // what the program wrote to stderr
+};
+
+// Runs the program in `dir` as the fitting window does (that folder as the working folder, no
+// arguments), with its stderr caught in a file.
+Lauf Starte(const char* programm, const TempDir& dir) {
+    const std::string err = (dir.path() / "stderr.txt").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.str().c_str()) != 0) _exit(126);
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) dup2(fd, 2);
+        execl(programm, programm, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Lauf l;
+    l.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(err);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    l.fehler = ss.str();
+    return l;
+}
+
+// Known values of rows 0..11 (the rest 0), the rows left free with their start values, the data.
+struct Fall {
+    const char* name;
+    int16_t modell;
+    int16_t fitArt;
+    std::vector<double> temps;
+    std::vector<std::pair<int, double>> wahr;
+    std::vector<std::pair<int, float>> frei;
+};
+
+class FitProgramme : public ::testing::Test {
+  protected:
+    void SetUp() override { s.app.sAppPfad = dir.str(); }
+
+    // Sets the known values into the state's parameter set, makes the points, frees the rows.
+    void Vorbereiten(const Fall& f, int set) {
+        for (const auto& [k, v] : f.wahr) SetzeParBinaerWert(s.model.ParBinaer, set, k + 1, 1, 2, v);
+        ASSERT_TRUE(test::FitPunkte(s, f.temps, test::FitX(9), f.fitArt != 0));
+        s.exp.iFitArt = f.fitArt;
+        test::FitZeilenFest(s);
+        for (const auto& [k, v] : f.wahr) test::FitZeile(s, k, static_cast<float>(v), -5000, 5000, true);
+        for (const auto& [k, start] : f.frei) test::FitZeile(s, k, start, -5000, 5000, false);
+    }
+    double Wahr(const Fall& f, int k) const {
+        for (const auto& [kk, v] : f.wahr)
+            if (kk == k) return v;
+        return 0;
+    }
+    // Reads the result as the fitting window does; false when it cannot.
+    bool Lies(int16_t& iter, float& ziel) { return read_from_Fit(s, s.model.ParBinaerFit, iter, ziel) == 0; }
+    double Fit(int k) const { return ParBinaerWert(s.model.ParBinaerFit, s.model.iParSet, k + 1, 1, 2); }
+
+    ProgramState s;
+    TempDir dir;
+};
+
+// Free rows come back at the values the points were made with; rows the program holds (fixed, or
+// temperature coefficients of data at one temperature) at their start values.
+void PruefeWerte(const Fall& f, const std::function<double(int)>& fit,
+                 const std::function<double(int)>& wahr) {
+    for (int k = 0; k < 12; ++k) {
+        const float* start = nullptr;
+        for (const auto& [kk, st] : f.frei)
+            if (kk == k) start = &st;
+        const bool gehalten = start && f.temps.size() == 1 && k % 3 != 0;
+        if (start && !gehalten)
+            EXPECT_NEAR(fit(k), wahr(k), 1e-4 * std::fabs(wahr(k))) << f.name << " row " << k;
+        else
+            EXPECT_FLOAT_EQ(static_cast<float>(fit(k)), start ? *start : static_cast<float>(wahr(k)))
+                << f.name << " row " << k;
+    }
+}
+
+TEST_F(FitProgramme, ActivityModelsRecoverTheParametersOfTheirPoints) {
+    const Fall faelle[] = {
+        {"NRTL, T-p-x-y at two temperatures",
+         2,
+         1,
+         {318.15, 338.15},
+         {{0, 92.73}, {1, 0.45}, {3, 114.0}, {4, -0.35}, {6, 0.3009}},
+         {{0, 500}, {1, 0}, {3, 500}, {4, 0}}},
+        {"Wilson, T-p-x at one temperature",
+         1,
+         0,
+         {328.15},
+         {{0, 250.0}, {3, 150.0}},
+         {{0, 500}, {1, 0}, {2, 0}, {3, 500}, {4, 0}, {5, 0}}},
+        {"UNIQUAC, T-x-y at two temperatures",
+         9,
+         2,
+         {318.15, 338.15},
+         {{0, -50.0}, {1, 0.2}, {3, 300.0}, {4, -0.5}},
+         {{0, 500}, {1, 0}, {3, 500}, {4, 0}}},
+        {"Redlich-Kister, T-p-x at one temperature",
+         4,
+         0,
+         {328.15},
+         {{0, 0.6}, {3, 0.1}, {6, 0.05}},
+         {{0, 1}, {3, 0.1f}, {6, 0.01f}}},
+    };
+    for (const Fall& f : faelle) {
+        test::FitAcetonMethanol(s, f.modell);
+        Vorbereiten(f, s.model.iParSet);
+        schreib_to_FitRaoult(s);
+        const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+        ASSERT_EQ(l.code, 0) << f.name << ": " << l.fehler;
+        int16_t iter = 0;
+        float ziel = 0;
+        ASSERT_TRUE(Lies(iter, ziel)) << f.name;
+        EXPECT_GT(ziel, 0) << f.name;
+        EXPECT_LT(ziel, 1e-12) << f.name;
+        EXPECT_GT(iter, 0) << f.name;
+        EXPECT_LT(iter, 20000) << f.name;
+        PruefeWerte(
+            f, [&](int k) { return Fit(k); }, [&](int k) { return Wahr(f, k); });
+    }
+}
+
+// Upper limit below the value of the points, a fixed alpha that is not theirs, rows NRTL does not read
+// and the virial k(ij) values: each comes back as given.
+TEST_F(FitProgramme, LimitsFixedRowsAndUnreadRowsAreKept) {
+    test::FitAcetonMethanol(s, 2);
+    const Fall f{"NRTL", 2, 1, {318.15, 338.15}, {{0, 92.73}, {3, 114.0}, {6, 0.3009}}, {{0, 50}, {3, 500}}};
+    Vorbereiten(f, 2);
+    test::FitZeile(s, 0, 50, -100, 80, false);
+    test::FitZeile(s, 6, 0.25f, -3, 3, true);
+    test::FitZeile(s, 9, 7, -5000, 5000, false);
+    for (int v = 13; v <= 16; ++v) test::SetzeWert(s, 2, v, 1, 2, 0.0125 * v);
+    schreib_to_FitRaoult(s);
+    const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+    ASSERT_EQ(l.code, 0) << l.fehler;
+    int16_t iter = 0;
+    float ziel = 0;
+    ASSERT_TRUE(Lies(iter, ziel));
+    EXPECT_DOUBLE_EQ(Fit(0), 80);
+    EXPECT_GT(Fit(3), -5000);
+    EXPECT_LT(Fit(3), 5000);
+    EXPECT_EQ(Fit(6), 0.25);
+    EXPECT_EQ(Fit(9), 7);
+    for (int k : {1, 2, 4, 5, 7, 8, 10, 11}) EXPECT_EQ(Fit(k), 0) << k;
+    for (int v = 13; v <= 16; ++v)
+        EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaerFit, 2, v, 1, 2), 0.0125 * v);
+    EXPECT_GT(ziel, 1e-6);  // the points cannot be met with these limits
+}
+
+struct ZustFall {
+    const char* name;
+    int16_t eos, mixRule, geModell;
+    std::vector<double> temps;
+    std::vector<std::pair<int, double>> wahr;
+    std::vector<std::pair<int, float>> frei;
+};
+
+TEST_F(FitProgramme, EquationOfStateFitsRecoverTheParametersOfTheirPoints) {
+    const ZustFall faelle[] = {
+        {"Peng-Robinson k(ij) = a + b t, propane/n-butane",
+         5,
+         2,
+         1,
+         {300, 330},
+         {{0, 0.03}, {1, 2e-4}},
+         {{0, 0}, {1, 0}}},
+        {"Soave-Redlich-Kwong, NRTL in the GE rule p => 0, acetone/water",
+         4,
+         6,
+         2,
+         {330},
+         {{0, 150.0}, {3, 650.0}, {6, 0.3}},
+         {{0, 500}, {1, 0}, {3, 500}, {4, 0}}},
+    };
+    for (const ZustFall& f : faelle) {
+        ProgramState z;
+        z.app.sAppPfad = dir.str();
+        if (f.mixRule == 2)
+            ASSERT_EQ(test::SetupEos(z, {test::kPropane, test::kButane}, f.eos), 0);
+        else
+            ASSERT_EQ(test::SetupAcetoneWater(z, f.eos), 0);
+        z.mix.iBinKomp1 = 1;
+        z.mix.iBinKomp2 = 2;
+        z.mix.dTcMax = std::max(z.mix.aTc[1], z.mix.aTc[2]);
+        z.model.bPhiPhiKonzept = kTrue;
+        z.model.iCEOS = f.eos;
+        z.model.iMixRule = f.mixRule;
+        z.model.iGEMixRuleModell = f.geModell;
+        z.model.iParSet =
+            static_cast<int16_t>(f.mixRule == 2 ? ParSetFuerCEOS(f.eos) : ParSetFuerGEMixRule(f.geModell));
+        for (const auto& [k, v] : f.wahr)
+            SetzeParBinaerWert(z.model.ParBinaer, z.model.iParSet, k + 1, 1, 2, v);
+        ASSERT_TRUE(test::FitPunkte(z, f.temps, test::FitX(9), true)) << f.name;
+        z.exp.iFitArt = 1;
+        test::FitZeilenFest(z);
+        for (const auto& [k, v] : f.wahr) test::FitZeile(z, k, static_cast<float>(v), -5000, 5000, true);
+        for (const auto& [k, start] : f.frei) test::FitZeile(z, k, start, -5000, 5000, false);
+        // The k(ij) layout of the window leaves the hidden row 3 free at 500: no mixing rule of k(ij) reads
+        // it.
+        if (f.mixRule == 2) test::FitZeile(z, 3, 500, -5000, 5000, false);
+        schreib_to_FitZust(z);
+        const Lauf l = Starte(MIXTHERM_RUZUZOV, dir);
+        ASSERT_EQ(l.code, 0) << f.name << ": " << l.fehler;
+        int16_t iter = 0;
+        float ziel = 0;
+        ASSERT_EQ(read_from_Fit(z, z.model.ParBinaerFit, iter, ziel), 0) << f.name;
+        EXPECT_GT(ziel, 0) << f.name;
+        EXPECT_LT(ziel, 1e-12) << f.name;
+        const auto fit = [&](int k) {
+            return ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, k + 1, 1, 2);
+        };
+        const Fall alsFall{f.name, 0, 1, f.temps, f.wahr, f.frei};
+        PruefeWerte(alsFall, fit, [&](int k) { return k == 3 && f.mixRule == 2 ? 500.0 : Wahr(alsFall, k); });
+        for (int v = 13; v <= 24; ++v)
+            EXPECT_EQ(ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, v, 1, 2), 0);
+    }
+}
+
+// A valid input file of the activity-coefficient program, as lines.
+std::vector<std::string> GueltigeZeilen(ProgramState& s) {
+    test::FitAcetonMethanol(s, 2);
+    test::SetzePaar(s, 2, 1, 2, 92.73, 114.0, 0.3009);
+    EXPECT_TRUE(test::FitPunkte(s, {328.15}, {0.25, 0.5, 0.75}, true));
+    test::FitZeilenFest(s);
+    test::FitZeile(s, 0, 500, -5000, 5000, false);
+    return SplitLines(ToFitRaoultText(s));
+}
+
+std::string Text(const std::vector<std::string>& z) {
+    std::string t;
+    for (const std::string& l : z) t += l + "\r\n";
+    return t;
+}
+
+// Every fault of the input gives an error on stderr, exit code 1 and no result file, also when a result
+// file of an earlier run lay there.
+TEST_F(FitProgramme, MalformedInputGivesAnErrorAndNoResult) {
+    const std::vector<std::string> gut = GueltigeZeilen(s);
+    // Lines: 1-48 rows, 49 model, 50 vapour model, 51-54 k(ij), 55 fit type, 56 N, 57-59 points, 60 on
+    // component 1 (60-74 data, 75 flag, 76 volume, 77 code, 78-80 Antoine).
+    using Aenderung = std::function<void(std::vector<std::string>&)>;
+    const std::vector<std::pair<const char*, Aenderung>> faelle = {
+        {"empty file", [](auto& z) { z.clear(); }},
+        {"cut in the rows", [](auto& z) { z.resize(30); }},
+        {"cut in component 2", [](auto& z) { z.pop_back(); }},
+        {"start value no number", [](auto& z) { z[1] = "abc"; }},
+        {"number with trailing text", [](auto& z) { z[1] = ".5000000E+03x"; }},
+        {"fixed flag 2", [](auto& z) { z[0] = " 2 "; }},
+        {"model without parameters", [](auto& z) { z[48] = "3"; }},
+        {"UNIFAC", [](auto& z) { z[48] = "20"; }},
+        {"vapour model 7", [](auto& z) { z[49] = "7"; }},
+        {"fit type 3", [](auto& z) { z[54] = " 3 "; }},
+        {"no active point", [](auto& z) { z.erase(z.begin() + 56, z.begin() + 59), z[55] = " 0 "; }},
+        {"more points announced", [](auto& z) { z[55] = " 5 "; }},
+        {"point with three values", [](auto& z) { z[56] = ".3281500E+03  .6150000E+02  .2000000E+00"; }},
+        {"x2 above 1", [](auto& z) { z[57] = ".3281500E+03  .6150000E+02  .1500000E+01  .5000000E+00"; }},
+        {"temperature 0", [](auto& z) { z[58] = ".0000000E+00  .6150000E+02  .2000000E+00  .5000000E+00"; }},
+        {"limits crossed", [](auto& z) { z[2] = ".6000000E+04"; }},
+        {"unknown vapour-pressure equation", [](auto& z) { z[76] = "XYZ"; }},
+        {"text after the end", [](auto& z) { z.push_back("1"); }},
+    };
+    for (const auto& [name, aendern] : faelle) {
+        std::vector<std::string> z = gut;
+        aendern(z);
+        dir.Write(kToFitDatei, Text(z));
+        dir.Write(kFromFitDatei, "old result");
+        const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+        EXPECT_EQ(l.code, 1) << name;
+        EXPECT_EQ(l.fehler.rfind("QELMAR.EXE: TO_FIT.DAT", 0), 0u) << name << ": " << l.fehler;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / kFromFitDatei)) << name;
+    }
+    std::filesystem::remove(dir.path() / kToFitDatei);
+    const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.fehler, "QELMAR.EXE: TO_FIT.DAT cannot be read\n");
+}
+
+TEST_F(FitProgramme, MalformedEquationOfStateInputGivesAnErrorAndNoResult) {
+    ASSERT_EQ(test::SetupAcetoneWater(s, 5), 0);
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 2;
+    s.exp.aExpPunkte = {ExpPunktRec{}, ExpPunktRec{kFalse, 330, 50, 0.5, -1}};
+    s.exp.nExpPunkte = 1;
+    const std::vector<std::string> gut = SplitLines(ToFitZustText(s));
+    ASSERT_EQ(gut.size(), 30u);
+    using Aenderung = std::function<void(std::vector<std::string>&)>;
+    const std::vector<std::pair<const char*, Aenderung>> faelle = {
+        {"row line without its comma", [](auto& z) { z[0].pop_back(); }},
+        {"five values in a row line", [](auto& z) { z[0] = "0,0,0,0,0,"; }},
+        {"component without Tc", [](auto& z) { z[27] = ".0000000E+00" + z[27].substr(12); }},
+        {"no cubic equation", [](auto& z) { z[29] = " 2 , 2 , 1 , 1 , 1 , 0 "; }},
+        {"mixing rule 7", [](auto& z) { z[29] = " 5 , 7 , 1 , 1 , 1 , 0 "; }},
+        {"GE rule without a model", [](auto& z) { z[29] = " 5 , 6 , 1 , 1 , 1 , 0 "; }},
+        {"model line cut", [](auto& z) { z.pop_back(); }},
+    };
+    for (const auto& [name, aendern] : faelle) {
+        std::vector<std::string> z = gut;
+        aendern(z);
+        dir.Write(kToFitZDatei, Text(z));
+        const Lauf l = Starte(MIXTHERM_RUZUZOV, dir);
+        EXPECT_EQ(l.code, 1) << name;
+        EXPECT_EQ(l.fehler.rfind("RUZUZOV.EXE: TO_FITZ.DAT", 0), 0u) << name << ": " << l.fehler;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / kFromFitZDatei)) << name;
+    }
+}
+
+// A well-formed file on which the model cannot compute any point: a result with the objective 0, which
+// the fitting window reports as an unsuccessful fit, and the start values.
+TEST_F(FitProgramme, NoComputablePointGivesObjectiveZero) {
+    std::vector<std::string> z = GueltigeZeilen(s);
+    // Component 1 with a Wagner equation whose critical temperature lies below the points.
+    z.erase(z.begin() + 76, z.begin() + 80);
+    z.insert(z.begin() + 76,
+             {"WAG", "-.7000000E+01", ".0000000E+00", ".0000000E+00", ".0000000E+00", ".0000000E+00",
+              ".0000000E+00", ".0000000E+00", ".0000000E+00", ".3000000E+03", ".4700000E+04"});
+    dir.Write(kToFitDatei, Text(z));
+    const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+    ASSERT_EQ(l.code, 0) << l.fehler;
+    EXPECT_NE(l.fehler.find("No point can be computed"), std::string::npos) << l.fehler;
+    int16_t iter = 0;
+    float ziel = 1;
+    ASSERT_TRUE(Lies(iter, ziel));
+    EXPECT_EQ(ziel, 0);
+    EXPECT_EQ(Fit(0), 500);
+}
+
+// A method stopped by its limit of iterations or time reports the count that asks for another run.
+TEST_F(FitProgramme, StoppingAtALimitAsksForAnotherRun) {
+    std::vector<std::string> z = GueltigeZeilen(s);
+    for (const fit::Grenzen g : {fit::Grenzen{20, 1}, fit::Grenzen{1e-9, 500}}) {
+        fit::Aufgabe a = fit::LiesToFit(Text(z));
+        const fit::Ergebnis e = fit::Anpassen(a, g);
+        EXPECT_EQ(e.iterationen, fit::kIterationenOhneMinimum);
+        EXPECT_GT(e.ziel, 0);
+        EXPECT_NE(e.meldung.find("Stopped at a limit"), std::string::npos) << e.meldung;
+    }
+}
+
+}  // namespace
+}  // namespace mixtherm

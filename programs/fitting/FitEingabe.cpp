@@ -251,7 +251,10 @@ bool LiesZahl(const std::string& text, double& v) {
     const std::string t = Trim(text);
     const char* b = t.data();
     const char* e = b + t.size();
-    if (b != e && *b == '+') ++b;
+    if (b != e && *b == '+') {
+        ++b;
+        if (b != e && *b == '-') return false;
+    }
     if (b == e || *b == '+') return false;
     const auto r = std::from_chars(b, e, v);
     return r.ec == std::errc() && r.ptr == e && std::isfinite(v);

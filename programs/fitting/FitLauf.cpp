@@ -111,15 +111,17 @@ void Loesen(Ziel& ziel, std::vector<double>& werte, const std::vector<int>& frei
 
 Ergebnis Anpassen(Aufgabe& a, const Grenzen& g) {
     Ergebnis e;
-    std::vector<double> werte;
-    for (Zeile& z : a.zeilen) {
-        // A start value outside its limits begins at the nearer limit.
-        if (!z.fest && (z.start < z.min || z.start > z.max)) z.start = std::clamp(z.start, z.min, z.max);
-        werte.push_back(z.start);
+    std::string gehalten;
+    const std::vector<int> frei = FreieZeilen(a, gehalten);
+    // A start value outside its limits begins at the nearer limit.
+    for (int k : frei) {
+        Zeile& z = a.zeilen[static_cast<size_t>(k)];
+        z.start = std::clamp(z.start, z.min, z.max);
     }
+    std::vector<double> werte;
+    for (const Zeile& z : a.zeilen) werte.push_back(z.start);
     Ziel ziel(a);
-    e.meldung = ziel.Auswahl(werte);
-    const std::vector<int> frei = FreieZeilen(a, e.meldung);
+    e.meldung = ziel.Auswahl(werte) + gehalten;
     if (ziel.Anzahl() == 0) {
         e.meldung += "No point can be computed with the start values.";
     } else if (frei.empty()) {

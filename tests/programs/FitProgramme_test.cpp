@@ -152,13 +152,13 @@ TEST_F(FitProgramme, ActivityModelsRecoverTheParametersOfTheirPoints) {
     }
 }
 
-// Upper limit below the value of the points, a fixed alpha that is not theirs, rows NRTL does not read
-// and the virial k(ij) values: each comes back as given.
+// Upper limit below the value of the points (and a start value above it), a fixed alpha that is not theirs,
+// rows NRTL does not read and the virial k(ij) values: each comes back as given.
 TEST_F(FitProgramme, LimitsFixedRowsAndUnreadRowsAreKept) {
     test::FitAcetonMethanol(s, 2);
     const Fall f{"NRTL", 2, 1, {318.15, 338.15}, {{0, 92.73}, {3, 114.0}, {6, 0.3009}}, {{0, 50}, {3, 500}}};
     Vorbereiten(f, 2);
-    test::FitZeile(s, 0, 50, -100, 80, false);
+    test::FitZeile(s, 0, 500, -100, 80, false);  // a start above the upper limit begins there
     test::FitZeile(s, 6, 0.25f, -3, 3, true);
     test::FitZeile(s, 9, 7, -5000, 5000, false);
     for (int v = 13; v <= 16; ++v) test::SetzeWert(s, 2, v, 1, 2, 0.0125 * v);
@@ -355,6 +355,20 @@ TEST_F(FitProgramme, NoComputablePointGivesObjectiveZero) {
     ASSERT_TRUE(Lies(iter, ziel));
     EXPECT_EQ(ziel, 0);
     EXPECT_EQ(Fit(0), 500);
+}
+
+TEST(FitEingabe, NumbersOfTheExchangeFiles) {
+    const std::pair<const char*, double> gut[] = {{".5000000E+03", 500}, {"-.1000000E+01", -1}, {" 0 ", 0},
+                                                  {"-1 ", -1},           {"0.3", 0.3},          {"+5", 5}};
+    for (const auto& [text, wert] : gut) {
+        double v = 0;
+        EXPECT_TRUE(fit::LiesZahl(text, v)) << text;
+        EXPECT_EQ(v, wert) << text;
+    }
+    for (const char* text : {"", " ", "abc", "1x", "1 2", "+-1", "++1", "nan", "inf", "1e999", "1,5"}) {
+        double v = 0;
+        EXPECT_FALSE(fit::LiesZahl(text, v)) << text;
+    }
 }
 
 // A method stopped by its limit of iterations or time reports the count that asks for another run.

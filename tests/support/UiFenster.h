@@ -28,6 +28,14 @@ struct HauptFenster {
     RecordingFileDialogs files;
 };
 
+// The control `name` of type W in the window; a missing control ends the test program.
+template <typename W>
+W* Ctl(QWidget* form, const QString& name) {
+    W* w = form->findChild<W*>(name);
+    if (!w) qFatal("control %s missing", qPrintable(name));
+    return w;
+}
+
 // Saves a picture of the window when MIXTHERM_SHOTS names a folder, to look at the layout.
 inline void Foto(QWidget* w, const QString& name) {
     const QString dir = qEnvironmentVariable("MIXTHERM_SHOTS");

@@ -19,16 +19,7 @@
 
 using namespace mixtherm;
 
-namespace {
-
-template <typename W>
-W* Ctl(QWidget* form, const QString& name) {
-    W* w = form->findChild<W*>(name);
-    if (!w) qFatal("control %s missing", qPrintable(name));
-    return w;
-}
-
-}  // namespace
+using test::Ctl;
 
 class FittingWindowTest : public QObject {
     Q_OBJECT

@@ -396,7 +396,8 @@ class ProgramState {
 };
 
 // Re-creates every per-component and per-pair array for n components, clearing all contents, and sets
-// nBinaerPaare. nKomp and aKompIndex stay as they are.
+// nBinaerPaare; the switch-off of the Tc stop (bTcrStopAus) ends with the substances it was made for.
+// nKomp and aKompIndex stay as they are.
 void DimKomponentenArrays(ProgramState& s, int16_t n);
 
 // Re-creates the index arrays of the open database from 1 to nBankStoffe.

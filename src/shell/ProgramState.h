@@ -349,6 +349,9 @@ struct SituationData {
     Flag bDampfdruckOK = kFalse;
     Flag bDeltaHvOK = kFalse;
     Flag bUniquacRQOK = kFalse;
+    // The last application of the model settings was refused (no critical data for the fugacity-
+    // coefficient concept): what was about to calculate stops.
+    Flag bModellAnwendungAbgelehnt = kFalse;
 };
 
 // Project and session.

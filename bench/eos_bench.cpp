@@ -79,6 +79,7 @@ void BM_PhaseFugacityPRGERule(benchmark::State& state) {
             s.model.ParBinaer(6, 1, i, j) = 150.0 + 20.0 * (j - i);
             s.model.ParBinaer(6, 2, j, i) = 100.0 + 10.0 * i;
             s.model.ParBinaer(6, 3, j, i) = 0.3;
+            s.model.aParEinheit(6, BinaerPaarIndex(n, i, j)) = kEinheitK;
         }
     RunPhaseFugacity(state, s, n, kMixGEZero, kGEMixNRTL);
 }

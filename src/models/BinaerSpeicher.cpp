@@ -71,53 +71,64 @@ void WilsonVolumina(ProgramState& s, int i, int j, double Tu, double& vi, double
     if (!(std::fabs(vi * vj) > 0)) vi = vj = 0;
 }
 
-// Converts the values of the pair (i, j) of `set` from unit `alt` to `neu` for editor model `modell`;
-// throws Rechenfehler at the first fault, the values before it already written.
+const char* const kMeldungNichtPositiv =
+    "A dimensionless parameter that is not greater than 0\r\ncannot be converted into an energy.\r\n\r\n"
+    "The values and their unit stay as they were.";
+const char* const kMeldungOhneVolumina =
+    "Without the molar volumes of both components\r\nthe Wilson parameters cannot be converted.\r\n\r\n"
+    "The values and their unit stay as they were.";
+
+// Converts the values of the pair (i, j) of `set` from unit `alt` to `neu` for editor model `modell`.
+// Nothing is stored until every value has converted: a fault or a value that has no counterpart in the
+// new unit throws Rechenfehler and leaves the pair as it was.
 void Umrechnen(ProgramState& s, int set, int i, int j, int alt, int neu, int modell, bool& geaendert) {
     BinaryParams& P = s.model.ParBinaer;
+    double neuWert[7] = {};
+    bool neuGesetzt[7] = {};
     const auto put = [&](int v, double value) {
         double box = 0;
         if (!AlsBoxWert(value, box)) throw Rechenfehler{"Overflow"};
-        SetzeParBinaerWert(P, set, v, i, j, box);
-        geaendert = true;
+        neuWert[v] = box;
+        neuGesetzt[v] = true;
     };
     const auto get = [&](int v) { return ParBinaerWert(P, set, v, i, j); };
+    const auto positiv = [&](int v) {
+        if (!(get(v) > 0)) throw Rechenfehler{kMeldungNichtPositiv};
+        return get(v);
+    };
     const double Tu = s.model.fTParEinheit;
 
+    const bool zuDimensionslos = neu == kEinheitDimensionslos;
+    const double RT = RTIn(zuDimensionslos ? alt : neu, Tu);
     if (alt != kEinheitDimensionslos && neu != kEinheitDimensionslos) {
         const double f = EinheitFaktor(neu) / EinheitFaktor(alt);
         for (int v = 1; v <= 6; ++v) put(v, get(v) * f);
-        return;
-    }
-    const bool zuDimensionslos = neu == kEinheitDimensionslos;
-    const double RT = RTIn(zuDimensionslos ? alt : neu, Tu);
-    if (modell == 1) {
+    } else if (modell == 1) {
         double vi = 0, vj = 0;
         WilsonVolumina(s, i, j, Tu, vi, vj);
         if (zuDimensionslos) {
             put(1, Teile(vj, vi) * Exp(-Teile(get(1), RT)));
             put(4, Teile(vi, vj) * Exp(-Teile(get(4), RT)));
         } else {
-            if (get(1) > 0 && vi > 0 && vj > 0) put(1, (Ln(vj / vi) - Ln(get(1))) * RT);
-            if (get(4) > 0 && vi > 0 && vj > 0) put(4, (Ln(vi / vj) - Ln(get(4))) * RT);
+            if (!(vi > 0 && vj > 0)) throw Rechenfehler{kMeldungOhneVolumina};
+            put(1, (Ln(vj / vi) - Ln(positiv(1))) * RT);
+            put(4, (Ln(vi / vj) - Ln(positiv(4))) * RT);
         }
     } else if (modell == 2) {
-        if (zuDimensionslos) {
-            put(1, Teile(get(1), RT));
-            put(4, Teile(get(4), RT));
-        } else {
-            put(1, get(1) * RT);
-            put(4, get(4) * RT);
-        }
+        put(1, zuDimensionslos ? Teile(get(1), RT) : get(1) * RT);
+        put(4, zuDimensionslos ? Teile(get(4), RT) : get(4) * RT);
+    } else if (zuDimensionslos) {
+        put(1, Exp(-Teile(get(1), RT)));
+        put(4, Exp(-Teile(get(4), RT)));
     } else {
-        if (zuDimensionslos) {
-            put(1, Exp(-Teile(get(1), RT)));
-            put(4, Exp(-Teile(get(4), RT)));
-        } else {
-            if (get(1) > 0) put(1, -RT * Ln(get(1)));
-            if (get(4) > 0) put(4, -RT * Ln(get(4)));
-        }
+        put(1, -RT * Ln(positiv(1)));
+        put(4, -RT * Ln(positiv(4)));
     }
+    for (int v = 1; v <= 6; ++v)
+        if (neuGesetzt[v]) {
+            SetzeParBinaerWert(P, set, v, i, j, neuWert[v]);
+            geaendert = true;
+        }
 }
 
 bool EinheitSpeicherPasst(const ProgramState& s, int set, int k) {
@@ -128,6 +139,11 @@ bool EinheitSpeicherPasst(const ProgramState& s, int set, int k) {
 }
 
 }  // namespace
+
+double KelvinFaktor(int einheit) {
+    if (einheit != kEinheitJMol && einheit != kEinheitCalMol) return 1;
+    return EinheitFaktor(kEinheitK) / EinheitFaktor(einheit);
+}
 
 ParBinaerStelle ParBinaerPosition(int v, int i, int j) {
     const int number = 2 * ((v - 1) / 4) + 1 + ((v - 1) % 2);
@@ -225,6 +241,9 @@ void LoescheParameterSatz(ProgramState& s, int set) {
     for (int k = 1; k <= BinaryParams::kNumbers; ++k)
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) s.model.ParBinaer(set, k, i, j) = 0;
+    // The quality of the fitting belonged to the deleted values.
+    Array2D<float>& info = s.model.aParSetInfo;
+    if (set >= info.LBound1() && set <= info.UBound1() && info.UBound2() >= 6) info(set, 6) = 0;
 }
 
 void SetzeTParEinheit(ProgramState& s) {
@@ -243,6 +262,7 @@ bool AlsBoxWert(double v, double& out) {
 }
 
 bool ParEinheitWahl(ProgramState& s, int neu, EinheitEditor& ed) {
+    ed.bAbgelehnt = false;
     ModelData& m = s.model;
     const int set = m.iParSet;
     const int k = s.mix.iSubSystem;
@@ -280,6 +300,7 @@ bool ParEinheitWahl(ProgramState& s, int neu, EinheitEditor& ed) {
             Umrechnen(s, set, i, j, alt, neu, modell, geaendert);
         } catch (const Rechenfehler& f) {
             s.ui.msg->Box(f.text, "Message from SUB opt_parEinheit", MsgIcon::Critical, MsgButtons::Ok);
+            ed.bAbgelehnt = true;
             return geaendert;
         }
     }

@@ -17,6 +17,10 @@ inline constexpr int kSetKijRK = 9, kSetKijSRK = 10, kSetKijPR = 11;
 // Unit codes of aParEinheit.
 inline constexpr int kEinheitJMol = 0, kEinheitCalMol = 1, kEinheitDimensionslos = 2, kEinheitK = 3;
 
+// The factor that turns an energy parameter held in unit `einheit` (J/mol, cal/mol or K) into E/R in K;
+// 1 for any other code.
+double KelvinFaktor(int einheit);
+
 // The place of logical value v (1..24) of the pair i < j: ParBinaer(set, number, first, second).
 struct ParBinaerStelle {
     int number, first, second;
@@ -47,7 +51,8 @@ int ParSetFuerCEOS(int iCEOS);
 // the GE model.
 int16_t WaehleParSetEditor(ProgramState& s);
 
-// Deletes numbers 1..12 of every ordered pair of components 1..nKomp in parameter set `set`.
+// Deletes numbers 1..12 of every ordered pair of components 1..nKomp in parameter set `set`, and the
+// fitting quality recorded for the set.
 void LoescheParameterSatz(ProgramState& s, int set);
 
 // The conversion temperature when the editor opens: the temperature of the one isotherm of the loaded
@@ -60,13 +65,15 @@ struct EinheitEditor {
     int16_t iEinheitAktuell = -1;
     bool bSubSystemWechsel = false;
     int16_t iEditorModell = 0;
+    bool bAbgelehnt = false;  // the last choice could not convert the values: the unit stayed
 };
 
 // The user chose unit `neu` for the active set and the current sub-system iSubSystem. Records the unit
 // and converts the values of the pair as the unit rules say; every converted value passes through the
-// editor's box (7 significant digits). A run-time fault of a conversion is reported titled
-// "Message from SUB opt_parEinheit": the values converted before it keep their numbers, the unit stays.
-// Returns true when values of the store were changed.
+// editor's box (7 significant digits). When the values cannot be converted (a run-time fault, a
+// dimensionless value not greater than 0, Wilson volumes missing) the reason is reported titled
+// "Message from SUB opt_parEinheit", every value and the unit stay as they were and ed.bAbgelehnt is
+// set. Returns true when values of the store were changed.
 bool ParEinheitWahl(ProgramState& s, int neu, EinheitEditor& ed);
 
 // A number as the editor's box holds it after a value was written into it as a single-precision number.

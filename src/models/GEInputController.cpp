@@ -398,6 +398,14 @@ void GEInputController::opt_parEinheit_Click(int index) {
     opt_parEinheitBold = {};
     opt_parEinheitBold[static_cast<size_t>(index)] = true;
     ParEinheitWahl(s_, index, ed_);
+    if (ed_.bAbgelehnt && ed_.iEinheitAktuell >= 0 && ed_.iEinheitAktuell <= 3) {
+        // The values could not be converted and keep their unit: the options show that unit again.
+        const auto alt = static_cast<size_t>(ed_.iEinheitAktuell);
+        opt_parEinheit = {};
+        opt_parEinheit[alt] = true;
+        opt_parEinheitBold = {};
+        opt_parEinheitBold[alt] = true;
+    }
     LoadAL(s_.model.iParSet, s_.mix.iBinKomp1, s_.mix.iBinKomp2);
 }
 

@@ -6,6 +6,7 @@
 #include "models/BinaerSpeicher.h"
 #include "shell/DatenDiagnose.h"
 #include "shell/TextForms.h"
+#include "thermo/eos/BinaryTerms.h"
 #include "thermo/eos/ZUSTPar.h"
 
 namespace mixtherm {
@@ -111,14 +112,22 @@ bool UniquacRQVollstaendig(const ProgramState& s) {
 
 ModellAnwendung ModelleAnwenden(ProgramState& s, bool phiPhiSeite) {
     ModelData& m = s.model;
-    m.bPhiPhiKonzept = ToFlag(phiPhiSeite);
+    s.lage.bModellAnwendungAbgelehnt = kFalse;
+    // A refused application changes nothing; the command that asked for it stops.
     if (phiPhiSeite && s.lage.bKritDatenOK == kFalse) {
         s.ui.msg->Error(kMeldungOhneKritDaten);
+        s.lage.bModellAnwendungAbgelehnt = kTrue;
         return ModellAnwendung::OhneKritDaten;
     }
+    m.bPhiPhiKonzept = ToFlag(phiPhiSeite);
     if (UniquacImEinsatz(m) && !UniquacRQVollstaendig(s)) {
         s.ui.msg->Error(kMeldungOhneRQ);
-        m.iGEModell = kGEIdeal;
+        // The model that falls back is the one in use: the activity-coefficient model, or the model
+        // inside the GE mixing rule (Wilson, its start value); the user's choice on the other page stays.
+        if (phiPhiSeite)
+            m.iGEMixRuleModell = kGEMixWilson;
+        else
+            m.iGEModell = kGEIdeal;
         return ModellAnwendung::OhneUniquacRQ;
     }
     if (!phiPhiSeite) s.diag.bPunktSortierungY = kFalse;

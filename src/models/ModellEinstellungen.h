@@ -61,14 +61,16 @@ bool UniquacRQVollstaendig(const ProgramState& s);
 // How the application step ended.
 enum class ModellAnwendung {
     Angewendet,     // settings applied
-    OhneKritDaten,  // fugacity-coefficient concept without critical data: nothing applied
-    OhneUniquacRQ,  // UNIQUAC without r, q: iGEModell is 0 now; the window falls back to the ideal mixture
+    OhneKritDaten,  // fugacity-coefficient concept without critical data: nothing applied or changed
+    OhneUniquacRQ,  // UNIQUAC without r, q: the model in use fell back (iGEModell 0 on the activity-
+                    // coefficient page, iGEMixRuleModell 1 on the other); the window selects it
 };
 
 // The application step of the models window. `phiPhiSeite`: the fugacity-coefficient page is shown.
-// Shows the messages of a failed check itself (titled "Execution not possible"). On OhneUniquacRQ the
-// models window disables its parameter button and selects the ideal mixture, whose handling applies the
-// settings again.
+// Shows the messages of a failed check itself (titled "Execution not possible") and records a refusal
+// in bModellAnwendungAbgelehnt. On OhneUniquacRQ the models window selects the model that fell back
+// (the ideal mixture with its parameter button disabled, or Wilson inside the GE mixing rule), whose
+// handling applies the settings again.
 ModellAnwendung ModelleAnwenden(ProgramState& s, bool phiPhiSeite);
 
 }  // namespace mixtherm

@@ -8,6 +8,7 @@
 #include "shell/DatenDiagnose.h"
 #include "shell/DatenMenue.h"
 #include "shell/TextForms.h"
+#include "thermo/eos/BinaryTerms.h"
 
 namespace mixtherm {
 
@@ -251,18 +252,18 @@ void VModellController::DampfKombi_Click(int index) {
     DampfKombi.index = index;
     kParButton.visible = true;
     DampfKombi.toolTip.clear();
+    int16_t neu = 0;
     switch (index) {
         case 0:
-            m.iDampfKorrektur = 0;
             kParButton.visible = false;
             break;
         case 1:
-            m.iDampfKorrektur = 1;
+            neu = 1;
             kParButton.visible = false;
             DampfKombi.toolTip = " Virial coefficient Pitzer/Curl ";
             break;
         case 2:
-            m.iDampfKorrektur = 2;
+            neu = 2;
             DampfKombi.toolTip = " Virial coefficient Pitzer/Curl, corrected by k(ij)";
             break;
         case 3:
@@ -273,6 +274,25 @@ void VModellController::DampfKombi_Click(int index) {
         default:
             return;
     }
+
+    // The data are checked before anything is asked: a virial model they cannot carry is refused, and
+    // only the change that is really made (to the ideal gas) may cost the fitted parameters.
+    if (neu == 1 || neu == 2) {
+        const char* meldung = nullptr;
+        if (s_.lage.bOmegaOK == kFalse)
+            meldung = kMeldungOmega;
+        else if (s_.mix.bKritOK == kFalse)
+            meldung = kMeldungKrit;
+        if (meldung) {
+            neu = 0;
+            // The list and the k(ij) button follow the code that is in force.
+            DampfKombi.index = 0;
+            DampfKombi.toolTip.clear();
+            kParButton.visible = false;
+            s_.ui.msg->Error(meldung);
+        }
+    }
+    m.iDampfKorrektur = neu;
 
     if (m.iDampfKorrektur != alt && GEModellMitParametern(m.iGEModell) &&
         txtSignal_Raoult.farbe == kSignalGruen) {
@@ -286,22 +306,6 @@ void VModellController::DampfKombi_Click(int index) {
     }
 
     if (m.iDampfKorrektur == 2) kParButton.caption = "k(ij) parameter\r\ninput | view";
-
-    if (m.iDampfKorrektur == 1 || m.iDampfKorrektur == 2) {
-        const char* meldung = nullptr;
-        if (s_.lage.bOmegaOK == kFalse)
-            meldung = kMeldungOmega;
-        else if (s_.mix.bKritOK == kFalse)
-            meldung = kMeldungKrit;
-        if (meldung) {
-            m.iDampfKorrektur = 0;
-            // The list and the k(ij) button follow the code that is in force.
-            DampfKombi.index = 0;
-            DampfKombi.toolTip.clear();
-            kParButton.visible = false;
-            s_.ui.msg->Error(meldung);
-        }
-    }
 
     DrueckeOKModell();
     BatchFensterAuffrischen();
@@ -320,7 +324,10 @@ void VModellController::cmbCEOS_Click(int index) {
         if (m.iMixRule == 2) m.iParSet = kSetKijPR;
     }
 
-    if (m.iCEOS == altEOS || txtSignal_phi.farbe != kSignalGruen) {
+    // With the van der Waals rule each equation of state has a k(ij) set of its own: the change selects
+    // the other set and makes none invalid, so nothing is asked or deleted. The question is about the
+    // set that is shown and stays in use (a GE mixing rule's set).
+    if (m.iCEOS == altEOS || txtSignal_phi.farbe != kSignalGruen || m.iParSet != altSatz) {
         SetzeParInfo(4, m.iCEOS);
         ZeigeParameterStatus();
         return;
@@ -426,6 +433,13 @@ void VModellController::cmdOKModell_Click() {
 }
 
 void VModellController::UniquacRueckfall() {
+    if (tabModellKonzept == 1) {
+        // Inside the GE mixing rule: Wilson, the rule's start model; the activity-coefficient model of
+        // the other page is not in use and stays.
+        s_.model.iGEMixRuleModell = kGEMixWilson;
+        WaehleGEMixRule(0);
+        return;
+    }
     s_.model.iGEModell = kGEIdeal;
     GEParButton.enabled = false;
     txtSignal_Raoult.visible = Picture2Visible = false;

@@ -96,7 +96,8 @@ class VModellController {
     void aktualisiereOptPGrenzfall();
     // The parameter signal of the page shown (ZeigeParameterStatus writes these controls).
     void ZeigeParameterStatus();
-    // The editor's back button found incomplete UNIQUAC r, q: the ideal mixture is chosen.
+    // UNIQUAC r, q are incomplete (application step, or the editor's back button): the ideal mixture is
+    // chosen on the activity-coefficient page, Wilson inside the GE mixing rule on the other.
     void UniquacRueckfall();
 
     bool SignalGruen() const;

@@ -244,16 +244,19 @@ bool KeineParameterMeldung(ProgramState& s) {
 }
 
 // The settings shown in the models window are applied (and the data diagnosed) before a calculation
-// menu offers its entries; the window is loaded hidden for that when it is not loaded.
-void ModelleAnwendenUeberFenster(ProgramState& s) {
+// menu offers its entries; the window is loaded hidden for that when it is not loaded. A refused
+// application (its message shown) stops the menu.
+bool ModelleAnwendenUeberFenster(ProgramState& s) {
     if (!s.ui.shell->IsFormLoaded("frmVModell")) s.ui.shell->LoadForm("frmVModell");
-    if (s.ui.shell->IsFormLoaded("frmVModell")) s.ui.shell->PressButton("frmVModell", "cmdOKModell");
+    if (!s.ui.shell->IsFormLoaded("frmVModell")) return true;
+    s.lage.bModellAnwendungAbgelehnt = kFalse;
+    s.ui.shell->PressButton("frmVModell", "cmdOKModell");
+    return s.lage.bModellAnwendungAbgelehnt == kFalse;
 }
 
 bool mnuCalc_Click(ProgramState& s) {
     if (s.model.bPhiPhiKonzept == kFalse && KeineParameterMeldung(s)) return false;
-    ModelleAnwendenUeberFenster(s);
-    return true;
+    return ModelleAnwendenUeberFenster(s);
 }
 
 bool mnuDest_Click(ProgramState& s) {
@@ -262,8 +265,7 @@ bool mnuDest_Click(ProgramState& s) {
         return false;
     }
     if (KeineParameterMeldung(s)) return false;
-    ModelleAnwendenUeberFenster(s);
-    return true;
+    return ModelleAnwendenUeberFenster(s);
 }
 
 }  // namespace mixtherm

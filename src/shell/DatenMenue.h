@@ -62,8 +62,9 @@ void ZeigeKeineParameter(ProgramState& s);
 // for the pair (1, 2); the message is then shown.
 bool KeineParameterMeldung(ProgramState& s);
 
-// Loads the models window hidden when it is not loaded and presses its "Models O.K." button.
-void ModelleAnwendenUeberFenster(ProgramState& s);
+// Loads the models window hidden when it is not loaded and presses its "Models O.K." button; false
+// when the application was refused.
+bool ModelleAnwendenUeberFenster(ProgramState& s);
 
 // Checks of the Calculations and Distillation menus before their entries are offered; when they pass,
 // the models window applies its settings.

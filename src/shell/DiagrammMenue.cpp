@@ -108,8 +108,7 @@ bool mnuGraph2D_Click(ProgramState& s) {
             "no calculation possible because of lacking data\r\n\r\ncf. \"Data/Substance data situation\"");
         return false;
     }
-    ModelleAnwendenUeberFenster(s);
-    return true;
+    return ModelleAnwendenUeberFenster(s);
 }
 
 void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {

@@ -20,6 +20,9 @@ void Fresh(std::vector<T>& v, int n) {
 void DimKomponentenArrays(ProgramState& s, int16_t n) {
     // The product is formed in 16-bit arithmetic as the pair count is stored.
     s.mix.nBinaerPaare = static_cast<int16_t>(static_cast<int16_t>(n * (n - 1)) / 2);
+    // Lifting the Tc stop was a trial with the substances it was lifted for; new substances have it
+    // again (a project brings its own setting after this).
+    s.opt.bTcrStopAus = kFalse;
     MixtureData& m = s.mix;
     Fresh(m.aFehltKritDaten, n);
     Fresh(m.aFehltDampfdruck, n);

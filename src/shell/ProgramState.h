@@ -349,6 +349,9 @@ struct SituationData {
     Flag bDampfdruckOK = kFalse;
     Flag bDeltaHvOK = kFalse;
     Flag bUniquacRQOK = kFalse;
+    // The last application of the model settings was refused (no critical data for the fugacity-
+    // coefficient concept): what was about to calculate stops.
+    Flag bModellAnwendungAbgelehnt = kFalse;
 };
 
 // Project and session.
@@ -396,7 +399,8 @@ class ProgramState {
 };
 
 // Re-creates every per-component and per-pair array for n components, clearing all contents, and sets
-// nBinaerPaare. nKomp and aKompIndex stay as they are.
+// nBinaerPaare; the switch-off of the Tc stop (bTcrStopAus) ends with the substances it was made for.
+// nKomp and aKompIndex stay as they are.
 void DimKomponentenArrays(ProgramState& s, int16_t n);
 
 // Re-creates the index arrays of the open database from 1 to nBankStoffe.

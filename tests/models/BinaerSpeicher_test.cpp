@@ -117,12 +117,20 @@ TEST_F(Store, DeletingASetClearsBothOrdersOfEveryPairAndNoOtherSet) {
         s.model.ParBinaer(4, k, 1, 3) = k;
         s.model.ParBinaer(5, k, 1, 3) = k;
     }
+    for (int set : {4, 5}) {
+        s.model.aParSetInfo(set, 4) = 5;       // the equation of state the set was made with
+        s.model.aParSetInfo(set, 6) = 0.012f;  // "FQS" of its fitting
+    }
     LoescheParameterSatz(s, 4);
     for (int k = 1; k <= 12; ++k) {
         EXPECT_EQ(s.model.ParBinaer(4, k, 3, 1), 0);
         EXPECT_EQ(s.model.ParBinaer(4, k, 1, 3), 0);
         EXPECT_EQ(s.model.ParBinaer(5, k, 1, 3), k);
     }
+    // The deleted values take their fitting quality with them; the settings of the set stay.
+    EXPECT_EQ(s.model.aParSetInfo(4, 6), 0);
+    EXPECT_EQ(s.model.aParSetInfo(4, 4), 5);
+    EXPECT_EQ(s.model.aParSetInfo(5, 6), 0.012f);
 }
 
 TEST_F(Store, ConversionTemperatureFallsBackInOrder) {
@@ -332,28 +340,63 @@ TEST_F(Store, WilsonWithoutVolumesReportsTheFaultAndKeepsTheUnit) {
     EXPECT_EQ(s.model.aParEinheit(kSetWilson, 1), kEinheitJMol);
 }
 
-TEST_F(Store, AFaultHalfwayKeepsTheValuesConvertedBeforeIt) {
+// A conversion is stored whole or not at all: a fault in the second value leaves the first unconverted.
+TEST_F(Store, AFaultHalfwayLeavesEveryValueAsItWas) {
     Mischung(2);
     Editor(kSetUNIQUAC, 9, kEinheitK);
     Setze(1, 100);
     Setze(4, -1e6);  // exp(+1e6/T) overflows
-    EXPECT_TRUE(ParEinheitWahl(s, kEinheitDimensionslos, ed));
+    EXPECT_FALSE(ParEinheitWahl(s, kEinheitDimensionslos, ed));
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].text, "Overflow");
-    EXPECT_EQ(Box(1), GenSingle(static_cast<float>(std::exp(-100 / double{298.15f}))));
+    EXPECT_EQ(Wert(1), 100);
     EXPECT_EQ(Wert(4), -1e6);
+    EXPECT_TRUE(ed.bAbgelehnt);
     EXPECT_EQ(ed.iEinheitAktuell, kEinheitK);
     EXPECT_EQ(s.model.aParEinheit(kSetUNIQUAC, 1), kEinheitK);
 }
 
-TEST_F(Store, FromDimensionlessLeavesNonPositiveValuesAlone) {
+// A dimensionless Lambda or tau that is not positive, or Wilson values without molar volumes, have no
+// energy: the choice is refused with a message, and numbers and unit stay as they were.
+TEST_F(Store, FromDimensionlessRefusesWhatHasNoEnergy) {
+    struct Fall {
+        const char* name;
+        int set, modell;
+        double v1, v4;
+        float vol;  // fixed Wilson volume of both components
+        const char* meldung;
+    } faelle[] = {
+        {"UNIQUAC tau(2-1) < 0", kSetUNIQUAC, 9, 0.5, -0.25, 0, "A dimensionless parameter"},
+        {"Wilson Lambda(2-1) = 0", kSetWilson, 1, 0.5, 0, 20, "A dimensionless parameter"},
+        {"Wilson without volumes", kSetWilson, 1, 0.5, 1.5, 0, "Without the molar volumes"},
+    };
     Mischung(2);
+    s.model.bWilsonVolFest = kTrue;
+    s.mix.bWilsonVolOK = kTrue;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        p.msg.boxes.clear();
+        s.mix.aWilsonVol[1] = s.mix.aWilsonVol[2] = f.vol;
+        Editor(f.set, f.modell, kEinheitDimensionslos);
+        Setze(1, f.v1);
+        Setze(4, f.v4);
+        EXPECT_FALSE(ParEinheitWahl(s, kEinheitK, ed));
+        ASSERT_EQ(p.msg.boxes.size(), 1u);
+        EXPECT_EQ(p.msg.boxes[0].text.rfind(f.meldung, 0), 0u) << p.msg.boxes[0].text;
+        EXPECT_EQ(p.msg.boxes[0].title, "Message from SUB opt_parEinheit");
+        EXPECT_EQ(Wert(1), f.v1);
+        EXPECT_EQ(Wert(4), f.v4);
+        EXPECT_TRUE(ed.bAbgelehnt);
+        EXPECT_EQ(ed.iEinheitAktuell, kEinheitDimensionslos);
+        EXPECT_EQ(s.model.aParEinheit(f.set, 1), kEinheitDimensionslos);
+    }
+    // With positive values the same choice converts.
     Editor(kSetUNIQUAC, 9, kEinheitDimensionslos);
     Setze(1, 0.5);
-    Setze(4, -0.25);
+    Setze(4, 0.25);
     EXPECT_TRUE(ParEinheitWahl(s, kEinheitK, ed));
+    EXPECT_FALSE(ed.bAbgelehnt);
     EXPECT_EQ(Box(1), GenSingle(static_cast<float>(-double{298.15f} * std::log(0.5))));
-    EXPECT_EQ(Wert(4), -0.25);
     EXPECT_EQ(s.model.aParEinheit(kSetUNIQUAC, 1), kEinheitK);
 }
 

@@ -112,6 +112,21 @@ TEST_F(Editor, UnitChoiceConvertsTheShownValues) {
     EXPECT_EQ(n.NaechsteBox(7), 1);
     n.opt_parEinheit_Click(0);
     EXPECT_EQ(n.par[1], " 499.9999");
+
+    // A choice the values cannot follow (tau(2-1) < 0 has no energy): the options show the unit the
+    // values keep.
+    Mischung(2, kGEUNIQUAC);
+    test::SetParValue(s, 4, 1, 1, 2, 0.5);
+    test::SetParValue(s, 4, 4, 1, 2, -0.25);
+    s.model.aParEinheit(4, 1) = kEinheitDimensionslos;
+    GEInputController u(s, &view);
+    u.Form_Load();
+    ASSERT_TRUE(u.opt_parEinheit[2]);
+    u.opt_parEinheit_Click(3);
+    EXPECT_EQ(u.opt_parEinheit, (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_EQ(u.opt_parEinheitBold, (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_EQ(u.EinheitAktuell(), 2);
+    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 4, 4, 1, 2), -0.25);
 }
 
 TEST_F(Editor, SubSystemsStepWithinTheirCountAndEditTheirOwnPair) {

@@ -92,25 +92,26 @@ TEST_F(Application, ChecksStopOrPassAsTheModelInUseRequires) {
         Fehler fehler;
         ModellAnwendung ergebnis;
         const char* meldung;  // start of the one message, or nullptr
-        int geNachher;
+        int geNachher, geMixNachher;
         bool eosNeu;  // the constants were computed anew (otherwise cleared, or kept on a stop)
     } faelle[] = {
         {"phi-phi without critical data", true, 1, 2, 1, 0, OhneKritDaten, ModellAnwendung::OhneKritDaten,
-         "Without (T(cr) and/or p(cr))", 1, false},
+         "Without (T(cr) and/or p(cr))", 1, 1, false},
         {"gamma-phi UNIQUAC without r", false, 9, 2, 1, 0, OhneR, ModellAnwendung::OhneUniquacRQ,
-         "R, Q data are not completely available;", 0, false},
+         "R, Q data are not completely available;", 0, 1, false},
+        // The model inside the rule falls back; the activity-coefficient model of the other page stays.
         {"phi-phi GE rule with UNIQUAC without r", true, 9, 6, 9, 0, OhneR, ModellAnwendung::OhneUniquacRQ,
-         "R, Q data are not completely available;", 0, false},
+         "R, Q data are not completely available;", 9, 1, false},
         {"phi-phi GE rule with Wilson, UNIQUAC chosen on the other page", true, 9, 5, 1, 0, OhneR,
-         ModellAnwendung::Angewendet, nullptr, 9, true},
+         ModellAnwendung::Angewendet, nullptr, 9, 1, true},
         {"phi-phi vdW rule, UNIQUAC inside the unused GE rule", true, 1, 2, 9, 0, OhneR,
-         ModellAnwendung::Angewendet, nullptr, 1, true},
-        {"gamma-phi Wilson without r", false, 1, 2, 1, 0, OhneR, ModellAnwendung::Angewendet, nullptr, 1,
+         ModellAnwendung::Angewendet, nullptr, 1, 9, true},
+        {"gamma-phi Wilson without r", false, 1, 2, 1, 0, OhneR, ModellAnwendung::Angewendet, nullptr, 1, 1,
          false},
         {"gamma-phi without critical data", false, 1, 2, 1, 0, OhneKritDaten, ModellAnwendung::Angewendet,
-         nullptr, 1, false},
+         nullptr, 1, 1, false},
         {"gamma-phi Peng-Robinson vapour", false, 1, 2, 1, 5, Keiner, ModellAnwendung::Angewendet, nullptr, 1,
-         true},
+         1, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -123,10 +124,15 @@ TEST_F(Application, ChecksStopOrPassAsTheModelInUseRequires) {
         s.model.iDampfKorrektur = static_cast<int16_t>(f.dampf);
         if (f.fehler == OhneKritDaten) s.lage.bKritDatenOK = kFalse;
         if (f.fehler == OhneR) s.mix.aStoff[2].UniquacR = 0;
+        s.model.bPhiPhiKonzept = ToFlag(!f.phiPhi);  // the concept of the last application
 
         EXPECT_EQ(ModelleAnwenden(s, f.phiPhi), f.ergebnis);
-        EXPECT_EQ(s.model.bPhiPhiKonzept, ToFlag(f.phiPhi));
+        const bool abgelehnt = f.ergebnis == ModellAnwendung::OhneKritDaten;
+        // A refused application changes nothing, the concept included, and says so.
+        EXPECT_EQ(s.model.bPhiPhiKonzept, ToFlag(abgelehnt ? !f.phiPhi : f.phiPhi));
+        EXPECT_EQ(s.lage.bModellAnwendungAbgelehnt, ToFlag(abgelehnt));
         EXPECT_EQ(s.model.iGEModell, f.geNachher);
+        EXPECT_EQ(s.model.iGEMixRuleModell, f.geMixNachher);
         if (f.meldung) {
             ASSERT_EQ(p.msg.boxes.size(), 1u);
             EXPECT_EQ(p.msg.boxes[0].text.rfind(f.meldung, 0), 0u) << p.msg.boxes[0].text;

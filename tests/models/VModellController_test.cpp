@@ -6,6 +6,7 @@
 #include "models/ModellEinstellungen.h"
 #include "shell/DatenDiagnose.h"
 #include "shell/DatenMenue.h"
+#include "shell/DiagrammMenue.h"
 #include "support/EosFixtures.h"
 #include "support/Fakes.h"
 
@@ -225,6 +226,22 @@ TEST_F(ModelsWindow, VapourModelsTheDataDoNotCarryFallBackToTheIdealGas) {
     }
 }
 
+// The data check comes before the question: a fitted set is not deleted for a change that is refused.
+TEST_F(ModelsWindow, ARefusedVirialModelCostsNoFittedParameters) {
+    s.model.ParBinaer(1, 1, 1, 2) = 150;
+    c.Form_Load();
+    ASSERT_TRUE(c.SignalGruen());
+    s.lage.bOmegaOK = kFalse;
+    p.msg.boxes.clear();
+    c.DampfKombi_Click(1);
+    EXPECT_EQ(Fragen(), 0u);
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text.rfind("Not all acentric factors are available", 0), 0u);
+    EXPECT_EQ(s.model.iDampfKorrektur, 0);
+    EXPECT_EQ(s.model.ParBinaer(1, 1, 1, 2), 150);
+    EXPECT_TRUE(c.SignalGruen());
+}
+
 struct FugacityPage : ModelsWindow {
     void SetUp() override {
         ModelsWindow::SetUp();
@@ -234,7 +251,10 @@ struct FugacityPage : ModelsWindow {
     }
 };
 
-TEST_F(FugacityPage, EquationOfStateChangeWithKijAsksAndDeletesTheNewSet) {
+// With the van der Waals rule each equation of state keeps its own k(ij) set: a change selects the
+// other set and deletes nothing. Under a GE mixing rule the one set was fitted with the old equation:
+// the question is about it, and Yes deletes it.
+TEST_F(FugacityPage, EquationOfStateChangeDeletesOnlyTheSetItInvalidates) {
     s.model.ParBinaer(10, 1, 1, 2) = 0.05;
     s.model.ParBinaer(11, 1, 1, 2) = 0.07;
     c.Form_Load();
@@ -242,25 +262,43 @@ TEST_F(FugacityPage, EquationOfStateChangeWithKijAsksAndDeletesTheNewSet) {
     ASSERT_TRUE(c.SignalGruen());
     EXPECT_EQ(c.cmdEOS_GEPar.caption, "k(ij) parameters\r\nViewing | Fitting");
 
+    c.cmbCEOS_Click(1);
+    EXPECT_EQ(Fragen(), 0u);
+    EXPECT_EQ(s.model.iCEOS, 5);
+    EXPECT_EQ(s.model.iParSet, 11);
+    EXPECT_FLOAT_EQ(s.model.aParSetInfo(11, 4), 5);
+    EXPECT_TRUE(c.SignalGruen());
+    c.cmbCEOS_Click(0);
+    EXPECT_EQ(Fragen(), 0u);
+    EXPECT_EQ(s.model.iParSet, 10);
+    EXPECT_EQ(s.model.ParBinaer(10, 1, 1, 2), 0.05);
+    EXPECT_EQ(s.model.ParBinaer(11, 1, 1, 2), 0.07);
+
+    s.model.iMixRule = 6;
+    s.model.iGEMixRuleModell = 2;
+    s.model.ParBinaer(6, 1, 1, 2) = 400;
+    c.Form_Load();
+    ASSERT_EQ(s.model.iParSet, 6);
+    ASSERT_TRUE(c.SignalGruen());
     Antworten({MsgAnswer::No});
     c.cmbCEOS_Click(1);
     EXPECT_EQ(Fragen(), 1u);
     EXPECT_EQ(p.msg.boxes[0].text.rfind("Another EOS was selected.", 0), 0u);
     EXPECT_EQ(s.model.iCEOS, 4);
-    EXPECT_EQ(s.model.iParSet, 10);
     EXPECT_EQ(c.cmbCEOS.index, 0);
-    EXPECT_EQ(s.model.ParBinaer(11, 1, 1, 2), 0.07);
+    EXPECT_EQ(s.model.ParBinaer(6, 1, 1, 2), 400);
 
     p.msg.boxes.clear();
     Antworten({MsgAnswer::Yes});
     c.cmbCEOS_Click(1);
     EXPECT_EQ(Fragen(), 1u);
     EXPECT_EQ(s.model.iCEOS, 5);
-    EXPECT_EQ(s.model.iParSet, 11);
-    EXPECT_EQ(s.model.ParBinaer(11, 1, 1, 2), 0);
-    EXPECT_EQ(s.model.ParBinaer(10, 1, 1, 2), 0.05);
-    EXPECT_FLOAT_EQ(s.model.aParSetInfo(11, 4), 5);
+    EXPECT_EQ(s.model.iParSet, 6);
+    EXPECT_EQ(s.model.ParBinaer(6, 1, 1, 2), 0);
+    EXPECT_FLOAT_EQ(s.model.aParSetInfo(6, 4), 5);
     EXPECT_EQ(c.txtSignal_phi.farbe, kSignalRot);
+    EXPECT_EQ(s.model.ParBinaer(10, 1, 1, 2), 0.05);
+    EXPECT_EQ(s.model.ParBinaer(11, 1, 1, 2), 0.07);
 }
 
 TEST_F(FugacityPage, NoKijForPengRobinsonOffersTheSearch) {
@@ -370,6 +408,55 @@ TEST_F(ModelsWindow, HelpTopicsAndClosing) {
     c.cmdEsc_Click();
     EXPECT_EQ(view.hidden, 1);
     EXPECT_EQ(p.shell.backColor.count("txtAmpel"), 1u);
+}
+
+// The main window's menus press "Models O.K." of this window.
+struct PressingShell : test::RecordingShell {
+    VModellController* c = nullptr;
+    void PressButton(const std::string& form, const std::string& button) override {
+        RecordingShell::PressButton(form, button);
+        if (form == "frmVModell" && button == "cmdOKModell") c->cmdOKModell_Click();
+    }
+};
+
+// Without critical data the fugacity-coefficient concept is refused: the diagram and calculation menus
+// stop after the message instead of calculating with constants that were never computed.
+TEST_F(ModelsWindow, ARefusedApplicationStopsTheCalculationMenus) {
+    PressingShell shell;
+    shell.c = &c;
+    shell.loaded = {"frmVModell"};
+    s.ui.shell = &shell;
+    s.model.ParBinaer(1, 1, 1, 2) = 150;
+    c.Form_Load();
+    s.lage.bKritDatenOK = kFalse;
+    c.tabModellKonzept_Click(1);  // the van der Waals rule: the switch itself applies nothing
+    p.msg.boxes.clear();
+    EXPECT_FALSE(mnuGraph2D_Click(s));
+    EXPECT_FALSE(mnuCalc_Click(s));
+    ASSERT_EQ(p.msg.boxes.size(), 2u);
+    for (const auto& b : p.msg.boxes) EXPECT_EQ(b.text.rfind("Without (T(cr) and/or p(cr))", 0), 0u);
+
+    c.tabModellKonzept_Click(0);
+    p.msg.boxes.clear();
+    EXPECT_TRUE(mnuGraph2D_Click(s));
+    EXPECT_TRUE(mnuCalc_Click(s));
+    EXPECT_TRUE(p.msg.boxes.empty());
+}
+
+// UNIQUAC inside the GE mixing rule without r, q: the rule's model falls back, not the activity-
+// coefficient model of the other page.
+TEST_F(FugacityPage, UniquacInsideTheGERuleWithoutRQFallsBackToWilson) {
+    s.model.iMixRule = 6;
+    s.model.iGEMixRuleModell = 9;
+    s.mix.aStoff[2].UniquacR = 0;
+    c.Form_Load();
+    EXPECT_EQ(s.model.iGEMixRuleModell, 1);
+    EXPECT_EQ(c.cmbGEMixRule.Text(), "GE model: Wilson(+Porter)");
+    EXPECT_EQ(s.model.iParSet, 5);
+    EXPECT_EQ(s.model.iGEModell, kGEWilson);
+    EXPECT_EQ(s.model.bPhiPhiKonzept, kTrue);
+    ASSERT_GE(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text.rfind("R, Q data are not completely available;", 0), 0u);
 }
 
 TEST_F(ModelsWindow, StoredListPositionBeyondTheListIsNotSelected) {

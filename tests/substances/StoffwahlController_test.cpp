@@ -283,6 +283,7 @@ TEST(Stoffwahl, AcceptingLoadsTheMixtureAndOpensTheModelWindow) {
     a.p.s.diag.bPunktSortierungY = kTrue;
     a.p.s.proj.sProjektKommentar = "old";
     a.p.s.diag.dSystemT = 350;
+    a.p.s.opt.bTcrStopAus = kTrue;
     a.p.shell.loaded = {"frmVModell", "frmCalcInput", "frmBankEdit"};
     a.c.Form_Load();
     a.Waehle(3);
@@ -297,6 +298,7 @@ TEST(Stoffwahl, AcceptingLoadsTheMixtureAndOpensTheModelWindow) {
     EXPECT_GT(s.mix.aTc[1], 500);
     EXPECT_EQ(s.model.iGEModell, -1);
     EXPECT_EQ(s.model.iDampfKorrektur, 0);
+    EXPECT_EQ(s.opt.bTcrStopAus, kFalse);  // the options say it is reset when new substances are loaded
     EXPECT_EQ(s.mix.bDatenGeaendert, kTrue);
     EXPECT_EQ(s.dist.nZeitSchritte, 0);
     EXPECT_EQ(s.diag.sZusatzzeile, "");

@@ -33,6 +33,7 @@ void SetGEPair(ProgramState& s, int set, int i, int j, const GEPair& p) {
         SetParValue(s, set, 4 + c, i, j, p.uji[c]);
         SetParValue(s, set, 7 + c, i, j, p.third[c]);
     }
+    s.model.aParEinheit(set, BinaerPaarIndex(s.mix.nKomp, i, j)) = kEinheitK;
 }
 
 int16_t SetupAcetoneWater(ProgramState& s, int iEOS) {

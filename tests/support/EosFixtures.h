@@ -24,7 +24,7 @@ inline constexpr float kAcetoneR = 2.5735f, kAcetoneQ = 2.336f, kWaterR = 0.92f,
 
 // The three temperature polynomials (A, B, C of A + B t + C t^2, t = T - 273.15) of a pair i < j inside a
 // GE mixing rule: the energy parameters u_ij and u_ji (K) and the third quantity (NRTL alpha, Wilson's
-// Porter coefficient).
+// Porter coefficient). SetGEPair records the unit K for the pair.
 struct GEPair {
     double uij[3], uji[3], third[3];
 };

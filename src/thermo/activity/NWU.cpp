@@ -85,8 +85,9 @@ void CalcWilsonLambda(ProgramState& s, double T, PairArray<double>& lambda, int1
                 lambda(j, i) = ParBinaerWert(s, s.model.iParSet, 4, i, j);
                 continue;
             }
-            if (!volumenGerechnet) {
-                // The volumes at T are the same for every pair: one density call serves them all.
+            if (!fest && !volumenGerechnet) {
+                // The volumes at T are the same for every pair: one density call serves them all. The
+                // fixed database volumes need none, nor liquid-density data.
                 CalcLiquidDensities(s, T, s.act.work.dichteFlags, s.res.bMolVolOK);
                 volumenGerechnet = true;
                 if (s.res.bMolVolOK == kFalse) err = -1;

@@ -33,7 +33,8 @@ struct Poly {
 // understands; otherwise every group is zero.
 class PairGroups {
   public:
-    PairGroups(const ProgramState& s, int n) : P_(s.model.ParBinaer), set_(s.model.iParSet) {
+    PairGroups(const ProgramState& s, int n)
+        : P_(s.model.ParBinaer), units_(s.model.aParEinheit), set_(s.model.iParSet), nKomp_(s.mix.nKomp) {
         usable_ = set_ >= 5 && set_ <= BinaryParams::kSets && P_.UBoundKomp() >= n;
     }
     Poly Group(int g, int i, int j) const {
@@ -41,10 +42,29 @@ class PairGroups {
         return {ParBinaerWert(P_, set_, 3 * g - 2, i, j), ParBinaerWert(P_, set_, 3 * g - 1, i, j),
                 ParBinaerWert(P_, set_, 3 * g, i, j)};
     }
+    // The unit the energies of the pair i < j are held in. Only the sets of the GE mixing rule hold
+    // energies, each pair in its own unit; a unit that cannot be read leaves the numbers as kelvin.
+    int EnergyUnit(int i, int j) const {
+        if (!usable_ || (set_ != kSetGEMixWilson && set_ != kSetGEMixNRTL && set_ != kSetGEMixUNIQUAC))
+            return kEinheitK;
+        const int k = BinaerPaarIndex(nKomp_, i, j);
+        if (set_ < units_.LBound1() || set_ > units_.UBound1() || k < units_.LBound2() ||
+            k > units_.UBound2())
+            return kEinheitK;
+        return units_(set_, k);
+    }
+    bool Dimensionless(int i, int j) const { return EnergyUnit(i, j) == kEinheitDimensionslos; }
+    // Energy group g (1: u_ij, 2: u_ji) of the pair as E/R in K, whatever unit it is held in.
+    Poly Energy(int g, int i, int j) const {
+        const Poly p = Group(g, i, j);
+        const double f = KelvinFaktor(EnergyUnit(i, j));
+        return {p.A * f, p.B * f, p.C * f};
+    }
 
   private:
     const BinaryParams& P_;
-    int set_;
+    const Array2D<int16_t>& units_;
+    int set_, nKomp_;
     bool usable_ = false;
 };
 
@@ -84,8 +104,22 @@ void GEPairEnergies(ProgramState& s, int order, double t, int n, const PairGroup
     PairArray<double>& u = Pick(order, e.aBinTerm, e.aBinTermDT, e.aBinTermDT2);
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j) {
-            u(i, j) = groups.Group(1, i, j).At(order, t);
-            u(j, i) = groups.Group(2, i, j).At(order, t);
+            const bool ohne = groups.Dimensionless(i, j);
+            u(i, j) = ohne ? 0.0 : groups.Energy(1, i, j).At(order, t);
+            u(j, i) = ohne ? 0.0 : groups.Energy(2, i, j).At(order, t);
+        }
+}
+
+// A pair held dimensionless carries the model's quantity itself (Wilson Lambda, NRTL or UNIQUAC tau:
+// values 1 and 4), taken at the conversion temperature and so without a temperature function.
+void DimensionlessTaus(ProgramState& s, int order, int n, const PairGroups& groups) {
+    EosState& e = s.eos;
+    PairArray<double>& tau = Pick(order, e.aGEMixTau, e.aGEMixTauDT, e.aGEMixTauDT2);
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            if (!groups.Dimensionless(i, j)) continue;
+            tau(i, j) = order == 0 ? groups.Group(1, i, j).A : 0.0;
+            tau(j, i) = order == 0 ? groups.Group(2, i, j).A : 0.0;
         }
 }
 
@@ -112,11 +146,13 @@ void GEWilson(ProgramState& s, int order, double T, int n, const PairGroups& gro
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j) alpha(i, j) = alpha(j, i) = groups.Group(3, i, j).At(order, t);
     GEExpTaus(s, order, T, n, true);
+    DimensionlessTaus(s, order, n, groups);
 }
 
 void GEUniquac(ProgramState& s, int order, double T, int n, const PairGroups& groups) {
     GEPairEnergies(s, order, T - kTCelsius, n, groups);
     GEExpTaus(s, order, T, n, false);
+    DimensionlessTaus(s, order, n, groups);
 }
 
 void GENrtl(ProgramState& s, int order, double T, int n, const PairGroups& groups) {
@@ -139,9 +175,10 @@ void GENrtl(ProgramState& s, int order, double T, int n, const PairGroups& group
     for (int i = 1; i <= n - 1; ++i)
         for (int j = i + 1; j <= n; ++j) {
             alpha(i, j) = alpha(j, i) = groups.Group(3, i, j).At(order, t);
-            tau(i, j) = tauOf(groups.Group(1, i, j));
-            tau(j, i) = tauOf(groups.Group(2, i, j));
+            tau(i, j) = tauOf(groups.Energy(1, i, j));
+            tau(j, i) = tauOf(groups.Energy(2, i, j));
         }
+    DimensionlessTaus(s, order, n, groups);
     PairArray<double>& G = Pick(order, e.aGEMixG, e.aGEMixGDT, e.aGEMixGDT2);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {

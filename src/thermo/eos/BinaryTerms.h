@@ -7,6 +7,9 @@
 // the activity-coefficient models' parameters and the virial k(ij): they mean nothing to a cubic mixing
 // rule, so a cubic vapour-phase correction of the activity-coefficient concept mixes with zero terms
 // (k(ij) = 0) rather than with another model's numbers.
+//
+// The energies of the GE-rule sets (5, 6, 8) are used as E/R in K, converted from the unit each pair
+// records in aParEinheit; a pair held dimensionless gives the model's quantity itself (Lambda or tau).
 #pragma once
 
 #include "models/BinaerSpeicher.h"

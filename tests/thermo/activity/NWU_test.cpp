@@ -219,17 +219,27 @@ TEST(Wilson, VolumesAtTUnlessFixedVolumesAreUsable) {
     }
 }
 
-TEST(Wilson, InvalidLiquidVolumesFailTheParameterStep) {
-    ProgramState s;
-    Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
-    test::Volumen(s, 2, 0);  // no molar volume at T
-    PairArray<double> lam(2);
-    int16_t err = 0;
-    CalcWilsonLambda(s, 300, lam, err);
-    EXPECT_EQ(err, -1);
-    EXPECT_EQ(s.res.bMolVolOK, kFalse);
-    EXPECT_GT(lam(1, 2), 0);  // the pair is evaluated all the same
+// Without a liquid molar volume at T the T-dependent volume ratio fails the step; the fixed database
+// volumes do not need one.
+TEST(Wilson, InvalidLiquidVolumesFailOnlyTheStepThatUsesThem) {
+    for (Flag fest : {kFalse, kTrue}) {
+        SCOPED_TRACE(fest);
+        ProgramState s;
+        Mischung(s, 2);
+        Stoffe(s, {kEthanol, kWater});
+        s.model.bWilsonVolFest = fest;
+        test::Volumen(s, 2, 0);  // no molar volume at T
+        PairArray<double> lam(2);
+        int16_t err = 0;
+        CalcWilsonLambda(s, 300, lam, err);
+        if (fest == kFalse) {
+            EXPECT_EQ(err, -1);
+            EXPECT_EQ(s.res.bMolVolOK, kFalse);
+        } else {
+            EXPECT_EQ(err, 0);
+            EXPECT_DOUBLE_EQ(lam(1, 2), double(kWater.v) / kEthanol.v);
+        }
+    }
 }
 
 TEST(BinaryModels, DimensionlessUnit) {

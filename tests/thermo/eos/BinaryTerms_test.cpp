@@ -16,12 +16,13 @@ using test::kMethane;
 using test::kPropane;
 using test::SetParValue;
 
-// A mixture with Peng-Robinson constants and parameter set `set` active.
+// A mixture with Peng-Robinson constants and parameter set `set` active, its energies held in K.
 void MixtureWithSet(ProgramState& s, int n, int set) {
     std::vector<test::Substance> subs = {kMethane, kPropane, kButane};
     subs.resize(static_cast<size_t>(n), kPropane);
     test::SetupEos(s, subs, 5);
     s.model.iParSet = static_cast<int16_t>(set);
+    for (int k = 1; k <= s.mix.nBinaerPaare; ++k) s.model.aParEinheit(set, k) = kEinheitK;
 }
 
 TEST(ParBinaerWert, ValuesLieWhereTheStorePacksThem) {
@@ -224,6 +225,70 @@ TEST(CalcBinaryParamsA, GEModelDerivativesAgreeWithNumericalOnes) {
                 EXPECT_NEAR(d1, (up0 - dn0) / (2 * h), 1e-9 * (1 + std::fabs(d1))) << i << j;
                 EXPECT_NEAR(d2, (up1 - dn1) / (2 * h), 1e-9 * (1 + std::fabs(d2))) << i << j;
             }
+    }
+}
+
+TEST(CalcBinaryParamsA, GEEnergiesCountInTheUnitTheirPairRecords) {
+    // A ternary with the pairs held in J/mol, cal/mol and K gives the terms of the same energies all
+    // held in K (R = 8.314462618 J/(mol K) = 1.98588 cal/(mol K)); every order, every element.
+    struct Case {
+        const char* name;
+        int set, model;
+    } cases[] = {{"Wilson", 5, kGEMixWilson}, {"NRTL", 6, kGEMixNRTL}, {"UNIQUAC", 8, kGEMixUNIQUAC}};
+    // The unit of the pairs (1,2), (1,3), (2,3) and what an energy of 1 K reads in it.
+    const int unit[] = {kEinheitJMol, kEinheitCalMol, kEinheitK};
+    const double factor[] = {8.314462618, 1.98588, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState kelvin, mixed;
+        MixtureWithSet(kelvin, 3, c.set);
+        MixtureWithSet(mixed, 3, c.set);
+        int pair = 0;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = i + 1; j <= 3; ++j, ++pair) {
+                const test::GEPair k{
+                    {120.0 + 10 * pair, 0.5, 1e-3}, {-40.0 + 5 * pair, -0.2, 0}, {0.3, 1e-3, 0}};
+                test::SetGEPair(kelvin, c.set, i, j, k);
+                const double f = factor[pair];
+                test::SetGEPair(mixed, c.set, i, j,
+                                {{k.uij[0] * f, k.uij[1] * f, k.uij[2] * f},
+                                 {k.uji[0] * f, k.uji[1] * f, k.uji[2] * f},
+                                 {0.3, 1e-3, 0}});
+                mixed.model.aParEinheit(c.set, BinaerPaarIndex(3, i, j)) = static_cast<int16_t>(unit[pair]);
+            }
+        for (ProgramState* s : {&kelvin, &mixed}) {
+            CalcEOSParamsAtT(*s, 330);
+            for (int order = 0; order <= 2; ++order) CalcBinaryParamsA(*s, order, 330, 3, 6, c.model);
+        }
+        for (PairArray<double> EosState::*m :
+             {&EosState::aGEMixTau, &EosState::aGEMixTauDT, &EosState::aGEMixTauDT2, &EosState::aGEMixG})
+            for (int i = 1; i <= 3; ++i)
+                for (int j = 1; j <= 3; ++j) {
+                    const double want = (kelvin.eos.*m)(i, j);
+                    EXPECT_NEAR((mixed.eos.*m)(i, j), want, 1e-12 * (1 + std::fabs(want))) << i << j;
+                }
+    }
+}
+
+TEST(CalcBinaryParamsA, ADimensionlessPairGivesTheModelQuantityItself) {
+    // Values 1 and 4 of a pair held dimensionless are Lambda or tau at the conversion temperature: no
+    // temperature function, no volume ratio; the other coefficients mean nothing in this form.
+    const std::pair<int, int> cases[] = {{5, kGEMixWilson}, {6, kGEMixNRTL}, {8, kGEMixUNIQUAC}};
+    for (const auto& [set, model] : cases) {
+        SCOPED_TRACE(set);
+        ProgramState s;
+        MixtureWithSet(s, 2, set);
+        test::SetGEPair(s, set, 1, 2, {{0.8, 5, 1}, {1.3, -5, 1}, {0.3, 0, 0}});
+        s.model.aParEinheit(set, 1) = kEinheitDimensionslos;
+        CalcEOSParamsAtT(s, 330);
+        for (int order = 0; order <= 2; ++order) CalcBinaryParamsA(s, order, 330, 2, 5, model);
+        EXPECT_EQ(s.eos.aGEMixTau(1, 2), 0.8);
+        EXPECT_EQ(s.eos.aGEMixTau(2, 1), 1.3);
+        EXPECT_EQ(s.eos.aGEMixTauDT(1, 2), 0);
+        EXPECT_EQ(s.eos.aGEMixTauDT2(2, 1), 0);
+        if (model == kGEMixNRTL) {
+            EXPECT_DOUBLE_EQ(s.eos.aGEMixG(1, 2), std::exp(-0.3 * 0.8));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "shell/Declare.h"
@@ -83,6 +84,12 @@ double Parameter(const ProgramState& s, int v, int i, int j) {
     return P(set, v, i, j);
 }
 
+// A composition as the simulator prints it, allowing for its rounding.
+bool IstMolenbruch(float x) {
+    constexpr float kRundung = 1e-6f;
+    return x >= -kRundung && x <= 1 + kRundung;
+}
+
 // The numbers after the "$T" line, one at a time.
 class Zahlen {
   public:
@@ -108,7 +115,7 @@ class Zahlen {
     }
     bool Single(float& f) {
         double v = 0;
-        if (!Naechste(v)) return false;
+        if (!Naechste(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
         f = static_cast<float>(v);
         return true;
     }
@@ -218,7 +225,9 @@ void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& er
         erg.aBatchZeit[sk] = static_cast<float>(anteil * static_cast<double>(wert) / 100);
         for (int block = 0; block < 3; ++block)
             for (int i = 0; i < n; ++i) {
-                if (!z.Single(wert)) {
+                // A mole fraction outside 0..1 is what a decimal comma ("78,5" read as 78 and 5) leaves
+                // behind once every later number has moved on by one.
+                if (!z.Single(wert) || (block != 1 && !IstMolenbruch(wert))) {
                     iErr = -1;
                     return;
                 }

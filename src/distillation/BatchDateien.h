@@ -27,8 +27,9 @@ std::string ToBatchText(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchae
 void schreib_to_Batch(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz, float& fRestMenge);
 
 // Reads the simulator's result text: everything up to the line "$T" is skipped, then the numbers follow.
-// Sets nBatchSchritte and the results; iErr = -1 when the text ends early, has no "$T" line, or holds
-// something that is no number (what was read so far stays).
+// Sets nBatchSchritte and the results; iErr = -1 when the text ends early, has no "$T" line, holds
+// something that is no number or no single-precision number, or a distillate or still-pot composition
+// outside 0..1 (what was read so far stays).
 void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& erg, int16_t& iErr);
 
 // Reads FROM_BATCH.DAT of the program folder; a missing file is iErr = -1.

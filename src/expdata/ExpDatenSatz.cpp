@@ -114,6 +114,12 @@ void ClassifyExpData(ProgramState& s, int16_t& kind, std::vector<double>& levels
     ClassifyExpData(s.exp.aExpPunkte, s.exp.nExpPunkte, kind, levels);
 }
 
+namespace {
+bool IstMolenbruch(double x) {
+    return x >= 0 && x <= 1;
+}
+}  // namespace
+
 bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, int anzahl) {
     inhalt = Ex5Inhalt{};
     std::string text;
@@ -145,9 +151,19 @@ bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, in
             fehler = r.Fehler();
             return false;
         }
+        // A decimal comma splits a value into two fields and shifts every later one; what it leaves
+        // behind are compositions outside 0..1 or fields beyond the last point's line.
+        if (!IstMolenbruch(p.xL2) || (!IstMolenbruch(p.xV2) && p.xV2 != -1)) {
+            fehler = "mole fraction not in the valid range (0 <= x <= 1) in point " + std::to_string(i);
+            return false;
+        }
         p.T = T;
         p.p = pr;
         inhalt.punkte.push_back(p);
+    }
+    if (anzahl < 0 && !r.AmZeilenanfang()) {
+        fehler = "the number of points (" + std::to_string(n) + ") does not match the values";
+        return false;
     }
     return true;
 }

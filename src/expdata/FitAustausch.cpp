@@ -250,6 +250,9 @@ int16_t read_from_Fit(ProgramState& s, BinaryParams& arbeit, int16_t& iIteration
     if (t.size() < nWerte + 2 || !Zahl(t[pos], iter) || !RoundToInt16(iter, iter16) ||
         !Zahl(t[pos + 1], ziel) || std::fabs(ziel) > FLT_MAX)
         return -1;
+    // A decimal comma ("1,5") splits a value in two and shifts every later one: the iteration count is
+    // then no whole number, or numbers are left over after the objective value.
+    if (iter != std::trunc(iter) || t.size() > nWerte + 2) return -1;
     iIterationen = iter16;
     fZielfunktion = static_cast<float>(ziel);
     return 0;

@@ -36,9 +36,9 @@ int FitParSet(const ProgramState& s);
 
 // Reads the result file of the concept into `arbeit` (first a copy of ParBinaer): 20 (activity
 // coefficients) or 24 (equations of state) logical values of the pair (iBinKomp1, iBinKomp2), then the
-// iteration count and the objective value. Sets iParSet for the k(ij) fit. Returns 0 on success and -1
-// when the file is missing, too short or holds a value that cannot be read; `arbeit` then keeps the
-// values read so far. Shows no message.
+// iteration count (a whole number) and the objective value. Sets iParSet for the k(ij) fit. Returns 0
+// on success and -1 when the file is missing, holds fewer or more numbers or a value that cannot be
+// read; `arbeit` then keeps the values read so far. Shows no message.
 int16_t read_from_Fit(ProgramState& s, BinaryParams& arbeit, int16_t& iIterationen, float& fZielfunktion);
 
 }  // namespace mixtherm

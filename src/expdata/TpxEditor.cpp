@@ -579,6 +579,15 @@ std::string TpxEditor::CopyGridToClipboard() const {
     return text;
 }
 
+namespace {
+// An x(V) cell that stands for "not measured": the "<>" the table shows for it, or, in a set without
+// x(V), a cell the paste left empty. Read as a number either would become a measured 0.
+bool NichtGemessen(const std::string& zelle, bool ohneXV) {
+    const std::string t = Trim(zelle);
+    return t == "<>" || (ohneXV && t.empty());
+}
+}  // namespace
+
 int TpxEditor::SchreibeInZellen(const std::string& clip, int start) {
     const std::vector<std::string> zeilen = SplitPastedLines(clip);
     const int L = static_cast<int>(zeilen.size());
@@ -632,7 +641,7 @@ void TpxEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
         p.T = static_cast<float>(ValComma(z.zelle[2]));
         p.p = static_cast<float>(ValComma(z.zelle[3]));
         p.xL2 = ValComma(z.zelle[4]);
-        p.xV2 = ValComma(z.zelle[5]);
+        p.xV2 = NichtGemessen(z.zelle[5], e.bOhneXV != kFalse) ? -1 : ValComma(z.zelle[5]);
     }
     gridRow = 0;
     gridCol = 2;

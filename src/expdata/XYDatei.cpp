@@ -1,8 +1,11 @@
 #include "expdata/XYDatei.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "projects/ProjektDatei.h"
+#include "shell/Declare.h"
 #include "shell/TextFile.h"
 #include "shell/TextForms.h"
 
@@ -21,10 +24,6 @@ std::string VerzeichnisVon(const std::string& path) {
 void MerkeXYDatei(ProgramState& s, const std::string& path) {
     s.xy.sXYDatei = path;
     s.proj.sXYVerz = VerzeichnisVon(path);
-}
-
-float WertMitKomma(const std::string& text) {
-    return static_cast<float>(Val(ReplaceAll(text, ",", ".")));
 }
 
 }  // namespace
@@ -50,31 +49,105 @@ std::string XYTrennerAusZeile(const std::string& zeile) {
     return trenner;
 }
 
+namespace {
+// The separator chosen from the second line of a file text, else from its first.
+std::string TrennerAusText(const std::string& text) {
+    const std::vector<std::string> zeilen = SplitLines(text);
+    return XYTrennerAusZeile(zeilen.size() > 1 ? zeilen[1] : zeilen.empty() ? std::string() : zeilen[0]);
+}
+}  // namespace
+
 void DetectXYSeparator(const std::string& path, std::string& trenner) {
     std::string text;
     ReadTextFile(path, text);
-    const std::vector<std::string> zeilen = SplitLines(text);
-    trenner = XYTrennerAusZeile(zeilen.size() > 1 ? zeilen[1] : zeilen.empty() ? std::string() : zeilen[0]);
+    trenner = TrennerAusText(text);
 }
 
-int LiesXYText(const std::string& text, const std::string& trenner, std::string& kommentar,
-               std::vector<KurvenPunktRec>& punkte) {
+namespace {
+
+// Blanks between two digits: with "," as the separator a decimal comma leaves "0,5 1,5" as the fields
+// "0", "5 1" and "5", and the leading-number rule would read "5 1" as 51.
+bool ZiffernMitLuecke(const std::string& feld) {
+    bool zifferDavor = false, luecke = false;
+    for (char c : feld) {
+        if (c == ' ' || c == '\t') {
+            luecke = zifferDavor;
+        } else if ((c >= '0' && c <= '9') || c == '.') {
+            if (luecke) return true;
+            zifferDavor = true;
+        } else {
+            zifferDavor = luecke = false;
+        }
+    }
+    return false;
+}
+
+// The value of an x or y text: "," read as ".", the leading-number rule; false when the text holds no
+// number, the number does not fit a single-precision value or its digits are split by blanks.
+bool XYWert(const std::string& text, float& wert) {
+    const std::string t = ReplaceAll(text, ",", ".");
+    if (t.find_first_of("0123456789") == std::string::npos || ZiffernMitLuecke(t)) return false;
+    double v = 0;
+    if (!ValChecked(t, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    wert = static_cast<float>(v);
+    return true;
+}
+
+// One data line as x and y; false when it holds no separator or no valid x and y before the next one.
+bool XYZeile(std::string zeile, const std::string& trenner, float& x, float& y) {
+    if (trenner == " ") {
+        // Columns lined up with blanks: a run of blanks is one separator, and leading blanks none.
+        zeile = Trim(zeile);
+        for (size_t k = zeile.find("  "); k != std::string::npos; k = zeile.find("  ", k)) zeile.erase(k, 1);
+    }
+    const size_t erst = trenner.empty() ? std::string::npos : zeile.find(trenner);
+    if (erst == std::string::npos) return false;
+    const std::string rest = zeile.substr(erst + trenner.size());
+    return XYWert(zeile.substr(0, erst), x) && XYWert(rest.substr(0, rest.find(trenner)), y);
+}
+
+}  // namespace
+
+XYLesung LiesXYText(const std::string& text, const std::string& trenner, std::string& kommentar,
+                    std::vector<KurvenPunktRec>& punkte) {
     const std::vector<std::string> zeilen = SplitLines(text);
     if (!zeilen.empty()) kommentar = zeilen[0];
-    const int k = std::clamp(static_cast<int>(zeilen.size()) - 1, 1, kMaxXYPunkte);
-    punkte.resize(static_cast<size_t>(k + 1));
-    for (int i = 1; i <= k; ++i) {
-        const std::string zeile = i < static_cast<int>(zeilen.size()) ? zeilen[static_cast<size_t>(i)] : "";
-        KurvenPunktRec& p = punkte[static_cast<size_t>(i)];
-        const size_t erst = trenner.empty() ? std::string::npos : zeile.find(trenner);
-        // A line without the separator holds only y; its x is 0.
-        p.X = erst == std::string::npos ? 0.0f : WertMitKomma(zeile.substr(0, erst));
-        const std::string rest = erst == std::string::npos ? zeile : zeile.substr(erst + trenner.size());
-        const size_t zweit = trenner.empty() ? std::string::npos : rest.find(trenner);
-        p.Y = WertMitKomma(zweit == std::string::npos ? rest : rest.substr(0, zweit));
-        p.Z = 0;
+    XYLesung lesung;
+    punkte.assign(1, KurvenPunktRec{});
+    for (size_t i = 1; i < zeilen.size(); ++i) {
+        // A blank line holds no point and loses nothing.
+        if (zeilen[i].find_first_not_of(" \t") == std::string::npos) continue;
+        KurvenPunktRec p;
+        if (!XYZeile(zeilen[i], trenner, p.X, p.Y)) {
+            lesung.uebersprungen.push_back(static_cast<int>(i) + 1);
+        } else if (lesung.punkte == kMaxXYPunkte) {
+            ++lesung.zuViele;
+        } else {
+            p.Z = 0;
+            punkte.push_back(p);
+            ++lesung.punkte;
+        }
     }
-    return k;
+    return lesung;
+}
+
+std::string XYLeseMeldung(const XYLesung& lesung) {
+    std::string text;
+    const std::vector<int>& u = lesung.uebersprungen;
+    if (!u.empty()) {
+        text = (u.size() == 1 ? "Line " : "Lines ");
+        const size_t genannt = std::min<size_t>(u.size(), 10);
+        for (size_t k = 0; k < genannt; ++k) text += (k > 0 ? ", " : "") + std::to_string(u[k]);
+        if (u.size() > genannt) text += " and " + std::to_string(u.size() - genannt) + " more";
+        text += u.size() == 1 ? " holds no valid pair x, y and was skipped."
+                              : " hold no valid pair x, y and were skipped.";
+    }
+    if (lesung.zuViele > 0) {
+        if (!text.empty()) text += "\r\n";
+        text += "The list holds at most " + std::to_string(kMaxXYPunkte) + " points; the last " +
+                std::to_string(lesung.zuViele) + " points of the file were not loaded.";
+    }
+    return text;
 }
 
 void SaveXY(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, const std::string& kommentar,
@@ -117,16 +190,39 @@ void LadeXY(ProgramState& s, std::vector<KurvenPunktRec>& punkte, std::string& k
         cancel = kTrue;
         return;
     }
-    titel = FileNameOnly(path);
-    MerkeXYDatei(s, path);
     if (path.empty()) {
+        titel.clear();
+        MerkeXYDatei(s, path);
         cancel = kTrue;
         return;
     }
-    std::string trenner, text;
-    DetectXYSeparator(path, trenner);
-    ReadTextFile(path, text);
-    s.xy.nXYPunkte = static_cast<int16_t>(LiesXYText(text, trenner, kommentar, punkte));
+    std::string text;
+    if (!ReadTextFile(path, text)) {
+        s.ui.msg->SubError("LadeXY", "File not found:\r\n" + KuerzePfad(path, 55));
+        cancel = kTrue;
+        return;
+    }
+    std::string gelesenerKommentar;
+    std::vector<KurvenPunktRec> gelesen;
+    const XYLesung lesung = LiesXYText(text, TrennerAusText(text), gelesenerKommentar, gelesen);
+    const std::string meldung = XYLeseMeldung(lesung);
+    // A file without a point leaves the list, and the file it came from, as they are: loading it must
+    // not cost the points shown.
+    if (lesung.punkte == 0) {
+        s.ui.msg->SubError("LadeXY", "The file holds no points:\r\n" + KuerzePfad(path, 55) +
+                                         (meldung.empty() ? "" : "\r\n\r\n" + meldung));
+        cancel = kTrue;
+        return;
+    }
+    titel = FileNameOnly(path);
+    MerkeXYDatei(s, path);
+    kommentar = gelesenerKommentar;
+    punkte.resize(gelesen.size());
+    std::copy(gelesen.begin() + 1, gelesen.end(), punkte.begin() + 1);
+    s.xy.nXYPunkte = static_cast<int16_t>(lesung.punkte);
+    if (!meldung.empty())
+        s.ui.msg->Box(meldung + "\r\n" + KuerzePfad(path, 55), kTitleSubPrefix + std::string("LadeXY"),
+                      MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 }  // namespace mixtherm

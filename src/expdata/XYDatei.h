@@ -19,10 +19,23 @@ std::string XYTrennerAusZeile(const std::string& zeile);
 // Reads the file's first two lines and chooses the separator from them.
 void DetectXYSeparator(const std::string& path, std::string& trenner);
 
-// Reads the data lines of a file text into points 1..k (active), k >= 1 and at most 32767; the comment
-// receives line 1 when the text has one. Returns k.
-int LiesXYText(const std::string& text, const std::string& trenner, std::string& kommentar,
-               std::vector<KurvenPunktRec>& punkte);
+// What reading a file's data lines gave: the points taken, the file's line numbers (1-based) of the
+// lines that held no valid pair and were skipped, and the valid points beyond the list's limit.
+struct XYLesung {
+    int punkte = 0;
+    std::vector<int> uebersprungen;
+    int zuViele = 0;
+};
+
+// Reads the data lines of a file text into points 1..k (active), k at most 32767: x before the first
+// separator, y up to the next one, each by the leading-number rule with "," read as ".". Blank lines are
+// passed over; a line without the separator or without a number on either side, with a number beyond
+// single precision or with blanks between digits (a decimal comma read with "," as the separator) is
+// skipped. The comment receives line 1 when the text has one.
+XYLesung LiesXYText(const std::string& text, const std::string& trenner, std::string& kommentar,
+                    std::vector<KurvenPunktRec>& punkte);
+// The note on skipped lines and lost points for the user; empty when every line gave a point.
+std::string XYLeseMeldung(const XYLesung& lesung);
 
 // Save command: asks for a name and writes the active points; an empty list only beeps. cancel = -1
 // when the dialog was cancelled or the file could not be written (else untouched).
@@ -30,8 +43,9 @@ void SaveXY(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, const st
             Flag& cancel);
 
 // Load command: asks for a file and reads it into the list and the comment; nXYPunkte becomes the
-// number of data lines. cancel = -1 when no file was chosen (nothing changes); titel receives the
-// chosen file's name without folder.
+// number of points read, and skipped lines or points beyond the limit are named in a box. cancel = -1
+// when no file was chosen or the file cannot be read or holds no point (the list, the comment, titel
+// and the remembered file stay as they were); otherwise titel receives the file's name without folder.
 void LadeXY(ProgramState& s, std::vector<KurvenPunktRec>& punkte, std::string& kommentar, std::string& titel,
             Flag& cancel);
 

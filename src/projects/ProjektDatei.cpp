@@ -267,19 +267,31 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
         !r.Int16(p.iFormat))
         return fail();
     p.bTcrStopAus = ToFlag(tcr != 0);
-    // From here on a value that cannot be read stays 0.
+    // From here on a value that cannot be read stays 0, as older files lack these lines; a number too
+    // large for its type is no older file but a damaged one, and taking it as 0 would hide that.
+    bool ueberlauf = false;
     p.aParSetInfo.Dim(1, BinaryParams::kSets, 1, kSetInfoSpalten);
     if (p.iFormat > 0)
         for (int set = 1; set <= BinaryParams::kSets; ++set)
             for (int c = 1; c <= kSetInfoSpalten; ++c) {
                 float v = 0;
-                if (r.Single(v)) p.aParSetInfo(set, c) = v;
+                if (r.Single(v))
+                    p.aParSetInfo(set, c) = v;
+                else
+                    ueberlauf = ueberlauf || r.Ueberlauf();
             }
     p.ParBinaer.Dim(n);
     FuerParBinaer(n, [&](int set, int k, int i, int j) {
         double v = 0;
-        if (r.Zahl(v)) p.ParBinaer(set, k, i, j) = v;
+        if (r.Zahl(v))
+            p.ParBinaer(set, k, i, j) = v;
+        else
+            ueberlauf = ueberlauf || r.Ueberlauf();
     });
+    if (ueberlauf) {
+        fehler = "Overflow";
+        return ProjektLesen::Fehler;
+    }
     return ProjektLesen::Ok;
 }
 

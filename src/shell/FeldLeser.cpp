@@ -81,8 +81,7 @@ bool FeldLeser::Zahl(double& out) {
     std::string f;
     if (!Feld(f)) return false;
     if (!IstZahlText(f)) return Fail("Type mismatch");
-    out = Val(f);
-    if (!std::isfinite(out)) return Fail("Overflow");
+    if (!ValChecked(f, out)) return Fail("Overflow");
     return true;
 }
 

@@ -26,8 +26,12 @@ class FeldLeser {
     bool Single(float& out);
 
     bool AmEnde() const { return line_ >= lines_.size(); }
+    // No field of the current line has been read yet (the last field read ended its line).
+    bool AmZeilenanfang() const { return col_ == 0; }
     // The failure of the last read, as the error box shows it.
     const std::string& Fehler() const { return fehler_; }
+    // The last failed read was a number too large for its type.
+    bool Ueberlauf() const { return fehler_ == "Overflow"; }
 
   private:
     bool Fail(const std::string& text);

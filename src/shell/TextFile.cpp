@@ -1,5 +1,9 @@
 #include "shell/TextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,23 +17,50 @@ bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text) {
     return WriteFileAtomic(path, Utf8ToCp1252(utf8Text));
 }
 
+namespace {
+
+// Writes the bytes and forces them to the disk: a rename that reaches the disk before the data would
+// leave an empty file where the old one was after a power loss.
+bool SchreibeUndSichere(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            ok = false;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced does not undo the written file.
+void SichereOrdner(const std::string& path) {
+    const std::filesystem::path ordner = std::filesystem::path(path).parent_path();
+    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     const std::string tmp = path + ".tmp~";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << bytes;
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
     std::error_code ec;
+    if (!SchreibeUndSichere(tmp, bytes)) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
     std::filesystem::rename(tmp, path, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
-    return !ec;
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    SichereOrdner(path);
+    return true;
 }
 
 bool ReadTextFile(const std::string& path, std::string& utf8Text) {
@@ -37,8 +68,17 @@ bool ReadTextFile(const std::string& path, std::string& utf8Text) {
     if (!in) return false;
     std::ostringstream ss;
     ss << in.rdbuf();
-    utf8Text = Cp1252ToUtf8(ss.str());
+    utf8Text = TextAusDatei(ss.str());
     return true;
+}
+
+std::string TextAusDatei(const std::string& bytes) {
+    // Editors that save UTF-8 put a byte-order mark first; read as Windows-1252 it would become part of
+    // the first line and hide its first item.
+    static const std::string kBom = "\xEF\xBB\xBF";
+    if (bytes.compare(0, kBom.size(), kBom) != 0) return Cp1252ToUtf8(bytes);
+    const std::string rest = bytes.substr(kBom.size());
+    return IstUtf8(rest) ? rest : Cp1252ToUtf8(rest);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -6,14 +6,16 @@
 
 namespace mixtherm {
 
-// Writes the bytes to a temporary file beside `path` and renames it into place; false (and the old file
-// untouched) when that failed.
+// Writes the bytes to a temporary file beside `path`, forces it to the disk and renames it into place;
+// false (and the old file untouched) when that failed.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Writes `utf8Text` converted to Windows-1252; false when the file could not be written.
 bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text);
 // Reads a file as UTF-8; false when it cannot be opened.
 bool ReadTextFile(const std::string& path, std::string& utf8Text);
+// A file's bytes as UTF-8: Windows-1252, or UTF-8 after a byte-order mark (which is dropped).
+std::string TextAusDatei(const std::string& bytes);
 // Splits at CR LF or LF; a final line break does not add an empty line.
 std::vector<std::string> SplitLines(const std::string& text);
 // Splits pasted text at CR LF, CR or LF (clipboards differ); a final line break leaves an empty last line.

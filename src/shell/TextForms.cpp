@@ -1,5 +1,6 @@
 #include "shell/TextForms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -153,7 +154,10 @@ std::string PrintedInt(long v) {
     return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " ";
 }
 
-double Val(const std::string& text) {
+namespace {
+
+// The text of the number at the start of `text` by the rule of `Val` ("" when there is none).
+std::string LeadingNumber(const std::string& text) {
     std::string t;
     t.reserve(text.size());
     for (char c : text)
@@ -174,7 +178,7 @@ double Val(const std::string& text) {
         num += c;
         ++i;
     }
-    if (!anyDigit) return 0;
+    if (!anyDigit) return {};
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
         std::string ex = "e";
         size_t j = i + 1;
@@ -183,12 +187,53 @@ double Val(const std::string& text) {
         while (j < t.size() && t[j] >= '0' && t[j] <= '9') ex += t[j++];
         if (j > start) num += ex;
     }
+    return num;
+}
+
+// Whether a number text that lies outside the range of a double is too large (rather than too close
+// to 0): the decimal order of its first significant digit plus its exponent.
+bool TooLarge(const std::string& num) {
+    const size_t e = num.find('e');
+    const std::string mant = num.substr(0, e);
+    long order = 0;
+    const size_t dot = mant.find('.');
+    const size_t intEnd = dot == std::string::npos ? mant.size() : dot;
+    const size_t first = mant.find_first_of("123456789");
+    if (first == std::string::npos) return false;
+    order = first < intEnd ? static_cast<long>(intEnd - first) - 1 : -static_cast<long>(first - intEnd);
+    long exp10 = 0;
+    if (e != std::string::npos) {
+        size_t j = e + 1;
+        const bool negative = j < num.size() && num[j] == '-';
+        if (j < num.size() && (num[j] == '+' || num[j] == '-')) ++j;
+        for (; j < num.size(); ++j) exp10 = std::min(exp10 * 10 + (num[j] - '0'), 100000L);
+        if (negative) exp10 = -exp10;
+    }
+    return order + exp10 > 0;
+}
+
+// The value of a number text; false only when it is too large for a double (too small reads 0).
+bool NumberValue(const std::string& num, double& out) {
+    out = 0;
+    if (num.empty()) return true;
     const char* b = num.data();
     if (*b == '+') ++b;
-    double out = 0;
     const auto res = std::from_chars(b, num.data() + num.size(), out);
-    if (res.ec != std::errc()) return 0;
+    if (res.ec == std::errc()) return true;
+    out = 0;
+    return !TooLarge(num);
+}
+
+}  // namespace
+
+double Val(const std::string& text) {
+    double out = 0;
+    NumberValue(LeadingNumber(text), out);
     return out;
+}
+
+bool ValChecked(const std::string& text, double& out) {
+    return NumberValue(LeadingNumber(text), out);
 }
 
 double ValComma(const std::string& text) {
@@ -278,6 +323,22 @@ std::string Utf8ToCp1252(const std::string& in) {
         out += mapped;
     }
     return out;
+}
+
+bool IstUtf8(const std::string& bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        const size_t folge = c < 0x80                   ? 0
+                             : (c >= 0xC2 && c <= 0xDF) ? 1
+                             : (c & 0xF0) == 0xE0       ? 2
+                             : (c >= 0xF0 && c <= 0xF4) ? 3
+                                                        : 4;
+        if (folge == 4 || bytes.size() - i <= folge) return false;
+        for (size_t k = 1; k <= folge; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        i += folge + 1;
+    }
+    return true;
 }
 
 char UpperAscii(char c) {

@@ -40,6 +40,9 @@ std::string PrintedInt(long v);
 // an optional sign, digits with at most one ".", an optional exponent (E or D) are taken; reading stops
 // at the first character that does not fit; no number reads 0. "," is not a decimal separator.
 double Val(const std::string& text);
+// Val for the readers of files: false (and `out` 0) when the number is too large for a double, which
+// Val reads as 0. A number too close to 0 reads 0 and counts as read.
+bool ValChecked(const std::string& text, double& out);
 
 // Val after every "," was turned into "." (typed and pasted numbers that accept a decimal comma).
 double ValComma(const std::string& text);
@@ -53,6 +56,8 @@ bool RoundToInt32(double v, int32_t& out);
 std::string Cp1252ToUtf8(const std::string& in);
 // Characters without a Windows-1252 code become "?".
 std::string Utf8ToCp1252(const std::string& in);
+// Whether the bytes are well-formed UTF-8 (lead bytes with their continuation bytes).
+bool IstUtf8(const std::string& bytes);
 
 // The number of lines of a text joined by CR LF: the empty text counts 1, a final line break adds none.
 int16_t iZeilen(const std::string& text);

@@ -174,6 +174,12 @@ TEST_F(FromBatch, MalformedFilesFailAndKeepWhatWasRead) {
         {"no number", "$T\r\n1,2\r\n1,10,.9,.1,.5,.5,.2,.8,70,90,0,0,0\r\n2,2O,.9\r\n", 2},
         {"negative step count", "$T\r\n1,-3\r\n", 0},
         {"step count beyond 16 bits", "$T\r\n1,40000\r\n", 0},
+        {"time beyond single precision", "$T\r\n1,1\r\n1,1E39,1,0,1,1,1,0,1,1,1,1,1\r\n", 1},
+        {"temperature beyond single precision", "$T\r\n1,1\r\n1,1,1,0,1,1,1,0,-1E39,1,1,1,1\r\n", 1},
+        // Decimal commas: "0,9" is two numbers, and every later value moves on by one.
+        {"decimal commas", "$T\r\n1,1\r\n1,10,0,9,0,1,0,5,0,5,0,2,0,8,78,5,99,25,0,0,0\r\n", 1},
+        {"composition above 1", "$T\r\n1,1\r\n1,10,1.5,0,1,0,1,0,78,99,0,0,0\r\n", 1},
+        {"still-pot composition below 0", "$T\r\n1,1\r\n1,10,1,0,1,0,1,-.2,78,99,0,0,0\r\n", 1},
         {"empty", "", 0},
     };
     for (const Fall& f : faelle) {

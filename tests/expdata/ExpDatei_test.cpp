@@ -284,8 +284,14 @@ TEST_F(Ex5Test, AppendingKeepsCommentsAndClassifiesAgainstTheFirstOldPoint) {
 TEST_F(Ex5Test, BrokenFilesShowTheirFaultAndKeepTheLoadedSet) {
     ASSERT_EQ(Lade(Fixture("ETHWAT.EX5")), kTrue);
     ASSERT_TRUE(WriteTextFileAtomic(Pfad("zero.EX5"), "1, a, \"A\"\r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n0\r\n"));
-    ASSERT_TRUE(
-        WriteTextFileAtomic(Pfad("noname.EX5"), "1, a, \r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n1\r\n1,2,3,4\r\n"));
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("noname.EX5"),
+                                    "1, a, \r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n1\r\n1,2,.3,.4\r\n"));
+    const std::string kopf = "1, a, \"A\"\r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n";
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("huge.EX5"), kopf + "1\r\n1E999,2,.3,.4\r\n"));
+    // Decimal commas: every value splits in two and the later ones move on.
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("comma.EX5"), kopf + "2\r\n298,15,7,87,0,1,0,25\r\n"));
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("commax.EX5"), kopf + "1\r\n298.15,7.87,0,1,0,25\r\n"));
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("xv.EX5"), kopf + "2\r\n298,7,.1,.2\r\n298,7,.1,-.5\r\n"));
     ASSERT_TRUE(WriteTextFileAtomic(Pfad("text.EX5"),
                                     "1, a, \"A\"\r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n1\r\n1,x,3,4\r\n"));
     ASSERT_TRUE(
@@ -300,6 +306,10 @@ TEST_F(Ex5Test, BrokenFilesShowTheirFaultAndKeepTheLoadedSet) {
         {Pfad("noname.EX5"), "Invalid use of Null", kFalse},
         {Pfad("text.EX5"), "Type mismatch", kFalse},
         {Pfad("many.EX5"), "Overflow", kFalse},
+        {Pfad("huge.EX5"), "Overflow", kFalse},
+        {Pfad("comma.EX5"), "mole fraction not in the valid range (0 <= x <= 1) in point 1", kFalse},
+        {Pfad("commax.EX5"), "the number of points (1) does not match the values", kFalse},
+        {Pfad("xv.EX5"), "mole fraction not in the valid range (0 <= x <= 1) in point 2", kTrue},
         {Pfad("absent.EX5"), "File not found", kFalse},
     };
     for (const auto& c : cases) {

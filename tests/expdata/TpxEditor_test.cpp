@@ -297,6 +297,24 @@ TEST_F(TpxEditorTest, PasteOfOneZeroLineGivesOnePointAndLfOnlyTextCountsLines) {
     EXPECT_FLOAT_EQ(static_cast<float>(P(2).p), 2.f);
 }
 
+// Pasting reads every row back; an x(V) the set does not have must not come back as a measured 0.
+TEST_F(TpxEditorTest, PasteIntoASetWithoutVapourDataKeepsTheMissingMarks) {
+    e.chkNoY_Click(true);
+    Liste({{350, 100, 0.1, 0}, {360, 110, 0.3, 0}});
+    e.Grid_Click(1, 2);
+    e.cmdClipEinfuegen_Click("361\t111\r\n370\t120\t0.5\r\n");
+    ASSERT_EQ(N(), 3);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(2).T), 361.f);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(P(k).xV2, -1) << k;
+    EXPECT_DOUBLE_EQ(P(3).xL2, 0.5);
+
+    e.chkNoY_Click(false);  // a set with x(V): a pasted "<>" is still no measured value
+    e.Grid_Click(0, 5);
+    e.cmdClipEinfuegen_Click("0.25\r\n<>\r\n");
+    EXPECT_DOUBLE_EQ(P(1).xV2, 0.25);
+    EXPECT_EQ(P(2).xV2, -1);
+}
+
 TEST_F(TpxEditorTest, CtrlVChangesTheTableButNotThePoints) {
     Liste({{350, 100, 0.1, 0.2}});
     e.Grid_Click(0, 2);

@@ -63,6 +63,19 @@ TEST(KijFile, FreeFormatItemsOfOtherWriters) {
     EXPECT_EQ(r[1].kij, -0.017f);
 }
 
+// A file saved by an editor as UTF-8 starts with a byte-order mark, which once hid the first record's
+// CAS number.
+TEST(KijFile, AByteOrderMarkDoesNotHideTheFirstRecord) {
+    test::TempDir dir;
+    dir.Write("k.dat", "\xEF\xBB\xBF\"74-82-8\",\"7783-06-4\",\"Methan\xC3\xA4\"\r\n.08\r\n");
+    std::vector<KijSatz> r;
+    std::string fehler;
+    ASSERT_TRUE(LeseKijDatei((dir.path() / "k.dat").string(), r, fehler)) << fehler;
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].casA, "74-82-8");
+    EXPECT_EQ(r[0].bezeichnung, "Methanä");
+}
+
 TEST(KijFile, FaultyFilesNameTheirFault) {
     struct Fall {
         const char* inhalt;

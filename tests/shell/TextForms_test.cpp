@@ -98,6 +98,35 @@ TEST(TextForms, NumberOfAText) {
     EXPECT_DOUBLE_EQ(ValComma("1,5"), 1.5);
 }
 
+// Val reads a number beyond a double as 0, as its callers rely on; the readers of files must not.
+TEST(TextForms, CheckedNumberOfATextRefusesNumbersBeyondADouble) {
+    const struct {
+        const char* text;
+        bool ok;
+        double v;
+    } cases[] = {
+        {"1E999", false, 0},
+        {"-1E999", false, 0},
+        {"1e308", true, 1e308},
+        {"2e308x", false, 0},
+        {"1E-999", true, 0},
+        {"-1E-400", true, 0},
+        {".0001E-320", true, 0},
+        {"0.0E999", true, 0},
+        {"1000E306", false, 0},
+        {"0.001E311", true, 1e308},
+        {"abc", true, 0},
+        {"1,5", true, 1},
+        {"9E99999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = -7;
+        EXPECT_EQ(ValChecked(c.text, v), c.ok) << c.text;
+        EXPECT_DOUBLE_EQ(v, c.v) << c.text;
+        EXPECT_DOUBLE_EQ(Val(c.text), c.v) << c.text;
+    }
+}
+
 TEST(TextForms, RoundHalfToEvenInto16Bits) {
     int16_t out = 0;
     EXPECT_TRUE(RoundToInt16(2.5, out));

@@ -45,6 +45,15 @@ int16_t ProtokollSpalten(const ProgramState& s) {
     return s.calc.nProtSpalten;
 }
 
+std::string EingabeFehler(const ProgramState& s) {
+    const int kind = s.calc.iCalcTyp, vorgabe = s.calc.iFlashVorgabe, variante = s.calc.iEnthalpieVariante;
+    const bool mitT = (kind == 1 && vorgabe != 1) || kind == 2 || (kind == 3 && variante == 2);
+    const bool mitP = (kind == 1 && vorgabe != 0) || (kind == 3 && (variante == 0 || variante == 1));
+    if (mitT && !(s.calc.dCalcT > 0)) return "The temperature must be above 0 K.";
+    if (mitP && !(s.calc.dCalcP > 0)) return "The pressure must be above 0 kPa.";
+    return {};
+}
+
 bool calc_Click(ProgramState& s, int index) {
     if (index == 1) {
         s.calc.iCalcTyp = 1;
@@ -334,6 +343,10 @@ bool CalcInputController::cmdWeiter_Click() {
     const double total = SummeN0();
     if (total <= 0) {
         s_.ui.msg->Error("no composition of the mixture specified");
+        return false;
+    }
+    if (const std::string fehler = EingabeFehler(s_); !fehler.empty()) {
+        s_.ui.msg->Error(fehler);
         return false;
     }
     if (s_.res.aZFeed.size() < s_.res.aN0.size()) s_.res.aZFeed.resize(s_.res.aN0.size());

@@ -59,6 +59,10 @@ class CalcInputController {
 // the entry is refused.
 bool calc_Click(ProgramState& s, int index);
 
+// Why the conditions entered for the calculation kind cannot be calculated (a temperature or pressure
+// of 0 or less); empty when they can.
+std::string EingabeFehler(const ProgramState& s);
+
 // The column count of the result log for the calculation kind and vaporization variant; the current
 // count for any other kind.
 int16_t ProtokollSpalten(const ProgramState& s);

@@ -18,13 +18,12 @@
 
 #include "calc/frmCalcAnzeige.h"
 #include "calc/frmVCalcOut.h"
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 #include "shell/mdiNUV.h"
 
 namespace mixtherm {
-
-namespace {}  // namespace
 
 frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), c_(s) {
     setObjectName(QStringLiteral("frmCalcInput"));
@@ -56,7 +55,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         nam[k]->setToolTip(QStringLiteral(" Click = View | Edit data of the substance "));
         nam[k]->installEventFilter(this);
         txtCInput[k]->installEventFilter(this);
-        NurZahlen(txtCInput[k]);
+        NumerischesFeld(txtCInput[k]);
         grid->addWidget(labNum[k], i, 0);
         grid->addWidget(txtCInput[k], i, 1);
         grid->addWidget(nam[k], i, 2);
@@ -71,7 +70,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     lblSumN0 = Named(new QLabel(fraConcInput), QStringLiteral("lblSumN0"));
     txtSumN0 = Named(new QLineEdit(fraConcInput), QStringLiteral("txtSumN0"));
     txtSumN0->setToolTip(QStringLiteral(" type desired sum value, then <Enter> "));
-    NurZahlen(txtSumN0);
+    NumerischesFeld(txtSumN0);
     chkSumIsVariable = Named(new QCheckBox(fraConcInput), QStringLiteral("chkSumIsVariable"));
     cmdHilfeSumme =
         Named(new QPushButton(QStringLiteral("?"), fraConcInput), QStringLiteral("cmdHilfeSumme"));
@@ -152,7 +151,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     tp->addWidget(lblEta, 2, 0, 1, 2);
     tp->addWidget(txtetaV, 2, 2);
     tp->addWidget(Label1, 2, 3);
-    for (QLineEdit* e : {txtT, txtp, txtetaV}) NurZahlen(e);
+    for (QLineEdit* e : {txtT, txtp, txtetaV}) NumerischesFeld(e);
     connect(txtT, &QLineEdit::textEdited, this, [this](const QString& t) {
         c_.txtT_Change(FromQ(t));
         Zeigen();

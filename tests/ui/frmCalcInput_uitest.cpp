@@ -1,10 +1,13 @@
 // The calculation input and result windows driven through their named controls on the offscreen
 // platform: a bubble point (flash with eta(V) = 0 at T) of ethanol/water with NRTL.
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -13,43 +16,79 @@
 #include "calc/frmCalcInput.h"
 #include "calc/frmVCalcOut.h"
 #include "shell/mdiNUV.h"
+#include "support/Fakes.h"
 #include "support/RaoultMix.h"
 
 using namespace mixtherm;
+
+namespace {
+
+// A main window over ethanol/water with NRTL in a program folder of its own, its boxes recorded.
+struct Sitzung {
+    Sitzung() {
+        QLocale::setDefault(QLocale::c());
+        w = std::make_unique<mdiNUV>(*s);
+        w->MDIForm_Load(dir.path(), QString());
+        s->ui.msg = &msg;
+        w->resize(1400, 900);
+        w->show();
+        test::NrtlBinaer(*s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
+        s->mix.aStoff[1].Name = "Ethanol";
+        s->mix.aStoff[2].Name = "Water";
+        s->mix.aMolMasse[1] = test::kEthanol.M;
+        s->mix.aMolMasse[2] = test::kWater.M;
+        s->lage.bDampfdruckOK = kTrue;
+        w->activateWindow();
+        ok = QTest::qWaitForWindowActive(w.get());
+    }
+    ~Sitzung() { w.reset(); }  // the window hands the state back its own services first
+
+    // The flash input window with T and eta(V) given in kelvin.
+    frmCalcInput* Flash() {
+        qobject_cast<QAction*>(w->Control(QStringLiteral("calc_1")))->trigger();
+        auto* in = qobject_cast<frmCalcInput*>(w->Form(QStringLiteral("frmCalcInput")));
+        if (!in) return nullptr;
+        in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"))->click();
+        in->findChild<QRadioButton*>(QStringLiteral("optTUnit_0"))->click();
+        return in;
+    }
+    frmVCalcOut* Out() const { return qobject_cast<frmVCalcOut*>(w->Form(QStringLiteral("frmVCalcOut"))); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ProgramState> s = std::make_unique<ProgramState>();
+    std::unique_ptr<mdiNUV> w;
+    test::RecordingMessages msg;
+    bool ok = false;  // the main window is active: keys reach the focus and the window's shortcuts
+};
+
+QLineEdit* Box(QWidget* f, const char* name) {
+    return f->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void Type(QWidget* f, const char* name, const char* text) {
+    QLineEdit* e = Box(f, name);
+    QVERIFY(e && e->isVisible());
+    e->selectAll();
+    QTest::keyClicks(e, QLatin1String(text));
+}
+
+}  // namespace
 
 class CalcWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void bubblePointOfAnNrtlBinary() {
-        QTemporaryDir dir;
-        ProgramState s;
-        mdiNUV w(s);
-        w.MDIForm_Load(dir.path(), QString());
-        w.resize(1400, 900);
-        w.show();
-        test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
-        s.mix.aStoff[1].Name = "Ethanol";
-        s.mix.aStoff[2].Name = "Water";
-        s.mix.aMolMasse[1] = test::kEthanol.M;
-        s.mix.aMolMasse[2] = test::kWater.M;
-        s.lage.bDampfdruckOK = kTrue;
-
-        qobject_cast<QAction*>(w.Control(QStringLiteral("calc_1")))->trigger();
-        auto* in = qobject_cast<frmCalcInput*>(w.Form(QStringLiteral("frmCalcInput")));
+        Sitzung t;
+        ProgramState& s = *t.s;
+        mdiNUV& w = *t.w;
+        QTemporaryDir& dir = t.dir;
+        frmCalcInput* in = t.Flash();
         QVERIFY(in);
         QCOMPARE(in->windowTitle(), QStringLiteral("Preparation: Flash calculation"));
-        in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"))->click();
-        in->findChild<QRadioButton*>(QStringLiteral("optTUnit_0"))->click();
-        auto type = [in](const char* name, const char* text) {
-            auto* e = in->findChild<QLineEdit*>(QLatin1String(name));
-            QVERIFY(e && e->isVisible());
-            e->selectAll();
-            QTest::keyClicks(e, QLatin1String(text));
-        };
-        type("txtCInput_1", "0.3");
-        type("txtCInput_2", "0.7");
-        type("txtT", "350");
-        type("txtetaV", "0");
+        Type(in, "txtCInput_1", "0.3");
+        Type(in, "txtCInput_2", "0.7");
+        Type(in, "txtT", "350");
+        Type(in, "txtetaV", "0");
         QCOMPARE(in->findChild<QLineEdit*>(QStringLiteral("txtSumN0"))->text(), QStringLiteral(" 1"));
         QVERIFY(!in->findChild<QLineEdit*>(QStringLiteral("txtp"))->isVisible());
         in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
@@ -90,6 +129,38 @@ class CalcWindowTest : public QObject {
         in->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         QTRY_VERIFY(!w.Form(QStringLiteral("frmVCalcOut")));
         QTRY_VERIFY(!w.Form(QStringLiteral("frmCalcInput")));
+    }
+
+    // A paste goes through the filter of typing: the box shows what it stores.
+    void pasteGoesThroughTheNumberFilter() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        QLineEdit* n1 = Box(in, "txtCInput_1");
+        n1->setFocus();
+        n1->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("0,5"));
+        QTest::keyClick(n1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(n1->text(), QStringLiteral("0.5"));
+        QCOMPARE(t.s->res.aN0[1], 0.5f);
+
+        // The context menu's paste: refused characters are left out as they are when typed.
+        QLineEdit* T = Box(in, "txtT");
+        T->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 3a1,25 K"));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), T->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(T, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("&Paste"))) paste = a;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(T->text(), QStringLiteral("31.25"));
+        QCOMPARE(t.s->calc.dCalcT, 31.25);
     }
 };
 

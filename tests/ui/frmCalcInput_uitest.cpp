@@ -18,6 +18,7 @@
 #include "shell/mdiNUV.h"
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
+#include "thermo/core/Flash.h"
 
 using namespace mixtherm;
 
@@ -129,6 +130,32 @@ class CalcWindowTest : public QObject {
         in->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         QTRY_VERIFY(!w.Form(QStringLiteral("frmVCalcOut")));
         QTRY_VERIFY(!w.Form(QStringLiteral("frmCalcInput")));
+    }
+
+    // "Calculation" pressed again while the result window is open shows the result of the new input.
+    void calculationAgainShowsTheNewResult() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        Type(in, "txtCInput_1", "0.3");
+        Type(in, "txtCInput_2", "0.7");
+        Type(in, "txtT", "350");
+        Type(in, "txtetaV", "0");
+        in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+        frmVCalcOut* out = t.Out();
+        QVERIFY(out);
+        auto p = [out] { return Box(out, "txtp_res")->text().toDouble(); };
+        QTRY_VERIFY(qAbs(p() - 85.3173066) < 1e-3);  // tools/reference/calc_results.py
+
+        // Back in the input window (a click there makes it the active one): another temperature.
+        t.w->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(in->parentWidget()));
+        Type(in, "txtT", "360");
+        in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+        QCOMPARE(t.w->MdiArea()->activeSubWindow(), out->parentWidget());
+        const double expected = CalcFlashPressure(*t.s, 360, 0, t.s->res.aZFeed);
+        QVERIFY(expected > 100);
+        QTRY_VERIFY(qAbs(p() - expected) < 1e-3 * expected);
     }
 
     // A paste goes through the filter of typing: the box shows what it stores.

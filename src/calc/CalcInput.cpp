@@ -45,6 +45,11 @@ int16_t ProtokollSpalten(const ProgramState& s) {
     return s.calc.nProtSpalten;
 }
 
+int RechenHilfeThema(const ProgramState& s) {
+    const int kind = s.calc.iCalcTyp;
+    return kind == 1 ? 17000 : kind == 2 ? 17500 : 34701;
+}
+
 std::string EingabeFehler(const ProgramState& s) {
     const int kind = s.calc.iCalcTyp, vorgabe = s.calc.iFlashVorgabe, variante = s.calc.iEnthalpieVariante;
     const bool mitT = (kind == 1 && vorgabe != 1) || kind == 2 || (kind == 3 && variante == 2);
@@ -361,6 +366,11 @@ bool CalcInputController::cmdWeiter_Click() {
 
 void CalcInputController::cmdCancel_Click() {
     s_.ui.shell->UnloadForm("frmVCalcOut");
+}
+
+void CalcInputController::F1_Hilfe() {
+    constexpr int kBatchHilfe = 40082;  // the batch distillation window's topic
+    s_.ui.shell->ShowHelp(s_.dist.bBatchModus != kFalse ? kBatchHilfe : RechenHilfeThema(s_));
 }
 
 void CalcInputController::nam_Click(int i) {

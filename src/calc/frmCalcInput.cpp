@@ -183,11 +183,23 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? frame : this)->close();
     });
-    auto* esc = new QAction(this);
-    esc->setShortcut(Qt::Key_Escape);
-    esc->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(esc);
-    connect(esc, &QAction::triggered, cmdCancel, &QPushButton::click);
+    // Keys of the whole window, ahead of the control that has the focus: Up and Down move through the
+    // controls (also out of an option group), F1 opens the help.
+    auto taste = [this](QKeySequence key) {
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    connect(taste(Qt::Key_Escape), &QAction::triggered, cmdCancel, &QPushButton::click);
+    connect(taste(Qt::Key_Up), &QAction::triggered, this, [this] { focusNextPrevChild(false); });
+    connect(taste(Qt::Key_Down), &QAction::triggered, this, [this] { focusNextPrevChild(true); });
+    f1_ = taste(Qt::Key_F1);
+    connect(f1_, &QAction::triggered, this, [this] { c_.F1_Hilfe(); });
+    lblHelp->setCursor(Qt::PointingHandCursor);
+    lblHelp->installEventFilter(this);
+    for (QLineEdit* e : {txtSumN0, txtT, txtp, txtetaV}) e->installEventFilter(this);
 
     c_.Form_Load();
     Zeigen();
@@ -201,6 +213,15 @@ void frmCalcInput::Zeigen() {
 }
 
 bool frmCalcInput::eventFilter(QObject* o, QEvent* e) {
+    if (o == lblHelp && e->type() == QEvent::MouseButtonRelease) {
+        // The label is only a reminder of the key: a click does what F1 does.
+        f1_->trigger();
+        return true;
+    }
+    // Typing into a number box replaces its whole value.
+    if (e->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(o); box && !box->isReadOnly())
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
     for (int i = 1; i <= 10; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (o == nam[k] &&

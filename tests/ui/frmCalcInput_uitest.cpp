@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "calc/frmCalcInput.h"
@@ -188,6 +190,48 @@ class CalcWindowTest : public QObject {
         menu->close();
         QCOMPARE(T->text(), QStringLiteral("31.25"));
         QCOMPARE(t.s->calc.dCalcT, 31.25);
+    }
+
+    // Number boxes take only the keys of a number; Up and Down move the focus; F1 opens the help.
+    void keysOfTheInputWindow() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        QDir(t.dir.path()).mkdir(QStringLiteral("help"));
+        QFile page(QDir(t.dir.path()).filePath(QStringLiteral("help/17000.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Flash</title></head><body>Flash</body></html>");
+        page.close();
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        Type(in, "txtT", "3x5,5 K");
+        QCOMPARE(Box(in, "txtT")->text(), QStringLiteral("35.5"));
+        QCOMPARE(t.s->calc.dCalcT, 35.5);
+        Type(in, "txtetaV", "a0,5");
+        QCOMPARE(Box(in, "txtetaV")->text(), QStringLiteral("0.5"));
+
+        QLineEdit* T = Box(in, "txtT");
+        T->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), T);
+        QTest::keyClick(T, Qt::Key_Down);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next && next != T && in->isAncestorOf(next));
+        QTest::keyClick(next, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), T);
+        // An option button gives the focus on rather than choosing its neighbour.
+        auto* opt = in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"));
+        opt->setFocus();
+        QTest::keyClick(opt, Qt::Key_Down);
+        QVERIFY(!opt->hasFocus());
+        QVERIFY(opt->isChecked());
+        QCOMPARE(t.s->calc.iFlashVorgabe, int16_t(0));
+
+        auto helpPages = [&t] { return t.w->findChildren<QTextBrowser*>(QStringLiteral("HelpWindow")); };
+        QTest::keyClick(T, Qt::Key_F1);
+        QCOMPARE(helpPages().size(), 1);
+        QCOMPARE(helpPages()[0]->source().fileName(), QStringLiteral("17000.html"));
+        QTest::mouseClick(in->findChild<QLabel*>(QStringLiteral("lblHelp")), Qt::LeftButton);
+        QCOMPARE(helpPages().size(), 2);
+        QVERIFY(t.msg.boxes.empty());
     }
 };
 

@@ -10,7 +10,7 @@
 
 namespace mixtherm {
 
-void CalcOutController::AktKoeff() {
+bool CalcOutController::AktKoeff() {
     const int n = s_.mix.nKomp;
     const double T = s_.calc.dCalcT;
     v_.caption = "Results Activity Coefficients";
@@ -22,7 +22,7 @@ void CalcOutController::AktKoeff() {
         CalcPureProperties(s_, T, err, dev);
         if (err != 0) {
             s_.ui.msg->Error("when calculating pure-substance dates an error occured");
-            return;
+            return false;
         }
     } else {
         // Without a vapour-pressure equation for every component there is no basis for p0 and alpha:
@@ -36,7 +36,7 @@ void CalcOutController::AktKoeff() {
     if (s_.lage.bDampfdruckOK != kFalse) {
         if (nenner == 0) {
             Laufzeitfehler("Division by zero");
-            return;
+            return false;
         }
         alpha = static_cast<float>(p0[1] * g[1] / nenner);
         v_.text["txtAlpha12"] = GenSingle(alpha);
@@ -62,7 +62,7 @@ void CalcOutController::AktKoeff() {
     }
     if (!std::isfinite(ge) || !std::isfinite(gm)) {
         Laufzeitfehler("Invalid procedure call or argument");
-        return;
+        return false;
     }
     v_.text["txt_GE"] = GenSingle(ge);
     v_.text["txt_GM"] = GenSingle(gm);
@@ -86,6 +86,7 @@ void CalcOutController::AktKoeff() {
     v_.text["fraAktKoeff"] = "Activity coefficients, T/K = " + GenSingle(static_cast<float>(T));
     if (IsMixingGap_T(s_, T) != kFalse)
         v_.text["lblMLwarn"] = "For homogenious systems only!\ntest if there is a mixing gap";
+    return true;
 }
 
 }  // namespace mixtherm

@@ -45,6 +45,20 @@ int16_t ProtokollSpalten(const ProgramState& s) {
     return s.calc.nProtSpalten;
 }
 
+int RechenHilfeThema(const ProgramState& s) {
+    const int kind = s.calc.iCalcTyp;
+    return kind == 1 ? 17000 : kind == 2 ? 17500 : 34701;
+}
+
+std::string EingabeFehler(const ProgramState& s) {
+    const int kind = s.calc.iCalcTyp, vorgabe = s.calc.iFlashVorgabe, variante = s.calc.iEnthalpieVariante;
+    const bool mitT = (kind == 1 && vorgabe != 1) || kind == 2 || (kind == 3 && variante == 2);
+    const bool mitP = (kind == 1 && vorgabe != 0) || (kind == 3 && (variante == 0 || variante == 1));
+    if (mitT && !(s.calc.dCalcT > 0)) return "The temperature must be above 0 K.";
+    if (mitP && !(s.calc.dCalcP > 0)) return "The pressure must be above 0 kPa.";
+    return {};
+}
+
 bool calc_Click(ProgramState& s, int index) {
     if (index == 1) {
         s.calc.iCalcTyp = 1;
@@ -336,6 +350,10 @@ bool CalcInputController::cmdWeiter_Click() {
         s_.ui.msg->Error("no composition of the mixture specified");
         return false;
     }
+    if (const std::string fehler = EingabeFehler(s_); !fehler.empty()) {
+        s_.ui.msg->Error(fehler);
+        return false;
+    }
     if (s_.res.aZFeed.size() < s_.res.aN0.size()) s_.res.aZFeed.resize(s_.res.aN0.size());
     for (int i = 1; i <= N(); ++i)
         s_.res.aZFeed[static_cast<size_t>(i)] = s_.res.aN0[static_cast<size_t>(i)] / total;
@@ -348,6 +366,11 @@ bool CalcInputController::cmdWeiter_Click() {
 
 void CalcInputController::cmdCancel_Click() {
     s_.ui.shell->UnloadForm("frmVCalcOut");
+}
+
+void CalcInputController::F1_Hilfe() {
+    constexpr int kBatchHilfe = 40082;  // the batch distillation window's topic
+    s_.ui.shell->ShowHelp(s_.dist.bBatchModus != kFalse ? kBatchHilfe : RechenHilfeThema(s_));
 }
 
 void CalcInputController::nam_Click(int i) {

@@ -33,6 +33,8 @@ class CalcInputController {
     void cmdCancel_Click();
     // A click on a component's name opens the substance data editor on it.
     void nam_Click(int i);
+    // F1: the help of the calculation kind, or of the batch distillation in still-pot mode.
+    void F1_Hilfe();
 
     // Σ n(i,0) in kmol, summed in double precision.
     double SummeN0() const;
@@ -58,6 +60,13 @@ class CalcInputController {
 // sets iCalcTyp, closes the distillation and calculation windows and shows the input window; false when
 // the entry is refused.
 bool calc_Click(ProgramState& s, int index);
+
+// The help topic of the calculation kind iCalcTyp: flash, activity coefficients, enthalpy of vaporization.
+int RechenHilfeThema(const ProgramState& s);
+
+// Why the conditions entered for the calculation kind cannot be calculated (a temperature or pressure
+// of 0 or less); empty when they can.
+std::string EingabeFehler(const ProgramState& s);
 
 // The column count of the result log for the calculation kind and vaporization variant; the current
 // count for any other kind.

@@ -1,5 +1,6 @@
 #include "calc/CalcOut.h"
 
+#include "calc/CalcInput.h"
 #include "calc/ErgebnisProtokoll.h"
 #include "models/ModellEinstellungen.h"
 
@@ -48,17 +49,24 @@ void CalcOutController::Form_Activate() {
     // The display follows at most ten components; a state with fewer slots than components is not
     // calculated rather than read past its arrays.
     const size_t need = static_cast<size_t>(s_.mix.nKomp) + 1;
+    bool ok = false;
     if (s_.mix.nKomp < 1 || s_.mix.nKomp > 10 || s_.res.aN0.size() < need || s_.res.aZFeed.size() < need ||
         s_.mix.aMolMasse.size() < need) {
         Laufzeitfehler("no mixture loaded");
-        return;
+    } else if (const std::string fehler = EingabeFehler(s_); !fehler.empty()) {
+        // Conditions changed in the input window since its Calculation: nothing to calculate, and the
+        // hidden frames show no result of other conditions.
+        v_.text["lblMLwarn"] = fehler;
+    } else if (kind == 1) {
+        ok = Flash();
+    } else if (kind == 2) {
+        ok = AktKoeff();
+    } else if (kind == 3) {
+        ok = Enthalpie();
     }
-    if (kind == 1)
-        Flash();
-    else if (kind == 2)
-        AktKoeff();
-    else if (kind == 3)
-        Enthalpie();
+    // A calculation that stopped leaves no row, so "Record results" cannot take an earlier one.
+    if (!ok) s_.calc.aProtZeile.clear();
+    v_.enabled["cmdProtokoll"] = ok;
 }
 
 void CalcOutController::cmdProtokoll_Click() {

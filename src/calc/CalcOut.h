@@ -46,13 +46,14 @@ class CalcOutController {
     float FlashEta() const { return fFlashEta_; }
 
   private:
-    void Flash();
+    // Each branch is true when it finished its calculation and filled the result row.
+    bool Flash();
     bool FlashRechnen(double& T, double& p);
     void FlashFehler(const std::string& field);
     void FlashDichten(double T, double p, float mL, float mV);
-    void AktKoeff();
-    void Enthalpie();
-    void EnthalpieIntensiv();
+    bool AktKoeff();
+    bool Enthalpie();
+    bool EnthalpieIntensiv();
     void EnthalpieListe(const char* wording);
     void Laufzeitfehler(const std::string& text);
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int16_t kMaxProtZeilen = 32767;
 
 std::string Zwei(int v) {
-    char b[8];
+    char b[16];
     std::snprintf(b, sizeof b, "%02d", v);
     return b;
 }
@@ -150,32 +150,67 @@ std::string ProtokollZahl(float v, const ProgramState& s) {
     return t;
 }
 
+std::string CsvFeld(const std::string& text, const std::string& sep) {
+    const bool quote = (!sep.empty() && text.find(sep) != std::string::npos) ||
+                       text.find_first_of("\"\r\n") != std::string::npos;
+    return quote ? "\"" + ReplaceAll(text, "\"", "\"\"") + "\"" : text;
+}
+
+std::vector<std::string> CsvFelder(const std::string& line, const std::string& sep) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t k = 0; k < line.size(); ++k) {
+        const char c = line[k];
+        if (quoted) {
+            if (c != '"') {
+                fields.back() += c;
+            } else if (k + 1 < line.size() && line[k + 1] == '"') {
+                fields.back() += '"';
+                ++k;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"' && fields.back().empty()) {
+            quoted = true;
+        } else if (!sep.empty() && line.compare(k, sep.size(), sep) == 0) {
+            fields.emplace_back();
+            k += sep.size() - 1;
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
 std::string ProtokollText(const ProgramState& s, const std::tm& now) {
     const std::string& sep = s.opt.sProtTrenner;
     const std::string crlf = "\r\n";
     const Layout l = LayoutFuer(s);
-    std::string out = "mixtherm - record from " + Zwei(now.tm_mon + 1) + "-" + Zwei(now.tm_mday) + "-" +
-                      std::to_string(now.tm_year + 1900) + ", " + Zwei(now.tm_hour) + ":" + Zwei(now.tm_min) +
-                      ":" + Zwei(now.tm_sec) + crlf + crlf;
-    for (const char* line : l.legende) out += std::string(line) + crlf;
+    // A decimal comma with "," as separator, or a text holding the separator, stays one cell.
+    auto feld = [&sep](const std::string& text) { return CsvFeld(text, sep); };
+    std::string out = feld("mixtherm - record from " + Zwei(now.tm_mon + 1) + "-" + Zwei(now.tm_mday) + "-" +
+                           std::to_string(now.tm_year + 1900) + ", " + Zwei(now.tm_hour) + ":" +
+                           Zwei(now.tm_min) + ":" + Zwei(now.tm_sec)) +
+                      crlf + crlf;
+    for (const char* line : l.legende) out += feld(line) + crlf;
     out += crlf;
     if (l.kopfFest)
         out += " No.;Substance; Mol. Mass" + crlf;
     else
         out += "No." + sep + "Substance" + (l.kopfMitMolmasse ? sep + "Mol. Mass" : "") + crlf;
     for (int i = 1; i <= s.mix.nKomp; ++i) {
-        out += std::to_string(i) + sep + Name(s, i);
-        if (l.kopfMitMolmasse) out += sep + ProtokollZahl(MolMasse(s, i), s);
+        out += feld(std::to_string(i)) + sep + feld(Name(s, i));
+        if (l.kopfMitMolmasse) out += sep + feld(ProtokollZahl(MolMasse(s, i), s));
         out += crlf;
     }
     out += crlf;
-    for (const std::string& token : ProtokollSpaltenKoepfe(s)) out += token + sep;
+    for (const std::string& token : ProtokollSpaltenKoepfe(s)) out += feld(token) + sep;
     out += crlf;
     const Array2D<float>& m = s.dist.aProtMatrix;
     const int lastColumn = std::min<int>(s.calc.nProtSpalten, m.UBound1());
     const int lastRow = std::min<int>(s.calc.nProtZeilen, m.UBound2());
     for (int r = 1; r <= lastRow; ++r) {
-        for (int c = 0; c <= lastColumn; ++c) out += ProtokollZahl(m(c, r), s) + sep;
+        for (int c = 0; c <= lastColumn; ++c) out += feld(ProtokollZahl(m(c, r), s)) + sep;
         out += crlf;
     }
     return out;
@@ -232,9 +267,18 @@ bool ProtokollAbschliessen(ProgramState& s, std::string& clipboardText) {
     LoescheLeereProtokollDatei(s);
     std::string text;
     if (ReadTextFile(ResolveAppFile(s, s.calc.sProtDatei), text)) {
-        for (const std::string& line : SplitLines(text)) clipboardText += line + "\r\n";
+        // The spreadsheet takes the clipboard as TAB-separated cells: the file's fields, each one cell.
         const std::string sep = s.opt.sProtTrenner.empty() ? std::string(";") : s.opt.sProtTrenner;
-        clipboardText = ReplaceAll(clipboardText, sep, "\t");
+        for (const std::string& line : SplitLines(text)) {
+            if (sep == "\t") {
+                clipboardText += line + "\r\n";
+                continue;
+            }
+            const std::vector<std::string> fields = CsvFelder(line, sep);
+            for (size_t k = 0; k < fields.size(); ++k)
+                clipboardText += (k ? "\t" : "") + CsvFeld(fields[k], "\t");
+            clipboardText += "\r\n";
+        }
     }
     s.calc.sProtDatei = NeuerProtokollDateiname(s);
     s.calc.bProtOffen = kFalse;

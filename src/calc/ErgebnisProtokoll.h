@@ -24,6 +24,12 @@ std::vector<std::string> ProtokollSpaltenKoepfe(const ProgramState& s);
 // the locale's decimal separator (bDezimalKomma), no leading blank.
 std::string ProtokollZahl(float v, const ProgramState& s);
 
+// One field of the log: a text holding the separator, a double quote or a line break is put in double
+// quotes with its quotes doubled, so that a spreadsheet reads it back as one cell.
+std::string CsvFeld(const std::string& text, const std::string& sep);
+// The fields of one line of the log, quotes taken off (the reverse of CsvFeld).
+std::vector<std::string> CsvFelder(const std::string& line, const std::string& sep);
+
 // The whole file text (UTF-8, CR LF) as written at the time `now`.
 std::string ProtokollText(const ProgramState& s, const std::tm& now);
 
@@ -42,7 +48,7 @@ void NeuesProtokollLayout(ProgramState& s);
 bool ProtokollZeileAufnehmen(ProgramState& s);
 
 // "Close file / new file / copy record on clipboard": writes the pending rows, reads the file back for
-// the clipboard (separator turned into TAB), chooses a new file name and empties the buffer. Returns
+// the clipboard (its fields joined by TAB), chooses a new file name and empties the buffer. Returns
 // false when there were no rows or the writing failed; a failed writing keeps rows, flag and name, so
 // nothing is lost, and says so in an error box.
 bool ProtokollAbschliessen(ProgramState& s, std::string& clipboardText);

@@ -101,7 +101,7 @@ bool CalcOutController::FlashRechnen(double& T, double& p) {
     }
 }
 
-void CalcOutController::Flash() {
+bool CalcOutController::Flash() {
     const int n = s_.mix.nKomp;
     const bool phiPhi = s_.model.bPhiPhiKonzept != kFalse;
     v_.caption = std::string("Results \"Flash\"") +
@@ -133,7 +133,7 @@ void CalcOutController::Flash() {
     v_.visible["cmbP0"] = v_.visible["cmbDensity"] = vorgabe != 1;
 
     double T = 0, p = 0;
-    if (!FlashRechnen(T, p)) return;
+    if (!FlashRechnen(T, p)) return false;
     // The gap test evaluates the model at compositions of its own: the row takes the flash's gammas.
     const std::vector<double> gamma = s_.res.aGamma;
     if (IsMixingGap_T(s_, T) != kFalse)
@@ -194,6 +194,7 @@ void CalcOutController::Flash() {
     bDichteDatenbank_ = n >= 2 && s_.mix.aRhoLPar[1].TLo > 0.1 && s_.mix.aRhoLPar[2].TLo > 0.1;
     v_.enabled["optReinstoffDichte_1"] = bDichteDatenbank_;
     optReinstoffDichte_Click(iDichteWahl_ == 1 ? 1 : 0);
+    return true;
 }
 
 void CalcOutController::FlashDichten(double T, double p, float mL, float mV) {

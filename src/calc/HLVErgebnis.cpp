@@ -23,16 +23,17 @@ float Gerundet1(double v) {
 
 }  // namespace
 
-void CalcOutController::EnthalpieIntensiv() {
+bool CalcOutController::EnthalpieIntensiv() {
     if (s_.calc.iHLVEinheit == 1) {
         if (fMMittel_ == 0) {
             Laufzeitfehler("Division by zero");
-            return;
+            return false;
         }
         v_.text["txtHLVmolar"] = Ganz(dHLVMolar_ / fMMittel_);
     } else {
         v_.text["txtHLVmolar"] = Ganz(dHLVMolar_);
     }
+    return true;
 }
 
 void CalcOutController::EnthalpieListe(const char* wording) {
@@ -53,7 +54,7 @@ void CalcOutController::EnthalpieListe(const char* wording) {
     }
 }
 
-void CalcOutController::Enthalpie() {
+bool CalcOutController::Enthalpie() {
     const int n = s_.mix.nKomp;
     const int variante = s_.calc.iEnthalpieVariante;
     const double p = s_.calc.dCalcP, T = s_.calc.dCalcT;
@@ -91,7 +92,7 @@ void CalcOutController::Enthalpie() {
                 s_.ui.msg->Error("for component " + std::to_string(i) +
                                  " the boiling temperature is T > T(cr)" + std::to_string(i) +
                                  ")\r\nChoose a smaller pressure.");
-                return;
+                return false;
             }
         }
         for (int i = 1; i <= n; ++i)
@@ -131,7 +132,7 @@ void CalcOutController::Enthalpie() {
         }
     }
     v_.text["txtHLVextensiv"] = extensiv ? GenSingle(std::floor(ext)) : "";
-    EnthalpieIntensiv();
+    if (!EnthalpieIntensiv()) return false;
     const float shown = static_cast<float>(Val(v_.text["txtHLVmolar"]));
     if (variante == 0) {
         row[1] = s_.model.iGEModell;
@@ -157,6 +158,7 @@ void CalcOutController::Enthalpie() {
         }
     }
     EnthalpieListe("mol. enthalpies of vaporization at ");
+    return true;
 }
 
 void CalcOutController::optEinheit_Click(int i) {

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -28,27 +27,6 @@ void SetzeFarben(QWidget* w, const FormAnzeige& v, const std::string& name) {
     if (f != v.foreColor.end()) css << QStringLiteral("color: %1;").arg(FarbeAusBGR(f->second).name());
     w->setStyleSheet(css.join(QLatin1Char(' ')));
 }
-
-class ZahlenFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste)) return false;
-        const QString t = k->text();
-        if (t.size() != 1) return false;  // arrows, Delete and other keys without text
-        int code = t.at(0).unicode();
-        if (IsNumericKey(code) == kFalse) return true;
-        if (t.at(0) == QLatin1Char(',')) {
-            static_cast<QLineEdit*>(o)->insert(QStringLiteral("."));
-            return true;
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -113,10 +91,6 @@ QLineEdit* AnzeigeFeld(QWidget* parent, const QString& name) {
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::ClickFocus);
     return e;
-}
-
-void NurZahlen(QLineEdit* box) {
-    box->installEventFilter(new ZahlenFilter(box));
 }
 
 }  // namespace mixtherm

@@ -15,7 +15,4 @@ void ZeigeAnzeige(QWidget* form, const FormAnzeige& v);
 // A locked display box of the result windows.
 QLineEdit* AnzeigeFeld(QWidget* parent, const QString& name);
 
-// Lets only the keys of a number box pass (digits, E, e, -, ".", "," as "."), Ctrl+C and Ctrl+V.
-void NurZahlen(QLineEdit* box);
-
 }  // namespace mixtherm

@@ -18,13 +18,12 @@
 
 #include "calc/frmCalcAnzeige.h"
 #include "calc/frmVCalcOut.h"
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 #include "shell/mdiNUV.h"
 
 namespace mixtherm {
-
-namespace {}  // namespace
 
 frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), c_(s) {
     setObjectName(QStringLiteral("frmCalcInput"));
@@ -56,7 +55,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         nam[k]->setToolTip(QStringLiteral(" Click = View | Edit data of the substance "));
         nam[k]->installEventFilter(this);
         txtCInput[k]->installEventFilter(this);
-        NurZahlen(txtCInput[k]);
+        NumerischesFeld(txtCInput[k]);
         grid->addWidget(labNum[k], i, 0);
         grid->addWidget(txtCInput[k], i, 1);
         grid->addWidget(nam[k], i, 2);
@@ -71,7 +70,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     lblSumN0 = Named(new QLabel(fraConcInput), QStringLiteral("lblSumN0"));
     txtSumN0 = Named(new QLineEdit(fraConcInput), QStringLiteral("txtSumN0"));
     txtSumN0->setToolTip(QStringLiteral(" type desired sum value, then <Enter> "));
-    NurZahlen(txtSumN0);
+    NumerischesFeld(txtSumN0);
     chkSumIsVariable = Named(new QCheckBox(fraConcInput), QStringLiteral("chkSumIsVariable"));
     cmdHilfeSumme =
         Named(new QPushButton(QStringLiteral("?"), fraConcInput), QStringLiteral("cmdHilfeSumme"));
@@ -152,7 +151,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     tp->addWidget(lblEta, 2, 0, 1, 2);
     tp->addWidget(txtetaV, 2, 2);
     tp->addWidget(Label1, 2, 3);
-    for (QLineEdit* e : {txtT, txtp, txtetaV}) NurZahlen(e);
+    for (QLineEdit* e : {txtT, txtp, txtetaV}) NumerischesFeld(e);
     connect(txtT, &QLineEdit::textEdited, this, [this](const QString& t) {
         c_.txtT_Change(FromQ(t));
         Zeigen();
@@ -184,11 +183,23 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? frame : this)->close();
     });
-    auto* esc = new QAction(this);
-    esc->setShortcut(Qt::Key_Escape);
-    esc->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(esc);
-    connect(esc, &QAction::triggered, cmdCancel, &QPushButton::click);
+    // Keys of the whole window, ahead of the control that has the focus: Up and Down move through the
+    // controls (also out of an option group), F1 opens the help.
+    auto taste = [this](QKeySequence key) {
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    connect(taste(Qt::Key_Escape), &QAction::triggered, cmdCancel, &QPushButton::click);
+    connect(taste(Qt::Key_Up), &QAction::triggered, this, [this] { focusNextPrevChild(false); });
+    connect(taste(Qt::Key_Down), &QAction::triggered, this, [this] { focusNextPrevChild(true); });
+    f1_ = taste(Qt::Key_F1);
+    connect(f1_, &QAction::triggered, this, [this] { c_.F1_Hilfe(); });
+    lblHelp->setCursor(Qt::PointingHandCursor);
+    lblHelp->installEventFilter(this);
+    for (QLineEdit* e : {txtSumN0, txtT, txtp, txtetaV}) e->installEventFilter(this);
 
     c_.Form_Load();
     Zeigen();
@@ -202,6 +213,15 @@ void frmCalcInput::Zeigen() {
 }
 
 bool frmCalcInput::eventFilter(QObject* o, QEvent* e) {
+    if (o == lblHelp && e->type() == QEvent::MouseButtonRelease) {
+        // The label is only a reminder of the key: a click does what F1 does.
+        f1_->trigger();
+        return true;
+    }
+    // Typing into a number box replaces its whole value.
+    if (e->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(o); box && !box->isReadOnly())
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
     for (int i = 1; i <= 10; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (o == nam[k] &&

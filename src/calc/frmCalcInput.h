@@ -5,6 +5,7 @@
 
 #include "calc/CalcInput.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -45,6 +46,7 @@ class frmCalcInput : public QWidget {
 
   private:
     void Zeigen();
+    QAction* f1_ = nullptr;
     ProgramState& s_;
     CalcInputController c_;
 };

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "calc/CalcInput.h"
 #include "calc/frmCalcAnzeige.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -69,10 +70,7 @@ frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_
     StatusBar2 = Named(new QStatusBar(this), QStringLiteral("StatusBar2"));
     StatusBar2->setSizeGripEnabled(false);
     top->addWidget(StatusBar2);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        const int kind = s_.calc.iCalcTyp;
-        s_.ui.shell->ShowHelp(kind == 1 ? 17000 : kind == 2 ? 17500 : 34701);
-    });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { s_.ui.shell->ShowHelp(RechenHilfeThema(s_)); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? frame : this)->close();

@@ -181,7 +181,10 @@ void frmFitting::Connect() {
     for (int k = 0; k < 12; ++k)
         connect(chkPar[static_cast<size_t>(k)], &QCheckBox::clicked, this,
                 [this, k](bool on) { Run([&] { c_->chkPar_Click(k, on); }); });
-    for (QLineEdit* e : txtLim) e->installEventFilter(this);
+    for (QLineEdit* e : txtLim) {
+        e->installEventFilter(this);
+        NumerischesFeld(e);
+    }
     // Enter in any box starts a run, as the window's default button.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
@@ -271,7 +274,6 @@ void frmFitting::Form_Load() {
 
 bool frmFitting::eventFilter(QObject* o, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(o);
-    if (box && e->type() == QEvent::KeyPress) return NumerischeTaste(box, static_cast<QKeyEvent*>(e));
     if (box && e->type() == QEvent::FocusIn) QTimer::singleShot(0, box, &QLineEdit::selectAll);
     return QWidget::eventFilter(o, e);
 }

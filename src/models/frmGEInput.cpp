@@ -112,6 +112,7 @@ void frmGEInput::BuildControls() {
         par[n] = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("par_%1").arg(v));
         par[n]->setMinimumWidth(150);
         par[n]->installEventFilter(this);
+        NumerischesFeld(par[n]);
         const int spalte = (v - 1) / 3;  // column of boxes 0..3
         const int zeile = (spalte >= 2 ? 5 : 1) + (v - 1) % 3;
         const int x = (spalte % 2) * 2;
@@ -287,7 +288,7 @@ bool frmGEInput::eventFilter(QObject* o, QEvent* e) {
             FocusBox(ctrl_.NaechsteBox(v));
             return true;
         }
-        return NumerischeTaste(box, ke);
+        return false;  // the number filter of the box (NumerischesFeld) takes the other keys
     }
     return QWidget::eventFilter(o, e);
 }

@@ -43,6 +43,7 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
         k[n] = Named(new QLineEdit(Rahmen), QStringLiteral("k_%1").arg(i));
         k[n]->setMinimumWidth(180);
         k[n]->installEventFilter(this);
+        NumerischesFeld(k[n]);
         r->addWidget(lblK[n], i + 1, 0, Qt::AlignRight);
         r->addWidget(k[n], i + 1, 1);
         connect(k[n], &QLineEdit::textChanged, this,
@@ -105,7 +106,7 @@ bool frmKijInput::eventFilter(QObject* o, QEvent* e) {
             FocusBox(KijInputController::NaechsteBox(i));
             return true;
         }
-        return NumerischeTaste(box, ke);
+        return false;  // the number filter of the box (NumerischesFeld) takes the other keys
     }
     return QDialog::eventFilter(o, e);
 }

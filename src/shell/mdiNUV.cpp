@@ -560,6 +560,10 @@ void mdiNUV::ShowForm(const std::string& formName) {
     w->show();
     w->raise();
     w->activateWindow();
+    // That activates only the main window: a window inside the work area becomes active through its
+    // sub-window, and its activation handler runs then (the result window recomputes there).
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
 }
 
 void mdiNUV::UnloadForm(const std::string& formName) {

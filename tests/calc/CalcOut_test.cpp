@@ -127,8 +127,8 @@ TEST_F(CalcFixture, SinglePhaseStateClosesTheWindowAndSaysWhy) {
               "With this T-p combination you are\r\nmaybe outside V-L phase equlibrium\r\nAdvice: You should "
               "get an "
               "overview of this situation using the p-x or T-x diagram.");
-    // Positions 5 onward of the row stay 0.
-    for (size_t k = 5; k < s.calc.aProtZeile.size(); ++k) EXPECT_EQ(s.calc.aProtZeile[k], 0.0f);
+    // A failed flash leaves no row to record.
+    EXPECT_TRUE(s.calc.aProtZeile.empty());
 }
 
 TEST_F(CalcFixture, ActivityCoefficientPageAgreesWithTheReference) {
@@ -237,7 +237,8 @@ TEST_F(HLVFixture, BoilingAboveTheCriticalTemperatureStops) {
     EXPECT_EQ(p.msg.boxes[0].text,
               "for component 1 the boiling temperature is T > T(cr)1)\r\nChoose a smaller pressure.");
     EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "");
-    EXPECT_EQ(s.calc.aProtZeile, std::vector<float>(13, 0.0f));
+    EXPECT_TRUE(s.calc.aProtZeile.empty());  // nothing for "Record results" to take
+    EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
 }
 
 TEST_F(CalcFixture, InputWindowSumAndUnits) {
@@ -297,6 +298,68 @@ TEST_F(CalcFixture, CalculationRefusesAnEmptyFeedAndSupercriticalComponents) {
     EXPECT_TRUE(in.cmdWeiter_Click());
     EXPECT_EQ(p.shell.shown.back(), "frmVCalcOut");
     EXPECT_DOUBLE_EQ(s.res.aZFeed[1], 1.0);
+}
+
+TEST_F(CalcFixture, CalculationRefusesATemperatureOrPressureOfZeroOrLess) {
+    s.res.aN0[1] = 1;
+    struct Case {
+        int kind, vorgabe, variante;
+        double T, p;
+        const char* message;  // nullptr: accepted
+    };
+    const char* const kT = "The temperature must be above 0 K.";
+    const char* const kP = "The pressure must be above 0 kPa.";
+    for (const Case& c :
+         {Case{1, 0, 0, 0, 101.325, kT}, Case{1, 0, 0, 350, -1, nullptr}, Case{1, 1, 0, -5, 0, kP},
+          Case{1, 2, 0, 350, 0, kP}, Case{1, 2, 0, -1, 100, kT}, Case{2, 0, 0, -273.15, 101.325, kT},
+          Case{3, 0, 0, 350, 0, kP}, Case{3, 0, 1, 350, -3, kP}, Case{3, 0, 2, 0, 101.325, kT},
+          Case{3, 0, 2, 350, 0, nullptr}}) {
+        s.calc.iCalcTyp = static_cast<int16_t>(c.kind);
+        s.calc.iFlashVorgabe = static_cast<int16_t>(c.vorgabe);
+        s.calc.iEnthalpieVariante = static_cast<int16_t>(c.variante);
+        s.calc.dCalcT = c.T;
+        s.calc.dCalcP = c.p;
+        p.msg.boxes.clear();
+        p.shell.shown.clear();
+        CalcInputController in(s);
+        EXPECT_EQ(in.cmdWeiter_Click(), c.message == nullptr) << c.kind << "/" << c.vorgabe << c.variante;
+        if (c.message) {
+            ASSERT_EQ(p.msg.boxes.size(), 1u);
+            EXPECT_EQ(p.msg.boxes[0].text, c.message);
+            EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
+            EXPECT_TRUE(p.shell.shown.empty());
+        }
+    }
+}
+
+TEST_F(CalcFixture, AFailedCalculationLeavesNoRowToRecord) {
+    Feed(0.3f, 0.7f, 2);
+    p.shell.loaded.insert("frmVCalcOut");
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_TRUE(c.Anzeige().enabled.at("cmdProtokoll"));
+    c.cmdProtokoll_Click();
+    ASSERT_EQ(s.calc.nProtZeilen, 1);
+    // A temperature of 0 K or less typed in the input window, then the focus back in the result window.
+    CalcInputController in(s);
+    in.Form_Load();
+    in.optTUnit_Click(1);
+    in.txtT_Change("-300");
+    c.Form_Activate();
+    EXPECT_TRUE(s.calc.aProtZeile.empty());
+    EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
+    EXPECT_FALSE(c.Anzeige().visible.at("fraAktKoeff"));  // no result of the earlier temperature
+    EXPECT_EQ(c.Anzeige().Text("lblMLwarn"), "The temperature must be above 0 K.");
+    c.cmdProtokoll_Click();
+    EXPECT_EQ(s.calc.nProtZeilen, 1);
+    // Back to a valid temperature: the row is there again.
+    in.txtT_Change("80");
+    c.Form_Activate();
+    EXPECT_TRUE(c.Anzeige().enabled.at("cmdProtokoll"));
+    c.cmdProtokoll_Click();
+    EXPECT_EQ(s.calc.nProtZeilen, 2);
+    EXPECT_FLOAT_EQ(s.dist.aProtMatrix(2, 2), 353.15f);
 }
 
 TEST_F(CalcFixture, RecordingKeepsItsRowsWhileTheResultWindowIsOpen) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "shell/Declare.h"
+#include "shell/TextFile.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -67,9 +68,9 @@ const std::string kKopf2 =
     "mixtherm - record from 03-15-2024, 09:05:07\r\n"
     "\r\n"
     "Units: [T] = K  [p] = kPa  [gE/RT] = 1   [del(M)g/RT] = 1\r\n"
-    "GE Model: 0 = Ideal mixture; 1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC   20 = "
+    "\"GE Model: 0 = Ideal mixture; 1 = Wilson   2 = NRTL   4 = Redlich-Kister   9 = UNIQUAC   20 = "
     "Modif.UNIFAC (Do)"
-    "   21 = UNIFAC\r\n"
+    "   21 = UNIFAC\"\r\n"  // its ";" is text, not a separator
     "\r\n"
     "No.;Substance;Mol. Mass\r\n"
     "1;Ethanol;46.068\r\n"
@@ -97,8 +98,32 @@ TEST_F(LogFixture, SeparatorAndDecimalCommaFollowTheOptions) {
     // The flash log's component heading is fixed whatever the separator.
     s.calc.iCalcTyp = 1;
     s.opt.sProtTrenner = ",";
-    EXPECT_NE(ProtokollText(s, Zeit()).find("\r\n No.;Substance; Mol. Mass\r\n1,Ethanol,46,068\r\n"),
+    EXPECT_NE(ProtokollText(s, Zeit()).find("\r\n No.;Substance; Mol. Mass\r\n1,Ethanol,\"46,068\"\r\n"),
               std::string::npos);
+}
+
+TEST_F(LogFixture, CommaSeparatedLogWithDecimalCommaReadsBackAsWritten) {
+    s.opt.sProtTrenner = ",";
+    s.opt.bDezimalKomma = kTrue;
+    s.mix.aStoff[1].Name = "1,2-Ethandiol \"MEG\"";
+    Record({2, 350.5f, 0.5f, -0.25f, 1, 2, 3, 4, 5, 6, 7, 8});
+    const std::vector<std::string> lines = SplitLines(ProtokollText(s, Zeit()));
+    // One cell per value: a number with a decimal comma is quoted rather than split in two.
+    const std::vector<std::string> row = {"1", "2", "350,5", "0,5", "-0,25", "1", "2",
+                                          "3", "4", "5",     "6",   "7",     "8", ""};
+    EXPECT_EQ(lines.at(10), "1,2,\"350,5\",\"0,5\",\"-0,25\",1,2,3,4,5,6,7,8,");
+    EXPECT_EQ(CsvFelder(lines.at(10), ","), row);
+    EXPECT_EQ(CsvFelder(lines.at(0), ","),
+              std::vector<std::string>{"mixtherm - record from 03-15-2024, 09:05:07"});
+    EXPECT_EQ(CsvFelder(lines.at(6), ","),
+              (std::vector<std::string>{"1", "1,2-Ethandiol \"MEG\"", "46,068"}));
+    EXPECT_EQ(CsvFelder(lines.at(9), ",").size(), 14u);  // 13 header tokens and the trailing separator
+
+    // The clipboard holds the same cells, TAB-separated: only the name with quotes stays quoted.
+    std::string clip;
+    ASSERT_TRUE(ProtokollAbschliessen(s, clip));
+    EXPECT_NE(clip.find("\r\n1\t2\t350,5\t0,5\t-0,25\t1\t"), std::string::npos);
+    EXPECT_NE(clip.find("\r\n1\t\"1,2-Ethandiol \"\"MEG\"\"\"\t46,068\r\n"), std::string::npos);
 }
 
 TEST_F(LogFixture, HeadersOfEveryKindHaveOneTokenPerColumn) {
@@ -142,7 +167,10 @@ TEST_F(LogFixture, ClosingWritesCp1252CopiesWithTabsAndStartsANewFile) {
     EXPECT_EQ(file.find('\n'), file.find("\r\n") + 1);
     EXPECT_NE(clip.find("No.\tSubstance\tMol. Mass\r\n"), std::string::npos);
     EXPECT_NE(clip.find("Wasser \xC3\xA4\t18.015"), std::string::npos);
-    EXPECT_EQ(clip.find(';'), std::string::npos);  // the legend's ";" too
+    // Every separator became a TAB; the legend line is one cell, so its ";" stays text.
+    const size_t legende = clip.find("\r\nGE Model: 0 = Ideal mixture; 1 = Wilson");
+    ASSERT_NE(legende, std::string::npos);
+    EXPECT_EQ(clip.find(';', clip.find("\r\n", legende + 2)), std::string::npos);
     EXPECT_EQ(s.calc.nProtZeilen, 0);
     EXPECT_EQ(s.calc.bProtOffen, kFalse);
     EXPECT_NE(s.calc.sProtDatei, "24031501.CSV");

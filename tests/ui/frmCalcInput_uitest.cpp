@@ -1,55 +1,97 @@
 // The calculation input and result windows driven through their named controls on the offscreen
 // platform: a bubble point (flash with eta(V) = 0 at T) of ethanol/water with NRTL.
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "calc/frmCalcInput.h"
 #include "calc/frmVCalcOut.h"
 #include "shell/mdiNUV.h"
+#include "support/Fakes.h"
 #include "support/RaoultMix.h"
+#include "thermo/core/Flash.h"
 
 using namespace mixtherm;
+
+namespace {
+
+// A main window over ethanol/water with NRTL in a program folder of its own, its boxes recorded.
+struct Sitzung {
+    Sitzung() {
+        QLocale::setDefault(QLocale::c());
+        w = std::make_unique<mdiNUV>(*s);
+        w->MDIForm_Load(dir.path(), QString());
+        s->ui.msg = &msg;
+        w->resize(1400, 900);
+        w->show();
+        test::NrtlBinaer(*s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
+        s->mix.aStoff[1].Name = "Ethanol";
+        s->mix.aStoff[2].Name = "Water";
+        s->mix.aMolMasse[1] = test::kEthanol.M;
+        s->mix.aMolMasse[2] = test::kWater.M;
+        s->lage.bDampfdruckOK = kTrue;
+        w->activateWindow();
+        ok = QTest::qWaitForWindowActive(w.get());
+    }
+    ~Sitzung() { w.reset(); }  // the window hands the state back its own services first
+
+    // The flash input window with T and eta(V) given in kelvin.
+    frmCalcInput* Flash() {
+        qobject_cast<QAction*>(w->Control(QStringLiteral("calc_1")))->trigger();
+        auto* in = qobject_cast<frmCalcInput*>(w->Form(QStringLiteral("frmCalcInput")));
+        if (!in) return nullptr;
+        in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"))->click();
+        in->findChild<QRadioButton*>(QStringLiteral("optTUnit_0"))->click();
+        return in;
+    }
+    frmVCalcOut* Out() const { return qobject_cast<frmVCalcOut*>(w->Form(QStringLiteral("frmVCalcOut"))); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ProgramState> s = std::make_unique<ProgramState>();
+    std::unique_ptr<mdiNUV> w;
+    test::RecordingMessages msg;
+    bool ok = false;  // the main window is active: keys reach the focus and the window's shortcuts
+};
+
+QLineEdit* Box(QWidget* f, const char* name) {
+    return f->findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void Type(QWidget* f, const char* name, const char* text) {
+    QLineEdit* e = Box(f, name);
+    QVERIFY(e && e->isVisible());
+    e->selectAll();
+    QTest::keyClicks(e, QLatin1String(text));
+}
+
+}  // namespace
 
 class CalcWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void bubblePointOfAnNrtlBinary() {
-        QTemporaryDir dir;
-        ProgramState s;
-        mdiNUV w(s);
-        w.MDIForm_Load(dir.path(), QString());
-        w.resize(1400, 900);
-        w.show();
-        test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
-        s.mix.aStoff[1].Name = "Ethanol";
-        s.mix.aStoff[2].Name = "Water";
-        s.mix.aMolMasse[1] = test::kEthanol.M;
-        s.mix.aMolMasse[2] = test::kWater.M;
-        s.lage.bDampfdruckOK = kTrue;
-
-        qobject_cast<QAction*>(w.Control(QStringLiteral("calc_1")))->trigger();
-        auto* in = qobject_cast<frmCalcInput*>(w.Form(QStringLiteral("frmCalcInput")));
+        Sitzung t;
+        ProgramState& s = *t.s;
+        mdiNUV& w = *t.w;
+        QTemporaryDir& dir = t.dir;
+        frmCalcInput* in = t.Flash();
         QVERIFY(in);
         QCOMPARE(in->windowTitle(), QStringLiteral("Preparation: Flash calculation"));
-        in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"))->click();
-        in->findChild<QRadioButton*>(QStringLiteral("optTUnit_0"))->click();
-        auto type = [in](const char* name, const char* text) {
-            auto* e = in->findChild<QLineEdit*>(QLatin1String(name));
-            QVERIFY(e && e->isVisible());
-            e->selectAll();
-            QTest::keyClicks(e, QLatin1String(text));
-        };
-        type("txtCInput_1", "0.3");
-        type("txtCInput_2", "0.7");
-        type("txtT", "350");
-        type("txtetaV", "0");
+        Type(in, "txtCInput_1", "0.3");
+        Type(in, "txtCInput_2", "0.7");
+        Type(in, "txtT", "350");
+        Type(in, "txtetaV", "0");
         QCOMPARE(in->findChild<QLineEdit*>(QStringLiteral("txtSumN0"))->text(), QStringLiteral(" 1"));
         QVERIFY(!in->findChild<QLineEdit*>(QStringLiteral("txtp"))->isVisible());
         in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
@@ -90,6 +132,106 @@ class CalcWindowTest : public QObject {
         in->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         QTRY_VERIFY(!w.Form(QStringLiteral("frmVCalcOut")));
         QTRY_VERIFY(!w.Form(QStringLiteral("frmCalcInput")));
+    }
+
+    // "Calculation" pressed again while the result window is open shows the result of the new input.
+    void calculationAgainShowsTheNewResult() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        Type(in, "txtCInput_1", "0.3");
+        Type(in, "txtCInput_2", "0.7");
+        Type(in, "txtT", "350");
+        Type(in, "txtetaV", "0");
+        in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+        frmVCalcOut* out = t.Out();
+        QVERIFY(out);
+        auto p = [out] { return Box(out, "txtp_res")->text().toDouble(); };
+        QTRY_VERIFY(qAbs(p() - 85.3173066) < 1e-3);  // tools/reference/calc_results.py
+
+        // Back in the input window (a click there makes it the active one): another temperature.
+        t.w->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(in->parentWidget()));
+        Type(in, "txtT", "360");
+        in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+        QCOMPARE(t.w->MdiArea()->activeSubWindow(), out->parentWidget());
+        const double expected = CalcFlashPressure(*t.s, 360, 0, t.s->res.aZFeed);
+        QVERIFY(expected > 100);
+        QTRY_VERIFY(qAbs(p() - expected) < 1e-3 * expected);
+    }
+
+    // A paste goes through the filter of typing: the box shows what it stores.
+    void pasteGoesThroughTheNumberFilter() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        QLineEdit* n1 = Box(in, "txtCInput_1");
+        n1->setFocus();
+        n1->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("0,5"));
+        QTest::keyClick(n1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(n1->text(), QStringLiteral("0.5"));
+        QCOMPARE(t.s->res.aN0[1], 0.5f);
+
+        // The context menu's paste: refused characters are left out as they are when typed.
+        QLineEdit* T = Box(in, "txtT");
+        T->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 3a1,25 K"));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), T->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(T, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("&Paste"))) paste = a;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(T->text(), QStringLiteral("31.25"));
+        QCOMPARE(t.s->calc.dCalcT, 31.25);
+    }
+
+    // Number boxes take only the keys of a number; Up and Down move the focus; F1 opens the help.
+    void keysOfTheInputWindow() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        QDir(t.dir.path()).mkdir(QStringLiteral("help"));
+        QFile page(QDir(t.dir.path()).filePath(QStringLiteral("help/17000.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Flash</title></head><body>Flash</body></html>");
+        page.close();
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        Type(in, "txtT", "3x5,5 K");
+        QCOMPARE(Box(in, "txtT")->text(), QStringLiteral("35.5"));
+        QCOMPARE(t.s->calc.dCalcT, 35.5);
+        Type(in, "txtetaV", "a0,5");
+        QCOMPARE(Box(in, "txtetaV")->text(), QStringLiteral("0.5"));
+
+        QLineEdit* T = Box(in, "txtT");
+        T->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), T);
+        QTest::keyClick(T, Qt::Key_Down);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next && next != T && in->isAncestorOf(next));
+        QTest::keyClick(next, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), T);
+        // An option button gives the focus on rather than choosing its neighbour.
+        auto* opt = in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"));
+        opt->setFocus();
+        QTest::keyClick(opt, Qt::Key_Down);
+        QVERIFY(!opt->hasFocus());
+        QVERIFY(opt->isChecked());
+        QCOMPARE(t.s->calc.iFlashVorgabe, int16_t(0));
+
+        auto helpPages = [&t] { return t.w->findChildren<QTextBrowser*>(QStringLiteral("HelpWindow")); };
+        QTest::keyClick(T, Qt::Key_F1);
+        QCOMPARE(helpPages().size(), 1);
+        QCOMPARE(helpPages()[0]->source().fileName(), QStringLiteral("17000.html"));
+        QTest::mouseClick(in->findChild<QLabel*>(QStringLiteral("lblHelp")), Qt::LeftButton);
+        QCOMPARE(helpPages().size(), 2);
+        QVERIFY(t.msg.boxes.empty());
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "calc/frmCalcAnzeige.h"
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "shell/mdiNUV.h"
 
@@ -50,7 +51,7 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     txtpT->setObjectName(QStringLiteral("txtpT"));
     txtpT->setAlignment(Qt::AlignRight);
     txtpT->setMinimumWidth(TwipsToPixels(1300));
-    NurZahlen(txtpT);
+    NumerischesFeld(txtpT);
     txtpT->installEventFilter(this);
     {
         QFont f = txtpT->font();

@@ -12,6 +12,7 @@
 #include "shell/TextForms.h"
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
+#include "thermo/eos/ZUSTPar.h"
 
 namespace mixtherm {
 namespace {
@@ -360,6 +361,31 @@ TEST_F(CalcFixture, AFailedCalculationLeavesNoRowToRecord) {
     c.cmdProtokoll_Click();
     EXPECT_EQ(s.calc.nProtZeilen, 2);
     EXPECT_FLOAT_EQ(s.dist.aProtMatrix(2, 2), 353.15f);
+}
+
+// A flash of the equation-of-state concept right after the mixture was chosen, before any activity-
+// coefficient model: the mixing-gap test has no model to test, which is no error to show.
+TEST_F(CalcFixture, EquationOfStateFlashWithoutActivityModelShowsNoBox) {
+    s.model.iGEModell = -1;
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 2;
+    s.model.iParSet = 3;  // k(ij) = 0
+    DimEOSPureArrays(s);
+    DimEOSBinaryArrays(s);
+    int16_t err = 0;
+    CalcEOSConst(s, 5, err);
+    ASSERT_EQ(err, 0);
+    s.calc.iFlashVorgabe = 0;
+    s.calc.dCalcEtaV = 0.5;
+    Feed(0.4f, 0.6f, 1);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_EQ(c.Anzeige().caption, "Results \"Flash\" (Fugacity coefficient concept)");
+    EXPECT_GT(c.FlashP(), 0.0f);
+    EXPECT_EQ(c.Anzeige().Text("txtp_res"), GenSingle(c.FlashP()));
+    EXPECT_TRUE(p.msg.boxes.empty());
 }
 
 TEST_F(CalcFixture, RecordingKeepsItsRowsWhileTheResultWindowIsOpen) {

@@ -255,8 +255,12 @@ void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
             }
             break;
     }
-    if (code >= 130 && code <= 133)
+    // Only the isothermal curve is divided by R or R T: the others take each component at its own boiling
+    // temperature, or run over T, so they stay in kJ/kmol whatever the output unit.
+    if (code == 130)
         b.yTitel = Energie(s, "delta(LV)h/ (kJ/kmol) ", "(delta(LV)h/R)/ K", "delta(LV)h/(R T)");
+    else if (code >= 131 && code <= 133)
+        b.yTitel = "delta(LV)h/ (kJ/kmol) ";
 }
 
 }  // namespace

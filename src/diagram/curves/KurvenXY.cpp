@@ -37,6 +37,14 @@ void AzeotropText(Kontext& k, double y3, const char* hetero) {
             return;
         }
     }
+    if (err != 0) {
+        // The bubble pressures at and beside the azeotrope failed: its kind is unknown, so the status
+        // names the composition only.
+        s.ui.msg->Box("whether the azeotrope is a p-maximum or a p-minimum could not be decided",
+                      "Error message from IsBinaerAzeotrop", MsgIcon::Critical, MsgButtons::Ok);
+        k.sStatus = "azeotrope, " + tail + zahl(az);
+        return;
+    }
     k.sStatus =
         std::string(maximum != kFalse ? "p-maximum azeotrope, " : "p-minimum azeotrope, ") + tail + zahl(az);
 }

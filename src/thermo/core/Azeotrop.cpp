@@ -93,7 +93,9 @@ Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& max
     const float pSide =
         static_cast<float>(CalcBubblePointPressure(s, Tb, xSide, 0, yNone, s.res.aK, vL, vV, e2));
     if (e1 != 0 || e2 != 0 || !(pAz > 0) || !(pSide > 0)) {
-        s.ui.msg->Box("", "Error message from IsBinaerAzeotrop", MsgIcon::Critical, MsgButtons::Ok);
+        // The azeotrope stands, but without both pressures its kind is unknown: the caller must not
+        // read `maximum` as an answer.
+        err = -1;
         return kTrue;
     }
     maximum = ToFlag(pSide < pAz);

@@ -25,9 +25,29 @@ double GMbin(ProgramState& s, double T, int16_t order, double x2, int16_t& err) 
     return GM;
 }
 
+// Whether iGEModell names an activity-coefficient model at all.
+bool HatAktivitaetsModell(int16_t model) {
+    switch (model) {
+        case 0:
+        case 1:
+        case 2:
+        case 4:
+        case 9:
+        case 20:
+        case 21:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 Flag IsMixingGap_T(ProgramState& s, double T) {
+    // Without an activity-coefficient model (none chosen since the mixture was selected, as in the
+    // equation-of-state concept) there is no excess Gibbs energy that could split the liquid: that is
+    // no gap, not a failed calculation.
+    if (!HatAktivitaetsModell(s.model.iGEModell)) return kFalse;
     if (s.model.iGEModell == 1) return kFalse;
     for (int k = 0; k < 1000; ++k) {
         const double x2 = 0.9999999 - 0.001 * k;

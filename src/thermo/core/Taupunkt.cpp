@@ -47,6 +47,16 @@ bool TrialResidual(ProgramState& s, double T, double p, const std::vector<double
     return std::isfinite(F2);
 }
 
+// The secant step of an outer pass from the residual F at x and F2 at the trial point x + h: the step into
+// `step`, the new iterate into x. Equal residuals give no slope: x stays, which is a dew point only when F
+// is already within tol of zero; otherwise false, for there is nothing to converge on.
+bool SecantStep(double F, double F2, double h, double tol, double& step, double& x) {
+    if (F2 == F) return std::fabs(F) < tol;
+    step = -F * h / (F2 - F);
+    x += step;
+    return true;
+}
+
 }  // namespace
 
 double CalcDewPointPressure(ProgramState& s, double T, const std::vector<double>& y) {
@@ -65,10 +75,7 @@ double CalcDewPointPressure(ProgramState& s, double T, const std::vector<double>
         if (!InnerLoop(s, T, p, y, 1e-4, 100, F)) return 0;
         double F2 = 0;
         if (!TrialResidual(s, T, p + dp, y, F2)) return 0;
-        if (F2 != F) {
-            dp = -F * dp / (F2 - F);
-            p += dp;
-        }
+        if (!SecantStep(F, F2, dp, 1e-4, dp, p)) return 0;
         if (!std::isfinite(p)) return 0;
         const bool converged = std::fabs((p - pOld) / p) < 1e-4;
         if (outer > 30) return 0;
@@ -111,10 +118,7 @@ double CalcDewPointTemperature(ProgramState& s, double p, const std::vector<doub
         if (err != 0) return 0;
         double F2 = 0;
         if (!TrialResidual(s, T + h, p, y, F2)) return 0;
-        if (F2 != F) {
-            dT = -F * h / (F2 - F);
-            T += dT;
-        }
+        if (!SecantStep(F, F2, h, 1e-5, dT, T)) return 0;
         if (!std::isfinite(T)) return 0;
         const bool converged = std::fabs(T - Told) < 5e-5;
         if (outer > 30) return 0;

@@ -103,8 +103,13 @@ TEST(DiagrammKatalog, CaptionsFollowUnitsAndCondition) {
         s.opt.iFuEinheit = u;
         EXPECT_EQ(BeschriftungFuer(s, 15).yTitel, he[u]);
     }
-    s.opt.iFuEinheit = 1;
-    EXPECT_EQ(BeschriftungFuer(s, 133).yTitel, "(delta(LV)h/R)/ K");
+    // Only the isothermal enthalpy of vaporization is divided by R or R T; the others are in kJ/kmol.
+    const char* lv[] = {"delta(LV)h/ (kJ/kmol) ", "(delta(LV)h/R)/ K", "delta(LV)h/(R T)"};
+    for (int16_t u = 0; u < 3; ++u) {
+        s.opt.iFuEinheit = u;
+        EXPECT_EQ(BeschriftungFuer(s, 130).yTitel, lv[u]);
+        for (int16_t c : {131, 132, 133}) EXPECT_EQ(BeschriftungFuer(s, c).yTitel, lv[0]) << c << " " << u;
+    }
 }
 
 TEST(DiagrammKatalog, LimitingActivityTitleNamesTheTrimmedSubstances) {

@@ -197,5 +197,29 @@ TEST(XYIsobar, IdealBinaryAtFixedPressure) {
     EXPECT_LT(c.k1[static_cast<size_t>(Anzahl(c.k1))].X, 1.0f);
 }
 
+// The isobaric sweep finds the azeotrope by bubble temperatures, but at its temperature there is no bubble
+// pressure (the largest critical temperature is given below it), so whether it is a p-maximum is unknown:
+// the status names the composition only, and a box says why.
+TEST(XYIsobar, AzeotropeOfUndecidedKind) {
+    const double p = 100;
+    KurvenBinaer b({15.0f, test::Dampfdruck::BFuer(15.0f, p, 351.4)},
+                   {15.5f, test::Dampfdruck::BFuer(15.5f, p, 360.0)});
+    b.Margules(1.5);
+    ProgramState& s = b.prog.s;
+    s.diag.iIsoModus = 2;
+    const auto known = b.Rechne(6, 0, p);
+    const std::string maximum = "p-maximum azeotrope, x(2),az = ";
+    ASSERT_EQ(known.status.rfind(maximum, 0), 0u) << known.status;
+    EXPECT_TRUE(b.prog.msg.boxes.empty());
+
+    s.mix.dTcMax = 300;
+    const auto e = b.Rechne(6, 0, p);
+    EXPECT_EQ(e.status, "azeotrope, x(2),az = " + known.status.substr(maximum.size()));
+    ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
+    EXPECT_EQ(b.prog.msg.boxes[0].title, "Error message from IsBinaerAzeotrop");
+    EXPECT_EQ(b.prog.msg.boxes[0].text,
+              "whether the azeotrope is a p-maximum or a p-minimum could not be decided");
+}
+
 }  // namespace
 }  // namespace mixtherm

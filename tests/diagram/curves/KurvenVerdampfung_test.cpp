@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "diagram/curves/DiagrammKatalog.h"
 #include "diagram/curves/KurvenFixture.h"
+#include "diagram/curves/ScaleDiagramAxes.h"
+#include "thermo/core/KFaktoren.h"
 
 namespace mixtherm {
 namespace {
@@ -94,6 +97,40 @@ TEST_F(Verdampfung, OverTemperatureEndsAtTheFirstTcr) {
     s.diag.fXMin = 520;
     const auto none = b.Rechne(132, 0, 0);
     EXPECT_EQ(none.bFailed, kTrue);
+}
+
+// The y caption names the unit the values are in, whatever the output unit: the isothermal curve is
+// divided by R or R T as the parameter dialog sets the factor; the curves at each component's own
+// boiling temperature and the one over T stay in kJ/kmol.
+TEST_F(Verdampfung, CaptionNamesTheUnitOfTheValues) {
+    ProgramState& s = b.prog.s;
+    const double T = 350, p = 100;
+    const double Tb1 = b.p01.B / (std::log(p) - b.p01.A);
+    s.diag.fYMax = 80000;
+    for (int16_t u = 0; u < 3; ++u) {
+        for (int16_t code : {130, 131, 132, 133}) {
+            s.diag.fXMin = code == 132 ? 300 : 0;  // 132 runs over T
+            s.diag.fXMax = code == 132 ? 400 : 1;
+            s.opt.iFuEinheit = u;
+            s.diag.iIsoModus = FindDiagrammTyp(code)->iIsoModus;
+            // What the dialog of an isothermal diagram leaves, possibly from an earlier diagram.
+            s.diag.fEnergieFaktor = static_cast<float>(u == 0 ? 1 : u == 1 ? 1 / kR : 1 / (kR * T));
+            std::vector<AchsenBereich> table;
+            int16_t err = 0;
+            ScaleDiagramAxes(s, code, T, p, 1, 2, table, err);
+            const std::string y = BeschriftungFuer(s, code).yTitel;
+            const auto e = b.Rechne(code, T, p);
+            ASSERT_EQ(e.bFailed, kFalse) << code;
+            const double kJ = code == 130   ? Dh(1, T)
+                              : code == 132 ? 0.5 * Dh(1, 300) + 0.5 * Dh(2, 300)
+                                            : Dh(1, Tb1);
+            const double teiler = y == "(delta(LV)h/R)/ K" ? kR : y == "delta(LV)h/(R T)" ? kR * T : 1;
+            if (teiler == 1) {
+                EXPECT_EQ(y, "delta(LV)h/ (kJ/kmol) ") << code << " " << u;
+            }
+            EXPECT_NEAR(e.k1[1].Y, kJ / teiler, 1e-5 * kJ / teiler) << code << " " << u << " " << y;
+        }
+    }
 }
 
 }  // namespace

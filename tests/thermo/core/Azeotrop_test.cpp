@@ -133,5 +133,19 @@ TEST_F(Azeotrope, FailedBubblePointsAreAFailure) {
     EXPECT_EQ(r.err, -1);
 }
 
+// The march finds ethanol/water's azeotrope by bubble temperatures, but at its 351 K there is no bubble
+// pressure (the mixture's largest critical temperature is given as 345 K), so whether it is a pressure
+// maximum cannot be decided: a failure of the kind only, said through err, with `maximum` left alone.
+TEST_F(Azeotrope, UndecidedKindIsReportedThroughErr) {
+    Use(kEthanolWater);
+    s.mix.dTcMax = 345;
+    const Result r = Run(2, 0, 101.325);
+    EXPECT_EQ(r.found, kTrue);
+    EXPECT_EQ(r.err, -1);
+    EXPECT_EQ(r.maximum, 5);
+    EXPECT_NEAR(r.x2, 1 - 0.881919066784, 2e-6);  // as in FoundWhereTheIndependentComputationPutsIt
+    EXPECT_TRUE(p.msg.boxes.empty());
+}
+
 }  // namespace
 }  // namespace mixtherm

@@ -164,6 +164,19 @@ TEST_F(Gap, NoGapLeavesTheCompositionsAlone) {
     EXPECT_TRUE(p.msg.boxes.empty());
 }
 
+// No activity-coefficient model chosen (as after a new mixture in the equation-of-state concept) or a
+// code that names none: nothing can split the liquid, and there is no failure to report.
+TEST_F(Gap, NoModelIsNoGapAndNoMessage) {
+    for (int16_t model : {-1, 3}) {
+        s.model.iGEModell = model;
+        EXPECT_EQ(IsMixingGap_T(s, 300), kFalse) << model;
+        const Binodal b = Binodal_T(300);
+        EXPECT_EQ(b.gap, kFalse) << model;
+        EXPECT_EQ(b.message, "") << model;
+    }
+    EXPECT_TRUE(p.msg.boxes.empty());
+}
+
 // A model that fails while the curvature is scanned: the box, and no gap.
 TEST_F(Gap, FailingModelIsReportedAndGivesNoGap) {
     s.model.iGEModell = 2;

@@ -300,6 +300,24 @@ TEST(DewPressure, IdealMixtureGivesTheHarmonicSum) {
     }
 }
 
+// Two components with the vapour pressure 1 kPa at every temperature (ln p0 = 0), an ideal liquid and an
+// ideal vapour: the K-factors do not depend on T, so the trial residual always equals the current one.
+// Only at the dew pressure, 1 kPa, is the start temperature a dew point; at any other pressure there is
+// none, whatever the equal residuals suggest.
+TEST(DewTemperature, EqualResidualsAreADewPointOnlyWhenZero) {
+    ProgramState s;
+    Aufbau(s, Sys::EthanolWater);
+    s.model.iGEModell = 0;
+    for (int i : {1, 2}) {
+        s.mix.aP0Code[static_cast<size_t>(i)] = "AUG";
+        s.mix.aP0ParAUG[static_cast<size_t>(i)] = AntoineRec{0, 0, 0, 200, 600};
+        s.res.aGamma[static_cast<size_t>(i)] = 1;  // as a calculation before leaves them for this liquid
+    }
+    const std::vector<double> y = X({0.5, 0.5});
+    EXPECT_EQ(CalcDewPointTemperature(s, 1, y, 350), 350);
+    for (double p : {0.5, 2.0}) EXPECT_EQ(CalcDewPointTemperature(s, p, y, 350), 0) << p;
+}
+
 // The vapour fraction is in [0, 1] for a split and -1 for a feed that does not split; a step beyond
 // the ends is pulled back inside, never returned.
 TEST(IsothermalFlash, VapourFractionStaysInsideOrFails) {

@@ -28,8 +28,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     }
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
-    if (ec) std::filesystem::remove(tmp, ec);
-    return !ec;
+    if (!ec) return true;
+    // The rename's failure is the answer, whatever becomes of the temporary file.
+    std::error_code weg;
+    std::filesystem::remove(tmp, weg);
+    return false;
 }
 
 bool ReadTextFile(const std::string& path, std::string& utf8Text) {

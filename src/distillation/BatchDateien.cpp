@@ -177,11 +177,12 @@ std::string ToBatchText(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchae
     return z.text;
 }
 
-void schreib_to_Batch(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz, float& fRestMenge) {
+bool schreib_to_Batch(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz, float& fRestMenge) {
     const std::string text = ToBatchText(s, fTKopfSchaetz, fTSumpfSchaetz, fRestMenge);
     const std::string pfad = ResolveAppFile(s, kToBatchDatei);
-    if (!WriteFileAtomic(pfad, text))
-        s.ui.msg->SubError("schreib_to_Batch", "The file " + pfad + " could not be written.");
+    if (WriteFileAtomic(pfad, text)) return true;
+    s.ui.msg->SubError("schreib_to_Batch", "The file " + pfad + " could not be written.");
+    return false;
 }
 
 void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& erg, int16_t& iErr) {

@@ -23,8 +23,9 @@ struct BatchErgebnisse {
 // (degC). Stores the amount left in the still pot in fRestMenge and sets fBatchMaxIter 0 to 500.
 std::string ToBatchText(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz, float& fRestMenge);
 
-// Writes TO_BATCH.DAT into the program folder; a failure is reported in a box and the caller goes on.
-void schreib_to_Batch(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz, float& fRestMenge);
+// Writes TO_BATCH.DAT into the program folder; a failure is reported in a box and returns false (the
+// file of an earlier run, if any, is left as it was).
+bool schreib_to_Batch(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz, float& fRestMenge);
 
 // Reads the simulator's result text: everything up to the line "$T" is skipped, then the numbers follow.
 // Sets nBatchSchritte and the results; iErr = -1 when the text ends early, has no "$T" line, holds

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "shell/Declare.h"
@@ -121,18 +120,23 @@ void BatchDistLogik::ZeileFuellen() {
 }
 
 // Steps 10 to 14 of the run: the exchange file, the simulator and the wait. False when the simulator did
-// not run.
-bool BatchDistLogik::Lauf() {
+// not run; then nothing of the run is read or recorded.
+BatchDistLogik::LaufErgebnis BatchDistLogik::Lauf() {
     Sanduhr sanduhr(s_);
     GeheInAppPfad(s_);
-    schreib_to_Batch(s_, fTKopfSchaetz, fTSumpfSchaetz, fRestMenge);
-    if (FileExists(s_, kFromBatchDatei) != kFalse) {
-        std::error_code ec;
-        std::filesystem::remove(ResolveAppFile(s_, kFromBatchDatei), ec);
+    // Without this run's input the simulator would compute the previous run, and a result file left by
+    // that run would be read as this run's: either ends the run before the simulator starts.
+    if (!schreib_to_Batch(s_, fTKopfSchaetz, fTSumpfSchaetz, fRestMenge)) return LaufErgebnis::Abgebrochen;
+    if (!DeleteAppFile(s_, kFromBatchDatei)) {
+        s_.ui.msg->Error(std::string("The file ") + kFromBatchDatei +
+                         " of an earlier run could not be deleted.");
+        return LaufErgebnis::Abgebrochen;
     }
     int exitCode = 0;
     return s_.ui.process->RunAndWait(ResolveAppFile(s_, kBatchSimulator), {}, s_.app.sAppPfad, exitCode) ==
-           ProcessOutcome::Finished;
+                   ProcessOutcome::Finished
+               ? LaufErgebnis::Gelaufen
+               : LaufErgebnis::NichtGelaufen;
 }
 
 void BatchDistLogik::cmdCalc_Click() {
@@ -188,10 +192,10 @@ void BatchDistLogik::cmdCalc_Click() {
     if (Ganzzahl(v.txtNStep, n)) d.nZeitSchritte = n;
     if (d.nZeitSchritte < 250) msg.Warning(kWenigSchritte);
 
-    if (!Lauf()) {
+    const LaufErgebnis lauf = Lauf();
+    if (lauf == LaufErgebnis::NichtGelaufen)
         msg.Box("... when executing DOZEZADO.EXE", "SERIOUS ERROR ...", MsgIcon::Critical, MsgButtons::Ok);
-        return;
-    }
+    if (lauf != LaufErgebnis::Gelaufen) return;
     d.aProtZeile[0] = d.nDestFraktionen;
     int16_t err = 0;
     lies_from_Batch(s_, erg, err);

@@ -57,8 +57,10 @@ class BatchDistLogik {
     BatchErgebnisse erg;
 
   private:
+    // Abgebrochen: the input file could not be written or an old result file not deleted (each said).
+    enum class LaufErgebnis { Gelaufen, NichtGelaufen, Abgebrochen };
     void Schaetzwerte();
-    bool Lauf();
+    LaufErgebnis Lauf();
     void ZeileFuellen();
 
     ProgramState& s_;

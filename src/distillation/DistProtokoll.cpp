@@ -171,7 +171,8 @@ void DistProtokollLogik::cmdProtokoll_Click() {
 
 std::optional<std::string> DistProtokollLogik::cmdOpenNew_Click() {
     if (s_.calc.nProtZeilen <= 0) return std::nullopt;
-    if (s_.calc.bProtOffen != kFalse) schreibProtFileAndClose(s_, iDistProtArt);
+    // A log that could not be written keeps its rows and its name, for another try.
+    if (s_.calc.bProtOffen != kFalse && !schreibProtFileAndClose(s_, iDistProtArt)) return std::nullopt;
     const std::string pfad = s_.calc.sProtDatei;
     std::error_code ec;
     if (std::filesystem::is_regular_file(pfad, ec) && std::filesystem::file_size(pfad, ec) == 0)
@@ -193,7 +194,15 @@ std::optional<std::string> DistProtokollLogik::cmdOpenNew_Click() {
 
 std::optional<std::string> DistProtokollLogik::Form_QueryUnload(int leftTwips, int topTwips) {
     std::optional<std::string> ablage;
-    if (v.cmdOpenNewAktiv) ablage = cmdOpenNew_Click();
+    if (v.cmdOpenNewAktiv) {
+        ablage = cmdOpenNew_Click();
+        if (v.cmdOpenNewAktiv) {
+            // Rows the file could not take (the box said so) end with the window: the next log window
+            // starts empty, and the other log's writer must not take them up at the program's end.
+            s_.calc.bProtOffen = kFalse;
+            s_.calc.nProtZeilen = 0;
+        }
+    }
     if (quelleFreigeben_) quelleFreigeben_();
     s_.win.iDistProtokollLeft = leftTwips;
     s_.win.iDistProtokollTop = topTwips;

@@ -37,7 +37,8 @@ class DistProtokollLogik {
     // "write the log": records the opener's current row.
     void cmdProtokoll_Click();
     // "close file / open new file": writes pending rows and returns the text for the clipboard (none
-    // when nothing was recorded or the file could not be read back).
+    // when nothing was recorded or the file could not be read back). When the file could not be written
+    // the rows, the file name and the button stay for another try.
     std::optional<std::string> cmdOpenNew_Click();
     // The close request: pending rows are written and returned for the clipboard; the opener's button is
     // enabled and the position stored.

@@ -97,8 +97,11 @@ void ThieleMcCabeLogik::txtX_Change(int index, const std::string& text) {
     DistillationData& d = s_.dist;
     std::string t = text;
     if (index == 3) {
+        // Two decimals at most; a number with an exponent ("2.5E3") keeps its exponent whole.
         const size_t punkt = t.find('.');
-        if (punkt != std::string::npos && t.size() - punkt - 1 > 2) t.resize(punkt + 3);
+        if (punkt != std::string::npos && t.size() - punkt - 1 > 2 &&
+            t.find_first_of("EeDd", punkt) == std::string::npos)
+            t.resize(punkt + 3);
     }
     if (index >= 0 && index <= 3) v.txtX[static_cast<size_t>(index)] = t;
     const float wert = static_cast<float>(Val(t));

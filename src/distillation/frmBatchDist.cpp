@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "distillation/frmDestHilfen.h"
 #include "platform/QtServices.h"
@@ -19,6 +20,26 @@ namespace {
 void Faerben(QPushButton* b, bool gruen) {
     b->setStyleSheet(gruen ? QStringLiteral("background-color: rgb(192, 255, 192);") : QString());
 }
+
+// The window stays on top of the others, so a box of the main window would open behind it, out of reach
+// while it waits for its answer: while one of this window's handlers runs, the boxes open over it.
+class BoxenUeberFenster {
+  public:
+    BoxenUeberFenster(ProgramState& s, QWidget* fenster) : s_(s), vorher_(s.ui.msg) {
+        if (dynamic_cast<QtMessages*>(vorher_)) {
+            eigene_.emplace(fenster);
+            s_.ui.msg = &*eigene_;
+        }
+    }
+    ~BoxenUeberFenster() { s_.ui.msg = vorher_; }
+    BoxenUeberFenster(const BoxenUeberFenster&) = delete;
+    BoxenUeberFenster& operator=(const BoxenUeberFenster&) = delete;
+
+  private:
+    ProgramState& s_;
+    Messages* vorher_;
+    std::optional<QtMessages> eigene_;
+};
 
 }  // namespace
 
@@ -135,6 +156,7 @@ void frmBatchDist::Aufbauen() {
     }
     auto handler = [this](QPushButton* b, void (BatchDistLogik::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] {
+            const BoxenUeberFenster boxen(s_, this);
             Lesen();
             (logik_.*f)();
             Zeigen();
@@ -147,6 +169,7 @@ void frmBatchDist::Aufbauen() {
     handler(cmdProtokoll, &BatchDistLogik::cmdProtokoll_Click);
     handler(cmdHelp, &BatchDistLogik::cmdHelp_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
+        const BoxenUeberFenster boxen(s_, this);
         logik_.cmdClose_Click();
         close();
     });

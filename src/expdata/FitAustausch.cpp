@@ -55,7 +55,8 @@ void Punkte(const ExpData& e, Zeilen& z) {
 double Par(const ProgramState& s, int number, int i, int j) {
     const int set = s.model.iParSet;
     const BinaryParams& P = s.model.ParBinaer;
-    if (set < 1 || set > BinaryParams::kSets || i > P.UBoundKomp() || j > P.UBoundKomp()) return 0;
+    if (set < 1 || set > BinaryParams::kSets || i < 1 || j < 1 || i > P.UBoundKomp() || j > P.UBoundKomp())
+        return 0;
     return P(set, number, i, j);
 }
 
@@ -170,13 +171,15 @@ std::string ToFitRaoultText(const ProgramState& s) {
         z.E(Element(e.aFitMin, k));
         z.E(Element(e.aFitMax, k));
     }
+    // The pair whose data are fitted: the data set's two components, whatever their places in the mixture.
+    const int i = s.mix.iBinKomp1, j = s.mix.iBinKomp2;
     z.Add(Liste(s.model.iGEModell));
     z.Add(Liste(s.model.iDampfKorrektur));
-    for (double v : {Par(s, 7, 1, 2), Par(s, 8, 1, 2), Par(s, 7, 2, 1), Par(s, 8, 2, 1)}) z.E(v);
+    for (double v : {Par(s, 7, i, j), Par(s, 8, i, j), Par(s, 7, j, i), Par(s, 8, j, i)}) z.E(v);
     z.Add(PrintedInt(e.iFitArt));
     Punkte(e, z);
-    KomponenteRaoult(s, 1, z);
-    KomponenteRaoult(s, 2, z);
+    KomponenteRaoult(s, i, z);
+    KomponenteRaoult(s, j, z);
     return z.Text();
 }
 
@@ -194,8 +197,8 @@ std::string ToFitZustText(const ProgramState& s) {
         for (const char* zeile : {"0,0,0,0", "0,0,0,0", "0,0,0,0", "-1,-1,-1,-1"}) z.Add(zeile);
     z.Add(PrintedInt(e.iFitArt));
     Punkte(e, z);
-    z.Add(KomponenteZust(s.mix, 1));
-    z.Add(KomponenteZust(s.mix, 2));
+    z.Add(KomponenteZust(s.mix, s.mix.iBinKomp1));
+    z.Add(KomponenteZust(s.mix, s.mix.iBinKomp2));
     const ModelData& m = s.model;
     std::string letzte;
     for (int v : {static_cast<int>(m.iCEOS), static_cast<int>(m.iMixRule), 1, 1, 1,
@@ -205,12 +208,12 @@ std::string ToFitZustText(const ProgramState& s) {
     return z.Text();
 }
 
-void schreib_to_FitRaoult(ProgramState& s) {
-    Schreibe(s, kToFitDatei, ToFitRaoultText(s), "schreib_to_FitRaoult");
+bool schreib_to_FitRaoult(ProgramState& s) {
+    return Schreibe(s, kToFitDatei, ToFitRaoultText(s), "schreib_to_FitRaoult");
 }
 
-void schreib_to_FitZust(ProgramState& s) {
-    Schreibe(s, kToFitZDatei, ToFitZustText(s), "schreib_to_FitZust");
+bool schreib_to_FitZust(ProgramState& s) {
+    return Schreibe(s, kToFitZDatei, ToFitZustText(s), "schreib_to_FitZust");
 }
 
 int FitParSet(const ProgramState& s) {

@@ -21,14 +21,16 @@ inline constexpr const char* kFitProgrammZust = "RUZUZOV.EXE";
 std::string FitPunktZeile(const ExpPunktRec& p);
 
 // The texts of the two input files (lines joined by CR LF, a final CR LF) from the rows aFitFix,
-// aFitStart, aFitMin, aFitMax, the fit type, the models, the active points and the substance data.
+// aFitStart, aFitMin, aFitMax, the fit type, the models, the active points and the substance data and
+// virial k(ij) of the pair (iBinKomp1, iBinKomp2).
 std::string ToFitRaoultText(const ProgramState& s);
 std::string ToFitZustText(const ProgramState& s);
 
 // Write the input file into the program folder; a failed write is reported titled
-// "Message from Sub schreib_to_FitRaoult" / "... schreib_to_FitZust".
-void schreib_to_FitRaoult(ProgramState& s);
-void schreib_to_FitZust(ProgramState& s);
+// "Message from Sub schreib_to_FitRaoult" / "... schreib_to_FitZust" and returns false (the file of an
+// earlier run, if any, is left as it was).
+bool schreib_to_FitRaoult(ProgramState& s);
+bool schreib_to_FitZust(ProgramState& s);
 
 // The parameter set a run fills: iParSet, except the k(ij) fit of the van der Waals rule, which uses the
 // set of the equation of state (9, 10, 11 for iCEOS 3, 4, 5).

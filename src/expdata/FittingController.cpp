@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "expdata/FitAustausch.h"
 #include "models/BinaerSpeicher.h"
@@ -249,6 +248,9 @@ void FittingController::Sichtbarkeit(bool kij, const std::array<bool, kZeilen>& 
 
 void FittingController::SetUp() {
     ModelData& m = s_.model;
+    // The ideal mixture and the UNIFAC variants have no parameters to fit: Wilson's are fitted, and go
+    // into Wilson's set, not into the set of whatever model was active before.
+    if (m.iGEModell < 1 || m.iGEModell > 9) m.iGEModell = 1;
     SetzeModell();
     const bool phi = m.bPhiPhiKonzept != kFalse;
     const bool kij = phi && m.iMixRule < 5;
@@ -256,7 +258,6 @@ void FittingController::SetUp() {
     topTwips = s_.win.iFittingTop;
     heightTwips = iFitModell == 4 ? 8564 : 7620;
     SetzeKonzept(kij);
-    if (m.iGEModell < 1 || m.iGEModell > 9) m.iGEModell = 1;
 
     const bool konsistenz = s_.exp.bKonsistenzTest != kFalse;
     caption = konsistenz ? "Fitting for the consistency test" : "Fitting of model parameters";
@@ -359,6 +360,9 @@ void FittingController::cmdHelp_Click() {
 void FittingController::Form_QueryUnload(int topTwips, int leftTwips) {
     s_.win.iFittingTop = topTwips;
     s_.win.iFittingLeft = leftTwips;
+    // Consistency mode ends with its window, "Continue >" or not: a fitting window opened later by the
+    // fitting command would otherwise come up in it, and the diagram's point sets carry its label.
+    s_.exp.bKonsistenzTest = kFalse;
 }
 
 // ---- the run ----
@@ -386,6 +390,36 @@ void FittingController::ZeilenUebernehmen() {
     }
 }
 
+// Without this run's input file the program would fit the previous run's input, and a result file left
+// by an earlier run would be read as this run's: either ends the run before the program starts.
+bool FittingController::EingabeSchreiben(bool zust) {
+    if (!(zust ? schreib_to_FitZust(s_) : schreib_to_FitRaoult(s_))) return false;
+    const char* ergebnis = zust ? kFromFitZDatei : kFromFitDatei;
+    if (DeleteAppFile(s_, ergebnis)) return true;
+    s_.ui.msg->Error(std::string("The file ") + ergebnis + " of an earlier run could not be deleted.");
+    return false;
+}
+
+ProcessOutcome FittingController::ProgrammLaufen(bool zust) {
+    Sanduhr sanduhr(s_);
+    ProcessPoll abbrechen;
+    if (view_) abbrechen = [this] { return view_->LaufAbbrechen(); };
+    int exitCode = 0;
+    const ProcessOutcome ergebnis = s_.ui.process->RunAndWaitLimited(
+        ResolveAppFile(s_, zust ? kFitProgrammZust : kFitProgrammRaoult), {}, s_.app.sAppPfad,
+        zust ? kZeitLimitZustMs : kZeitLimitMs, abbrechen, exitCode);
+    if (view_) view_->LaufBeendet();
+    return ergebnis;
+}
+
+void FittingController::LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::string& programm) {
+    s_.exp.bFitOK = kFalse;
+    if (ergebnis == ProcessOutcome::NotStarted)
+        s_.ui.msg->Box("... when executing " + programm, "fatal error...", MsgIcon::Critical, MsgButtons::Ok);
+    else if (ergebnis != ProcessOutcome::Cancelled)
+        s_.ui.msg->Error(kKeineLoesung);
+}
+
 void FittingController::cmdStart_Click() {
     ExpData& e = s_.exp;
     float summe = 0;
@@ -401,34 +435,21 @@ void FittingController::cmdStart_Click() {
     lblResult1Visible = false;
     ZeilenUebernehmen();
     const bool zust = s_.model.bPhiPhiKonzept != kFalse;
-    if (zust)
-        schreib_to_FitZust(s_);
-    else
-        schreib_to_FitRaoult(s_);
+    if (!EingabeSchreiben(zust)) {
+        e.bFitOK = kFalse;
+        return;
+    }
+    const std::string vorher = caption;
     caption = kCaptionLaeuft;
     if (view_) view_->ShowCaptionNow();
-    const std::string programm = zust ? kFitProgrammZust : kFitProgrammRaoult;
-    ProcessOutcome ergebnis = ProcessOutcome::NotStarted;
-    {
-        Sanduhr sanduhr(s_);
-        std::error_code ec;
-        const std::string alt = ResolveAppFile(s_, zust ? kFromFitZDatei : kFromFitDatei);
-        if (FileExists(s_, zust ? kFromFitZDatei : kFromFitDatei) != kFalse) std::filesystem::remove(alt, ec);
-        int exitCode = 0;
-        ergebnis = s_.ui.process->RunAndWaitLimited(ResolveAppFile(s_, programm), {}, s_.app.sAppPfad,
-                                                    zust ? 0 : kZeitLimitMs, exitCode);
+    const ProcessOutcome ergebnis = ProgrammLaufen(zust);
+    if (ergebnis != ProcessOutcome::Finished) {
+        // Nothing ran to its end: the window is as before the run, save that no fit is usable now.
+        caption = vorher;
+        LaufFehlgeschlagen(ergebnis, zust ? kFitProgrammZust : kFitProgrammRaoult);
+        return;
     }
     e.bFitOK = kTrue;
-    if (ergebnis == ProcessOutcome::NotStarted) {
-        e.bFitOK = kFalse;
-        s_.ui.msg->Box("... when executing " + programm, "fatal error...", MsgIcon::Critical, MsgButtons::Ok);
-        return;
-    }
-    if (ergebnis != ProcessOutcome::Finished) {
-        e.bFitOK = kFalse;
-        s_.ui.msg->Error(kKeineLoesung);
-        return;
-    }
     const bool gelesen = read_from_Fit(s_, s_.model.ParBinaerFit, iFitIterationen, fFitZielfunktion) == 0;
     lblResult1Visible = cmdWeiter.enabled = gelesen;
     if (gelesen) {

@@ -23,6 +23,11 @@ class FittingView {
     virtual void CloseWindow() {}
     // Shows `caption` at once: the run blocks the window until the program has ended.
     virtual void ShowCaptionNow() {}
+    // Called again and again while the fitting program runs: the window keeps answering and offers a
+    // way to stop the run; true once the user has asked for that.
+    virtual bool LaufAbbrechen() { return false; }
+    // The program has ended or was stopped: what the window showed for the run goes.
+    virtual void LaufBeendet() {}
 };
 
 // What the consistency test needs of the diagram window frmGraph2D.
@@ -71,6 +76,8 @@ class FittingController {
     static constexpr int kZeilen = 12;
     static constexpr int32_t kHellgruen = 0x00C0FFC0;  // RGB(192, 255, 192) as 0x00BBGGRR
     static constexpr int kZeitLimitMs = 50000;         // the activity-coefficient program's time limit
+    // The equation-of-state program's, generous: its fits take longer, and the user can stop it sooner.
+    static constexpr int kZeitLimitZustMs = 600000;
 
     FittingController(ProgramState& s, KonsistenzDiagramm& diagramm, FittingView* view = nullptr);
 
@@ -144,6 +151,9 @@ class FittingController {
     void Fixiere(int k);
     bool VerbergeWennKeinProgramm();
     void ZeilenUebernehmen();
+    bool EingabeSchreiben(bool zust);
+    ProcessOutcome ProgrammLaufen(bool zust);
+    void LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::string& programm);
     void ErgebnisZeigen();
     void Uebergabe();
     void KonsistenzDiagrammZeichnen();

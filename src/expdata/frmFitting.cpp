@@ -1,5 +1,6 @@
 #include "expdata/frmFitting.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -291,6 +293,31 @@ void frmFitting::ShowCaptionNow() {
     setWindowTitle(ToQ(c_->caption));
     if (frame) frame->setWindowTitle(ToQ(c_->caption));
     (frame ? frame : static_cast<QWidget*>(this))->repaint();
+}
+
+bool frmFitting::LaufAbbrechen() {
+    if (!laufDialog_) {
+        laufDialog_ = new QProgressDialog(this);
+        laufDialog_->setObjectName(QStringLiteral("dlgFitLauf"));
+        laufDialog_->setWindowTitle(ToQ(c_->caption));
+        laufDialog_->setLabelText(ToQ(c_->caption));
+        auto* abbrechen = new QPushButton(QStringLiteral("Cancel"), laufDialog_);
+        abbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
+        laufDialog_->setCancelButton(abbrechen);
+        laufDialog_->setRange(0, 0);
+        laufDialog_->setAutoClose(false);
+        laufDialog_->setAutoReset(false);
+        // Application-modal: while the program runs, nothing else of the program takes input, so no
+        // handler can change what the run reads afterwards or start a second run.
+        laufDialog_->setWindowModality(Qt::ApplicationModal);
+        laufDialog_->show();
+    }
+    QApplication::processEvents();
+    return laufDialog_ && laufDialog_->wasCanceled();
+}
+
+void frmFitting::LaufBeendet() {
+    delete laufDialog_;
 }
 
 void frmFitting::closeEvent(QCloseEvent* e) {

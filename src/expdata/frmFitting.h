@@ -3,6 +3,7 @@
 // accepts the result. The logic lives in FittingController; this window shows its state and hands every
 // user action to it.
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -15,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 
@@ -68,6 +70,8 @@ class frmFitting : public QWidget, private FittingView {
   private:
     void CloseWindow() override;
     void ShowCaptionNow() override;
+    bool LaufAbbrechen() override;
+    void LaufBeendet() override;
     void Build();
     QWidget* BuildRows();
     void Connect();
@@ -81,6 +85,9 @@ class frmFitting : public QWidget, private FittingView {
     std::unique_ptr<KonsistenzDiagramm> ownDiagramm_;
     std::unique_ptr<FittingController> c_;
     QButtonGroup *grpPGrenzfall_, *grpModell_, *grpFitArt_, *grpSimple_;
+    // Shown while the fitting program runs: it keeps every other window from taking input and offers
+    // "Cancel" (named dlgFitLauf, its button cmdAbbrechen).
+    QPointer<QProgressDialog> laufDialog_;
 };
 
 }  // namespace mixtherm

@@ -109,6 +109,19 @@ std::string ResolveAppFile(const ProgramState& s, const std::string& name) {
     return found.empty() ? (folder / fileName).string() : found;
 }
 
+bool DeleteAppFile(const ProgramState& s, const std::string& name) {
+    std::string fileName;
+    const fs::path folder = SplitPath(s, name, fileName);
+    if (fileName.empty()) return true;
+    // Each pass removes one file, so the loop ends.
+    for (std::string found = FindInFolder(folder, fileName); !found.empty();
+         found = FindInFolder(folder, fileName)) {
+        std::error_code ec;
+        if (!fs::remove(found, ec)) return false;
+    }
+    return true;
+}
+
 Flag FileExists(const ProgramState& s, const std::string& name) {
     if (name.empty()) return kFalse;
     std::string fileName;

@@ -42,6 +42,10 @@ Flag FileExists(const ProgramState& s, const std::string& name);
 // or the name resolved against the program folder when none exists yet.
 std::string ResolveAppFile(const ProgramState& s, const std::string& name);
 
+// Deletes every file that `name` matches as FileExists does (so every spelling of it in the folder);
+// false when one of them could not be deleted.
+bool DeleteAppFile(const ProgramState& s, const std::string& name);
+
 // The key filter of numeric text boxes: -1 accepts the key (a "," becomes "."), 0 rejects it.
 Flag IsNumericKey(int& key);
 

@@ -2,6 +2,7 @@
 // window's controls. The program installs the Qt implementations; tests install recording fakes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,7 +124,10 @@ constexpr int32_t kColorButtonFace = -1;
 
 // Starting an external program (the batch simulator, the fitting programs) and waiting for its end: the
 // program and its arguments are handed over as a list, never through a shell.
-enum class ProcessOutcome { Finished, NotStarted, WaitFailed, TimedOut };
+enum class ProcessOutcome { Finished, NotStarted, WaitFailed, TimedOut, Cancelled };
+// Called again and again while a waited program runs, so that the caller's window keeps answering;
+// true asks for the program to be stopped (the user cancelled).
+using ProcessPoll = std::function<bool()>;
 class ProcessRunner {
   public:
     virtual ~ProcessRunner() = default;
@@ -131,12 +135,14 @@ class ProcessRunner {
     // program's own exit code when it finished.
     virtual ProcessOutcome RunAndWait(const std::string& program, const std::vector<std::string>& arguments,
                                       const std::string& folder, int& exitCode) = 0;
-    // As RunAndWait, but waits at most `limitMs` milliseconds: a program still running then is left to
-    // itself (TimedOut). A limit of 0 or less waits without a limit.
+    // As RunAndWait, but a program still running after `limitMs` milliseconds (0 or less: no limit) or
+    // when `poll` asks for it is stopped and reaped (TimedOut, Cancelled): nothing it would have written
+    // later can be taken for the result of a later run.
     virtual ProcessOutcome RunAndWaitLimited(const std::string& program,
                                              const std::vector<std::string>& arguments,
-                                             const std::string& folder, int limitMs, int& exitCode) {
-        (void)limitMs;
+                                             const std::string& folder, int limitMs, const ProcessPoll& poll,
+                                             int& exitCode) {
+        (void)limitMs, (void)poll;
         return RunAndWait(program, arguments, folder, exitCode);
     }
     // Starts `program` and returns without waiting for it; false when it could not be started.

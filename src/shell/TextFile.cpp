@@ -56,7 +56,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     }
     std::filesystem::rename(tmp, path, ec);
     if (ec) {
-        std::filesystem::remove(tmp, ec);
+        // The rename's failure is the answer, whatever becomes of the temporary file.
+        std::error_code weg;
+        std::filesystem::remove(tmp, weg);
         return false;
     }
     SichereOrdner(path);

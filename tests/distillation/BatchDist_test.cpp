@@ -167,6 +167,43 @@ TEST_F(Batch, ASimulatorThatCannotRunIsASeriousErrorAndTheRowStaysEmpty) {
     EXPECT_FALSE(f.v.cmdProtokollAktiv);
 }
 
+// An input file that cannot be written ends the run before the simulator starts: it would compute the
+// previous run's input, and that run's results would be read and recorded as this run's.
+TEST_F(Batch, AnInputFileThatCannotBeWrittenEndsTheRun) {
+    Simulator();
+    Fuellen();
+    f.Form_Load();
+    f.cmdCalc_Click();
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    f.cmdProtokoll_Click();
+    std::filesystem::remove(dir.path() / "TO_BATCH.DAT");
+    std::filesystem::create_directory(dir.path() / "TO_BATCH.DAT");  // a name no file can take
+    f.v.txtNStep = "400";
+    f.cmdCalc_Click();
+    ASSERT_EQ(p.msg.boxes.size(), 1u) << LetzteMeldung();
+    EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub schreib_to_Batch");
+    EXPECT_EQ(s.dist.nBatchSchritte, 600);  // the first run's results, not read again
+    EXPECT_EQ(s.dist.aProtZeile, std::vector<float>(6, 0.0f));
+    EXPECT_FALSE(f.v.cmdProtokollAktiv);
+}
+
+// The result file is deleted in every spelling before the simulator starts: a simulator that writes
+// nothing leaves nothing of an earlier run to be read.
+TEST_F(Batch, NoResultFileOfAnEarlierRunIsRead) {
+    Simulator();
+    Fuellen();
+    f.Form_Load();
+    f.cmdCalc_Click();
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    std::string alt;
+    ASSERT_TRUE(ReadTextFile(dir.str() + "/FROM_BATCH.DAT", alt));
+    dir.Write("from_batch.dat", alt);
+    dir.Write("STANDIN.CFG", "none");
+    f.cmdCalc_Click();
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(LetzteMeldung(), "... when reading from file batch.dat");
+}
+
 TEST_F(Batch, DiagramsFromTheResults) {
     Simulator();
     Fuellen();

@@ -2,7 +2,8 @@
 // current folder as the exchange layout gives it and writes FROM_BATCH.DAT with a made-up but tidy course
 // of the distillation (no column model at all). The first number after "$T" is the count of lines it
 // read, so a test can check the input file's length; the per-step compositions are the still-pot filling
-// shifted towards the first component on top and away from it in the bottom.
+// shifted towards the first component on top and away from it in the bottom. A file STANDIN.CFG holding
+// "none" makes it end without a result file.
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -29,6 +30,9 @@ int main() {
     double sum = 0;
     for (int i = 0; i < n; ++i) sum += n0[static_cast<size_t>(i)] = std::stod(lines[lines.size() - n + i]);
     if (sum <= 0) return 5;
+    std::string mode;
+    std::ifstream("STANDIN.CFG") >> mode;
+    if (mode == "none") return 0;
 
     std::ofstream out("FROM_BATCH.DAT", std::ios::binary);
     out << "stand-in batch simulator\r\n$T\r\n" << lines.size() << "," << steps << "\r\n";

@@ -157,6 +157,37 @@ TEST_F(Protokoll, NewFileWritesCopiesWithTabsAndDrawsTheNextName) {
     EXPECT_EQ(s.dist.aProtMatrix(0, 1), 1);
 }
 
+// A log file that cannot be written keeps its rows and its name for another try; closing the window
+// then ends them, so that no other log's writer takes them up.
+TEST_F(Protokoll, ALogThatCannotBeWrittenKeepsItsRows) {
+    Thiele();
+    f.cmdProtokoll_Click();
+    f.cmdProtokoll_Click();
+    const std::filesystem::path datei = dir.path() / "26122401.CSV";
+    std::filesystem::create_directory(datei);  // a name no file can take
+    EXPECT_FALSE(f.cmdOpenNew_Click().has_value());
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub schreibProtFileAndClose");
+    EXPECT_EQ(s.calc.nProtZeilen, 2);
+    EXPECT_EQ(s.calc.bProtOffen, kTrue);
+    EXPECT_TRUE(f.v.cmdOpenNewAktiv);
+    EXPECT_EQ(s.calc.sProtDatei, datei.string());
+
+    std::filesystem::remove(datei);
+    const std::optional<std::string> ablage = f.cmdOpenNew_Click();
+    ASSERT_TRUE(ablage.has_value());
+    EXPECT_NE(ablage->find("\r\n2\t1.5\t7\t"), std::string::npos);
+    EXPECT_EQ(s.calc.nProtZeilen, 0);
+
+    f.cmdProtokoll_Click();
+    std::filesystem::create_directory(dir.path() / s.calc.sProtDatei);
+    EXPECT_FALSE(f.Form_QueryUnload(30, 40).has_value());
+    EXPECT_EQ(p.msg.boxes.size(), 2u);
+    EXPECT_EQ(s.calc.nProtZeilen, 0);
+    EXPECT_EQ(s.calc.bProtOffen, kFalse);
+    EXPECT_EQ(freigegeben, 1);
+}
+
 TEST_F(Protokoll, ClosingWritesPendingRowsAndGivesTheOpenerItsButtonBack) {
     Thiele();
     EXPECT_FALSE(f.Form_QueryUnload(10, 20).has_value());

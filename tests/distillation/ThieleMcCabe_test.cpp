@@ -112,6 +112,17 @@ TEST_F(Fenster, RefluxIsCutToTwoDecimalsAndMustExceedTheRoundedMinimum) {
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(LetzteMeldung(), kZuKlein);
     EXPECT_EQ(p.msg.boxes.back().title, "Execution not possible");
+
+    // The cut takes decimals only: a number with an exponent stays whole.
+    const struct {
+        const char* text;
+        float wert;
+    } ganz[] = {{"2.5E3", 2500}, {"1.2345e2", 123.45f}, {" 1.234568E+07", 1.234568e7f}, {"2.5E", 2.5f}};
+    for (const auto& g : ganz) {
+        Tippen(3, g.text);
+        EXPECT_EQ(f.v.txtX[3], g.text);
+        EXPECT_FLOAT_EQ(s.dist.fRuecklauf, g.wert) << g.text;
+    }
 }
 
 TEST_F(Fenster, InconsistentCompositionsAreRefusedInTheirOrder) {

@@ -5,7 +5,8 @@
 // iteration count is the number of lines of the input file, the objective value 0.0125. A file
 // STANDIN.CFG in the folder changes the answer: "zero" objective 0, "iter20000" 20000 iterations,
 // "short" a file cut after ten values, "garbage" an unreadable iteration count, "none" no result file,
-// "sleep" three seconds of waiting first.
+// "sleep" three seconds of waiting first, "late" one second of waiting and then a complete result file
+// whatever the input.
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,13 @@ int main(int, char** argv) {
     std::string mode;
     std::ifstream("STANDIN.CFG") >> mode;
     if (mode == "sleep") std::this_thread::sleep_for(std::chrono::seconds(3));
+    if (mode == "late") {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::ofstream late(zust ? "FROM_FITZ.DAT" : "FROM_FIT.DAT", std::ios::binary);
+        for (int v = 1; v <= (zust ? 24 : 20); ++v) late << v << ", ";
+        late << "7, 0.5\r\n";
+        return 0;
+    }
     const std::vector<std::string> in = Lines(zust ? "TO_FITZ.DAT" : "TO_FIT.DAT");
     if (in.size() < 12) return 2;
     if (mode == "none") return 0;

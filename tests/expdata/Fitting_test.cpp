@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "expdata/FitAustausch.h"
 #include "expdata/FittingController.h"
@@ -35,7 +36,10 @@ class RecordingDiagramm : public KonsistenzDiagramm {
 
 struct ClosingView : FittingView {
     void CloseWindow() override { ++closes; }
-    int closes = 0;
+    // Asks to stop the run at the `abbrechenBei`-th look (0: never).
+    bool LaufAbbrechen() override { return ++blicke == abbrechenBei; }
+    void LaufBeendet() override { ++beendet; }
+    int closes = 0, blicke = 0, abbrechenBei = 0, beendet = 0;
 };
 
 // A process start that only reports an outcome.
@@ -44,15 +48,17 @@ class FixedRunner : public ProcessRunner {
     explicit FixedRunner(ProcessOutcome o) : outcome(o) {}
     ProcessOutcome RunAndWait(const std::string&, const std::vector<std::string>&, const std::string&,
                               int&) override {
+        ++starts;
         return outcome;
     }
     ProcessOutcome RunAndWaitLimited(const std::string&, const std::vector<std::string>&, const std::string&,
-                                     int limit, int&) override {
+                                     int limit, const ProcessPoll&, int&) override {
+        ++starts;
         limitMs = limit;
         return outcome;
     }
     ProcessOutcome outcome;
-    int limitMs = -2;
+    int limitMs = -2, starts = 0;
 };
 
 ExpPunktRec Punkt(double T, double p, double xL, double xV, bool inaktiv = false) {
@@ -353,30 +359,106 @@ TEST_F(Fitting, ProgramFailures) {
     EXPECT_EQ(view.closes, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "TO_FIT.DAT"));
 
+    // A run that did not end by itself: no fit is usable, and the caption no longer says it runs.
     dir.Write("QELMAR.EXE");
-    for (ProcessOutcome o : {ProcessOutcome::TimedOut, ProcessOutcome::NotStarted}) {
-        FixedRunner runner(o);
+    struct Fall {
+        ProcessOutcome o;
+        const char* titel;  // nullptr: no box (the user stopped the run)
+    };
+    for (const Fall f :
+         {Fall{ProcessOutcome::TimedOut, "Execution not possible"},
+          Fall{ProcessOutcome::WaitFailed, "Execution not possible"},
+          Fall{ProcessOutcome::NotStarted, "fatal error..."}, Fall{ProcessOutcome::Cancelled, nullptr}}) {
+        FixedRunner runner(f.o);
         s.ui.process = &runner;
         msg.boxes.clear();
         s.exp.bFitOK = kTrue;
         c->cmdStart_Click();
         EXPECT_EQ(runner.limitMs, 50000);
-        ASSERT_EQ(msg.boxes.size(), 1u);
-        EXPECT_EQ(msg.boxes[0].title,
-                  o == ProcessOutcome::TimedOut ? "Execution not possible" : "fatal error...");
+        ASSERT_EQ(msg.boxes.size(), f.titel ? 1u : 0u);
+        if (f.titel) {
+            EXPECT_EQ(msg.boxes[0].title, f.titel);
+        }
         EXPECT_EQ(s.exp.bFitOK, kFalse);
-        EXPECT_EQ(c->caption, "Fitting running ...");
+        EXPECT_EQ(c->caption, "Fitting of model parameters");
     }
-    s.ui.process = s.ui.ownProcess.get();
+    EXPECT_EQ(view.beendet, 4);
 
+    // The equation-of-state program has a time limit of its own.
     s.model.bPhiPhiKonzept = kTrue;
     s.model.iMixRule = 5;
     s.model.iGEMixRuleModell = 2;
+    dir.Write("RUZUZOV.EXE");
+    FixedRunner runner(ProcessOutcome::TimedOut);
+    s.ui.process = &runner;
     msg.boxes.clear();
     c->Form_Load();
     c->cmdStart_Click();
+    EXPECT_EQ(runner.limitMs, FittingController::kZeitLimitZustMs);
+    EXPECT_GT(runner.limitMs, 0);
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].text.rfind("The program cannot find a solution.", 0), 0u);
+    s.ui.process = s.ui.ownProcess.get();
+
+    std::filesystem::remove(dir.path() / "RUZUZOV.EXE");
+    msg.boxes.clear();
+    c->cmdStart_Click();
     EXPECT_EQ(msg.boxes.at(0).text, "... program RUZUZOV.EXE not found ");
     EXPECT_EQ(view.closes, 1);  // the equation-of-state fitting closes its window
+}
+
+// An input file that cannot be written ends the run: the program would fit the previous run's input, and
+// the previous result would be read as this run's.
+TEST_F(Fitting, AnInputFileThatCannotBeWrittenEndsTheRun) {
+    Programm();
+    c->Form_Load();
+    c->cmdStart_Click();
+    ASSERT_EQ(s.exp.bFitOK, kTrue);
+    const BinaryParams nachErstemLauf = s.model.ParBinaer;
+    std::filesystem::remove(dir.path() / "TO_FIT.DAT");
+    std::filesystem::create_directory(dir.path() / "TO_FIT.DAT");  // a name no file can take
+    FixedRunner runner(ProcessOutcome::Finished);
+    s.ui.process = &runner;
+    c->parFit[0] = " 7";
+    c->cmdStart_Click();
+    EXPECT_EQ(runner.starts, 0);
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].title, "Message from Sub schreib_to_FitRaoult");
+    EXPECT_EQ(s.exp.bFitOK, kFalse);
+    EXPECT_EQ(c->caption, "Fitting of Model Parameters");  // as the first run left it
+    EXPECT_EQ(Wert(s.model.ParBinaer, 2, 1), Wert(nachErstemLauf, 2, 1));
+    EXPECT_EQ(c->parFit[0], " 7");
+    s.ui.process = s.ui.ownProcess.get();
+}
+
+// The result file is deleted in every spelling before the program starts: a program that writes
+// nothing leaves nothing of an earlier run to be read.
+TEST_F(Fitting, NoResultFileOfAnEarlierRunIsRead) {
+    Programm(kFitProgrammRaoult, "none");
+    std::string alt;
+    for (int v = 1; v <= 20; ++v) alt += "9, ";
+    dir.Write("FROM_FIT.DAT", alt + "5, 0.5");
+    dir.Write("from_fit.dat", alt + "5, 0.5");
+    c->Form_Load();
+    c->cmdStart_Click();
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].title, "Message from Sub read_from_Fit");
+    EXPECT_EQ(s.exp.bFitOK, kFalse);
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 1), test::kNrtlAcetoneMethanol.A12);
+}
+
+// The user stops a run from the window: the program is stopped at once, nothing is read.
+TEST_F(Fitting, TheWindowCanStopARun) {
+    Programm(kFitProgrammRaoult, "late");
+    view.abbrechenBei = 3;
+    c->Form_Load();
+    c->cmdStart_Click();
+    EXPECT_EQ(view.blicke, 3);
+    EXPECT_EQ(view.beendet, 1);
+    EXPECT_TRUE(msg.boxes.empty());
+    EXPECT_EQ(s.exp.bFitOK, kFalse);
+    EXPECT_FALSE(c->cmdWeiter.enabled);
+    EXPECT_EQ(c->caption, "Fitting of model parameters");
 }
 
 TEST_F(Fitting, VapourFitTypesNeedVapourCompositions) {
@@ -514,7 +596,7 @@ TEST_F(Fitting, SetUpLayoutsPerModel) {
     for (const Fall& f : faelle) {
         s.model.bPhiPhiKonzept = ToFlag(f.phi);
         s.model.iMixRule = f.mixRule;
-        s.model.iParSet = 1;
+        s.model.iParSet = 7;  // a set none of the layouts fits: each must choose its own
         (f.phi ? s.model.iGEMixRuleModell : s.model.iGEModell) = f.modell;
         c->Form_Load();
         const std::string name = std::to_string(f.phi) + "/" + std::to_string(f.modell);
@@ -558,6 +640,56 @@ TEST_F(Fitting, SetUpLayoutsPerModel) {
     EXPECT_FALSE(c->parFitVisible[1]);
 }
 
+// A fit of the pair (1, 3) of a ternary mixture writes the substance data and the virial k(ij) of that
+// pair, and its result lands in that pair's places of Wilson's set (the ideal mixture chosen before).
+TEST_F(Fitting, AFitOfThePairOneThreeUsesThatPairsData) {
+    Programm();
+    test::Mischung(s, 3);
+    test::SetzeStoff(s, 1, test::kAcetone);
+    test::SetzeStoff(s, 2, test::kEthanol);
+    test::SetzeStoff(s, 3, test::kMethanol);
+    s.mix.aMolMasse[3] = test::kMethanol.M;
+    s.mix.iBinKomp1 = 1;
+    s.mix.iBinKomp2 = 3;
+    s.model.iGEModell = 0;
+    s.model.iParSet = 2;
+    s.model.iDampfKorrektur = 2;
+    test::SetzeWert(s, 1, 13, 1, 2, 0.5);   // k(ij) of the pair (1, 2): not this fit's
+    test::SetzeWert(s, 1, 13, 1, 3, 0.05);  // ParBinaer(1, 7, 1, 3)
+    c->Form_Load();
+    EXPECT_EQ(s.model.iParSet, 1);
+    EXPECT_EQ(s.model.iGEModell, 1);
+    c->cmdStart_Click();
+    ASSERT_EQ(s.exp.bFitOK, kTrue);
+    const std::vector<std::string> l = Lines(dir.path() / "TO_FIT.DAT");
+    EXPECT_EQ(l[48], "1");
+    EXPECT_EQ(l[50], ".5000000E-01");
+    EXPECT_EQ(l[58 + 21], ".3204200E+02");  // the second substance is methanol, component 3
+    EXPECT_EQ(l[58 + 21 + 1], ".5125000E+03");
+    // The stand-in returns the k(ij) it was given: the pair's own stay as they were.
+    EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 1, 13, 1, 3), 0.05);
+    EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 1, 1, 1, 3), 500.1);
+    EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 1, 13, 1, 2), 0.5);
+    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 2, 1, 1, 3), 0);  // the set of the model before: untouched
+
+    s.model.bPhiPhiKonzept = kTrue;
+    const std::vector<std::string> z = SplitLines(ToFitZustText(s));
+    EXPECT_EQ(z[z.size() - 2], ".5125000E+03,.8084000E+04,.5658000E+00,.0000000E+00,.0000000E+00");
+}
+
+// Consistency mode ends when its window closes, whether or not "Continue >" was pressed.
+TEST_F(Fitting, ClosingTheWindowEndsConsistencyMode) {
+    s.exp.bKonsistenzTest = kTrue;
+    c->Form_Load();
+    EXPECT_EQ(c->caption, "Fitting for the consistency test");
+    c->Form_QueryUnload(100, 200);
+    EXPECT_EQ(s.exp.bKonsistenzTest, kFalse);
+    EXPECT_EQ(s.win.iFittingTop, 100);
+    c->Form_Load();
+    EXPECT_EQ(c->caption, "Fitting of model parameters");
+    EXPECT_TRUE(c->optFitArt[1].enabled);
+}
+
 TEST_F(Fitting, PressureLimitAndModes) {
     c->optPGrenzfall_Click(1);
     EXPECT_EQ(s.model.iMixRule, 5);
@@ -580,23 +712,29 @@ TEST_F(Fitting, PressureLimitAndModes) {
     EXPECT_EQ(key, 22);
 }
 
-// The system's process start gives up waiting at the limit and leaves the program running.
-TEST_F(Fitting, SystemRunnerStopsWaitingAtTheLimit) {
-    Programm(kFitProgrammRaoult, "sleep");
-    const auto start = std::chrono::steady_clock::now();
-    int exitCode = 0;
-    EXPECT_EQ(s.ui.process->RunAndWaitLimited((dir.path() / kFitProgrammRaoult).string(), {}, dir.str(), 200,
-                                              exitCode),
+// The system's process start stops a program at the limit, or when the caller asks, and collects it: a
+// result it would have written later never turns up.
+TEST_F(Fitting, SystemRunnerStopsTheProgramAtTheLimitOrOnRequest) {
+    const std::string programm = (dir.path() / kFitProgrammRaoult).string();
+    Programm(kFitProgrammRaoult, "late");
+    int exitCode = 0, blicke = 0;
+    const ProcessPoll fuenfterBlick = [&] { return ++blicke == 5; };
+    const ProcessPoll nie = [] { return false; };
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited(programm, {}, dir.str(), 200, {}, exitCode),
               ProcessOutcome::TimedOut);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited(programm, {}, dir.str(), 0, fuenfterBlick, exitCode),
+              ProcessOutcome::Cancelled);
+    EXPECT_EQ(blicke, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // past the moment it would write
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "FROM_FIT.DAT"));
+
     dir.Write("STANDIN.CFG", "quick");
-    EXPECT_EQ(s.ui.process->RunAndWaitLimited((dir.path() / kFitProgrammRaoult).string(), {}, dir.str(),
-                                              20000, exitCode),
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited(programm, {}, dir.str(), 20000, nie, exitCode),
               ProcessOutcome::Finished);
     EXPECT_EQ(exitCode, 2);  // no input file
-    EXPECT_EQ(
-        s.ui.process->RunAndWaitLimited((dir.path() / "MISSING.EXE").string(), {}, dir.str(), 200, exitCode),
-        ProcessOutcome::NotStarted);
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited((dir.path() / "MISSING.EXE").string(), {}, dir.str(), 200, {},
+                                              exitCode),
+              ProcessOutcome::NotStarted);
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "distillation/frmBatchDist.h"
 #include "distillation/frmDistProtokoll.h"
+#include "platform/QtServices.h"
 #include "support/ActivityMix.h"
 #include "support/Fakes.h"
 
@@ -81,6 +84,34 @@ class BatchWindowTest : public QObject {
         QVERIFY(Control<QPushButton>(w, "cmdProtokoll")->isEnabled());
         w.close();
         QCOMPARE(s_.dist.bBatchModus, kFalse);
+    }
+
+    // The window stays on top of the others: its boxes open over it, not behind it.
+    void boxesOpenOverTheWindow() {
+        QtMessages boxen;  // the program's boxes, here without a main window to open over
+        s_.ui.msg = &boxen;
+        DiagrammAblage diagramm(s_);
+        frmBatchDist w(s_, diagramm);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* eigner = nullptr;
+        QString text;
+        QTimer t;
+        t.setInterval(20);
+        connect(&t, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                eigner = box->parentWidget();
+                text = box->text();
+                box->accept();
+            }
+        });
+        t.start();
+        QTest::mouseClick(Control<QPushButton>(w, "cmdCalc"), Qt::LeftButton);  // no simulator: a box
+        t.stop();
+        s_.ui.msg = &msg_;
+        QCOMPARE(text, QStringLiteral("... module DOZEZADO.EXE not found "));
+        QCOMPARE(eigner, static_cast<QWidget*>(&w));
+        w.close();
     }
 };
 

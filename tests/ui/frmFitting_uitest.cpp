@@ -2,6 +2,7 @@
 // window's fitting command, with the stand-in fitting program in a program folder of its own.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -127,6 +129,53 @@ class FittingWindowTest : public QObject {
         QVERIFY(h_->main->IsFormLoaded("frmVModell"));
         if (auto* fqs = qobject_cast<QLineEdit*>(h_->main->Control(QStringLiteral("frmGEInput.txtFQS"))))
             QCOMPARE(fqs->text(), QStringLiteral(" .0125"));
+    }
+
+    // While the program runs, a dialog offers "Cancel": it stops the program, and the window is as before.
+    void cancelStopsARunningFit() {
+        std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                   dir_.filePath(QStringLiteral("QELMAR.EXE")).toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        QFile cfg(dir_.filePath(QStringLiteral("STANDIN.CFG")));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write("sleep");
+        cfg.close();
+        QWidget* f = Oeffnen();
+        bool gedrueckt = false;
+        QTimer t;
+        t.setInterval(20);
+        connect(&t, &QTimer::timeout, this, [&] {
+            auto* abbrechen = f->findChild<QPushButton*>(QStringLiteral("cmdAbbrechen"));
+            if (!gedrueckt && abbrechen && abbrechen->isVisible()) {
+                QVERIFY(abbrechen->window()->isModal());
+                gedrueckt = true;
+                abbrechen->click();
+            }
+        });
+        t.start();
+        Ctl<QPushButton>(f, "cmdStart")->click();
+        t.stop();
+        QVERIFY(gedrueckt);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of model parameters"));
+        QVERIFY(h_->msg.boxes.empty());
+        QCOMPARE(h_->s().exp.bFitOK, kFalse);
+        QVERIFY(!f->findChild<QWidget*>(QStringLiteral("dlgFitLauf")));
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("FROM_FIT.DAT"))));
+        QVERIFY(cfg.remove());
+    }
+
+    // Closed without "Continue >", the consistency test's window leaves no consistency mode behind.
+    void closingEndsConsistencyMode() {
+        QVERIFY(mnuKonsTest_Click(h_->s()));
+        QWidget* f = h_->main->Form(QStringLiteral("frmFitting"));
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Fitting for the consistency test"));
+        f->parentWidget()->close();  // the close box of its sub-window
+        QTRY_VERIFY(!h_->main->IsFormLoaded("frmFitting"));
+        QCOMPARE(h_->s().exp.bKonsistenzTest, kFalse);
+        f = Oeffnen();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of model parameters"));
+        QVERIFY(Ctl<QRadioButton>(f, "optFitArt_1")->isEnabled());
     }
 
   private:

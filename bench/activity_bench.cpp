@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/ProgramState.h"
-#include "thermo/core/CalcActivityCoefficients.h"
+#include "base/ProgramState.h"
+#include "core/solvers/CalcActivityCoefficients.h"
 
 namespace {
 

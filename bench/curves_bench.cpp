@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "diagram/curves/kurven.h"
-#include "shell/ProgramState.h"
+#include "core/curves/kurven.h"
+#include "base/ProgramState.h"
 
 namespace mixtherm {
 namespace {

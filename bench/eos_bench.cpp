@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "thermo/core/Siedepunkt.h"
-#include "thermo/eos/Eos.h"
+#include "core/solvers/Siedepunkt.h"
+#include "core/eos/Eos.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "FitEingabe.h"
 #include "FitLauf.h"
-#include "expdata/FitAustausch.h"
+#include "core/expdata/FitAustausch.h"
 #include "programs/FitDaten.h"
 
 namespace {

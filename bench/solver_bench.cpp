@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/ProgramState.h"
-#include "substances/LadeAlleKomp.h"
-#include "substances/LadeBank.h"
-#include "thermo/core/Siedepunkt.h"
+#include "base/ProgramState.h"
+#include "core/substances/LadeAlleKomp.h"
+#include "core/substances/LadeBank.h"
+#include "core/solvers/Siedepunkt.h"
 
 namespace {
 

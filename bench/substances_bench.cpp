@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "shell/ProgramState.h"
-#include "substances/LadeAlleKomp.h"
-#include "substances/LadeBank.h"
+#include "base/ProgramState.h"
+#include "core/substances/LadeAlleKomp.h"
+#include "core/substances/LadeBank.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "shell/TextForms.h"
+#include "base/TextForms.h"
 
 // Number forms run for every value of every written file and table.
 static void BM_GeneralNumber(benchmark::State& state) {

@@ -2,8 +2,8 @@
 #include <QScreen>
 #include <QStringList>
 
-#include "shell/ProgramState.h"
-#include "shell/mdiNUV.h"
+#include "base/ProgramState.h"
+#include "ui/shell/mdiNUV.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "models/BinaerSpeicher.h"
-#include "shell/TextFile.h"
-#include "thermo/core/KFaktoren.h"
-#include "thermo/eos/Eos.h"
+#include "core/models/BinaerSpeicher.h"
+#include "base/TextFile.h"
+#include "core/solvers/KFaktoren.h"
+#include "core/eos/Eos.h"
 
 namespace mixtherm::fit {
 

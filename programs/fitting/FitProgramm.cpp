@@ -8,8 +8,8 @@
 #include <iostream>
 
 #include "FitEingabe.h"
-#include "expdata/FitAustausch.h"
-#include "shell/TextFile.h"
+#include "core/expdata/FitAustausch.h"
+#include "base/TextFile.h"
 
 namespace mixtherm::fit {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "models/BinaerSpeicher.h"
-#include "thermo/core/CalcActivityCoefficients.h"
-#include "thermo/core/KFaktoren.h"
-#include "thermo/core/Siedepunkt.h"
+#include "core/models/BinaerSpeicher.h"
+#include "core/solvers/CalcActivityCoefficients.h"
+#include "core/solvers/KFaktoren.h"
+#include "core/solvers/Siedepunkt.h"
 
 namespace mixtherm::fit {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell/Services.h"
+#include "base/Services.h"
 
 namespace mixtherm {
 

@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "shell/Declare.h"
+#include "base/Declare.h"
 
 namespace mixtherm {
 

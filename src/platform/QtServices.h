@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/Services.h"
+#include "base/Services.h"
 
 namespace mixtherm {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "fuzz/FuzzUmgebung.h"
-#include "substances/LadeAlleKomp.h"
-#include "substances/LadeBank.h"
-#include "substances/LadeKomp.h"
+#include "core/substances/LadeAlleKomp.h"
+#include "core/substances/LadeBank.h"
+#include "core/substances/LadeKomp.h"
 #include "support/BankFixtures.h"
-#include "thermo/activity/ModUNIF.h"
-#include "thermo/activity/O_UNIFAC.h"
+#include "core/activity/ModUNIF.h"
+#include "core/activity/O_UNIFAC.h"
 
 namespace mixtherm::fuzz {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dbeditor/BankSatz.h"
-#include "substances/LadeAlleKomp.h"
+#include "core/dbeditor/BankSatz.h"
+#include "core/substances/LadeAlleKomp.h"
 #include "support/BankFixtures.h"
 
 namespace mixtherm::fuzz {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "expdata/ExpDatei.h"
-#include "expdata/ExpDatenSatz.h"
+#include "core/expdata/ExpDatei.h"
+#include "core/expdata/ExpDatenSatz.h"
 #include "fuzz/FuzzUmgebung.h"
-#include "projects/DateiVorschau.h"
+#include "app/projects/DateiVorschau.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mixtherm;

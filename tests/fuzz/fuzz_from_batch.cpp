@@ -1,5 +1,5 @@
 // Fuzz driver: the result file of the batch-distillation simulator, read for ethanol + water.
-#include "distillation/BatchDateien.h"
+#include "core/distillation/BatchDateien.h"
 #include "fuzz/FuzzUmgebung.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,6 +1,6 @@
 // Fuzz driver: the results of the fitting programs, FROM_FIT.DAT (activity coefficients) and
 // FROM_FITZ.DAT (equations of state, k(ij) of the van der Waals rule), read for ethanol + water.
-#include "expdata/FitAustausch.h"
+#include "core/expdata/FitAustausch.h"
 #include "fuzz/FuzzUmgebung.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

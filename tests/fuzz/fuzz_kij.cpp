@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fuzz/FuzzUmgebung.h"
-#include "models/KijDatei.h"
+#include "core/models/KijDatei.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mixtherm;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "fuzz/FuzzUmgebung.h"
-#include "projects/DateiVorschau.h"
-#include "projects/LoadSave.h"
-#include "projects/ProjektDatei.h"
+#include "app/projects/DateiVorschau.h"
+#include "core/projects/LoadSave.h"
+#include "core/projects/ProjektDatei.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fuzz/FuzzUmgebung.h"
-#include "shell/TextFile.h"
-#include "substances/Synom.h"
+#include "base/TextFile.h"
+#include "core/substances/Synom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mixtherm;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fuzz/FuzzUmgebung.h"
-#include "thermo/activity/ModUNIF.h"
+#include "core/activity/ModUNIF.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fuzz/FuzzUmgebung.h"
-#include "thermo/activity/O_UNIFAC.h"
+#include "core/activity/O_UNIFAC.h"
 
 namespace {
 

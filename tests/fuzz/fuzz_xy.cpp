@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "expdata/XYDatei.h"
+#include "core/expdata/XYDatei.h"
 #include "fuzz/FuzzUmgebung.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

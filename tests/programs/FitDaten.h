@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "models/BinaerSpeicher.h"
-#include "shell/ProgramState.h"
+#include "core/models/BinaerSpeicher.h"
+#include "base/ProgramState.h"
 #include "support/ActivityMix.h"
-#include "thermo/core/Siedepunkt.h"
+#include "core/solvers/Siedepunkt.h"
 
 namespace mixtherm::test {
 

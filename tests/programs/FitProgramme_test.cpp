@@ -14,10 +14,10 @@
 
 #include "FitEingabe.h"
 #include "FitLauf.h"
-#include "expdata/FitAustausch.h"
-#include "models/BinaerSpeicher.h"
+#include "core/expdata/FitAustausch.h"
+#include "core/models/BinaerSpeicher.h"
 #include "programs/FitDaten.h"
-#include "shell/TextFile.h"
+#include "base/TextFile.h"
 #include "support/EosFixtures.h"
 #include "support/Fakes.h"
 

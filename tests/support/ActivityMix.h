@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/ProgramState.h"
+#include "base/ProgramState.h"
 
 namespace mixtherm::test {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "dbeditor/BankWerte.h"
-#include "substances/LadeBank.h"
+#include "core/dbeditor/BankWerte.h"
+#include "core/substances/LadeBank.h"
 
 namespace mixtherm::test {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "dbeditor/BankSatz.h"
-#include "shell/ProgramState.h"
+#include "core/dbeditor/BankSatz.h"
+#include "base/ProgramState.h"
 
 namespace mixtherm::test {
 

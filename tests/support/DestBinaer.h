@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "shell/ProgramState.h"
+#include "base/ProgramState.h"
 #include "support/ActivityMix.h"
 
 namespace mixtherm::test {

@@ -1,7 +1,7 @@
 #include "support/EosFixtures.h"
 
-#include "models/BinaerSpeicher.h"
-#include "thermo/eos/ZUSTPar.h"
+#include "core/models/BinaerSpeicher.h"
+#include "core/eos/ZUSTPar.h"
 
 namespace mixtherm::test {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "shell/ProgramState.h"
+#include "base/ProgramState.h"
 
 namespace mixtherm::test {
 

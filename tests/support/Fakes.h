@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ProgramState.h"
+#include "base/ProgramState.h"
 
 namespace mixtherm::test {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/ProgramState.h"
+#include "base/ProgramState.h"
 #include "support/ActivityMix.h"
 
 namespace mixtherm::test {

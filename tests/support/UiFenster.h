@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/mdiNUV.h"
+#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 
 namespace mixtherm::test {

@@ -9,11 +9,11 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "dbeditor/frmBankEdit.h"
-#include "shell/TextForms.h"
-#include "substances/LadeAlleKomp.h"
-#include "substances/LadeBank.h"
-#include "substances/LadeKomp.h"
+#include "ui/dbeditor/frmBankEdit.h"
+#include "base/TextForms.h"
+#include "core/substances/LadeAlleKomp.h"
+#include "core/substances/LadeBank.h"
+#include "core/substances/LadeKomp.h"
 #include "support/UiFenster.h"
 
 using namespace mixtherm;

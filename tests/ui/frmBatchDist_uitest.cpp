@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "distillation/frmBatchDist.h"
-#include "distillation/frmDistProtokoll.h"
+#include "ui/distillation/frmBatchDist.h"
+#include "ui/distillation/frmDistProtokoll.h"
 #include "platform/QtServices.h"
 #include "support/ActivityMix.h"
 #include "support/Fakes.h"

@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "diagram/window/BildExport.h"
-#include "diagram/window/frmBildSeite.h"
-#include "diagram/window/frmGraph2D.h"
+#include "app/diagram/BildExport.h"
+#include "ui/diagram/frmBildSeite.h"
+#include "ui/diagram/frmGraph2D.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 

@@ -15,12 +15,12 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "calc/frmCalcInput.h"
-#include "calc/frmVCalcOut.h"
-#include "shell/mdiNUV.h"
+#include "ui/calc/frmCalcInput.h"
+#include "ui/calc/frmVCalcOut.h"
+#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
-#include "thermo/core/Flash.h"
+#include "core/solvers/Flash.h"
 
 using namespace mixtherm;
 

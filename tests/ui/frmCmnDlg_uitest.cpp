@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "platform/QtServices.h"
-#include "projects/frmCmnDlg.h"
+#include "ui/projects/frmCmnDlg.h"
 #include "support/Fakes.h"
 
 using namespace mixtherm;

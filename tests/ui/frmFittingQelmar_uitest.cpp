@@ -9,10 +9,10 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "expdata/frmFitting.h"
-#include "models/BinaerSpeicher.h"
+#include "ui/expdata/frmFitting.h"
+#include "core/models/BinaerSpeicher.h"
 #include "programs/FitDaten.h"
-#include "shell/DatenMenue.h"
+#include "app/shell/DatenMenue.h"
 #include "support/UiFenster.h"
 
 using namespace mixtherm;

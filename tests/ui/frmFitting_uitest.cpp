@@ -14,8 +14,8 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "expdata/frmFitting.h"
-#include "shell/DatenMenue.h"
+#include "ui/expdata/frmFitting.h"
+#include "app/shell/DatenMenue.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "diagram/window/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "diagram/window/frmGraph2D.h"
-#include "diagram/window/frmGraphCalc.h"
-#include "shell/TextForms.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraphCalc.h"
+#include "base/TextForms.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 

@@ -8,7 +8,7 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "shell/frmOptions.h"
+#include "ui/shell/frmOptions.h"
 #include "support/UiFenster.h"
 
 using namespace mixtherm;

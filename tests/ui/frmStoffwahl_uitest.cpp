@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "shell/Declare.h"
-#include "shell/TextForms.h"
-#include "shell/frmTextEdit.h"
-#include "shell/mdiNUV.h"
-#include "substances/LadeBank.h"
-#include "substances/Synom.h"
-#include "substances/frmStoffwahl.h"
+#include "base/Declare.h"
+#include "base/TextForms.h"
+#include "ui/shell/frmTextEdit.h"
+#include "ui/shell/mdiNUV.h"
+#include "core/substances/LadeBank.h"
+#include "core/substances/Synom.h"
+#include "ui/substances/frmStoffwahl.h"
 #include "support/Fakes.h"
 
 using namespace mixtherm;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "shell/frmTextEdit.h"
+#include "ui/shell/frmTextEdit.h"
 #include "support/UiFenster.h"
 
 using namespace mixtherm;

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "distillation/frmThieleMcCabe.h"
+#include "ui/distillation/frmThieleMcCabe.h"
 #include "support/DestBinaer.h"
 #include "support/Fakes.h"
 

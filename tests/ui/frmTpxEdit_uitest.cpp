@@ -13,10 +13,10 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "expdata/frmTpxEdit.h"
+#include "ui/expdata/frmTpxEdit.h"
 #include "platform/QtServices.h"
-#include "shell/DatenMenue.h"
-#include "shell/mdiNUV.h"
+#include "app/shell/DatenMenue.h"
+#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 
 using namespace mixtherm;

@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "diagram/window/frmGraph2D.h"
-#include "diagram/window/frmTpxInput.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmTpxInput.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "shell/mdiNUV.h"
+#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
-#include "thermo/activity/frmUnifInkr.h"
+#include "ui/activity/frmUnifInkr.h"
 
 using namespace mixtherm;
 

@@ -9,12 +9,12 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "models/BinaerSpeicher.h"
-#include "models/frmGEInput.h"
-#include "models/frmKijInput.h"
-#include "models/frmVModell.h"
-#include "shell/DatenMenue.h"
-#include "shell/mdiNUV.h"
+#include "core/models/BinaerSpeicher.h"
+#include "ui/models/frmGEInput.h"
+#include "ui/models/frmKijInput.h"
+#include "ui/models/frmVModell.h"
+#include "app/shell/DatenMenue.h"
+#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 
 using namespace mixtherm;

@@ -13,9 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "expdata/frmXYEdit.h"
+#include "ui/expdata/frmXYEdit.h"
 #include "platform/QtServices.h"
-#include "shell/mdiNUV.h"
+#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 
 using namespace mixtherm;

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "diagram/curves/OpenDiagram.h"
-#include "shell/DatenMenue.h"
+#include "core/curves/OpenDiagram.h"
+#include "app/shell/DatenMenue.h"
 #include "support/UiFenster.h"
 
 using namespace mixtherm;

@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "platform/ExitGuard.h"
-#include "shell/Declare.h"
-#include "shell/mdiNUV.h"
+#include "base/Declare.h"
+#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 
 using namespace mixtherm;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SourceTable.h"
-#include "models/KijDatei.h"
+#include "core/models/KijDatei.h"
 
 namespace mixtherm::kij {
 

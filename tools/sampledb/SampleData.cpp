@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "dbeditor/BankWerte.h"
-#include "shell/TextForms.h"
-#include "substances/Synom.h"
+#include "core/dbeditor/BankWerte.h"
+#include "base/TextForms.h"
+#include "core/substances/Synom.h"
 
 namespace mixtherm::sampledb {
 

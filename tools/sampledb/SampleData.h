@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "SourceTable.h"
-#include "dbeditor/BankSatz.h"
+#include "core/dbeditor/BankSatz.h"
 
 namespace mixtherm::sampledb {
 

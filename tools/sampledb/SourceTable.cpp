@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/TextFile.h"
-#include "shell/TextForms.h"
+#include "base/TextFile.h"
+#include "base/TextForms.h"
 
 namespace mixtherm::sampledb {
 

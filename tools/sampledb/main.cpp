@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "SampleData.h"
-#include "shell/TextFile.h"
+#include "base/TextFile.h"
 
 using namespace mixtherm;
 using namespace mixtherm::sampledb;

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/TextFile.h"
-#include "shell/TextForms.h"
+#include "base/TextFile.h"
+#include "base/TextForms.h"
 
 using namespace mixtherm;
 

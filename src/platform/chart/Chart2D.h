@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "diagram/window/ChartModel.h"
+#include "app/diagram/ChartModel.h"
 
 namespace mixtherm {
 

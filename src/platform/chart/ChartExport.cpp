@@ -12,7 +12,7 @@
 #include <QSvgGenerator>
 
 #include "platform/chart/ChartRenderer.h"
-#include "shell/TextFile.h"
+#include "base/TextFile.h"
 
 namespace mixtherm {
 

@@ -6,8 +6,8 @@
 #include <QSize>
 #include <string>
 
-#include "diagram/window/BildExport.h"
-#include "diagram/window/ChartModel.h"
+#include "app/diagram/BildExport.h"
+#include "app/diagram/ChartModel.h"
 
 class QPrinter;
 

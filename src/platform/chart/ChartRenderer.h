@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRect>
 
-#include "diagram/window/ChartModel.h"
+#include "app/diagram/ChartModel.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {

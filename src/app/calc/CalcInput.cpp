@@ -1,0 +1,382 @@
+#include "app/calc/CalcInput.h"
+
+#include <cmath>
+
+#include "core/calc/ErgebnisProtokoll.h"
+#include "base/TextForms.h"
+#include "core/solvers/KFaktoren.h"
+
+namespace mixtherm {
+
+namespace {
+
+constexpr int kMaxZeilen = 10;
+
+const char* const kTempZeile[] = {"lblTemperatur", "lblTheta", "lblTpInput", "txtT", "fraTUnit"};
+const char* const kDruckZeile[] = {"lblDruck", "txtp"};
+const char* const kEtaZeile[] = {"lblEta", "txtetaV", "Label1"};
+
+template <size_t N>
+void Zeile(FormAnzeige& v, const char* const (&names)[N], bool on) {
+    for (const char* c : names) v.visible[c] = on;
+}
+
+std::string N0(const std::string& a, int i) {
+    return FormAnzeige::Name(a, i);
+}
+
+}  // namespace
+
+int16_t ProtokollSpalten(const ProgramState& s) {
+    const int n = s.mix.nKomp;
+    switch (s.calc.iCalcTyp) {
+        case 1:
+            return static_cast<int16_t>(7 * n + 9);
+        case 2:
+            return static_cast<int16_t>(3 * n + 6);
+        case 3:
+            if (s.calc.iEnthalpieVariante == 0) return static_cast<int16_t>(4 * n + 4);
+            if (s.calc.iEnthalpieVariante == 1) return static_cast<int16_t>(3 * n + 3);
+            if (s.calc.iEnthalpieVariante == 2) return static_cast<int16_t>(2 * n + 3);
+            break;
+        default:
+            break;
+    }
+    return s.calc.nProtSpalten;
+}
+
+int RechenHilfeThema(const ProgramState& s) {
+    const int kind = s.calc.iCalcTyp;
+    return kind == 1 ? 17000 : kind == 2 ? 17500 : 34701;
+}
+
+std::string EingabeFehler(const ProgramState& s) {
+    const int kind = s.calc.iCalcTyp, vorgabe = s.calc.iFlashVorgabe, variante = s.calc.iEnthalpieVariante;
+    const bool mitT = (kind == 1 && vorgabe != 1) || kind == 2 || (kind == 3 && variante == 2);
+    const bool mitP = (kind == 1 && vorgabe != 0) || (kind == 3 && (variante == 0 || variante == 1));
+    if (mitT && !(s.calc.dCalcT > 0)) return "The temperature must be above 0 K.";
+    if (mitP && !(s.calc.dCalcP > 0)) return "The pressure must be above 0 kPa.";
+    return {};
+}
+
+bool calc_Click(ProgramState& s, int index) {
+    if (index == 1) {
+        s.calc.iCalcTyp = 1;
+    } else if (index == 3) {
+        if (s.model.bPhiPhiKonzept != kFalse) {
+            s.ui.msg->Error(
+                "not possible using fugacity-coeff. concept\r\n(setting \"activity-coeff. concept\" under "
+                "\"Models\") ");
+            return false;
+        }
+        s.calc.iCalcTyp = 2;
+    } else if (index == 5) {
+        s.calc.iCalcTyp = 3;
+    } else {
+        return false;
+    }
+    if (s.calc.iCalcTyp == 3 && s.lage.bDeltaHvOK == kFalse) {
+        s.ui.msg->Error(
+            "Not for all substances an equation for the\r\nEnthalpy of vaporization delta(LV)h = f(T) is "
+            "available.\r\n(see button \"data diagnosis\" or window \"Models\")");
+        return false;
+    }
+    s.dist.bThieleMcCabe = kFalse;
+    s.dist.bBatchModus = kFalse;
+    for (const char* f : {"frmBatchDist", "frmThieleMcCabe", "frmDistProtokoll", "frmTpxInput",
+                          "frmCalcInput", "frmVCalcOut"})
+        s.ui.shell->UnloadForm(f);
+    s.ui.shell->ShowForm("frmCalcInput");
+    return true;
+}
+
+int CalcInputController::N() const {
+    const int n = std::min<int>(s_.mix.nKomp, kMaxZeilen);
+    return std::min<int>(n, static_cast<int>(s_.res.aN0.size()) - 1);
+}
+
+double CalcInputController::SummeN0() const {
+    double sum = 0;
+    for (int i = 1; i <= N(); ++i) sum += s_.res.aN0[static_cast<size_t>(i)];
+    return sum;
+}
+
+void CalcInputController::Form_Load() {
+    const int kind = s_.calc.iCalcTyp;
+    const bool batch = s_.dist.bBatchModus != kFalse;
+    v_.text["fraConcInput"] = std::string("Given composition of the mixture") +
+                              (kind == 2 || kind == 3 ? " (Liquid) " : "");
+    v_.text["fraVariante"] = "Specifying of quantities";
+    v_.text["optVorgabe_0"] = "T and eta(V)";
+    v_.text["optVorgabe_1"] = "p and eta(V)";
+    v_.text["optVorgabe_2"] = "p and T";
+    v_.text["fraEnthalpie"] = "Vapotization variant";
+    v_.text["optEnthalpie_0"] = "equilibrium \nvaporization";
+    v_.text["optEnthalpie_1"] = "isobaric total \nvaporization";
+    v_.text["optEnthalpie_2"] = "isothermal total \nvaporization";
+    v_.text["fraTpEta"] = "";
+    v_.text["lblTemperatur"] = "temperature";
+    v_.text["lblDruck"] = "pressure      p/kPa";
+    v_.text["lblEta"] = "vapor fraction eta(V) ";
+    v_.text["Label1"] = "(0 ... 1)";
+
+    v_.visible["fraVariante"] = false;
+    v_.visible["fraEnthalpie"] = false;
+    v_.visible["cmdHLVHilfe"] = false;
+    if (batch) {
+        v_.caption = "Initial filling of the stillpot";
+        for (const char* c : {"cmdWeiter", "cmdCancel", "fraVariante", "fraTpEta"}) v_.visible[c] = false;
+    } else if (kind == 1) {
+        v_.caption = "Preparation: Flash calculation";
+        v_.visible["fraVariante"] = true;
+        optVorgabe_Click(s_.calc.iFlashVorgabe);
+    } else if (kind == 2) {
+        v_.caption = "Preparation: Calc. activity coefficients";
+        Zeile(v_, kTempZeile, true);
+        Zeile(v_, kDruckZeile, false);
+        Zeile(v_, kEtaZeile, false);
+    } else if (kind == 3) {
+        v_.caption = "Preparation: Enthalpy of vaporization for the mixture";
+        v_.visible["fraEnthalpie"] = true;
+        v_.visible["cmdHLVHilfe"] = true;
+        Zeile(v_, kEtaZeile, false);
+        ApplyEnthalpie();
+    }
+
+    for (int i = 1; i <= kMaxZeilen; ++i) {
+        const bool on = i <= N();
+        for (const char* a : {"labNum", "txtCInput", "nam"}) v_.visible[N0(a, i)] = on;
+        if (!on) continue;
+        v_.text[N0("labNum", i)] = std::to_string(i);
+        v_.text[N0("nam", i)] = Trim(s_.mix.aStoff[static_cast<size_t>(i)].Name);
+    }
+    optInput_Unit_Click(s_.calc.iMengenEinheit == 1 ? 1 : 0);
+    ApplySumLock();
+    v_.text["txtp"] = StrSingle(static_cast<float>(s_.calc.dCalcP));
+    v_.text["txtetaV"] = StrSingle(static_cast<float>(s_.calc.dCalcEtaV));
+    optTUnit_Click(s_.opt.dTOffsetEingabe == 0 ? 0 : 1);
+}
+
+void CalcInputController::ApplyVorgabe() {
+    const int i = s_.calc.iFlashVorgabe;
+    for (int k = 0; k <= 2; ++k) v_.checked[N0("optVorgabe", k)] = k == i;
+    Zeile(v_, kTempZeile, i != 1);
+    Zeile(v_, kDruckZeile, i != 0);
+    Zeile(v_, kEtaZeile, i != 2);
+}
+
+void CalcInputController::optVorgabe_Click(int i) {
+    if (i < 0 || i > 2) return;
+    s_.calc.iFlashVorgabe = static_cast<int16_t>(i);
+    ApplyVorgabe();
+    s_.ui.shell->UnloadForm("frmVCalcOut");
+}
+
+void CalcInputController::ApplyEnthalpie() {
+    const int i = s_.calc.iEnthalpieVariante;
+    for (int k = 0; k <= 2; ++k) v_.checked[N0("optEnthalpie", k)] = k == i;
+    Zeile(v_, kDruckZeile, i == 0 || i == 1);
+    Zeile(v_, kTempZeile, i == 2);
+}
+
+void CalcInputController::optEnthalpie_Click(int i) {
+    if (i < 0 || i > 2) return;
+    s_.calc.iEnthalpieVariante = static_cast<int16_t>(i);
+    s_.diag.iIsoModus = static_cast<int16_t>(i == 2 ? 1 : 2);
+    ApplyEnthalpie();
+    s_.ui.shell->UnloadForm("frmVCalcOut");
+}
+
+void CalcInputController::FillAmount(int i) {
+    const size_t k = static_cast<size_t>(i);
+    const float n0 = s_.res.aN0[k];
+    const float value = s_.calc.iMengenEinheit == 1 ? s_.mix.aMolMasse[k] * n0 : n0;
+    const std::string text = StrSingle(value);
+    v_.text[N0("txtCInput", i)] = text;
+    txtCInput_Change(i, text);
+}
+
+void CalcInputController::ShowSum(float sum) {
+    const std::string t = StrSingle(sum);
+    v_.text["lblSumN0"] = s_.calc.iMengenEinheit == 1 ? "sum m(i,0)/kg =" : "sum n(i,0)/kmol =";
+    v_.text["txtSumN0"] = t;
+}
+
+void CalcInputController::txtCInput_Change(int i, const std::string& text) {
+    if (i < 1 || i > N()) return;
+    const size_t k = static_cast<size_t>(i);
+    v_.text[N0("txtCInput", i)] = text;
+    const double value = Val(text);
+    if (s_.calc.iMengenEinheit == 1) {
+        // A component without a molar mass has no amount to derive from a mass.
+        if (s_.mix.aMolMasse[k] > 0) s_.res.aN0[k] = static_cast<float>(value / s_.mix.aMolMasse[k]);
+    } else {
+        s_.res.aN0[k] = static_cast<float>(value);
+    }
+    float sum = 0;
+    for (int j = 1; j <= N(); ++j) {
+        const size_t m = static_cast<size_t>(j);
+        sum += s_.calc.iMengenEinheit == 1 ? s_.mix.aMolMasse[m] * s_.res.aN0[m] : s_.res.aN0[m];
+    }
+    if (sum > 0) fSumme_ = sum;
+    fNSumme_ = static_cast<float>(SummeN0());
+    ShowSum(sum);
+}
+
+void CalcInputController::optInput_Unit_Click(int i) {
+    if (i < 0 || i > 1) return;
+    v_.checked["optInput_Unit_0"] = i == 0;
+    v_.checked["optInput_Unit_1"] = i == 1;
+    v_.bold["optInput_Unit_0"] = i == 0;
+    v_.bold["optInput_Unit_1"] = i == 1;
+    v_.text["optInput_Unit_0"] = "Amount of subst. n(i,o)/kmol";
+    v_.text["optInput_Unit_1"] = "Mass m(i,0)/kg";
+    v_.text["fraInput_Unit"] = "Select the desired input quantity  ";
+    s_.calc.iMengenEinheit = static_cast<int16_t>(i);
+    float sum = 0;
+    for (int k = 1; k <= N(); ++k) {
+        FillAmount(k);
+        const size_t m = static_cast<size_t>(k);
+        sum += i == 1 ? s_.mix.aMolMasse[m] * s_.res.aN0[m] : s_.res.aN0[m];
+    }
+    ShowSum(static_cast<float>(std::floor(sum * 10000.0 + 0.5) / 10000.0));
+}
+
+void CalcInputController::ApplySumLock() {
+    v_.text["chkSumIsVariable"] = "sum adjustable";
+    v_.checked["chkSumIsVariable"] = bSummeVariabel_;
+    for (int i = 1; i <= N(); ++i) {
+        v_.locked[N0("txtCInput", i)] = bSummeVariabel_;
+        v_.backColor[N0("txtCInput", i)] = bSummeVariabel_ ? kFarbeMengeGesperrt : kFarbeFenster;
+    }
+    v_.locked["txtSumN0"] = !bSummeVariabel_;
+    v_.backColor["txtSumN0"] = bSummeVariabel_ ? kFarbeFenster : kFarbeSummeGesperrt;
+}
+
+void CalcInputController::chkSumIsVariable_Click(bool checked) {
+    bSummeVariabel_ = checked;
+    ApplySumLock();
+}
+
+void CalcInputController::txtSumN0_Enter(const std::string& text) {
+    if (fNSumme_ <= 0) {
+        s_.ui.msg->Error("no mixture composition specified");
+        return;
+    }
+    const float sum = static_cast<float>(Val(text));
+    if (sum <= 0 || fSumme_ <= 0) return;
+    const float factor = sum / fSumme_;
+    for (int i = 1; i <= N(); ++i) s_.res.aN0[static_cast<size_t>(i)] *= factor;
+    for (int i = 1; i <= N(); ++i) FillAmount(i);
+    fSumme_ = sum;
+}
+
+void CalcInputController::optTUnit_Click(int i) {
+    if (i < 0 || i > 1) return;
+    v_.checked["optTUnit_0"] = i == 0;
+    v_.checked["optTUnit_1"] = i == 1;
+    v_.text["optTUnit_0"] = "K";
+    v_.text["optTUnit_1"] =
+        "\xC2\xB0"
+        "C";
+    s_.opt.dTOffsetEingabe = i == 0 ? 0 : 273.15;
+    v_.text["lblTheta"] = i == 0 ? "T" : "\xCF\x91";  // a theta for Celsius
+    v_.text["lblTpInput"] = i == 0 ? "/K   ="
+                                   : "/\xC2\xB0"
+                                     "C =";
+    const std::string t =
+        ReplaceAll(FormatMask(s_.calc.dCalcT - s_.opt.dTOffsetEingabe, "####0.####"), ",", ".");
+    txtT_Change(t);
+}
+
+void CalcInputController::txtT_Change(const std::string& text) {
+    v_.text["txtT"] = text;
+    s_.calc.dCalcT = Val(text) + s_.opt.dTOffsetEingabe;
+}
+
+void CalcInputController::txtp_Change(const std::string& text) {
+    v_.text["txtp"] = text;
+    s_.calc.dCalcP = Val(text);
+}
+
+void CalcInputController::txtetaV_Change(const std::string& text) {
+    const float v = static_cast<float>(Val(text));
+    if (v >= 0 && v <= 1) {
+        v_.text["txtetaV"] = text;
+        s_.calc.dCalcEtaV = v;
+    } else {
+        v_.text["txtetaV"] = StrSingle(static_cast<float>(s_.calc.dCalcEtaV));
+    }
+}
+
+bool CalcInputController::TcrCheck() {
+    int16_t err = 0, dev = 0;
+    CalcPureProperties(s_, s_.calc.dCalcT, err, dev);
+    const float T = static_cast<float>(s_.calc.dCalcT);
+    std::string list;
+    for (int i = 1; i <= s_.mix.nKomp; ++i) {
+        const float tc = s_.mix.aTc[static_cast<size_t>(i)];
+        if (tc > 0 && tc < T) list += (list.empty() ? "" : ", ") + std::to_string(i);
+    }
+    if (list.empty()) return true;
+    std::string text = "For the component(s) " + list + " is T > T(cr).\r\n\r\n";
+    if (s_.model.bPhiPhiKonzept != kFalse) {
+        s_.ui.msg->Info("Note", text);
+        return true;
+    }
+    if (s_.opt.bTcrStopAus == kFalse) {
+        s_.ui.msg->Error(
+            text +
+            "Further calculation with the Raoult concept.not possible!\r\n\r\nHowever, you can remove "
+            "this lock \r\nto experiment with a suitable vapor pressure equation\r\n(not WAGNER!) in "
+            "the supercritical region. (=> \"Options\")");
+        return false;
+    }
+    s_.ui.msg->Info("Note",
+                    text +
+                        "The lock was canceled.\r\nYou can now experiment on a trial basis\r\nwith suitable "
+                        "vapor pressure equations.");
+    return true;
+}
+
+bool CalcInputController::cmdWeiter_Click() {
+    // Rows kept after a failed writing stay in the buffer rather than being dropped with the layout.
+    if (!s_.ui.shell->IsFormLoaded("frmVCalcOut") && s_.calc.nProtZeilen <= 0) {
+        s_.calc.nProtSpalten = ProtokollSpalten(s_);
+        NeuesProtokollLayout(s_);
+    }
+    const double total = SummeN0();
+    if (total <= 0) {
+        s_.ui.msg->Error("no composition of the mixture specified");
+        return false;
+    }
+    if (const std::string fehler = EingabeFehler(s_); !fehler.empty()) {
+        s_.ui.msg->Error(fehler);
+        return false;
+    }
+    if (s_.res.aZFeed.size() < s_.res.aN0.size()) s_.res.aZFeed.resize(s_.res.aN0.size());
+    for (int i = 1; i <= N(); ++i)
+        s_.res.aZFeed[static_cast<size_t>(i)] = s_.res.aN0[static_cast<size_t>(i)] / total;
+    if (s_.calc.iFlashVorgabe == 0 || s_.calc.iFlashVorgabe == 2) {
+        if (!TcrCheck()) return false;
+    }
+    s_.ui.shell->ShowForm("frmVCalcOut");
+    return true;
+}
+
+void CalcInputController::cmdCancel_Click() {
+    s_.ui.shell->UnloadForm("frmVCalcOut");
+}
+
+void CalcInputController::F1_Hilfe() {
+    constexpr int kBatchHilfe = 40082;  // the batch distillation window's topic
+    s_.ui.shell->ShowHelp(s_.dist.bBatchModus != kFalse ? kBatchHilfe : RechenHilfeThema(s_));
+}
+
+void CalcInputController::nam_Click(int i) {
+    if (i < 1 || i > N()) return;
+    s_.mix.iEditKomp = static_cast<int16_t>(i);
+    s_.ui.shell->ShowForm("frmBankEdit");
+}
+
+}  // namespace mixtherm

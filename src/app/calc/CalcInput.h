@@ -1,0 +1,75 @@
+// The calculation input window's logic: feed amounts or masses, their sum, the conditions T, p and
+// eta(V), which flash quantities are given or the vaporization variant, and the start of a calculation. Every input
+// goes into the shared state the moment it changes; the result window reads it from there.
+#pragma once
+#include <string>
+
+#include "app/calc/FormAnzeige.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+class CalcInputController {
+  public:
+    explicit CalcInputController(ProgramState& s) : s_(s) {}
+
+    // Fills every control from the state (the window's opening).
+    void Form_Load();
+
+    void optVorgabe_Click(int i);
+    void optEnthalpie_Click(int i);
+    void optInput_Unit_Click(int i);
+    void txtCInput_Change(int i, const std::string& text);
+    void chkSumIsVariable_Click(bool checked);
+    // Enter in the sum box.
+    void txtSumN0_Enter(const std::string& text);
+    void optTUnit_Click(int i);
+    void txtT_Change(const std::string& text);
+    void txtp_Change(const std::string& text);
+    void txtetaV_Change(const std::string& text);
+    // "Calculation": false when it stopped before showing the result window.
+    bool cmdWeiter_Click();
+    // Close "Calculation": closes the result window (the window then closes itself).
+    void cmdCancel_Click();
+    // A click on a component's name opens the substance data editor on it.
+    void nam_Click(int i);
+    // F1: the help of the calculation kind, or of the batch distillation in still-pot mode.
+    void F1_Hilfe();
+
+    // Σ n(i,0) in kmol, summed in double precision.
+    double SummeN0() const;
+    const FormAnzeige& Anzeige() const { return v_; }
+
+  private:
+    int N() const;
+    void FillAmount(int i);
+    void ShowSum(float sum);
+    void ApplySumLock();
+    void ApplyVorgabe();
+    void ApplyEnthalpie();
+    bool TcrCheck();
+
+    ProgramState& s_;
+    FormAnzeige v_;
+    float fSumme_ = 0;   // the sum of the entries in the input unit
+    float fNSumme_ = 0;  // the total amount in kmol
+    bool bSummeVariabel_ = false;
+};
+
+// The Calculations menu's entries 1 (flash), 3 (activity coefficients) and 5 (enthalpy of vaporization):
+// sets iCalcTyp, closes the distillation and calculation windows and shows the input window; false when
+// the entry is refused.
+bool calc_Click(ProgramState& s, int index);
+
+// The help topic of the calculation kind iCalcTyp: flash, activity coefficients, enthalpy of vaporization.
+int RechenHilfeThema(const ProgramState& s);
+
+// Why the conditions entered for the calculation kind cannot be calculated (a temperature or pressure
+// of 0 or less); empty when they can.
+std::string EingabeFehler(const ProgramState& s);
+
+// The column count of the result log for the calculation kind and vaporization variant; the current
+// count for any other kind.
+int16_t ProtokollSpalten(const ProgramState& s);
+
+}  // namespace mixtherm

@@ -1,0 +1,78 @@
+// The result window's logic: every activation recomputes the chosen calculation (flash, activity
+// coefficients, enthalpy of vaporization) from the shared inputs, fills the display and the result row,
+// and the record frame appends rows to the CSV result log.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/calc/FormAnzeige.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+class CalcOutController {
+  public:
+    explicit CalcOutController(ProgramState& s) : s_(s) {}
+
+    // The window's loading (once per opening).
+    void Form_Load();
+    // The activation: prologue, then the branch of iCalcTyp.
+    void Form_Activate();
+
+    // Flash page.
+    void optResUnit_Click(int u);
+    void optp0_Click(int k);
+    void optReinstoffDichte_Click(int k);
+    // Enthalpy-of-vaporization page.
+    void optEinheit_Click(int i);
+
+    // "Record results".
+    void cmdProtokoll_Click();
+    // "close file / new file / copy record on clipboard": true with the clipboard text when the file
+    // was written.
+    bool cmdOpenNew_Click(std::string& clipboardText);
+    // The closing of the window, for whatever reason: writes pending rows as cmdOpenNew does.
+    bool Form_Unload(std::string& clipboardText);
+
+    // The failed vapour-fraction flash asks the window to close itself; the message follows the closing.
+    bool SelbstEntladen() const { return bSelbstEntladen_; }
+    static void ZeigeEntladeMeldung(ProgramState& s);
+
+    const FormAnzeige& Anzeige() const { return v_; }
+
+    // Values the display is built from, for the windows' tests.
+    float FlashT() const { return fFlashT_; }
+    float FlashP() const { return fFlashP_; }
+    float FlashEta() const { return fFlashEta_; }
+
+  private:
+    // Each branch is true when it finished its calculation and filled the result row.
+    bool Flash();
+    bool FlashRechnen(double& T, double& p);
+    void FlashFehler(const std::string& field);
+    void FlashDichten(double T, double p, float mL, float mV);
+    bool AktKoeff();
+    bool Enthalpie();
+    bool EnthalpieIntensiv();
+    void EnthalpieListe(const char* wording);
+    void Laufzeitfehler(const std::string& text);
+
+    ProgramState& s_;
+    FormAnzeige v_;
+    bool bSelbstEntladen_ = false;
+    // Flash state, kept while the window is loaded.
+    double dNSumme_ = 0, dMSumme_ = 0, dNVSumme_ = 0, dMVSumme_ = 0, dNLSumme_ = 0, dMLSumme_ = 0;
+    std::vector<float> aNV_, aNL_;
+    std::vector<double> aYStart_;
+    double dFlashTStart_ = 0;
+    float fFlashT_ = 0, fFlashP_ = 0, fFlashEta_ = 0, fRhoL_ = 0, fRhoV_ = 0;
+    int iResUnit_ = 0;
+    int iP0Wahl_ = -1, iDichteWahl_ = 0;
+    bool bDichteDatenbank_ = false;
+    // Enthalpy state.
+    std::vector<double> aT0_;
+    double dHLVMolar_ = 0;
+    float fMMittel_ = 0;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,138 @@
+// The substance data editor without its widgets: what every box shows of one component's working data,
+// the store-back of edited boxes with the missing-value conventions, the AUGUST recalculation, the
+// private-database link, closing, moving between components and the key filter. The window shows the
+// public fields after each handler and forwards every user action to one handler, so a text the
+// handlers set themselves never runs a handler again.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// What the controller needs of its window besides the fields it fills.
+class BankEditView {
+  public:
+    virtual ~BankEditView() = default;
+    virtual void Beep() {}
+    // The window's top and left in twips; the default keeps the remembered place.
+    virtual void Position(int& /*topTwips*/, int& /*leftTwips*/) const {}
+    // The fields changed: show them all again.
+    virtual void Anzeigen() {}
+    // Closes the window without asking (the question, where there is one, has been asked).
+    virtual void CloseWindow() {}
+    // Refills the models window's vapour-pressure lists and colours its enthalpy-of-vaporization dots;
+    // only called while that window is loaded.
+    virtual void AktualisiereModellFenster() {}
+    // Opens the group table of the modified (true) or original UNIFAC parameter file.
+    virtual void ZeigeGruppenTabelle(bool /*modUnifac*/) {}
+};
+
+class BankEditController {
+  public:
+    static constexpr int kBoxen = 76;    // pp(0)..pp(75)
+    static constexpr int kGruppen = 14;  // pu(1)..pu(14), po(1)..po(14)
+    static constexpr int kTabs = 6;
+    static constexpr const char* kCaption = "View/Edit Data";
+    static constexpr const char* kStatusText =
+        " All changes are temporary; after new subst. selection the original data of *.Z07/*.Z06 are "
+        "available again.";
+    static constexpr const char* kStatusVorschau =
+        " No change of the data is possible from this position; to do this go via the \"db\" icon.";
+    static constexpr const char* kLinkText =
+        "Apply changes and save changed data to a private file *.Z07 => Click";
+    static constexpr const char* kEscToolTip = " ATTENTION: Any changes are lost without \"Apply\" ";
+    static constexpr const char* kAugustFehlt =
+        "T(cr), p(cr) and normal boiling T required!\r\n=> Tab Individual values";
+    static constexpr const char* kSchliessenFrage =
+        "Any changes to the values are lost here (use \"Apply\") \r\n\r\nClose anyway?";
+    static constexpr const char* kSchreibFehler = "The private database could not be written:\r\n";
+    static constexpr int32_t kVorschauFarbe = 0xC0FFFF;  // RGB(255, 255, 192), 0x00BBGGRR
+    static constexpr int32_t kMarkiertFarbe = 0xFF0000;  // RGB(0, 0, 255)
+    static constexpr int32_t kGrauFarbe = 8421504;       // RGB(128, 128, 128)
+    static constexpr int32_t kHLVGruen = 0x00B400, kHLVRot = 0x0000FF;
+
+    explicit BankEditController(ProgramState& s, BankEditView* view = nullptr);
+
+    // Whether the window has a box of that number (5, 6, 12, 13, 24, 36 and 48 have none).
+    static bool HatBox(int i);
+    // The free-text boxes: name, formula, CAS number, structure.
+    static bool IstTextBox(int i) { return i == 0 || (i >= 64 && i <= 66); }
+    // The box that takes the focus when a tab is chosen ("pp_1", "pu_1" ...).
+    static std::string TabFokus(int tab);
+    // The help topic of a help button, 0 for an unknown name.
+    static int HilfeThema(const std::string& button);
+    // The key filter of the typed character `key` in pp(index) (group = 0), pu(index) (1) or po(index)
+    // (2): sets a refused key to 0, turns "," into ".".
+    static void KeyPress(int group, int index, int& key);
+    // The number a box's text stands for ("<>", "abc" and "" read 0; "1,5" reads 1).
+    static double BoxZahl(const std::string& text);
+    // The form a number box shows a value in (" .5", "-.5", " 1.234568E+08").
+    static std::string ZahlText(float v);
+    // The AUGUST coefficients through the critical point and the normal boiling point; false when they
+    // cannot be formed (missing or unusable data: A = B = 0).
+    static bool AugustKoeffizienten(float Tc, float pc, float Tb, float& A, float& B);
+
+    // Handlers.
+    void Form_Load();
+    void Form_Activate();
+    // The window closes at (top, left) twips: tab and place are remembered.
+    void Form_QueryUnload(int topTwips, int leftTwips);
+    void pp_Change(int i, const std::string& text);
+    void pu_Change(int i, const std::string& text);
+    void po_Change(int i, const std::string& text);
+    void SSTab1_Click(int tab);
+    void cmdCorrelateAUGUST_Click();
+    void cmdApply_Click();
+    void UebernehmeAenderungen();
+    void AktualisiereModellFenster();
+    void txtWriteDatabaseZ_Click();
+    void esc_Click();
+    void cmdUp_Click();
+    void cmdDown_Click();
+    void cmdSynonyme_Click();
+    void Hilfe_Click(const std::string& button);
+    void cmdUNIFTab_Click();
+    void cmdOUnifTab_Click();
+    // The program is ending: true lets it end; unapplied edits are asked about first.
+    bool ConfirmExit();
+
+    // Window state.
+    Flag bWerteGeaendert = kFalse;
+    int16_t iKomp = 0;  // the component loaded
+
+    // What the controls show.
+    std::string Caption = kCaption;
+    std::array<std::string, kBoxen> pp{};
+    std::array<std::string, kGruppen + 1> pu{}, po{};  // element 0 unused
+    bool vorschau = false;                             // boxes light yellow and locked, cmdApply hidden
+    bool strukturSichtbar = true;
+    std::string cmdHelpCrit = "Hilfe";
+    std::string Label42, Label5, lblGleichung;
+    std::string StatusBar3 = kStatusText, txtWriteDatabaseZ = kLinkText;
+    std::string escToolTip = kEscToolTip;
+    bool navigationEnabled = true;  // cmdUp, cmdDown, Label56
+    bool cmdCorrelateAUGUSTEnabled = true;
+    int markierterRahmen = 0;  // frapLV(i) marked on activation, 0 none
+    int SSTab1 = 0;
+    // The models window's enthalpy-of-vaporization dots (1..nKomp) after the last refresh, 0x00BBGGRR.
+    std::vector<int32_t> txtHLVFlagFarbe;
+
+  private:
+    void SetzeBox(int i, const std::string& text);
+    bool KompGueltig() const;
+    void FuelleBoxen();
+    void Neuladen();
+    void NachbarLaden();
+    void SpeichereBoxen();
+    void SpeichereGruppen(const std::array<std::string, kGruppen + 1>& boxen, std::string& gruppen);
+
+    ProgramState& s_;
+    BankEditView* view_;
+    BankEditView ownView_;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,145 @@
+#include "app/diagram/ChartModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace mixtherm {
+
+double NiceStep(double min, double max, int maxTicks) {
+    const double range = max - min;
+    if (!std::isfinite(range) || range <= 0 || maxTicks < 1) return 0;
+    const double raw = range / maxTicks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double f : {1.0, 2.0, 5.0, 10.0})
+        if (f * power >= raw * (1 - 1e-9)) return f * power;
+    return 10 * power;
+}
+
+std::vector<double> TickValues(double min, double max, double step) {
+    std::vector<double> v;
+    if (!(step > 0) || !std::isfinite(min) || !std::isfinite(max) || max < min) return v;
+    // A step far below the values' own resolution would never advance: no ticks rather than a hang.
+    if ((max - min) / step > 1000) return v;
+    const double eps = step * 1e-9;
+    for (double k = std::ceil((min - eps) / step);; k += 1) {
+        const double t = k * step;
+        if (t > max + eps) break;
+        v.push_back(std::fabs(t) < eps ? 0.0 : t);
+    }
+    return v;
+}
+
+std::string TickText(double v, double step) {
+    int decimals = 0;
+    if (step > 0 && std::isfinite(step)) {
+        const double l = std::log10(step);
+        decimals = std::max(0, static_cast<int>(std::ceil(-l - 1e-9)));
+        // Steps like 0.25 or 2.5 need one more digit than their power of ten.
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) > 1e-6 * scaled) ++decimals;
+        decimals = std::min(decimals, 12);
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string t = buf;
+    if (t.find_first_not_of("-0.") == std::string::npos && t[0] == '-') t.erase(0, 1);
+    return t;
+}
+
+ChartModel::ChartModel() = default;
+
+void ChartModel::SetSeriesCount(int g, int n) {
+    Group(g).series.resize(static_cast<size_t>(std::max(0, n)));
+}
+
+ChartSeries& ChartModel::Series(int g, int n) {
+    ChartGroup& grp = Group(g);
+    if (n > SeriesCount(g)) SetSeriesCount(g, n);
+    return grp.series.at(static_cast<size_t>(n - 1));
+}
+
+const ChartSeries* ChartModel::FindSeries(int g, int n) const {
+    if (n < 1 || n > SeriesCount(g)) return nullptr;
+    return &Group(g).series[static_cast<size_t>(n - 1)];
+}
+
+void ChartModel::SetPointCount(int g, int n, int count) {
+    ChartSeries& s = Series(g, n);
+    const size_t c = static_cast<size_t>(std::max(0, count));
+    s.x.resize(c);
+    s.y.resize(c);
+}
+
+void ChartModel::SetPoint(int g, int n, int k, double x, double y) {
+    ChartSeries& s = Series(g, n);
+    if (k < 1) return;
+    if (k > s.Count()) SetPointCount(g, n, k);
+    s.x[static_cast<size_t>(k - 1)] = x;
+    s.y[static_cast<size_t>(k - 1)] = y;
+}
+
+void ChartModel::AddSeriesLabel(int g, const std::string& text) {
+    Group(g).seriesLabels.push_back(text);
+}
+
+void ChartModel::SetSeriesLabel(int g, int n, const std::string& text) {
+    if (n < 1) return;
+    auto& l = Group(g).seriesLabels;
+    if (static_cast<int>(l.size()) < n) l.resize(static_cast<size_t>(n));
+    l[static_cast<size_t>(n - 1)] = text;
+}
+
+std::string ChartModel::SeriesLabel(int g, int n) const {
+    const auto& l = Group(g).seriesLabels;
+    return n >= 1 && n <= static_cast<int>(l.size()) ? l[static_cast<size_t>(n - 1)] : std::string();
+}
+
+int ChartModel::AddLabel() {
+    labels_.emplace_back();
+    return LabelCount();
+}
+
+ChartLabel& ChartModel::Label(int n) {
+    if (n > LabelCount()) labels_.resize(static_cast<size_t>(n));
+    return labels_.at(static_cast<size_t>(n - 1));
+}
+
+AchsenAbbildung ChartModel::XAbbildung() const {
+    return {xAxis.min, xAxis.max, plotRect.left, plotRect.Right()};
+}
+
+AchsenAbbildung ChartModel::YAbbildung() const {
+    return {yAxis.min, yAxis.max, plotRect.Bottom(), plotRect.top};
+}
+
+int ChartModel::RegionAt(double px, double py) const {
+    if (legend.visible && legendRect.Contains(px, py)) return kRegionLegend;
+    if (header.visible && headerRect.Contains(px, py)) return kRegionHeader;
+    if (footer.visible && footerRect.Contains(px, py)) return kRegionFooter;
+    if (plotRect.Contains(px, py)) return kRegionPlot;
+    return kRegionNone;
+}
+
+NaechsterPunkt ChartModel::NearestPoint(double px, double py, double maxDistance, int g) const {
+    NaechsterPunkt best;
+    if (!(xAxis.max > xAxis.min) || !(yAxis.max > yAxis.min) || plotRect.width <= 0 || plotRect.height <= 0)
+        return best;
+    const AchsenAbbildung mx = XAbbildung(), my = YAbbildung();
+    double bestD = maxDistance;
+    for (int n = 1; n <= SeriesCount(g); ++n) {
+        const ChartSeries& s = Group(g).series[static_cast<size_t>(n - 1)];
+        if (s.display != kAnzeigeSichtbar) continue;
+        for (int k = 0; k < s.Count(); ++k) {
+            const double d = std::hypot(mx.Pixel(s.x[static_cast<size_t>(k)]) - px,
+                                        my.Pixel(s.y[static_cast<size_t>(k)]) - py);
+            if (d < bestD || (best.series == 0 && d <= bestD)) {
+                bestD = d;
+                best = {n, k + 1, d};
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace mixtherm

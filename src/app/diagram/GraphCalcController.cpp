@@ -1,0 +1,215 @@
+#include "app/diagram/GraphCalcController.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "app/diagram/ChartModel.h"
+#include "base/TextForms.h"
+
+namespace mixtherm {
+
+namespace {
+
+constexpr int32_t kRot = Rgb(255, 0, 0);
+constexpr int32_t kPfirsich = Rgb(255, 224, 192);
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kKompositionsForm = "0.00000####";
+constexpr double kKeineSteigung = -9999;
+
+bool IstEiner(int16_t typ, std::initializer_list<int> typen) {
+    for (int t : typen)
+        if (typ == t) return true;
+    return false;
+}
+
+}  // namespace
+
+bool GraphCalcController::IstTemperaturTyp() const {
+    return IstEiner(s_.diag.iDiagrammTyp, {7, 41, 132, 183});
+}
+
+bool GraphCalcController::Massenbrueche() const {
+    return s_.opt.iKonzEinheit == 1;
+}
+
+double GraphCalcController::Anzeige(double x) const {
+    if (!Massenbrueche()) return x;
+    const double mi = s_.mix.aMolMasse[static_cast<size_t>(s_.diag.iDiagKomp1)];
+    const double mj = s_.mix.aMolMasse[static_cast<size_t>(s_.diag.iDiagKomp2)];
+    const double w = x / (x + (mi / mj) * (1 - x));
+    return std::isfinite(w) ? w : x;
+}
+
+void GraphCalcController::ZeigeZahl(const char* control, float v) {
+    v_.SetText(control, StrSingle(v));
+    v_.SetBackColor(control, kPfirsich);
+}
+
+void GraphCalcController::ZeigeUngueltig(const char* control) {
+    v_.SetText(control, kGraphCalcInvalid);
+    v_.SetBackColor(control, kRot);
+}
+
+void GraphCalcController::Form_Load() {
+    v_.SetText("txtX", "0");
+    for (const char* c : {"lblResult_2", "lblResult_5", "lblResult_6"}) v_.SetText(c, "");
+    v_.SetVisible("Line5", false);
+    v_.SetVisible("lblY1_1", false);
+    v_.SetVisible("lblResult_1", false);
+    v_.SetText("Label7", std::string("calculation of L-L tie lines") + kCrLf + " temperature given in " +
+                             (s_.opt.dTAnzeigeOffset != 0 ? "\xC2\xB0"
+                                                            "C"
+                                                          : "K"));
+}
+
+void GraphCalcController::Form_Activate(bool tangentTicked) {
+    const DiagramData& d = s_.diag;
+    const int16_t typ = d.iDiagrammTyp;
+    const std::string i = std::to_string(d.iDiagKomp1), j = std::to_string(d.iDiagKomp2);
+    if (IstTemperaturTyp())
+        v_.SetText("lblXEingabe", s_.opt.dTAnzeigeOffset != 0 ? " t/\xC2\xB0"
+                                                                "C ="
+                                                              : " T/K =");
+    else
+        v_.SetText("lblXEingabe", (Massenbrueche() ? "ksi(" : " x(") + j + ") =");
+    v_.SetVisible("Label7", typ == 41);
+    v_.SetText("Label1_0", "z(" + i + ") =");
+    v_.SetText("Label1_1", "z(" + j + ") =");
+    if (Massenbrueche()) {
+        v_.SetText("lbl1_1", "ksiL(" + j + ")   Tie line");
+        v_.SetText("lbl1_0", "ksiV(" + j + ")");
+        v_.SetText("Label2", "ksiL2(" + j + ")");
+    } else {
+        v_.SetText("lbl1_1", "xL1(" + j + ")     Tie line ");
+        v_.SetText("lbl1_0", "xV(" + j + ")");
+        v_.SetText("Label2", "xL2(" + j + ")");
+    }
+    const bool konnode = typ == 1 || typ == 4;
+    for (const char* c : {"lbl1_0", "lbl1_1", "lblResult_2", "lblResult_5", "Line2", "Label3", "Label4",
+                          "Label5_0", "Label5_1"})
+        v_.SetVisible(c, konnode);
+    const bool zweiteFluessigkeit = konnode && d.bMixGap != kFalse;
+    for (const char* c : {"Label2", "lblResult_6", "Line4"}) v_.SetVisible(c, zweiteFluessigkeit);
+    const bool binodal = typ == 41;
+    for (const char* c : {"lblY1_0", "lblResult_0", "Line1"}) v_.SetVisible(c, !binodal);
+    if (binodal) {
+        for (const char* c : {"Label2", "lbl1_1", "lblResult_5", "lblResult_6"}) v_.SetVisible(c, true);
+        for (const char* c : {"lbl1_0", "lblY1_1", "lblResult_1"}) v_.SetVisible(c, false);
+    } else {
+        v_.SetVisible("lblY1_1", yBGezeigt_);
+        v_.SetVisible("lblResult_1", yBGezeigt_);
+    }
+    const bool tangente = IstEiner(typ, {15, 16, 17, 110, 120});
+    v_.SetVisible("chkTangente", tangente);
+    for (const char* c : {"Line3", "lblResult_3", "lblResult_4", "Label1_0", "Label1_1"})
+        v_.SetVisible(c, tangente && tangentTicked);
+}
+
+void GraphCalcController::chkTangente_Click(bool ticked) {
+    for (const char* c : {"lblResult_3", "lblResult_4", "Label1_0", "Label1_1", "Line3", "Line5"})
+        v_.SetVisible(c, ticked);
+}
+
+void GraphCalcController::ZeigeTangente(const SinglePointRec& r) {
+    const DiagramData& d = s_.diag;
+    if (r.iPartialInfinite == -1) {
+        v_.SetText("lblResult_3", " 0");
+        v_.SetText("lblResult_4", "- infinite");
+    } else if (r.iPartialInfinite == -2) {
+        v_.SetText("lblResult_3", "- infinite");
+        v_.SetText("lblResult_4", " 0");
+    } else if (d.dTangenteSteigung == kKeineSteigung) {
+        // Without a finite tangent there is no intercept to read; the slope marker is no number.
+        ZeigeUngueltig("lblResult_3");
+        ZeigeUngueltig("lblResult_4");
+    } else {
+        ZeigeZahl("lblResult_3", static_cast<float>(d.dTangenteY0));
+        ZeigeZahl("lblResult_4", static_cast<float>(d.dTangenteY0 + d.dTangenteSteigung));
+    }
+}
+
+void GraphCalcController::cmdGraphCalcExec_Click(const std::string& text, const TangentLink& tangent) {
+    DiagramData& d = s_.diag;
+    const int16_t typ = d.iDiagrammTyp;
+    const double eingabe = Val(text);
+    double x = eingabe;
+    if (Massenbrueche() && !IstTemperaturTyp()) {
+        const double mi = s_.mix.aMolMasse[static_cast<size_t>(d.iDiagKomp1)];
+        const double mj = s_.mix.aMolMasse[static_cast<size_t>(d.iDiagKomp2)];
+        const double xm = eingabe / (eingabe + (mj / mi) * (1 - eingabe));
+        // A fraction the conversion cannot carry stays out of 0..1, so the evaluation marks it invalid.
+        x = std::isfinite(xm) ? xm : eingabe;
+    }
+    float lo = 0, hi = 0, yv = 0, gy = 0, fYV = 0;
+    SinglePointRec r;
+    // The tangent is valid only for the abscissa of this evaluation: a refused one must not show
+    // the intercepts of an earlier calculation.
+    d.dTangenteSteigung = kKeineSteigung;
+    CalcSinglePoint(s_, typ, x, d.dSystemT, d.dSystemP, d.fSystemX2, lo, hi, yv, gy, d.iDiagKomp1,
+                    d.iDiagKomp2, fYV, r, tangent);
+
+    if (r.bErrY1 == -1) {
+        for (const char* c : {"lblResult_0", "lblResult_3", "lblResult_4"}) ZeigeUngueltig(c);
+    } else {
+        ZeigeZahl("lblResult_0", r.fY1);
+        v_.SetBackColor("lblResult_3", kPfirsich);
+        v_.SetBackColor("lblResult_4", kPfirsich);
+    }
+    if (r.bErrY2 == -1) {
+        ZeigeUngueltig("lblResult_1");
+    } else if (typ != 41) {
+        yBGezeigt_ = true;
+        v_.SetVisible("lblY1_1", true);
+        v_.SetVisible("lblResult_1", true);
+        ZeigeZahl("lblResult_1", r.fY2);
+    }
+
+    // The compositions come back as Singles: their seven digits are the value, not the binary noise
+    // beyond them that the nine places of the form would show.
+    auto komp = [this](float v) { return FormatMask(Anzeige(Val(GenSingle(v))), kKompositionsForm); };
+    if (typ == 1 || typ == 4) {
+        if (d.bMixGap != kFalse && lo <= x && x <= hi) {
+            v_.SetEnabled("lblResult_6", true);
+            v_.SetText("lblResult_5", komp(lo));
+            v_.SetText("lblResult_2", komp(yv));
+            v_.SetText("lblResult_6", komp(hi));
+            s_.ui.msg->Info("Mixing gap",
+                            std::string("Your input concentration is inside a mixing gap!") + kCrLf +
+                                "There are two coexisting liquids and a vapor phase x2(V) = " +
+                                StrSingle(static_cast<float>(d.dMixGapXV)) + "." + kCrLf + kCrLf +
+                                "You can mark/calulate the 3-phase point and the mixing gap" + kCrLf +
+                                "(via graph menu \"Insert\")");
+        } else {
+            if (d.bMixGap != kFalse) {
+                v_.SetEnabled("lblResult_6", false);
+                v_.SetText("lblResult_6", "");
+            }
+            v_.SetText("lblResult_5", FormatMask(eingabe, kKompositionsForm));
+            v_.SetText("lblResult_2", komp(fYV));
+        }
+    } else if (typ == 41) {
+        v_.SetText("lblResult_5", komp(lo));
+        v_.SetText("lblResult_6", komp(hi));
+    }
+
+    // An invalid ordinate keeps its marks: the evaluation drew no tangent at this abscissa.
+    if (tangent.wantTangent && r.bErrY1 != -1) ZeigeTangente(r);
+}
+
+void GraphCalcController::Form_QueryUnload(double topTwips, double leftTwips) {
+    s_.win.iGraphCalcTop = static_cast<int>(std::lround(topTwips));
+    s_.win.iGraphCalcLeft = static_cast<int>(std::lround(leftTwips));
+}
+
+void GraphCalcPhiPhiWarnung(ProgramState& s) {
+    if (s.model.bPhiPhiKonzept == kFalse) return;
+    const std::string text =
+        std::string("Single point calculatios and, if necessary, the graphical determination") + kCrLf +
+        "of partial molar quantities are only available for the " + kCrLf + "activity coefficient concept." +
+        kCrLf + "Using the fugacity coefficient concept there are" + kCrLf +
+        "often problems with initial values; cf. Hilfe" + kCrLf + kCrLf +
+        "You may nevertheless try it out and see" + kCrLf + "whether a calculation is possible." + kCrLf;
+    s.ui.msg->Box(text, kTitleWarning, MsgIcon::Critical, MsgButtons::Ok);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,59 @@
+// The single-point calculator of the diagram window: one abscissa typed in, the diagram's quantity
+// there, the tie line or the three-phase liquids of p-x and T-x diagrams, the binodal liquids, and the
+// partial molar quantities read off the tangent of the mixing and excess-function diagrams. Qt-free:
+// the window hands its controls over as a GraphCalcView and fills them with signals blocked.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "base/ProgramState.h"
+#include "core/solvers/SingleCalc.h"
+
+namespace mixtherm {
+
+// The window's named controls as the controller sets them (control arrays as "lblResult_3").
+class GraphCalcView {
+  public:
+    virtual ~GraphCalcView() = default;
+    virtual void SetText(const std::string& control, const std::string& text) = 0;
+    virtual void SetVisible(const std::string& control, bool on) = 0;
+    virtual void SetEnabled(const std::string& control, bool on) = 0;
+    virtual void SetBackColor(const std::string& control, int32_t rgb) = 0;
+};
+
+inline constexpr const char* kGraphCalcCaption = "Single-point calculator";
+inline constexpr const char* kGraphCalcTangentCaption = "part. mol. quantities z(1), z(2)";
+inline constexpr const char* kGraphCalcInvalid = "  !  ";
+
+class GraphCalcController {
+  public:
+    GraphCalcController(ProgramState& s, GraphCalcView& v) : s_(s), v_(v) {}
+
+    void Form_Load();
+    // Lays the window out for the open diagram; `tangentTicked` is the state of chkTangente.
+    void Form_Activate(bool tangentTicked);
+    void chkTangente_Click(bool ticked);
+    // The calculation at the typed abscissa `text`; `tangent` carries chkTangente and the diagram
+    // window's hidden tangent button.
+    void cmdGraphCalcExec_Click(const std::string& text, const TangentLink& tangent);
+    // Stores the window's place (twips) for the rest of the run.
+    void Form_QueryUnload(double topTwips, double leftTwips);
+
+  private:
+    bool IstTemperaturTyp() const;
+    bool Massenbrueche() const;
+    // A mole fraction of component j as the window shows it: the mass fraction under mass fractions.
+    double Anzeige(double xMol) const;
+    void ZeigeZahl(const char* control, float v);
+    void ZeigeUngueltig(const char* control);
+    void ZeigeTangente(const SinglePointRec& r);
+
+    ProgramState& s_;
+    GraphCalcView& v_;
+    bool yBGezeigt_ = false;  // y_B stays visible once a valid one was shown
+};
+
+// The diagram window's "SingleCalc" button warns first under the fugacity-coefficient concept.
+void GraphCalcPhiPhiWarnung(ProgramState& s);
+
+}  // namespace mixtherm

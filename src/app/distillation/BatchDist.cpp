@@ -1,0 +1,300 @@
+#include "app/distillation/BatchDist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/Declare.h"
+#include "base/TextForms.h"
+#include "core/solvers/VaporPressure.h"
+
+namespace mixtherm {
+
+namespace {
+
+const char* const kNurGammaPhi = "only possible with activity coefficient concept\r\n\r\n=> Models";
+const char* const kKeinSimulator = "... module DOZEZADO.EXE not found ";
+const char* const kKeineFuellung = "no  data yet on filling of the stillpot!";
+const char* const kBoeden = "the number of theoretical plates N(th) must be 1 <= N(th) <= 100";
+const char* const kKeinRR = "the reflux ratio: not yet given";
+const char* const kRest = "the residual content must be between 1 and 99 %";
+const char* const kWenigSchritte = "a lower number of steps means less accuracy of the calculation";
+
+// A box's number as a 16-bit integer, halves to even; false when it does not fit.
+bool Ganzzahl(const std::string& text, int16_t& n) {
+    return RoundToInt16(Val(text), n);
+}
+
+// The boiling temperature of component i at the column pressure, degC rounded down; false on failure.
+bool SiedeCelsius(ProgramState& s, int i, float& t) {
+    int16_t dev = 0;
+    Flag err = kFalse;
+    const double T =
+        CalcBoilingTemperature(s, i, s.diag.dSystemP, s.mix.aP0Code[static_cast<size_t>(i)], dev, err);
+    if (err != kFalse || !(T > 0) || !std::isfinite(T)) return false;
+    t = static_cast<float>(std::floor(T - 273.15));
+    return true;
+}
+
+}  // namespace
+
+BatchDistLogik::BatchDistLogik(ProgramState& s, DestDiagramm& diagramm) : s_(s), diagramm_(diagramm) {}
+
+void BatchDistLogik::Schaetzwerte() {
+    const int n = s_.mix.nKomp;
+    int leicht = 0, schwer = 0;
+    for (int i = 1; i <= n && static_cast<size_t>(i) < s_.mix.aTb.size(); ++i) {
+        const float tb = s_.mix.aTb[static_cast<size_t>(i)];
+        if (leicht == 0 || tb < s_.mix.aTb[static_cast<size_t>(leicht)]) leicht = i;
+        if (schwer == 0 || tb > s_.mix.aTb[static_cast<size_t>(schwer)]) schwer = i;
+    }
+    float kopf = 0, sumpf = 0;
+    const bool ok = leicht > 0 && SiedeCelsius(s_, leicht, kopf) && SiedeCelsius(s_, schwer, sumpf);
+    if (!ok || kopf >= sumpf) {
+        kopf = 60;
+        sumpf = 80;
+    }
+    fTKopfSchaetz = kopf;
+    fTSumpfSchaetz = sumpf;
+}
+
+void BatchDistLogik::Form_Load() {
+    DistillationData& d = s_.dist;
+    d.bBatchModus = kTrue;
+    bErsterLauf = kTrue;
+    d.nBatchSchritte = 0;
+    v.iOptBatchGraph = d.iBatchGrafik;
+    v.iSeite = 0;
+    v.iHoehe = kBatchHoeheKurz;
+    if (d.nTheorBoeden == 0) d.nTheorBoeden = 25;
+    if (d.fBatchRR == 0) d.fBatchRR = 20;
+    if (d.nZeitSchritte == 0) d.nZeitSchritte = 600;
+    if (d.iRestProzent == 0) d.iRestProzent = 1;
+    if (d.fBatchMaxIter == 0) d.fBatchMaxIter = 500;
+    if (d.fBatchEpsilon == 0) d.fBatchEpsilon = 0.0001f;
+    Schaetzwerte();
+    v.txtKol = {std::to_string(d.nTheorBoeden), GenSingle(d.fDruckverlustBoden), GenSingle(d.fBatchRR), "",
+                std::to_string(d.iRestProzent)};
+    v.txtCalcPar = {GenSingle(d.fBatchMaxIter), GenSingle(d.fBatchEpsilon), GenSingle(fTKopfSchaetz),
+                    GenSingle(fTSumpfSchaetz)};
+    v.txtNStep = std::to_string(d.nZeitSchritte);
+    TextGeaendert();
+    v.cmdProtokollAktiv = false;
+    s_.ui.shell->ShowForm("frmCalcInput");
+}
+
+void BatchDistLogik::TextGeaendert() {
+    v.iHoehe = kBatchHoeheKurz;
+    v.fraBatchGraphSichtbar = false;
+    v.cmdBatchGraphGruen = false;
+    v.cmdCalcGruen = true;
+}
+
+void BatchDistLogik::KeyPress(int group, int index, int& key, int& nextFocus) {
+    nextFocus = -1;
+    if (key == 3 || key == 22) return;
+    if (IsNumericKey(key) == kFalse) {
+        key = 0;
+        return;
+    }
+    if (key != 13) return;
+    key = 0;
+    if (group == 0) {
+        static constexpr int kFolge[5] = {1, 2, 4, 4, 0};  // 0 -> 1 -> 2 -> 4 -> 0
+        if (index >= 0 && index <= 4) nextFocus = kFolge[index];
+    } else if (group == 1) {
+        nextFocus = (index + 1) % 4;
+    }
+}
+
+void BatchDistLogik::ZeileFuellen() {
+    DistillationData& d = s_.dist;
+    const int n = s_.mix.nKomp;
+    if (d.aProtZeile.size() < static_cast<size_t>(n) + 3)
+        d.aProtZeile.resize(static_cast<size_t>(n) + 3, 0.0f);
+    d.aProtZeile[1] = d.fBatchRR;
+    d.aProtZeile[2] = d.nTheorBoeden;
+    for (int i = 1; i <= n; ++i)
+        d.aProtZeile[static_cast<size_t>(2 + i)] =
+            static_cast<size_t>(i) < s_.res.aN0.size() ? s_.res.aN0[static_cast<size_t>(i)] : 0.0f;
+}
+
+// Steps 10 to 14 of the run: the exchange file, the simulator and the wait. False when the simulator did
+// not run; then nothing of the run is read or recorded.
+BatchDistLogik::LaufErgebnis BatchDistLogik::Lauf() {
+    Sanduhr sanduhr(s_);
+    GeheInAppPfad(s_);
+    // Without this run's input the simulator would compute the previous run, and a result file left by
+    // that run would be read as this run's: either ends the run before the simulator starts.
+    if (!schreib_to_Batch(s_, fTKopfSchaetz, fTSumpfSchaetz, fRestMenge)) return LaufErgebnis::Abgebrochen;
+    if (!DeleteAppFile(s_, kFromBatchDatei)) {
+        s_.ui.msg->Error(std::string("The file ") + kFromBatchDatei +
+                         " of an earlier run could not be deleted.");
+        return LaufErgebnis::Abgebrochen;
+    }
+    int exitCode = 0;
+    return s_.ui.process->RunAndWait(ResolveAppFile(s_, kBatchSimulator), {}, s_.app.sAppPfad, exitCode) ==
+                   ProcessOutcome::Finished
+               ? LaufErgebnis::Gelaufen
+               : LaufErgebnis::NichtGelaufen;
+}
+
+void BatchDistLogik::cmdCalc_Click() {
+    DistillationData& d = s_.dist;
+    Messages& msg = *s_.ui.msg;
+    if (s_.model.bPhiPhiKonzept != kFalse) {
+        msg.Error(kNurGammaPhi);
+        return;
+    }
+    if (FileExists(s_, kBatchSimulator) == kFalse) {
+        msg.Error(kKeinSimulator);
+        return;
+    }
+    double summe = 0;
+    for (int i = 1; i <= s_.mix.nKomp && static_cast<size_t>(i) < s_.res.aN0.size(); ++i)
+        summe += s_.res.aN0[static_cast<size_t>(i)];
+    if (summe <= 0) {
+        msg.Error(kKeineFuellung);
+        v.iSeite = 1;
+        s_.ui.shell->ShowForm("frmCalcInput");
+        return;
+    }
+    d.fBatchMaxIter = static_cast<float>(Val(v.txtCalcPar[0]));
+    d.fBatchEpsilon = static_cast<float>(Val(v.txtCalcPar[1]));
+    if (d.fBatchEpsilon <= 0) d.fBatchEpsilon = 0.00001f;
+    fTKopfSchaetz = static_cast<float>(Val(v.txtCalcPar[2]));
+    fTSumpfSchaetz = static_cast<float>(Val(v.txtCalcPar[3]));
+
+    int16_t n = 0;
+    const bool passt = Ganzzahl(v.txtKol[0], n);
+    if (passt) d.nTheorBoeden = n;
+    if (!passt || n < 1 || n > 100) {
+        msg.Error(kBoeden);
+        v.iSeite = 0;
+        return;
+    }
+    d.fDruckverlustBoden = static_cast<float>(Val(v.txtKol[1]));
+    d.fBatchRR = static_cast<float>(Val(v.txtKol[2]));
+    if (d.fBatchRR <= 0) {
+        msg.Error(kKeinRR);
+        v.iSeite = 0;
+        return;
+    }
+    const bool restPasst = Ganzzahl(v.txtKol[4], n);
+    if (restPasst) d.iRestProzent = n;
+    if (!restPasst || n < 1 || n > 99) {
+        msg.Error(kRest);
+        return;
+    }
+    d.nDestFraktionen = 0;
+    d.nDistProtSpalten = static_cast<int16_t>(s_.mix.nKomp + 2);
+    d.aProtZeile.assign(static_cast<size_t>(d.nDistProtSpalten) + 1, 0.0f);
+    if (Ganzzahl(v.txtNStep, n)) d.nZeitSchritte = n;
+    if (d.nZeitSchritte < 250) msg.Warning(kWenigSchritte);
+
+    const LaufErgebnis lauf = Lauf();
+    if (lauf == LaufErgebnis::NichtGelaufen)
+        msg.Box("... when executing DOZEZADO.EXE", "SERIOUS ERROR ...", MsgIcon::Critical, MsgButtons::Ok);
+    if (lauf != LaufErgebnis::Gelaufen) return;
+    d.aProtZeile[0] = d.nDestFraktionen;
+    int16_t err = 0;
+    lies_from_Batch(s_, erg, err);
+    if (err != 0) {
+        msg.Box("... when reading from file batch.dat", "Error...", MsgIcon::Critical, MsgButtons::Ok);
+    } else {
+        d.aBatchKurven.Dim(0, s_.mix.nKomp - 1, 0, d.nBatchSchritte);
+        v.fraBatchGraphSichtbar = true;
+        v.iHoehe = kBatchHoeheLang;
+        v.cmdCalcGruen = false;
+        v.cmdBatchGraphGruen = true;
+    }
+    ZeileFuellen();
+    if (bErsterLauf != kFalse) v.cmdProtokollAktiv = true;
+    bErsterLauf = kFalse;
+}
+
+void BatchDistLogik::OptBatchGraph_Click(int index) {
+    v.iOptBatchGraph = index;
+    s_.dist.iBatchGrafik = static_cast<int16_t>(index);
+}
+
+void BatchDistLogik::cmdBatchGraph_Click() {
+    DistillationData& d = s_.dist;
+    Array2D<KurvenPunktRec>& a = d.aBatchKurven;
+    const int n = s_.mix.nKomp;
+    // Only the steps that both the curve buffer and the results hold (a later failed read may leave
+    // fewer results than the buffer was made for).
+    const int schritte = std::min({static_cast<int>(d.nBatchSchritte), a.UBound2(),
+                                   static_cast<int>(erg.aBatchZeit.size()) - 1, erg.aBatchXKopf.UBound2(),
+                                   static_cast<int>(erg.aBatchTKopf.size()) - 1});
+    for (int k = 1; k <= schritte; ++k) a(0, k).X = erg.aBatchZeit[static_cast<size_t>(k)];
+    const int grafik = d.iBatchGrafik;
+    if (grafik == 0 || grafik == 1) {
+        s_.diag.iDiagrammTyp = static_cast<int16_t>(200 + grafik);
+        Array2D<float> kopie = grafik == 0 ? erg.aBatchXKopf : erg.aBatchXSumpf;
+        for (int k = 1; k <= schritte; ++k) {
+            if (s_.opt.iKonzEinheit == 1) {
+                double summe = 0;
+                for (int j = 0; j < n; ++j)
+                    summe += kopie(j, k) * s_.mix.aMolMasse[static_cast<size_t>(j + 1)];
+                // A step without mass has no mass fractions: it keeps its mole fractions.
+                if (summe != 0)
+                    for (int j = 0; j < n; ++j)
+                        kopie(j, k) = static_cast<float>(
+                            kopie(j, k) * s_.mix.aMolMasse[static_cast<size_t>(j + 1)] / summe);
+            }
+            for (int c = 0; c < n && c <= a.UBound1(); ++c) a(c, k).Y = kopie(c, k);
+        }
+    } else {
+        s_.diag.iDiagrammTyp = 202;
+        d.fBatchTMin = 10000;
+        d.fBatchTMax = 0;
+        for (int k = 1; k <= schritte; ++k) {
+            const float tk = erg.aBatchTKopf[static_cast<size_t>(k)],
+                        ts = erg.aBatchTSumpf[static_cast<size_t>(k)];
+            a(0, k).Y = tk;
+            if (a.UBound1() >= 1) a(1, k).Y = ts;
+            for (float t : {tk, ts}) {
+                if (t < d.fBatchTMin) d.fBatchTMin = t;
+                if (t > d.fBatchTMax) d.fBatchTMax = t;
+            }
+        }
+        const double zuAnzeige = 273.15 - s_.opt.dTAnzeigeOffset;
+        d.fBatchTMin = static_cast<float>(d.fBatchTMin + zuAnzeige);
+        d.fBatchTMax = static_cast<float>(d.fBatchTMax + zuAnzeige);
+    }
+    diagramm_.OpenDiagram(s_.diag.iDiagrammTyp);
+    diagramm_.cmdBatchDist();
+}
+
+void BatchDistLogik::cmdDelete_Click() {
+    if (diagramm_.IsLoaded()) diagramm_.Unload();
+}
+
+void BatchDistLogik::cmdBlaseninhalt_Click() {
+    s_.ui.shell->ShowForm("frmCalcInput");
+}
+
+void BatchDistLogik::cmdProtokoll_Click() {
+    v.cmdProtokollAktiv = false;
+    s_.ui.shell->ShowForm("frmDistProtokoll");
+}
+
+void BatchDistLogik::cmdHelp_Click() {
+    s_.ui.shell->ShowHelp(40082);
+}
+
+void BatchDistLogik::cmdClose_Click() {
+    if (diagramm_.IsLoaded()) diagramm_.Unload();
+    s_.ui.shell->UnloadForm("frmCalcInput");
+    s_.dist.bBatchModus = kFalse;
+}
+
+void BatchDistLogik::Form_QueryUnload(int leftTwips, int topTwips) {
+    s_.dist.bBatchModus = kFalse;
+    s_.ui.shell->UnloadForm("frmDistProtokoll");
+    s_.win.iBatchDistLeft = leftTwips;
+    s_.win.iBatchDistTop = topTwips;
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,70 @@
+// The batch-distillation window's logic without widgets: the column and simulator inputs, the run of
+// the external simulator through the exchange files, and the curves handed to the diagram. The window
+// (frmBatchDist) fills its controls from `v` after every handler.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/distillation/BatchDateien.h"
+#include "app/distillation/DestDiagramm.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+inline constexpr const char* kBatchSimulator = "DOZEZADO.EXE";
+inline constexpr int kBatchHoeheKurz = 4440;  // twips, no results shown
+inline constexpr int kBatchHoeheLang = 7000;  // twips, with the diagram frame
+
+struct BatchDistAnsicht {
+    std::array<std::string, 5> txtKol;  // 0 N(th), 1 pressure drop, 2 RR, 4 residual content
+    std::array<std::string, 4> txtCalcPar;
+    std::string txtNStep;
+    int iSeite = 0;  // SSTab1 page
+    int iHoehe = kBatchHoeheKurz;
+    bool fraBatchGraphSichtbar = false;
+    bool cmdCalcGruen = true, cmdBatchGraphGruen = false;  // light green marks the button that is due
+    bool cmdProtokollAktiv = false;
+    int iOptBatchGraph = 0;
+};
+
+class BatchDistLogik {
+  public:
+    BatchDistLogik(ProgramState& s, DestDiagramm& diagramm);
+
+    void Form_Load();
+    // Leaves batch mode, closes the log window and stores the position (twips).
+    void Form_QueryUnload(int leftTwips, int topTwips);
+    // "Close batch distillation": the diagram and the still-pot input close too; the window then closes.
+    void cmdClose_Click();
+    void cmdCalc_Click();
+    void cmdBatchGraph_Click();
+    void OptBatchGraph_Click(int index);
+    void cmdDelete_Click();
+    void cmdBlaseninhalt_Click();
+    void cmdProtokoll_Click();
+    void cmdHelp_Click();
+    // A text of the three box groups changed: the results are hidden until the next run.
+    void TextGeaendert();
+    // The key filter; key 0 swallows the key. Enter in txtKol / txtCalcPar gives the next box of the
+    // group in `nextFocus` (-1 otherwise). group: 0 txtKol, 1 txtCalcPar, 2 txtNStep.
+    void KeyPress(int group, int index, int& key, int& nextFocus);
+
+    BatchDistAnsicht v;
+    float fTKopfSchaetz = 60, fTSumpfSchaetz = 80;
+    float fRestMenge = 0;
+    Flag bErsterLauf = kTrue;
+    BatchErgebnisse erg;
+
+  private:
+    // Abgebrochen: the input file could not be written or an old result file not deleted (each said).
+    enum class LaufErgebnis { Gelaufen, NichtGelaufen, Abgebrochen };
+    void Schaetzwerte();
+    LaufErgebnis Lauf();
+    void ZeileFuellen();
+
+    ProgramState& s_;
+    DestDiagramm& diagramm_;
+};
+
+}  // namespace mixtherm

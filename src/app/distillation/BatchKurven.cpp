@@ -1,0 +1,68 @@
+#include "app/distillation/BatchKurven.h"
+
+#include "base/TextForms.h"
+
+namespace mixtherm {
+
+namespace {
+
+double Wert(const Array2D<KurvenPunktRec>& a, int kurve, int schritt, bool x) {
+    if (kurve < a.LBound1() || kurve > a.UBound1() || schritt < a.LBound2() || schritt > a.UBound2())
+        return 0;
+    return x ? a(kurve, schritt).X : a(kurve, schritt).Y;
+}
+
+std::string Legende(const ProgramState& s, int16_t iTyp, int n, int k) {
+    const std::string c = "C." + std::to_string(n);
+    std::string t;
+    if (iTyp == 200)
+        t = c + "  x(" + std::to_string(k) + "), Kopf   ";
+    else if (iTyp == 201)
+        t = c + "  x(" + std::to_string(k) + "), Sumpf";
+    else
+        t = c + (k == 1 ? "    Top-T" : "  Bottom-T");
+    return t + " (RV = " + GenSingle(s.dist.fBatchRR) + ", N(th) = " + std::to_string(s.dist.nTheorBoeden) +
+           ", Steps = " + std::to_string(s.dist.nZeitSchritte) + ") ";
+}
+
+}  // namespace
+
+int BatchKurvenAnzahl(const ProgramState& s, int16_t iTyp) {
+    if (iTyp == 202) return 2;
+    return iTyp == 200 || iTyp == 201 ? s.mix.nKomp : 0;
+}
+
+void MeldeKurvenVoll(ProgramState& s) {
+    s.ui.msg->Warning("Maximum 24 curves possible\r\nDelete existing curves");
+}
+
+void BatchKurvenZeichnen(ProgramState& s, BatchKurvenZiel& ziel) {
+    const int16_t iTyp = s.diag.iDiagrammTyp;
+    const int nSchritte = s.dist.nBatchSchritte;
+    const Array2D<KurvenPunktRec>& a = s.dist.aBatchKurven;
+    const bool kelvin = iTyp == 202 && s.opt.dTAnzeigeOffset == 0;
+    for (int k = 1; k <= BatchKurvenAnzahl(s, iTyp); ++k) {
+        BatchKurve kurve;
+        kurve.aPunkte.assign(static_cast<size_t>(std::max(nSchritte, 0)) + 1, KurvenPunktRec{});
+        kurve.aPunkte[0].X = std::max(nSchritte, 0);
+        for (int i = 1; i <= nSchritte; ++i) {
+            KurvenPunktRec& p = kurve.aPunkte[static_cast<size_t>(i)];
+            p.X = Wert(a, 0, i, true);
+            p.Y = Wert(a, k - 1, i, false) + (kelvin ? 273.15 : 0.0);
+        }
+        kurve.n = ziel.GetFreeCurveNumber(kurve.aPunkte);
+        if (kurve.n == 0) return;
+        const std::string n = std::to_string(kurve.n);
+        const std::string modell = ziel.ModellLegende();
+        kurve.dXAchsenAbstand = 100;
+        kurve.iFarbe = s.diag.iFarbVorwahl;
+        kurve.sLabel = n;
+        kurve.sLegende = Legende(s, iTyp, kurve.n, k);
+        kurve.sInfo1 = "   C." + n + " calulation model: " + modell;
+        kurve.sInfo2 = " Batch distillation, p = " + FormatMask(s.diag.dSystemP, "#######.000") + " kPa";
+        kurve.sStatus1 = "   C." + n + ", " + modell;
+        ziel.ZeigeKurve(kurve);
+    }
+}
+
+}  // namespace mixtherm

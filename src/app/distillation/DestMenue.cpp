@@ -1,0 +1,71 @@
+#include "app/distillation/DestMenue.h"
+
+#include "base/TextForms.h"
+
+namespace mixtherm {
+
+namespace {
+
+// Closes the distillation, diagram and single-point windows before a new distillation request.
+void FensterSchliessen(ProgramState& s, DestDiagramm& diagramm) {
+    ShellView& sh = *s.ui.shell;
+    for (const char* f : {"frmThieleMcCabe", "frmBatchDist", "frmDistProtokoll"}) sh.UnloadForm(f);
+    if (diagramm.IsLoaded()) diagramm.Unload();
+    for (const char* f : {"frmGraph2D", "frmTpxInput", "frmCalcInput", "frmVCalcOut"}) sh.UnloadForm(f);
+}
+
+void ProtokollMatrix(ProgramState& s, int spalten) {
+    s.dist.nDistProtSpalten = static_cast<int16_t>(spalten);
+    s.dist.aProtMatrix.Dim(0, spalten, 0, 1);
+}
+
+}  // namespace
+
+void TpxInputErsatz(ProgramState& s) {
+    const bool batch = s.dist.bBatchModus != kFalse;
+    std::string text = StrDouble(s.diag.dSystemP > 0 ? s.diag.dSystemP : 101.325);
+    const std::string prompt = batch ? "  Pressure on top of the column:" : "Pressure of the column p/kPa:";
+    s.diag.bTpxInputCancel = kFalse;
+    if (!s.ui.msg->Input(prompt + " (kPa)", "Pressure", text) || !(ValComma(text) > 0)) {
+        s.diag.bTpxInputCancel = kTrue;
+        return;
+    }
+    s.diag.dSystemP = ValComma(text);
+}
+
+void mnuThiele_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput) {
+    if (s.mix.nKomp >= 3) {
+        s.ui.msg->Error("McCabe-Thiele design method only for binary systems!");
+        return;
+    }
+    s.dist.bBatchModus = kFalse;
+    s.diag.bRealKurve = kTrue;
+    s.dist.bThieleMcCabe = kTrue;
+    s.diag.iDiagrammTyp = 6;
+    s.diag.iIsoModus = 2;
+    FensterSchliessen(s, diagramm);
+    tpxInput(s);
+    if (s.diag.bTpxInputCancel == kFalse) {
+        diagramm.OpenDiagram(6);
+        s.ui.shell->ShowForm("frmThieleMcCabe");
+    }
+    ProtokollMatrix(s, 3 * s.mix.nKomp + 4);
+}
+
+void mnuBatchDist_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput) {
+    if (s.model.iGEModell == 4) {
+        s.ui.msg->Error(
+            "For the batch distillation the activity-coefficient model\r\nof REDLICH-KISTER is not "
+            "implemented.\r\nSelect a different model in the window \"Models\".");
+        return;
+    }
+    s.diag.iIsoModus = 2;
+    s.dist.bBatchModus = kTrue;
+    s.diag.bRealKurve = kTrue;
+    FensterSchliessen(s, diagramm);
+    tpxInput(s);
+    if (s.diag.bTpxInputCancel == kFalse) s.ui.shell->ShowForm("frmBatchDist");
+    ProtokollMatrix(s, s.mix.nKomp + (s.mix.nKomp + 5) * s.dist.nDestFraktionen + 2);
+}
+
+}  // namespace mixtherm

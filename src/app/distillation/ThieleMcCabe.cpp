@@ -1,0 +1,399 @@
+#include "app/distillation/ThieleMcCabe.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/distillation/McCabeThiele.h"
+#include "base/Declare.h"
+#include "base/TextForms.h"
+#include "core/solvers/Azeotrop.h"
+#include "core/solvers/LiquidProperties.h"
+#include "core/solvers/Siedepunkt.h"
+#include "core/solvers/VaporPressure.h"
+
+namespace mixtherm {
+
+namespace {
+
+const char* const kBereich = "the input concentrations must be in the range 0 < x < 1";
+const char* const kHinweis = "Note:\r\n- 0 < x2 <1\r\n- x2(bottom) <= x2(feed) < x2(top)";
+const char* const kRRNull = "The reflux ratio must be greater than 0.";
+const char* const kIterationen = "max. number of iterations exceeded  ";
+const char* const kFluechtig =
+    "The more volatile component must be on the right.\r\nSwap the components using Button 1<=>2.";
+const char* const kRRMinFehler = "Error in the calculation of  RR(minimum)";
+const char* const kRRMinRat = "\r\n(Advice: Switch off the checkbox \"delta(LV)H\")";
+const char* const kRRZuKlein = "The entered reflux ratio RR must be greater than the minimum RR!";
+
+std::string Zeilen(std::initializer_list<std::string> zeilen) {
+    std::string t;
+    bool erste = true;
+    for (const std::string& z : zeilen) {
+        t += (erste ? "" : "\r\n") + z;
+        erste = false;
+    }
+    return t;
+}
+
+std::string TemperaturMaximum(const std::string& N, const std::string& S, const std::string& V) {
+    return Zeilen({"Rules:", "-  There must not be an azeotropic point ",
+                   "   between overhead and bottom concentration",
+                   "- overhead and bottom concentration x" + N + "  must be GREATER than",
+                   "  the azeotropic concentration",
+                   "  (always calculate on that side of the equlibrium curve",
+                   "  that lies ABOVE the diagonal)", "", "Temperature-maximum azeotrope, ",
+                   " azeotropic concentration " + S + N + "(az) = " + V, "",
+                   "If you want to calculate on the other side of the azeotropic",
+                   "point swap the components (Button 1<=>2)"});
+}
+
+std::string DruckMaximum(const std::string& N, const std::string& S, const std::string& V) {
+    return Zeilen(
+        {"Rules:", "- there must not be an azeotropic point between ", "  head and bottom concentration",
+         "- overhead and bottom concentration x" + N + "  must be LESS than",
+         "  the azeotropic concentration.", "  (THE EQUILIBRIUM CURVE IN THE CALCULATION RANGE",
+         "     MUST ALWAYS BE ABOVE the DIAGONAL)  ", "", "Pressure-maximum azeotrope,",
+         "azeotropic concentration " + S + N + "(az) = " + V, "", "If If you want to calculate on the ",
+         "other side of the azeotropc point,", "swap the components (Button 1<=>2)."});
+}
+
+// Boiling temperature of component i at the column pressure; 0 when it cannot be computed.
+double Siedetemperatur(ProgramState& s, int i) {
+    if (i < 1 || static_cast<size_t>(i) >= s.mix.aP0Code.size()) return 0;
+    int16_t dev = 0;
+    Flag err = kFalse;
+    return CalcBoilingTemperature(s, i, s.diag.dSystemP, s.mix.aP0Code[static_cast<size_t>(i)], dev, err);
+}
+
+// Bubble-point temperature at the column pressure of the diagram's component 2 at x (diagram unit).
+double Siedepunkt(ProgramState& s, double x) {
+    const double xm = AnzeigeZuMol(s, x);
+    std::vector<double> xs(static_cast<size_t>(s.mix.nKomp) + 1, 0.0), y0(xs.size(), 0.0);
+    xs[static_cast<size_t>(s.diag.iDiagKomp2)] = xm;
+    xs[static_cast<size_t>(s.diag.iDiagKomp1)] = 1 - xm;
+    double TStart = 0, vL = 0, vV = 0;
+    int16_t dev = 0;
+    return CalcBubblePointTemperature(s, s.diag.dSystemP, xs, TStart, y0, dev, s.res.aK, vL, vV);
+}
+
+}  // namespace
+
+ThieleMcCabeLogik::ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm) : s_(s), diagramm_(diagramm) {
+    v.lblXSichtbar.fill(true);
+    v.lblX[3] = "reflux ratio RR = ";
+    v.lblX[4] = "RV (min.)  =";
+    v.lblX[10] = "Bottom";
+    v.lblX[11] = "Top";
+    v.lblX[14] = "Feed";
+    v.lblKsi = {"x", "x", "x", ""};
+}
+
+void ThieleMcCabeLogik::SetzeText(int index, const std::string& text) {
+    v.txtX[static_cast<size_t>(index)] = text;
+    txtX_Change(index, text);
+}
+
+void ThieleMcCabeLogik::txtX_Change(int index, const std::string& text) {
+    DistillationData& d = s_.dist;
+    std::string t = text;
+    if (index == 3) {
+        // Two decimals at most; a number with an exponent ("2.5E3") keeps its exponent whole.
+        const size_t punkt = t.find('.');
+        if (punkt != std::string::npos && t.size() - punkt - 1 > 2 &&
+            t.find_first_of("EeDd", punkt) == std::string::npos)
+            t.resize(punkt + 3);
+    }
+    if (index >= 0 && index <= 3) v.txtX[static_cast<size_t>(index)] = t;
+    const float wert = static_cast<float>(Val(t));
+    switch (index) {
+        case 0:
+            d.fXKopf = wert;
+            break;
+        case 1:
+            d.fXFeed = wert;
+            break;
+        case 2:
+            d.fXSumpf = wert;
+            break;
+        case 3:
+            d.fRuecklauf = wert;
+            break;
+        default:
+            break;
+    }
+}
+
+void ThieleMcCabeLogik::txtX_KeyPress(int index, int& key, int& nextFocus) {
+    nextFocus = -1;
+    if (key == 3 || key == 22) return;
+    if (IsNumericKey(key) == kFalse) {
+        key = 0;
+        return;
+    }
+    if (key == 13) {
+        nextFocus = (index + 1) % 4;
+        key = 0;
+    }
+}
+
+void ThieleMcCabeLogik::Betriebsart(int index) {
+    DistillationData& d = s_.dist;
+    const bool batch = index == 1;
+    d.bMcCabeBatch = ToFlag(batch);
+    v.iOption = index;
+    v.lblX[8] = batch ? "0 theor. plates" : "0 theor. plates (UC)";
+    v.lblX[9] = "0 theor. plates (LC)";
+    v.lblX[12].clear();
+    v.lblX[13].clear();
+    v.lblX[5] = " ?";
+    v.txtX1Sichtbar = !batch;
+    v.lblXSichtbar[1] = v.lblXSichtbar[14] = v.lblXSichtbar[9] = !batch;
+    v.lblKsi2Sichtbar = !batch;
+    v.lblXSichtbar[15] = batch;
+    if (d.fXFeed == 0) SetzeText(1, "0.5");
+    if (batch) {
+        fXFeedKont = d.fXFeed;
+        d.fXFeed = 0;
+        v.chkHLVAktiv = true;
+        d.bMitHLV = kTrue;
+    } else {
+        d.fXFeed = fXFeedKont;
+        v.chkHLVAktiv = false;
+        d.bMitHLV = kFalse;
+    }
+    v.bOptionFett = {!batch, batch};
+    SetzeText(1, StrSingle(d.fXFeed));
+}
+
+void ThieleMcCabeLogik::OptKontDest_Click(int index) {
+    Betriebsart(index);
+}
+
+void ThieleMcCabeLogik::chkHLV_Click(bool checked) {
+    v.chkHLV = checked;
+    s_.dist.bMitHLV = ToFlag(checked);
+}
+
+void ThieleMcCabeLogik::Form_Load() {
+    DistillationData& d = s_.dist;
+    d.aProtZeile.assign(11, 0.0f);
+    bErsteRechnung = kTrue;
+    SetzeText(0, "0.95");
+    d.fXFeed = 0.5f;
+    Betriebsart(d.bMcCabeBatch != kFalse ? 1 : 0);
+    SetzeText(1, "0.50");
+    SetzeText(2, "0.05");
+    SetzeText(3, " 1E+10");
+    v.lblX[5] = " ?";
+    v.lblX[7].clear();
+    v.lblX[12].clear();
+    v.lblX[13].clear();
+    v.lblKsi[3].clear();
+    fXFeedKont = 0.5f;
+    const bool batch = d.bMcCabeBatch != kFalse;
+    d.fXFeed = batch ? 0.0f : 0.5f;
+    d.bMitHLV = ToFlag(batch);
+    v.chkHLV = batch;
+    d.nBoedenUC = d.nBoedenLC = 0;
+    if (Siedetemperatur(s_, s_.diag.iDiagKomp2) > Siedetemperatur(s_, s_.diag.iDiagKomp1))
+        diagramm_.cmdTausch12();
+    v.cmdProtokollAktiv = false;
+}
+
+void ThieleMcCabeLogik::Form_Activate() {
+    if (Val(v.txtX[1]) == 0) SetzeText(1, "0.5");
+    const bool masse = s_.opt.iKonzEinheit != 0;
+    v.bSymbolSchrift = masse;
+    if (masse) {
+        v.tipTxtX = {" input mass fraction on top of the column   ", " input mass fraction column feed ",
+                     " input mass fraction on bottom of the column "};
+        v.tipLblX = {" mass fraction on top of the column ", " mass fraction column feed ",
+                     " mass fraction at bottom of the column "};
+        // lblKsi(0) top, (1) bottom, (2) feed.
+        v.tipLblKsi = {" mass fraction on top og the column ", " mass fraction at bottom of the column ",
+                       " mass fraction column feed "};
+    } else {
+        v.tipTxtX = {" input mole fraction top ", " input mole fraction feed ",
+                     " input mole fraction bottom "};
+        v.tipLblX = {" mole fraction top of the column ", " mole fraction feed",
+                     " mole fraction bottom of the column "};
+        v.tipLblKsi = {" mole fraction top of the column  ", " mole fraction bottom of the column ",
+                       " mole fraction feed"};
+    }
+    const std::string n = std::to_string(s_.diag.iDiagKomp2);
+    for (int i = 0; i < 3; ++i) v.lblX[static_cast<size_t>(i)] = " (" + n + ") =";
+}
+
+void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips) {
+    s_.win.iThieleMcCabeLeft = leftTwips;
+    s_.win.iThieleMcCabeTop = topTwips;
+    s_.dist.bThieleMcCabe = kFalse;
+    s_.ui.shell->UnloadForm("frmDistProtokoll");
+    if (diagramm_.IsLoaded()) diagramm_.Unload();
+}
+
+void ThieleMcCabeLogik::cmdClose_Click() {
+    if (s_.diag.iDiagKomp1 == 2 && diagramm_.IsLoaded()) diagramm_.cmdTausch12();
+    s_.dist.bThieleMcCabe = kFalse;
+}
+
+void ThieleMcCabeLogik::cmdProtokoll_Click() {
+    v.cmdProtokollAktiv = false;
+    s_.ui.shell->ShowForm("frmDistProtokoll");
+}
+
+void ThieleMcCabeLogik::cmdDistHelp_Click() {
+    s_.ui.shell->ShowHelp(20242);
+}
+
+// Steps 5 and 6 of the calculation: the message about the stored inputs, then the azeotrope and
+// volatility checks that replace it.
+std::string ThieleMcCabeLogik::Pruefen() {
+    const DistillationData& d = s_.dist;
+    const float xD = d.fXKopf, xF = d.fXFeed, xB = d.fXSumpf;
+    bool ok = xD > 0 && xD < 1 && xB > 0 && xB < 1 && xD > xB;
+    if (d.bMcCabeBatch == kFalse) ok = ok && xF > 0 && xF < 1 && xF < xD && xB <= xF;
+    if (!ok) return kHinweis;
+    if (d.fRuecklauf <= 0) return kRRNull;
+    return {};
+}
+
+std::string ThieleMcCabeLogik::AzeotropPruefung(std::string meldung, bool& abbruch) {
+    abbruch = false;
+    double x2 = 0;
+    Flag maximum = kFalse;
+    int16_t err = 0;
+    const Flag az = IsBinaerAzeotrop(s_, s_.diag.dSystemT, s_.diag.dSystemP, x2, maximum, err);
+    if (az != kFalse && err != 0) {
+        s_.ui.msg->Error(kIterationen);
+        abbruch = true;
+        return {};
+    }
+    if (az != kFalse) {
+        double xaz = s_.diag.iDiagKomp1 == 2 ? 1 - x2 : x2;
+        const bool masse = s_.opt.iKonzEinheit == 1;
+        if (masse) xaz = MolZuMasse(s_, xaz);
+        const std::string N = std::to_string(s_.diag.iDiagKomp2);
+        const std::string S = masse ? "ksi" : "x";
+        const std::string V = StrSingle(static_cast<float>(xaz));
+        if (maximum != kFalse && xaz < s_.dist.fXKopf)
+            meldung = DruckMaximum(N, S, V);
+        else if (maximum == kFalse && xaz > s_.dist.fXSumpf)
+            meldung = TemperaturMaximum(N, S, V);
+    } else if (Siedetemperatur(s_, s_.diag.iDiagKomp2) > Siedetemperatur(s_, s_.diag.iDiagKomp1)) {
+        meldung = kFluechtig;
+    }
+    return meldung;
+}
+
+void ThieleMcCabeLogik::ZeileSetzen(int element, double wert) {
+    std::vector<float>& z = s_.dist.aProtZeile;
+    if (z.size() < 11) z.resize(11, 0.0f);
+    const int k1 = s_.diag.iDiagKomp1, k2 = s_.diag.iDiagKomp2;
+    if (k1 < 1 || k1 > 2 || k2 < 1 || k2 > 2) return;
+    z[static_cast<size_t>(element + s_.diag.iDiagKomp2 - 1)] = static_cast<float>(wert);
+    z[static_cast<size_t>(element + s_.diag.iDiagKomp1 - 1)] = static_cast<float>(1 - wert);
+}
+
+void ThieleMcCabeLogik::ZeigeErgebnisse() {
+    DistillationData& d = s_.dist;
+    const bool batch = d.bMcCabeBatch != kFalse;
+    const double offset = s_.opt.dTAnzeigeOffset;
+    const std::string einheit = offset != 0 ? " \xC2\xB0"
+                                              "C"
+                                            : " K";
+    v.lblX[8] = StrSingle(d.nBoedenUC) + (batch ? " theor. plates" : " theor. plates (UC)");
+    v.lblX[9] = StrSingle(d.nBoedenLC) + " theor. plates (LC)";
+    if (d.aProtZeile.size() < 11) d.aProtZeile.resize(11, 0.0f);
+    d.aProtZeile[1] = d.fRuecklauf;
+    d.aProtZeile[2] = static_cast<float>(batch ? d.nBoedenUC : d.nBoedenUC + d.nBoedenLC);
+
+    ZeileSetzen(7, d.fXKopf);
+    const double TKopf = Siedepunkt(s_, d.fXKopf) - offset;
+    v.lblX[12] = FormatMask(TKopf, "###.00") + einheit;
+    d.aProtZeile[10] = static_cast<float>(TKopf);
+
+    ZeileSetzen(5, d.fXSumpfErreicht);
+    const double TSumpf = Siedepunkt(s_, d.fXSumpfErreicht) - offset;
+    v.lblX[13] = FormatMask(TSumpf, "###.00") + einheit;
+    d.aProtZeile[9] = static_cast<float>(TSumpf);
+    v.lblX[7] = "(" + std::to_string(s_.diag.iDiagKomp2) + ") = " + FormatMask(d.fXSumpfErreicht, "0.0#####");
+
+    ZeileSetzen(3, d.fXFeed);
+}
+
+void ThieleMcCabeLogik::cmdCalc_Click() {
+    DistillationData& d = s_.dist;
+    v.lblKsi[3] = "x";
+    SetzeText(3, StrSingle(d.fRuecklauf));
+
+    for (int i = 0; i <= 2; ++i) {
+        if (i == 1 && d.bMcCabeBatch != kFalse) continue;
+        const double x = Val(v.txtX[static_cast<size_t>(i)]);
+        if (x <= 0 || x >= 1) {
+            s_.ui.msg->Error(kBereich);
+            return;
+        }
+    }
+
+    d.bMitHLV = ToFlag(v.chkHLV);
+    if (d.bMitHLV != kFalse) {
+        const double Tm = (Siedetemperatur(s_, 1) + Siedetemperatur(s_, 2)) / 2;
+        const double dh2 = CalcEnthalpyOfVaporization(s_, s_.diag.iDiagKomp2, Tm);
+        const double dh1 = CalcEnthalpyOfVaporization(s_, s_.diag.iDiagKomp1, Tm);
+        const float diff = static_cast<float>(dh1 - dh2);
+        d.fHLVParameter = diff != 0 ? static_cast<float>(dh1 / diff) : 1e10f;
+    }
+
+    const int gewaehlt = v.iOption == 1 ? 1 : 0;
+    d.bMcCabeBatch = ToFlag(gewaehlt == 1);
+    Betriebsart(1 - gewaehlt);
+    Betriebsart(gewaehlt);
+    d.bMitHLV = ToFlag(gewaehlt == 1 && v.chkHLV);
+
+    bool abbruch = false;
+    std::string meldung = AzeotropPruefung(Pruefen(), abbruch);
+    if (abbruch) return;
+    if (!meldung.empty()) {
+        s_.ui.msg->Error(meldung);
+        return;
+    }
+
+    SanduhrEin(s_);
+    const double R = d.fRuecklauf;
+    const float steigung = static_cast<float>(R / (R + 1));
+    d.aVerstaerkungsGerade[1] = steigung;
+    d.aVerstaerkungsGerade[0] = (1 - steigung) * d.fXKopf;
+    if (d.fXFeed > d.fXSumpf) {
+        const float b =
+            (steigung * d.fXFeed + (1 - steigung) * d.fXKopf - d.fXSumpf) / (d.fXFeed - d.fXSumpf);
+        d.aAbtriebsGerade[1] = b;
+        d.aAbtriebsGerade[0] = d.fXSumpf * (1 - b);
+    } else if (d.bMcCabeBatch == kFalse) {
+        // A feed at the bottom composition leaves no stripping section: the rectifying line reaches down to
+        // it, so no line of an earlier design is used.
+        d.aAbtriebsGerade[1] = d.aVerstaerkungsGerade[1];
+        d.aAbtriebsGerade[0] = d.aVerstaerkungsGerade[0];
+    }
+
+    double RRmin = 0;
+    int16_t err = 0;
+    BerechneMinRuecklauf(s_, RRmin, err);
+    if (err != 0) {
+        meldung = std::string(kRRMinFehler) + (d.bMitHLV != kFalse ? kRRMinRat : "");
+    } else {
+        v.lblX[5] = RRmin < 0 ? " 0" : StrDouble(RRmin);
+        if (static_cast<float>(RRmin) >= d.fRuecklauf) meldung = kRRZuKlein;
+    }
+    if (!meldung.empty()) {
+        s_.ui.msg->Error(meldung);
+    } else {
+        diagramm_.cmdDest();
+        ZeigeErgebnisse();
+    }
+    if (bErsteRechnung != kFalse) v.cmdProtokollAktiv = true;
+    bErsteRechnung = kFalse;
+    SanduhrAus(s_);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,68 @@
+// The McCabe-Thiele design window's logic without widgets: its handlers, what its controls show, and the
+// calculation behind "Calculate and Draw". The window (frmThieleMcCabe) fills its controls from `v` after
+// every handler and calls the handlers for the user's actions.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/distillation/DestDiagramm.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// What the controls of the window show.
+struct ThieleMcCabeAnsicht {
+    std::array<std::string, 4> txtX;
+    std::array<std::string, 16> lblX;
+    std::array<bool, 16> lblXSichtbar{};
+    std::array<std::string, 4> lblKsi;
+    bool lblKsi2Sichtbar = true;
+    bool txtX1Sichtbar = true;
+    bool bSymbolSchrift = false;  // the symbol labels draw their "x" as xi (mass fractions)
+    std::array<std::string, 3> tipTxtX, tipLblX, tipLblKsi;
+    int iOption = -1;  // OptKontDest: 0 continuous, 1 batch
+    std::array<bool, 2> bOptionFett{};
+    bool chkHLV = false, chkHLVAktiv = false;
+    bool cmdProtokollAktiv = false;
+};
+
+class ThieleMcCabeLogik {
+  public:
+    ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm);
+
+    void Form_Load();
+    void Form_Activate();
+    // Stores the position (twips), leaves McCabe-Thiele mode and closes the log and the diagram.
+    void Form_QueryUnload(int leftTwips, int topTwips);
+    void cmdCalc_Click();
+    // "Close <ESC>": swaps the components back when they were swapped; the window then closes itself.
+    void cmdClose_Click();
+    void OptKontDest_Click(int index);
+    void chkHLV_Click(bool checked);
+    // A box's text changed (typed or set): the stored value follows it; box 3 cuts its text to two
+    // decimals (`v.txtX[3]` then holds the shortened text).
+    void txtX_Change(int index, const std::string& text);
+    // The key filter of the boxes; key 0 swallows the key. Enter gives the box that takes the focus next
+    // in `nextFocus` (-1 otherwise).
+    void txtX_KeyPress(int index, int& key, int& nextFocus);
+    void cmdProtokoll_Click();
+    void cmdDistHelp_Click();
+
+    ThieleMcCabeAnsicht v;
+    float fXFeedKont = 0.5f;
+    Flag bErsteRechnung = kTrue;
+
+  private:
+    void SetzeText(int index, const std::string& text);
+    void Betriebsart(int index);
+    std::string Pruefen();
+    std::string AzeotropPruefung(std::string meldung, bool& abbruch);
+    void ZeigeErgebnisse();
+    void ZeileSetzen(int element, double wert);
+
+    ProgramState& s_;
+    DestDiagramm& diagramm_;
+};
+
+}  // namespace mixtherm

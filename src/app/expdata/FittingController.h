@@ -1,0 +1,166 @@
+// The fitting window without its widgets: the preparation of a fit (model, fit type, temperature
+// dependence, vapour-phase model or pressure limit, the twelve parameter rows), one run of the external
+// fitting program per "Start Fitting", the acceptance of the result ("Continue >") and the consistency
+// test of the experimental data. The window shows the public fields after every handler and calls one
+// handler per user action; a selection made here never runs a second handler.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/models/VModellController.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+class DiagrammAnschluss;
+
+// What the fitting needs of its own window.
+class FittingView {
+  public:
+    virtual ~FittingView() = default;
+    // Closes the fitting window once the running handler has returned.
+    virtual void CloseWindow() {}
+    // Shows `caption` at once: the run blocks the window until the program has ended.
+    virtual void ShowCaptionNow() {}
+    // Called again and again while the fitting program runs: the window keeps answering and offers a
+    // way to stop the run; true once the user has asked for that.
+    virtual bool LaufAbbrechen() { return false; }
+    // The program has ended or was stopped: what the window showed for the run goes.
+    virtual void LaufBeendet() {}
+};
+
+// What the consistency test needs of the diagram window frmGraph2D.
+class KonsistenzDiagramm {
+  public:
+    virtual ~KonsistenzDiagramm() = default;
+    virtual void Schliessen() = 0;
+    // The diagram dispatcher for type iTyp (OpenDiagram).
+    virtual void Oeffnen(int16_t& iTyp) = 0;
+    // The marker line Y = 0 and the two consistency lines Y = +0.01 and -0.01.
+    virtual void mnuMarky0_Click() = 0;
+    virtual void Marky_Konsistenz() = 0;
+    // The hidden button that draws aExternPunkte as a point set (with the deviation label while
+    // bKonsistenzTest is set).
+    virtual void cmdExternPoints_Click() = 0;
+    // Hides the read-out labels lblMausPosZ and lblMausPosZ1.
+    virtual void VerbergeMausZ() = 0;
+};
+
+// Stand-in while the program has no diagram window: closing, the button and the labels go through the
+// shell by name, the dispatcher through the main window's diagram connection (which reports that the
+// diagram window is not available yet); the two marker procedures have nobody to call.
+class KonsistenzDiagrammUeberShell : public KonsistenzDiagramm {
+  public:
+    KonsistenzDiagrammUeberShell(ProgramState& s, DiagrammAnschluss* anschluss)
+        : s_(s), anschluss_(anschluss) {}
+    void Schliessen() override;
+    void Oeffnen(int16_t& iTyp) override;
+    void mnuMarky0_Click() override {}
+    void Marky_Konsistenz() override {}
+    void cmdExternPoints_Click() override;
+    void VerbergeMausZ() override;
+
+  private:
+    ProgramState& s_;
+    DiagrammAnschluss* anschluss_;
+};
+
+struct FitOption {
+    std::string caption;
+    bool visible = true, enabled = true;
+};
+
+class FittingController {
+  public:
+    static constexpr int kZeilen = 12;
+    static constexpr int32_t kHellgruen = 0x00C0FFC0;  // RGB(192, 255, 192) as 0x00BBGGRR
+    static constexpr int kZeitLimitMs = 50000;         // the activity-coefficient program's time limit
+    // The equation-of-state program's, generous: its fits take longer, and the user can stop it sooner.
+    static constexpr int kZeitLimitZustMs = 600000;
+
+    FittingController(ProgramState& s, KonsistenzDiagramm& diagramm, FittingView* view = nullptr);
+
+    // Handlers of the window's events.
+    void Form_Load();
+    void OptFitModel_Click(int index);
+    void optSimple_Click(int index);
+    void optFitArt_Click(int index);
+    void optPGrenzfall_Click(int index);
+    void chkPar_Click(int index, bool ticked);
+    void DampfKombi_Click(int index);
+    // Ctrl+C and Ctrl+V pass; every other key goes through IsNumericKey, a refused key becomes 0.
+    static void txtLim_KeyPress(int& key);
+    void cmdStart_Click();
+    void cmdWeiter_Click();
+    void cmdEsc_Click();
+    void cmdHelp_Click();
+    void Form_QueryUnload(int topTwips, int leftTwips);
+
+    // The consistency test: deviations x2(V)exp - y2(model) of the data set into aExternPunkte.
+    void KonsistenzTestAbweichungen(float& fMittlAbw, float& fBias);
+
+    // What the window shows.
+    std::string caption;
+    int heightTwips = 7620, leftTwips = 0, topTwips = 0;
+    std::string Frame2, Label3, Label4;
+    bool Frame3Visible = false;
+    int optPGrenzfall = -1;  // the selected pressure-limit option, -1 none
+    bool Frame1Enabled = true;
+    std::array<FitOption, 4> OptFitModel;
+    int iOptFitModel = -1;  // the selected model option, -1 none
+    std::array<FitOption, 3> optFitArt;
+    int iOptFitArt = 0;
+    int iOptSimple = 0;  // 0 "yes", 1 "no"
+    ListeAnzeige DampfKombi;
+    bool Label2Visible = true;
+    std::string text5;
+    bool text5Visible = true;
+    // Group captions ra3 .. ra6.
+    std::array<std::string, 4> ra;
+    std::array<bool, 4> raVisible{};
+    std::array<std::string, kZeilen> parFit;
+    std::array<bool, kZeilen> parFitVisible{};
+    std::array<std::string, 2 * kZeilen> txtLim;
+    std::array<bool, 2 * kZeilen> txtLimVisible{};
+    std::array<bool, kZeilen> chkPar{}, chkParVisible{};
+    // Headings 0..3 and the coefficient labels k + 4 of row k.
+    std::array<std::string, kZeilen + 4> lblT;
+    std::array<bool, kZeilen + 4> lblTVisible{};
+    bool lblPar1Visible = true;
+    std::string lblUnit;
+    bool lblUnitVisible = true;
+    std::string lblResult1;
+    bool lblResult1Visible = false;
+    KnopfAnzeige cmdWeiter;
+    int32_t cmdWeiterFarbe = kColorButtonFace;
+    int32_t cmdStartFarbe = kHellgruen;
+
+    // State of the window.
+    int16_t iFitModell = 0;
+    int16_t iFitIterationen = 0;
+    float fFitZielfunktion = 0;
+
+  private:
+    void SetUp();
+    void SetzeModell();
+    void SetzeKonzept(bool kij);
+    void ZeilenZuruecksetzen();
+    void ModellLayout(bool kij);
+    void Sichtbarkeit(bool kij, const std::array<bool, kZeilen>& zeilen);
+    void Fixiere(int k);
+    bool VerbergeWennKeinProgramm();
+    void ZeilenUebernehmen();
+    bool EingabeSchreiben(bool zust);
+    ProcessOutcome ProgrammLaufen(bool zust);
+    void LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::string& programm);
+    void ErgebnisZeigen();
+    void Uebergabe();
+    void KonsistenzDiagrammZeichnen();
+
+    ProgramState& s_;
+    KonsistenzDiagramm& diagramm_;
+    FittingView* view_;
+};
+
+}  // namespace mixtherm

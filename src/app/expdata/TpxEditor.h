@@ -1,0 +1,196 @@
+// The editor of the experimental T-p-x(-y) data set without its window: the table as the window shows
+// it, the input line with its units, the captions and every command. The window (frmTpxEdit) fills its
+// controls from here with their signals blocked and calls one handler per user action.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/expdata/XYAktionen.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// What the T-p-x editor needs of the diagram window frmGraph2D and its design dialog's point-set page.
+class Graph2DTpx {
+  public:
+    virtual ~Graph2DTpx() = default;
+    virtual bool IsLoaded() const = 0;
+    // The hidden button cmdExternPoints: adds aExternPunkte as a new point set (legend by iExternQuelle).
+    virtual void cmdExternPoints_Click() = 0;
+    // The number of the point set added last (0 when none was added).
+    virtual int iAktPunktSet() const = 0;
+    // The symbol colour of point set `set` in the chart (0x00BBGGRR).
+    virtual void SetPunktSetSymbolFarbe(int set, int32_t rgb) = 0;
+    // The design dialog's colour button cmdPunktFarbe(set); with `merken` also aPunktSetFarbe(set).
+    virtual void SetPunktFarbe(int set, int32_t rgb, bool merken) = 0;
+    // The design dialog's legend box txtLegPoints(set).
+    virtual void SetLegendePunkte(int set, const std::string& text) = 0;
+    // The design dialog's lblNumPoints(set) shows the number of points of that set in the chart.
+    virtual void ZeigePunktAnzahl(int set) = 0;
+    // Loads the window as a new point diagram from the state's range and titles and dresses it for the
+    // data editor: cmdZInput and cmdDraw hidden, everything drawn deleted (mnuDelTotal_click), the editor
+    // rectangle iGraph2DEditor*, cmdFarbe and cmdFarbVorwahl shown, the status bar hidden, shown, all
+    // point sets deleted, cmdDraw disabled, cmdGraphCalc hidden, lblMausPosZ and lblMausPosZ1 shown,
+    // the default mouse pointer.
+    virtual void LadeFuerTpxEditor() = 0;
+    virtual void SetFocus() = 0;
+};
+
+// Stand-in while the program has no diagram window: it is loaded when the shell says so, and a new
+// diagram asks the main window for "frmGraph2D", which reports that this window is not available yet.
+class Graph2DTpxPlatzhalter : public Graph2DTpx {
+  public:
+    explicit Graph2DTpxPlatzhalter(ProgramState& s) : s_(s) {}
+    bool IsLoaded() const override { return s_.ui.shell->IsFormLoaded("frmGraph2D"); }
+    void cmdExternPoints_Click() override {}
+    int iAktPunktSet() const override { return 0; }
+    void SetPunktSetSymbolFarbe(int, int32_t) override {}
+    void SetPunktFarbe(int, int32_t, bool) override {}
+    void SetLegendePunkte(int, const std::string&) override {}
+    void ZeigePunktAnzahl(int) override {}
+    void LadeFuerTpxEditor() override { s_.ui.shell->ShowForm("frmGraph2D"); }
+    void SetFocus() override {}
+
+  private:
+    ProgramState& s_;
+};
+
+// One table row: 0 the point's number, 1 the "off" check box (text empty), 2 T, 3 p, 4 x2(L), 5 x2(V).
+struct TpxGridZeile {
+    std::array<std::string, 6> zelle;
+    bool aus = false;
+};
+
+constexpr int32_t kFarbeGetauscht = 0xC0C0FF;  // pink: the component indexing is swapped
+constexpr int32_t kFarbeModus = 0x80C0FF;      // the chosen input mode
+
+// The number as the table and the input boxes show it: the shortest form with at most seven significant
+// digits, a 0 before the point, "," as the decimal separator when the locale writes one.
+std::string TpxZahlText(double v, int digits, bool dezimalKomma);
+
+// Asks "Save now?" about a changed data set and saves it on Yes. cancel = -1 when the caller is to stop:
+// Cancel, or a save that was cancelled or failed. Nothing is asked without points or changes.
+void AskSaveExpData(ProgramState& s, Flag& cancel);
+
+// The lines of the printed table: a rule, the heading, one line per point (inactive ones too), a rule.
+std::vector<std::string> TpxDruckListe(const ProgramState& s);
+
+// Hands the active points to the diagram as a liquid set and, with x(V) data, a vapour set: into the
+// open diagram, else into a new isothermal or isobaric diagram. The points may be reordered.
+void TpxZeichnen(ProgramState& s, Graph2DTpx& graph);
+
+class TpxEditor {
+  public:
+    // `graph` and `drucker` may be null: the stand-in diagram window is used and nothing is printed.
+    TpxEditor(ProgramState& s, Graph2DTpx* graph = nullptr, XYDrucker* drucker = nullptr);
+
+    int n() const { return s_.exp.nExpPunkte; }
+    bool bEditZeile = false;
+    int iAktZeile = 1;
+    double dInputT = 0, dInputP = 0, dInputX2L = 0, dInputX2V = 0;
+
+    // What the controls show.
+    std::string caption, R1, lblZeile, lblCompName1, lblCompName2, txtKommentar[2];
+    std::string yText[4];
+    std::string U_T = "T/K", U_p = "p/kPa", U_xL = "xL(2)", U_xV = "xV(2)";
+    bool U_xVVisible = true, yXVEnabled = true;
+    int optTEinheit = 0, optPEinheit = 0, optXKomp = 0, optInputMode = 0;
+    bool chkNoY = false;
+    int32_t cmdChangeComp12Farbe = kColorButtonFace;
+    std::string cmdFitCaption = "GE Fitting", cmdFitToolTip;
+    std::map<std::string, bool> enabled;  // by control name: cmdSave, cmdTSort ...
+    std::string focus;                    // "y_0" ... "y_3", "Grid" or empty: where the focus is to go
+    bool visible = false;
+    int captionVersion = 0;  // raised whenever the caption is written
+
+    // The table.
+    std::vector<TpxGridZeile> grid;
+    int gridRow = 0, gridCol = 2;
+    int selR1 = 0, selC1 = 2, selR2 = 0, selC2 = 2;
+    int gridVersion = 0;  // raised whenever rows or texts change
+
+    // Opening, activation and closing.
+    void Form_Load();
+    void Form_Activate();
+    // True when the window is to be unloaded.
+    bool cmdEsc_Click();
+    // The window unloads, whichever way: the main window's editor entries follow the points.
+    void Form_Unload();
+    // The program ends: false keeps it running.
+    bool ConfirmExit();
+    void cmdHelp_Click() { s_.ui.shell->ShowHelp(kHilfeThema); }
+    static constexpr int kHilfeThema = 12100;
+
+    void FillExpGrid();
+    void EnableTpxButtons();
+    void ShowInputInUnit(int which);
+
+    // The input line.
+    void y_Change(int index, const std::string& text);
+    // A key typed into box `index`: false swallows it; "," arrives changed into ".".
+    bool y_KeyPress(int index, int& key);
+    void OKinput_Click();
+    void optInputMode_Click(int index);
+    void optTEinheit_Click(int index);
+    void optPEinheit_Click(int index);
+    void optXKomp_Click(int index);
+    void chkNoY_Click(bool checked);
+    void txtKommentar_Change(int index, const std::string& text);
+    static bool txtKommentar_KeyPress(int key) { return key != 13 && key != 10; }
+
+    // The table.
+    void Grid_Click(int row, int col);  // a row became current
+    void Grid_SetSelection(int r1, int c1, int r2, int c2);
+    // A key typed while a cell is edited: false swallows it; "." and "," arrive as the locale's separator.
+    bool Grid_KeyPressEdit(int row, int col, int& key);
+    // Enter in an edited cell with the cell's text.
+    void Grid_EnterInCell(int row, int col, const std::string& text);
+    void Grid_CheckChanged(int row, bool checked);
+    void cmdAus_Click();
+
+    // Clipboard, deletion, sorting, swapping.
+    std::string CopyGridToClipboard() const;
+    // Ctrl+V: the text goes into the table's cells only.
+    void Grid_Paste(const std::string& clipboardText);
+    void cmdClipEinfuegen_Click(const std::string& clipboardText);
+    void cmdErase_Click();
+    void ClearSelectedCells();
+    void cmdTSort_Click() { Sortiere("T"); }
+    void cmdpSort_Click() { Sortiere("p"); }
+    void cmdx2Sort_Click() { Sortiere("xL"); }
+    void SwapExpComponents(int mode);
+    void cmdChangeConc12_Click() { SwapExpComponents(1); }
+    void cmdChangeComp12_Click() { SwapExpComponents(2); }
+
+    // Files, printing and hand-offs.
+    void cmdLoad_Click();
+    void cmdAdd_Click();
+    void cmdSave_Click();
+    void cmdPrintTpx_Click();
+    void cmdDrawPoints_Click();
+    // True when the window is to be unloaded (the fitting window takes over).
+    bool cmdFit_Click();
+    void cmdKonsTest_Click();
+
+  private:
+    void SetCaption(std::string text);
+    void LeereListeZeile();
+    TpxGridZeile Zeile(int k) const;
+    void ZeigeZeile();  // the current point in the input line
+    void SchreibeBox(int index, const std::string& text) { y_Change(index, text); }
+    void ModusTexte();
+    void Sortiere(const char* key);
+    std::string Zahl(double v) const;
+    // Writes the clipboard text into the table from the current cell; the line count by CR.
+    int SchreibeInZellen(const std::string& text, int start);
+
+    ProgramState& s_;
+    Graph2DTpxPlatzhalter platzhalter_;
+    Graph2DTpx* graph_;
+    XYDrucker* drucker_;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,116 @@
+// The X-Y editor without its window: the point list, the table as the window shows it, the input line,
+// the captions and every command. The window (frmXYEdit) fills its controls from here with their
+// signals blocked and calls one handler per user action, so no handler runs twice.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/expdata/XYAktionen.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// One table row: column 0 the point's number, 1 the "off" check box, 2 x, 3 y.
+struct XYGridZeile {
+    std::string nr, x, y;
+    bool aus = false;
+};
+
+class XYEditor {
+  public:
+    // `graph` and `drucker` may be null: the stand-in diagram window is used and printing reports that
+    // there is no printer.
+    XYEditor(ProgramState& s, Graph2DExtern* graph = nullptr, XYDrucker* drucker = nullptr);
+
+    // The list: points 1..n (element 0 unused); n is the shared nXYPunkte.
+    std::vector<KurvenPunktRec> aXYPunkte;
+    int n() const { return s_.xy.nXYPunkte; }
+    int iXYAktZeile() const { return gridRow + 1; }
+    bool bXYEditModus = false;
+    bool bXYGeaendert = false;
+    double dXYEingabeX = 0, dXYEingabeY = 0;
+    bool bXYAlsKurve = false;
+    int iManipArt = 0;
+    double dManipW = 0;
+
+    // What the controls show.
+    std::string caption, R1, lblZeile, txtComment, txtW;
+    std::string yText[2];
+    int optInputMode = 0;  // the selected option
+    int optIsPoints = 1;   // 0 "as curve", 1 "as points"
+    bool fraManipulationVisible = false;
+    bool txtWEnabled = false;
+    bool visible = false;
+    std::map<std::string, bool> enabled;  // by control name: cmdSave, optIsPoints_1, XSort ...
+    std::string focus;                    // "y_0", "y_1", "Grid" or empty: where the focus is to go
+
+    // The table.
+    std::vector<XYGridZeile> grid;
+    int gridRow = 0, gridCol = 2;
+    int selR1 = 0, selC1 = 2, selR2 = 0, selC2 = 2;
+    int gridVersion = 0;  // raised whenever rows or texts change
+
+    // Loading the window.
+    void Form_Load();
+    void EnableXYButtons();
+    void FillXYGrid();
+
+    // The table.
+    void Grid_Click(int row, int col);  // the current cell moved: the selection handler runs
+    void Grid_SetSelection(int r1, int c1, int r2, int c2);
+    void Grid_SelChange();
+    // A key typed while a cell is edited: false swallows it; "." and "," arrive as the locale's separator.
+    bool Grid_KeyPressEdit(int row, int col, int& key);
+    // Enter in an edited cell with the cell's text.
+    void Grid_EnterInCell(int row, int col, const std::string& text);
+    void Grid_CheckChanged(int row, bool checked);
+    std::string CopyXYGridToClipboard() const;
+    void cmdClipEinfuegen_Click(const std::string& clipboardText);
+    void cmdErase_Click();
+    void ClearSelectedXYCells();
+
+    // The input line.
+    void y_Change(int index, const std::string& text);
+    // A key typed into input box `index`: false swallows it.
+    bool y_KeyPress(int index, int& key);
+    void OKinput_Click();
+    void optInputMode_Click(int index);
+    // The comment stays one line: Enter and line feed are swallowed.
+    static bool txtComment_KeyPress(int key) { return key != 13 && key != 10; }
+
+    // Commands.
+    void XSort_Click() { Sortiere(true); }
+    void YSort_Click() { Sortiere(false); }
+    void cmdChangeXY_Click();
+    void cmdAus_Click();
+    void cmdLoad_Click();
+    void cmdSave_Click();
+    // True when the window is to be hidden.
+    bool cmdEsc_Click();
+    void XYSaveFrage(Flag& cancel);
+    void cmdHelp_Click() { s_.ui.shell->ShowHelp(10301); }
+
+    // Recalculation, printing and drawing.
+    void optManip_Click(int index);
+    void cmdManip_Click() { fraManipulationVisible = !fraManipulationVisible; }
+    void cmdCloseManip_Click() { fraManipulationVisible = false; }
+    void cmdExecManip_Click();
+    void cmdPrint_Click();
+    void cmdDrawXY_Click();
+
+  private:
+    void SetN(int n) { s_.xy.nXYPunkte = static_cast<int16_t>(n); }
+    void LeereListeZeile();
+    void Sortiere(bool nachX);
+    void Ueberschrift();
+    void SpeichereXY(Flag& cancel);
+    std::string Zahl(double v) const;
+
+    ProgramState& s_;
+    Graph2DPlatzhalter platzhalter_;
+    Graph2DExtern* graph_;
+    XYDrucker* drucker_;
+};
+
+}  // namespace mixtherm

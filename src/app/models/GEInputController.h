@@ -1,0 +1,108 @@
+// The GE-parameter editor without its widgets: the binary parameters of the active parameter set shown
+// and edited one binary sub-system at a time, the unit of the shown values (with conversion), the
+// Wilson volume source, the literature k(ij) search, the way to the fitting and back to the models
+// window. The window shows the public fields after every handler call and calls one handler per user
+// action; a box filled here runs its edit rule here, so every shown number is stored exactly once.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/models/BinaerSpeicher.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+class GEInputView {
+  public:
+    virtual ~GEInputView() = default;
+    virtual void Beep() {}
+    // Gives box par(v) the focus with its text selected; a hidden box is ignored.
+    virtual void FocusBox(int /*v*/) {}
+    // Unloads this window (its position is stored).
+    virtual void UnloadWindow() {}
+    // The models window falls back to the ideal mixture: its parameter button disabled, its signal and
+    // fitting icon hidden, the first entry of its model list selected.
+    virtual void ModelsWindowIdealMixture() {}
+};
+
+struct GEBox {
+    std::string caption;  // P(v) or the column header
+    bool visible = true;
+};
+
+class GEInputController {
+  public:
+    static constexpr int kBoxen = 12;
+    static constexpr const char* kTFunktion =
+        "T function of the parameters: Par = a + b (T - 273.15) + c (T - 273.15)^2";
+    static constexpr const char* kKeineTFunktion = "T function of the parameters: none";
+    static constexpr const char* kTFunktionRK = "T function of the parameters: Par = a + b/T + c ln(T)";
+    static constexpr const char* kInputHinweis = "for manual input: first select parameter unit, then input ";
+
+    explicit GEInputController(ProgramState& s, GEInputView* view = nullptr);
+
+    void Form_Load();
+    void Form_Activate();
+    void ZeigeModellParameter(int k);
+    void LoadAL(int set, int i, int j);
+    // The text of par(v) changed (typed, pasted or filled).
+    void par_Change(int v, const std::string& text);
+    // Enter in par(v): the box that gets the focus (v itself when the focus stays).
+    int NaechsteBox(int v) const;
+    void opt_parEinheit_Click(int index);
+    void opt_VG_Click(int index);
+    void SubSystVor_Click();
+    void SubSystRueck_Click();
+    void OK_GE_Click();
+    void cmdFit_Click();
+    void cmdSuchKIJ_Click();
+    void cmdTipKIJ_Click();
+    void cmdWilVHelp_Click();
+    void lblFQS_Click();
+    void Form_QueryUnload(int topTwips, int leftTwips);
+
+    int16_t EditorModell() const { return ed_.iEditorModell; }
+    int16_t EinheitAktuell() const { return ed_.iEinheitAktuell; }
+    int ParBoxen() const { return nParBoxen_; }
+    bool IstKijSatz() const;
+
+    // What the controls show.
+    std::string Caption, text1, Ra1, text3, text4, text5, Label2, txtFQS, cmdFitCaption;
+    bool text1Weiss = false;  // white ground, else the button face
+    bool SubSystEnabled = false, SubSystGrau = false;
+    std::array<bool, 4> opt_parEinheit{}, opt_parEinheitEnabled{true, true, true, true}, opt_parEinheitBold{};
+    bool lblDeltaVisible = false;
+    std::array<GEBox, 4> ra{};                  // ra3, ra4, ra5, ra6
+    std::array<GEBox, kBoxen + 1> P{};          // 1..12
+    std::array<std::string, kBoxen + 1> par{};  // 1..12
+    std::array<bool, kBoxen + 1> parVisible{};
+    bool fraWILSON_VGVisible = false, fraWILSON_VGEnabled = true;
+    std::array<bool, 2> opt_VG{}, opt_VGEnabled{true, true};
+    bool cmdSuchKIJVisible = false, cmdTipKIJVisible = false, lblInputHinweisVisible = false;
+    std::string OK_GECaption;
+    std::vector<std::string> aSubSystemLabel;  // 1..nBinaerPaare, slot 0 unused
+
+  private:
+    void SetzeBox(int v, const std::string& text);
+    // An option set in code runs its handler when it was not set.
+    void WaehleEinheit(int index);
+    void WaehleVG(int index);
+    void SchritSubSystem(int richtung);
+    void AktualisiereParameterSperre();
+    void SetzeFitCaption();
+    int16_t EinheitDesSubSystems(int k) const;
+    bool SatzGueltig() const;
+    std::string Label(int k) const;
+    void AlsJMolVorFitting();
+
+    ProgramState& s_;
+    GEInputView* view_;
+    GEInputView noView_;
+    EinheitEditor ed_;
+    int nParBoxen_ = 3;
+    std::string sEinheitSuffix_;
+};
+
+}  // namespace mixtherm

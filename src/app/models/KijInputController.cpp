@@ -1,0 +1,113 @@
+#include "app/models/KijInputController.h"
+
+#include "core/models/BinaerSpeicher.h"
+#include "core/models/KijDatei.h"
+#include "core/models/ModellEinstellungen.h"
+#include "base/TextForms.h"
+
+namespace mixtherm {
+
+KijInputController::KijInputController(ProgramState& s, KijInputView* view)
+    : s_(s), view_(view ? view : &noView_) {}
+
+bool KijInputController::PaarGueltig(int i, int j) const {
+    const ModelData& m = s_.model;
+    return i >= 1 && i < j && j <= s_.mix.nKomp && m.ParBinaer.UBoundKomp() >= j && m.iParSet >= 1 &&
+           m.iParSet <= BinaryParams::kSets;
+}
+
+void KijInputController::SetzeBox(int index, const std::string& text) {
+    if (k[static_cast<size_t>(index)] == text) return;
+    k_Change(index, text);
+}
+
+void KijInputController::Form_Load() {
+    ModelData& m = s_.model;
+    const int set = m.bPhiPhiKonzept != kFalse ? ParSetFuerGEMixRule(m.iGEMixRuleModell)
+                                               : ParSetFuerGEModell(m.iGEModell);
+    if (set > 0) m.iParSet = static_cast<int16_t>(set);
+
+    const int n = s_.mix.nKomp;
+    position_ = 1;
+    vor_rueckEnabled = {n > 2, n > 2};
+    labels_.clear();
+    paare_.clear();
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j) {
+            paare_.emplace_back(i, j);
+            labels_.push_back(SubSystemLabel(i, j));
+        }
+    cmdSuchkij_2Visible = m.iDampfKorrektur == 4 || m.iDampfKorrektur == 5;
+    Formel = kFormel;
+    if (paare_.empty()) return;
+    ZeigeKijWerte(1, 2);
+    Rahmen = "System (" + labels_[0] + ")";
+    text3 = "1 = " + Trim(s_.mix.aStoff[1].Name);
+    text4 = "2 = " + Trim(s_.mix.aStoff[2].Name);
+}
+
+void KijInputController::ZeigePaar() {
+    const auto [i, j] = paare_[static_cast<size_t>(position_ - 1)];
+    Rahmen = "System (" + labels_[static_cast<size_t>(position_ - 1)] + ")";
+    s_.mix.iBinKomp1 = static_cast<int16_t>(i);
+    s_.mix.iBinKomp2 = static_cast<int16_t>(j);
+    ZeigeKijWerte(i, j);
+    text3 = std::to_string(i) + " = " + Trim(s_.mix.aStoff[static_cast<size_t>(i)].Name);
+    text4 = std::to_string(j) + " = " + Trim(s_.mix.aStoff[static_cast<size_t>(j)].Name);
+    view_->FocusBox(1);
+}
+
+void KijInputController::vor_rueck_Click(int index) {
+    if (paare_.empty()) return;
+    const int letzte = static_cast<int>(paare_.size());
+    if (index == 0) {
+        if (position_ >= letzte) {
+            view_->Beep();
+            position_ = letzte;
+        } else {
+            ++position_;
+        }
+    } else {
+        if (position_ <= 1) {
+            view_->Beep();
+            position_ = 1;
+        } else {
+            --position_;
+        }
+    }
+    ZeigePaar();
+}
+
+void KijInputController::ZeigeKijWerte(int p, int q) {
+    if (!PaarGueltig(p, q)) return;
+    for (int b = 1; b <= 4; ++b)
+        SetzeBox(b, StrDouble(ParBinaerWert(s_.model.ParBinaer, s_.model.iParSet, 12 + b, p, q)));
+}
+
+void KijInputController::k_Change(int index, const std::string& text) {
+    if (index < 1 || index > 4) return;
+    k[static_cast<size_t>(index)] = text;
+    if (paare_.empty()) return;
+    const auto [i, j] = paare_[static_cast<size_t>(position_ - 1)];
+    s_.mix.iBinKomp1 = static_cast<int16_t>(i);
+    s_.mix.iBinKomp2 = static_cast<int16_t>(j);
+    if (!PaarGueltig(i, j)) return;
+    SetzeParBinaerWert(s_.model.ParBinaer, s_.model.iParSet, 12 + index, i, j, Val(text));
+}
+
+void KijInputController::cmdSuchkij_2_Click() {
+    if (paare_.empty()) return;
+    const auto [i, j] = paare_[static_cast<size_t>(position_ - 1)];
+    const KijSuchErgebnis r = SucheKijVirial(s_, i, j);
+    if (r.status == KijSuchStatus::Gefunden) SetzeBox(1, KijBoxText(r.kij));
+}
+
+void KijInputController::Hilfe_Click() {
+    s_.ui.shell->ShowHelp(32774);
+}
+
+void KijInputController::OK_Click() {
+    view_->CloseWindow();
+}
+
+}  // namespace mixtherm

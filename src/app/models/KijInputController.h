@@ -1,0 +1,64 @@
+// The k(ij) window of the virial vapour-phase model without its widgets: the temperature function
+// k(ij) = a + b/T + c ln(T) + d (T - T(0)) of each binary pair, shown and stored pair by pair in the
+// active parameter set (values 13 to 16 of the pair), and the literature search of its constant term.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+class KijInputView {
+  public:
+    virtual ~KijInputView() = default;
+    virtual void Beep() {}
+    // Gives box k(index) the focus with its text selected.
+    virtual void FocusBox(int /*index*/) {}
+    virtual void CloseWindow() {}
+};
+
+class KijInputController {
+  public:
+    static constexpr const char* kFormel = "k(ij) = a + b/T + c ln(T) + d (T - T(0))";
+
+    explicit KijInputController(ProgramState& s, KijInputView* view = nullptr);
+
+    void Form_Load();
+    void vor_rueck_Click(int index);  // 0 "System >>", 1 "System <<"
+    // The text of k(index) changed (typed, pasted or filled).
+    void k_Change(int index, const std::string& text);
+    // Enter in k(index): the box that gets the focus.
+    static int NaechsteBox(int index) { return index >= 4 ? 1 : index + 1; }
+    void cmdSuchkij_2_Click();
+    void Hilfe_Click();
+    void OK_Click();
+
+    // Writes the four values of the pair (p, q) of the active set into the boxes.
+    void ZeigeKijWerte(int p, int q);
+
+    // The current pair (1-based position in the pair list).
+    int Position() const { return position_; }
+    const std::vector<std::string>& PaarLabels() const { return labels_; }
+
+    // What the controls show.
+    std::string Rahmen, text3, text4, Formel;
+    std::array<std::string, 5> k{};  // k(1)..k(4)
+    std::array<bool, 2> vor_rueckEnabled{};
+    bool cmdSuchkij_2Visible = false;
+
+  private:
+    void SetzeBox(int index, const std::string& text);
+    void ZeigePaar();
+    bool PaarGueltig(int i, int j) const;
+
+    ProgramState& s_;
+    KijInputView* view_;
+    KijInputView noView_;
+    std::vector<std::string> labels_;
+    std::vector<std::pair<int, int>> paare_;
+    int position_ = 1;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,271 @@
+#include "app/shell/DatenMenue.h"
+
+#include <string>
+
+#include "core/expdata/ExpDatei.h"
+#include "core/expdata/ExpDatenSatz.h"
+#include "core/projects/LoadSave.h"
+#include "base/Declare.h"
+#include "app/shell/SelectAndLoadBank.h"
+#include "base/TextForms.h"
+#include "core/substances/LadeAlleKomp.h"
+
+namespace mixtherm {
+
+void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr) {
+    FileDialogRequest r;
+    r.folder = s.bank.sBankVerz;
+    if (iBankTyp == 6) {
+        r.fileName = s.bank.sBankZ06;
+        r.defaultExt = "*.Z06";
+        r.filter = "Database (*.Z06)|*.Z06";
+        r.title = "load database *.Z06 (" + s.bank.sBankVerz + ")";
+    } else {
+        r.fileName = s.bank.sBankZ07;
+        r.defaultExt = "*.Z07";
+        r.filter = "database (*.Z07)|*.Z07";
+        r.title = "load database *.Z07 (" + s.bank.sBankVerz + ")";
+    }
+    std::string path;
+    if (!s.ui.files->Choose(r, path) || path.empty()) {
+        BErr = kTrue;
+        return;
+    }
+    SelectAndLoadBank(s, iBankTyp, path, BErr);
+}
+
+void mnuOpenBank_Click(ProgramState& s, int index) {
+    const int16_t typ = static_cast<int16_t>(7 - index / 2);
+    Flag BErr = kFalse;
+    SelectAndLoadBankDialog(s, typ, BErr);
+    if (BErr != kFalse) return;
+    s.bank.iAktBankTyp = typ;
+    ResetModellAuswahl(s);
+    s.ui.shell->SetEnabled("mnuProjectStatus", true);
+    s.ui.shell->SetEnabled("mnuStoff", true);
+    s.mix.nKomp = 0;
+    s.proj.bLetzteSitzung = kFalse;
+    s.ui.shell->ShowForm("frmStoffwahl");
+}
+
+void NeuesProjekt(ProgramState& s) {
+    s.proj.bLetzteSitzung = kFalse;
+    s.proj.sProjektPfad.clear();
+    ClearExpData(s);
+    mnuOpenBank_Click(s, 0);
+}
+
+void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarButtons) {
+    ShellView& sh = *s.ui.shell;
+    for (const char* c :
+         {"mnuStoff", "mnuModell", "cmdDatenDiagnose", "mnuProjectStatus", "mnuExpInput", "mnuSaveProject"})
+        sh.SetEnabled(c, true);
+    for (int b : toolbarButtons) sh.SetEnabled("Toolbar1_" + std::to_string(b), true);
+    for (const char* c : {"mnuGraph2D", "mnuCalc", "mnuDest"})
+        sh.SetEnabled(c, s.lage.bRechnenErlaubt != kFalse);
+}
+
+void mnuLoadLastSession_Click(ProgramState& s) {
+    if (FileExists(s, kLetzteSitzungDatei) == kFalse) {
+        s.ui.msg->Error(
+            "File REZUDAZIZEZERA2.NU7 not yet available;\r\nthis file will be ready after the next start of "
+            "the "
+            "program.");
+        return;
+    }
+    Flag ok = kFalse;
+    LoadProject(s, s.app.sAppPfad + "/" + kLetzteSitzungDatei, ok);
+    if (ok == kFalse) return;
+    s.proj.bLetzteSitzung = kTrue;
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
+    if (UpperAscii(s.exp.sExpDatei).ends_with("EX5")) {
+        Flag gelesen = kFalse;
+        LoadExpFile(s, kFalse, kFalse, gelesen, s.exp.sExpDatei);
+    } else {
+        s.exp.sExpDatei.clear();
+    }
+    ProjektMenuesFreigeben(s, {8, 22, 14, 20});
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+    AktualisiereStoffMenue(s);
+    s.ui.shell->ShowForm("frmVModell");
+    s.ui.shell->ShowProjectStatus();
+}
+
+void mnuLoadProject_Click(ProgramState& s) {
+    Flag ok = kFalse;
+    LoadProjectDialog(s, ok);
+    if (ok == kFalse) return;
+    ProjektMenuesFreigeben(s, {8, 14, 22});
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+    AktualisiereStoffMenue(s);
+    s.ui.shell->ShowForm("frmVModell");
+    s.ui.shell->ShowProjectStatus();
+}
+
+void mnuSaveProject_Click(ProgramState& s) {
+    FileDialogRequest r;
+    r.fileName = s.proj.sProjektPfad;
+    r.title = "Save project as ...";
+    r.defaultExt = ".NU7";
+    r.filter = "mixtherm project file (*.NU7)|*.NU7";
+    r.save = true;
+    std::string path;
+    if (!s.ui.files->Choose(r, path) || path.empty()) return;
+    s.proj.sProjektPfad = path;
+    s.proj.sProjektTitel = FileNameOnly(path);
+    SaveProject(s, s.proj.sProjektPfad);
+}
+
+bool mnuExpInput_Click(ProgramState& s) {
+    ShellView& sh = *s.ui.shell;
+    if (s.exp.nExpPunkte > 0) {
+        const MsgAnswer a = s.ui.msg->Box(
+            "Input of new data expected;\r\nthe existing data set will be removed.\r\n\r\nDo you want this?",
+            kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
+        if (a != MsgAnswer::Yes) return false;
+        if (sh.IsFormLoaded("frmGEInput")) sh.SetCaption("frmGEInput.Label2", " none");
+    }
+    s.exp.bExpNeuEingabe = kTrue;
+    ClearExpData(s);
+    s.exp.sExpDatei.clear();
+    s.exp.bExpGeaendert = kTrue;
+    // A fresh editor: an open one may hold the points just dropped.
+    if (sh.IsFormLoaded("frmTpxEdit")) sh.UnloadForm("frmTpxEdit");
+    sh.ShowForm("frmTpxEdit");
+    return true;
+}
+
+void mnuExpEdit_Click(ProgramState& s) {
+    const int16_t n = s.exp.nExpPunkte;
+    if (n < 1) return;
+    s.exp.bExpNeuEingabe = kFalse;
+    s.ui.shell->ShowForm("frmTpxEdit");
+    const std::string zeilen = std::to_string(n);
+    std::string caption;
+    if (s.exp.sExpDatei.size() < 2) {
+        caption = "Edit exper. data (noz yet saved) (" + zeilen + " data lines)";
+    } else {
+        const std::string& pfad = s.exp.sExpDatei;
+        const size_t slash = pfad.find_last_of("\\/");
+        s.exp.sExpDateiTitel = slash == std::string::npos ? pfad : pfad.substr(slash + 1);
+        caption = "Edit data from " + KuerzePfad(s.exp.sExpDateiTitel, 55) + " (" + zeilen + " Data lines)";
+    }
+    s.ui.shell->SetCaption("frmTpxEdit", caption);
+}
+
+bool mnuFit_Click(ProgramState& s) {
+    CheckExpDataMatch(s, s.exp.bExpPasstZuProjekt);
+    if (s.exp.bExpPasstZuProjekt == kFalse) {
+        const MsgAnswer a = s.ui.msg->Box(
+            "The substances of this project don't match up\r\nto the experimental data loaded.\r\n\r\n"
+            "Perform the fitting anyway?",
+            kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
+        if (a != MsgAnswer::Yes) return false;
+    }
+    s.model.iGEModellVorFit = s.model.iGEModell;
+    s.model.iGEMixRuleModellVorFit = s.model.iGEMixRuleModell;
+    ShellView& sh = *s.ui.shell;
+    if (sh.IsFormLoaded("frmFitting")) sh.UnloadForm("frmFitting");
+    sh.ShowForm("frmFitting");
+    if (s.exp.bFitOK != kFalse) sh.ShowForm("frmVModell");
+    return true;
+}
+
+bool mnuKonsTest_Click(ProgramState& s) {
+    double sumL = 0, sumV = 0;
+    bool withoutVapour = false;
+    for (int i = 1; i <= s.exp.nExpPunkte && i < static_cast<int>(s.exp.aExpPunkte.size()); ++i) {
+        sumL += s.exp.aExpPunkte[i].xL2;
+        sumV += s.exp.aExpPunkte[i].xV2;
+        if (s.exp.aExpPunkte[i].xV2 == -1) withoutVapour = true;
+    }
+    if (sumL != 0 && sumV > 0 && !withoutVapour) {
+        // The test fits Redlich-Kister parameters and shows their deviations.
+        s.exp.bKonsistenzTest = kTrue;
+        s.model.iGEModell = 4;
+        s.model.iGEModellVorFit = 4;
+        s.model.iGEMixRuleModellVorFit = s.model.iGEMixRuleModell;
+        s.ui.shell->ShowForm("frmFitting");
+        return true;
+    }
+    s.ui.msg->Error(
+        "For a consistency test the L- AND V-phase compositions\r\nfor the complete data set have to be "
+        "given. ");
+    s.exp.bKonsistenzTest = kFalse;
+    return false;
+}
+
+void mnuSubEdit_Click(ProgramState& s, int index) {
+    // The editor opens anew for the chosen component.
+    s.mix.iEditKomp = static_cast<int16_t>(index);
+    s.ui.shell->UnloadForm("frmBankEdit");
+    s.ui.shell->ShowForm("frmBankEdit");
+}
+
+void mnuDaten_Click(ProgramState& s) {
+    const bool fit = s.exp.nExpPunkte > 4 && s.mix.nKomp == 2;
+    s.ui.shell->SetEnabled("mnuFit", fit);
+    s.ui.shell->SetEnabled("mnuExpEdit", s.exp.nExpPunkte > 0);
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+    s.ui.shell->SetEnabled("mnuKonsTest", fit && s.model.bPhiPhiKonzept == kFalse);
+}
+
+void MDIForm_Activate(ProgramState& s) {
+    const bool derivatives = s.model.iGEModell > 0 && s.model.iGEModell < 20;
+    for (int k = 4; k <= 7; ++k) {
+        s.ui.shell->SetEnabled("graf1_" + std::to_string(k), derivatives);
+        s.ui.shell->SetEnabled("graf2_" + std::to_string(k), derivatives);
+    }
+    s.ui.shell->SetVisible("mnuDest", true);
+    s.ui.shell->SetVisible("mnuCalc", true);
+    s.ui.shell->SetEnabled("mnuExpEdit", s.exp.nExpPunkte > 0);
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+}
+
+bool KeineParameter(const ProgramState& s) {
+    const BinaryParams& P = s.model.ParBinaer;
+    const int set = s.model.iParSet;
+    return P.UBoundKomp() < 2 || set < 1 || set > BinaryParams::kSets || P(set, 1, 1, 2) == 0;
+}
+
+void ZeigeKeineParameter(ProgramState& s) {
+    s.ui.msg->Error(
+        "No parameters are available for the selected GE model.\r\n\r\nIf suitable experimental data is "
+        "available,\r\nperform a fitting now.");
+}
+
+bool KeineParameterMeldung(ProgramState& s) {
+    const bool needs = s.model.iGEModell > 0 && s.model.iGEModell < 20;
+    if (!(needs && KeineParameter(s))) return false;
+    ZeigeKeineParameter(s);
+    return true;
+}
+
+// The settings shown in the models window are applied (and the data diagnosed) before a calculation
+// menu offers its entries; the window is loaded hidden for that when it is not loaded. A refused
+// application (its message shown) stops the menu.
+bool ModelleAnwendenUeberFenster(ProgramState& s) {
+    if (!s.ui.shell->IsFormLoaded("frmVModell")) s.ui.shell->LoadForm("frmVModell");
+    if (!s.ui.shell->IsFormLoaded("frmVModell")) return true;
+    s.lage.bModellAnwendungAbgelehnt = kFalse;
+    s.ui.shell->PressButton("frmVModell", "cmdOKModell");
+    return s.lage.bModellAnwendungAbgelehnt == kFalse;
+}
+
+bool mnuCalc_Click(ProgramState& s) {
+    if (s.model.bPhiPhiKonzept == kFalse && KeineParameterMeldung(s)) return false;
+    return ModelleAnwendenUeberFenster(s);
+}
+
+bool mnuDest_Click(ProgramState& s) {
+    if (s.model.bPhiPhiKonzept != kFalse) {
+        s.ui.msg->Error("only possible with activity coefficient concept\r\n\r\n=> Models");
+        return false;
+    }
+    if (KeineParameterMeldung(s)) return false;
+    return ModelleAnwendenUeberFenster(s);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,74 @@
+// The main window's commands that change what the user works on (databases, projects, experimental
+// data) and the checks its menus make when they open.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// Asks for a database of type 6 (*.Z06) or 7 (*.Z07) and opens it; BErr = -1 when none was loaded.
+void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr);
+
+// Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window.
+void mnuOpenBank_Click(ProgramState& s, int index);
+
+// New project (toolbar button 2): the experimental data are dropped, then a *.Z07 database is opened.
+void NeuesProjekt(ProgramState& s);
+
+// Load the last session.
+void mnuLoadLastSession_Click(ProgramState& s);
+
+// Load a project through the file dialog with preview, and save the project under a chosen name.
+void mnuLoadProject_Click(ProgramState& s);
+void mnuSaveProject_Click(ProgramState& s);
+
+// After a project was loaded: the data menus, the given toolbar buttons, and the calculation menus as
+// the data situation allows.
+void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarButtons);
+
+// New experimental data: asks before existing points are dropped, then opens an empty T-p-x editor;
+// false when the user kept the points.
+bool mnuExpInput_Click(ProgramState& s);
+
+// View or edit the loaded points in the T-p-x editor, captioned with their file and count.
+void mnuExpEdit_Click(ProgramState& s);
+
+// Parameter fitting: asks when the loaded data belong to other substances, remembers the models for a
+// failed fitting and opens the fitting window; false when the user declined.
+bool mnuFit_Click(ProgramState& s);
+
+// The consistency test's precondition: liquid and vapour compositions of every point. Sets
+// bKonsistenzTest and, when it holds, switches to the Redlich-Kister model of the test and opens the
+// fitting window.
+bool mnuKonsTest_Click(ProgramState& s);
+
+// Database editor for component `index` (1..10; the toolbar's button passes 1).
+void mnuSubEdit_Click(ProgramState& s, int index);
+
+// Opening the Data menu: the fitting, editing and consistency-test entries by the loaded data.
+void mnuDaten_Click(ProgramState& s);
+
+// Activation of the main window: derivative entries by the model, the editing entries by the data.
+void MDIForm_Activate(ProgramState& s);
+
+// True when parameter 1 of the pair (1, 2) of the active parameter set is zero (or there is no such set).
+bool KeineParameter(const ProgramState& s);
+// The no-parameters message of the calculation and diagram menus.
+void ZeigeKeineParameter(ProgramState& s);
+
+// True when the chosen activity-coefficient model needs binary parameters and the active set has none
+// for the pair (1, 2); the message is then shown.
+bool KeineParameterMeldung(ProgramState& s);
+
+// Loads the models window hidden when it is not loaded and presses its "Models O.K." button; false
+// when the application was refused.
+bool ModelleAnwendenUeberFenster(ProgramState& s);
+
+// Checks of the Calculations and Distillation menus before their entries are offered; when they pass,
+// the models window applies its settings.
+bool mnuCalc_Click(ProgramState& s);
+bool mnuDest_Click(ProgramState& s);
+
+}  // namespace mixtherm

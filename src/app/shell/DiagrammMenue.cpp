@@ -1,0 +1,174 @@
+#include "app/shell/DiagrammMenue.h"
+
+#include <string>
+
+#include "core/curves/DiagrammKatalog.h"
+#include "app/shell/DatenMenue.h"
+
+namespace mixtherm {
+
+namespace {
+
+// Type codes of the menu `graf` by index; 0 marks separators and the entries that open a submenu.
+constexpr int16_t kGrafTyp[32] = {1,   3,   0, 4, 6, 0, 41, 0,  7,  0,  800, 9, 87, 801, 86,  0,
+                                  100, 500, 0, 0, 0, 0, 0,  15, 16, 17, 0,   0, 0,  181, 182, 183};
+
+// The entries that open a submenu already fix the condition of what follows (Gibbs functions isothermal).
+int16_t SubmenueBedingung(int index) {
+    return index == 19 || index == 21 ? 1 : 0;
+}
+
+constexpr int16_t kGraf3Typ[6] = {130, 131, 0, 133, 0, 132};
+
+void ChecksSetzen(ProgramState& s, const std::string& gewaehlt) {
+    ShellView& sh = *s.ui.shell;
+    for (int k = 0; k <= 7; ++k) {
+        sh.SetChecked("graf1_" + std::to_string(k), false);
+        sh.SetChecked("graf2_" + std::to_string(k), false);
+    }
+    for (int k = 0; k <= 5; ++k) sh.SetChecked("graf3_" + std::to_string(k), false);
+    sh.SetChecked(gewaehlt, true);
+}
+
+// Type, condition and class of a catalogue code as the submenu entries take them.
+void KatalogUebernehmen(ProgramState& s, int16_t code) {
+    const DiagrammTypInfo* t = FindAnforderungsTyp(code);
+    s.diag.iDiagrammTyp = code;
+    s.diag.iIsoModus = t ? t->iIsoModus : 0;
+    if (t && *t->klasse) s.diag.sAchsenKlasse = t->klasse;
+}
+
+void ParameterDialogUndDiagramm(ProgramState& s, DiagrammAnschluss& anschluss) {
+    anschluss.ZeigeTpxInput();
+    if (s.diag.bTpxInputCancel != kFalse) return;
+    anschluss.OeffneDiagramm(s.diag.iDiagrammTyp);
+}
+
+// Under the fugacity-coefficient concept only the GE mixing rule with Wilson, NRTL or UNIQUAC (sets 5, 6
+// and 8) needs binary parameters; the k(ij) sets may well be all zero.
+bool FehlendeParameter(const ProgramState& s) {
+    if (!KeineParameter(s)) return false;
+    if (s.model.bPhiPhiKonzept == kFalse) return s.model.iGEModell > 0 && s.model.iGEModell <= 19;
+    const int16_t set = s.model.iParSet;
+    return set == 5 || set == 6 || set == 8;
+}
+
+}  // namespace
+
+GrafAnforderung GrafEintrag(int index) {
+    GrafAnforderung a;
+    if (index < 0 || index > 31) return a;
+    a.iDiagrammTyp = kGrafTyp[index];
+    const DiagrammTypInfo* t = a.iDiagrammTyp ? FindAnforderungsTyp(a.iDiagrammTyp) : nullptr;
+    if (!t) {
+        a.iDiagrammTyp = 0;
+        a.iIsoModus = SubmenueBedingung(index);
+        return a;
+    }
+    a.iIsoModus = t->iIsoModus;
+    a.sAchsenKlasse = t->klasse;
+    a.bMixGapTyp = IsMixGapTyp(a.iDiagrammTyp);
+    return a;
+}
+
+int16_t Graf12Typ(int submenu, int index) {
+    if ((submenu != 1 && submenu != 2) || index < 0 || index == 1 || index > 7) return 0;
+    const int basis = submenu == 1 ? 120 : 110;
+    return static_cast<int16_t>(index == 0 ? basis : basis - 1 + index);
+}
+
+int16_t Graf3Typ(int index) {
+    return index >= 0 && index <= 5 ? kGraf3Typ[index] : 0;
+}
+
+bool mnuGraph2D_Click(ProgramState& s) {
+    DiagramData& d = s.diag;
+    ShellView& sh = *s.ui.shell;
+    d.sAchsenKlasseAlt = d.sAchsenKlasse;
+    if (s.mix.nKomp != 2) {
+        s.ui.msg->Error("Diagrams only possible for 2-substance mixtures");
+        return false;
+    }
+    if (sh.IsFormLoaded("frmThieleMcCabe")) {
+        sh.UnloadForm("frmThieleMcCabe");
+        sh.UnloadForm("frmGraph2D");
+        s.dist.bThieleMcCabe = kFalse;
+    }
+    if (sh.IsFormLoaded("frmBatchDist")) {
+        sh.UnloadForm("frmBatchDist");
+        sh.UnloadForm("frmGraph2D");
+        s.dist.bBatchModus = kFalse;
+    }
+    if (FehlendeParameter(s)) {
+        ZeigeKeineParameter(s);
+        return false;
+    }
+    if (s.lage.iDatenLage == 4) {
+        s.ui.msg->Error(
+            "no calculation possible because of lacking data\r\n\r\ncf. \"Data/Substance data situation\"");
+        return false;
+    }
+    return ModelleAnwendenUeberFenster(s);
+}
+
+void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
+    DiagramData& d = s.diag;
+    d.iGraph2DRechteck = 0;
+    const GrafAnforderung a = GrafEintrag(index);
+    d.iIsoModus = a.iIsoModus;
+    d.iDiagrammTyp = a.iDiagrammTyp;
+    if (a.iDiagrammTyp == 0) return;
+    if (*a.sAchsenKlasse) d.sAchsenKlasse = a.sAchsenKlasse;
+    d.bMixGapTyp = ToFlag(a.bMixGapTyp);
+
+    if (d.iIsoModus == 0) {
+        // The binodal curve and the limiting activity coefficients need no parameter of the dialog.
+        if (d.iDiagrammTyp == 87) {
+            d.bDrawCurveNow = kTrue;
+        } else if (s.model.iGEModell == 0) {
+            s.ui.msg->Error("when \"ideal mixture\" there is in principle no mixing gap ");
+            return;
+        } else if (s.model.iGEModell == 1) {
+            s.ui.msg->Error("The Wilson model can on principle \r\nnot calculate a L-L mixing gap.");
+            return;
+        } else {
+            d.bDrawCurveNow = kFalse;
+        }
+    } else {
+        anschluss.ZeigeTpxInput();
+        if (d.bTpxInputCancel != kFalse) return;
+    }
+    if (d.iDiagrammTyp == 9 && s.model.iGEModell == 0) {
+        s.ui.msg->Error(
+            "for ideal behaviour of mix\u00edng the test of consistency \r\nof the activity coefficients is "
+            "not reasonable\r\n");
+        return;
+    }
+    anschluss.OeffneDiagramm(d.iDiagrammTyp);
+}
+
+void graf12_Click(ProgramState& s, int submenu, int index, DiagrammAnschluss& anschluss) {
+    const int16_t code = Graf12Typ(submenu, index);
+    if (code == 0) return;
+    s.diag.bMixGapTyp = ToFlag(IsMixGapTyp(code));
+    KatalogUebernehmen(s, code);
+    ChecksSetzen(s, "graf" + std::to_string(submenu) + "_" + std::to_string(index));
+    ParameterDialogUndDiagramm(s, anschluss);
+}
+
+void graf3_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
+    const int16_t code = Graf3Typ(index);
+    if (code == 0) return;
+    if (s.lage.bDeltaHvOK == kFalse) {
+        s.ui.msg->Error(
+            "Not for all substances an equation for the\r\nenthalpy of vaporization delta(LV)h = f(T) is "
+            "available.\r\n(see button \"data diagnosis\" or window \"Models\")");
+        return;
+    }
+    s.diag.bMixGapTyp = kFalse;
+    KatalogUebernehmen(s, code);
+    ChecksSetzen(s, "graf3_" + std::to_string(index));
+    ParameterDialogUndDiagramm(s, anschluss);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,140 @@
+#include "app/shell/ProgrammStart.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/calc/ErgebnisProtokoll.h"
+#include "core/expdata/ExpDatei.h"
+#include "core/distillation/DistProtokoll.h"
+#include "core/expdata/ExpDatenSatz.h"
+#include "core/projects/LoadSave.h"
+#include "app/shell/DatenMenue.h"
+#include "base/Declare.h"
+#include "base/TextForms.h"
+#include "core/substances/LadeAlleKomp.h"
+
+namespace mixtherm {
+
+namespace {
+
+const char* const kModUnifNamen[] = {"MODUNIF4.PAR",     "MODUNIF4A.PAR",    "MODUNIF4B.PAR",
+                                     "MODUNIF5PLUS.PAR", "MODUNIF6PLUS.PAR", "MODUNIFPLUS_2018.PAR"};
+const char* const kOUnifNamen[] = {"OUNIF1.PAR", "OUNIF6.PAR", "OUNIF6PLUS.PAR", "OUNIF6APLUS.PAR",
+                                   "OUNIF6BPLUS.PAR"};
+constexpr const char* kNichtGefunden = "(not found)";
+
+template <size_t N>
+void Probe(const ProgramState& s, const char* const (&names)[N], std::vector<std::string>& list,
+           uint8_t& count, std::string& current) {
+    current = kNichtGefunden;
+    count = 0;
+    list.assign(9, std::string());
+    for (const char* name : names) {
+        if (FileExists(s, name) == kFalse) continue;
+        ++count;
+        list[count] = name;
+        current = name;
+    }
+}
+
+}  // namespace
+
+void SucheUnifacDateien(ProgramState& s) {
+    Probe(s, kModUnifNamen, s.model.aModUnifDateien, s.model.nModUnifDateien, s.model.sModUnifDatei);
+    Probe(s, kOUnifNamen, s.model.aOUnifDateien, s.model.nOUnifDateien, s.model.sOUnifDatei);
+}
+
+void ProgrammStart(ProgramState& s, const StartInfo& info) {
+    ShellView& sh = *s.ui.shell;
+    // 1. Fixed arrays, program folder.
+    s.app.sAppPfad = info.appPath;
+    s.exp.aExpPunkte.assign(2, ExpPunktRec{});
+    s.exp.nExpPunkte = 0;
+    s.exp.aExpDatenSaetze.assign(2, 0.0);
+    s.mix.aKompIndex.assign(3, 0);
+    GeheInAppPfad(s);
+    // 2. Binary pair, language, diagram colours, window positions.
+    s.mix.iBinKomp1 = 1;
+    s.opt.bEnglisch = kTrue;
+    s.mix.iBinKomp2 = 2;
+    s.diag.bDiaFarbenInit = kTrue;
+    SetzeFensterPositionen(s, info.screenWidthTwips, info.screenHeightTwips);
+    s.diag.iFarbVorwahl = 0x008000;  // RGB(0, 128, 0)
+    // 3. Menus that are not offered.
+    sh.SetVisible("mnuGraph3D", false);
+    sh.SetVisible("mnuOpenBank_1", true);
+    sh.SetVisible("mnuOpenBank_2", true);
+    // 4.
+    s.proj.bLetzteSitzung = kFalse;
+    s.model.bPhiPhiKonzept = kFalse;
+    s.model.bKeineParameter = kTrue;
+    s.diag.bOC2Hinweis = kTrue;
+    // 5. Third to sixth derivatives of the Gibbs functions.
+    for (int k = 4; k <= 7; ++k) {
+        sh.SetEnabled("graf1_" + std::to_string(k), false);
+        sh.SetEnabled("graf2_" + std::to_string(k), false);
+    }
+    // 6. Decimal comma of the locale.
+    s.opt.bDezimalKomma = ToFlag(info.localeFormatted075.find(',') != std::string::npos);
+    // 7. UNIFAC parameter files.
+    SucheUnifacDateien(s);
+    // 8. Start-up values.
+    SetzeStartwerte(s);
+    // 10. Separators, arrays, start folders.
+    s.opt.sProtTrenner = ";";
+    s.opt.sXYTrenner = ";";
+    DimKomponentenArrays(s, 2);
+    s.proj.sProjektVerz = s.bank.sBankVerz = s.proj.sXYVerz = s.proj.sOc2Verz = s.app.sAppPfad;
+    // 11. Help file.
+    s.app.sHilfeDatei = (std::filesystem::path(s.app.sAppPfad) / "mixtherm.chm").string();
+    // 12. Menus and toolbar buttons that need data.
+    for (const char* c : {"mnuEdit", "mnuSaveProject", "Toolbar1_8", "Toolbar1_14", "Toolbar1_16",
+                          "Toolbar1_22", "cmdDatenDiagnose"})
+        sh.SetEnabled(c, false);
+    sh.SetEnabled("Toolbar1_20", true);
+    sh.SetEnabled("Toolbar1_25", true);
+    sh.SetBackColor("txtAmpel", kColorButtonFace);
+}
+
+bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
+    s.proj.sProjektPfad = Trim(ReplaceAll(commandLine, "\"", ""));
+    if (s.proj.sProjektPfad.empty()) return false;
+    Flag ok = kFalse;
+    LoadProject(s, s.proj.sProjektPfad, ok);
+    GeheInAppPfad(s);
+    if (ok == kFalse) return true;
+    s.proj.sProjektKurz = UpperAscii(KuerzePfad(s.proj.sProjektPfad, 60));
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
+    if (s.lage.bKritDatenOK == kFalse && s.lage.bDampfdruckOK == kFalse) return true;
+    if (UpperAscii(s.exp.sExpDatei).ends_with("EX5")) {
+        Flag gelesen = kFalse;
+        LoadExpFile(s, kTrue, kFalse, gelesen, s.exp.sExpDatei);
+    } else {
+        s.exp.sExpDatei.clear();
+    }
+    ProjektMenuesFreigeben(s, {8, 14, 20, 22, 25});
+    GeheInAppPfad(s);
+    AktualisiereStoffMenue(s);
+    s.ui.shell->ShowForm("frmVModell");
+    s.ui.shell->ShowProjectStatus();
+    return true;
+}
+
+void ProgrammEnde(ProgramState& s) {
+    GeheInAppPfad(s);
+    SaveProject(s, kLetzteSitzungDatei);
+    // The pending rows go out with the writer of the log that recorded them, without a clipboard copy;
+    // a failed writing is said, since the rows end with the program.
+    if (s.calc.bProtOffen != kFalse) {
+        if (IsFormLoaded(s, "frmDistProtokoll") != kFalse)
+            schreibProtFileAndClose(s, IsFormLoaded(s, "frmThieleMcCabe") != kFalse ? kProtArtThiele : kProtArtBatch);
+        else if (!SchreibRechenProtokoll(s))
+            s.ui.msg->SubError("SchreibRechenProtokoll",
+                               "The result log could not be written:\r\n" + ResolveAppFile(s, s.calc.sProtDatei));
+    }
+    LoescheLeereProtokollDatei(s);
+}
+
+}  // namespace mixtherm

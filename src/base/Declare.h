@@ -1,0 +1,55 @@
+// Small helpers every window and module uses: the counted hourglass, window tests, paths, the file
+// existence test and the key filter of numeric text boxes.
+#pragma once
+#include <string>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+void SanduhrEin(ProgramState& s);
+void SanduhrAus(ProgramState& s);
+
+// Keeps the hourglass on for a scope.
+class Sanduhr {
+  public:
+    explicit Sanduhr(ProgramState& s) : s_(s) { SanduhrEin(s_); }
+    ~Sanduhr() { SanduhrAus(s_); }
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+
+  private:
+    ProgramState& s_;
+};
+
+// -1 when the named window is loaded; asking never loads it.
+Flag IsFormLoaded(const ProgramState& s, const std::string& formName);
+
+// Closes every window except the main window.
+void EntladeAlleForms(ProgramState& s);
+
+// A path shortened for display: the first three characters, "..." and the tail from a separator.
+std::string KuerzePfad(const std::string& text, int maxLen);
+
+// Makes the program folder the current folder.
+void GeheInAppPfad(const ProgramState& s);
+
+// -1 when the file exists. A name without a folder is looked up in the program folder; names match
+// case-insensitively; "*" and "?" in the file name match any file of the folder.
+Flag FileExists(const ProgramState& s, const std::string& name);
+
+// The path of an existing file for `name` (a bare name in the program folder, case-insensitive match),
+// or the name resolved against the program folder when none exists yet.
+std::string ResolveAppFile(const ProgramState& s, const std::string& name);
+
+// Deletes every file that `name` matches as FileExists does (so every spelling of it in the folder);
+// false when one of them could not be deleted.
+bool DeleteAppFile(const ProgramState& s, const std::string& name);
+
+// The key filter of numeric text boxes: -1 accepts the key (a "," becomes "."), 0 rejects it.
+Flag IsNumericKey(int& key);
+
+// Puts the component names into the database-editor menu entries mnuSubEdit_1..10.
+void AktualisiereStoffMenue(ProgramState& s);
+
+}  // namespace mixtherm

@@ -1,0 +1,86 @@
+#include "core/activity/UnifacParFile.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "base/Declare.h"
+#include "base/TextFile.h"
+#include "base/TextForms.h"
+
+namespace mixtherm {
+
+namespace {
+
+bool IsDelimiter(char c) {
+    return c == ',' || c == ' ' || c == '\t';
+}
+
+// A whole token as a number: an optional sign, digits with at most one ".", an optional exponent.
+bool ParseToken(const std::string& tok, double& v) {
+    const char* b = tok.data();
+    const char* e = b + tok.size();
+    if (b != e && *b == '+') ++b;
+    if (b == e) return false;
+    const auto res = std::from_chars(b, e, v, std::chars_format::general);
+    return res.ec == std::errc() && res.ptr == e && std::isfinite(v);
+}
+
+}  // namespace
+
+bool UnifacParFile::Open(const ProgramState& s, const std::string& name) {
+    const size_t cut = name.find_last_of("\\/");
+    const std::string bare = cut == std::string::npos ? name : name.substr(cut + 1);
+    lines_.clear();
+    line_ = pos_ = 0;
+    if (bare.empty() || FileExists(s, bare) == kFalse) return false;
+    std::string text;
+    if (!ReadTextFile(ResolveAppFile(s, bare), text)) return false;
+    lines_ = SplitLines(text);
+    return true;
+}
+
+bool UnifacParFile::NextNumber(double& v) {
+    while (line_ < lines_.size()) {
+        const std::string& l = lines_[line_];
+        while (pos_ < l.size() && IsDelimiter(l[pos_])) ++pos_;
+        if (pos_ >= l.size()) {
+            ++line_;
+            pos_ = 0;
+            continue;
+        }
+        size_t end = pos_;
+        while (end < l.size() && !IsDelimiter(l[end])) ++end;
+        const std::string tok = l.substr(pos_, end - pos_);
+        pos_ = end;
+        return ParseToken(tok, v);
+    }
+    return false;
+}
+
+bool UnifacParFile::NextInt16(int16_t& v) {
+    double d = 0;
+    return NextNumber(d) && RoundToInt16(d, v);
+}
+
+bool UnifacParFile::NextLine(std::string& line) {
+    // The rest of the line that held the last number belongs to it.
+    if (pos_ > 0) {
+        ++line_;
+        pos_ = 0;
+    }
+    if (line_ >= lines_.size()) return false;
+    line = Utf8ToCp1252(lines_[line_++]);
+    return true;
+}
+
+double FixedField(const std::string& line, int firstCol, int lastCol) {
+    const size_t start = static_cast<size_t>(firstCol - 1);
+    if (start >= line.size()) return 0;
+    return Val(line.substr(start, static_cast<size_t>(lastCol - firstCol + 1)));
+}
+
+double UnifacZelle(const std::string& gruppen, int c) {
+    return FixedField(gruppen, 6 * c - 5, 6 * c - 1);
+}
+
+}  // namespace mixtherm

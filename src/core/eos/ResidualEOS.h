@@ -1,0 +1,41 @@
+// Residual functions of a fluid from the cubic equation of state of the fugacity-coefficient concept
+// (model settings iCEOS, iMixRule, iGEMixRuleModell): the derivatives of the p-v-T surface, ln phi of the
+// fluid with its temperature derivatives at constant pressure, and the residual entropy, enthalpy and
+// Gibbs energy of the pure components and the mixture for the excess-function diagrams.
+//
+// Every procedure returns 0, or -1 when it has no result: the mixture parameters fail, the volume lies
+// on the covolume (v = b), a root search fails, a table does not hold the slot, or a result is not a
+// finite number. Nothing reports success with the entries of an earlier call.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// Mixture a, b, c, d at T of the composition x (slots 1..nKomp, written into column `col` of aXPhase)
+// and, into slot i and column col of pvt and pvt2 (dimensioned by the caller), the p-v-T derivatives at
+// (T, v): pvt entries 1 (dp/dv)_T, 2 (dp/dT)_v, 3 (dv/dp)_T, 4 (dv/dT)_p, 5 (dT/dv)_p, 6 (dT/dp)_v;
+// pvt2 entries 0 (d2p/dv2)_T, 1 (d2v/dT2)_p, 2 (d2T/dv2)_p, 3 and 4 the T-derivatives of (dp/dT)_v and
+// (dp/dv)_T along the isobar.
+int16_t CalcEOSpvTDerivatives(ProgramState& s, int i, int col, double T, double v,
+                              const std::vector<double>& x, double& a, double& b, double& c, double& d,
+                              EosPhaseTable& pvt, EosPhaseTable& pvt2);
+
+// ln phi of the fluid of composition x with the parameters a, b, c, d at (T, p, v), and its first and
+// second T-derivative at constant p, into lnphi(i, col, 0..2). pvt and pvt2 are re-dimensioned and hold
+// the p-v-T derivatives of this call afterwards. The temperature derivatives of the parameters are
+// those of the mixture of composition x (for a pure component its own).
+int16_t CalcLnPhiEOS(ProgramState& s, int i, int col, double T, double p, double v,
+                     const std::vector<double>& x, double a, double b, double c, double d, EosPhaseTable& pvt,
+                     EosPhaseTable& pvt2, EosPhaseTable& lnphi);
+
+// At (T, p) on the smallest volume root, residual functions S (J/(mol K)), H and G (J/mol) of every pure
+// component and of the mixture x: r = sum x_i S_mix, s = r - sum x_i S_pure (the excess entropy the
+// diagrams plot), g = sum x_i G_mix, h = sum x_i H_mix - sum x_i H_pure (the excess enthalpy).
+// On failure r, s, g and h keep their values.
+int16_t CalcEOSExcessFunctions(ProgramState& s, double T, double p, const std::vector<double>& x, double& r,
+                               double& sExcess, double& g, double& h);
+
+}  // namespace mixtherm

@@ -1,0 +1,235 @@
+#include "core/expdata/ExpDatenSatz.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/expdata/ExpDatei.h"
+#include "core/projects/ProjektDatei.h"
+#include "base/Declare.h"
+#include "base/FeldLeser.h"
+#include "base/TextFile.h"
+#include "base/TextForms.h"
+
+namespace mixtherm {
+
+void ClearExpData(ProgramState& s) {
+    s.exp.nExpPunkte = 0;
+    s.exp.sExpCAS1.clear();
+    s.exp.sExpCAS2.clear();
+    s.exp.sExpKompLabel1.clear();
+    s.exp.sExpKompLabel2.clear();
+    s.ui.shell->SetEnabled("Toolbar1_16", false);
+}
+
+namespace {
+
+double Schluessel(const ExpPunktRec& p, const std::string& key) {
+    if (key == "T") return static_cast<float>(p.T);
+    if (key == "p") return static_cast<float>(p.p);
+    return p.xL2;
+}
+
+// The number of points 1..n that carry exactly the value of point 1 (the lowest after sorting).
+int GleicheWieErster(const std::vector<ExpPunktRec>& punkte, int n, const std::string& key) {
+    int count = 1;
+    while (count < n && Schluessel(punkte[static_cast<size_t>(count + 1)], key) == Schluessel(punkte[1], key))
+        ++count;
+    return count;
+}
+
+void Niveaus(const std::vector<ExpPunktRec>& punkte, int n, const std::string& key,
+             std::vector<double>& levels) {
+    if (levels.size() < 2) levels.resize(2, 0.0);
+    float v = static_cast<float>(Schluessel(punkte[1], key));
+    levels[1] = v;
+    size_t count = 1;
+    for (int k = 1; k <= n; ++k) {
+        const float x = static_cast<float>(Schluessel(punkte[static_cast<size_t>(k)], key));
+        if (std::fabs(x - v) > 0.1f) {
+            ++count;
+            if (levels.size() < count + 1) levels.resize(count + 1, 0.0);
+            levels[count] = x;
+            v = x;
+        }
+    }
+    levels[0] = static_cast<double>(count);
+}
+
+}  // namespace
+
+void SortExpData(std::vector<ExpPunktRec>& punkte, int n, const std::string& key) {
+    if (key != "T" && key != "p" && key != "xL") return;
+    n = std::min(n, static_cast<int>(punkte.size()) - 1);
+    for (int last = n - 1; last >= 1; --last) {
+        bool swapped = false;
+        for (int i = 1; i <= last; ++i) {
+            auto& a = punkte[static_cast<size_t>(i)];
+            auto& b = punkte[static_cast<size_t>(i + 1)];
+            if (Schluessel(a, key) > Schluessel(b, key)) {
+                std::swap(a, b);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+}
+
+void ClassifyExpData(std::vector<ExpPunktRec>& punkte, int n, int16_t& kind, std::vector<double>& levels) {
+    n = std::min(n, static_cast<int>(punkte.size()) - 1);
+    if (n < 1) return;
+    float sumT = 0, sumP = 0;
+    for (int i = 1; i <= n; ++i) {
+        sumT += static_cast<float>(punkte[static_cast<size_t>(i)].T);
+        sumP += static_cast<float>(punkte[static_cast<size_t>(i)].p);
+    }
+    if (levels.size() < 2) levels.resize(2, 0.0);
+    const float T1 = static_cast<float>(punkte[1].T), p1 = static_cast<float>(punkte[1].p);
+    if (std::fabs(sumT / static_cast<float>(n) - T1) < 0.05f) {
+        kind = 1;
+        levels[0] = 1;
+        levels[1] = T1;
+        return;
+    }
+    if (std::fabs(sumP / static_cast<float>(n) - p1) < 0.1f) {
+        kind = 2;
+        levels[0] = 1;
+        levels[1] = p1;
+        return;
+    }
+    kind = 0;
+    SortExpData(punkte, n, "T");
+    if (GleicheWieErster(punkte, n, "T") >= 3) {
+        kind = 11;
+        Niveaus(punkte, n, "T", levels);
+        return;
+    }
+    SortExpData(punkte, n, "p");
+    if (GleicheWieErster(punkte, n, "p") >= 3) {
+        kind = 22;
+        Niveaus(punkte, n, "p", levels);
+    }
+}
+
+void ClassifyExpData(ProgramState& s, int16_t& kind, std::vector<double>& levels) {
+    ClassifyExpData(s.exp.aExpPunkte, s.exp.nExpPunkte, kind, levels);
+}
+
+namespace {
+bool IstMolenbruch(double x) {
+    return x >= 0 && x <= 1;
+}
+}  // namespace
+
+bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, int anzahl) {
+    inhalt = Ex5Inhalt{};
+    std::string text;
+    if (!ReadTextFile(path, text)) {
+        fehler = "File not found";
+        return false;
+    }
+    FeldLeser r(SplitLines(text));
+    std::string nummer, kopf;
+    int16_t n = 0;
+    const bool ok = r.Feld(nummer) && r.Feld(inhalt.CAS1) && r.Feld(inhalt.Name1) && r.Feld(nummer) &&
+                    r.Feld(inhalt.CAS2) && r.Feld(inhalt.Name2) && r.Zeile(inhalt.Kommentar1) &&
+                    r.Zeile(inhalt.Kommentar2) && r.Zeile(kopf) && r.Int16(n);
+    if (!ok) {
+        fehler = r.Fehler();
+        return false;
+    }
+    if (anzahl >= 0) {
+        n = static_cast<int16_t>(std::min(anzahl, 32767));
+    } else if (n < 1) {
+        fehler = n == 0 ? "Division by zero" : "Invalid number of points";
+        return false;
+    }
+    inhalt.punkte.assign(1, ExpPunktRec{});
+    for (int i = 1; i <= n; ++i) {
+        ExpPunktRec p;
+        float T = 0, pr = 0;
+        if (!r.Single(T) || !r.Single(pr) || !r.Zahl(p.xL2) || !r.Zahl(p.xV2)) {
+            fehler = r.Fehler();
+            return false;
+        }
+        // A decimal comma splits a value into two fields and shifts every later one; what it leaves
+        // behind are compositions outside 0..1 or fields beyond the last point's line.
+        if (!IstMolenbruch(p.xL2) || (!IstMolenbruch(p.xV2) && p.xV2 != -1)) {
+            fehler = "mole fraction not in the valid range (0 <= x <= 1) in point " + std::to_string(i);
+            return false;
+        }
+        p.T = T;
+        p.p = pr;
+        inhalt.punkte.push_back(p);
+    }
+    if (anzahl < 0 && !r.AmZeilenanfang()) {
+        fehler = "the number of points (" + std::to_string(n) + ") does not match the values";
+        return false;
+    }
+    return true;
+}
+
+void ViewExpFile(ProgramState& s, const std::string& path, Ex5Vorschau& v) {
+    v = Ex5Vorschau{};
+    Ex5Inhalt inhalt;
+    std::string fehler;
+    if (!LiesEx5(ResolveAppFile(s, path), inhalt, fehler)) {
+        s.ui.msg->SubError("ViewExpFile", fehler);
+        return;
+    }
+    const int n = static_cast<int>(inhalt.punkte.size()) - 1;
+    float sumT = 0, sumP = 0;
+    for (int i = 1; i <= n; ++i) {
+        ExpPunktRec& p = inhalt.punkte[static_cast<size_t>(i)];
+        sumT += static_cast<float>(p.T);
+        sumP += static_cast<float>(p.p);
+        // The preview reads the compositions in single precision.
+        if (static_cast<float>(p.xV2) == -1.0f) v.bOhneXV = kTrue;
+    }
+    const float Tl = static_cast<float>(inhalt.punkte.back().T),
+                pl = static_cast<float>(inhalt.punkte.back().p);
+    if (std::fabs(sumT / static_cast<float>(n) - Tl) < 0.05f) {
+        v.iTyp = 1;
+        v.fNiveau = Tl;
+    } else if (std::fabs(sumP / static_cast<float>(n) - pl) <= 0.1f) {
+        v.iTyp = 2;
+        v.fNiveau = pl;
+    }
+    v.Name1 = inhalt.Name1;
+    v.Name2 = inhalt.Name2;
+    v.CAS1 = inhalt.CAS1;
+    v.CAS2 = inhalt.CAS2;
+    v.Kommentar1 = inhalt.Kommentar1;
+    v.Kommentar2 = inhalt.Kommentar2;
+    v.n = static_cast<int16_t>(n);
+    v.ok = kTrue;
+}
+
+void SortExpData(ProgramState& s, const std::string& key) {
+    if (s.exp.nExpPunkte <= 0) {
+        s.ui.shell->Beep();
+        return;
+    }
+    SortExpData(s.exp.aExpPunkte, s.exp.nExpPunkte, key);
+}
+
+void LoadExpFileDialog(ProgramState& s, Flag bAnhaengen, const int16_t& nAnzahl, Flag& ok, Flag& cancel) {
+    cancel = kFalse;
+    FileDialogRequest r;
+    r.title = bAnhaengen != kFalse ? "adding data from selected file (with preview)"
+                                   : "loading T-p-x(L)-x(V) data file (with preview)";
+    r.fileName = FileNameOnly(s.exp.sExpDatei);
+    r.filter = "*.EX5";
+    r.preview = true;
+    std::string path;
+    if (!s.ui.files->Choose(r, path) || path.empty()) {
+        cancel = kTrue;
+        return;
+    }
+    s.exp.sExpDatei = path;
+    s.exp.sExpDateiTitel = FileNameOnly(path);
+    LoadExpFile(s, kFalse, bAnhaengen, ok, s.exp.sExpDatei);
+    s.ui.shell->SetEnabled("Toolbar1_16", nAnzahl > 0);
+    s.ui.shell->SetEnabled("Toolbar1_14", true);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,31 @@
+// Project files and the last-session file: saving, loading, the load command with its dialog, and the
+// check whether loaded experimental data belong to the current pair.
+#pragma once
+#include <string>
+
+#include "core/projects/ProjektDatei.h"
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+inline constexpr const char* kLetzteSitzungDatei = "REZUDAZIZEZERA2.NU7";
+
+// Writes the project file sDatei. Nothing is written without a database path or with nKomp outside
+// 2..10. A name ending in the last-session name writes that file into the program folder without asking;
+// otherwise the comment is asked for first. The file is replaced only when it was written completely.
+void SaveProject(ProgramState& s, const std::string& sDatei);
+
+// Reads a project file and opens its database; ok = -1 on success (also when the last-session file does
+// not exist yet, which changes nothing). A project that is refused or cannot be read leaves the state as
+// it was, the open database included; the reasons are shown in boxes.
+void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok);
+
+// The command "Load a project": the file dialog with preview, the project, its components' data and its
+// experimental data. ok = -1 when a project was loaded with its components.
+void LoadProjectDialog(ProgramState& s, Flag& ok);
+
+// -1 when no experimental points are loaded or both components of the current pair occur among the
+// data's CAS keys, else 0.
+void CheckExpDataMatch(const ProgramState& s, Flag& result);
+
+}  // namespace mixtherm

@@ -1,0 +1,105 @@
+#include "core/solvers/Azeotrop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/solvers/Siedepunkt.h"
+
+namespace mixtherm {
+
+namespace {
+
+// Bubble point of aXBinaer by the diagram's mode; false when it failed. Tbubble: its temperature.
+bool Bubble(ProgramState& s, double T, double p, double& Tbubble) {
+    const std::vector<double> x = s.res.aXBinaer;
+    std::vector<double> yNone(x.size(), 0.0);
+    double vL = 0, vV = 0;
+    if (s.diag.iIsoModus == 1) {
+        int16_t iErr = 0;
+        const double pb = CalcBubblePointPressure(s, T, x, 0, yNone, s.res.aK, vL, vV, iErr);
+        Tbubble = T;
+        // No bubble point (above the critical temperatures) leaves the K-factors of an earlier call.
+        return iErr == 0 && pb > 0;
+    }
+    double TStart = 0;
+    int16_t dev = 0;
+    Tbubble = CalcBubblePointTemperature(s, p, x, TStart, yNone, dev, s.res.aK, vL, vV);
+    return Tbubble != 0;
+}
+
+// ln(K1/K2), false when it does not exist.
+bool LnRelVolatility(const ProgramState& s, double& L) {
+    const double K1 = s.res.aK[1], K2 = s.res.aK[2];
+    if (K2 == 0 || !(K1 / K2 > 0)) return false;
+    L = std::log(K1 / K2);
+    return std::isfinite(L);
+}
+
+void SetBinary(ProgramState& s, double x2) {
+    s.res.aXBinaer.assign(std::max<size_t>(3, static_cast<size_t>(s.mix.nKomp) + 1), 0.0);
+    s.res.aXBinaer[1] = 1 - x2;
+    s.res.aXBinaer[2] = x2;
+}
+
+}  // namespace
+
+Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& maximum, int16_t& err) {
+    SetBinary(s, 0.001);
+    double Tb = 0, Lprev = 0;
+    if (!Bubble(s, T, p, Tb) || !LnRelVolatility(s, Lprev)) {
+        err = -1;
+        return kFalse;
+    }
+    x2 = 0;
+    double h = 0.01;
+    for (int pass = 1;; ++pass) {
+        x2 += h;
+        if (x2 >= 1 || x2 <= 0) return kFalse;
+        SetBinary(s, x2);
+        double L = 0;
+        if (!Bubble(s, T, p, Tb) || !LnRelVolatility(s, L)) {
+            err = -1;
+            return kFalse;
+        }
+        if (L == 0) L = 1e-10;
+        const double r = Lprev / L;
+        Lprev = L;
+        if (r > 0) {
+            // A march across the range takes 100 passes and each refinement at most 11 more.
+            if (pass > 200) {
+                err = -1;
+                return kFalse;
+            }
+            continue;
+        }
+        h = -0.1 * h;
+        if (std::fabs(h) > 1e-6 && pass <= 200) continue;
+        if (pass > 200) {
+            err = -1;
+            return kFalse;
+        }
+        break;
+    }
+    // Pressure maximum: the bubble pressure beside the azeotrope is lower.
+    std::vector<double> yNone(s.res.aXBinaer.size(), 0.0);
+    double vL = 0, vV = 0;
+    int16_t e1 = 0, e2 = 0;
+    const std::vector<double> xAz = s.res.aXBinaer;
+    const float pAz = static_cast<float>(CalcBubblePointPressure(s, Tb, xAz, 0, yNone, s.res.aK, vL, vV, e1));
+    s.res.aXBinaer[1] += 0.02;
+    s.res.aXBinaer[2] = 1 - s.res.aXBinaer[1];
+    const std::vector<double> xSide = s.res.aXBinaer;
+    const float pSide =
+        static_cast<float>(CalcBubblePointPressure(s, Tb, xSide, 0, yNone, s.res.aK, vL, vV, e2));
+    if (e1 != 0 || e2 != 0 || !(pAz > 0) || !(pSide > 0)) {
+        // The azeotrope stands, but without both pressures its kind is unknown: the caller must not
+        // read `maximum` as an answer.
+        err = -1;
+        return kTrue;
+    }
+    maximum = ToFlag(pSide < pAz);
+    return kTrue;
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,15 @@
+// Whether the diagram's binary has an azeotrope at the diagram's fixed temperature (iIsoModus 1) or
+// pressure (2).
+#pragma once
+#include <cstdint>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// -1 when ln(K1/K2) changes sign across x2; x2 then holds the azeotrope and `maximum` whether it is a
+// pressure maximum. err = -1 on failure (otherwise untouched); together with a found azeotrope it means
+// that the bubble pressures at and beside it failed, so `maximum` was not written.
+Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& maximum, int16_t& err);
+
+}  // namespace mixtherm

@@ -1,0 +1,196 @@
+#include "core/solvers/Flash.h"
+
+#include <cmath>
+
+#include "core/solvers/CalcActivityCoefficients.h"
+#include "core/solvers/KFaktoren.h"
+#include "core/solvers/KFaktorenEOS.h"
+#include "core/solvers/LiquidProperties.h"
+#include "core/solvers/Siedepunkt.h"
+#include "core/solvers/VaporPressure.h"
+
+namespace mixtherm {
+
+namespace {
+
+// The K-factor of component i as numerator/denominator: gamma p0 over p Phi, or phiL over phiV.
+struct KParts {
+    double num, den;
+};
+
+KParts Parts(const ProgramState& s, bool eos, int i, double p, const std::vector<double>& phiL,
+             const std::vector<double>& phiV) {
+    if (eos) return {phiL[i], phiV[i]};
+    return {s.res.aP0[i] * s.res.aGamma[i], p * s.res.aPhi[i]};
+}
+
+// Rachford-Rice sum F(eta) = sum z (K - 1) / (1 + eta (K - 1)), multiplied out.
+double RachfordRice(const ProgramState& s, bool eos, double eta, double p, const std::vector<double>& z,
+                    const std::vector<double>& phiL, const std::vector<double>& phiV) {
+    double F = 0;
+    for (int i = 1; i <= s.mix.nKomp; ++i) {
+        const KParts k = Parts(s, eos, i, p, phiL, phiV);
+        F += z[i] * (k.num - k.den) / (eta * (k.num - k.den) + k.den);
+    }
+    return F;
+}
+
+// The liquid of the split at eta, normalised into aXWork.
+bool SplitLiquid(ProgramState& s, bool eos, double eta, double p, const std::vector<double>& z,
+                 const std::vector<double>& phiL, const std::vector<double>& phiV) {
+    const int n = s.mix.nKomp;
+    std::vector<double> x(static_cast<size_t>(n) + 1, 0.0);
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        const KParts k = Parts(s, eos, i, p, phiL, phiV);
+        x[i] = z[i] * k.den / (eta * (k.num - k.den) + k.den);
+        sum += x[i];
+    }
+    if (!std::isfinite(sum) || sum == 0) return false;
+    for (int i = 1; i <= n; ++i) s.res.aXWork[i] = x[i] / sum;
+    return true;
+}
+
+// The vapour of the new liquid, normalised into aY.
+bool SplitVapour(ProgramState& s, bool eos, double T, double p, const std::vector<double>& phiL,
+                 const std::vector<double>& phiV) {
+    const int n = s.mix.nKomp;
+    std::vector<double>& y = s.res.aY;
+    if (eos) {
+        for (int i = 1; i <= n; ++i) y[i] = phiL[i] * s.res.aXWork[i] / phiV[i];
+    } else {
+        int16_t e = 0;
+        CalcKValues(s, T, p, s.res.aXWork, s.res.aK, y, e);
+        if (e != 0) return false;  // y would be the neutral y = x, not a vapour
+    }
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) sum += y[i];
+    if (!std::isfinite(sum) || sum == 0) return false;
+    for (int i = 1; i <= n; ++i) y[i] /= sum;
+    return true;
+}
+
+std::vector<double> Ones(int n) {
+    return std::vector<double>(static_cast<size_t>(n) + 1, 1.0);
+}
+
+}  // namespace
+
+double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
+    const int n = s.mix.nKomp;
+    const bool eos = s.model.bPhiPhiKonzept != kFalse;
+    for (int i = 1; i <= n; ++i) {
+        s.res.aPhi[i] = s.res.aGamma[i] = 1.0;
+        s.res.aXWork[i] = s.res.aY[i] = z[i];
+    }
+    int16_t err = 0, dev = 0;
+    CalcPureProperties(s, T, err, dev);
+    if (err != 0) return -1;
+    std::vector<double> phiL = Ones(n), phiV = Ones(n);
+    double vL = 0, vV = 0;
+    double eta = 0.5, dEta = 0, Fprev = 0;
+    for (int pass = 1;; ++pass) {
+        if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV)) return -1;
+        const double F = RachfordRice(s, eos, eta, p, z, phiL, phiV);
+        dEta = pass == 1 ? 0.001 : -dEta * F / (F - Fprev);
+        eta += dEta;
+        Fprev = F;
+        if (!std::isfinite(eta)) return -1;
+        if (eta < 0) {
+            eta = 0.1;
+        } else if (eta > 1) {
+            eta = 0.9;
+        }
+        if (!SplitLiquid(s, eos, eta, p, z, phiL, phiV)) return -1;
+        if (!SplitVapour(s, eos, T, p, phiL, phiV)) return -1;
+        const bool converged = std::fabs(dEta / eta) < 1e-7;
+        if (pass > 100) return -1;
+        if (converged) return eta;
+    }
+}
+
+double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
+                            double& TStart, const std::vector<double>& yStart) {
+    const int n = s.mix.nKomp;
+    const bool eos = s.model.bPhiPhiKonzept != kFalse;
+    for (int i = 1; i <= n; ++i) {
+        s.res.aXWork[i] = z[i];
+        s.res.aY[i] = 0;
+        if (!eos) s.res.aPhi[i] = s.res.aGamma[i] = 1.0;
+    }
+    int16_t dev = 0;
+    double vL = 0, vV = 0;
+    double T = CalcBubblePointTemperature(s, p, s.res.aXWork, TStart, yStart, dev, s.res.aK, vL, vV);
+    if (T == 0) return 0;
+    std::vector<double> phiL = Ones(n), phiV = Ones(n);
+    vL = vV = 0;
+    double dT = 0, Fprev = 0;
+    for (int pass = 1;; ++pass) {
+        if (eos) {
+            if (!EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV)) return 0;
+        } else {
+            int16_t e = 0;
+            CalcPureProperties(s, T, e, dev);
+            if (e != 0) return 0;
+            std::vector<double> xc = s.res.aXWork;
+            CalcActivityCoefficients(s, T, xc, s.res.aGamma, e);
+            if (e != 0) return 0;
+        }
+        const double F = RachfordRice(s, eos, etaV, p, z, phiL, phiV);
+        dT = pass == 1 ? 0.1 : -dT * F / (F - Fprev);
+        T += dT;
+        Fprev = F;
+        if (!std::isfinite(T)) return 0;
+        // The split uses the quantities of the temperature before the step.
+        if (!SplitLiquid(s, eos, etaV, p, z, phiL, phiV)) return 0;
+        if (!SplitVapour(s, eos, T, p, phiL, phiV)) return 0;
+        if (std::fabs(dT / T) < 1e-8) {
+            if (pass > 500) return 0;
+            if (!(T > 0)) return 0;  // a root at a negative temperature is not a state
+            int16_t e = 0;
+            CalcPureProperties(s, T, e, dev);
+            return T;
+        }
+        if (pass > 500) return 0;
+    }
+}
+
+double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
+    const int n = s.mix.nKomp;
+    const bool eos = s.model.bPhiPhiKonzept != kFalse;
+    for (int i = 1; i <= n; ++i) {
+        s.res.aPhi[i] = s.res.aGamma[i] = 1.0;
+        s.res.aXWork[i] = s.res.aY[i] = z[i];
+    }
+    int16_t e = 0, dev = 0;
+    CalcPureProperties(s, T, e, dev);
+    if (!eos)
+        for (int i = 1; i <= n; ++i) s.res.aPhi[i] = s.res.aGamma[i] = 1.0;
+    std::vector<double> yStart(static_cast<size_t>(n) + 1, 0.0);
+    for (int i = 2; i <= n; ++i) yStart[i] = 1.0 / (n - 1);
+    double vL = 0, vV = 0;
+    int16_t iErr = 0;
+    double p = CalcBubblePointPressure(s, T, z, 0, yStart, s.res.aK, vL, vV, iErr);
+    std::vector<double> phiL = Ones(n), phiV = Ones(n);
+    vL = vV = 0;
+    if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV)) return 0;
+    double dp = 0, Fprev = 0;
+    for (int pass = 1;; ++pass) {
+        if (!eos && p == 0) p = 1e-7;
+        const double F = RachfordRice(s, eos, etaV, p, z, phiL, phiV);
+        dp = pass == 1 ? 0.01 : -dp * F / (F - Fprev);
+        p += dp;
+        Fprev = F;
+        if (!std::isfinite(p)) return 0;
+        if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV)) return 0;
+        if (!SplitLiquid(s, eos, etaV, p, z, phiL, phiV)) return 0;
+        if (!SplitVapour(s, eos, T, p, phiL, phiV)) return 0;
+        const bool converged = std::fabs(dp / p) < 1e-11;
+        // A pressure that has not settled within the pass limit is not a flash result.
+        if (pass > 500) return 0;
+        // The unbounded secant steps can settle on a root at a negative pressure: not a state.
+        if (converged) return p > 0 ? p : 0;
+    }
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,334 @@
+#include "core/solvers/KFaktorenEOS.h"
+
+#include <cmath>
+
+#include "core/solvers/Siedepunkt.h"
+#include "core/eos/Eos.h"
+
+namespace mixtherm {
+
+namespace {
+
+constexpr double kPNormal = 101.325;
+
+// The partial quantities of one call (components x phase column).
+struct PartTables {
+    explicit PartTables(int n) : A(0, n, 0, 1), B(0, n, 0, 1), C(0, n, 0, 1), D(0, n, 0, 1) {}
+    Array2D<double> A, B, C, D;
+};
+
+// Mixture parameters of one column of aXPhase.
+struct Mix {
+    double a = 0, b = 0, c = 0, d = 0;
+};
+
+bool MixParams(ProgramState& s, double T, int eosCode, int mixRule, int geModel, int column, Mix& m,
+               PartTables& parts) {
+    return CalcMixEOSParams(s, 0, s.res.aXPhase, T, eosCode, mixRule, geModel, s.mix.nKomp, column, m.a, m.b,
+                            m.c, m.d, parts.A, parts.B, parts.C, parts.D) == 0;
+}
+
+// The root search of one phase from the start volume v; v becomes the phase's root.
+bool Root(double T, double p, const Mix& m, bool liquid, double& v) {
+    EosRoots roots{};
+    int16_t nRoots = 0, err = 0;
+    CalcEOSVolumeRoots(T, p, v, m.a, m.b, m.c, m.d, roots, nRoots, err);
+    if (err != 0 || nRoots == 0) return false;
+    if (liquid) {
+        v = roots[1] > 0 ? roots[1] : roots[2];
+    } else {
+        v = nRoots == 1 ? roots[1] : roots[3];
+    }
+    return std::isfinite(v);
+}
+
+// Fugacity coefficients of every component in the phase of column `column` with volume v.
+bool Phis(ProgramState& s, double T, double p, double v, int eosCode, const Mix& m, const PartTables& parts,
+          int column, std::vector<double>& phi) {
+    for (int k = 1; k <= s.mix.nKomp; ++k) {
+        int16_t err = 0;
+        phi[k] = CalcPhiKompEOS(T, p, v, eosCode, m.a, m.b, m.c, m.d, parts.A(k, column), parts.B(k, column),
+                                parts.C(k, column), parts.D(k, column), err);
+        if (err != 0) return false;
+    }
+    return true;
+}
+
+// One phase of the mixture's model: parameters of the column, root from v, coefficients.
+bool Phase(ProgramState& s, double T, double p, int column, bool liquid, double& v, std::vector<double>& phi,
+           PartTables& parts) {
+    Mix m;
+    const ModelData& md = s.model;
+    return MixParams(s, T, md.iCEOS, md.iMixRule, md.iGEMixRuleModell, column, m, parts) &&
+           Root(T, p, m, liquid, v) && Phis(s, T, p, v, md.iCEOS, m, parts, column, phi);
+}
+
+void SetColumn(ProgramState& s, int column, const std::vector<double>& x, double floor = 0) {
+    for (int i = 1; i <= s.mix.nKomp; ++i) s.res.aXPhase(i, column) = x[i] < floor ? floor : x[i];
+}
+
+std::vector<double> Vec(const ProgramState& s) {
+    return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
+}
+
+// K of the absent component j at infinite dilution in the pure component i at (T, p).
+bool InfiniteDilutionK(ProgramState& s, double T, double p, int i, int j, std::vector<double>& K, double& vL,
+                       double& vV) {
+    std::vector<double> x = Vec(s), phiL = Vec(s), phiV = Vec(s);
+    x[i] = 1;
+    x[j] = 1e-15;
+    PartTables parts(s.mix.nKomp);
+    SetColumn(s, 0, x);
+    if (!Phase(s, T, p, 0, true, vL, phiL, parts)) return false;
+    SetColumn(s, 1, x);
+    if (!Phase(s, T, p, 1, false, vV, phiV, parts)) return false;
+    K[j] = phiL[j] / phiV[j];
+    return std::isfinite(K[j]);
+}
+
+// Straight lines ln p = A/T + B through the critical point and 101.325 kPa at two thirds of Tc.
+void StartLines(const ProgramState& s, int i, float& A, float& B) {
+    const double tc = s.mix.aTc[i], pc = s.mix.aPc[i];
+    A = static_cast<float>(-2.0 * tc * std::log(pc / kPNormal));
+    B = static_cast<float>(std::log(pc) - A / tc);
+}
+
+}  // namespace
+
+void PhiSatEOS(ProgramState& s, double T, int16_t eosCode, std::vector<double>& phiSat, int16_t& err) {
+    err = 0;
+    CalcEOSParamsAtT(s, T);
+    const Array2D<double>& par = s.eos.aEOSPar;
+    for (int i = 1; i <= s.mix.nKomp; ++i) {
+        const double p0 = s.res.aP0[i];
+        if (!(p0 > 0)) continue;
+        if (par.UBound1() < i) {
+            err = -1;
+            return;
+        }
+        const Mix m{par(i, 1), par(i, 2), par(i, 3), par(i, 4)};
+        double v = 0;
+        if (!Root(T, p0, m, false, v)) {
+            err = -1;
+            return;
+        }
+        int16_t e = 0;
+        const double phi = CalcPhiKompEOS(T, p0, v, eosCode, m.a, m.b, m.c, m.d, 0, 0, 0, 0, e);
+        // A coefficient that cannot be formed fails the correction rather than standing in as 1.
+        if (e != 0) {
+            err = -1;
+            return;
+        }
+        phiSat[i] = phi;
+    }
+}
+
+void PhiVaporEOS(ProgramState& s, double T, double p, int16_t eosCode, const std::vector<double>& y,
+                 std::vector<double>& phiV, double& vV, int16_t& err) {
+    err = 0;
+    SetColumn(s, 1, y);
+    PartTables parts(s.mix.nKomp);
+    Mix m;
+    double v = 0;
+    if (!MixParams(s, T, eosCode, kMixVdWGeom, 0, 1, m, parts) || !Root(T, p, m, false, v) ||
+        !Phis(s, T, p, v, eosCode, m, parts, 1, phiV)) {
+        err = 1;
+        return;
+    }
+    vV = v;
+}
+
+bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<double>& x,
+                       const std::vector<double>& y, std::vector<double>& phiL, std::vector<double>& phiV,
+                       double& vL, double& vV) {
+    SetColumn(s, 0, x);
+    SetColumn(s, 1, y);
+    PartTables parts(s.mix.nKomp);
+    return Phase(s, T, p, 0, true, vL, phiL, parts) && Phase(s, T, p, 1, false, vV, phiV, parts);
+}
+
+double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
+                         const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
+                         int16_t& iErr) {
+    const int n = s.mix.nKomp;
+    int pure = PureComponent(s, x);
+    if (!pure && n == 2 && x[1] == 0) pure = 2;
+    if (pure) {
+        K[pure] = 1;
+        CalcEOSParamsAtT(s, T);
+        const Array2D<double>& par = s.eos.aEOSPar;
+        double F = 0;
+        const double p =
+            CalcSatPressureEOS(s, pure, T, 0, par(pure, 1), par(pure, 2), par(pure, 3), par(pure, 4), F);
+        if (n != 2) return p;
+        if (!InfiniteDilutionK(s, T, p, pure, pure == 1 ? 2 : 1, K, vL, vV)) {
+            iErr = -1;
+            return 0;
+        }
+        return p;
+    }
+
+    double p = pStart;
+    if (pStart < 1e-5) {
+        p = 0;
+        for (int i = 1; i <= n; ++i) {
+            float A = 0, B = 0;
+            StartLines(s, i, A, B);
+            p += x[i] * std::exp(A / T + B);
+        }
+    }
+    std::vector<double>& y = s.res.aY;
+    if (yStart[1] == 0) {
+        int lightest = 1;
+        for (int i = 2; i <= n; ++i)
+            if (s.mix.aTc[i] < s.mix.aTc[lightest]) lightest = i;
+        for (int i = 1; i <= n; ++i) y[i] = x[i];
+        y[lightest] *= 1.2;
+    } else {
+        const std::vector<double> copy = yStart;
+        for (int i = 1; i <= n; ++i) y[i] = copy[i];
+    }
+    // The liquid's parameters depend on T and x only: once per call.
+    PartTables parts(n);
+    Mix liquid;
+    SetColumn(s, 0, x);
+    if (!MixParams(s, T, s.model.iCEOS, s.model.iMixRule, s.model.iGEMixRuleModell, 0, liquid, parts)) {
+        iErr = -1;
+        return 0;
+    }
+    std::vector<double> phiL = Vec(s), phiV = Vec(s);
+    double dp = 1e-5, Fprev = 0;
+    for (int pass = 1;; ++pass) {
+        if (pass > 500) {
+            iErr = -1;
+            return 0;
+        }
+        double sum = 0;
+        for (int i = 1; i <= n; ++i) sum += y[i];
+        for (int i = 1; i <= n; ++i) y[i] /= sum;
+        if (!Root(T, p, liquid, true, vL) || !Phis(s, T, p, vL, s.model.iCEOS, liquid, parts, 0, phiL)) {
+            iErr = -1;
+            return 0;
+        }
+        SetColumn(s, 1, y, 1e-15);
+        if (!Phase(s, T, p, 1, false, vV, phiV, parts)) {
+            iErr = -1;
+            return 0;
+        }
+        double S = 0;
+        for (int i = 1; i <= n; ++i) {
+            if (phiV[i] > 1e-200) K[i] = phiL[i] / phiV[i];
+            y[i] = K[i] * x[i];
+            S += y[i];
+        }
+        const double F = S != 0 ? std::log(std::fabs(S)) : 0;
+        if (!std::isfinite(F)) {
+            iErr = -1;
+            return 0;
+        }
+        if (std::fabs(F) <= 1e-11) return p;
+        dp = (pass == 1 || F == Fprev) ? 1e-5 : -dp * F / (F - Fprev);
+        p += dp;
+        if (!std::isfinite(p)) {
+            iErr = -1;
+            return 0;
+        }
+        if (p < 0) {
+            p = -p / 2;
+            continue;
+        }
+        Fprev = F;
+        // Both phases on one root: the trivial solution, no bubble point.
+        if (vL >= vV) return 0;
+    }
+}
+
+double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
+                            const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                            double& vV) {
+    const int n = s.mix.nKomp;
+    if (const int i = PureComponent(s, x)) {
+        K[i] = 1;
+        double F = 0;
+        const double T = CalcSatTemperatureEOS(s, i, p, F, 0);
+        if (n != 2) return T;
+        return InfiniteDilutionK(s, T, p, i, i == 1 ? 2 : 1, K, vL, vV) ? T : 0;
+    }
+    double T = TStart;
+    if (TStart < 1) {
+        double T0 = 0;
+        for (int i = 1; i <= n; ++i) {
+            float A = 0, B = 0;
+            StartLines(s, i, A, B);
+            T0 += x[i] * A / (std::log(p) - B);
+        }
+        // The saturation temperatures make a better start only when every component present has one:
+        // a sum over part of the mixture is no temperature of it.
+        double Tsum = 0;
+        bool allSaturated = true;
+        for (int i = 1; i <= n; ++i) {
+            double F = 0;
+            const double Ts = CalcSatTemperatureEOS(s, i, p, F, T0);
+            if (Ts > 1e-10) {
+                Tsum += x[i] * Ts;
+            } else if (x[i] > 0) {
+                allSaturated = false;
+            }
+        }
+        if (Tsum > 0 && allSaturated) {
+            T = Tsum;
+            TStart = Tsum;
+        } else {
+            T = T0;
+        }
+    }
+    if (!std::isfinite(T) || T <= 0) return 0;
+    std::vector<double>& y = s.res.aY;
+    if (yStart[1] == 0) {
+        int lowest = 1;
+        for (int i = 2; i <= n; ++i)
+            if (s.mix.aPc[i] < s.mix.aPc[lowest]) lowest = i;
+        for (int i = 1; i <= n; ++i) y[i] = x[i];
+        y[lowest] *= 1.03;
+    } else {
+        const std::vector<double> copy = yStart;
+        for (int i = 1; i <= n; ++i) y[i] = copy[i];
+    }
+    SetColumn(s, 0, x, 1e-15);
+    PartTables parts(n);
+    std::vector<double> phiL = Vec(s), phiV = Vec(s), yc = Vec(s);
+    double dT = 1e-5, Fprev = 0;
+    for (int pass = 1;; ++pass) {
+        if (!Phase(s, T, p, 0, true, vL, phiL, parts)) return 0;
+        double sum = 0;
+        for (int i = 1; i <= n; ++i) {
+            yc[i] = y[i] < 1e-15 ? 1e-15 : y[i];
+            sum += yc[i];
+        }
+        for (int i = 1; i <= n; ++i) yc[i] /= sum;
+        SetColumn(s, 1, yc);
+        if (!Phase(s, T, p, 1, false, vV, phiV, parts)) return 0;
+        for (int i = 1; i <= n; ++i) K[i] = phiL[i] / phiV[i];
+        if (!(vL <= vV && std::fabs(vL - vV) >= 1e-10)) return 0;
+        double S = 0;
+        for (int i = 1; i <= n; ++i) {
+            y[i] = x[i] * K[i];
+            S += y[i];
+        }
+        if (!(S > 0)) return 0;
+        const double F = std::log(S);
+        if (pass > 1) {
+            if (F == Fprev) return 0;
+            dT = -dT * F / (F - Fprev);
+        }
+        T += dT;
+        if (T < 0) T = -T / 2;
+        if (!std::isfinite(T)) return 0;
+        Fprev = F;
+        // Converged, also on the first pass: a start that already satisfies the equilibrium is a result.
+        if (std::fabs(F) < 2e-6) return T;
+        if (pass > 400) return 0;
+    }
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,33 @@
+// The equation-of-state side of the phase-equilibrium solvers: saturated and mixture fugacity
+// coefficients with one cubic equation of state.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// phiSat(i) of the components with p0 > 0 at T with equation `eosCode`; err -1 when a root search fails.
+void PhiSatEOS(ProgramState& s, double T, int16_t eosCode, std::vector<double>& phiSat, int16_t& err);
+
+// phiV(i) in the vapour y at (T, p) with equation `eosCode` (van der Waals rule with k(ij)); vV the vapour
+// volume; err 1 when the root search fails.
+void PhiVaporEOS(ProgramState& s, double T, double p, int16_t eosCode, const std::vector<double>& y,
+                 std::vector<double>& phiV, double& vV, int16_t& err);
+
+// Both phases with the mixture's equation of state and mixing rule: x into column 0 and y into column 1
+// of aXPhase, the liquid root (seeded by vL) and the vapour root (seeded by vV), phiL and phiV of every
+// component. False when a root search or the mixing rule fails.
+bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<double>& x,
+                       const std::vector<double>& y, std::vector<double>& phiL, std::vector<double>& phiV,
+                       double& vL, double& vV);
+
+// The fugacity-coefficient branches of the bubble-point solvers (arguments as theirs).
+double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
+                         const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
+                         int16_t& iErr);
+double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
+                            const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV);
+
+}  // namespace mixtherm

@@ -1,0 +1,39 @@
+// Liquid-liquid equilibrium of the diagram's binary: the mixing-gap test on the curvature of GM(x2),
+// spinodal points, the binodal by the common tangent, and the three-phase temperature at a pressure.
+// Messages come back as text (empty: none); the callers show them.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// -1 when GM has a region of negative curvature at T.
+Flag IsMixingGap_T(ProgramState& s, double T);
+
+// Mode 1: the gap test at T; mode 2: anywhere on the diagram's temperature axis; other modes: 0.
+Flag IsMixingGapInTRange(ProgramState& s, int16_t mode, double T);
+
+void FindSpinodalPoints(ProgramState& s, double T, double& xSp1, double& xSp2, std::string& message);
+
+void CalcMixingGapStartValues(ProgramState& s, double T, double& x1, double& x2, Flag& ok);
+
+// Newton search of the x at which the order-th derivative of GM equals m; not converged (x = 0) also
+// when the activity coefficients fail on the way.
+void FindTangentPoint(ProgramState& s, double T, double m, double& x, double tol, Flag& converged,
+                      int16_t order);
+
+// The binodal x', x'' at T; both starts 0 choose them automatically. A chord slope that has not settled
+// after 500 passes is reported as "calculation failed (no convergence)".
+void CalcBinodal_T(ProgramState& s, double T, double x1Start, double x2Start, Flag& gap, double& x1,
+                   double& x2, std::string& message);
+
+// The first temperature of [TMin, TMax] with a gap and, with vapour pressures, the three-phase
+// temperature at p with its two liquids. The three-phase search stops with a message when a binodal or a
+// bubble point on its way fails or when 200 secant passes have not converged.
+void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double TMax, double& T, double& x1,
+                       double& x2, std::vector<double>& K, std::string& message);
+
+}  // namespace mixtherm

@@ -1,0 +1,121 @@
+// The diagram window: the chart with the strip of buttons and read-out labels above it and the status
+// bar below. Every binary diagram lives in its one instance; the dispatcher reaches it through
+// Graph2DPort.
+#pragma once
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QWidget>
+
+#include "core/curves/OpenDiagram.h"
+#include "app/diagram/KurvenSlots.h"
+#include "platform/chart/Chart2D.h"
+#include "core/solvers/SingleCalc.h"
+
+namespace mixtherm {
+
+class mdiNUV;
+class frmBildSeite;
+
+class frmGraph2D : public QWidget, public Graph2DView {
+    Q_OBJECT
+  public:
+    explicit frmGraph2D(ProgramState& s, QWidget* parent = nullptr);
+
+    void Form_load();
+    void Form_Activate();
+    void Form_QueryUnload();
+    void cmdDraw_Click();
+    // The parameter button: the dialog for another condition, then the draw command when asked for.
+    void cmdZInput_Click();
+    void cmdZoom_Click();
+    void cmdZoomReset_Click();
+    // The single-point calculator, and the same window asked for partial molar quantities.
+    void cmdGraphCalc_Click();
+    void mnuTangente_Click();
+    // The image menu: 1 clipboard, 2 image file, 3 printer.
+    void mnuBild_Click(int index);
+    frmBildSeite* BildSeite() { return bildSeite_; }
+    void ApplyCoordinateRange();
+    void SetFooterKompNames();
+    void Chart2D1_MouseMove(int button, int shift, int x, int y);
+    // The single-point evaluation's way to the hidden button cmdTangente.
+    TangentLink TangentenLink(bool wantTangent);
+
+    ChartModel& Chart() { return Chart2D1->Model(); }
+    KurvenGestaltung& Gestaltung() { return gestaltung_; }
+    // A named menu item (created unattached when the menu that holds it is not built yet).
+    QAction* Aktion(const QString& name);
+
+    // Graph2DView
+    void SetEnabled(const std::string& control, bool on) override;
+    void SetVisible(const std::string& control, bool on) override;
+    void SetStatusText(int panel, const std::string& text) override;
+    void SetStatusColor(int32_t rgb) override;
+    void ClearStatusColorText() override;
+
+    // Controls.
+    QMenuBar* menuBar = nullptr;
+    QPushButton *cmdDraw = nullptr, *cmdFarbe = nullptr, *cmdFarbVorwahl = nullptr, *cmdZoom = nullptr,
+                *cmdZoomReset = nullptr, *cmdZInput = nullptr, *cmdTausch12 = nullptr,
+                *cmdGraphCalc = nullptr;
+    QLabel *lblMausPosNr = nullptr, *lblMausPosX = nullptr, *lblMausPosY = nullptr, *lblMausPosZ = nullptr,
+           *lblMausPosZ1 = nullptr, *lblMausPosCol = nullptr;
+    Chart2D* Chart2D1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel *panel1 = nullptr, *panel2 = nullptr;
+    QLineEdit* txtFarbeStatusbar1 = nullptr;
+    QPushButton *cmdEscGraph = nullptr, *cmdExternKurve = nullptr, *cmdExternPoints = nullptr,
+                *cmdDest = nullptr, *cmdBatchDist = nullptr, *cmdTangente = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+
+  private:
+    void BuildControls();
+    void BuildMenus();
+    QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
+    void ChartEinrichten(bool kleinerSchirm);
+    void Farben();
+    void ParameterKnopfTitel();
+    void EnergieFaktorSetzen();
+    void Anordnen();
+    Graph2DKontext Kontext() { return {s_, Chart(), gestaltung_, *this}; }
+
+    ProgramState& s_;
+    KurvenGestaltung gestaltung_;
+    frmBildSeite* bildSeite_ = nullptr;
+    // The coordinate boxes of the range set at load; the zoom reset returns to them.
+    float coord_[4] = {0, 0, 0, 0};
+    QHash<QString, QAction*> aktionen_;
+};
+
+// The dispatcher's way to the diagram window, through the main window's list of loaded windows.
+class Graph2DPort : public DiagramWindowPort {
+  public:
+    explicit Graph2DPort(mdiNUV& main) : main_(main) {}
+    bool IsLoaded() const override;
+    void Unload() override;
+    void Show() override;
+    void PressDraw() override;
+    void MouseMoveAtOrigin() override;
+    void SetStatusColorBoxButtonFace() override;
+
+  private:
+    frmGraph2D* Fenster() const;
+    mdiNUV& main_;
+};
+
+// Registers the diagram window with the main window.
+void RegisterDiagramForms(mdiNUV& w, ProgramState& s);
+
+// A diagram request of the main menu: type, condition and axis class are in s.diag already; this
+// hands it to the dispatcher with the main window's diagram window.
+void OpenDiagramFromMenu(mdiNUV& w, ProgramState& s, int16_t iTyp);
+
+}  // namespace mixtherm

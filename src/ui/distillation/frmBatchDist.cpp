@@ -1,0 +1,245 @@
+#include "ui/distillation/frmBatchDist.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "ui/distillation/frmDestHilfen.h"
+#include "platform/QtServices.h"
+
+namespace mixtherm {
+
+namespace {
+
+void Faerben(QPushButton* b, bool gruen) {
+    b->setStyleSheet(gruen ? QStringLiteral("background-color: rgb(192, 255, 192);") : QString());
+}
+
+// The window stays on top of the others, so a box of the main window would open behind it, out of reach
+// while it waits for its answer: while one of this window's handlers runs, the boxes open over it.
+class BoxenUeberFenster {
+  public:
+    BoxenUeberFenster(ProgramState& s, QWidget* fenster) : s_(s), vorher_(s.ui.msg) {
+        if (dynamic_cast<QtMessages*>(vorher_)) {
+            eigene_.emplace(fenster);
+            s_.ui.msg = &*eigene_;
+        }
+    }
+    ~BoxenUeberFenster() { s_.ui.msg = vorher_; }
+    BoxenUeberFenster(const BoxenUeberFenster&) = delete;
+    BoxenUeberFenster& operator=(const BoxenUeberFenster&) = delete;
+
+  private:
+    ProgramState& s_;
+    Messages* vorher_;
+    std::optional<QtMessages> eigene_;
+};
+
+}  // namespace
+
+frmBatchDist::frmBatchDist(ProgramState& s, DestDiagramm& diagramm, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      s_(s),
+      logik_(s, diagramm) {
+    setWindowTitle(QStringLiteral("  Batch Multi-Component Distillation"));
+    Aufbauen();
+    move(TwipsToPixels(s_.win.iBatchDistLeft), TwipsToPixels(s_.win.iBatchDistTop));
+    logik_.Form_Load();
+    Zeigen();
+}
+
+void frmBatchDist::Aufbauen() {
+    auto* haupt = new QVBoxLayout(this);
+    auto* band = new QLabel(QStringLiteral("Simulation of a laboratory distillation"), this);
+    band->setAlignment(Qt::AlignCenter);
+    QFont fett = band->font();
+    fett.setBold(true);
+    band->setFont(fett);
+    haupt->addWidget(band);
+    SSTab1 = Named(new QTabWidget(this), QStringLiteral("SSTab1"));
+
+    auto* kolonne = new QWidget(SSTab1);
+    auto* fk = new QFormLayout(kolonne);
+    const char* kol[5] = {"theoretical number of plates  (1 ... 100)", "pressure drop per plate / kPa",
+                          "Reflux ratio RR", nullptr, "in the stillpot remain / %"};
+    for (int i : {0, 1, 2, 4}) {
+        txtKol[static_cast<size_t>(i)] = Named(new QLineEdit(kolonne), QStringLiteral("txtKol_%1").arg(i));
+        fk->addRow(QString::fromUtf8(kol[i]), txtKol[static_cast<size_t>(i)]);
+    }
+    SSTab1->addTab(kolonne, QStringLiteral("Param. of Column"));
+
+    auto* blase = new QWidget(SSTab1);
+    auto* fb = new QVBoxLayout(blase);
+    auto* text = new QLabel(
+        QStringLiteral("input of amount and composition of the initial filling of the stillpot"), blase);
+    text->setWordWrap(true);
+    fb->addWidget(text);
+    cmdBlaseninhalt =
+        Named(new QPushButton(QStringLiteral("View | Edit"), blase), QStringLiteral("cmdBlaseninhalt"));
+    fb->addWidget(cmdBlaseninhalt);
+    fb->addStretch();
+    SSTab1->addTab(blase, QStringLiteral("Content of stillpot"));
+
+    auto* rechnung = new QWidget(SSTab1);
+    auto* fr = new QFormLayout(rechnung);
+    const char* par[4] = {"max. number of iterations", "accuracy epsilon",
+                          "estimation of the overhead temperature / \xC2\xB0 C",
+                          "estimation of the bottom temperature / \xC2\xB0 C"};
+    for (int i = 0; i < 4; ++i) {
+        txtCalcPar[static_cast<size_t>(i)] =
+            Named(new QLineEdit(rechnung), QStringLiteral("txtCalcPar_%1").arg(i));
+        fr->addRow(QString::fromUtf8(par[i]), txtCalcPar[static_cast<size_t>(i)]);
+    }
+    SSTab1->addTab(rechnung, QStringLiteral("Calculation parameters"));
+    haupt->addWidget(SSTab1);
+
+    auto* schritte = new QFormLayout;
+    txtNStep = Named(new QLineEdit(this), QStringLiteral("txtNStep"));
+    txtNStep->setMaxLength(4);
+    txtNStep->setToolTip(QStringLiteral(" = number of graph points "));
+    schritte->addRow(QStringLiteral("Recommendation for number of time steps: 400 ... 1000"), txtNStep);
+    haupt->addLayout(schritte);
+
+    auto* knoepfe = new QHBoxLayout;
+    cmdClose =
+        Named(new QPushButton(QStringLiteral("Close batch distillation"), this), QStringLiteral("cmdClose"));
+    cmdCalc = Named(new QPushButton(QStringLiteral("Start calculation"), this), QStringLiteral("cmdCalc"));
+    knoepfe->addWidget(cmdClose);
+    knoepfe->addWidget(cmdCalc);
+    haupt->addLayout(knoepfe);
+
+    fraBatchGraph = Named(new QGroupBox(QStringLiteral(" Diagram "), this), QStringLiteral("fraBatchGraph"));
+    auto* fg = new QVBoxLayout(fraBatchGraph);
+    const char* opt[3] = {"distillate composition vs. time", "bottom composition vs. time",
+                          "overhead and bottom temp. vs. time"};
+    for (int i = 0; i < 3; ++i) {
+        OptBatchGraph[static_cast<size_t>(i)] =
+            Named(new QRadioButton(QString::fromUtf8(opt[i]), fraBatchGraph),
+                  QStringLiteral("OptBatchGraph_%1").arg(i));
+        fg->addWidget(OptBatchGraph[static_cast<size_t>(i)]);
+    }
+    auto* diagramm = new QHBoxLayout;
+    cmdDelete =
+        Named(new QPushButton(QStringLiteral("Delete diagram"), fraBatchGraph), QStringLiteral("cmdDelete"));
+    cmdBatchGraph = Named(new QPushButton(QStringLiteral("Draw diagram"), fraBatchGraph),
+                          QStringLiteral("cmdBatchGraph"));
+    cmdBatchGraph->setToolTip(QStringLiteral(" after changing a parameter curve(s) can be added"));
+    diagramm->addWidget(cmdDelete);
+    diagramm->addWidget(cmdBatchGraph);
+    fg->addLayout(diagramm);
+    haupt->addWidget(fraBatchGraph);
+
+    auto* unten = new QHBoxLayout;
+    cmdHelp = Named(new QPushButton(QStringLiteral("Hilfe"), this), QStringLiteral("cmdHelp"));
+    cmdProtokoll =
+        Named(new QPushButton(QStringLiteral("Write Excel log"), this), QStringLiteral("cmdProtokoll"));
+    cmdProtokoll->setToolTip(QStringLiteral(" Distillation conditions and results "));
+    unten->addWidget(cmdHelp);
+    unten->addWidget(cmdProtokoll);
+    haupt->addLayout(unten);
+
+    auto geaendert = [this] {
+        Lesen();
+        logik_.TextGeaendert();
+        Zeigen();
+    };
+    for (QLineEdit* b : {txtKol[0], txtKol[1], txtKol[2], txtKol[4], txtCalcPar[0], txtCalcPar[1],
+                         txtCalcPar[2], txtCalcPar[3], txtNStep}) {
+        b->installEventFilter(this);
+        connect(b, &QLineEdit::textEdited, this, geaendert);
+    }
+    auto handler = [this](QPushButton* b, void (BatchDistLogik::*f)()) {
+        connect(b, &QPushButton::clicked, this, [this, f] {
+            const BoxenUeberFenster boxen(s_, this);
+            Lesen();
+            (logik_.*f)();
+            Zeigen();
+        });
+    };
+    handler(cmdCalc, &BatchDistLogik::cmdCalc_Click);
+    handler(cmdBatchGraph, &BatchDistLogik::cmdBatchGraph_Click);
+    handler(cmdDelete, &BatchDistLogik::cmdDelete_Click);
+    handler(cmdBlaseninhalt, &BatchDistLogik::cmdBlaseninhalt_Click);
+    handler(cmdProtokoll, &BatchDistLogik::cmdProtokoll_Click);
+    handler(cmdHelp, &BatchDistLogik::cmdHelp_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        const BoxenUeberFenster boxen(s_, this);
+        logik_.cmdClose_Click();
+        close();
+    });
+    for (int i = 0; i < 3; ++i)
+        connect(OptBatchGraph[static_cast<size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { logik_.OptBatchGraph_Click(i); });
+}
+
+void frmBatchDist::Lesen() {
+    BatchDistAnsicht& v = logik_.v;
+    for (size_t i : {0u, 1u, 2u, 4u}) v.txtKol[i] = FromQ(txtKol[i]->text());
+    for (size_t i = 0; i < 4; ++i) v.txtCalcPar[i] = FromQ(txtCalcPar[i]->text());
+    v.txtNStep = FromQ(txtNStep->text());
+}
+
+void frmBatchDist::Zeigen() {
+    const BatchDistAnsicht& v = logik_.v;
+    auto setze = [](QLineEdit* b, const std::string& t) {
+        QSignalBlocker blocker(b);
+        if (b->text() != ToQ(t)) b->setText(ToQ(t));
+    };
+    for (size_t i : {0u, 1u, 2u, 4u}) setze(txtKol[i], v.txtKol[i]);
+    for (size_t i = 0; i < 4; ++i) setze(txtCalcPar[i], v.txtCalcPar[i]);
+    setze(txtNStep, v.txtNStep);
+    SSTab1->setCurrentIndex(v.iSeite);
+    fraBatchGraph->setVisible(v.fraBatchGraphSichtbar);
+    Faerben(cmdCalc, v.cmdCalcGruen);
+    Faerben(cmdBatchGraph, v.cmdBatchGraphGruen);
+    cmdProtokoll->setEnabled(v.cmdProtokollAktiv);
+    for (size_t i = 0; i < 3; ++i) {
+        QSignalBlocker b(OptBatchGraph[i]);
+        OptBatchGraph[i]->setChecked(v.iOptBatchGraph == static_cast<int>(i));
+    }
+    adjustSize();
+}
+
+void frmBatchDist::ProtokollFreigeben() {
+    logik_.v.cmdProtokollAktiv = true;
+    Zeigen();
+}
+
+bool frmBatchDist::eventFilter(QObject* o, QEvent* e) {
+    auto* box = qobject_cast<QLineEdit*>(o);
+    if (!box) return QWidget::eventFilter(o, e);
+    int gruppe = 2, index = 0;
+    if (const auto it = std::find(txtKol.begin(), txtKol.end(), box); it != txtKol.end()) {
+        gruppe = 0;
+        index = static_cast<int>(it - txtKol.begin());
+    } else if (const auto jt = std::find(txtCalcPar.begin(), txtCalcPar.end(), box); jt != txtCalcPar.end()) {
+        gruppe = 1;
+        index = static_cast<int>(jt - txtCalcPar.begin());
+    }
+    return NumerischeBoxEreignis(
+        box, e, [this, gruppe, index](int& key, int& next) { logik_.KeyPress(gruppe, index, key, next); },
+        [this, gruppe](int i) -> QLineEdit* {
+            return gruppe == 0 ? txtKol[static_cast<size_t>(i)] : txtCalcPar[static_cast<size_t>(i)];
+        });
+}
+
+void frmBatchDist::closeEvent(QCloseEvent* e) {
+    logik_.Form_QueryUnload(PixelsToTwips(x()), PixelsToTwips(y()));
+    e->accept();
+}
+
+void frmBatchDist::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        cmdClose->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,53 @@
+// The batch-distillation window: column and simulator parameters, the run of the external simulator
+// and the result diagrams.
+#pragma once
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWidget>
+#include <array>
+
+#include "app/distillation/BatchDist.h"
+#include "ui/distillation/frmDistProtokoll.h"
+
+namespace mixtherm {
+
+class frmBatchDist : public QWidget, public ProtokollQuelle {
+    Q_OBJECT
+  public:
+    frmBatchDist(ProgramState& s, DestDiagramm& diagramm, QWidget* parent = nullptr);
+    void ProtokollFreigeben() override;
+
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QLineEdit*, 5> txtKol{};  // index 3 has no box
+    std::array<QLineEdit*, 4> txtCalcPar{};
+    QLineEdit* txtNStep = nullptr;
+    QPushButton* cmdBlaseninhalt = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdCalc = nullptr;
+    QGroupBox* fraBatchGraph = nullptr;
+    std::array<QRadioButton*, 3> OptBatchGraph{};
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdBatchGraph = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdProtokoll = nullptr;
+
+    BatchDistLogik& Logik() { return logik_; }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void Aufbauen();
+    void Zeigen();
+    void Lesen();
+
+    ProgramState& s_;
+    BatchDistLogik logik_;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,86 @@
+// The editor of the experimental T-p-x(-y) data set: points typed, pasted, loaded, edited, sorted,
+// swapped, saved, printed, drawn and handed to the fitting. The logic lives in TpxEditor; this window
+// shows its state and hands every user action to it.
+#pragma once
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "app/expdata/TpxEditor.h"
+#include "platform/ExitGuard.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace mixtherm {
+
+class mdiNUV;
+
+class frmTpxEdit : public QWidget, public ExitGuard {
+    Q_OBJECT
+  public:
+    // Without a diagram window or printer the controller's stand-ins are used (see TpxEditor).
+    frmTpxEdit(ProgramState& s, Graph2DTpx* graph = nullptr, XYDrucker* drucker = nullptr,
+               QWidget* parent = nullptr);
+    ~frmTpxEdit() override;
+
+    // Creates the editor as a tool window of the main window.
+    static QWidget* Erzeuge(mdiNUV& main, ProgramState& s);
+
+    TpxEditor& Controller() { return *c_; }
+    bool ConfirmExit() override;
+
+    QGroupBox *R1, *fraTEinheit, *fraPEinheit, *fraXKomp, *fraKommentar;
+    QRadioButton *optInputMode_0, *optInputMode_1;
+    QRadioButton *optTEinheit_0, *optTEinheit_1, *optPEinheit_0, *optPEinheit_1, *optPEinheit_2;
+    QRadioButton *optXKomp_0, *optXKomp_1;
+    QLabel *U_T, *U_p, *U_xL, *U_xV, *lblZeile;
+    std::array<QLineEdit*, 4> y;
+    QCheckBox* chkNoY;
+    QPushButton* OKinput;
+    QLabel *lblCompName1, *lblCompName2;
+    std::array<QLabel*, 4> lblKopf;
+    QTableWidget* Grid;
+    std::array<QLineEdit*, 2> txtKommentar;
+    QPushButton *cmdLoad, *cmdAdd, *cmdSave, *cmdPrintTpx, *cmdDrawPoints, *cmdFit, *cmdKonsTest;
+    QPushButton *cmdClipEinfuegen, *cmdErase, *cmdTSort, *cmdpSort, *cmdx2Sort, *cmdChangeConc12,
+        *cmdChangeComp12, *cmdAus, *cmdEsc, *cmdClipboard, *cmdEraseSelected;
+    QPushButton* Picture1;
+    QLabel* LblHelp;
+    QMenu* mnuEdit1;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void Build();
+    void BuildPopup();
+    void Connect();
+    template <typename F>
+    void Run(F&& handler);
+    void Anzeigen();
+    void FillGrid();
+    void Schliessen();
+    void CopyToClipboard();
+    void PasteIntoCells();
+    void PasteFromClipboard();
+    bool CellEditorKey(QObject* editor, int key);
+
+    ProgramState& s_;
+    std::unique_ptr<XYDrucker> eigenerDrucker_;
+    std::unique_ptr<TpxEditor> c_;
+    int gezeigteVersion_ = -1, gezeigteCaption_ = -1;
+    std::array<int, 4> bekannteAuswahl_ = {-2, -2, -2, -2};
+    bool anzeigen_ = false;
+};
+
+}  // namespace mixtherm

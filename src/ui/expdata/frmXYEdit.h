@@ -1,0 +1,91 @@
+// The X-Y editor window: a free list of points (x, y) typed, pasted, loaded, edited, recalculated,
+// printed and drawn into a diagram. The logic lives in XYEditor; this window shows its state and hands
+// every user action to it.
+#pragma once
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/expdata/XYEditor.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace mixtherm {
+
+class mdiNUV;
+
+class frmXYEdit : public QWidget {
+    Q_OBJECT
+  public:
+    // Without a diagram window or printer the controller's stand-ins are used (see XYEditor).
+    frmXYEdit(ProgramState& s, Graph2DExtern* graph = nullptr, XYDrucker* drucker = nullptr,
+              QWidget* parent = nullptr);
+    ~frmXYEdit() override;
+
+    // Creates the editor as a tool window of the main window, with the main window's pop-up menu.
+    static QWidget* Erzeuge(mdiNUV& main, ProgramState& s);
+
+    XYEditor& Controller() { return *c_; }
+    // The main window's pop-up menu "PopUp menu for XY editor", opened by the table's right button.
+    void SetPopupMenu(QMenu* menu) { popup_ = menu; }
+    // The save question for a caller that closes the editor; cancel = -1 keeps it open.
+    void XYSaveFrage(Flag& cancel);
+
+    QGroupBox* R1;
+    QRadioButton *optInputMode_0, *optInputMode_1;
+    QLabel *lblT1_2, *lblT1_1;
+    QLineEdit *y_0, *y_1;
+    QLabel* lblZeile;
+    QPushButton* OKinput;
+    QLabel *B7_0, *Label1;
+    QTableWidget* Grid;
+    QGroupBox* fraXYComment;
+    QPlainTextEdit* txtComment;
+    QPushButton *cmdLoad, *cmdClipEinfuegen, *cmdSave, *XSort, *YSort, *cmdAus, *cmdErase, *cmdManip,
+        *cmdPrint;
+    QPushButton *cmdHelp, *cmdEsc, *cmdClipboard, *cmdEraseSelected;
+    QGroupBox* fraDrawXY;
+    QPushButton* cmdDrawXY;
+    QRadioButton *optIsPoints_0, *optIsPoints_1;
+    QGroupBox* fraManipulation;
+    QPushButton* cmdChangeXY;
+    QRadioButton* optManip[6];
+    QLabel* lblW;
+    QLineEdit* txtW;
+    QPushButton *cmdExecManip, *cmdCloseManip;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void Build();
+    void Connect();
+    // Runs a handler of the controller, then shows its state.
+    template <typename F>
+    void Run(F&& handler);
+    void Anzeigen();
+    void FillGrid();
+    void Verbergen();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    bool CellEditorKey(QObject* editor, int key);
+
+    ProgramState& s_;
+    std::unique_ptr<XYDrucker> eigenerDrucker_;
+    std::unique_ptr<XYEditor> c_;
+    QMenu* popup_ = nullptr;
+    int gezeigteVersion_ = -1;
+    std::array<int, 4> bekannteAuswahl_ = {-2, -2, -2, -2};  // the table's selection as last shown or seen
+    bool anzeigen_ = false;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,50 @@
+#include "ui/projects/QtFileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStringList>
+
+#include "platform/QtServices.h"
+#include "ui/projects/frmCmnDlg.h"
+
+namespace mixtherm {
+
+QString QtFileDialogs::NameFilters(const std::string& filter) {
+    const QStringList parts = ToQ(filter).split(QLatin1Char('|'));
+    QStringList names;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        names << (parts[i].contains(QLatin1Char('(')) ? parts[i]
+                                                      : parts[i] + QStringLiteral(" (") + patterns + ')');
+    }
+    return names.join(QStringLiteral(";;"));
+}
+
+QtFileDialogs::~QtFileDialogs() {
+    delete preview_;
+}
+
+bool QtFileDialogs::Choose(const FileDialogRequest& request, std::string& path) {
+    if (request.preview && state_ != nullptr) {
+        if (preview_ == nullptr) preview_ = new frmCmnDlg(*state_, parent_);
+        std::string name = request.fileName, folder = request.folder;
+        Flag cancel = kTrue;
+        preview_->ShowOpenDialog(name, folder, request.filter, request.title, cancel);
+        if (cancel != kFalse) return false;
+        path = folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+        return true;
+    }
+    QFileDialog dialog(parent_, ToQ(request.title), ToQ(request.folder), NameFilters(request.filter));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QString ext = ToQ(request.defaultExt);
+    ext.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
+    if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);
+    if (!request.fileName.empty()) dialog.selectFile(ToQ(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = FromQ(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    return true;
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,411 @@
+// The input and result controllers of the single-point calculations on ethanol (1) / water (2) with
+// NRTL and Antoine vapour pressures. Reference values: tools/reference/calc_results.py and
+// tools/reference/modified_raoult.py (same inputs as support/RaoultMix.h).
+#include "app/calc/CalcOut.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/calc/CalcInput.h"
+#include "core/calc/ErgebnisProtokoll.h"
+#include "base/TextForms.h"
+#include "support/Fakes.h"
+#include "support/RaoultMix.h"
+#include "core/eos/ZUSTPar.h"
+
+namespace mixtherm {
+namespace {
+
+using namespace test;
+
+struct CalcFixture : ::testing::Test {
+    // Writing a log makes the program folder current; the folder goes with the test.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    ~CalcFixture() { std::filesystem::current_path(cwd); }
+    FakeProgram p;
+    ProgramState& s = p.s;
+    void SetUp() override {
+        NrtlBinaer(s, kEthanol, kWater, kNrtlEthanolWater);
+        s.mix.aStoff[1].Name = "Ethanol";
+        s.mix.aStoff[2].Name = "Water";
+        s.mix.aMolMasse[1] = kEthanol.M;
+        s.mix.aMolMasse[2] = kWater.M;
+        s.lage.bDampfdruckOK = kTrue;
+        s.opt.dTOffsetEingabe = 273.15;
+        s.calc.dCalcT = 350;
+        s.calc.dCalcP = 101.325;
+    }
+    // The feed as the input window's Calculation leaves it.
+    void Feed(float n1, float n2, int kind) {
+        s.calc.iCalcTyp = static_cast<int16_t>(kind);
+        s.res.aN0[1] = n1;
+        s.res.aN0[2] = n2;
+        CalcInputController in(s);
+        in.Form_Load();
+        ASSERT_TRUE(in.cmdWeiter_Click());
+    }
+    double Num(const CalcOutController& c, const std::string& control) {
+        return Val(c.Anzeige().Text(control));
+    }
+};
+
+TEST_F(CalcFixture, FlashOfVapourFractionAgreesWithTheReference) {
+    s.calc.iFlashVorgabe = 2;
+    s.calc.dCalcT = 355;
+    Feed(0.4f, 0.6f, 1);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    // modified_raoult.py: flash ethanol/water z1 = 0.4, 355 K, 101.325 kPa.
+    EXPECT_NEAR(c.FlashEta(), 0.465121866189, 2e-6);
+    EXPECT_EQ(c.Anzeige().Text("txtEtaV_res"), FormatMask(c.FlashEta(), "0.00000"));
+    EXPECT_NEAR(Num(c, "txtNres_L_1"), 0.252306283379, 2e-6);  // mole fractions by default
+    EXPECT_NEAR(Num(c, "txtNres_V_1"), 0.569843959754, 2e-6);
+    EXPECT_EQ(c.Anzeige().Text("txtSumV"), "1.000000");
+    EXPECT_EQ(c.Anzeige().caption, "Results \"Flash\" (Activity coefficient concept)");
+    EXPECT_EQ(c.Anzeige().Text("fraGlobal"), "Vapor fraction and composition for p/kPa = 101.325, T/K = 355");
+    const auto& row = s.calc.aProtZeile;
+    ASSERT_EQ(row.size(), 24u);  // 7n + 9 values
+    EXPECT_EQ(row[1], 1.0f);
+    EXPECT_EQ(row[2], 2.0f);
+    EXPECT_EQ(row[5], 355.0f);
+    EXPECT_EQ(row[7], c.FlashEta());
+    EXPECT_EQ(row[8], 0.0f);
+    EXPECT_FLOAT_EQ(row[9 + 2 * 2 + 1], 0.4f);              // n0(1)
+    EXPECT_NEAR(row[9 + 4 * 2 + 1], 0.252306283379, 2e-6);  // xL(1)
+    EXPECT_GT(row[9 + 6 * 2 + 1], 1.0f);                    // f(1) of the flash, not of the gap test
+    // Amounts: the phases add up to the feed.
+    c.optResUnit_Click(1);
+    EXPECT_NEAR(Num(c, "txtNres_V_1") + Num(c, "txtNres_L_1"), 0.4, 1e-6);
+}
+
+TEST_F(CalcFixture, BubblePointFlashLeavesTheVapourEmptyButShowsItsComposition) {
+    s.calc.iFlashVorgabe = 0;
+    s.calc.dCalcEtaV = 0;
+    Feed(0.3f, 0.7f, 1);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_NEAR(c.FlashP(), 85.3173066, 85.3173066 * 1e-5);  // calc_results.py
+    EXPECT_NEAR(Num(c, "txtp_res"), 85.3173066, 1e-3);
+    EXPECT_NEAR(Num(c, "txtNres_V_1"), 0.590741633, 2e-6);
+    c.optResUnit_Click(1);
+    EXPECT_EQ(c.Anzeige().Text("txtNres_V_1"), "0");
+    EXPECT_EQ(c.Anzeige().Text("txtNres_V_2"), "0");
+    c.optResUnit_Click(4);
+    EXPECT_EQ(c.Anzeige().Text("txtSumL"), "1.000000");
+    EXPECT_GT(Num(c, "txtNres_V_1"), 0.5);
+}
+
+TEST_F(CalcFixture, FeedWithoutAComponentShowsTheEFormInTheFeedColumn) {
+    s.calc.iFlashVorgabe = 0;
+    s.calc.dCalcEtaV = 0.5;
+    Feed(1.0f, 0.0f, 1);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    for (int u = 1; u <= 4; ++u) {
+        c.optResUnit_Click(u);
+        EXPECT_EQ(c.Anzeige().Text("txtNres_Glob_2"), ".00000E+00") << u;
+        EXPECT_EQ(c.Anzeige().Text("txtNres_V_2"), "0") << u;
+    }
+}
+
+TEST_F(CalcFixture, SinglePhaseStateClosesTheWindowAndSaysWhy) {
+    s.calc.iFlashVorgabe = 2;
+    s.calc.dCalcT = 420;  // far above both boiling points: all vapour
+    Feed(0.4f, 0.6f, 1);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_TRUE(c.SelbstEntladen());
+    EXPECT_TRUE(p.msg.boxes.empty());  // the message follows the closing
+    CalcOutController::ZeigeEntladeMeldung(s);
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].title, "no solution possible");
+    EXPECT_EQ(p.msg.boxes[0].text,
+              "With this T-p combination you are\r\nmaybe outside V-L phase equlibrium\r\nAdvice: You should "
+              "get an "
+              "overview of this situation using the p-x or T-x diagram.");
+    // A failed flash leaves no row to record.
+    EXPECT_TRUE(s.calc.aProtZeile.empty());
+}
+
+TEST_F(CalcFixture, ActivityCoefficientPageAgreesWithTheReference) {
+    Feed(0.3f, 0.7f, 2);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    // calc_results.py at 350 K, x1 = 0.3.
+    EXPECT_NEAR(Num(c, "txt_f_1"), 1.74969716, 2e-6);
+    EXPECT_NEAR(Num(c, "txt_f_2"), 1.19556986, 2e-6);
+    EXPECT_NEAR(Num(c, "txt_GE"), 0.292868877, 1e-6);
+    EXPECT_NEAR(Num(c, "txt_GM"), -0.317995425, 1e-6);
+    EXPECT_NEAR(Num(c, "txtAlpha12"), 3.36803656, 1e-5);
+    EXPECT_EQ(c.Anzeige().Text("txtx2rel"), ".7");
+    EXPECT_EQ(c.Anzeige().Text("fraAktKoeff"), "Activity coefficients, T/K = 350");
+    const auto& row = s.calc.aProtZeile;
+    ASSERT_EQ(row.size(), 13u);
+    EXPECT_EQ(row[2], 350.0f);
+    EXPECT_EQ(row[3], static_cast<float>(Val(c.Anzeige().Text("txt_GE"))));  // as shown
+    EXPECT_FLOAT_EQ(row[5], 0.7f);
+    EXPECT_NEAR(row[11], 96.01754, 1e-3);  // p0(1)
+}
+
+TEST_F(CalcFixture, IdealMixtureAndAMissingComponent) {
+    s.model.iGEModell = 0;
+    Feed(1.0f, 0.0f, 2);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_EQ(c.Anzeige().Text("txt_f_1"), "1");
+    EXPECT_EQ(c.Anzeige().Text("txt_GE"), "0");
+    EXPECT_EQ(c.Anzeige().Text("txtx2rel"), "0");
+    // Only the 1e-10 term of the absent component: no logarithm of 0.
+    EXPECT_NEAR(Num(c, "txt_GM"), 1e-10 * std::log(1e-10), 1e-12);
+    EXPECT_NEAR(Num(c, "txtAlpha12"), s.res.aP0[1] / s.res.aP0[2], 1e-5);
+}
+
+struct HLVFixture : CalcFixture {
+    void SetUp() override {
+        CalcFixture::SetUp();
+        for (int i = 1; i <= 2; ++i) {
+            HLVRec& r = s.mix.aDeltaHvPar[static_cast<size_t>(i)];
+            r.A = 50000;
+            r.beta = 0.38f;
+            r.Tcr = i == 1 ? 514 : 647.096f;
+        }
+        s.lage.bDeltaHvOK = kTrue;
+    }
+};
+
+TEST_F(HLVFixture, IsobaricTotalVaporizationOfOneComponentFeed) {
+    s.calc.iEnthalpieVariante = 1;
+    s.diag.iIsoModus = 2;
+    Feed(2.0f, 0.0f, 3);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    // calc_results.py: ethanol boils at 351.35 K; dh = 32291 kJ/kmol.
+    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "32291");
+    EXPECT_EQ(c.Anzeige().Text("txtHLVextensiv"), "64582");
+    EXPECT_EQ(c.Anzeige().Text("Label19"), "total vaporization");
+    EXPECT_EQ(c.Anzeige().Text("cmbHLV"), "molar mol. enthalpies of vaporization at p");
+    ASSERT_EQ(c.Anzeige().items.at("cmbHLV").size(), 2u);
+    EXPECT_EQ(c.Anzeige().items.at("cmbHLV")[0], "(1)  32291  kJ / kmol");
+    const std::vector<float> row = s.calc.aProtZeile;
+    ASSERT_EQ(row.size(), 10u);  // 3n + 3 values
+    EXPECT_EQ(row[2], 32291.0f);
+    EXPECT_EQ(row[3], 64582.0f);
+    EXPECT_FLOAT_EQ(row[6], 351.3f);  // T0(1) rounded to one decimal
+    EXPECT_EQ(row[8], 32291.0f);
+
+    c.optEinheit_Click(1);
+    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "700");
+    EXPECT_EQ(c.Anzeige().Text("Label22"), "kJ/kg");
+    EXPECT_EQ(c.Anzeige().Text("cmbHLV"), "specific pure-subst. enthalpies of vapor. at p");
+    c.optEinheit_Click(0);
+    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "32291");
+    EXPECT_EQ(c.Anzeige().Text("txtHLVextensiv"), "64582");
+    EXPECT_EQ(s.calc.aProtZeile, row);
+}
+
+TEST_F(HLVFixture, IsothermalAboveOneCriticalTemperatureGoesOnWithZero) {
+    s.calc.iEnthalpieVariante = 2;
+    s.diag.iIsoModus = 1;
+    s.mix.aDeltaHvPar[2].Tcr = 340;
+    s.calc.dCalcT = 345;
+    Feed(1.0f, 1.0f, 3);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text, "for component 2 is T > Tcr(2).\r\n");
+    EXPECT_EQ(s.res.aDeltaHv[2], 0.0f);
+    const double dh1 = std::round(50000 * std::pow(1 - 345.0 / 514.0, 0.38));
+    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), std::to_string(static_cast<long>(std::floor(dh1 * 0.5))));
+}
+
+TEST_F(HLVFixture, BoilingAboveTheCriticalTemperatureStops) {
+    s.calc.iEnthalpieVariante = 0;
+    s.mix.aDeltaHvPar[1].Tcr = 340;
+    Feed(1.0f, 1.0f, 3);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text,
+              "for component 1 the boiling temperature is T > T(cr)1)\r\nChoose a smaller pressure.");
+    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "");
+    EXPECT_TRUE(s.calc.aProtZeile.empty());  // nothing for "Record results" to take
+    EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
+}
+
+TEST_F(CalcFixture, InputWindowSumAndUnits) {
+    s.calc.iCalcTyp = 1;
+    s.res.aN0[1] = 1;
+    s.res.aN0[2] = 1;
+    CalcInputController in(s);
+    in.Form_Load();
+    in.chkSumIsVariable_Click(true);
+    in.txtSumN0_Enter("4");
+    EXPECT_EQ(s.res.aN0[1], 2.0f);
+    EXPECT_EQ(s.res.aN0[2], 2.0f);
+    EXPECT_EQ(in.Anzeige().Text("txtCInput_1"), " 2");
+    in.optInput_Unit_Click(1);
+    EXPECT_EQ(in.Anzeige().Text("txtCInput_1"), StrSingle(2 * kEthanol.M));
+    in.optInput_Unit_Click(0);
+    EXPECT_FLOAT_EQ(s.res.aN0[1], 2.0f);
+    EXPECT_FLOAT_EQ(s.res.aN0[2], 2.0f);
+
+    in.optTUnit_Click(1);
+    in.txtT_Change("25");
+    EXPECT_DOUBLE_EQ(s.calc.dCalcT, 298.15);
+    in.optTUnit_Click(0);
+    EXPECT_EQ(in.Anzeige().Text("txtT"), "298.15");
+    in.txtetaV_Change(".25");
+    in.txtetaV_Change("1.2");
+    EXPECT_EQ(in.Anzeige().Text("txtetaV"), " .25");
+    EXPECT_DOUBLE_EQ(s.calc.dCalcEtaV, 0.25);
+}
+
+TEST_F(CalcFixture, CalculationRefusesAnEmptyFeedAndSupercriticalComponents) {
+    s.calc.iCalcTyp = 1;
+    CalcInputController in(s);
+    in.Form_Load();
+    EXPECT_FALSE(in.cmdWeiter_Click());
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text, "no composition of the mixture specified");
+    EXPECT_TRUE(p.shell.shown.empty());
+
+    in.txtCInput_Change(1, "1");
+    s.calc.iFlashVorgabe = 0;
+    s.calc.dCalcT = 600;  // above ethanol's 514 K, below water's 647 K
+    EXPECT_FALSE(in.cmdWeiter_Click());
+    EXPECT_EQ(p.msg.boxes.back().title, "Execution not possible");
+    EXPECT_EQ(p.msg.boxes.back().text.substr(0, 50),
+              "For the component(s) 1 is T > T(cr).\r\n\r\nFurther ca");
+    s.opt.bTcrStopAus = kTrue;
+    EXPECT_TRUE(in.cmdWeiter_Click());
+    EXPECT_EQ(p.msg.boxes.back().title, "Note");
+    s.mix.aTc[1] = 0;  // no critical data: never listed
+    const size_t boxes = p.msg.boxes.size();
+    EXPECT_TRUE(in.cmdWeiter_Click());
+    EXPECT_EQ(p.msg.boxes.size(), boxes);
+    s.mix.aTc[1] = kEthanol.Tc;
+    s.opt.bTcrStopAus = kFalse;
+    s.calc.iFlashVorgabe = 1;  // p and eta(V): no check
+    EXPECT_TRUE(in.cmdWeiter_Click());
+    EXPECT_EQ(p.shell.shown.back(), "frmVCalcOut");
+    EXPECT_DOUBLE_EQ(s.res.aZFeed[1], 1.0);
+}
+
+TEST_F(CalcFixture, CalculationRefusesATemperatureOrPressureOfZeroOrLess) {
+    s.res.aN0[1] = 1;
+    struct Case {
+        int kind, vorgabe, variante;
+        double T, p;
+        const char* message;  // nullptr: accepted
+    };
+    const char* const kT = "The temperature must be above 0 K.";
+    const char* const kP = "The pressure must be above 0 kPa.";
+    for (const Case& c :
+         {Case{1, 0, 0, 0, 101.325, kT}, Case{1, 0, 0, 350, -1, nullptr}, Case{1, 1, 0, -5, 0, kP},
+          Case{1, 2, 0, 350, 0, kP}, Case{1, 2, 0, -1, 100, kT}, Case{2, 0, 0, -273.15, 101.325, kT},
+          Case{3, 0, 0, 350, 0, kP}, Case{3, 0, 1, 350, -3, kP}, Case{3, 0, 2, 0, 101.325, kT},
+          Case{3, 0, 2, 350, 0, nullptr}}) {
+        s.calc.iCalcTyp = static_cast<int16_t>(c.kind);
+        s.calc.iFlashVorgabe = static_cast<int16_t>(c.vorgabe);
+        s.calc.iEnthalpieVariante = static_cast<int16_t>(c.variante);
+        s.calc.dCalcT = c.T;
+        s.calc.dCalcP = c.p;
+        p.msg.boxes.clear();
+        p.shell.shown.clear();
+        CalcInputController in(s);
+        EXPECT_EQ(in.cmdWeiter_Click(), c.message == nullptr) << c.kind << "/" << c.vorgabe << c.variante;
+        if (c.message) {
+            ASSERT_EQ(p.msg.boxes.size(), 1u);
+            EXPECT_EQ(p.msg.boxes[0].text, c.message);
+            EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
+            EXPECT_TRUE(p.shell.shown.empty());
+        }
+    }
+}
+
+TEST_F(CalcFixture, AFailedCalculationLeavesNoRowToRecord) {
+    Feed(0.3f, 0.7f, 2);
+    p.shell.loaded.insert("frmVCalcOut");
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_TRUE(c.Anzeige().enabled.at("cmdProtokoll"));
+    c.cmdProtokoll_Click();
+    ASSERT_EQ(s.calc.nProtZeilen, 1);
+    // A temperature of 0 K or less typed in the input window, then the focus back in the result window.
+    CalcInputController in(s);
+    in.Form_Load();
+    in.optTUnit_Click(1);
+    in.txtT_Change("-300");
+    c.Form_Activate();
+    EXPECT_TRUE(s.calc.aProtZeile.empty());
+    EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
+    EXPECT_FALSE(c.Anzeige().visible.at("fraAktKoeff"));  // no result of the earlier temperature
+    EXPECT_EQ(c.Anzeige().Text("lblMLwarn"), "The temperature must be above 0 K.");
+    c.cmdProtokoll_Click();
+    EXPECT_EQ(s.calc.nProtZeilen, 1);
+    // Back to a valid temperature: the row is there again.
+    in.txtT_Change("80");
+    c.Form_Activate();
+    EXPECT_TRUE(c.Anzeige().enabled.at("cmdProtokoll"));
+    c.cmdProtokoll_Click();
+    EXPECT_EQ(s.calc.nProtZeilen, 2);
+    EXPECT_FLOAT_EQ(s.dist.aProtMatrix(2, 2), 353.15f);
+}
+
+// A flash of the equation-of-state concept right after the mixture was chosen, before any activity-
+// coefficient model: the mixing-gap test has no model to test, which is no error to show.
+TEST_F(CalcFixture, EquationOfStateFlashWithoutActivityModelShowsNoBox) {
+    s.model.iGEModell = -1;
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 2;
+    s.model.iParSet = 3;  // k(ij) = 0
+    DimEOSPureArrays(s);
+    DimEOSBinaryArrays(s);
+    int16_t err = 0;
+    CalcEOSConst(s, 5, err);
+    ASSERT_EQ(err, 0);
+    s.calc.iFlashVorgabe = 0;
+    s.calc.dCalcEtaV = 0.5;
+    Feed(0.4f, 0.6f, 1);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_EQ(c.Anzeige().caption, "Results \"Flash\" (Fugacity coefficient concept)");
+    EXPECT_GT(c.FlashP(), 0.0f);
+    EXPECT_EQ(c.Anzeige().Text("txtp_res"), GenSingle(c.FlashP()));
+    EXPECT_TRUE(p.msg.boxes.empty());
+}
+
+TEST_F(CalcFixture, RecordingKeepsItsRowsWhileTheResultWindowIsOpen) {
+    s.calc.iFlashVorgabe = 2;
+    s.calc.dCalcT = 355;
+    Feed(0.4f, 0.6f, 1);
+    p.shell.loaded.insert("frmVCalcOut");
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    c.cmdProtokoll_Click();
+    EXPECT_TRUE(c.Anzeige().enabled.at("cmdOpenNew"));
+    CalcInputController in(s);
+    in.Form_Load();
+    ASSERT_TRUE(in.cmdWeiter_Click());  // Calculation again with the window open
+    c.Form_Activate();
+    c.cmdProtokoll_Click();
+    EXPECT_EQ(s.calc.nProtZeilen, 2);
+    EXPECT_EQ(s.dist.aProtMatrix(0, 2), 2.0f);
+}
+
+}  // namespace
+}  // namespace mixtherm

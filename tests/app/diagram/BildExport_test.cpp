@@ -1,0 +1,114 @@
+// The image page's decisions: list entries and their format codes, the save dialog per format and the
+// printer values from the centimetre boxes.
+#include "app/diagram/BildExport.h"
+
+#include <gtest/gtest.h>
+
+namespace mixtherm {
+namespace {
+
+TEST(BildExport, ListEntriesGiveTheMenusFormatCodes) {
+    struct Fall {
+        int anzahl, index;
+        int16_t code;
+    };
+    const Fall faelle[] = {{2, 0, 1},  {2, 1, 3}, {4, 0, 1},  {4, 1, 2}, {4, 2, 3},
+                           {4, 3, 13}, {2, 2, 0}, {4, -1, 0}, {3, 0, 0}, {0, 0, 0}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(BildFormatAusListe(f.anzahl, f.index), f.code) << f.anzahl << "/" << f.index;
+}
+
+TEST(BildExport, PagePreselectsTheVectorFormatAndShowsTheFramesOfItsWay) {
+    const BildSeite ablage = BildSeiteFuer(kBildZielZwischenablage);
+    EXPECT_EQ(ablage.caption, "to the Windows clipboard");
+    ASSERT_EQ(ablage.formate.size(), 2u);
+    EXPECT_EQ(BildFormatAusListe(2, ablage.vorwahl), kBildFormatVektor);
+    EXPECT_TRUE(ablage.formatSichtbar);
+    EXPECT_FALSE(ablage.druckSichtbar);
+
+    const BildSeite datei = BildSeiteFuer(kBildZielDatei);
+    EXPECT_EQ(datei.caption, "Write image file");
+    ASSERT_EQ(datei.formate.size(), 4u);
+    EXPECT_EQ(BildFormatAusListe(4, datei.vorwahl), kBildFormatVektor);
+    EXPECT_EQ(datei.ausfuehren, "Execute");
+
+    const BildSeite drucker = BildSeiteFuer(kBildZielDrucker);
+    EXPECT_EQ(drucker.caption, "Print");
+    EXPECT_TRUE(drucker.formate.empty());
+    EXPECT_TRUE(drucker.druckSichtbar);
+    EXPECT_FALSE(drucker.formatSichtbar);
+    EXPECT_EQ(drucker.ausfuehren, "to the Printer");
+}
+
+TEST(BildExport, EachFormatOffersItsOwnFileKindInTheSaveDialog) {
+    struct Fall {
+        int16_t code;
+        BildDateiArt art;
+        const char* ext;
+    };
+    const Fall faelle[] = {{1, BildDateiArt::Bmp, ".BMP"},
+                           {2, BildDateiArt::Png, ".PNG"},
+                           {3, BildDateiArt::Svg, ".SVG"},
+                           {13, BildDateiArt::Pdf, ".PDF"}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(BildDateiArtFuer(f.code), f.art) << f.code;
+        const FileDialogRequest r = BildDateiDialog(f.code);
+        EXPECT_EQ(r.title, "Save image file");
+        EXPECT_TRUE(r.save);
+        EXPECT_EQ(r.defaultExt, f.ext);
+        EXPECT_EQ(r.fileName, std::string("*") + f.ext);
+        EXPECT_NE(r.filter.find(std::string("|*") + f.ext), std::string::npos) << r.filter;
+    }
+    EXPECT_EQ(BildDateiDialog(1).filter, "Bitmap-file (*.BMP)|*.BMP");
+}
+
+TEST(BildExport, PrinterValuesFromCentimetresRoundHalvesToEven) {
+    // 720 dpi: 2 twips per pixel. left 3 * 567 / 2 = 850.5 -> 850, top 2.5 * 567 / 2 = 708.75 -> 709,
+    // width 15 * 567 / 2 = 4252.5 -> 4252, height 10 * 567 / 2 = 2835.
+    const DruckAuftrag a = DruckAuftragFuer(1, kDruckBreiteVorgabe, "3", "3.5", "10", "15", 2, 2);
+    EXPECT_EQ(a.format, 1);
+    EXPECT_EQ(a.skalierung, 2);
+    EXPECT_EQ(a.links, 850);
+    EXPECT_EQ(a.oben, 709);
+    EXPECT_EQ(a.breite, 4252);
+    EXPECT_EQ(a.hoehe, 2835);
+}
+
+TEST(BildExport, PrinterBoxesReadTheirLeadingNumberAndEmptyCountsAsZero) {
+    // 0.5 cm borders are the page's origin; an empty box is 0 cm (-0.5 cm for a border); the width
+    // is computed even while the height is the given side.
+    const DruckAuftrag a = DruckAuftragFuer(1, kDruckHoeheVorgabe, "0.5", "0.5 cm", "abc", "2,5", 2, 2);
+    EXPECT_EQ(a.links, 0);
+    EXPECT_EQ(a.oben, 0);
+    EXPECT_EQ(a.hoehe, 0);
+    EXPECT_EQ(a.breite, 567);  // "2,5" reads 2: the comma is no decimal separator
+    const DruckAuftrag b = DruckAuftragFuer(1, kDruckBreiteVorgabe, "", "", "", "", 2, 2);
+    EXPECT_EQ(b.links, -142);  // -0.5 * 567 / 2 = -141.75
+    EXPECT_EQ(b.oben, -142);
+    // A printer without a resolution gives no division by zero.
+    const DruckAuftrag c = DruckAuftragFuer(1, kDruckBreiteVorgabe, "1", "1", "1", "1", 0, 0);
+    EXPECT_EQ(c.breite, 38);  // 567 / 15 = 37.8
+}
+
+TEST(BildExport, PrintRectangleKeepsTheDiagramsAspectFromTheGivenSide) {
+    DruckAuftrag a;
+    a.links = 850;
+    a.oben = 709;
+    a.breite = 4252;
+    a.hoehe = 2835;
+    a.skalierung = kDruckBreiteVorgabe;
+    DruckRechteck r = DruckRechteckFuer(a, 2.0);
+    EXPECT_EQ(r.x, 850);
+    EXPECT_EQ(r.y, 709);
+    EXPECT_EQ(r.w, 4252);
+    EXPECT_EQ(r.h, 2126);
+    a.skalierung = kDruckHoeheVorgabe;
+    r = DruckRechteckFuer(a, 2.0);
+    EXPECT_EQ(r.h, 2835);
+    EXPECT_EQ(r.w, 5670);
+    a.links = -142;  // a border below 0.5 cm starts at the page's edge
+    EXPECT_EQ(DruckRechteckFuer(a, 2.0).x, 0);
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -1,0 +1,257 @@
+#include "app/distillation/BatchDist.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/TextFile.h"
+#include "support/ActivityMix.h"
+#include "support/Fakes.h"
+
+namespace mixtherm {
+namespace {
+
+using test::FakeProgram;
+using test::Mischung;
+using test::TempDir;
+
+struct Batch : ::testing::Test {
+    // The run makes the program folder current: the next tests must not stand in a removed folder.
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    void TearDown() override { std::filesystem::current_path(vorher); }
+    TempDir dir;
+    FakeProgram p{dir.str()};
+    ProgramState& s = p.s;
+    DiagrammAblage diagramm{s};
+    BatchDistLogik f{s, diagramm};
+
+    void SetUp() override {
+        Mischung(s, 3);
+        s.model.iGEModell = 0;
+        s.diag.dSystemP = 101.325;
+        // Three components boiling near 65, 78 and 100 degC at normal pressure (Antoine, log10 kPa).
+        const float A[] = {0, 7.19995f, 7.33775f, 7.11687f}, B[] = {0, 1580.08f, 1648.22f, 1687.54f},
+                    C[] = {0, 239.5f, 230.918f, 230.17f}, Tb[] = {0, 337.8f, 351.4f, 373.15f};
+        for (int i = 1; i <= 3; ++i) {
+            s.mix.aP0Code[static_cast<size_t>(i)] = "ALP";
+            AntoineRec& a = s.mix.aP0ParALP[static_cast<size_t>(i)];
+            a.A = A[i], a.B = B[i], a.C = C[i], a.TLo = 200, a.THi = 600;
+            s.mix.aTb[static_cast<size_t>(i)] = Tb[i];
+        }
+        s.mix.aMolMasse[1] = 32, s.mix.aMolMasse[2] = 46, s.mix.aMolMasse[3] = 18;
+    }
+    void Simulator() { std::filesystem::copy_file(MIXTHERM_BATCH_STANDIN, dir.path() / "DOZEZADO.EXE"); }
+    void Fuellen() { s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f; }
+    std::string LetzteMeldung() const { return p.msg.boxes.empty() ? "" : p.msg.boxes.back().text; }
+};
+
+TEST_F(Batch, OpeningFillsDefaultsEstimatesAndOpensTheStillPotInput) {
+    f.Form_Load();
+    EXPECT_EQ(s.dist.bBatchModus, kTrue);
+    EXPECT_EQ(f.v.txtKol[0], "25");
+    EXPECT_EQ(f.v.txtKol[2], "20");
+    EXPECT_EQ(f.v.txtKol[4], "1");
+    EXPECT_EQ(f.v.txtNStep, "600");
+    EXPECT_EQ(f.v.txtCalcPar[0], "500");
+    EXPECT_EQ(f.v.txtCalcPar[1], ".0001");
+    // The lowest- and the highest-boiling component at the column pressure, degC rounded down.
+    EXPECT_EQ(f.v.txtCalcPar[2], "64");
+    EXPECT_EQ(f.v.txtCalcPar[3], "99");
+    EXPECT_EQ(f.v.iHoehe, kBatchHoeheKurz);
+    EXPECT_FALSE(f.v.cmdProtokollAktiv);
+    EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmCalcInput"});
+
+    // Equal normal boiling points, or one that cannot be computed, give 60 and 80 degC.
+    s.mix.aTb[3] = s.mix.aTb[1];
+    s.mix.aTb[2] = s.mix.aTb[1];
+    f.Form_Load();
+    EXPECT_EQ(f.v.txtCalcPar[2], "60");
+    EXPECT_EQ(f.v.txtCalcPar[3], "80");
+    SetUp();
+    s.mix.aP0Code[1] = "<> ";
+    f.Form_Load();
+    EXPECT_EQ(f.v.txtCalcPar[3], "80");
+}
+
+TEST_F(Batch, RefusalsInTheirOrder) {
+    f.Form_Load();
+    s.model.bPhiPhiKonzept = kTrue;
+    f.cmdCalc_Click();
+    EXPECT_EQ(LetzteMeldung(), "only possible with activity coefficient concept\r\n\r\n=> Models");
+    s.model.bPhiPhiKonzept = kFalse;
+    f.cmdCalc_Click();
+    EXPECT_EQ(LetzteMeldung(), "... module DOZEZADO.EXE not found ");
+    Simulator();
+    f.cmdCalc_Click();
+    EXPECT_EQ(LetzteMeldung(), "no  data yet on filling of the stillpot!");
+    EXPECT_EQ(f.v.iSeite, 1);
+    Fuellen();
+
+    struct Fall {
+        int box;
+        const char* text;
+        const char* meldung;  // nullptr: passes this check
+    } faelle[] = {
+        {0, "100.6", "the number of theoretical plates N(th) must be 1 <= N(th) <= 100"},
+        {0, "0.5", "the number of theoretical plates N(th) must be 1 <= N(th) <= 100"},
+        {0, "100.4", nullptr},
+        {2, "0", "the reflux ratio: not yet given"},
+        {2, "5", nullptr},
+        {4, "99.5", "the residual content must be between 1 and 99 %"},
+        {4, "99", nullptr},
+    };
+    for (const Fall& c : faelle) {
+        p.msg.boxes.clear();
+        f.v.txtKol[static_cast<size_t>(c.box)] = c.text;
+        f.v.txtNStep = "0,5";  // below 250: a run that passes every check first warns of it
+        f.cmdCalc_Click();
+        ASSERT_FALSE(p.msg.boxes.empty()) << c.text;
+        if (c.meldung)
+            EXPECT_EQ(p.msg.boxes.front().text, c.meldung) << c.text;
+        else
+            EXPECT_EQ(p.msg.boxes.front().text,
+                      "a lower number of steps means less accuracy of the calculation")
+                << c.text;
+    }
+    EXPECT_EQ(s.dist.nTheorBoeden, 100);
+    // An epsilon of 0 is used as 1E-5.
+    f.v.txtCalcPar[1] = "0";
+    f.cmdCalc_Click();
+    EXPECT_FLOAT_EQ(s.dist.fBatchEpsilon, 0.00001f);
+}
+
+// The whole run with the stand-in simulator: input file, process, result file, window and log row.
+TEST_F(Batch, ARunWritesTheInputRunsTheSimulatorAndReadsItsResults) {
+    Simulator();
+    Fuellen();
+    f.Form_Load();
+    f.v.txtNStep = "300";
+    dir.Write("from_batch.dat", "stale");
+    f.cmdCalc_Click();
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    // 16 header lines, three blocks of 21 lines (ALP), 3 pairs of 20 lines, 3 amounts.
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(dir.str() + "/TO_BATCH.DAT", text));
+    EXPECT_EQ(SplitLines(text).size(), 16u + 63 + 60 + 3);
+    EXPECT_EQ(s.dist.nBatchSchritte, 300);
+    EXPECT_FLOAT_EQ(f.erg.aBatchZeit[300], 99);  // 100 % of the duration, less the 1 % left
+    EXPECT_NEAR(f.erg.aBatchXKopf(0, 1) + f.erg.aBatchXKopf(1, 1) + f.erg.aBatchXKopf(2, 1), 1, 1e-5);
+    EXPECT_EQ(f.v.iHoehe, kBatchHoeheLang);
+    EXPECT_TRUE(f.v.fraBatchGraphSichtbar);
+    EXPECT_TRUE(f.v.cmdBatchGraphGruen);
+    EXPECT_FALSE(f.v.cmdCalcGruen);
+    EXPECT_TRUE(f.v.cmdProtokollAktiv);
+    EXPECT_FLOAT_EQ(f.fRestMenge, 0.01f);
+    const std::vector<float> zeile{0, 20, 25, 0.2f, 0.3f, 0.5f};
+    EXPECT_EQ(s.dist.aProtZeile, zeile);
+    EXPECT_EQ(s.dist.nDistProtSpalten, 5);
+
+    // Any change hides the results; a second run leaves the log button as the user left it.
+    f.TextGeaendert();
+    EXPECT_EQ(f.v.iHoehe, kBatchHoeheKurz);
+    EXPECT_FALSE(f.v.fraBatchGraphSichtbar);
+    f.cmdProtokoll_Click();
+    f.cmdCalc_Click();
+    EXPECT_FALSE(f.v.cmdProtokollAktiv);
+}
+
+TEST_F(Batch, ASimulatorThatCannotRunIsASeriousErrorAndTheRowStaysEmpty) {
+    dir.Write("DOZEZADO.EXE", "not a program");
+    Fuellen();
+    f.Form_Load();
+    f.cmdCalc_Click();
+    ASSERT_FALSE(p.msg.boxes.empty());
+    EXPECT_EQ(p.msg.boxes.back().title, "SERIOUS ERROR ...");
+    EXPECT_EQ(LetzteMeldung(), "... when executing DOZEZADO.EXE");
+    EXPECT_EQ(s.dist.aProtZeile, std::vector<float>(6, 0.0f));
+    EXPECT_FALSE(f.v.cmdProtokollAktiv);
+}
+
+// An input file that cannot be written ends the run before the simulator starts: it would compute the
+// previous run's input, and that run's results would be read and recorded as this run's.
+TEST_F(Batch, AnInputFileThatCannotBeWrittenEndsTheRun) {
+    Simulator();
+    Fuellen();
+    f.Form_Load();
+    f.cmdCalc_Click();
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    f.cmdProtokoll_Click();
+    std::filesystem::remove(dir.path() / "TO_BATCH.DAT");
+    std::filesystem::create_directory(dir.path() / "TO_BATCH.DAT");  // a name no file can take
+    f.v.txtNStep = "400";
+    f.cmdCalc_Click();
+    ASSERT_EQ(p.msg.boxes.size(), 1u) << LetzteMeldung();
+    EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub schreib_to_Batch");
+    EXPECT_EQ(s.dist.nBatchSchritte, 600);  // the first run's results, not read again
+    EXPECT_EQ(s.dist.aProtZeile, std::vector<float>(6, 0.0f));
+    EXPECT_FALSE(f.v.cmdProtokollAktiv);
+}
+
+// The result file is deleted in every spelling before the simulator starts: a simulator that writes
+// nothing leaves nothing of an earlier run to be read.
+TEST_F(Batch, NoResultFileOfAnEarlierRunIsRead) {
+    Simulator();
+    Fuellen();
+    f.Form_Load();
+    f.cmdCalc_Click();
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    std::string alt;
+    ASSERT_TRUE(ReadTextFile(dir.str() + "/FROM_BATCH.DAT", alt));
+    dir.Write("from_batch.dat", alt);
+    dir.Write("STANDIN.CFG", "none");
+    f.cmdCalc_Click();
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(LetzteMeldung(), "... when reading from file batch.dat");
+}
+
+TEST_F(Batch, DiagramsFromTheResults) {
+    Simulator();
+    Fuellen();
+    f.Form_Load();
+    f.cmdCalc_Click();
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    s.diag.iFarbVorwahl = 255;
+
+    // Distillate compositions in mass fractions: each step sums to 1 in mass, the results stay molar.
+    s.opt.iKonzEinheit = 1;
+    const float molar = f.erg.aBatchXKopf(0, 7);
+    f.cmdBatchGraph_Click();
+    EXPECT_EQ(s.diag.iDiagrammTyp, 200);
+    EXPECT_TRUE(diagramm.geladen);
+    ASSERT_EQ(diagramm.aKurven[3].n, 3);
+    EXPECT_EQ(diagramm.aKurven[4].n, 0);
+    double summe = 0;
+    for (int c = 1; c <= 3; ++c) summe += diagramm.aKurven[static_cast<size_t>(c)].aPunkte[7].Y;
+    EXPECT_NEAR(summe, 1, 1e-6);
+    EXPECT_FLOAT_EQ(f.erg.aBatchXKopf(0, 7), molar);
+    const BatchKurve& k1 = diagramm.aKurven[1];
+    EXPECT_EQ(k1.sLegende, "C.1  x(1), Kopf    (RV = 20, N(th) = 25, Steps = 600) ");
+    EXPECT_EQ(k1.aPunkte[0].X, 600);
+    EXPECT_FLOAT_EQ(static_cast<float>(k1.aPunkte[600].X), 99);
+    EXPECT_EQ(k1.sInfo2, " Batch distillation, p = 101.325 kPa");
+    EXPECT_EQ(diagramm.sStatus1, "   C.3, ");
+
+    // Temperatures in kelvin: both curves raised by 273.15, the range over top and bottom together.
+    f.OptBatchGraph_Click(2);
+    f.cmdBatchGraph_Click();
+    EXPECT_EQ(s.diag.iDiagrammTyp, 202);
+    EXPECT_EQ(diagramm.aKurven[4].sLegende.substr(0, 12), "C.4    Top-T");
+    EXPECT_EQ(diagramm.aKurven[5].sLegende.substr(0, 13), "C.5  Bottom-T");
+    EXPECT_EQ(diagramm.aKurven[6].n, 0);
+    EXPECT_NEAR(diagramm.aKurven[5].aPunkte[600].Y, 100 + 273.15, 1e-4);
+    EXPECT_NEAR(s.dist.fBatchTMin, 60 + 20.0 / 600 + 273.15, 1e-3);
+    EXPECT_NEAR(s.dist.fBatchTMax, 100 + 273.15, 1e-3);
+
+    // Bottom compositions: only 19 slots remain free for three curves at a time.
+    for (int n = 6; n <= 23; ++n) diagramm.aKurven[static_cast<size_t>(n)].n = n;
+    p.msg.boxes.clear();
+    f.OptBatchGraph_Click(1);
+    f.cmdBatchGraph_Click();
+    EXPECT_EQ(diagramm.aKurven[24].sLegende.substr(0, 18), "C.24  x(1), Sumpf ");
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(LetzteMeldung(), "Maximum 24 curves possible\r\nDelete existing curves");
+    EXPECT_EQ(p.msg.boxes.back().title, "WARNING");
+}
+
+}  // namespace
+}  // namespace mixtherm

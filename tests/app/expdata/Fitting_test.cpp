@@ -1,0 +1,741 @@
+// The fitting: the exchange files written for a small data set, the reading of result files, one run
+// of the stand-in fitting program end to end, the acceptance of a fit and the consistency test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "core/expdata/FitAustausch.h"
+#include "app/expdata/FittingController.h"
+#include "core/models/BinaerSpeicher.h"
+#include "base/TextFile.h"
+#include "support/Fakes.h"
+#include "support/RaoultMix.h"
+
+namespace mixtherm {
+namespace {
+
+using test::RecordingMessages;
+using test::RecordingShell;
+using test::TempDir;
+
+class RecordingDiagramm : public KonsistenzDiagramm {
+  public:
+    void Schliessen() override { calls.push_back("Schliessen"); }
+    void Oeffnen(int16_t& iTyp) override { calls.push_back("Oeffnen " + std::to_string(iTyp)); }
+    void mnuMarky0_Click() override { calls.push_back("Marky0"); }
+    void Marky_Konsistenz() override { calls.push_back("MarkyKonsistenz"); }
+    void cmdExternPoints_Click() override { calls.push_back("cmdExternPoints"); }
+    void VerbergeMausZ() override { calls.push_back("VerbergeMausZ"); }
+    std::vector<std::string> calls;
+};
+
+struct ClosingView : FittingView {
+    void CloseWindow() override { ++closes; }
+    // Asks to stop the run at the `abbrechenBei`-th look (0: never).
+    bool LaufAbbrechen() override { return ++blicke == abbrechenBei; }
+    void LaufBeendet() override { ++beendet; }
+    int closes = 0, blicke = 0, abbrechenBei = 0, beendet = 0;
+};
+
+// A process start that only reports an outcome.
+class FixedRunner : public ProcessRunner {
+  public:
+    explicit FixedRunner(ProcessOutcome o) : outcome(o) {}
+    ProcessOutcome RunAndWait(const std::string&, const std::vector<std::string>&, const std::string&,
+                              int&) override {
+        ++starts;
+        return outcome;
+    }
+    ProcessOutcome RunAndWaitLimited(const std::string&, const std::vector<std::string>&, const std::string&,
+                                     int limit, const ProcessPoll&, int&) override {
+        ++starts;
+        limitMs = limit;
+        return outcome;
+    }
+    ProcessOutcome outcome;
+    int limitMs = -2, starts = 0;
+};
+
+ExpPunktRec Punkt(double T, double p, double xL, double xV, bool inaktiv = false) {
+    ExpPunktRec r;
+    r.T = T;
+    r.p = p;
+    r.xL2 = xL;
+    r.xV2 = xV;
+    r.bInaktiv = inaktiv ? kTrue : kFalse;
+    return r;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& p) {
+    std::string t;
+    EXPECT_TRUE(ReadTextFile(p.string(), t)) << p;
+    return SplitLines(t);
+}
+
+class Fitting : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        s.ui.msg = &msg;
+        s.ui.shell = &shell;
+        s.app.sAppPfad = dir.str();
+        // Acetone (1) / methanol (2) with NRTL, the model of tools/reference/consistency_test.py.
+        test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
+        s.mix.aStoff[1].UniquacR = 2.5735f;
+        s.mix.aStoff[1].UniquacQ = 2.336f;
+        s.mix.aStoff[2].UniquacR = 1.4311f;
+        s.mix.aStoff[2].UniquacQ = 1.432f;
+        s.mix.aWilsonVol[1] = 74.05f;
+        s.mix.aWilsonVol[2] = 40.73f;
+        s.mix.aMolMasse[1] = test::kAcetone.M;
+        s.mix.aMolMasse[2] = test::kMethanol.M;
+        s.lage.bOmegaOK = kTrue;
+        s.mix.bKritOK = kTrue;
+        Punkte({Punkt(328.15, 61.5, 0.2, -1), Punkt(328.15, 70, 0.5, 0.45, true),
+                Punkt(328.15, 80.25, 0.8, 0.75)});
+        c = std::make_unique<FittingController>(s, diagramm, &view);
+    }
+    void Punkte(const std::vector<ExpPunktRec>& p) {
+        s.exp.aExpPunkte.assign(1, ExpPunktRec{});
+        s.exp.aExpPunkte.insert(s.exp.aExpPunkte.end(), p.begin(), p.end());
+        s.exp.nExpPunkte = static_cast<int16_t>(p.size());
+    }
+    // The stand-in program under the name the concept starts, and its answer mode.
+    void Programm(const char* name = kFitProgrammRaoult, const char* modus = "") {
+        std::filesystem::copy_file(MIXTHERM_FIT_STANDIN, dir.path() / name);
+        if (*modus) dir.Write("STANDIN.CFG", modus);
+    }
+    double Wert(const BinaryParams& P, int set, int v) const { return ParBinaerWert(P, set, v, 1, 2); }
+
+    ProgramState s;
+    RecordingMessages msg;
+    RecordingShell shell;
+    TempDir dir;
+    RecordingDiagramm diagramm;
+    ClosingView view;
+    std::unique_ptr<FittingController> c;
+};
+
+TEST_F(Fitting, RaoultInputFileHoldsRowsModelsActivePointsAndSubstances) {
+    s.model.iGEModell = 1;
+    s.model.iParSet = 1;
+    s.model.iDampfKorrektur = 2;
+    test::SetzeWert(s, 1, 13, 1, 2, 0.05);    // virial k(ij): ParBinaer(1, 7, 1, 2)
+    test::SetzeWert(s, 1, 16, 1, 2, -0.125);  // ParBinaer(1, 8, 2, 1)
+    s.exp.iFitArt = 1;
+    s.exp.aFitFix[2] = kTrue;
+    s.exp.aFitStart[0] = 500;
+    s.exp.aFitMin[0] = -5000;
+    s.exp.aFitMax[0] = 5000;
+    s.exp.aFitStart[2] = 0;
+    s.exp.aFitMin[2] = -1;
+    s.exp.aFitMax[2] = 1;
+    s.mix.aRhoLPar[1] = RhoLRec{0, 1.2332f, 0.25892f, 508.2f, 0.2913f, 0, 0, 0, 508.2f, 178, 508};
+    s.mix.aWilsonVol[1] = 74.05f;
+    s.mix.aP0Code[2] = "WAG";
+    s.mix.aP0ParWAG[2] = WagnerRec{0, -8.63571f, 1.17982f, -2.479f, 1.5f, -1.024f, 3, 0, 6, 512.64f, 8097};
+
+    schreib_to_FitRaoult(s);
+    const std::vector<std::string> l = Lines(dir.path() / "TO_FIT.DAT");
+    ASSERT_EQ(l.size(), 48u + 8 + 2 + 21 + 28);  // acetone with ALP (21 lines), methanol with WAG (28)
+    const std::vector<std::string> rows = {" 0 ", ".5000000E+03", "-.5000000E+04", ".5000000E+04",
+                                           " 0 ", ".0000000E+00", ".0000000E+00",  ".0000000E+00",
+                                           "-1 ", ".0000000E+00", "-.1000000E+01", ".1000000E+01"};
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(l[i], rows[i]) << "line " << i + 1;
+    EXPECT_EQ(l[48], "1");  // iGEModell, list form
+    EXPECT_EQ(l[49], "2");  // iDampfKorrektur
+    EXPECT_EQ(l[50], ".5000000E-01");
+    EXPECT_EQ(l[51], ".0000000E+00");
+    EXPECT_EQ(l[52], ".0000000E+00");
+    EXPECT_EQ(l[53], "-.1250000E+00");
+    EXPECT_EQ(l[54], " 1 ");  // fit type
+    EXPECT_EQ(l[55], " 2 ");  // the inactive point is neither counted nor written
+    EXPECT_EQ(l[56], ".3281500E+03  .6150000E+02  .2000000E+00  -.1000000E+01");
+    EXPECT_EQ(l[57], ".3281500E+03  .8025000E+02  .8000000E+00  .7500000E+00");
+    // Acetone: M, Tc, pc, rhoc, omega, r, q, A..G, Tcr of the density record, flag, volume, code, A, B, C.
+    const std::vector<std::string> aceton = {
+        ".5807900E+02", ".5082000E+03", ".4701000E+04", ".2778900E+03", ".3065000E+00", ".2573500E+01",
+        ".2336000E+01", ".1233200E+01", ".2589200E+00", ".5082000E+03", ".2913000E+00", ".0000000E+00",
+        ".0000000E+00", ".0000000E+00", ".5082000E+03", "-1",           ".7405000E+02", "ALP"};
+    for (size_t i = 0; i < aceton.size(); ++i) EXPECT_EQ(l[58 + i], aceton[i]) << "line " << 59 + i;
+    EXPECT_EQ(l[76], ".6216708E+01");  // 14.3145 / ln 10
+    EXPECT_EQ(l[79 + 17], "WAG");
+    EXPECT_EQ(l[79 + 18], "-.8635710E+01");
+    EXPECT_EQ(l.back(), ".8097000E+04");  // the Wagner record's pc closes the file
+}
+
+TEST_F(Fitting, EquationOfStateInputFileHasTwentyFourRowsAndTheModelLine) {
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 6;
+    s.model.iGEMixRuleModell = 9;
+    for (int k = 0; k < 12; ++k) {
+        s.exp.aFitStart[static_cast<size_t>(k)] = k == 0 || k == 3 ? 500 : 0;
+        s.exp.aFitMin[static_cast<size_t>(k)] = k % 3 == 1 ? -500 : k % 3 == 2 ? -1 : -5000;
+        s.exp.aFitMax[static_cast<size_t>(k)] = k % 3 == 1 ? 500 : k % 3 == 2 ? 1 : 5000;
+        s.exp.aFitFix[static_cast<size_t>(k)] = k == 2 || k == 5 ? kTrue : kFalse;
+    }
+    s.exp.aFitStart[6] = 0.3f;
+    schreib_to_FitZust(s);
+    std::string text;
+    ASSERT_TRUE(ReadTextFile((dir.path() / "TO_FITZ.DAT").string(), text));
+    const std::string erwartet =
+        "500,0,0,500,\r\n5000,500,1,5000,\r\n-5000,-500,-1,-5000,\r\n0,0,-1,0,\r\n"
+        "0,0,.3,0,\r\n500,1,5000,500,\r\n-500,-1,-5000,-500,\r\n0,-1,0,0,\r\n"
+        "0,0,0,0,\r\n1,5000,500,1,\r\n-1,-5000,-500,-1,\r\n0,0,0,0,\r\n" +
+        std::string("0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n-1,-1,-1,-1\r\n") +
+        "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n-1,-1,-1,-1\r\n" +
+        "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n-1,-1,-1,-1\r\n" + " 0 \r\n 2 \r\n" +
+        ".3281500E+03  .6150000E+02  .2000000E+00  -.1000000E+01\r\n" +
+        ".3281500E+03  .8025000E+02  .8000000E+00  .7500000E+00\r\n" +
+        ".5082000E+03,.4701000E+04,.3065000E+00,.2573500E+01,.2336000E+01\r\n" +
+        ".5125000E+03,.8084000E+04,.5658000E+00,.1431100E+01,.1432000E+01\r\n" +
+        " 5 , 6 , 1 , 1 , 1 , 5 \r\n";
+    EXPECT_EQ(text, erwartet);
+}
+
+TEST_F(Fitting, AllPointsInactiveWriteNoPoint) {
+    Punkte({Punkt(300, 50, 0.5, 0.6, true)});
+    const std::vector<std::string> l = SplitLines(ToFitRaoultText(s));
+    EXPECT_EQ(l[55], " 0 ");
+    EXPECT_EQ(l[56], ".5807900E+02");  // straight on to the first substance
+}
+
+// Result files as the programs may leave them: only complete files with readable numbers count.
+TEST_F(Fitting, ReadingResultFiles) {
+    struct Fall {
+        const char* text;
+        int16_t err;
+    };
+    std::string zwanzig;
+    for (int v = 1; v <= 20; ++v) zwanzig += std::to_string(v) + (v % 4 == 0 ? "\r\n" : ", ");
+    const Fall faelle[] = {
+        {"", -1},
+        {"1,2,3", -1},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 7", -1},  // objective missing
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 32768 0.5", -1},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 x 15 16 17 18 19 20 12 0.5", -1},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 1e60", -1},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 1e999", -1},
+        // Decimal commas: "1,5" is two numbers, and every later value moves on by one.
+        {"1,5 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 0.5", -1},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 0,5 12 0.5", -1},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12,5 0.5", -1},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12.5 0.5", -1},  // no whole count
+    };
+    for (const Fall& f : faelle) {
+        dir.Write("FROM_FIT.DAT", f.text);
+        int16_t it = 0;
+        float ziel = 0;
+        EXPECT_EQ(read_from_Fit(s, s.model.ParBinaerFit, it, ziel), f.err) << f.text;
+    }
+    dir.Write("FROM_FIT.DAT", zwanzig + "32767\r\n.25\r\n");
+    int16_t it = 0;
+    float ziel = 0;
+    ASSERT_EQ(read_from_Fit(s, s.model.ParBinaerFit, it, ziel), 0);
+    EXPECT_EQ(it, 32767);
+    EXPECT_FLOAT_EQ(ziel, 0.25f);
+    for (int v = 1; v <= 20; ++v) EXPECT_EQ(Wert(s.model.ParBinaerFit, 2, v), v) << v;
+    EXPECT_EQ(s.model.ParBinaerFit(2, 2, 2, 1), 4);  // value 4 lies at number 2 in the order (2, 1)
+    EXPECT_EQ(s.model.ParBinaerFit(2, 9, 1, 2), 17);
+}
+
+TEST_F(Fitting, KijResultOfPengRobinsonGoesToSetEleven) {
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iMixRule = 2;
+    s.model.iCEOS = 5;
+    std::string text;
+    for (int v = 1; v <= 24; ++v) text += std::to_string(v * 0.01) + ",";
+    dir.Write("FROM_FITZ.DAT", text + "100, 1.5");
+    int16_t it = 0;
+    float ziel = 0;
+    ASSERT_EQ(read_from_Fit(s, s.model.ParBinaerFit, it, ziel), 0);
+    EXPECT_EQ(s.model.iParSet, 11);
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaerFit, 11, 1), 0.01);
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaerFit, 11, 24), 0.24);
+}
+
+TEST_F(Fitting, RunWithTheStandInProgramEndToEnd) {
+    Programm();
+    c->Form_Load();
+    ASSERT_EQ(c->iOptFitModel, 1);  // NRTL
+    c->parFit[0] = " 100";
+    c->parFit[3] = "250abc";  // the leading number counts
+    c->cmdStart_Click();
+    EXPECT_TRUE(msg.boxes.empty()) << msg.boxes[0].text;
+    EXPECT_EQ(c->caption, "Fitting of Model Parameters");
+    EXPECT_EQ(s.exp.bFitOK, kTrue);
+    EXPECT_TRUE(c->cmdWeiter.enabled);
+    EXPECT_TRUE(c->lblResult1Visible);
+    EXPECT_EQ(c->cmdWeiterFarbe, FittingController::kHellgruen);
+    EXPECT_EQ(c->cmdStartFarbe, kColorButtonFace);
+    // 48 row lines, 8 fixed lines, 2 active points, two substances with ALP: the iteration count.
+    EXPECT_EQ(c->lblResult1, "Objective function after 100 iterations:  .0125");
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 1), 100.1);
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 4), 250.4);
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 3), 0);     // row 2 is fixed for NRTL
+    EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 7), 0.3, 1e-7);  // alpha fixed at its start
+    EXPECT_EQ(c->parFit[0], " 100.1");
+    EXPECT_EQ(c->parFit[3], " 250.4");
+}
+
+TEST_F(Fitting, WithoutTemperatureDependenceBAndCRowsAreFixedAtZero) {
+    Programm();
+    c->Form_Load();
+    c->optSimple_Click(1);
+    c->parFit[1] = " 7";  // hidden b row: its text does not count
+    c->cmdStart_Click();
+    const std::vector<std::string> l = Lines(dir.path() / "TO_FIT.DAT");
+    for (int k : {1, 2, 4, 5, 7, 8, 10, 11}) {
+        EXPECT_EQ(l[static_cast<size_t>(4 * k)], "-1 ") << k;
+        EXPECT_EQ(l[static_cast<size_t>(4 * k + 1)], ".0000000E+00") << k;
+    }
+    EXPECT_EQ(l[0], " 0 ");
+    EXPECT_EQ(l[24], "-1 ");  // alpha stays fixed as the NRTL layout set it
+}
+
+TEST_F(Fitting, UnusableResultFilesAcceptNothing) {
+    for (const char* modus : {"short", "garbage", "none"}) {
+        TempDir eigen;
+        s.app.sAppPfad = eigen.str();
+        std::filesystem::copy_file(MIXTHERM_FIT_STANDIN, eigen.path() / kFitProgrammRaoult);
+        eigen.Write("STANDIN.CFG", modus);
+        msg.boxes.clear();
+        const BinaryParams vorher = s.model.ParBinaer;
+        c->Form_Load();
+        c->cmdStart_Click();
+        ASSERT_EQ(msg.boxes.size(), 1u) << modus;
+        EXPECT_EQ(msg.boxes[0].title, "Message from Sub read_from_Fit");
+        EXPECT_EQ(msg.boxes[0].text, "No result was obtained\r\nCheck your input data");
+        EXPECT_FALSE(c->cmdWeiter.enabled);
+        EXPECT_FALSE(c->lblResult1Visible);
+        EXPECT_EQ(s.exp.bFitOK, kFalse) << modus;
+        EXPECT_EQ(Wert(s.model.ParBinaer, 2, 1), Wert(vorher, 2, 1));
+        EXPECT_EQ(c->caption, "Fitting of Model Parameters");
+    }
+}
+
+TEST_F(Fitting, ZeroObjectiveShowsValuesButKeepsTheStore) {
+    Programm(kFitProgrammRaoult, "zero");
+    c->Form_Load();
+    c->cmdStart_Click();
+    EXPECT_EQ(s.exp.bFitOK, kFalse);
+    EXPECT_TRUE(c->cmdWeiter.enabled);
+    EXPECT_EQ(c->parFit[0], " 500.1");
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 1), test::kNrtlAcetoneMethanol.A12);
+    s.model.iGEModellVorFit = 9;
+    s.model.iGEMixRuleModellVorFit = 2;
+    c->cmdWeiter_Click();
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].title, "Fitting procedure was not successful ");
+    EXPECT_EQ(s.model.iGEModell, 9);
+    EXPECT_EQ(s.model.iGEMixRuleModell, 2);
+    EXPECT_EQ(view.closes, 0);
+    EXPECT_EQ(s.model.aParEinheit(2, 1), 3);
+    EXPECT_EQ(s.model.bSkipUmrechnung, kTrue);
+}
+
+TEST_F(Fitting, TwentyThousandIterationsWarn) {
+    Programm(kFitProgrammRaoult, "iter20000");
+    c->Form_Load();
+    c->cmdStart_Click();
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].title, "Possibly no  minimum of the objective function has been reached yet.");
+    EXPECT_EQ(msg.boxes[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(c->cmdStartFarbe, FittingController::kHellgruen);
+    EXPECT_EQ(s.exp.bFitOK, kTrue);
+}
+
+TEST_F(Fitting, ProgramFailures) {
+    c->Form_Load();
+    c->cmdStart_Click();
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].text, "... program QELMAR.EXE not found ");
+    EXPECT_EQ(msg.boxes[0].title, "Execution not possible");
+    EXPECT_EQ(view.closes, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "TO_FIT.DAT"));
+
+    // A run that did not end by itself: no fit is usable, and the caption no longer says it runs.
+    dir.Write("QELMAR.EXE");
+    struct Fall {
+        ProcessOutcome o;
+        const char* titel;  // nullptr: no box (the user stopped the run)
+    };
+    for (const Fall f :
+         {Fall{ProcessOutcome::TimedOut, "Execution not possible"},
+          Fall{ProcessOutcome::WaitFailed, "Execution not possible"},
+          Fall{ProcessOutcome::NotStarted, "fatal error..."}, Fall{ProcessOutcome::Cancelled, nullptr}}) {
+        FixedRunner runner(f.o);
+        s.ui.process = &runner;
+        msg.boxes.clear();
+        s.exp.bFitOK = kTrue;
+        c->cmdStart_Click();
+        EXPECT_EQ(runner.limitMs, 50000);
+        ASSERT_EQ(msg.boxes.size(), f.titel ? 1u : 0u);
+        if (f.titel) {
+            EXPECT_EQ(msg.boxes[0].title, f.titel);
+        }
+        EXPECT_EQ(s.exp.bFitOK, kFalse);
+        EXPECT_EQ(c->caption, "Fitting of model parameters");
+    }
+    EXPECT_EQ(view.beendet, 4);
+
+    // The equation-of-state program has a time limit of its own.
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iMixRule = 5;
+    s.model.iGEMixRuleModell = 2;
+    dir.Write("RUZUZOV.EXE");
+    FixedRunner runner(ProcessOutcome::TimedOut);
+    s.ui.process = &runner;
+    msg.boxes.clear();
+    c->Form_Load();
+    c->cmdStart_Click();
+    EXPECT_EQ(runner.limitMs, FittingController::kZeitLimitZustMs);
+    EXPECT_GT(runner.limitMs, 0);
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].text.rfind("The program cannot find a solution.", 0), 0u);
+    s.ui.process = s.ui.ownProcess.get();
+
+    std::filesystem::remove(dir.path() / "RUZUZOV.EXE");
+    msg.boxes.clear();
+    c->cmdStart_Click();
+    EXPECT_EQ(msg.boxes.at(0).text, "... program RUZUZOV.EXE not found ");
+    EXPECT_EQ(view.closes, 1);  // the equation-of-state fitting closes its window
+}
+
+// An input file that cannot be written ends the run: the program would fit the previous run's input, and
+// the previous result would be read as this run's.
+TEST_F(Fitting, AnInputFileThatCannotBeWrittenEndsTheRun) {
+    Programm();
+    c->Form_Load();
+    c->cmdStart_Click();
+    ASSERT_EQ(s.exp.bFitOK, kTrue);
+    const BinaryParams nachErstemLauf = s.model.ParBinaer;
+    std::filesystem::remove(dir.path() / "TO_FIT.DAT");
+    std::filesystem::create_directory(dir.path() / "TO_FIT.DAT");  // a name no file can take
+    FixedRunner runner(ProcessOutcome::Finished);
+    s.ui.process = &runner;
+    c->parFit[0] = " 7";
+    c->cmdStart_Click();
+    EXPECT_EQ(runner.starts, 0);
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].title, "Message from Sub schreib_to_FitRaoult");
+    EXPECT_EQ(s.exp.bFitOK, kFalse);
+    EXPECT_EQ(c->caption, "Fitting of Model Parameters");  // as the first run left it
+    EXPECT_EQ(Wert(s.model.ParBinaer, 2, 1), Wert(nachErstemLauf, 2, 1));
+    EXPECT_EQ(c->parFit[0], " 7");
+    s.ui.process = s.ui.ownProcess.get();
+}
+
+// The result file is deleted in every spelling before the program starts: a program that writes
+// nothing leaves nothing of an earlier run to be read.
+TEST_F(Fitting, NoResultFileOfAnEarlierRunIsRead) {
+    Programm(kFitProgrammRaoult, "none");
+    std::string alt;
+    for (int v = 1; v <= 20; ++v) alt += "9, ";
+    dir.Write("FROM_FIT.DAT", alt + "5, 0.5");
+    dir.Write("from_fit.dat", alt + "5, 0.5");
+    c->Form_Load();
+    c->cmdStart_Click();
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].title, "Message from Sub read_from_Fit");
+    EXPECT_EQ(s.exp.bFitOK, kFalse);
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 1), test::kNrtlAcetoneMethanol.A12);
+}
+
+// The user stops a run from the window: the program is stopped at once, nothing is read.
+TEST_F(Fitting, TheWindowCanStopARun) {
+    Programm(kFitProgrammRaoult, "late");
+    view.abbrechenBei = 3;
+    c->Form_Load();
+    c->cmdStart_Click();
+    EXPECT_EQ(view.blicke, 3);
+    EXPECT_EQ(view.beendet, 1);
+    EXPECT_TRUE(msg.boxes.empty());
+    EXPECT_EQ(s.exp.bFitOK, kFalse);
+    EXPECT_FALSE(c->cmdWeiter.enabled);
+    EXPECT_EQ(c->caption, "Fitting of model parameters");
+}
+
+TEST_F(Fitting, VapourFitTypesNeedVapourCompositions) {
+    Punkte({Punkt(300, 50, 0.5, -1), Punkt(300, 60, 0.7, -1)});
+    c->Form_Load();
+    c->optFitArt_Click(1);
+    c->cmdStart_Click();
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(
+        msg.boxes[0].text.rfind("This fitting requires data of the vapor phase composition x(V),\r\n", 0),
+        0u);
+    EXPECT_EQ(s.exp.iFitArt, 0);
+    EXPECT_EQ(c->iOptFitArt, 0);
+}
+
+TEST_F(Fitting, StandInForTheEquationOfStateProgram) {
+    Programm(kFitProgrammZust);
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iMixRule = 2;
+    s.model.iCEOS = 4;
+    s.model.iGEMixRuleModell = 1;
+    c->Form_Load();
+    EXPECT_EQ(c->ra[0], "k(1-2)");
+    c->cmdStart_Click();
+    EXPECT_TRUE(msg.boxes.empty());
+    EXPECT_EQ(s.model.iParSet, 10);
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 10, 1), 0.1);
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 10, 2), 0.2);
+}
+
+TEST_F(Fitting, AcceptingAFitRecordsItsSettingsAndUnit) {
+    struct Fall {
+        int16_t modell;
+        int set;
+        int16_t einheit;
+    };
+    for (const Fall f : {Fall{4, 3, kEinheitDimensionslos}, Fall{1, 1, kEinheitK}, Fall{9, 4, kEinheitK}}) {
+        TempDir eigen;
+        s.app.sAppPfad = eigen.str();
+        std::filesystem::copy_file(MIXTHERM_FIT_STANDIN, eigen.path() / kFitProgrammRaoult);
+        s.model.iGEModell = f.modell;
+        s.model.aParEinheit(f.set, 1) = kEinheitJMol;
+        s.model.iDampfKorrektur = 1;
+        msg.boxes.clear();
+        shell.pressed.clear();
+        c->Form_Load();
+        c->cmdStart_Click();
+        ASSERT_EQ(s.exp.bFitOK, kTrue);
+        c->cmdWeiter_Click();
+        EXPECT_EQ(s.model.iParSet, f.set);
+        EXPECT_EQ(s.model.aParEinheit(f.set, 1), f.einheit) << f.modell;
+        EXPECT_EQ(s.model.aParSetInfo(f.set, 1), 1);
+        EXPECT_FLOAT_EQ(s.model.aParSetInfo(f.set, 6), 0.0125f);
+        EXPECT_EQ(s.model.bSkipUmrechnung, kTrue);
+        ASSERT_EQ(msg.boxes.size(), 1u);
+        EXPECT_EQ(msg.boxes[0].title, "Information");
+        EXPECT_NE(msg.boxes[0].text.find("- Calculations\r\n- Distillations\r\n\r\nangewendet werden."),
+                  std::string::npos);
+        EXPECT_EQ(shell.pressed, std::vector<std::string>{"frmVModell.GEParButton"});
+        EXPECT_EQ(shell.caption["frmGEInput.txtFQS"], " .0125");
+    }
+    EXPECT_GE(view.closes, 3);
+}
+
+TEST_F(Fitting, ConsistencyTestAgainstIndependentNrtlValues) {
+    // tools/reference/consistency_test.py, the same points and model.
+    Punkte({Punkt(328.15, 0, 0.0, 0.0), Punkt(328.15, 0, 0.2, 0.15), Punkt(328.15, 0, 0.4, 0.0),
+            Punkt(328.15, 0, 0.5, 0.42), Punkt(328.15, 0, 0.8, 0.75), Punkt(328.15, 0, 1.0, 1.0)});
+    float mittel = -9, bias = -9;
+    c->KonsistenzTestAbweichungen(mittel, bias);
+    EXPECT_TRUE(msg.boxes.empty());
+    const auto& a = s.exp.aExternPunkte;
+    ASSERT_EQ(a.size(), 7u);
+    EXPECT_EQ(a[0].X, 5);
+    const float d[5] = {0.0f, -0.05106220f, 0.00661224f, 0.08769846f, 0.0f};
+    const float x[5] = {0.0f, 0.2f, 0.5f, 0.8f, 1.0f};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(a[static_cast<size_t>(k + 1)].Y, d[k], 2e-6) << k;
+        EXPECT_FLOAT_EQ(a[static_cast<size_t>(k + 1)].X, x[k]);
+    }
+    EXPECT_EQ(a[6].X, 0);  // the skipped point leaves no gap, the tail stays empty
+    EXPECT_NEAR(mittel, 0.02907458, 2e-6);
+    EXPECT_NEAR(bias, 0.00864970, 2e-6);
+    EXPECT_EQ(s.diag.iIsoModus, 1);
+}
+
+TEST_F(Fitting, ConsistencyTestWithThreePointsRefuses) {
+    Punkte({Punkt(328.15, 0, 0.2, 0.15), Punkt(328.15, 0, 0.5, 0.42), Punkt(328.15, 0, 0.8, 0.75),
+            Punkt(328.15, 0, 0.6, 0.0)});
+    float mittel = 0.5f, bias = 0.25f;
+    c->KonsistenzTestAbweichungen(mittel, bias);
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].text, "... too few measuring points for a consistency test ");
+    EXPECT_EQ(s.exp.aExternPunkte[0].X, 0);
+    EXPECT_EQ(mittel, 0.5f);
+    EXPECT_EQ(bias, 0.25f);
+}
+
+TEST_F(Fitting, ContinueInConsistencyModeDrawsTheDeviations) {
+    Programm();
+    Punkte({Punkt(328.15, 60, 0.0, 0.0), Punkt(328.15, 70, 0.2, 0.15), Punkt(328.15, 80, 0.5, 0.42),
+            Punkt(328.15, 90, 0.8, 0.75), Punkt(328.15, 100, 1.0, 1.0)});
+    s.exp.bKonsistenzTest = kTrue;
+    s.model.iGEModell = 4;
+    c->Form_Load();
+    EXPECT_EQ(c->caption, "Fitting for the consistency test");
+    EXPECT_FALSE(c->optFitArt[1].enabled);
+    c->cmdStart_Click();
+    ASSERT_EQ(s.exp.bFitOK, kTrue);
+    c->cmdWeiter_Click();
+    const std::vector<std::string> erwartet = {"Schliessen",      "Oeffnen 250",     "Marky0",
+                                               "MarkyKonsistenz", "cmdExternPoints", "VerbergeMausZ"};
+    EXPECT_EQ(diagramm.calls, erwartet);
+    EXPECT_EQ(s.diag.iDiagrammTyp, 250);
+    EXPECT_EQ(s.exp.aExternPunkte[0].X, 5);
+    EXPECT_EQ(s.exp.bKonsistenzTest, kFalse);
+    EXPECT_EQ(s.model.aParEinheit(3, 1), kEinheitDimensionslos);
+}
+
+// The row layout of each model: visible rows, fixed rows, start values, limits and window height.
+TEST_F(Fitting, SetUpLayoutsPerModel) {
+    struct Fall {
+        bool phi;
+        int16_t mixRule, modell;
+        int sichtbar;  // rows 0 .. sichtbar - 1 visible
+        std::vector<int> fest;
+        int height, option, parSet;
+    };
+    const Fall faelle[] = {
+        {false, 0, 1, 6, {}, 7620, 0, 1},    {false, 0, 2, 9, {2, 5, 6, 7, 8}, 7620, 1, 2},
+        {false, 0, 4, 12, {}, 8564, 3, 3},   {false, 0, 9, 6, {2, 5}, 7620, 2, 4},
+        {false, 0, 21, 6, {}, 7620, 0, 1},   {true, 5, 1, 9, {7, 8}, 7620, 0, 5},
+        {true, 6, 9, 6, {2, 5}, 7620, 2, 8}, {true, 2, 1, 3, {}, 7620, -1, 5},
+    };
+    for (const Fall& f : faelle) {
+        s.model.bPhiPhiKonzept = ToFlag(f.phi);
+        s.model.iMixRule = f.mixRule;
+        s.model.iParSet = 7;  // a set none of the layouts fits: each must choose its own
+        (f.phi ? s.model.iGEMixRuleModell : s.model.iGEModell) = f.modell;
+        c->Form_Load();
+        const std::string name = std::to_string(f.phi) + "/" + std::to_string(f.modell);
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_EQ(c->parFitVisible[static_cast<size_t>(k)], k < f.sichtbar) << name << " row " << k;
+            const bool fest = std::find(f.fest.begin(), f.fest.end(), k) != f.fest.end();
+            EXPECT_EQ(s.exp.aFitFix[static_cast<size_t>(k)], ToFlag(fest)) << name << " row " << k;
+        }
+        EXPECT_EQ(c->heightTwips, f.height) << name;
+        EXPECT_EQ(c->iOptFitModel, f.option) << name;
+        EXPECT_EQ(s.model.iParSet, f.parSet) << name;
+        EXPECT_EQ(c->OptFitModel[3].visible, !f.phi);
+        if (!f.phi) {
+            EXPECT_GE(s.model.iGEModell, 1);
+        }
+    }
+    // Redlich-Kister's limits, the k(ij) group, NRTL's alpha.
+    s.model.bPhiPhiKonzept = kFalse;
+    s.model.iGEModell = 4;
+    c->Form_Load();
+    EXPECT_EQ(c->txtLim[0], "-1000");
+    EXPECT_EQ(c->txtLim[23], "1000");
+    EXPECT_EQ(c->parFit[6], " 0.01");
+    EXPECT_EQ(c->text5, "Par(T) = a + b/T + c ln(T)");
+    s.model.iGEModell = 21;
+    c->Form_Load();
+    EXPECT_EQ(s.model.iGEModell, 1);  // a UNIFAC variant becomes Wilson
+    EXPECT_EQ(c->txtLim[2], "-500");
+    EXPECT_EQ(c->txtLim[5], " 1");
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iMixRule = 2;
+    c->Form_Load();
+    EXPECT_EQ(c->txtLim[0], "-5");
+    EXPECT_FALSE(c->Frame1Enabled);
+    EXPECT_FALSE(c->Frame3Visible);
+    EXPECT_FALSE(c->lblUnitVisible);
+    EXPECT_EQ(c->Frame2, "k(ij) parameter are generated for  ");
+    c->optSimple_Click(1);
+    EXPECT_TRUE(c->lblTVisible[4]);  // "a =" stays for k(ij)
+    EXPECT_FALSE(c->chkParVisible[0]);
+    EXPECT_FALSE(c->parFitVisible[1]);
+}
+
+// A fit of the pair (1, 3) of a ternary mixture writes the substance data and the virial k(ij) of that
+// pair, and its result lands in that pair's places of Wilson's set (the ideal mixture chosen before).
+TEST_F(Fitting, AFitOfThePairOneThreeUsesThatPairsData) {
+    Programm();
+    test::Mischung(s, 3);
+    test::SetzeStoff(s, 1, test::kAcetone);
+    test::SetzeStoff(s, 2, test::kEthanol);
+    test::SetzeStoff(s, 3, test::kMethanol);
+    s.mix.aMolMasse[3] = test::kMethanol.M;
+    s.mix.iBinKomp1 = 1;
+    s.mix.iBinKomp2 = 3;
+    s.model.iGEModell = 0;
+    s.model.iParSet = 2;
+    s.model.iDampfKorrektur = 2;
+    test::SetzeWert(s, 1, 13, 1, 2, 0.5);   // k(ij) of the pair (1, 2): not this fit's
+    test::SetzeWert(s, 1, 13, 1, 3, 0.05);  // ParBinaer(1, 7, 1, 3)
+    c->Form_Load();
+    EXPECT_EQ(s.model.iParSet, 1);
+    EXPECT_EQ(s.model.iGEModell, 1);
+    c->cmdStart_Click();
+    ASSERT_EQ(s.exp.bFitOK, kTrue);
+    const std::vector<std::string> l = Lines(dir.path() / "TO_FIT.DAT");
+    EXPECT_EQ(l[48], "1");
+    EXPECT_EQ(l[50], ".5000000E-01");
+    EXPECT_EQ(l[58 + 21], ".3204200E+02");  // the second substance is methanol, component 3
+    EXPECT_EQ(l[58 + 21 + 1], ".5125000E+03");
+    // The stand-in returns the k(ij) it was given: the pair's own stay as they were.
+    EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 1, 13, 1, 3), 0.05);
+    EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 1, 1, 1, 3), 500.1);
+    EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 1, 13, 1, 2), 0.5);
+    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 2, 1, 1, 3), 0);  // the set of the model before: untouched
+
+    s.model.bPhiPhiKonzept = kTrue;
+    const std::vector<std::string> z = SplitLines(ToFitZustText(s));
+    EXPECT_EQ(z[z.size() - 2], ".5125000E+03,.8084000E+04,.5658000E+00,.0000000E+00,.0000000E+00");
+}
+
+// Consistency mode ends when its window closes, whether or not "Continue >" was pressed.
+TEST_F(Fitting, ClosingTheWindowEndsConsistencyMode) {
+    s.exp.bKonsistenzTest = kTrue;
+    c->Form_Load();
+    EXPECT_EQ(c->caption, "Fitting for the consistency test");
+    c->Form_QueryUnload(100, 200);
+    EXPECT_EQ(s.exp.bKonsistenzTest, kFalse);
+    EXPECT_EQ(s.win.iFittingTop, 100);
+    c->Form_Load();
+    EXPECT_EQ(c->caption, "Fitting of model parameters");
+    EXPECT_TRUE(c->optFitArt[1].enabled);
+}
+
+TEST_F(Fitting, PressureLimitAndModes) {
+    c->optPGrenzfall_Click(1);
+    EXPECT_EQ(s.model.iMixRule, 5);
+    EXPECT_EQ(s.model.iPGrenzfall, 1);
+    c->optPGrenzfall_Click(0);
+    EXPECT_EQ(s.model.iMixRule, 6);
+    EXPECT_EQ(s.model.iPGrenzfall, 0);
+    s.exp.bKonsistenzTest = kTrue;
+    s.exp.iFitArt = 2;
+    c->Form_Load();
+    EXPECT_EQ(c->iOptFitArt, 0);
+    EXPECT_FALSE(c->optFitArt[2].enabled);
+    c->cmdHelp_Click();
+    EXPECT_EQ(shell.helpTopics, std::vector<int>{20491});
+    int key = 'x';
+    FittingController::txtLim_KeyPress(key);
+    EXPECT_EQ(key, 0);
+    key = 22;
+    FittingController::txtLim_KeyPress(key);
+    EXPECT_EQ(key, 22);
+}
+
+// The system's process start stops a program at the limit, or when the caller asks, and collects it: a
+// result it would have written later never turns up.
+TEST_F(Fitting, SystemRunnerStopsTheProgramAtTheLimitOrOnRequest) {
+    const std::string programm = (dir.path() / kFitProgrammRaoult).string();
+    Programm(kFitProgrammRaoult, "late");
+    int exitCode = 0, blicke = 0;
+    const ProcessPoll fuenfterBlick = [&] { return ++blicke == 5; };
+    const ProcessPoll nie = [] { return false; };
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited(programm, {}, dir.str(), 200, {}, exitCode),
+              ProcessOutcome::TimedOut);
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited(programm, {}, dir.str(), 0, fuenfterBlick, exitCode),
+              ProcessOutcome::Cancelled);
+    EXPECT_EQ(blicke, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // past the moment it would write
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "FROM_FIT.DAT"));
+
+    dir.Write("STANDIN.CFG", "quick");
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited(programm, {}, dir.str(), 20000, nie, exitCode),
+              ProcessOutcome::Finished);
+    EXPECT_EQ(exitCode, 2);  // no input file
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited((dir.path() / "MISSING.EXE").string(), {}, dir.str(), 200, {},
+                                              exitCode),
+              ProcessOutcome::NotStarted);
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -1,0 +1,413 @@
+// The X-Y editor's logic: input line, table, paste, removal, sorting, the unsaved mark, the
+// recalculation, the printed list and the hand-over to the diagram window.
+#include "app/expdata/XYEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/Fakes.h"
+
+namespace mixtherm {
+namespace {
+
+using test::FakeProgram;
+
+class FakeGraph : public Graph2DExtern {
+  public:
+    bool IsLoaded() const override { return loaded; }
+    void cmdExternKurve_Click() override { calls.push_back("curve"); }
+    void cmdExternPoints_Click() override { calls.push_back("points"); }
+    void LadeFuerXYEditor() override {
+        calls.push_back("load");
+        loaded = true;
+    }
+    void SetFocus() override { calls.push_back("focus"); }
+    bool loaded = false;
+    std::vector<std::string> calls;
+};
+
+class FakePrinter : public XYDrucker {
+  public:
+    bool Drucke(const std::vector<std::string>& z, const std::string& f, int size) override {
+        zeilen = z;
+        font = f + " " + std::to_string(size);
+        return true;
+    }
+    std::vector<std::string> zeilen;
+    std::string font;
+};
+
+class XYEditorTest : public ::testing::Test {
+  protected:
+    XYEditorTest() : e(p.s, &graph, &printer) { e.Form_Load(); }
+    void Tippe(double x, double y) {
+        e.y_Change(0, std::to_string(x));
+        e.y_Change(1, std::to_string(y));
+        e.OKinput_Click();
+    }
+    void Liste(std::initializer_list<std::pair<double, double>> xy) {
+        for (const auto& [x, y] : xy) Tippe(x, y);
+    }
+    float X(int k) const { return static_cast<float>(e.aXYPunkte.at(k).X); }
+    float Y(int k) const { return static_cast<float>(e.aXYPunkte.at(k).Y); }
+    FakeProgram p;
+    FakeGraph graph;
+    FakePrinter printer;
+    XYEditor e;
+};
+
+TEST_F(XYEditorTest, LoadingShowsAnEmptyListWithEverythingOff) {
+    EXPECT_EQ(e.caption, "Points input/edit (X-Y Editor)");
+    EXPECT_EQ(e.R1, "Add line  1");
+    EXPECT_EQ(e.lblZeile, "Line 1");
+    EXPECT_EQ(e.yText[0], " 0");
+    EXPECT_EQ(e.txtW, " 1");
+    ASSERT_EQ(e.grid.size(), 1u);
+    EXPECT_EQ(e.grid[0].x, "empty list");
+    for (const auto& [name, on] : e.enabled) EXPECT_FALSE(on) << name;
+    EXPECT_FALSE(p.shell.enabled.at("mnuCopy2"));
+    EXPECT_EQ(e.optIsPoints, 1);
+    EXPECT_FALSE(e.txtWEnabled);
+}
+
+TEST_F(XYEditorTest, TransferAddsAndEditsPoints) {
+    Tippe(1, 2);
+    ASSERT_EQ(e.grid.size(), 1u);  // the "empty list" row went
+    EXPECT_EQ(e.grid[0].x, "1");
+    EXPECT_EQ(e.R1, "Add line  2");
+    EXPECT_EQ(e.lblZeile, "Line  2");
+    EXPECT_TRUE(e.bXYGeaendert);
+    EXPECT_TRUE(e.enabled.at("cmdSave"));
+    EXPECT_FALSE(e.enabled.at("XSort"));
+    Liste({{3, 4}, {5, 6}});
+    EXPECT_TRUE(e.enabled.at("XSort"));
+
+    e.Grid_Click(2, 2);
+    e.Grid_CheckChanged(2, true);
+    e.optInputMode_Click(1);
+    EXPECT_EQ(e.R1, "Edit line  3");
+    EXPECT_EQ(e.yText[0], " 5");
+    e.y_Change(0, "-.5");
+    e.OKinput_Click();
+    EXPECT_EQ(X(3), -0.5f);
+    EXPECT_EQ(e.aXYPunkte[3].Z, -1);  // the flag is not touched
+    EXPECT_EQ(e.R1, "Edit line 3");
+    EXPECT_EQ(e.lblZeile, "Line  3");
+    EXPECT_EQ(e.grid[2].x, "-.5");
+    EXPECT_EQ(e.n(), 3);
+}
+
+TEST_F(XYEditorTest, InputBoxKeys) {
+    int key = ',';
+    EXPECT_TRUE(e.y_KeyPress(0, key));
+    EXPECT_EQ(key, '.');
+    key = 'a';
+    EXPECT_FALSE(e.y_KeyPress(0, key));
+    key = 13;
+    EXPECT_FALSE(e.y_KeyPress(0, key));
+    EXPECT_EQ(e.focus, "y_1");
+    e.y_Change(0, "1.5");
+    e.y_Change(1, "2");
+    key = 13;
+    EXPECT_FALSE(e.y_KeyPress(1, key));
+    EXPECT_EQ(e.n(), 1);
+    EXPECT_EQ(e.focus, "y_0");
+    key = '+';
+    EXPECT_FALSE(e.y_KeyPress(0, key));
+    EXPECT_EQ(e.n(), 2);
+    key = 22;  // Ctrl+V passes
+    EXPECT_TRUE(e.y_KeyPress(0, key));
+    EXPECT_FALSE(XYEditor::txtComment_KeyPress(13));
+    EXPECT_FALSE(XYEditor::txtComment_KeyPress(10));
+}
+
+TEST_F(XYEditorTest, EditingACellStoresOnEnter) {
+    Liste({{1, 2}, {3, 4}});
+    e.bXYGeaendert = false;
+    int key = ',';
+    EXPECT_TRUE(e.Grid_KeyPressEdit(1, 3, key));
+    EXPECT_EQ(key, '.');
+    p.s.opt.bDezimalKomma = kTrue;
+    key = '.';
+    EXPECT_TRUE(e.Grid_KeyPressEdit(1, 3, key));
+    EXPECT_EQ(key, ',');
+    EXPECT_TRUE(e.bXYGeaendert);
+    EXPECT_EQ(e.lblZeile, "Line 2");
+    e.Grid_EnterInCell(1, 3, "7,25");
+    EXPECT_EQ(Y(2), 7.25f);
+    EXPECT_EQ(e.yText[1], "7.25");
+    key = 'x';
+    EXPECT_FALSE(e.Grid_KeyPressEdit(1, 3, key));
+}
+
+TEST_F(XYEditorTest, PasteGrowsTheListAndDropsAnEmptyOrZeroSumLastRow) {
+    e.cmdClipEinfuegen_Click("1\t2\r\n3\t4\r\n");
+    ASSERT_EQ(e.n(), 2);
+    EXPECT_EQ(Y(2), 4);
+    EXPECT_EQ(e.optInputMode, 1);
+    EXPECT_EQ(e.lblZeile, "Line 1");
+    EXPECT_EQ(e.R1, "Edit line  1");
+    EXPECT_FALSE(e.bXYGeaendert);
+    EXPECT_TRUE(e.enabled.at("YSort"));
+
+    FakeProgram q;
+    XYEditor f(q.s);
+    f.Form_Load();
+    f.cmdClipEinfuegen_Click("1,5\t2\n2\t-2");
+    ASSERT_EQ(f.n(), 1);
+    EXPECT_EQ(f.aXYPunkte[1].X, 1.5f);
+}
+
+TEST_F(XYEditorTest, PasteAtTheThirdOfThreePointsKeepsTheFirstTwo) {
+    Liste({{1, 1}, {2, 2}, {3, 3}});
+    e.Grid_CheckChanged(0, true);
+    e.Grid_Click(2, 2);
+    e.cmdClipEinfuegen_Click("30\t31\r\n40\t41\r\n50\t51\r\n");
+    ASSERT_EQ(e.n(), 5);
+    EXPECT_EQ(X(1), 1);
+    EXPECT_EQ(e.aXYPunkte[1].Z, -1);
+    EXPECT_EQ(X(2), 2);
+    EXPECT_EQ(X(3), 30);
+    EXPECT_EQ(Y(5), 51);
+    EXPECT_EQ(e.grid[4].nr, "5");
+}
+
+TEST_F(XYEditorTest, RemovingLines) {
+    Liste({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+    p.s.xy.sXYDateiTitel = "DATA.XY";
+    e.Grid_SetSelection(3, 2, 1, 3);
+    p.msg.answers = {MsgAnswer::No};
+    e.cmdErase_Click();
+    EXPECT_EQ(p.msg.boxes.back().text, "Lines 2 to 4 Really remove?");
+    EXPECT_EQ(p.msg.boxes.back().icon, MsgIcon::Question);
+    EXPECT_EQ(e.n(), 6);
+    e.Grid_SetSelection(1, 2, 3, 3);
+    e.cmdErase_Click();
+    ASSERT_EQ(e.n(), 3);
+    EXPECT_EQ(X(1), 1);
+    EXPECT_EQ(X(2), 5);
+    EXPECT_EQ(X(3), 6);
+    EXPECT_EQ(e.caption, "loaded:DATA.XY (3 lines of data)");
+    EXPECT_EQ(e.R1, "Add line 4");  // the refilled table's selection handler comes last
+
+    e.Grid_SetSelection(-1, -1, -1, -1);
+    e.cmdErase_Click();
+    EXPECT_EQ(p.msg.boxes.back().text, "No marked item!");
+    EXPECT_EQ(p.msg.boxes.back().title, "Execution not possible");
+
+    e.Grid_SetSelection(0, 0, 2, 3);
+    e.cmdErase_Click();
+    EXPECT_EQ(e.n(), 0);
+    ASSERT_EQ(e.grid.size(), 1u);
+    EXPECT_EQ(e.grid[0].x, "empty list");
+    EXPECT_EQ(e.lblZeile, "Line 1");
+    EXPECT_EQ(e.yText[0], "0");
+    EXPECT_FALSE(e.bXYEditModus);
+    EXPECT_FALSE(e.enabled.at("cmdSave"));
+    e.cmdErase_Click();
+    EXPECT_EQ(p.shell.beeps, 1);
+}
+
+TEST_F(XYEditorTest, SortingIsStableAndMovesTheFlag) {
+    Liste({{3, 1}, {1, 2}, {3, 3}, {2, 4}});
+    e.Grid_CheckChanged(2, true);  // (3, 3) off
+    e.XSort_Click();
+    const float x[] = {1, 2, 3, 3}, y[] = {2, 4, 1, 3};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(X(k), x[k - 1]);
+        EXPECT_EQ(Y(k), y[k - 1]);
+    }
+    EXPECT_EQ(e.aXYPunkte[4].Z, -1);
+    EXPECT_TRUE(e.grid[3].aus);
+    e.cmdChangeXY_Click();
+    EXPECT_EQ(X(1), 2);
+    EXPECT_EQ(Y(1), 1);
+    e.YSort_Click();
+    EXPECT_EQ(Y(1), 1);
+    EXPECT_EQ(Y(4), 3);
+}
+
+TEST_F(XYEditorTest, SwitchingAPointAndClickingItsCellKeepsItOff) {
+    Liste({{1, 1}, {2, 2}});
+    e.Grid_Click(1, 2);
+    e.cmdAus_Click();
+    EXPECT_EQ(e.aXYPunkte[2].Z, -1);
+    EXPECT_TRUE(e.grid[1].aus);
+    e.Grid_Click(1, 2);
+    EXPECT_EQ(e.aXYPunkte[2].Z, -1);
+    e.cmdAus_Click();
+    EXPECT_EQ(e.aXYPunkte[2].Z, 0);
+}
+
+TEST_F(XYEditorTest, ClosingAsksOnlyAfterChanges) {
+    e.cmdClipEinfuegen_Click("1\t2");
+    EXPECT_TRUE(e.cmdEsc_Click());
+    EXPECT_TRUE(p.msg.boxes.empty());
+    Tippe(5, 5);
+    p.msg.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(e.cmdEsc_Click());
+    EXPECT_EQ(p.msg.boxes.back().text, "Data not yet saved\r\n\r\nSave now?");
+    EXPECT_EQ(p.msg.boxes.back().buttons, MsgButtons::YesNoCancel);
+    p.msg.answers = {MsgAnswer::Yes};  // Yes, but the save dialog is cancelled: stay open
+    EXPECT_FALSE(e.cmdEsc_Click());
+    e.cmdSave_Click();  // cancelled again: the mark stays
+    EXPECT_TRUE(e.bXYGeaendert);
+    p.msg.answers = {MsgAnswer::No};
+    EXPECT_TRUE(e.cmdEsc_Click());
+    EXPECT_FALSE(e.visible);
+}
+
+TEST_F(XYEditorTest, LoadFillsTheTableInEditMode) {
+    test::TempDir dir;
+    dir.Write("DATA.XY", "comment\r\n1;2\r\n3;4\r\n");
+    Tippe(9, 9);
+    p.files.answers = {(dir.path() / "DATA.XY").string()};
+    e.cmdLoad_Click();
+    EXPECT_EQ(e.caption, "loaded:DATA.XY (2 lines of data)");
+    EXPECT_EQ(e.txtComment, "comment");
+    EXPECT_EQ(e.n(), 2);
+    EXPECT_EQ(e.grid[1].y, "4");
+    EXPECT_TRUE(e.bXYEditModus);
+    EXPECT_EQ(e.lblZeile, "Line 1");
+    EXPECT_FALSE(e.bXYGeaendert);
+    EXPECT_EQ(e.yText[0], " 1");
+}
+
+TEST_F(XYEditorTest, RecalculationFormulas) {
+    Liste({{0.25, 1}, {0.5, 0}, {0.75, 4}});
+    e.Grid_CheckChanged(1, true);  // y = 0 is off
+    const struct {
+        int art;
+        const char* W;
+        float y1, y3;
+    } cases[] = {{2, "1,5", 1, 4}, {2, "1.5", 1.5f, 6}, {3, "", 1.5f, 6}, {3, "-1", 0.5f, 5}};
+    for (const auto& c : cases) {
+        e.optManip_Click(c.art);
+        EXPECT_TRUE(e.txtWEnabled);
+        e.txtW = c.W;
+        e.cmdExecManip_Click();
+        EXPECT_FLOAT_EQ(Y(1), c.y1) << c.W;
+        EXPECT_FLOAT_EQ(Y(3), c.y3) << c.W;
+        EXPECT_EQ(Y(2), 0);
+    }
+    e.optManip_Click(1);
+    EXPECT_FALSE(e.txtWEnabled);
+    e.cmdExecManip_Click();  // ln(0.5), ln(5): the inactive 0 stays
+    EXPECT_FLOAT_EQ(Y(3), std::log(5.0f));
+    EXPECT_TRUE(p.msg.boxes.empty());
+    e.optManip_Click(5);
+    e.cmdExecManip_Click();
+    e.cmdExecManip_Click();
+    EXPECT_FLOAT_EQ(X(1), 0.25f);
+    EXPECT_FLOAT_EQ(X(2), 0.5f);
+
+    e.Grid_CheckChanged(1, false);
+    const float vorher = Y(1);
+    for (int art : {1, 4}) {
+        e.optManip_Click(art);
+        e.cmdExecManip_Click();
+        EXPECT_EQ(Y(1), vorher);  // the trial pass failed: nothing changed
+    }
+    ASSERT_EQ(p.msg.boxes.size(), 2u);
+    EXPECT_EQ(p.msg.boxes[1].text,
+              "Division by zero\r\n\r\nAction is not possible using the available data\r\n(The problematic "
+              "points can be set \"inactive\"  (=> Checkbox \"off\"\r\nor deleted.)");
+    EXPECT_EQ(p.msg.boxes[1].title, "Execution not possible");
+    e.optManip_Click(0);
+    e.Grid_CheckChanged(1, false);
+    e.y_Change(0, "1");
+    e.y_Change(1, "200");
+    e.optInputMode_Click(0);
+    e.OKinput_Click();
+    e.cmdExecManip_Click();  // exp(200) does not fit the list's single precision
+    EXPECT_EQ(p.msg.boxes.back().text.substr(0, 8), "Overflow");
+}
+
+TEST_F(XYEditorTest, PrintedListOfTheActivePoints) {
+    Liste({{1.5, -2}, {2, 3}, {10, 0.25}});
+    e.Grid_CheckChanged(1, true);
+    e.cmdPrint_Click();
+    EXPECT_EQ(printer.font, "COURIER NEW 10");
+    const auto& z = printer.zeilen;
+    ASSERT_EQ(z.size(), 12u);
+    EXPECT_EQ(z[0], "");
+    EXPECT_EQ(z[3].substr(0, 22), "            List from ");
+    EXPECT_NE(z[3].find(" o'clock"), std::string::npos);
+    EXPECT_EQ(z[6], std::string(11, ' ') + std::string(35, '-'));
+    EXPECT_EQ(z[7], std::string(20, ' ') + "X" + std::string(12, ' ') + "Y");
+    EXPECT_EQ(z[9], "           1        1.5         -2");
+    EXPECT_EQ(z[10], "           3        10           .25");
+    EXPECT_EQ(z[11], z[6]);
+
+    const auto mitDatei = XYDruckListe(e.aXYPunkte, 3, "/tmp/data.xy", "STAMP", true);
+    EXPECT_EQ(mitDatei[3], "            List from XY-data file /TMP/DATA.XY");
+    EXPECT_EQ(mitDatei[5], "            STAMP");
+    EXPECT_EQ(mitDatei[10], "           1        1,5         -2");
+    EXPECT_EQ(XYDruckStempel("", 0).size(), std::string("1970-01-01, 00:00 o'clock").size());
+}
+
+TEST_F(XYEditorTest, DrawingIntoANewDiagram) {
+    Liste({{0, 0}, {10, 100}});
+    e.optIsPoints = 0;
+    e.cmdDrawXY_Click();
+    EXPECT_EQ(graph.calls, (std::vector<std::string>{"load", "curve", "focus"}));
+    const DiagramData& d = p.s.diag;
+    EXPECT_FLOAT_EQ(d.fXMin, -0.5f);
+    EXPECT_FLOAT_EQ(d.fXMax, 10.5f);
+    EXPECT_FLOAT_EQ(d.fYMin, -5);
+    EXPECT_FLOAT_EQ(d.fYMax, 105);
+    EXPECT_EQ(d.iDiagrammTyp, 0);
+    EXPECT_EQ(d.iGraph2DRechteck, kTrue);
+    EXPECT_EQ(d.sDiagrammTitel, "Points x - y");
+    EXPECT_EQ(d.sXAchsenTitel, "x");
+    EXPECT_EQ(p.s.exp.iExternQuelle, 1);
+    ASSERT_EQ(p.s.exp.aExternPunkte.size(), 3u);
+    EXPECT_EQ(p.s.exp.aExternPunkte[0].X, 2);
+    EXPECT_EQ(p.s.exp.aExternPunkte[2].Y, 100);
+
+    // The open diagram only receives another point set.
+    graph.calls.clear();
+    e.optIsPoints = 1;
+    e.cmdDrawXY_Click();
+    EXPECT_EQ(graph.calls, std::vector<std::string>{"points"});
+}
+
+TEST_F(XYEditorTest, DrawingRangesAndRefusals) {
+    e.cmdDrawXY_Click();
+    EXPECT_EQ(p.msg.boxes.back().text, "empty list");
+    Liste({{2, 0}, {2, 0}, {2, 5}});
+    e.cmdDrawXY_Click();
+    EXPECT_FLOAT_EQ(p.s.diag.fXMin, 1.9f);
+    EXPECT_FLOAT_EQ(p.s.diag.fXMax, 2.1f);
+    EXPECT_FLOAT_EQ(p.s.diag.fYMin, -0.25f);
+
+    FakeProgram q;
+    FakeGraph g;
+    XYEditor f(q.s, &g);
+    f.Form_Load();
+    f.cmdClipEinfuegen_Click("0\t3\r\n0\t3");
+    f.cmdClipEinfuegen_Click("0\t3\r\n0\t3");
+    f.Grid_CheckChanged(1, true);
+    f.optIsPoints = 0;
+    f.cmdDrawXY_Click();  // one active point is drawn as a point
+    EXPECT_EQ(f.optIsPoints, 1);
+    EXPECT_EQ(g.calls.at(1), "points");
+    EXPECT_FLOAT_EQ(q.s.diag.fXMin, -1);
+    EXPECT_FLOAT_EQ(q.s.diag.fXMax, 1);
+    f.Grid_CheckChanged(0, true);
+    f.cmdDrawXY_Click();
+    EXPECT_EQ(q.msg.boxes.back().text, " empty list !");
+}
+
+TEST_F(XYEditorTest, WithoutADiagramWindowTheStandInAsksTheMainWindow) {
+    FakeProgram q;
+    XYEditor f(q.s);
+    f.Form_Load();
+    f.cmdClipEinfuegen_Click("1\t2\r\n3\t4");
+    f.cmdDrawXY_Click();
+    EXPECT_EQ(q.shell.shown, std::vector<std::string>{"frmGraph2D"});
+}
+
+}  // namespace
+}  // namespace mixtherm

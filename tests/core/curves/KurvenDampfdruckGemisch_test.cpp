@@ -1,0 +1,55 @@
+// Bubble pressure over T at fixed composition. Reference: Raoult's law of the ideal binary of
+// KurvenFixture.h, p = x1 p01(T) + x2 p02(T).
+#include <gtest/gtest.h>
+
+#include "core/curves/KurvenFixture.h"
+
+namespace mixtherm {
+namespace {
+
+using test::Anzahl;
+using test::KurvenBinaer;
+
+TEST(DampfdruckGemisch, IdealRisesUpToTheLowerCriticalTemperature) {
+    KurvenBinaer b;
+    ProgramState& s = b.prog.s;
+    s.diag.fXMin = 250;
+    s.diag.fXMax = 450;
+    s.diag.fYMin = 0;
+    s.diag.fYMax = 5000;
+    const auto e = b.Rechne(7, 0, 0);  // vX2 = 0.5
+    ASSERT_EQ(e.bFailed, kFalse);
+    EXPECT_EQ(e.k1[0].Z, -5.0f);
+    EXPECT_EQ(e.k1[0].W, 0.0f);
+    EXPECT_EQ(Anzahl(e.k2), 0);
+    const int n = Anzahl(e.k1);
+    for (int k = 1; k <= n; ++k) {
+        const KurvenPunktRec& q = e.k1[static_cast<size_t>(k)];
+        EXPECT_NEAR(q.Y, 0.5 * b.p01.P(q.X) + 0.5 * b.p02.P(q.X), 2e-5 * q.Y) << k;
+        EXPECT_EQ(q.Z, 0.5f);
+    }
+    // The sweep runs past the axis maximum up to Tc(1) = 600 K (dX = 2 K).
+    EXPECT_GT(e.k1[static_cast<size_t>(n)].X, 597.0f);
+    EXPECT_LE(e.k1[static_cast<size_t>(n)].X, 600.0f);
+}
+
+TEST(DampfdruckGemisch, CelsiusAxisSkipsTemperaturesAtOrBelowZero) {
+    // Vapour pressures that stay positive down to a few kelvin.
+    KurvenBinaer b({15.0f, -30.0f}, {15.5f, -40.0f});
+    ProgramState& s = b.prog.s;
+    s.opt.dTAnzeigeOffset = 273.15;
+    s.diag.fXMin = -300;  // 27 values at or below 0 K: skipped, not counted as failures
+    s.diag.fXMax = -200;
+    s.diag.fYMin = 0;
+    s.diag.fYMax = 1e7f;
+    const auto e = b.Rechne(7, 0, 0);
+    ASSERT_EQ(e.bFailed, kFalse);
+    EXPECT_GT(e.k1[1].X, -273.15f);
+    EXPECT_LE(e.k1[1].X, -272.0f);
+    const KurvenPunktRec& q = e.k1[static_cast<size_t>(Anzahl(e.k1) / 2)];
+    const double T = q.X + 273.15;
+    EXPECT_NEAR(q.Y, 0.5 * b.p01.P(T) + 0.5 * b.p02.P(T), 1e-4 * q.Y);
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -1,0 +1,170 @@
+// Critical cross data, Pitzer-Curl virial coefficients, vapour-phase corrections and K-factors of the
+// activity-coefficient concept. References: tools/reference/modified_raoult.py (cross data by the
+// Prausnitz rules, Pitzer-Curl B, and the gamma-phi bubble pressure with a virial vapour iterated to
+// round-off), critical constants of Perry 8th ed. Table 2-141 (tests/support/RaoultMix.h).
+#include "core/solvers/KFaktoren.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/RaoultMix.h"
+#include "core/solvers/Siedepunkt.h"
+
+namespace mixtherm {
+namespace {
+
+using test::RelDiff;
+using test::X;
+
+// Ethanol/water, NRTL, the Pitzer-Curl vapour, liquid densities 787 and 997 kg/m3 at the real molar masses.
+void Virial(ProgramState& s) {
+    test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
+    s.model.iDampfKorrektur = 1;
+    s.mix.aMolMasse[1] = test::kEthanol.M;
+    s.mix.aMolMasse[2] = test::kWater.M;
+    s.mix.aRhoLPar[1].A = 787;
+    s.mix.aRhoLPar[2].A = 997;
+    int16_t err = 5;
+    CalcCrossCriticalData(s, 2, s.mix.aTcCross, s.mix.aPcCross, s.mix.aOmegaCross, err);
+    ASSERT_EQ(err, 0);
+}
+
+TEST(CrossCriticalData, PrausnitzRulesAndPureDiagonal) {
+    ProgramState s;
+    Virial(s);
+    EXPECT_NEAR(s.mix.aTcCross(1, 2), 576.721204974, 1e-9);
+    EXPECT_LT(RelDiff(s.mix.aPcCross(1, 2), 11071.3456008), 1e-9);
+    EXPECT_NEAR(s.mix.aOmegaCross(2, 1), 0.494249999523, 1e-9);
+    for (int i : {1, 2}) {
+        EXPECT_DOUBLE_EQ(s.mix.aTcCross(i, i), s.mix.aTc[i]);
+        EXPECT_LT(RelDiff(s.mix.aPcCross(i, i), s.mix.aPc[i]), 1e-12);
+        EXPECT_DOUBLE_EQ(s.mix.aOmegaCross(i, i), s.mix.aOmega[i]);
+        EXPECT_EQ(s.mix.aPcCross(1, 2), s.mix.aPcCross(2, 1));
+    }
+    // A component without a critical density stops the calculation.
+    s.mix.aRhoc[2] = 0;
+    int16_t err = 0;
+    CalcCrossCriticalData(s, 2, s.mix.aTcCross, s.mix.aPcCross, s.mix.aOmegaCross, err);
+    EXPECT_EQ(err, -1);
+}
+
+TEST(VirialCoefficients, PitzerCurlWithoutAndWithKij) {
+    ProgramState s;
+    Virial(s);
+    int16_t err = 5;
+    CalcVirialCoefficients(s, 350, s.res.aBVirial, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_LT(RelDiff(s.res.aBVirial(1, 1), -0.827845868362), 1e-8);
+    EXPECT_LT(RelDiff(s.res.aBVirial(1, 2), -0.649799849128), 1e-8);
+    EXPECT_LT(RelDiff(s.res.aBVirial(2, 1), -0.649799849128), 1e-8);
+    EXPECT_LT(RelDiff(s.res.aBVirial(2, 2), -0.449081171605), 1e-8);
+    // A constant k12 (parameter 7 of the pair) acts through the reduced temperature only: the prefactor
+    // R Tc'/((1 - k12) pc) is the plain one.
+    const double b11 = s.res.aBVirial(1, 1), b12 = s.res.aBVirial(1, 2);
+    s.model.ParBinaer(2, 7, 1, 2) = 0.1;
+    CalcVirialCoefficients(s, 350, s.res.aBVirial, err);
+    EXPECT_EQ(s.res.aBVirial(1, 1), b11);
+    EXPECT_GT(s.res.aBVirial(1, 2), b12);  // a lower cross temperature: less attraction
+    const double u = 0.9 * s.mix.aTcCross(1, 2) / 350, w = s.mix.aOmegaCross(1, 2);
+    const double b0 = 0.1445 - 0.33 * u - 0.1385 * u * u - 0.0121 * u * u * u;
+    const double b1 = 0.073 + 0.46 * u - 0.5 * u * u - 0.097 * u * u * u - 0.0073 * std::pow(u, 8);
+    EXPECT_LT(RelDiff(s.res.aBVirial(1, 2), (b0 + w * b1) * kR * s.mix.aTcCross(1, 2) / s.mix.aPcCross(1, 2)),
+              1e-12);
+    // The ideal gas leaves B alone.
+    s.model.iDampfKorrektur = 0;
+    s.res.aBVirial(1, 2) = 42;
+    CalcVirialCoefficients(s, 350, s.res.aBVirial, err);
+    EXPECT_EQ(s.res.aBVirial(1, 2), 42);
+}
+
+// The gamma-phi bubble pressure with the virial vapour: the K-factor iteration converges (err = 0) and
+// the result is the reference's to the solvers' tolerances (y settles to 1e-3 per K-factor call, the
+// pressure to 1e-5 between passes).
+TEST(KValues, VirialVapourBubblePressure) {
+    ProgramState s;
+    Virial(s);
+    const std::vector<double> x = X({0.3, 0.7}), none = X({0, 0});
+    double vL = 0, vV = 0;
+    int16_t err = 5;
+    const double p = CalcBubblePointPressure(s, 350, x, 0, none, s.res.aK, vL, vV, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_LT(RelDiff(p, 85.4143252914), 2e-5) << p;
+    EXPECT_NEAR(s.res.aY[1] / (s.res.aY[1] + s.res.aY[2]), 0.588234350021, 2e-5);
+    // Real-gas corrections are present and consistent with the K-factors.
+    for (int i : {1, 2}) {
+        EXPECT_NE(s.res.aPhiSat[i], 1.0);
+        EXPECT_NE(s.res.aPhiV[i], 1.0);
+        EXPECT_NEAR(s.res.aK[i], s.res.aGamma[i] * s.res.aP0[i] / (s.res.aPhi[i] * p), 1e-12);
+    }
+    // The ideal gas: no corrections at all.
+    s.model.iDampfKorrektur = 0;
+    std::vector<double> y(3), K(3);
+    int16_t e = 0, dev = 0;
+    CalcPureProperties(s, 350, e, dev);
+    CalcKValues(s, 350, p, x, K, y, err);
+    EXPECT_EQ(err, 0);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s.res.aPhi[i], 1.0);
+        EXPECT_EQ(s.res.aPhiSat[i], 1.0);
+        EXPECT_DOUBLE_EQ(K[i], s.res.aGamma[i] * s.res.aP0[i] / p);
+    }
+}
+
+TEST(KValues, FugacityConceptGivesNeutralValues) {
+    ProgramState s;
+    Virial(s);
+    s.model.bPhiPhiKonzept = kTrue;
+    const std::vector<double> x = X({0.3, 0.7});
+    std::vector<double> K(3, 5.0), y(3, 5.0);
+    s.res.aGamma.assign(3, 5.0);
+    int16_t err = 5;
+    CalcKValues(s, 350, 80, x, K, y, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(K, std::vector<double>({5.0, 1.0, 1.0}));
+    EXPECT_EQ(y[1], x[1]);
+    EXPECT_EQ(y[2], x[2]);
+    EXPECT_EQ(s.res.aGamma, std::vector<double>({5.0, 1.0, 1.0}));
+}
+
+// Failures of the K-factors: each is reported, none stands in as a result.
+TEST(KValues, FailuresAreReported) {
+    struct Case {
+        const char* what;
+        void (*setup)(ProgramState&);
+        bool passLimit = false;  // the values stay finite: the ten-pass limit ends it
+    };
+    const Case cases[] = {
+        {"activity model fails", [](ProgramState& s) { s.model.iGEModell = 3; }},
+        {"vapour pressure 0 with a real vapour", [](ProgramState& s) { s.res.aP0[2] = 0; }},
+        // A cubic vapour without equation-of-state constants has no vapour root.
+        {"no vapour root", [](ProgramState& s) { s.model.iDampfKorrektur = 5; }},
+        // k12 = -3 makes the cross coefficient so attractive that y cannot settle within ten passes.
+        {"y does not settle",
+         [](ProgramState& s) {
+             s.model.ParBinaer(2, 7, 1, 2) = -3;
+             int16_t e = 0;
+             CalcVirialCoefficients(s, 350, s.res.aBVirial, e);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        ProgramState s;
+        Virial(s);
+        int16_t e = 0, dev = 0;
+        CalcPureProperties(s, 350, e, dev);
+        c.setup(s);
+        const std::vector<double> x = X({0.3, 0.7});
+        std::vector<double> K(3), y(3);
+        int16_t err = 5;
+        CalcKValues(s, 350, 85, x, K, y, err);
+        EXPECT_EQ(err, -1) << c.what;
+        if (c.passLimit) {
+            EXPECT_TRUE(std::isfinite(y[1]) && std::isfinite(K[2])) << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -1,0 +1,181 @@
+// The equation-of-state branches of the phase-equilibrium solvers: Peng-Robinson with the van der Waals
+// rule and k(ij) for methane (1) / n-butane (2).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/EosFixtures.h"
+#include "support/Fakes.h"
+#include "core/solvers/Flash.h"
+#include "core/solvers/KFaktoren.h"
+#include "core/solvers/Siedepunkt.h"
+#include "core/eos/Eos.h"
+
+namespace mixtherm {
+namespace {
+
+using test::kButane;
+using test::kMethane;
+using test::kPropane;
+
+class SolverEos : public ::testing::Test {
+  protected:
+    void SetUp() override { Setup({kMethane, kButane}); }
+
+    void Setup(const std::vector<test::Substance>& subs, bool withK = true) {
+        ASSERT_EQ(test::SetupEos(s, subs, 5), 0);
+        s.model.bPhiPhiKonzept = kTrue;
+        s.model.iCEOS = 5;
+        s.model.iMixRule = 2;
+        s.model.iParSet = 11;
+        s.mix.dTcMax = 0;
+        for (int i = 1; i <= s.mix.nKomp; ++i) s.mix.dTcMax = std::max<double>(s.mix.dTcMax, s.mix.aTc[i]);
+        if (withK) {
+            // k12 = 0.0133 + 1e-5 (T - 273.15)
+            test::SetParValue(s, 11, 1, 1, 2, 0.0133);
+            test::SetParValue(s, 11, 2, 1, 2, 1e-5);
+        }
+    }
+    std::vector<double> V(std::initializer_list<double> v) {
+        std::vector<double> out{0};
+        out.insert(out.end(), v);
+        return out;
+    }
+
+    ProgramState s;
+};
+
+// References: tests/thermo/eos/eos_reference.py (textbook Z-form of Peng-Robinson, bubble and dew
+// points by successive substitution on K = phiL/phiV, with nothing shared with the program).
+TEST_F(SolverEos, BubbleAndDewPressureAgainstAnIndependentComputation) {
+    // Methane is far above its critical temperature: the straight-line start would lie above the
+    // mixture's critical pressure, so the point is continued from a neighbouring pressure as along a curve.
+    const std::vector<double> x = V({0.2, 0.8}), yPrev = V({0.8, 0.2});
+    double vL = 0, vV = 0;
+    int16_t err = 5;
+    const double p = CalcBubblePointPressure(s, 310, x, 3000, yPrev, s.res.aK, vL, vV, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(p, 4211.620477499892, 1e-5 * 4211.62);
+    EXPECT_NEAR(s.res.aY[1], 0.8619761095792492, 1e-5);
+    EXPECT_LT(vL, vV);
+}
+
+// Propane (1) / n-butane (2) at 300 K, k12 = 0: the bubble point from the solver's own start, and the
+// dew point as the flash pressure at the vapour fraction 1 (reference: eos_reference.py).
+TEST_F(SolverEos, PropaneButaneBubbleAndDewPressure) {
+    Setup({kPropane, kButane}, false);
+    const std::vector<double> x = V({0.4, 0.6}), none = V({0, 0});
+    double vL = 0, vV = 0;
+    int16_t err = 5;
+    const double p = CalcBubblePointPressure(s, 300, x, 0, none, s.res.aK, vL, vV, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(p, 533.2954655253933, 1e-5 * 533.3);
+    EXPECT_NEAR(s.res.aY[1], 0.6835842300337751, 1e-5);
+    const double pDew = CalcFlashPressure(s, 300, 1.0, x);
+    EXPECT_NEAR(pDew, 369.9747506562856, 1e-5 * 369.97);
+    EXPECT_NEAR(s.res.aXWork[1], 0.16709996922337322, 1e-5);
+    const double pBubble = CalcFlashPressure(s, 300, 0.0, x);
+    EXPECT_NEAR(pBubble, 533.2954655253933, 1e-5 * 533.3);
+}
+
+TEST_F(SolverEos, BubbleTemperatureInvertsTheBubblePressure) {
+    const std::vector<double> x = V({0.2, 0.8}), yPrev = V({0.86, 0.14});
+    double vL = 0, vV = 0, TStart = 305;
+    int16_t dev = 0;
+    const double T =
+        CalcBubblePointTemperature(s, 4211.620477499892, x, TStart, yPrev, dev, s.res.aK, vL, vV);
+    EXPECT_NEAR(T, 310, 1e-4);
+    // Started from the answer, the iteration converges on its first pass: that is a result, not a failure.
+    double TAgain = T;
+    const double T2 =
+        CalcBubblePointTemperature(s, 4211.620477499892, x, TAgain, s.res.aY, dev, s.res.aK, vL, vV);
+    EXPECT_NEAR(T2, 310, 1e-4);
+}
+
+TEST_F(SolverEos, PureComponentGivesItsSaturationAndTheInfiniteDilutionK) {
+    const std::vector<double> x = V({0, 1}), none = V({0, 0});
+    double vL = 0, vV = 0;
+    int16_t err = 0;
+    s.res.aK.assign(3, 7.0);
+    const double p = CalcBubblePointPressure(s, 310, x, 0, none, s.res.aK, vL, vV, err);
+    EXPECT_EQ(err, 0);
+    CalcEOSParamsAtT(s, 310);
+    double F = 0;
+    const double pSat = CalcSatPressureEOS(s, 2, 310, 0, s.eos.aEOSPar(2, 1), s.eos.aEOSPar(2, 2),
+                                           s.eos.aEOSPar(2, 3), s.eos.aEOSPar(2, 4), F);
+    EXPECT_DOUBLE_EQ(p, pSat);
+    EXPECT_EQ(s.res.aK[2], 1.0);
+    EXPECT_GT(s.res.aK[1], 1.0);  // methane is far more volatile
+    // Above the lighter component's critical temperature it has no saturation pressure: in a binary the
+    // root search at p = 0 fails.
+    const std::vector<double> xm = V({1, 0});
+    const double pm = CalcBubblePointPressure(s, 300, xm, 0, none, s.res.aK, vL, vV, err);
+    EXPECT_EQ(pm, 0);
+    EXPECT_EQ(err, -1);
+}
+
+TEST_F(SolverEos, NoBubblePointAtOrAboveTheLargestCriticalTemperature) {
+    const std::vector<double> x = V({0.2, 0.8}), none = V({0, 0});
+    double vL = 0, vV = 0;
+    int16_t err = 5;
+    EXPECT_EQ(CalcBubblePointPressure(s, s.mix.dTcMax, x, 0, none, s.res.aK, vL, vV, err), 0);
+    EXPECT_EQ(err, 0);
+}
+
+TEST_F(SolverEos, FlashSplitsBetweenBubbleAndDewPressure) {
+    Setup({kPropane, kButane}, false);
+    const std::vector<double> z = V({0.4, 0.6});
+    const double eta = CalcFlashEtaV(s, 300, 450, z);
+    ASSERT_GT(eta, 0);
+    ASSERT_LT(eta, 1);
+    // Mass balance of the split, and the split's phases on the dew and bubble lines of the reference.
+    EXPECT_NEAR(eta * s.res.aY[1] + (1 - eta) * s.res.aXWork[1], 0.4, 1e-9);
+    EXPECT_GT(s.res.aY[1], 0.4);
+    EXPECT_LT(s.res.aXWork[1], 0.4);
+}
+
+// Acetone (1) / water (2) at 330 K, x1 = 0.2, Peng-Robinson with the GE mixing rule for p -> 0 and NRTL
+// inside (409.6917 K, 666.7522 K, alpha 0.5663 from binary-ge-params.csv, constant). Reference:
+// eos_reference.py, the textbook p -> 0 rule with partial quantities by the complex step and successive
+// substitution on K = phiL/phiV.
+TEST_F(SolverEos, BubblePressureWithTheZeroPressureGERule) {
+    ASSERT_EQ(test::SetupAcetoneWater(s, 5), 0);
+    s.model.iMixRule = 6;
+    s.model.iGEMixRuleModell = 2;
+    s.model.iParSet = 6;
+    s.mix.dTcMax = s.mix.aTc[2];
+    test::SetGEPair(s, 6, 1, 2, {{409.6917, 0, 0}, {666.7522, 0, 0}, {0.5663, 0, 0}});
+    const std::vector<double> x = V({0.2, 0.8}), none = V({0, 0});
+    double vL = 0, vV = 0;
+    int16_t err = 5;
+    const double p = CalcBubblePointPressure(s, 330, x, 0, none, s.res.aK, vL, vV, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(p, 75.24252325151053, 1e-6 * 75.24);
+    EXPECT_NEAR(s.res.aY[1], 0.8098480116229492, 1e-6);
+}
+
+TEST(VapourCorrectionEos, CubicVapourModelGivesRealGasCorrections) {
+    ProgramState s;
+    ASSERT_EQ(test::SetupEos(s, {kPropane, kButane}, 5), 0);
+    s.model.iDampfKorrektur = 5;
+    s.model.iParSet = 11;
+    s.res.aP0[1] = 997.66779f;  // propane at 300 K (Peng-Robinson saturation)
+    s.res.aP0[2] = 250.0f;
+    int16_t err = 5;
+    CalcPhiSat(s, 300, s.res.aBVirial, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_LT(s.res.aPhiSat[1], 1.0);
+    EXPECT_LT(s.res.aPhiSat[2], 1.0);
+    std::vector<double> y{0, 0.5, 0.5}, phiV(3, 0.0);
+    double vV = 0;
+    CalcPhiVapor(s, 300, 500, s.res.aBVirial, y, phiV, vV, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_LT(phiV[2], phiV[1]);  // the heavier component deviates more
+    EXPECT_GT(vV, 0);
+    // No root at p = 0: the correction fails instead of standing in as an ideal gas.
+    CalcPhiVapor(s, 300, 0, s.res.aBVirial, y, phiV, vV, err);
+    EXPECT_EQ(err, 1);
+}
+
+}  // namespace
+}  // namespace mixtherm

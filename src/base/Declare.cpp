@@ -1,6 +1,8 @@
 #include "base/Declare.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -150,6 +152,33 @@ void AktualisiereStoffMenue(ProgramState& s) {
             s.ui.shell->SetCaption(entry, Trim(name));
         }
     }
+}
+
+std::string Zwei(int v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+std::tm Jetzt() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+
+std::string NeuerProtokollDateiname(ProgramState& s, int year, int month, int day) {
+    GeheInAppPfad(s);
+    const std::string stem = Zwei(year % 100) + Zwei(month) + Zwei(day);
+    for (int counter = 1;; ++counter) {
+        const std::string name = stem + Zwei(counter) + ".CSV";
+        if (FileExists(s, name) == kFalse) return name;
+    }
+}
+
+std::string NeuerProtokollDateiname(ProgramState& s) {
+    const std::tm now = Jetzt();
+    return NeuerProtokollDateiname(s, now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
 }
 
 }  // namespace mixtherm

@@ -1,6 +1,7 @@
 // Small helpers every window and module uses: the counted hourglass, window tests, paths, the file
 // existence test and the key filter of numeric text boxes.
 #pragma once
+#include <ctime>
 #include <string>
 
 #include "base/ProgramState.h"
@@ -51,5 +52,17 @@ Flag IsNumericKey(int& key);
 
 // Puts the component names into the database-editor menu entries mnuSubEdit_1..10.
 void AktualisiereStoffMenue(ProgramState& s);
+
+// A number with at least two digits, a leading 0 below 10 ("07").
+std::string Zwei(int v);
+// The local time now.
+std::tm Jetzt();
+
+// A log file name (no folder) that does not exist yet in the program folder: YYMMDD + two-digit
+// counter + ".CSV", from today's date. When the counters 01..99 of the day are all taken the counter
+// goes on with three digits rather than handing out a name that would replace an earlier log.
+std::string NeuerProtokollDateiname(ProgramState& s);
+// The same for a given date (year with four digits).
+std::string NeuerProtokollDateiname(ProgramState& s, int year, int month, int day);
 
 }  // namespace mixtherm

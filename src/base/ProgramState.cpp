@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/calc/ErgebnisProtokoll.h"
 #include "base/Declare.h"
 
 namespace mixtherm {

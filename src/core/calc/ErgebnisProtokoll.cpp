@@ -14,19 +14,6 @@ namespace {
 
 constexpr int16_t kMaxProtZeilen = 32767;
 
-std::string Zwei(int v) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%02d", v);
-    return b;
-}
-
-std::tm Jetzt() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return tm;
-}
-
 struct Layout {
     const char* fest;                  // fixed tokens, each followed by ";"
     std::vector<const char*> gruppen;  // per-component groups "name(" + i + ")"
@@ -108,20 +95,6 @@ float MolMasse(const ProgramState& s, int i) {
 }
 
 }  // namespace
-
-std::string NeuerProtokollDateiname(ProgramState& s, int year, int month, int day) {
-    GeheInAppPfad(s);
-    const std::string stem = Zwei(year % 100) + Zwei(month) + Zwei(day);
-    for (int counter = 1;; ++counter) {
-        const std::string name = stem + Zwei(counter) + ".CSV";
-        if (FileExists(s, name) == kFalse) return name;
-    }
-}
-
-std::string NeuerProtokollDateiname(ProgramState& s) {
-    const std::tm now = Jetzt();
-    return NeuerProtokollDateiname(s, now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
-}
 
 std::vector<std::string> ProtokollSpaltenKoepfe(const ProgramState& s) {
     const Layout l = LayoutFuer(s);

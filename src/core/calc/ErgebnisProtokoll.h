@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Declare.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
-
-// A log file name (no folder) that does not exist yet in the program folder: YYMMDD + two-digit
-// counter + ".CSV", from today's date. When the counters 01..99 of the day are all taken the counter
-// goes on with three digits rather than handing out a name that would replace an earlier log.
-std::string NeuerProtokollDateiname(ProgramState& s);
-// The same for a given date (year with four digits).
-std::string NeuerProtokollDateiname(ProgramState& s, int year, int month, int day);
 
 // The column headers of the log for iCalcTyp, iEnthalpieVariante and iHLVEinheit: nProtSpalten + 1
 // tokens for the kinds 1 to 3, none for any other kind.

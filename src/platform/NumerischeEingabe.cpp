@@ -17,7 +17,7 @@ namespace {
 
 void Einfuegen(QLineEdit* box, const QString& text) {
     const QString zahl = NumerischerText(text);
-    // Nothing that passes leaves the box as refused keys do, its selection included.
+    // When no character passes, the box stays as it is (its selection too), as after refused keys.
     if (box->isReadOnly() || zahl.isEmpty()) return;
     box->insert(zahl);
 }
@@ -63,7 +63,7 @@ class NumerischerFilter : public QObject {
         QMenu* menu = box_->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         for (QAction* a : menu->actions()) {
-            // Newer Qt versions name the entry; older ones only give it its text ("&Paste" and the keys).
+            // Known by its name where Qt gives it one, otherwise by its text ("&Paste" and the keys).
             const bool einfuegen = a->objectName() == QLatin1String("edit-paste") ||
                                    a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
             if (!einfuegen) continue;

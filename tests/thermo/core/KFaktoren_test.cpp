@@ -239,5 +239,15 @@ TEST(DewPressure, VapourThatNeverCondensesGivesUp) {
     });
 }
 
+// Far beyond where the virial series holds, the outer iteration of the dew pressure settles on a negative
+// pressure: that is no dew point.
+TEST(DewPressure, ANegativePressureIsNoDewPoint) {
+    ProgramState s;
+    VirialGase(s, 300, 390, 300, 0.2f, 20876.95, 4175.39);
+    int16_t e = 0, dev = 0;
+    CalcPureProperties(s, 350, e, dev);
+    EXPECT_EQ(CalcDewPointPressure(s, 350, X({0.1, 0.9})), 0);
+}
+
 }  // namespace
 }  // namespace mixtherm

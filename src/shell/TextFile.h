@@ -12,7 +12,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Writes `utf8Text` converted to Windows-1252; false when the file could not be written.
 bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text);
-// Reads a file as UTF-8; false when it cannot be opened.
+// Reads a file as UTF-8; false when it cannot be opened or is no regular file (a folder, a device, a pipe).
 bool ReadTextFile(const std::string& path, std::string& utf8Text);
 // Splits at CR LF or LF; a final line break does not add an empty line.
 std::vector<std::string> SplitLines(const std::string& text);

@@ -66,6 +66,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& utf8Text) {
+    // A device or a pipe named where a file belongs would be read without end or wait for a writer.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

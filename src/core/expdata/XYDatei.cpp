@@ -26,44 +26,11 @@ void MerkeXYDatei(ProgramState& s, const std::string& path) {
     s.proj.sXYVerz = VerzeichnisVon(path);
 }
 
-}  // namespace
-
-std::string XYDateiText(const std::string& kommentar, const std::vector<KurvenPunktRec>& punkte, int n,
-                        const std::string& trenner) {
-    // A line break inside the comment would turn the rest of the comment into a data line.
-    std::string text =
-        ReplaceAll(ReplaceAll(ReplaceAll(kommentar, "\r\n", " "), "\r", " "), "\n", " ") + "\r\n";
-    n = std::min(n, static_cast<int>(punkte.size()) - 1);
-    for (int k = 1; k <= n; ++k) {
-        const KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
-        if (p.Z == -1) continue;
-        text += EForm(static_cast<float>(p.X)) + trenner + EForm(static_cast<float>(p.Y)) + "\r\n";
-    }
-    return text;
-}
-
-std::string XYTrennerAusZeile(const std::string& zeile) {
-    std::string trenner;
-    for (const char* c : {" ", ",", ";", "\t"})
-        if (zeile.find(c) != std::string::npos) trenner = c;
-    return trenner;
-}
-
-namespace {
 // The separator chosen from the second line of a file text, else from its first.
 std::string TrennerAusText(const std::string& text) {
     const std::vector<std::string> zeilen = SplitLines(text);
     return XYTrennerAusZeile(zeilen.size() > 1 ? zeilen[1] : zeilen.empty() ? std::string() : zeilen[0]);
 }
-}  // namespace
-
-void DetectXYSeparator(const std::string& path, std::string& trenner) {
-    std::string text;
-    ReadTextFile(path, text);
-    trenner = TrennerAusText(text);
-}
-
-namespace {
 
 // Blanks between two digits: with "," as the separator a decimal comma leaves "0,5 1,5" as the fields
 // "0", "5 1" and "5", and the leading-number rule would read "5 1" as 51.
@@ -107,6 +74,33 @@ bool XYZeile(std::string zeile, const std::string& trenner, float& x, float& y) 
 }
 
 }  // namespace
+
+std::string XYDateiText(const std::string& kommentar, const std::vector<KurvenPunktRec>& punkte, int n,
+                        const std::string& trenner) {
+    // A line break inside the comment would turn the rest of the comment into a data line.
+    std::string text =
+        ReplaceAll(ReplaceAll(ReplaceAll(kommentar, "\r\n", " "), "\r", " "), "\n", " ") + "\r\n";
+    n = std::min(n, static_cast<int>(punkte.size()) - 1);
+    for (int k = 1; k <= n; ++k) {
+        const KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
+        if (p.Z == -1) continue;
+        text += EForm(static_cast<float>(p.X)) + trenner + EForm(static_cast<float>(p.Y)) + "\r\n";
+    }
+    return text;
+}
+
+std::string XYTrennerAusZeile(const std::string& zeile) {
+    std::string trenner;
+    for (const char* c : {" ", ",", ";", "\t"})
+        if (zeile.find(c) != std::string::npos) trenner = c;
+    return trenner;
+}
+
+void DetectXYSeparator(const std::string& path, std::string& trenner) {
+    std::string text;
+    ReadTextFile(path, text);
+    trenner = TrennerAusText(text);
+}
 
 XYLesung LiesXYText(const std::string& text, const std::string& trenner, std::string& kommentar,
                     std::vector<KurvenPunktRec>& punkte) {

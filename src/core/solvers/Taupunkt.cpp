@@ -79,7 +79,8 @@ double CalcDewPointPressure(ProgramState& s, double T, const std::vector<double>
         if (!std::isfinite(p)) return 0;
         const bool converged = std::fabs((p - pOld) / p) < 1e-4;
         if (outer > 30) return 0;
-        if (converged) return p;
+        // The secant steps can cross zero and settle beyond it: a pressure below zero is no dew point.
+        if (converged) return p > 0 ? p : 0;
     }
 }
 

@@ -67,26 +67,38 @@ TEST_F(PreviewTest, MissingDatabaseIsShownInRedAndOkFollowsTheOpenDatabase) {
     EXPECT_TRUE(d.cmdOpenOK);
 }
 
-TEST_F(PreviewTest, ProjectWhoseDataFileIsShortEndsInTheBox) {
-    test::TempDir other;
-    FakeProgram p(dir.str());
-    auto lines = std::vector<std::string>{};
+// A data file with fewer points than the project names, and a device that would never end, stop the
+// preview with the reader's message.
+TEST_F(PreviewTest, ProjectWhoseDataFileCannotBeReadEndsInTheBox) {
+    std::vector<std::string> lines;
     {
         std::string text;
         ASSERT_TRUE(ReadTextFile(Pfad("p.NU7"), text));
         lines = SplitLines(text);
     }
-    lines[4] = " 5 ";  // more points than the data file holds
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    ASSERT_TRUE(WriteTextFileAtomic(Pfad("q.NU7"), text));
-    DialogVorschau d;
-    VorschauNu7(p.s, Pfad("q.NU7"), d);
-    ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub ViewProjectFile");
-    EXPECT_EQ(p.msg.boxes[0].text, "Input past end of file:\r\nDATA.EX5 (exper. data)");
-    EXPECT_EQ(d.Text1, "");
-    EXPECT_EQ(d.Text2, "");
+    struct Case {
+        size_t line;
+        std::string item, box;
+    } cases[] = {
+        {4, " 5 ", "Input past end of file:\r\nDATA.EX5 (exper. data)"},  // more points than the file holds
+        {3, "/dev/zero", "File not found:\r\n/dev/zero (exper. data)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        std::vector<std::string> geaendert = lines;
+        geaendert[c.line] = c.item;
+        std::string text;
+        for (const auto& l : geaendert) text += l + "\r\n";
+        ASSERT_TRUE(WriteTextFileAtomic(Pfad("q.NU7"), text));
+        FakeProgram p(dir.str());
+        DialogVorschau d;
+        VorschauNu7(p.s, Pfad("q.NU7"), d);
+        ASSERT_EQ(p.msg.boxes.size(), 1u);
+        EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub ViewProjectFile");
+        EXPECT_EQ(p.msg.boxes[0].text, c.box);
+        EXPECT_EQ(d.Text1, "");
+        EXPECT_EQ(d.Text2, "");
+    }
 }
 
 TEST_F(PreviewTest, DataFilePreview) {

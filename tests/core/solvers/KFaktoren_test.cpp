@@ -1,7 +1,8 @@
 // Critical cross data, Pitzer-Curl virial coefficients, vapour-phase corrections and K-factors of the
 // activity-coefficient concept. References: tools/reference/modified_raoult.py (cross data by the
 // Prausnitz rules, Pitzer-Curl B, and the gamma-phi bubble pressure with a virial vapour iterated to
-// round-off), critical constants of Perry 8th ed. Table 2-141 (tests/support/RaoultMix.h).
+// round-off), critical constants of Perry 8th ed. Table 2-141 (tests/support/RaoultMix.h). Last, the
+// bubble and dew points with a virial vapour in the cases that only their pass limits end.
 #include "core/solvers/KFaktoren.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "support/RaoultMix.h"
+#include "support/Zeitgrenze.h"
 #include "core/solvers/Siedepunkt.h"
+#include "core/solvers/Taupunkt.h"
 
 namespace mixtherm {
 namespace {
@@ -164,6 +167,86 @@ TEST(KValues, FailuresAreReported) {
             EXPECT_TRUE(std::isfinite(y[1]) && std::isfinite(K[2])) << c.what;
         }
     }
+}
+
+// --- The gamma-phi solvers where only their limits end them -------------------------------------------
+
+// Two gases with flat vapour pressures (ln p0 = A), the ideal mixture and the Pitzer-Curl vapour: critical
+// data of both, critical density 300 kg/m3 at M = 100, no largest critical temperature set.
+void VirialGase(ProgramState& s, float Tc1, float Tc2, float pc, float omega, double p01, double p02) {
+    test::Mischung(s, 2);
+    s.model.iGEModell = 0;
+    s.model.iDampfKorrektur = 1;
+    for (int i : {1, 2}) {
+        const size_t k = static_cast<size_t>(i);
+        s.mix.aP0Code[k] = "AUG";
+        s.mix.aP0ParAUG[k] = AntoineRec{static_cast<float>(std::log(i == 1 ? p01 : p02)), 0, 0, 0, 0};
+        s.mix.aTc[k] = i == 1 ? Tc1 : Tc2;
+        s.mix.aPc[k] = pc;
+        s.mix.aOmega[k] = omega;
+        s.mix.aRhoc[k] = 300;
+    }
+    s.mix.dTcMax = 0;
+    int16_t err = 5;
+    CalcCrossCriticalData(s, 2, s.mix.aTcCross, s.mix.aPcCross, s.mix.aOmegaCross, err);
+    ASSERT_EQ(err, 0);
+}
+
+double BubbleP(ProgramState& s, double T, const std::vector<double>& x, int16_t& err) {
+    const std::vector<double> none = X({0, 0});
+    double vL = 0, vV = 0;
+    return CalcBubblePointPressure(s, T, x, 0, none, s.res.aK, vL, vV, err);
+}
+
+// Gases far above their critical points at some 13 MPa, where B p/(R T) exceeds 1: each pass's vapour
+// correction overshoots, and the pressure swings between about 12.7 and 13.6 MPa for ever. The 51st pass
+// ends it as a failure, not as the pressure that pass happened to reach.
+TEST(BubblePressure, SwingingVapourCorrectionIsNoResult) {
+    ProgramState s;
+    VirialGase(s, 100, 100, 100, 0, 15240, 10160);
+    int16_t err = 5;
+    EXPECT_EQ(BubbleP(s, 350, X({0.5, 0.5}), err), 0);
+    EXPECT_EQ(err, -1);
+    // Half the pressures: the same corrections settle.
+    ProgramState t;
+    VirialGase(t, 100, 100, 100, 0, 7620, 5080);
+    EXPECT_GT(BubbleP(t, 350, X({0.5, 0.5}), err), 0);
+    EXPECT_EQ(err, 0);
+}
+
+// With an attractive cross coefficient (k12 = -0.96) the vapour of the first passes' pressures cannot
+// settle within the K-factors' ten passes. That ends the bubble point as a failure: the corrections of an
+// unsettled vapour are no ground for the next pass, even where later passes would settle.
+TEST(BubblePressure, UnsettledVapourInAPassIsAFailure) {
+    ProgramState s;
+    Virial(s);
+    s.model.ParBinaer(2, 7, 1, 2) = -0.96;
+    int16_t err = 5;
+    EXPECT_EQ(BubbleP(s, 350, X({0.6, 0.4}), err), 0);
+    EXPECT_EQ(err, -1);
+}
+
+// Gases whose virial vapour is so non-ideal that it never condenses: the dew-point residual stays below
+// zero at every pressure, and the outer iteration swings between about 1529 and 1676 kPa. Its pass limit
+// ends it with no result.
+TEST(DewPressure, VapourThatNeverCondensesGivesUp) {
+    test::ErwarteEndeBinnen(10, [] {
+        ProgramState s;
+        VirialGase(s, 450, 585, 2000, 0.2f, 1623.36, 1082.24);
+        int16_t e = 0, dev = 0;
+        CalcPureProperties(s, 350, e, dev);
+        return CalcDewPointPressure(s, 350, X({0.5, 0.5})) == 0;
+    });
+}
+
+// Far beyond where the virial series holds, the outer iteration of the dew pressure settles on a negative
+// pressure: that is no dew point.
+TEST(DewPressure, ANegativePressureIsNoDewPoint) {
+    ProgramState s;
+    VirialGase(s, 300, 390, 300, 0.2f, 20876.95, 4175.39);
+    int16_t e = 0, dev = 0;
+    CalcPureProperties(s, 350, e, dev);
+    EXPECT_EQ(CalcDewPointPressure(s, 350, X({0.1, 0.9})), 0);
 }
 
 }  // namespace

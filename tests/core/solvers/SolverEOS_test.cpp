@@ -6,6 +6,7 @@
 
 #include "support/EosFixtures.h"
 #include "support/Fakes.h"
+#include "support/Zeitgrenze.h"
 #include "core/solvers/Flash.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/Siedepunkt.h"
@@ -44,6 +45,21 @@ class SolverEos : public ::testing::Test {
 
     ProgramState s;
 };
+
+// With a strongly attractive cross term (k12 = -0.5) the vapour of this liquid keeps changing near the
+// liquid's own state while the pressure no longer moves: the iteration neither converges nor lands on the
+// trivial solution, and only its pass limit ends it, as a failure.
+TEST_F(SolverEos, BubblePressureThatCannotSettleGivesUp) {
+    Setup({kMethane, kButane}, false);
+    test::SetParValue(s, 11, 1, 1, 2, -0.5);
+    test::ErwarteEndeBinnen(10, [this] {
+        const std::vector<double> x = V({0.86, 0.14}), none = V({0, 0});
+        double vL = 0, vV = 0;
+        int16_t err = 0;
+        const double p = CalcBubblePointPressure(s, 200, x, 0, none, s.res.aK, vL, vV, err);
+        return p == 0 && err == -1;
+    });
+}
 
 // References: tests/thermo/eos/eos_reference.py (textbook Z-form of Peng-Robinson, bubble and dew
 // points by successive substitution on K = phiL/phiV, with nothing shared with the program).

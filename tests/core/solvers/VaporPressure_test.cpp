@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "support/Fakes.h"
+#include "support/Zeitgrenze.h"
 
 namespace mixtherm {
 namespace {
@@ -216,6 +217,18 @@ TEST_F(VaporPressureTest, ANonConvergingInversionGivesUp) {
     Flag err = 0;
     EXPECT_EQ(Tsat("FRO", 101.325, err), 0.0);
     EXPECT_EQ(err, kTrue);
+}
+
+// A FROST equation whose vapour pressure never exceeds 0.0015 kPa has no boiling temperature at 100 kPa.
+// Its coefficients make Newton's steps from 300 K and from 400 K land on each other, with no curvature at
+// 400 K so that the start (114 K) is drawn into that swing: only the pass limit ends the inversion.
+TEST_F(VaporPressureTest, ASwingingInversionGivesUp) {
+    s.mix.aP0ParFRO[1] =
+        FrostRec{0, 3569.2493f, -50000, 173.15f, -1452.9142f, 0, 0, 0.93131536f, -1e-7f, 3, 1, 2000};
+    test::ErwarteEndeBinnen(10, [this] {
+        Flag err = 0;
+        return Tsat("FRO", 100, err) == 0.0 && err == kTrue;
+    });
 }
 
 }  // namespace

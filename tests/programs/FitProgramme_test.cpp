@@ -220,6 +220,8 @@ TEST_F(FitProgramme, EquationOfStateFitsRecoverTheParametersOfTheirPoints) {
         z.model.iGEMixRuleModell = f.geModell;
         z.model.iParSet =
             static_cast<int16_t>(f.mixRule == 2 ? ParSetFuerCEOS(f.eos) : ParSetFuerGEMixRule(f.geModell));
+        // The fitting program reads the GE-rule energies in K, the unit the points are made with here.
+        z.model.aParEinheit(z.model.iParSet, 1) = kEinheitK;
         for (const auto& [k, v] : f.wahr)
             SetzeParBinaerWert(z.model.ParBinaer, z.model.iParSet, k + 1, 1, 2, v);
         ASSERT_TRUE(test::FitPunkte(z, f.temps, test::FitX(9), true)) << f.name;

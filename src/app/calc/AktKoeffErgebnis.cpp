@@ -84,8 +84,10 @@ bool CalcOutController::AktKoeff() {
     }
     v_.visible["fraAktKoeff"] = true;
     v_.text["fraAktKoeff"] = "Activity coefficients, T/K = " + GenSingle(static_cast<float>(T));
-    if (IsMixingGap_T(s_, T) != kFalse)
-        v_.text["lblMLwarn"] = "For homogenious systems only!\ntest if there is a mixing gap";
+    StatusList failures;
+    const Flag gap = IsMixingGap_T(s_, T, failures);
+    ShowStatus(*s_.ui.msg, failures);
+    if (gap != kFalse) v_.text["lblMLwarn"] = "For homogenious systems only!\ntest if there is a mixing gap";
     return true;
 }
 

@@ -136,7 +136,10 @@ bool CalcOutController::Flash() {
     if (!FlashRechnen(T, p)) return false;
     // The gap test evaluates the model at compositions of its own: the row takes the flash's gammas.
     const std::vector<double> gamma = s_.res.aGamma;
-    if (IsMixingGap_T(s_, T) != kFalse)
+    StatusList failures;
+    const Flag gap = IsMixingGap_T(s_, T, failures);
+    ShowStatus(*s_.ui.msg, failures);
+    if (gap != kFalse)
         v_.text["lblMLwarn"] = "WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists.";
 
     aNV_.assign(static_cast<size_t>(n) + 1, 0.0f);

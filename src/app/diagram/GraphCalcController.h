@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/ProgramState.h"
-#include "core/solvers/SingleCalc.h"
+#include "core/curves/SingleCalc.h"
 
 namespace mixtherm {
 

@@ -327,7 +327,10 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
             double T = 0, x1 = 0, x2 = 0;
             std::vector<double> K;
             std::string meldung;
-            CalcLLEAtPressure(s_, p, gap, t1, t2, T, x1, x2, K, meldung);
+            StatusList failures;
+            const bool threePhase = s_.lage.bDampfdruckOK != kFalse || s_.diag.iDiagrammTyp == 41;
+            CalcLLEAtPressure(s_, p, gap, t1, t2, T, x1, x2, K, threePhase, meldung, failures);
+            ShowStatus(*s_.ui.msg, failures);
             if (gap != kFalse) {
                 Refuse(std::string("mixing gap!") + kCrLf + kCrLf +
                        "Distillation calculations are carried out" + kCrLf + "for homogeneous systems only.");

@@ -263,7 +263,8 @@ std::string ThieleMcCabeLogik::AzeotropPruefung(std::string meldung, bool& abbru
     double x2 = 0;
     Flag maximum = kFalse;
     int16_t err = 0;
-    const Flag az = IsBinaerAzeotrop(s_, s_.diag.dSystemT, s_.diag.dSystemP, x2, maximum, err);
+    const Flag az =
+        IsBinaerAzeotrop(s_, s_.diag.iIsoModus, s_.diag.dSystemT, s_.diag.dSystemP, x2, maximum, err);
     if (az != kFalse && err != 0) {
         s_.ui.msg->Error(kIterationen);
         abbruch = true;

@@ -9,7 +9,7 @@
 #include "base/Declare.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/TextForms.h"
-#include "core/solvers/SingleCalc.h"
+#include "core/curves/SingleCalc.h"
 
 namespace mixtherm {
 

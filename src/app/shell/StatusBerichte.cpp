@@ -94,8 +94,8 @@ void Mischung(const ProgramState& s, std::string& t) {
 
 void UnifacDateien(ProgramState& s, std::string& t) {
     ModelData& m = s.model;
-    CheckUnifacAvailability(s, m.bModUnifOK, m.bOUnifOK, m.bOUnifGruppenOK, m.bOUnifGammaOK,
-                            m.bModUnifGruppenOK, m.bModUnifGammaOK);
+    ShowStatus(*s.ui.msg, CheckUnifacAvailability(s, m.bModUnifOK, m.bOUnifOK, m.bOUnifGruppenOK,
+                                                  m.bOUnifGammaOK, m.bModUnifGruppenOK, m.bModUnifGammaOK));
     t += "-  UNIFAC parameter files: ";
     t += CRLF;
     t += "   Orig.-UNIFAC File:   " + m.sOUnifDatei;

@@ -34,15 +34,15 @@ float Produkt(const std::vector<double>& gamma, int n) {
 
 }  // namespace
 
-void CheckUnifacAvailability(ProgramState& s, Flag& bModUnifOK, Flag& bOUnifOK, Flag& bOUnifGruppenOK,
-                             Flag& bOUnifGammaOK, Flag& bModUnifGruppenOK, Flag& bModUnifGammaOK) {
+Status CheckUnifacAvailability(ProgramState& s, Flag& bModUnifOK, Flag& bOUnifOK, Flag& bOUnifGruppenOK,
+                               Flag& bOUnifGammaOK, Flag& bModUnifGruppenOK, Flag& bModUnifGammaOK) {
     const int n = s.mix.nKomp;
-    if (n == 0) return;
+    if (n == 0) return {};
     bModUnifOK = bOUnifOK = kFalse;
     bOUnifGruppenOK = bOUnifGammaOK = bModUnifGruppenOK = bModUnifGammaOK = kTrue;
     if (n < 0 || n > kMaxKomp || s.mix.aStoff.size() <= static_cast<size_t>(n) ||
         s.mix.aTc.size() <= static_cast<size_t>(n))
-        return;
+        return {};
     std::string meldung;
     std::vector<double> x(static_cast<size_t>(n) + 1, 0.0);
     std::vector<double>& gamma = s.res.aGamma;
@@ -90,7 +90,8 @@ void CheckUnifacAvailability(ProgramState& s, Flag& bModUnifOK, Flag& bOUnifOK, 
         }
     }
 
-    if (!meldung.empty()) s.ui.msg->Warning(meldung);
+    if (meldung.empty()) return {};
+    return {-1, meldung, kTitleWarning, MsgIcon::Exclamation};
 }
 
 }  // namespace mixtherm

@@ -74,14 +74,18 @@ void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int
     err = 0;
     std::string message;  // the solvers' texts are not shown here
     Flag found = kFalse;
+    StatusList failures;
     if (mode == 1) {
         const double T = s.diag.dSystemT;
-        bGap = IsMixingGap_T(s, T);
+        bGap = IsMixingGap_T(s, T, failures);
+        ShowStatus(*s.ui.msg, failures);
         if (bGap == kFalse) return;
         xs1 = 1e-4;
         xs2 = 0.9999;
         double r1 = xs1, r2 = xs2;
-        CalcBinodal_T(s, T, 0, 0, found, r1, r2, message);
+        failures.clear();
+        CalcBinodal_T(s, T, 0, 0, found, r1, r2, message, failures);
+        ShowStatus(*s.ui.msg, failures);
         xs1 = r1;
         xs2 = r2;
         if (found == kFalse) {
@@ -115,7 +119,9 @@ void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int
         }
         double T = 0, r1 = xs1, r2 = xs2;
         std::vector<double> K(s.res.aK.size(), 0.0);
-        CalcLLEAtPressure(s, p, found, TLow, THigh, T, r1, r2, K, message);
+        const bool threePhase = s.lage.bDampfdruckOK != kFalse || s.diag.iDiagrammTyp == 41;
+        CalcLLEAtPressure(s, p, found, TLow, THigh, T, r1, r2, K, threePhase, message, failures);
+        ShowStatus(*s.ui.msg, failures);
         xs1 = r1;
         xs2 = r2;
         if (found == kFalse) {

@@ -12,7 +12,10 @@ namespace mixtherm::kurven {
 void KurveBinodal(Kontext& k) {
     ProgramState& s = k.s;
     const double off = s.opt.dTAnzeigeOffset;
-    if (IsMixingGapInTRange(s, 2, 0) == kFalse) {
+    StatusList failures;
+    const Flag anyGap = IsMixingGapInTRange(s, 2, 0, s.diag.fYMin, s.diag.fYMax, failures);
+    ShowStatus(*s.ui.msg, failures);
+    if (anyGap == kFalse) {
         s.ui.msg->Info("Note", "In this T range no mixing gap was calculated.");
         k.bAbort = kTrue;
         return;
@@ -23,7 +26,9 @@ void KurveBinodal(Kontext& k) {
     for (double T = s.diag.fYMin + off; T <= k.dTBinodalMax; T += step) {
         Flag found = kFalse;
         double xs1 = 0, xs2 = 0;
-        CalcBinodal_T(s, T, s1, s2, found, xs1, xs2, message);
+        failures.clear();
+        CalcBinodal_T(s, T, s1, s2, found, xs1, xs2, message, failures);
+        ShowStatus(*s.ui.msg, failures);
         if (found == kFalse) continue;
         const double x1 = (k.i - 1) - (k.i - k.j) * xs1, x2 = (k.i - 1) - (k.i - k.j) * xs2;
         // Near the critical solution point the two phases merge: the solver then finds its own start.

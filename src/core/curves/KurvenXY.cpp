@@ -24,7 +24,8 @@ void AzeotropText(Kontext& k, double y3, const char* hetero) {
     double xAz = 0;
     Flag maximum = kFalse;
     int16_t err = 0;
-    if (IsBinaerAzeotrop(s, s.diag.dSystemT, s.diag.dSystemP, xAz, maximum, err) == kFalse) return;
+    if (IsBinaerAzeotrop(s, s.diag.iIsoModus, s.diag.dSystemT, s.diag.dSystemP, xAz, maximum, err) == kFalse)
+        return;
     const std::string prefix = s.opt.iKonzEinheit == 1 ? "ksi(" : "x(";
     if (k.i == 2) xAz = 1 - xAz;
     const double az = k.Abszisse(xAz);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "base/Declare.h"
+#include "core/curves/SingleCalc.h"
 #include "core/solvers/GleichgewichtFluessig.h"
-#include "core/solvers/SingleCalc.h"
 
 namespace mixtherm {
 
@@ -164,8 +164,10 @@ void ThieleMcCabeKonstruktion(ProgramState& s) {
         Punkt(treppe, ++k, x, y);
         ++k;
         FluessigErgebnis gg;
+        const GapEdges gap{s.diag.bRealKurve != kFalse && s.diag.bMixGap != kFalse, s.diag.dMixGapX1,
+                           s.diag.dMixGapX2};
         CalcEquilibriumLiquid(s, AnzeigeZuMol(s, y), s.diag.dSystemP, s.diag.iDiagKomp1, s.diag.iDiagKomp2,
-                              gg, err);
+                              gap, gg, err);
         if (err != 0) {
             // The step's end was never found: the series keeps only the points that exist.
             --k;

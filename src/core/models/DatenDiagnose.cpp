@@ -57,8 +57,9 @@ void DatenDiagnose(ProgramState& s, Flag& bKritDatenOK, Flag& bDampfdruckOK, Fla
         }
     }
     ModelData& md = s.model;
-    CheckUnifacAvailability(s, md.bModUnifOK, md.bOUnifOK, md.bOUnifGruppenOK, md.bOUnifGammaOK, md.bModUnifGruppenOK,
-                            md.bModUnifGammaOK);
+    ShowStatus(*s.ui.msg,
+               CheckUnifacAvailability(s, md.bModUnifOK, md.bOUnifOK, md.bOUnifGruppenOK, md.bOUnifGammaOK,
+                                       md.bModUnifGruppenOK, md.bModUnifGammaOK));
     md.bKeineGEPar = ToFlag(!GEParameterVorhanden(s));
 
     const bool G = md.bModUnifOK != kFalse || md.bOUnifOK != kFalse || md.bKeineGEPar == kFalse;

@@ -10,12 +10,12 @@ namespace mixtherm {
 
 namespace {
 
-// Bubble point of aXBinaer by the diagram's mode; false when it failed. Tbubble: its temperature.
-bool Bubble(ProgramState& s, double T, double p, double& Tbubble) {
+// Bubble point of aXBinaer at T (isoMode 1) or p; false when it failed. Tbubble: its temperature.
+bool Bubble(ProgramState& s, int16_t isoMode, double T, double p, double& Tbubble) {
     const std::vector<double> x = s.res.aXBinaer;
     std::vector<double> yNone(x.size(), 0.0);
     double vL = 0, vV = 0;
-    if (s.diag.iIsoModus == 1) {
+    if (isoMode == 1) {
         int16_t iErr = 0;
         const double pb = CalcBubblePointPressure(s, T, x, 0, yNone, s.res.aK, vL, vV, iErr);
         Tbubble = T;
@@ -44,10 +44,11 @@ void SetBinary(ProgramState& s, double x2) {
 
 }  // namespace
 
-Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& maximum, int16_t& err) {
+Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, double& x2, Flag& maximum,
+                      int16_t& err) {
     SetBinary(s, 0.001);
     double Tb = 0, Lprev = 0;
-    if (!Bubble(s, T, p, Tb) || !LnRelVolatility(s, Lprev)) {
+    if (!Bubble(s, isoMode, T, p, Tb) || !LnRelVolatility(s, Lprev)) {
         err = -1;
         return kFalse;
     }
@@ -58,7 +59,7 @@ Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& max
         if (x2 >= 1 || x2 <= 0) return kFalse;
         SetBinary(s, x2);
         double L = 0;
-        if (!Bubble(s, T, p, Tb) || !LnRelVolatility(s, L)) {
+        if (!Bubble(s, isoMode, T, p, Tb) || !LnRelVolatility(s, L)) {
             err = -1;
             return kFalse;
         }

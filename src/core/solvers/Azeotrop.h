@@ -1,5 +1,4 @@
-// Whether the diagram's binary has an azeotrope at the diagram's fixed temperature (iIsoModus 1) or
-// pressure (2).
+// Whether the diagram's binary has an azeotrope at a fixed temperature (isoMode 1) or pressure (2).
 #pragma once
 #include <cstdint>
 
@@ -10,6 +9,7 @@ namespace mixtherm {
 // -1 when ln(K1/K2) changes sign across x2; x2 then holds the azeotrope and `maximum` whether it is a
 // pressure maximum. err = -1 on failure (otherwise untouched); together with a found azeotrope it means
 // that the bubble pressures at and beside it failed, so `maximum` was not written.
-Flag IsBinaerAzeotrop(ProgramState& s, double T, double p, double& x2, Flag& maximum, int16_t& err);
+Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, double& x2, Flag& maximum,
+                      int16_t& err);
 
 }  // namespace mixtherm

@@ -7,8 +7,8 @@
 
 namespace mixtherm {
 
-void CalcEquilibriumLiquid(ProgramState& s, double y, double p, int i, int j, FluessigErgebnis& result,
-                           int16_t& err) {
+void CalcEquilibriumLiquid(ProgramState& s, double y, double p, int i, int j, const GapEdges& gap,
+                           FluessigErgebnis& result, int16_t& err) {
     err = 0;
     if (y < 0 || y > 1) {
         result.x = 0;
@@ -21,9 +21,9 @@ void CalcEquilibriumLiquid(ProgramState& s, double y, double p, int i, int j, Fl
     std::vector<double> x(3, 0.0), ys(3, 0.0);
     x[j] = y;
     x[i] = 1 - y;
-    const bool clamp = s.diag.bRealKurve != kFalse && s.diag.bMixGap != kFalse;
-    const float lo = static_cast<float>(i == 1 ? s.diag.dMixGapX1 : 1 - s.diag.dMixGapX2);
-    const float hi = static_cast<float>(i == 1 ? s.diag.dMixGapX2 : 1 - s.diag.dMixGapX1);
+    const bool clamp = gap.active;
+    const float lo = static_cast<float>(i == 1 ? gap.x1 : 1 - gap.x2);
+    const float hi = static_cast<float>(i == 1 ? gap.x2 : 1 - gap.x1);
 
     double v = 0, xPrev = 0, xNew = 0, T = 0;
     for (int pass = 1;; ++pass) {

@@ -13,9 +13,16 @@ struct FluessigErgebnis {
     Flag bBerechnet = kFalse;        // set on every call
 };
 
+// The liquid-liquid gap of the binary as x2' and x2''; when active, a liquid that falls into it is put
+// on its far edge.
+struct GapEdges {
+    bool active = false;
+    double x1 = 0, x2 = 0;
+};
+
 // Liquid whose bubble-point vapour at p has the mole fraction y of component j (i the other one).
 // err = -1 when the iteration does not settle or a bubble point fails.
-void CalcEquilibriumLiquid(ProgramState& s, double y, double p, int i, int j, FluessigErgebnis& result,
-                           int16_t& err);
+void CalcEquilibriumLiquid(ProgramState& s, double y, double p, int i, int j, const GapEdges& gap,
+                           FluessigErgebnis& result, int16_t& err);
 
 }  // namespace mixtherm

@@ -43,7 +43,7 @@ bool HatAktivitaetsModell(int16_t model) {
 
 }  // namespace
 
-Flag IsMixingGap_T(ProgramState& s, double T) {
+Flag IsMixingGap_T(ProgramState& s, double T, StatusList& failures) {
     // Without an activity-coefficient model (none chosen since the mixture was selected, as in the
     // equation-of-state concept) there is no excess Gibbs energy that could split the liquid: that is
     // no gap, not a failed calculation.
@@ -54,8 +54,7 @@ Flag IsMixingGap_T(ProgramState& s, double T) {
         int16_t err = 0;
         const double d2 = GMbin(s, T, 2, x2, err);
         if (err != 0) {
-            s.ui.msg->Box("Error message from Function IsMixingGap_T", "mixtherm", MsgIcon::None,
-                          MsgButtons::Ok);
+            failures.push_back({-1, "Error message from Function IsMixingGap_T", "mixtherm", MsgIcon::None});
             return kFalse;
         }
         if (d2 < 0) return kTrue;
@@ -63,17 +62,18 @@ Flag IsMixingGap_T(ProgramState& s, double T) {
     return kFalse;
 }
 
-Flag IsMixingGapInTRange(ProgramState& s, int16_t mode, double T) {
-    if (mode == 1) return IsMixingGap_T(s, T);
+Flag IsMixingGapInTRange(ProgramState& s, int16_t mode, double T, float yMin, float yMax,
+                         StatusList& failures) {
+    if (mode == 1) return IsMixingGap_T(s, T, failures);
     if (mode != 2) return kFalse;
-    const double lo = s.diag.fYMin + s.opt.dTAnzeigeOffset;
-    const double d = (static_cast<double>(s.diag.fYMax) - s.diag.fYMin) / 50;
+    const double lo = yMin + s.opt.dTAnzeigeOffset;
+    const double d = (static_cast<double>(yMax) - yMin) / 50;
     if (!std::isfinite(d)) return kFalse;
     // 51 temperatures along the axis, whichever way it runs; an empty range is its one temperature
     // rather than an endless scan.
     const int last = d == 0 ? 0 : 50;
     for (int k = 0; k <= last; ++k)
-        if (IsMixingGap_T(s, lo + k * d) != kFalse) return kTrue;
+        if (IsMixingGap_T(s, lo + k * d, failures) != kFalse) return kTrue;
     return kFalse;
 }
 
@@ -107,8 +107,9 @@ bool SpinodalSearch(ProgramState& s, double T, double& x, double h) {
 
 }  // namespace
 
-void FindSpinodalPoints(ProgramState& s, double T, double& xSp1, double& xSp2, std::string& message) {
-    if (IsMixingGap_T(s, T) == kFalse) {
+void FindSpinodalPoints(ProgramState& s, double T, double& xSp1, double& xSp2, std::string& message,
+                        StatusList& failures) {
+    if (IsMixingGap_T(s, T, failures) == kFalse) {
         message = kHomogen;
         return;
     }
@@ -132,7 +133,8 @@ void FindSpinodalPoints(ProgramState& s, double T, double& xSp1, double& xSp2, s
     }
 }
 
-void CalcMixingGapStartValues(ProgramState& s, double T, double& x1, double& x2, Flag& ok) {
+void CalcMixingGapStartValues(ProgramState& s, double T, double& x1, double& x2, Flag& ok,
+                              StatusList& failures) {
     ok = kFalse;
     std::vector<double>& xb = s.res.aXBinaer;
     xb.assign(std::max<size_t>(3, static_cast<size_t>(s.mix.nKomp) + 1), 0.0);
@@ -147,7 +149,7 @@ void CalcMixingGapStartValues(ProgramState& s, double T, double& x1, double& x2,
     const double g2Inf = s.res.aGamma[2];
     if (g1Inf + g2Inf < 10000) {
         std::string message;
-        FindSpinodalPoints(s, T, x1, x2, message);
+        FindSpinodalPoints(s, T, x1, x2, message, failures);
         if (message.empty()) ok = kTrue;
         return;
     }
@@ -189,16 +191,16 @@ void FindTangentPoint(ProgramState& s, double T, double m, double& x, double tol
 }
 
 void CalcBinodal_T(ProgramState& s, double T, double x1Start, double x2Start, Flag& gap, double& x1,
-                   double& x2, std::string& message) {
+                   double& x2, std::string& message, StatusList& failures) {
     message.clear();
-    gap = IsMixingGap_T(s, T);
+    gap = IsMixingGap_T(s, T, failures);
     if (gap == kFalse) return;
     Flag ok = kFalse;
     if (x1Start != 0 || x2Start != 0) {
         x1 = x1Start;
         x2 = x2Start;
     } else {
-        CalcMixingGapStartValues(s, T, x1, x2, ok);
+        CalcMixingGapStartValues(s, T, x1, x2, ok, failures);
     }
     int16_t err = 0;
     double m = (GMbin(s, T, 1, x1, err) + GMbin(s, T, 1, x2, err)) / 2;
@@ -249,7 +251,8 @@ double BubbleT(ProgramState& s, double p, double c, double TStart, std::vector<d
 }  // namespace
 
 void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double TMax, double& T, double& x1,
-                       double& x2, std::vector<double>& K, std::string& message) {
+                       double& x2, std::vector<double>& K, bool threePhase, std::string& message,
+                       StatusList& failures) {
     message.clear();
     gap = kFalse;
     const double dT = (TMax - TMin) / 12;
@@ -257,7 +260,7 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
     const int steps = !std::isfinite(dT) ? -1 : (dT == 0 ? 0 : 12);
     for (int k = 0; k <= steps; ++k) {
         T = TMin + k * dT;
-        if (T > 0) CalcBinodal_T(s, T, 0, 0, gap, x1, x2, message);
+        if (T > 0) CalcBinodal_T(s, T, 0, 0, gap, x1, x2, message, failures);
         if (gap != kFalse) break;
     }
     if (gap == kFalse) {
@@ -265,7 +268,7 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
                   FormatMask(TMax, "#####.##") + ") no mixing gap existing";
         return;
     }
-    if (s.lage.bDampfdruckOK == kFalse && s.diag.iDiagrammTyp != 41) return;
+    if (!threePhase) return;
     if (x1 == 0) x1 = 1e-4;
     if (x2 == 0) x2 = 0.9999;
     double c = 0;
@@ -295,7 +298,7 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
     double step = 0.1, l = 0;
     for (int pass = 0;;) {
         const double C = T;
-        CalcBinodal_T(s, C, 0, 0, gap, x1, x2, message);
+        CalcBinodal_T(s, C, 0, 0, gap, x1, x2, message, failures);
         if (gap == kFalse) {
             message = "calculation failed (E4)";
             return;
@@ -308,7 +311,7 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
             return;
         }
         T = C + step;
-        if (T > 0) CalcBinodal_T(s, T, 0, 0, gap, x1, x2, message);
+        if (T > 0) CalcBinodal_T(s, T, 0, 0, gap, x1, x2, message, failures);
         if (T <= 0 || gap == kFalse) {
             message = "calculation failed (E4)";
             return;
@@ -340,7 +343,7 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
             return;
         }
     }
-    CalcBinodal_T(s, T, 0, 0, gap, x1, x2, message);
+    CalcBinodal_T(s, T, 0, 0, gap, x1, x2, message, failures);
     if (gap == kFalse) message = "calculation failed (E3)";
 }
 

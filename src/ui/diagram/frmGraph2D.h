@@ -13,7 +13,7 @@
 #include "core/curves/OpenDiagram.h"
 #include "app/diagram/KurvenSlots.h"
 #include "platform/chart/Chart2D.h"
-#include "core/solvers/SingleCalc.h"
+#include "core/curves/SingleCalc.h"
 
 namespace mixtherm {
 

@@ -174,6 +174,9 @@ TEST_F(MitMischung, DiagnosisBoxExplainsTheTrafficLightWithoutRecolouringIt) {
     mnuDatenStatus_Click(s);
     EXPECT_EQ(s.lage.iDatenLage, 3);
     ASSERT_FALSE(p.msg.boxes.empty());
+    // The UNIFAC check hands its warning back; the diagnosis shows it.
+    EXPECT_EQ(p.msg.boxes.front().title, "WARNING");
+    EXPECT_EQ(p.msg.boxes.front().text, "Original-UNIFAC parameter file is lacking \r\n");
     const test::RecordedBox& box = p.msg.boxes.back();  // the missing original file was reported first
     EXPECT_EQ(box.title, "Data situation (\"Traffic lights\")");
     EXPECT_EQ(box.icon, MsgIcon::Information);

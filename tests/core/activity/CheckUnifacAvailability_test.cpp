@@ -30,7 +30,12 @@ struct UnifacAvailability : ::testing::Test {
         }
         s.mix.bDatenGeaendert = kFalse;
     }
-    void Pruefe() { CheckUnifacAvailability(s, mod, orig, origGr, origGa, modGr, modGa); }
+    Status status;
+    // The kernel itself never shows a box: what it has to say comes back in the status.
+    void Pruefe() {
+        status = CheckUnifacAvailability(s, mod, orig, origGr, origGa, modGr, modGa);
+        EXPECT_TRUE(p.msg.boxes.empty());
+    }
 };
 
 TEST_F(UnifacAvailability, BothModelsUsable) {
@@ -41,7 +46,7 @@ TEST_F(UnifacAvailability, BothModelsUsable) {
     EXPECT_EQ(origGa, kTrue);
     EXPECT_EQ(modGr, kTrue);
     EXPECT_EQ(modGa, kTrue);
-    EXPECT_TRUE(p.msg.boxes.empty());
+    EXPECT_FALSE(status.Failed());
     EXPECT_EQ(s.mix.bDatenGeaendert, kTrue);
     EXPECT_GT(s.res.aGamma[3], 0);  // the original model's trial stays
 }
@@ -50,9 +55,10 @@ TEST_F(UnifacAvailability, MissingFilesAreReportedInOneBox) {
     s.model.sModUnifDatei = "(not found)";
     s.model.sOUnifDatei = "(not found)";
     Pruefe();
-    ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].title, "WARNING");
-    EXPECT_EQ(p.msg.boxes[0].text,
+    ASSERT_TRUE(status.Failed());
+    EXPECT_EQ(status.title, "WARNING");
+    EXPECT_EQ(status.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(status.text,
               "Modified-UNIFAC parameter file is lacking\r\nOriginal-UNIFAC parameter file is lacking \r\n");
     EXPECT_EQ(mod, kFalse);
     EXPECT_EQ(orig, kFalse);

@@ -61,9 +61,8 @@ struct Azeotrope : ::testing::Test {
         int16_t err = 3;
     };
     Result Run(int16_t mode, double T, double pkPa) {
-        s.diag.iIsoModus = mode;
         Result r;
-        r.found = IsBinaerAzeotrop(s, T, pkPa, r.x2, r.maximum, r.err);
+        r.found = IsBinaerAzeotrop(s, mode, T, pkPa, r.x2, r.maximum, r.err);
         return r;
     }
 };

@@ -20,6 +20,7 @@ using test::SetzeWert;
 struct Gap : ::testing::Test {
     FakeProgram p;
     ProgramState& s = p.s;
+    StatusList failures;  // what the kernel hands back instead of showing it
     void SetUp() override {
         Mischung(s, 2);
         s.mix.aWilsonVol[1] = 18.0688f, s.mix.aWilsonVol[2] = 92.1873f;
@@ -51,7 +52,7 @@ struct Gap : ::testing::Test {
     };
     Binodal Binodal_T(double T, double start1 = 0, double start2 = 0) {
         Binodal b;
-        CalcBinodal_T(s, T, start1, start2, b.gap, b.x1, b.x2, b.message);
+        CalcBinodal_T(s, T, start1, start2, b.gap, b.x1, b.x2, b.message, failures);
         return b;
     }
     struct Lle {
@@ -59,9 +60,12 @@ struct Gap : ::testing::Test {
         double T = -7, x1 = -7, x2 = -7;
         std::string message = "unset";
     };
-    Lle AtPressure(double pkPa, double TMin, double TMax) {
+    // The three-phase search runs with vapour pressures unless asked for regardless.
+    Lle AtPressure(double pkPa, double TMin, double TMax, bool regardless = false) {
         Lle r;
-        CalcLLEAtPressure(s, pkPa, r.gap, TMin, TMax, r.T, r.x1, r.x2, s.res.aK, r.message);
+        const bool threePhase = regardless || s.lage.bDampfdruckOK != kFalse;
+        CalcLLEAtPressure(s, pkPa, r.gap, TMin, TMax, r.T, r.x1, r.x2, s.res.aK, threePhase, r.message,
+                          failures);
         return r;
     }
 };
@@ -80,10 +84,10 @@ const Symmetric kSymmetric[] = {
 TEST_F(Gap, SymmetricRedlichKisterSpinodalAndBinodal) {
     for (const Symmetric& c : kSymmetric) {
         RedlichKister(c.A);
-        EXPECT_EQ(IsMixingGap_T(s, 300), kTrue) << c.A;
+        EXPECT_EQ(IsMixingGap_T(s, 300, failures), kTrue) << c.A;
         double sp1 = -7, sp2 = -7;
         std::string message = "unset";
-        FindSpinodalPoints(s, 300, sp1, sp2, message);
+        FindSpinodalPoints(s, 300, sp1, sp2, message, failures);
         EXPECT_EQ(message, "") << c.A;
         // The search stops once its step is below 1E-6.
         EXPECT_NEAR(sp1, c.sp1, 3e-6) << c.A;
@@ -103,12 +107,12 @@ TEST_F(Gap, StartValuesOfTheBinodal) {
     double x1 = -7, x2 = -7;
     Flag ok = 5;
     RedlichKister(3);
-    CalcMixingGapStartValues(s, 300, x1, x2, ok);
+    CalcMixingGapStartValues(s, 300, x1, x2, ok, failures);
     EXPECT_EQ(ok, kTrue);
     EXPECT_NEAR(x1, kSymmetric[1].sp1, 3e-6);
     EXPECT_NEAR(x2, kSymmetric[1].sp2, 3e-6);
     RedlichKister(10);  // gamma inf = e^10 = 22026 each
-    CalcMixingGapStartValues(s, 300, x1, x2, ok);
+    CalcMixingGapStartValues(s, 300, x1, x2, ok, failures);
     EXPECT_EQ(ok, kFalse);
     EXPECT_DOUBLE_EQ(x1, std::exp(-10.0));
     EXPECT_DOUBLE_EQ(x2, 1 - std::exp(-10.0));
@@ -123,7 +127,7 @@ TEST_F(Gap, MutualSolubilitiesOfWaterAndButanol) {
         double T, x1, x2;
     } cases[] = {{298.15, 0.005527816694, 0.399149480117}, {323.15, 0.008877926996, 0.410530655015}};
     for (const Case& c : cases) {
-        EXPECT_EQ(IsMixingGapInTRange(s, 1, c.T), kTrue);
+        EXPECT_EQ(IsMixingGapInTRange(s, 1, c.T, 0, 0, failures), kTrue);
         const Binodal b = Binodal_T(c.T);
         EXPECT_EQ(b.gap, kTrue);
         EXPECT_EQ(b.message, "");
@@ -147,7 +151,7 @@ TEST_F(Gap, NoGapLeavesTheCompositionsAlone) {
         s.model.iGEModell = static_cast<int16_t>(c.model);
         SetzePaar(s, 1, 1, 2, c.q1, c.q2, c.alpha);
         for (double T : {280.0, 340.0}) {
-            EXPECT_EQ(IsMixingGap_T(s, T), kFalse) << c.model << " " << c.q1;
+            EXPECT_EQ(IsMixingGap_T(s, T, failures), kFalse) << c.model << " " << c.q1;
             const Binodal b = Binodal_T(T);
             EXPECT_EQ(b.gap, kFalse);
             EXPECT_EQ(b.x1, -7);
@@ -157,10 +161,10 @@ TEST_F(Gap, NoGapLeavesTheCompositionsAlone) {
     }
     double sp1 = -7, sp2 = -7;
     std::string message;
-    FindSpinodalPoints(s, 340, sp1, sp2, message);
+    FindSpinodalPoints(s, 340, sp1, sp2, message, failures);
     EXPECT_EQ(message, "for the 2nd derivative of GM acc. to x2 no solution found => homogeneous mixture");
     EXPECT_EQ(sp1, -7);
-    EXPECT_EQ(IsMixingGapInTRange(s, 3, 340), kFalse);
+    EXPECT_EQ(IsMixingGapInTRange(s, 3, 340, 0, 0, failures), kFalse);
     EXPECT_TRUE(p.msg.boxes.empty());
 }
 
@@ -169,7 +173,7 @@ TEST_F(Gap, NoGapLeavesTheCompositionsAlone) {
 TEST_F(Gap, NoModelIsNoGapAndNoMessage) {
     for (int16_t model : {-1, 3}) {
         s.model.iGEModell = model;
-        EXPECT_EQ(IsMixingGap_T(s, 300), kFalse) << model;
+        EXPECT_EQ(IsMixingGap_T(s, 300, failures), kFalse) << model;
         const Binodal b = Binodal_T(300);
         EXPECT_EQ(b.gap, kFalse) << model;
         EXPECT_EQ(b.message, "") << model;
@@ -181,10 +185,12 @@ TEST_F(Gap, NoModelIsNoGapAndNoMessage) {
 TEST_F(Gap, FailingModelIsReportedAndGivesNoGap) {
     s.model.iGEModell = 2;
     SetzePaar(s, 1, 1, 2, 9000, 9000, 0.3);  // ln gamma inf of about 30 fails NRTL
-    EXPECT_EQ(IsMixingGap_T(s, 300), kFalse);
-    ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].text, "Error message from Function IsMixingGap_T");
-    EXPECT_EQ(p.msg.boxes[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(IsMixingGap_T(s, 300, failures), kFalse);
+    EXPECT_TRUE(p.msg.boxes.empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].text, "Error message from Function IsMixingGap_T");
+    EXPECT_EQ(failures[0].title, "mixtherm");
+    EXPECT_EQ(failures[0].icon, MsgIcon::None);
     // A tangent point on the ideal GM of the failed coefficients is none.
     double x = 0.9999999;  // x1 = 1E-7: ln gamma1 near 30
     Flag converged = 5;
@@ -245,9 +251,7 @@ TEST_F(Gap, TemperatureRangeOfTheDiagram) {
         {200, 200, kFalse},  // one temperature, 473 K
     };
     for (const Case& c : cases) {
-        s.diag.fYMin = c.yMin;
-        s.diag.fYMax = c.yMax;
-        EXPECT_EQ(IsMixingGapInTRange(s, 2, 0), c.gap) << c.yMin << " " << c.yMax;
+        EXPECT_EQ(IsMixingGapInTRange(s, 2, 0, c.yMin, c.yMax, failures), c.gap) << c.yMin << " " << c.yMax;
     }
 }
 
@@ -272,9 +276,8 @@ TEST_F(Gap, ScanAtPressureWithoutVapourPressures) {
     const Lle cold = AtPressure(101.325, -100, -10);
     EXPECT_EQ(cold.gap, kFalse);
     EXPECT_EQ(cold.message, "in the T interval considered (-100. ... -10.) no mixing gap existing");
-    // Diagram type 41 looks for the three-phase temperature even so, and finds no bubble point.
-    s.diag.iDiagrammTyp = 41;
-    EXPECT_EQ(AtPressure(101.325, 240, 360).message, "calculation failed");
+    // Asked for the three-phase temperature even so (as diagram type 41 does), it finds no bubble point.
+    EXPECT_EQ(AtPressure(101.325, 240, 360, true).message, "calculation failed");
 }
 
 // Reference: tools/reference/lle_reference.py (three_phase_water_butanol): the temperature at which the

@@ -435,14 +435,14 @@ TEST(EquilibriumLiquid, IsTheDewPointLiquidOfTheVapour) {
     FluessigErgebnis r;
     r.yUngueltig = 7;
     int16_t err = 5;
-    CalcEquilibriumLiquid(s, 0.5, 101.325, 1, 2, r, err);
+    CalcEquilibriumLiquid(s, 0.5, 101.325, 1, 2, {}, r, err);
     EXPECT_EQ(err, 0);
     EXPECT_NEAR(r.x, 1 - 0.144452352969, 5e-6);
     EXPECT_EQ(r.bUeberTcMax, kFalse);
     EXPECT_EQ(r.bBerechnet, kTrue);
     EXPECT_EQ(r.yUngueltig, 7);
     // The components the other way round give the same stage.
-    CalcEquilibriumLiquid(s, 0.5, 101.325, 2, 1, r, err);
+    CalcEquilibriumLiquid(s, 0.5, 101.325, 2, 1, {}, r, err);
     EXPECT_EQ(err, 0);
     EXPECT_NEAR(r.x, 0.144452352969, 5e-6);
 }
@@ -472,7 +472,7 @@ TEST(EquilibriumLiquid, EdgesAndFailures) {
         FluessigErgebnis r;
         r.x = 0.25f;
         int16_t err = 5;
-        CalcEquilibriumLiquid(s, c.y, 101.325, 1, 2, r, err);
+        CalcEquilibriumLiquid(s, c.y, 101.325, 1, 2, {}, r, err);
         EXPECT_EQ(err, c.err) << c.y << " " << c.model;
         EXPECT_NEAR(r.x, c.x, 1e-6) << c.y << " " << c.model;
         EXPECT_EQ(r.bUeberTcMax, c.ueberTc) << c.y << " " << c.model;

@@ -1,20 +1,20 @@
 // The single-point evaluation at a diagram point: ethanol (1) / water (2) with NRTL and Antoine
 // equations, Wilson for the excess Gibbs energy and its tangent, and a light ideal pair that boils
 // below 0 degC. Reference numbers: tools/reference/single_point.py (inputs stated there).
-#include "core/solvers/SingleCalc.h"
+#include "core/curves/SingleCalc.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "support/ActivityMix.h"
-#include "support/EosFixtures.h"
-#include "support/Fakes.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/Exzess.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/Siedepunkt.h"
+#include "support/ActivityMix.h"
+#include "support/EosFixtures.h"
+#include "support/Fakes.h"
 
 namespace mixtherm {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/solvers/SingleCalc.h"
+#include "core/curves/SingleCalc.h"
 
 namespace mixtherm::singlecalc {
 

@@ -7,10 +7,10 @@
 
 #include "core/activity/GM_FOR.h"
 #include "core/activity/NWU.h"
+#include "core/curves/SingleCalcDetail.h"
 #include "core/solvers/Exzess.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/PureNumerics.h"
-#include "core/solvers/SingleCalcDetail.h"
 
 namespace mixtherm::singlecalc {
 

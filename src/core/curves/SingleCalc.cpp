@@ -1,17 +1,17 @@
-#include "core/solvers/SingleCalc.h"
+#include "core/curves/SingleCalc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "core/curves/SingleCalcDetail.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/LiquidProperties.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/PureNumerics.h"
 #include "core/solvers/Siedepunkt.h"
-#include "core/solvers/SingleCalcDetail.h"
 #include "core/solvers/Taupunkt.h"
 #include "core/solvers/VaporPressure.h"
 
@@ -115,14 +115,19 @@ void PhaseDiagramPoint(Punkt& c, float& fYV) {
 void BinodalPoint(Punkt& c, float& fGapLo, float& fGapHi) {
     ProgramState& s = c.s;
     const double T = c.dX + s.opt.dTAnzeigeOffset;
-    if (!Set(IsMixingGap_T(s, T))) {
+    StatusList failures;
+    const Flag anyGap = IsMixingGap_T(s, T, failures);
+    ShowStatus(*s.ui.msg, failures);
+    if (!Set(anyGap)) {
         s.ui.msg->Error("at this temperature no mixing gap was calculated");
         return;
     }
     Flag gap = kTrue;
     double x1 = 0, x2 = 0;
     std::string text;
-    CalcBinodal_T(s, T, 0, 0, gap, x1, x2, text);
+    failures.clear();
+    CalcBinodal_T(s, T, 0, 0, gap, x1, x2, text, failures);
+    ShowStatus(*s.ui.msg, failures);
     if (c.i == 1) {
         fGapLo = ToSingle(x1);
         fGapHi = ToSingle(x2);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer driver of one file reader with clang and runs it for the given number of seconds.
 #   scripts/fuzz.sh               lists the readers
-#   scripts/fuzz.sh <reader> [s]  fuzzes <reader> (default 60 s), starting from tests/fuzz/corpus/<reader>
+#   scripts/fuzz.sh <reader> [s] [libFuzzer options...]
+#                                 fuzzes <reader> (default 60 s), starting from tests/fuzz/corpus/<reader>
 # New inputs collect in build-fuzz/corpus/<reader>; a fault is saved in build-fuzz/crashes/<reader>/.
 # Keep a fault's input in tests/fuzz/crashes/<reader>/ once it is mended: ./test replays it.
 set -euo pipefail
@@ -19,18 +20,7 @@ if ! grep -qx "$reader" <<<"$readers"; then
   exit 1
 fi
 
-scripts/deps.sh
-missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  $sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/deps.sh clang libclang-rt-14-dev
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DMIXTHERM_FUZZ=ON -DMIXTHERM_CORE_ONLY=ON >/dev/null
@@ -40,4 +30,4 @@ work=build-fuzz/corpus/$reader
 crashes=build-fuzz/crashes/$reader
 mkdir -p "$work" "$crashes"
 UBSAN_OPTIONS=print_stacktrace=1 build-fuzz/fuzz/"fuzz_$reader" "$work" "tests/fuzz/corpus/$reader" \
-  -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$crashes/"
+  -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 -artifact_prefix="$crashes/" "${@:3}"

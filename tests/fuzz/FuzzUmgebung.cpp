@@ -59,4 +59,13 @@ void MitEthanolWasser(ProgramState& s) {
     LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
 }
 
+void EthanolWasserGruppen(ProgramState& s) {
+    s.mix.nKomp = 2;
+    DimKomponentenArrays(s, 2);
+    StoffRec &ethanol = s.mix.aStoff[1], &wasser = s.mix.aStoff[2];
+    ethanol.ModUnifGruppen = ethanol.OUnifGruppen = "01001,01002,01014,00000,00000,00000,00000";
+    wasser.ModUnifGruppen = wasser.OUnifGruppen = "01016,00000,00000,00000,00000,00000,00000";
+    s.mix.bDatenGeaendert = kTrue;
+}
+
 }  // namespace mixtherm::fuzz

@@ -34,4 +34,8 @@ std::string TestBank();
 // does; (1, 2) is the current pair and parameter set 1 the active one.
 void MitEthanolWasser(ProgramState& s);
 
+// Ethanol (1) and water (2) by their UNIFAC groups alone, without a database; the next UNIFAC call
+// reads its parameter file.
+void EthanolWasserGruppen(ProgramState& s);
+
 }  // namespace mixtherm::fuzz

@@ -11,20 +11,15 @@ void Rechne(const char* datei, const uint8_t* data, size_t size) {
     using namespace mixtherm;
     fuzz::Schreibe(datei, data, size);
     fuzz::Programm p;
-    ProgramState& s = p.s;
-    s.mix.nKomp = 2;
-    DimKomponentenArrays(s, 2);
-    s.mix.aStoff[1].ModUnifGruppen = "01001,01002,01014,00000,00000,00000,00000";
-    s.mix.aStoff[2].ModUnifGruppen = "01016,00000,00000,00000,00000,00000,00000";
-    s.model.sModUnifDatei = datei;
+    fuzz::EthanolWasserGruppen(p.s);
+    p.s.model.sModUnifDatei = datei;
     const std::vector<double> x{0, 0.4, 0.6};
     std::vector<double> gamma;
     int16_t err = 0;
-    s.mix.bDatenGeaendert = kTrue;
-    CalcModUnifGamma(s, 330, x, gamma, err);
+    CalcModUnifGamma(p.s, 330, x, gamma, err);
     // A second call works on the tables and the set-up of the first.
-    s.mix.bDatenGeaendert = kFalse;
-    if (err == 0) CalcModUnifGamma(s, 280, x, gamma, err);
+    p.s.mix.bDatenGeaendert = kFalse;
+    if (err == 0) CalcModUnifGamma(p.s, 280, x, gamma, err);
     fuzz::Entferne(datei);
 }
 

@@ -12,19 +12,16 @@ void Rechne(const char* datei, const uint8_t* data, size_t size) {
     using namespace mixtherm;
     fuzz::Schreibe(datei, data, size);
     fuzz::Programm p;
-    ProgramState& s = p.s;
-    s.mix.nKomp = 2;
-    DimKomponentenArrays(s, 2);
-    s.model.sOUnifDatei = datei;
-    const std::vector<std::string> gruppen{"", "01001,01002,01014,00000,00000,00000,00000",
-                                           "01016,00000,00000,00000,00000,00000,00000"};
+    fuzz::EthanolWasserGruppen(p.s);
+    p.s.model.sOUnifDatei = datei;
+    const std::vector<std::string> gruppen{"", p.s.mix.aStoff[1].OUnifGruppen,
+                                           p.s.mix.aStoff[2].OUnifGruppen};
     std::vector<double> x{0, 0.4, 0.6}, gamma;
     int16_t err = 0;
-    s.mix.bDatenGeaendert = kTrue;
-    CalcOUnifGamma(s, gruppen, 330, x, gamma, err);
+    CalcOUnifGamma(p.s, gruppen, 330, x, gamma, err);
     // A second call works on the tables of the first.
-    s.mix.bDatenGeaendert = kFalse;
-    if (err == 0) CalcOUnifGamma(s, gruppen, 280, x, gamma, err);
+    p.s.mix.bDatenGeaendert = kFalse;
+    if (err == 0) CalcOUnifGamma(p.s, gruppen, 280, x, gamma, err);
     fuzz::Entferne(datei);
 }
 

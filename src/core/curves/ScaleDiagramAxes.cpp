@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/curves/DiagrammKatalog.h"
-#include "core/curves/kurven.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalog.h"
+#include "core/curves/DiagrammKatalogFragen.h"
+#include "core/curves/kurven.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/Exzess.h"
 #include "core/solvers/LiquidProperties.h"
@@ -286,14 +287,14 @@ int32_t Ganz(double v) {
 void FamilieVerdampfung(ProgramState& s, int16_t code, double T, double p, int i, int j, int16_t& err,
                         std::vector<AchsenBereich>& table) {
     double Tprobe = T;
-    if (s.diag.iDiagrammTyp == 131 || s.diag.iDiagrammTyp == 133) {
+    if (IstIsobar(s.diag.iDiagrammTyp)) {
         int16_t dev = 0;
         Flag ej = kFalse, ei = kFalse;
         const double Tj = CalcBoilingTemperature(s, j, p, s.mix.aP0Code[static_cast<size_t>(j)], dev, ej);
         const double Ti = CalcBoilingTemperature(s, i, p, s.mix.aP0Code[static_cast<size_t>(i)], dev, ei);
         Tprobe = std::min(Tj, Ti);
         if (ej != kFalse || ei != kFalse) err = -1;
-    } else if (s.diag.iDiagrammTyp == 132) {
+    } else if (IstIsoster(s.diag.iDiagrammTyp)) {
         Tprobe = 300;
     }
     if (s.diag.iIsoModus != 1) s.diag.fEnergieFaktor = 1;
@@ -305,7 +306,7 @@ void FamilieVerdampfung(ProgramState& s, int16_t code, double T, double p, int i
     slot.iMax = std::max(h1, h2);
     slot.iMin = Ganz(slot.iMin - 0.1 * slot.iMin);
     slot.iMax = Ganz(0.1 * slot.iMax + slot.iMax);
-    if (code == 132) Setze(table[3], 250, 350);
+    if (XBereichInKelvin(code)) Setze(table[3], 250, 350);
 }
 
 void FamilieCpE(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
@@ -393,19 +394,16 @@ void SelectAxisRange(ProgramState& s, int16_t code, const std::vector<AchsenBere
     DiagramData& d = s.diag;
     d.fXMin = table[0].fMin;
     d.fXMax = table[0].fMax;
-    if (const DiagrammTypInfo* t = FindDiagrammTyp(code)) {
+    const DiagrammTypInfo* t = FindDiagrammTyp(code);
+    if (t != nullptr) {
         const AchsenBereich& y = table[static_cast<size_t>(t->ySlot)];
         d.fYMin = t->ySlot == 21 ? static_cast<float>(y.iMin) : y.fMin;
         d.fYMax = t->ySlot == 21 ? static_cast<float>(y.iMax) : y.fMax;
     }
-    int xSlot = 0;
-    if (code == 7) xSlot = 4;
-    if (code == 87) xSlot = 20;
-    if (code >= 200 && code <= 202) xSlot = 18;
-    if (code == 183 || code == 132) xSlot = 3;
+    const int xSlot = t != nullptr ? t->xSlot : 0;
     d.fXMin = table[static_cast<size_t>(xSlot)].fMin;
     d.fXMax = table[static_cast<size_t>(xSlot)].fMax;
-    if (code == 132) {
+    if (XBereichInKelvin(code)) {
         d.fXMin = static_cast<float>(d.fXMin - s.opt.dTAnzeigeOffset);
         d.fXMax = static_cast<float>(d.fXMax - s.opt.dTAnzeigeOffset);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/Exzess.h"
 #include "core/solvers/LiquidProperties.h"
@@ -265,7 +266,7 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
                   FormatMask(TMax, "#####.##") + ") no mixing gap existing";
         return;
     }
-    if (s.lage.bDampfdruckOK == kFalse && s.diag.iDiagrammTyp != 41) return;
+    if (s.lage.bDampfdruckOK == kFalse && !IstBinodalTyp(s.diag.iDiagrammTyp)) return;
     if (x1 == 0) x1 = 1e-4;
     if (x2 == 0) x2 = 0.9999;
     double c = 0;

@@ -1,10 +1,10 @@
 #include "app/diagram/GraphCalcController.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "app/diagram/ChartModel.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 
 namespace mixtherm {
 
@@ -16,16 +16,10 @@ constexpr const char* kCrLf = "\r\n";
 constexpr const char* kKompositionsForm = "0.00000####";
 constexpr double kKeineSteigung = -9999;
 
-bool IstEiner(int16_t typ, std::initializer_list<int> typen) {
-    for (int t : typen)
-        if (typ == t) return true;
-    return false;
-}
-
 }  // namespace
 
 bool GraphCalcController::IstTemperaturTyp() const {
-    return IstEiner(s_.diag.iDiagrammTyp, {7, 41, 132, 183});
+    return HatFesteZusammensetzung(s_.diag.iDiagrammTyp);
 }
 
 bool GraphCalcController::Massenbrueche() const {
@@ -72,7 +66,7 @@ void GraphCalcController::Form_Activate(bool tangentTicked) {
                                                               : " T/K =");
     else
         v_.SetText("lblXEingabe", (Massenbrueche() ? "ksi(" : " x(") + j + ") =");
-    v_.SetVisible("Label7", typ == 41);
+    v_.SetVisible("Label7", IstBinodalTyp(typ));
     v_.SetText("Label1_0", "z(" + i + ") =");
     v_.SetText("Label1_1", "z(" + j + ") =");
     if (Massenbrueche()) {
@@ -84,13 +78,13 @@ void GraphCalcController::Form_Activate(bool tangentTicked) {
         v_.SetText("lbl1_0", "xV(" + j + ")");
         v_.SetText("Label2", "xL2(" + j + ")");
     }
-    const bool konnode = typ == 1 || typ == 4;
+    const bool konnode = IstPhasendiagramm(typ);
     for (const char* c : {"lbl1_0", "lbl1_1", "lblResult_2", "lblResult_5", "Line2", "Label3", "Label4",
                           "Label5_0", "Label5_1"})
         v_.SetVisible(c, konnode);
     const bool zweiteFluessigkeit = konnode && d.bMixGap != kFalse;
     for (const char* c : {"Label2", "lblResult_6", "Line4"}) v_.SetVisible(c, zweiteFluessigkeit);
-    const bool binodal = typ == 41;
+    const bool binodal = IstBinodalTyp(typ);
     for (const char* c : {"lblY1_0", "lblResult_0", "Line1"}) v_.SetVisible(c, !binodal);
     if (binodal) {
         for (const char* c : {"Label2", "lbl1_1", "lblResult_5", "lblResult_6"}) v_.SetVisible(c, true);
@@ -99,7 +93,7 @@ void GraphCalcController::Form_Activate(bool tangentTicked) {
         v_.SetVisible("lblY1_1", yBGezeigt_);
         v_.SetVisible("lblResult_1", yBGezeigt_);
     }
-    const bool tangente = IstEiner(typ, {15, 16, 17, 110, 120});
+    const bool tangente = ErlaubtTangente(typ);
     v_.SetVisible("chkTangente", tangente);
     for (const char* c : {"Line3", "lblResult_3", "lblResult_4", "Label1_0", "Label1_1"})
         v_.SetVisible(c, tangente && tangentTicked);
@@ -157,7 +151,7 @@ void GraphCalcController::cmdGraphCalcExec_Click(const std::string& text, const 
     }
     if (r.bErrY2 == -1) {
         ZeigeUngueltig("lblResult_1");
-    } else if (typ != 41) {
+    } else if (!IstBinodalTyp(typ)) {
         yBGezeigt_ = true;
         v_.SetVisible("lblY1_1", true);
         v_.SetVisible("lblResult_1", true);
@@ -167,7 +161,7 @@ void GraphCalcController::cmdGraphCalcExec_Click(const std::string& text, const 
     // The compositions come back as Singles: their seven digits are the value, not the binary noise
     // beyond them that the nine places of the form would show.
     auto komp = [this](float v) { return FormatMask(Anzeige(Val(GenSingle(v))), kKompositionsForm); };
-    if (typ == 1 || typ == 4) {
+    if (IstPhasendiagramm(typ)) {
         if (d.bMixGap != kFalse && lo <= x && x <= hi) {
             v_.SetEnabled("lblResult_6", true);
             v_.SetText("lblResult_5", komp(lo));
@@ -187,7 +181,7 @@ void GraphCalcController::cmdGraphCalcExec_Click(const std::string& text, const 
             v_.SetText("lblResult_5", FormatMask(eingabe, kKompositionsForm));
             v_.SetText("lblResult_2", komp(fYV));
         }
-    } else if (typ == 41) {
+    } else if (IstBinodalTyp(typ)) {
         v_.SetText("lblResult_5", komp(lo));
         v_.SetText("lblResult_6", komp(hi));
     }

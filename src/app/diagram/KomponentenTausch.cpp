@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/curves/DiagrammKatalogFragen.h"
+
 namespace mixtherm {
 
 namespace {
@@ -20,11 +22,11 @@ bool cmdTausch12_Click(Graph2DKontext& k) {
     DiagramData& d = k.s.diag;
     k.s.ui.shell->UnloadForm("frmGraphCalc");
     const int16_t typ = d.iDiagrammTyp;
-    if (typ == 7 || typ == 87 || typ == 183) return false;
+    if (VerweigertKomponententausch(typ)) return false;
     const int16_t alt1 = d.iDiagKomp1;
     d.iDiagKomp1 = static_cast<int16_t>(3 - alt1);
     d.iDiagKomp2 = alt1;
-    const bool xy = typ == 3 || typ == 6;
+    const bool xy = IstGleichgewichtskurve(typ);
     ChartModel& c = k.chart;
     c.Group(1).batch = true;
     for (int n = 1; n <= kKurvenSlots && n <= c.SeriesCount(1); ++n)

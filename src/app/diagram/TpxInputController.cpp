@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/VaporPressure.h"
 
@@ -35,24 +36,11 @@ std::string TemperaturText(double v) {
 }  // namespace
 
 bool IsTpxPlatzhalter(int16_t iTyp) {
-    return iTyp == 100 || iTyp == 500 || iTyp == 800 || iTyp == 801;
+    return IstGenerischerTyp(iTyp);
 }
 
 int16_t TpxPlatzhalterErsetzen(int16_t iTyp, int16_t iIsoModus, Flag bLnFi) {
-    const bool iso = iIsoModus == 1;
-    const bool ln = bLnFi != kFalse;
-    switch (iTyp) {
-        case 100:
-            return iso ? 10 : 11;
-        case 500:
-            return iso ? 5 : 51;
-        case 800:
-            return iso ? (ln ? 81 : 8) : (ln ? 83 : 82);
-        case 801:
-            return iso ? 84 : 85;
-        default:
-            return iTyp;
-    }
+    return KonkreterTyp(iTyp, iIsoModus, bLnFi);
 }
 
 float TpxInputController::Tc(int i) const {
@@ -106,27 +94,15 @@ void TpxInputController::Form_Load() {
         v_.checked["optTUnit_0"] = s_.opt.dTOffsetEingabe == 0;
         v_.checked["optTUnit_1"] = s_.opt.dTOffsetEingabe != 0;
     }
-    v_.visible["fraLog"] = iPlatzhalter_ == 800;
+    v_.visible["fraLog"] = WaehltLnFi(iPlatzhalter_);
 
-    switch (iPlatzhalter_) {
-        case 100:
-            v_.caption = "Relative volatility";
-            break;
-        case 500:
-            v_.caption = "K-factors";
-            break;
-        case 800:
-            v_.caption = "Activity coefficients";
-            break;
-        case 801:
-            v_.caption = "Activities";
-            break;
-        default:
-            v_.caption = d.iIsoModus == 3 ? "input of mole fraction x2(L)"
-                                          : (d.iIsoModus == 1 ? " Temperature input" : " Pressure input");
-    }
-    v_.enabled["OptIso_0"] = iPlatzhalter_ != 0;
-    v_.enabled["OptIso_1"] = iPlatzhalter_ != 0;
+    if (const char* titel = GenerischerTitel(iPlatzhalter_))
+        v_.caption = titel;
+    else
+        v_.caption = d.iIsoModus == 3 ? "input of mole fraction x2(L)"
+                                      : (d.iIsoModus == 1 ? " Temperature input" : " Pressure input");
+    v_.enabled["OptIso_0"] = iPlatzhalter_ != kKeinDiagramm;
+    v_.enabled["OptIso_1"] = iPlatzhalter_ != kKeinDiagramm;
 
     if (d.iIsoModus == 3) {
         v_.text["lblTheta"] = "";
@@ -244,9 +220,9 @@ bool TpxInputController::CheckTemperature(double T, int16_t typ) {
     }
     const std::string w1 = std::string("it cannot be judged if T is in the subcritical range") + kCrLf +
                            "(not all T(cr) available)";
-    if (s_.mix.dTcMax == 0 && typ < 8) {
+    if (s_.mix.dTcMax == 0 && BrauchtUnterkritischesT(typ)) {
         msg.Warning(w1);
-    } else if (T > s_.mix.dTcMax && typ < 8) {
+    } else if (T > s_.mix.dTcMax && BrauchtUnterkritischesT(typ)) {
         if (Tc(1) > 0 && Tc(2) > 0) {
             Refuse(std::string("the critical temperatures of both components are exceeded") + kCrLf +
                    "Tcr(1)/K =" + Zahl(Tc(1)) + ", Tcr(2)/K =" + Zahl(Tc(2)));
@@ -259,7 +235,7 @@ bool TpxInputController::CheckTemperature(double T, int16_t typ) {
         k = 1;
     else if (Tc(2) > 0 && T > Tc(2))
         k = 2;
-    if (k == 0 || typ >= 11) return true;
+    if (k == 0 || !WarntUeberKomponentenTc(typ)) return true;
     const std::string m1 =
         "the critical temperature of " + Name(k) + " is exceeded (T(cr) = " + Zahl(Tc(k)) + " K)." + kCrLf;
     if (s_.model.bPhiPhiKonzept != kFalse) {
@@ -276,7 +252,8 @@ bool TpxInputController::CheckTemperature(double T, int16_t typ) {
         return false;
     }
     std::string t = m1 + "Note: The vapor pressure equation is used for T > T(cr)!";
-    if (typ == 1) t += std::string(kCrLf) + "Advice: Add marker p(cr) to have a better orientation";
+    if (IstPhasendiagramm(typ) && IstIsotherm(typ))
+        t += std::string(kCrLf) + "Advice: Add marker p(cr) to have a better orientation";
     msg.Warning(t + kCrLf + kCrLf + "In this situation you better should use the fugacity-coeff. concept.");
     return true;
 }
@@ -311,11 +288,12 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
                 return Pruefung::Offen;
             }
             std::string t = m2 + "Note: The vapor pressure equation is used for T > T(cr)!";
-            if (typ == 4) t += std::string(kCrLf) + "Advice: Add marker T(cr) to have a better orientation";
+            if (IstPhasendiagrammTx(typ))
+                t += std::string(kCrLf) + "Advice: Add marker T(cr) to have a better orientation";
             msg.Warning(t + kCrLf + kCrLf + kFugazitaetsRat);
         }
     }
-    if (typ == 6 && s_.dist.bThieleMcCabe != kFalse) {
+    if (IstMcCabeThieleTyp(typ) && s_.dist.bThieleMcCabe != kFalse) {
         int16_t abweichung = 0;
         Flag fehler = kFalse;
         double t1 = CalcBoilingTemperature(s_, 1, p, P0Code(1), abweichung, fehler);
@@ -353,7 +331,7 @@ bool TpxInputController::cmdOKAndDraw_Click() {
     d.bTpxInputCancel = kFalse;
     // The code is resolved from the placeholder on every press, so that a change of the
     // isothermal/isobaric choice after a refusal still reaches the type code.
-    if (iPlatzhalter_ != 0) {
+    if (iPlatzhalter_ != kKeinDiagramm) {
         d.iDiagrammTyp = TpxPlatzhalterErsetzen(iPlatzhalter_, d.iIsoModus, d.bLnFi);
         d.sAchsenKlasse = "fx";
     }

@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "core/curves/DiagrammKatalog.h"
-#include "core/curves/kurven.h"
-#include "core/models/ModellEinstellungen.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalog.h"
+#include "core/curves/DiagrammKatalogFragen.h"
+#include "core/curves/kurven.h"
+#include "core/models/ModellEinstellungen.h"
 
 namespace mixtherm {
 
@@ -22,12 +23,6 @@ const char* const kAusserhalb =
     "curve outside range of diagram coordinates\r\n\r\nenlarge range of coordinates\r\n(right-click on the "
     "diagram or button \"coord. range\")";
 
-bool IstEiner(int16_t typ, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (typ == c) return true;
-    return false;
-}
-
 bool Phi(const ProgramState& s) {
     return s.model.bPhiPhiKonzept != kFalse;
 }
@@ -37,29 +32,28 @@ void SetzeMenues(Graph2DKontext& k, int16_t typ) {
     const ProgramState& s = k.s;
     const std::string& kl = s.diag.sAchsenKlasse;
     Graph2DView& v = k.view;
-    v.SetEnabled("mnuAddPunkte",
-                 IstEiner(typ, {1, 2, 3, 4, 6, 7, 8, 9, 81, 82, 83, 110, 120}) && s.exp.nExpPunkte > 0);
+    v.SetEnabled("mnuAddPunkte", ErlaubtExpPunkte(typ) && s.exp.nExpPunkte > 0);
     const bool hatT = kl.find('T') != std::string::npos;
     v.SetEnabled("mnuMarkTcr", hatT);
     v.SetEnabled("mnuMarkTSL", hatT);
-    v.SetEnabled("mnuMarkML", !kl.empty() && kl.back() == 'x' && !Phi(s) && typ != 41);
-    v.SetEnabled("mnuAddKonnode", typ == 10 || typ == 11 || (!Phi(s) && s.diag.bMixGapTyp != kFalse));
+    v.SetEnabled("mnuMarkML", !kl.empty() && kl.back() == 'x' && !Phi(s) && !IstBinodalTyp(typ));
+    v.SetEnabled("mnuAddKonnode", IstRelativeFluechtigkeit(typ) || (!Phi(s) && s.diag.bMixGapTyp != kFalse));
     v.SetEnabled("mnuAddLLBinodale", kl == "Tx" && !Phi(s));
     const bool hatP = kl.find('p') != std::string::npos;
     v.SetEnabled("mnuMarkPnp", hatP);
     v.SetEnabled("mnuMarkPcr", hatP);
-    const bool xy = typ == 3 || typ == 6;
+    const bool xy = IstGleichgewichtskurve(typ);
     v.SetEnabled("mnuMarky1", !xy);
     v.SetEnabled("mnuMarky0", !xy);
-    v.SetEnabled("mnuMark3PhasePoint", (typ == 1 || typ == 4) && !Phi(s) && s.lage.bDampfdruckOK != kFalse);
+    v.SetEnabled("mnuMark3PhasePoint", IstPhasendiagramm(typ) && !Phi(s) && s.lage.bDampfdruckOK != kFalse);
     v.SetVisible("mnuAddDiagonale", xy);
-    v.SetEnabled("mnuTangente", IstEiner(typ, {15, 16, 17, 110, 120}));
+    v.SetEnabled("mnuTangente", ErlaubtTangente(typ));
     v.SetVisible("txtFarbeStatusbar1", true);
-    if (IstEiner(typ, {7, 86, 87, 132, 183})) v.SetEnabled("cmdTausch12", false);
+    if (OhneKomponententausch(typ)) v.SetEnabled("cmdTausch12", false);
 }
 
 std::string StatusPanel1(const ProgramState& s, int16_t typ, int n, const std::string& extra) {
-    if (typ >= 130 && typ <= 133) return " ideal mixture";
+    if (IstVerdampfungsenthalpie(typ)) return " ideal mixture";
     std::string p =
         extra.empty() ? "   K." + std::to_string(n) + " " : "   C." + std::to_string(n) + "," + extra + ", ";
     if (Phi(s)) {
@@ -82,24 +76,13 @@ void ModellZusatz(Graph2DKontext& k, int16_t typ, int n) {
         if (s.model.iMixRule == 5 || s.model.iMixRule == 6) leg += " (GE-MR,";
         leg += EosName(s.model.iCEOS) + ") ";
     } else {
-        leg +=
-            typ >= 130 && typ <= 133 ? std::string("(ideal mixture)") : " (" + s.diag.sModellLegende + ") ";
+        leg += IstVerdampfungsenthalpie(typ) ? std::string("(ideal mixture)")
+                                             : " (" + s.diag.sModellLegende + ") ";
     }
     k.gestaltung.SetzeLegende(k.chart, n, leg);
 }
 
 }  // namespace
-
-std::string PlainZahl(const ProgramState& s, float v) {
-    std::string t = GenSingle(v);
-    if (t.rfind(".", 0) == 0) t.insert(0, "0");
-    if (t.rfind("-.", 0) == 0) t.insert(1, "0");
-    return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
-}
-
-std::string BlankZahl(float v) {
-    return StrSingle(v);
-}
 
 std::string ModellText(const ProgramState& s) {
     const auto& a = s.diag.aModellLegende;
@@ -110,91 +93,6 @@ std::string ModellText(const ProgramState& s) {
 
 std::string EosName(int16_t iCEOS) {
     return aEOSName[iCEOS >= 2 && iCEOS <= 5 ? static_cast<size_t>(iCEOS - 2) : 0];
-}
-
-KurvenTexte KurvenTexteFuer(const ProgramState& s, int16_t typ, int i, int n) {
-    const DiagramData& d = s.diag;
-    const float Tf = static_cast<float>(d.dSystemT), pf = static_cast<float>(d.dSystemP);
-    const std::string T = PlainZahl(s, Tf), p = PlainZahl(s, pf), x2 = PlainZahl(s, d.fSystemX2);
-    const std::string Tb = BlankZahl(Tf), pb = BlankZahl(pf);
-    const bool zwei = i == 2;
-    const std::string ns = std::to_string(n);
-    const std::string c = std::to_string(zwei ? d.iDiagKomp1 : d.iDiagKomp2);
-    const std::string phase = zwei ? "V" : "L";
-    switch (typ) {
-        case 1:
-            return {"(" + phase + "), T = " + Tb + " K ", ns + "   (" + phase + ")",
-                    zwei ? "  V-phase" : "  L-phase"};
-        case 3:
-            return {"x(V) - x(L), T = " + T + " K", "", ""};
-        case 4:
-            return {"(" + phase + "), p = " + pb + " kPa ", ns + "   (" + phase + ")",
-                    zwei ? "  V-phase" : "  L-phase"};
-        case 5:
-            return {std::string(zwei ? "K2" : "K1") + ", T = " + Tb + " K ", "",
-                    zwei ? " K-factor 2" : " K-factor 1"};
-        case 51:
-            return {std::string(zwei ? "K2" : "K1") + ", p =" + pb + " kPa ", "",
-                    zwei ? "  K-factor 2" : "  K-factor 1"};
-        case 6:
-            return {"x(V) - x(L), p = " + p + " kPa", "", ""};
-        case 7:
-            return {"x(2) =" + BlankZahl(d.fSystemX2), "", ""};
-        case 8:
-            return {"f" + c + ", T = " + T + " K", "f" + c, "  f" + c};
-        case 81:
-            return {"ln(f" + c + "), T = " + T + " K ", "ln(f" + c + ")", "  ln(f" + c + ")"};
-        case 82:
-            return {"f" + c + ", p = " + p + " kPa", "f" + c, " f" + c};
-        case 83:
-            return {"ln(f" + c + "), p = " + p + " kPa ", "ln(f" + c + ")", "  ln(f" + c + ")"};
-        case 84:
-            return {"a" + c + ", T = " + T + " K ", "a" + c, "  a" + c};
-        case 85:
-            return {"a" + c + ", p = " + p + " kPa ", "a" + c, "  a" + c};
-        case 86:
-            return {"a2 vs. a1, T = " + T + " K", "", ""};
-        case 87:
-            return {"ln(f1, inf) vs.1/T ", "", ""};
-        case 9:
-            return {"ln(f2/f1), T = " + T + " K", "", ""};
-        case 10:
-            return {"alpha(1,2), T = " + T + " K", "", ""};
-        case 11:
-            return {"alpha(1,2), p = " + p + " kPa", "", ""};
-        case 15:
-            return {"HE, T = " + T + " K", "", ""};
-        case 16:
-            return {"T*SE, T = " + T + "K", "", ""};
-        case 17:
-            return {"cpE, T = " + T + " K", "", ""};
-        case 41:
-            return {"  T-x Binodal curve", "", ""};
-        case 110:
-            return {"GE, T = " + T + " K", "", ""};
-        case 120:
-            return {"delta(M)G, T = " + T + " K", "", ""};
-        case 130:
-            return {"delta(LV)h (total), T = " + T + " K", "", ""};
-        case 131:
-            return {"delta(V)h (total), p = " + p + " kPa", "", ""};
-        case 132:
-            return {"delta(V)h (total), x(2) = " + x2, "", ""};
-        case 133:
-            return {"delta(V)h (GG), p = " + p + " kPa", "", ""};
-        case 181:
-            return {"rho(" + phase + "), T = " + T + " K ", "", ""};
-        case 182:
-            return {"rho(" + phase + "), p = " + p + " kPa ", "", ""};
-        case 183:
-            return {"rho(" + phase + "), x(2) = " + x2, "", ""};
-        default:
-            break;
-    }
-    const std::string dd = std::to_string(typ % 10);
-    if (typ >= 111 && typ <= 116) return {dd + ". deriv. of GE, T = " + T + " K", "", ""};
-    if (typ >= 121 && typ <= 126) return {dd + ". deriv. of delta(M)G, T = " + T + " K", "", ""};
-    return {ns, "", ""};  // no row: the legend keeps the slot number
 }
 
 void ZeichneDiagonale(Graph2DKontext& k) {
@@ -309,9 +207,9 @@ void cmdDraw_Click(Graph2DKontext& k) {
         d.aKurvenInfo2[static_cast<size_t>(n)] = d.sKurvenStatus;
         d.aKurvenFarbe[static_cast<size_t>(n)] = d.iFarbVorwahl;
     }
-    if (typ == 3 || typ == 6) ZeichneDiagonale(k);
-    if (typ == 9) ZeichneMarkerY(k, 0);
-    if (typ == 8) ZeichneMarkerY(k, 1);
+    if (IstGleichgewichtskurve(typ)) ZeichneDiagonale(k);
+    if (IstKonsistenzTyp(typ)) ZeichneMarkerY(k, 0);
+    if (ZeigtLinieBeiEins(typ)) ZeichneMarkerY(k, 1);
 }
 
 }  // namespace mixtherm

@@ -1,6 +1,7 @@
 #include "app/distillation/BatchKurven.h"
 
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 
 namespace mixtherm {
 
@@ -15,9 +16,9 @@ double Wert(const Array2D<KurvenPunktRec>& a, int kurve, int schritt, bool x) {
 std::string Legende(const ProgramState& s, int16_t iTyp, int n, int k) {
     const std::string c = "C." + std::to_string(n);
     std::string t;
-    if (iTyp == 200)
+    if (BatchGroesseVon(iTyp) == BatchGroesse::Kopfkonzentration)
         t = c + "  x(" + std::to_string(k) + "), Kopf   ";
-    else if (iTyp == 201)
+    else if (BatchGroesseVon(iTyp) == BatchGroesse::Sumpfkonzentration)
         t = c + "  x(" + std::to_string(k) + "), Sumpf";
     else
         t = c + (k == 1 ? "    Top-T" : "  Bottom-T");
@@ -28,8 +29,14 @@ std::string Legende(const ProgramState& s, int16_t iTyp, int n, int k) {
 }  // namespace
 
 int BatchKurvenAnzahl(const ProgramState& s, int16_t iTyp) {
-    if (iTyp == 202) return 2;
-    return iTyp == 200 || iTyp == 201 ? s.mix.nKomp : 0;
+    switch (BatchGroesseVon(iTyp)) {
+        case BatchGroesse::Temperaturen:
+            return 2;
+        case BatchGroesse::Keine:
+            return 0;
+        default:
+            return s.mix.nKomp;
+    }
 }
 
 void MeldeKurvenVoll(ProgramState& s) {
@@ -40,7 +47,7 @@ void BatchKurvenZeichnen(ProgramState& s, BatchKurvenZiel& ziel) {
     const int16_t iTyp = s.diag.iDiagrammTyp;
     const int nSchritte = s.dist.nBatchSchritte;
     const Array2D<KurvenPunktRec>& a = s.dist.aBatchKurven;
-    const bool kelvin = iTyp == 202 && s.opt.dTAnzeigeOffset == 0;
+    const bool kelvin = BatchGroesseVon(iTyp) == BatchGroesse::Temperaturen && s.opt.dTAnzeigeOffset == 0;
     for (int k = 1; k <= BatchKurvenAnzahl(s, iTyp); ++k) {
         BatchKurve kurve;
         kurve.aPunkte.assign(static_cast<size_t>(std::max(nSchritte, 0)) + 1, KurvenPunktRec{});

@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/distillation/McCabeThiele.h"
 
 namespace mixtherm {
 
 void DiagrammAblage::OpenDiagram(int16_t iTyp) {
     s_.diag.iDiagrammTyp = iTyp;
-    if (iTyp >= 200 && iTyp <= 202) {
+    if (IstBatchTyp(iTyp)) {
         s_.diag.sAchsenKlasse = "BB";
         s_.diag.iIsoModus = 2;
     }

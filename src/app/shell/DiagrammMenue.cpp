@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/curves/DiagrammKatalog.h"
 #include "app/shell/DatenMenue.h"
+#include "core/curves/DiagrammKatalog.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 
 namespace mixtherm {
 
@@ -117,13 +118,13 @@ void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
     const GrafAnforderung a = GrafEintrag(index);
     d.iIsoModus = a.iIsoModus;
     d.iDiagrammTyp = a.iDiagrammTyp;
-    if (a.iDiagrammTyp == 0) return;
+    if (a.iDiagrammTyp == kKeinDiagramm) return;
     if (*a.sAchsenKlasse) d.sAchsenKlasse = a.sAchsenKlasse;
     d.bMixGapTyp = ToFlag(a.bMixGapTyp);
 
     if (d.iIsoModus == 0) {
         // The binodal curve and the limiting activity coefficients need no parameter of the dialog.
-        if (d.iDiagrammTyp == 87) {
+        if (IstGrenzaktivitaetTyp(d.iDiagrammTyp)) {
             d.bDrawCurveNow = kTrue;
         } else if (s.model.iGEModell == 0) {
             s.ui.msg->Error("when \"ideal mixture\" there is in principle no mixing gap ");
@@ -138,7 +139,7 @@ void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
         anschluss.ZeigeTpxInput();
         if (d.bTpxInputCancel != kFalse) return;
     }
-    if (d.iDiagrammTyp == 9 && s.model.iGEModell == 0) {
+    if (IstKonsistenzTyp(d.iDiagrammTyp) && s.model.iGEModell == 0) {
         s.ui.msg->Error(
             "for ideal behaviour of mix\u00edng the test of consistency \r\nof the activity coefficients is "
             "not reasonable\r\n");
@@ -149,7 +150,7 @@ void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
 
 void graf12_Click(ProgramState& s, int submenu, int index, DiagrammAnschluss& anschluss) {
     const int16_t code = Graf12Typ(submenu, index);
-    if (code == 0) return;
+    if (code == kKeinDiagramm) return;
     s.diag.bMixGapTyp = ToFlag(IsMixGapTyp(code));
     KatalogUebernehmen(s, code);
     ChecksSetzen(s, "graf" + std::to_string(submenu) + "_" + std::to_string(index));
@@ -158,7 +159,7 @@ void graf12_Click(ProgramState& s, int submenu, int index, DiagrammAnschluss& an
 
 void graf3_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
     const int16_t code = Graf3Typ(index);
-    if (code == 0) return;
+    if (code == kKeinDiagramm) return;
     if (s.lage.bDeltaHvOK == kFalse) {
         s.ui.msg->Error(
             "Not for all substances an equation for the\r\nenthalpy of vaporization delta(LV)h = f(T) is "

@@ -5,6 +5,7 @@
 
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 
 namespace mixtherm {
 
@@ -21,7 +22,7 @@ constexpr const char* kKommaFrage =
 
 // Diagram types whose abscissa is no concentration: a changed unit does not concern them.
 bool OhneKonzAchse(int16_t typ) {
-    return typ == 7 || typ == 183 || typ == 200 || typ == 201 || typ == 202;
+    return OhneKonzentrationsAchse(typ);
 }
 
 void DateiOptionen(OptionenAnzeige::Dateien& d, const std::vector<std::string>& liste, int anzahl,

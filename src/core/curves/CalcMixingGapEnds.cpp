@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/kurven.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/Siedepunkt.h"
@@ -35,25 +36,25 @@ void Ordinaten(ProgramState& s, int16_t mode, int i, int j, double x1, double x2
     const int16_t typ = s.diag.iDiagrammTyp;
     Binaer b;
     int16_t err = 0, dev = 0;
-    if (mode == 1 && typ == 3) {
+    if (mode == 1 && IstGleichgewichtskurve(typ) && IstIsotherm(typ)) {
         b.Setze(i, j, x1);
         std::vector<double> y = {0, 0, 1};
         CalcBubblePointPressure(s, s.diag.dSystemT, b.x, 0, y, s.res.aK, b.vL, b.vV, err);
         Y1 = Y2 = s.res.aK.at(static_cast<size_t>(j)) * x1;
-    } else if (mode == 1 && typ == 10) {
+    } else if (mode == 1 && IstRelativeFluechtigkeit(typ) && IstIsotherm(typ)) {
         b.Setze(i, j, x1);
         CalcBubblePointPressure(s, s.diag.dSystemT, b.x, 100, s.res.aY, s.res.aK, b.vL, b.vV, err);
         Y1 = Alpha(s);
         b.Setze(i, j, x2);
         CalcBubblePointPressure(s, s.diag.dSystemT, b.x, 100, s.res.aY, s.res.aK, b.vL, b.vV, err);
         Y2 = Alpha(s);
-    } else if (mode == 2 && typ == 6) {
+    } else if (mode == 2 && IstGleichgewichtskurve(typ) && IstIsobar(typ)) {
         b.Setze(i, j, x1);
         std::vector<double> y = {0, 0, 1};
         double TStart = 0;
         CalcBubblePointTemperature(s, s.diag.dSystemP, b.x, TStart, y, dev, s.res.aK, b.vL, b.vV);
         Y1 = Y2 = s.res.aK.at(static_cast<size_t>(j)) * x1;
-    } else if (mode == 2 && typ == 11) {
+    } else if (mode == 2 && IstRelativeFluechtigkeit(typ) && IstIsobar(typ)) {
         b.Setze(i, j, x1);
         double TStart = 0;
         const double T =
@@ -112,7 +113,7 @@ void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int
                 TLow -= 20;
                 THigh += 10;
             }
-            if (s.diag.iDiagrammTyp == 4) {
+            if (IstPhasendiagrammTx(s.diag.iDiagrammTyp)) {
                 TLow = s.diag.fYMin + s.opt.dTAnzeigeOffset;
                 THigh = s.diag.fYMax + s.opt.dTAnzeigeOffset;
             }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/KurvenKontext.h"
 #include "core/curves/kurven.h"
 #include "core/solvers/CalcActivityCoefficients.h"
@@ -58,9 +59,10 @@ std::string Grenzwerttext(Kontext& k, bool isobar, bool ln, double fj, double fi
 void KurveAktivitaet(Kontext& k) {
     ProgramState& s = k.s;
     const int16_t typ = k.iTyp;
-    const bool isobar = typ == 82 || typ == 83 || typ == 85;
+    const bool isobar = IstIsobar(typ);
     s.diag.iIsoModus = isobar ? 2 : 1;
-    const bool ln = typ == 81 || typ == 83, mitF = typ == 8 || typ == 82, aktivitaet = typ >= 84;
+    const bool ln = IstLnAktivitaetskoeffizient(typ), mitF = IstAktivitaetskoeffizient(typ);
+    const bool aktivitaet = IstAktivitaetTyp(typ) || IstAktivitaetGegenAktivitaet(typ);
     Bedingung b{k, isobar};
 
     k.SetzeX(1);
@@ -93,7 +95,7 @@ void KurveAktivitaet(Kontext& k) {
         const auto in = [&](double v) { return s.diag.fYMin <= v && v <= s.diag.fYMax; };
         k.PruefeBereich(in(Yj) || in(Yi));
         const float Z = static_cast<float>(isobar ? p : T), W = static_cast<float>(isobar ? T : p);
-        if (typ == 86) {
+        if (IstAktivitaetGegenAktivitaet(typ)) {
             k.Speichere(1, static_cast<float>(Yi), static_cast<float>(Yj), k.Abszisse(x),
                         static_cast<float>(p));
         } else {
@@ -101,7 +103,7 @@ void KurveAktivitaet(Kontext& k) {
             k.Speichere(2, k.Abszisse(x), static_cast<float>(Yi), Z, W);
         }
     }
-    if (typ == 86) {
+    if (IstAktivitaetGegenAktivitaet(typ)) {
         k.aKurve1.at(0).X = k.n1;
         k.aKurve1[0].Z = kArtFluessig;
         k.aKurve1[0].W = kArtDruck;

@@ -2,6 +2,7 @@
 // the bubble-point solvers return under the equation of state.
 #include <cmath>
 
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/KurvenKontext.h"
 #include "core/curves/kurven.h"
 #include "core/solvers/Siedepunkt.h"
@@ -129,11 +130,11 @@ void UeberT(Kontext& k) {
 }  // namespace
 
 void KurveDichte(Kontext& k) {
-    switch (k.iTyp) {
-        case 181:
+    switch (IsoModusVon(k.iTyp)) {
+        case 1:
             UeberXIsotherm(k);
             break;
-        case 182:
+        case 2:
             UeberXIsobar(k);
             break;
         default:

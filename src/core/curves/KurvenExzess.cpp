@@ -3,10 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "core/curves/KurvenKontext.h"
-#include "core/curves/kurven.h"
 #include "core/activity/GM_FOR.h"
 #include "core/activity/NWU.h"
+#include "core/curves/DiagrammKatalogFragen.h"
+#include "core/curves/KurvenKontext.h"
+#include "core/curves/kurven.h"
 #include "core/solvers/Exzess.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/Siedepunkt.h"
@@ -52,7 +53,7 @@ bool HEoderTSE(Kontext& k, double& Y) {
     double GM = 0, HE = 0, TSE = 0;
     int16_t err = 0;
     CalcMixingFunctions(k.s, k.dT, k.aXKurve, GM, HE, TSE, err);
-    Y = k.s.diag.fEnergieFaktor * (k.iTyp == 15 ? HE : TSE);
+    Y = k.s.diag.fEnergieFaktor * (IstMischungsenthalpie(k.iTyp) ? HE : TSE);
     return err == 0;
 }
 
@@ -113,7 +114,7 @@ double Gibbs(Kontext& k, const ModellParameter& p, int16_t m) {
         calc_GM_bin(s, T, m, x2, ideal, excess, total, err);
         G = excess;
     }
-    if (k.iTyp >= 120) G += kR * T * CalcGMIdealDeriv(m, x2);
+    if (IstMischungsGibbs(k.iTyp)) G += kR * T * CalcGMIdealDeriv(m, x2);
     return s.diag.fEnergieFaktor * G;
 }
 
@@ -179,7 +180,7 @@ void KurveCpE(Kontext& k) {
 
 void KurveGibbs(Kontext& k) {
     ProgramState& s = k.s;
-    const int16_t n = static_cast<int16_t>(k.iTyp >= 120 ? k.iTyp - 120 : k.iTyp - 110);
+    const int16_t n = Ableitungsordnung(k.iTyp);
     const bool gapTyp = n == 0;
     s.diag.bMixGapTyp = gapTyp ? kTrue : kFalse;
     // The equation-of-state excess functions are not available to the curves yet: nothing is computed,

@@ -2,6 +2,7 @@
 // at T or at p over the composition, equilibrium vaporization at p, and total vaporization over T.
 #include <string>
 
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/KurvenKontext.h"
 #include "core/curves/kurven.h"
 #include "core/solvers/LiquidProperties.h"
@@ -37,7 +38,7 @@ void Uebers(Kontext& k, double dhi, double dhj) {
     for (float x = 0; x <= 1; x += k.dX) {
         k.SetzeX(x);
         double Y;
-        if (typ == 133) {
+        if (IstGleichgewichtsVerdampfung(typ)) {
             double TStart = Tb;
             int16_t dev = 0;
             Tb = CalcBubblePointTemperature(s, k.dP, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
@@ -46,10 +47,12 @@ void Uebers(Kontext& k, double dhi, double dhj) {
             Y = dhj * k.aXKurve[static_cast<size_t>(k.j)] + dhi * k.aXKurve[static_cast<size_t>(k.i)];
         }
         k.PruefeBereich(s.diag.fYMin <= Y && Y <= s.diag.fYMax);
-        const float Z = static_cast<float>(typ == 130 ? k.dT : k.dP);
-        k.Speichere(1, k.Abszisse(x), static_cast<float>(Y), Z, typ == 133 ? static_cast<float>(Tb) : 0);
+        const float Z = static_cast<float>(IstIsotherm(typ) ? k.dT : k.dP);
+        k.Speichere(1, k.Abszisse(x), static_cast<float>(Y), Z,
+                    IstGleichgewichtsVerdampfung(typ) ? static_cast<float>(Tb) : 0);
     }
-    k.Kopf1(typ == 130 ? kArtTemperatur : kArtDruck, typ == 133 ? kArtTemperatur : kArtNichts);
+    k.Kopf1(IstIsotherm(typ) ? kArtTemperatur : kArtDruck,
+            IstGleichgewichtsVerdampfung(typ) ? kArtTemperatur : kArtNichts);
 }
 
 }  // namespace
@@ -57,15 +60,14 @@ void Uebers(Kontext& k, double dhi, double dhj) {
 void KurveVerdampfung(Kontext& k) {
     ProgramState& s = k.s;
     const float f = s.diag.fEnergieFaktor;
-    switch (k.iTyp) {
-        case 130: {
+    switch (IsoModusVon(k.iTyp)) {
+        case 1: {
             for (int komp = 1; komp <= 2; ++komp)
                 if (!Unterkritisch(k, komp, k.dT)) return;
             Uebers(k, f * Dh(s, k.i, k.dT), f * Dh(s, k.j, k.dT));
             return;
         }
-        case 131:
-        case 133: {
+        case 2: {
             int16_t dev = 0;
             Flag e = kFalse;
             const double Tbj =

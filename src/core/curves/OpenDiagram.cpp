@@ -1,6 +1,7 @@
 #include "core/curves/OpenDiagram.h"
 
 #include "core/curves/DiagrammKatalog.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/ScaleDiagramAxes.h"
 
 namespace mixtherm {
@@ -47,8 +48,7 @@ void FillModellLegende(ProgramState& s) {
 
 void OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window) {
     DiagramData& d = s.diag;
-    if (iTyp >= 200 && iTyp <= 209) d.sAchsenKlasse = "BB";
-    if (iTyp >= 210 && iTyp <= 219) d.sAchsenKlasse = "CC";
+    if (*BatchAchsenKlasse(iTyp)) d.sAchsenKlasse = BatchAchsenKlasse(iTyp);
     if (!OffenesFenster(s, window)) return;
 
     int16_t err = 0;  // the probes' flag; the starting range is usable whatever it says
@@ -58,8 +58,8 @@ void OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window) {
 
     const DiagrammBeschriftung b = BeschriftungFuer(s, iTyp);
     d.nCalcCurves = b.nKurven;
-    if (iTyp == 200 || iTyp == 201 || iTyp == 202) d.iIsoModus = 2;
-    if (iTyp == 250) d.iIsoModus = s.exp.iExpDatenTyp;
+    if (IstBatchTyp(iTyp)) d.iIsoModus = 2;
+    if (IsoAusExpDaten(iTyp)) d.iIsoModus = s.exp.iExpDatenTyp;
     d.sXAchsenTitel = b.xTitel;
     d.sYAchsenTitel = b.yTitel;
     d.sDiagrammTitel = b.titel;
@@ -71,7 +71,7 @@ void OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window) {
     } else {
         window.PressDraw();
     }
-    if (iTyp == 41) s.ui.msg->Info("Note for binodal curves", kBinodalHinweis);
+    if (IstBinodalTyp(iTyp)) s.ui.msg->Info("Note for binodal curves", kBinodalHinweis);
 }
 
 }  // namespace mixtherm

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/curves/DiagrammKatalog.h"
-#include "core/curves/kurven.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalog.h"
+#include "core/curves/DiagrammKatalogAchsen.h"
+#include "core/curves/DiagrammKatalogFragen.h"
+#include "core/curves/kurven.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/Exzess.h"
 #include "core/solvers/LiquidProperties.h"
@@ -286,14 +288,14 @@ int32_t Ganz(double v) {
 void FamilieVerdampfung(ProgramState& s, int16_t code, double T, double p, int i, int j, int16_t& err,
                         std::vector<AchsenBereich>& table) {
     double Tprobe = T;
-    if (s.diag.iDiagrammTyp == 131 || s.diag.iDiagrammTyp == 133) {
+    if (IstIsobar(s.diag.iDiagrammTyp)) {
         int16_t dev = 0;
         Flag ej = kFalse, ei = kFalse;
         const double Tj = CalcBoilingTemperature(s, j, p, s.mix.aP0Code[static_cast<size_t>(j)], dev, ej);
         const double Ti = CalcBoilingTemperature(s, i, p, s.mix.aP0Code[static_cast<size_t>(i)], dev, ei);
         Tprobe = std::min(Tj, Ti);
         if (ej != kFalse || ei != kFalse) err = -1;
-    } else if (s.diag.iDiagrammTyp == 132) {
+    } else if (IstIsoster(s.diag.iDiagrammTyp)) {
         Tprobe = 300;
     }
     if (s.diag.iIsoModus != 1) s.diag.fEnergieFaktor = 1;
@@ -305,7 +307,7 @@ void FamilieVerdampfung(ProgramState& s, int16_t code, double T, double p, int i
     slot.iMax = std::max(h1, h2);
     slot.iMin = Ganz(slot.iMin - 0.1 * slot.iMin);
     slot.iMax = Ganz(0.1 * slot.iMax + slot.iMax);
-    if (code == 132) Setze(table[3], 250, 350);
+    if (XBereichInKelvin(code)) Setze(table[3], 250, 350);
 }
 
 void FamilieCpE(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
@@ -322,10 +324,6 @@ void BatchDauer(const ProgramState& s, AchsenBereich& slot) {
     Setze(slot, 0, s.dist.fBatchDauer != 0 ? s.dist.fBatchDauer : 100.0f);
 }
 
-bool In(int16_t c, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), c) != codes.end();
-}
-
 }  // namespace
 
 void ScaleDiagramAxes(ProgramState& s, int16_t code, double T, double p, int16_t i, int16_t j,
@@ -335,57 +333,85 @@ void ScaleDiagramAxes(ProgramState& s, int16_t code, double T, double p, int16_t
     Setze(table[1], 0, 1);
     Probe pr(s, err);
     const double off = s.opt.dTAnzeigeOffset;
-    if (code == 1) {
-        FamilieDruck(s, T, i, j, pr, table[2]);
-    } else if (In(code, {4, 6})) {
-        FamilieSiedeT(s, p, i, j, pr, table[3]);
-    } else if (In(code, {10, 5})) {
-        FamilieKIsotherm(s, T, i, j, pr, table[11], table[12]);
-    } else if (code == 41) {
-        Setze(table[3], 248.15 - off, 423.15 - off);
-    } else if (In(code, {11, 51})) {
-        FamilieKIsobar(s, p, i, j, pr, table[11], table[12]);
-    } else if (code == 7) {
-        FamilieDampfdruck(s, i, j, table[4], table[5]);
-    } else if (In(code, {8, 82})) {
-        FamilieGamma(s, T, p, i, j, pr, table[7]);
-    } else if (In(code, {81, 83})) {
-        FamilieLnGamma(T, i, j, pr, table[8]);
-    } else if (In(code, {84, 85})) {
-        Setze(table[7], -0.25, 3.0);
-    } else if (code == 86) {
-        Setze(table[0], 0, 1.5);
-        Setze(table[7], -0.25, 3.0);
-    } else if (code == 87) {
-        FamilieUnendlich(pr, table[20], table[8]);
-    } else if (code == 9) {
-        FamilieLnVerhaeltnis(T, i, j, pr, table[9]);
-    } else if (code == 120) {
-        FamilieMischung(s, T, i, j, pr, table[13]);
-    } else if (In(code, {121, 111, 123, 124, 125, 126, 113, 114, 115, 116})) {
-        Setze(table[14], -5000.0 * s.diag.fEnergieFaktor, 5000.0 * s.diag.fEnergieFaktor);
-    } else if (In(code, {122, 112})) {
-        Setze(table[15], -90000.0 * s.diag.fEnergieFaktor, 90000.0 * s.diag.fEnergieFaktor);
-    } else if (In(code, {110, 15, 16})) {
-        FamilieExzess(s, T, i, j, pr, table[6]);
-    } else if (code >= 130 && code <= 133) {
-        FamilieVerdampfung(s, code, T, p, i, j, err, table);
-    } else if (code == 17) {
-        FamilieCpE(s, T, i, j, pr, table[10]);
-    } else if (In(code, {200, 201})) {
-        Setze(table[16], -0.01, 1.01);
-        BatchDauer(s, table[18]);
-    } else if (code == 202) {
-        Setze(table[17], s.dist.fBatchTMin - 1.0, s.dist.fBatchTMax + 1.0);
-        BatchDauer(s, table[18]);
-    } else if (code == 250) {
-        Setze(table[19], -0.051, 0.051);
-    } else if (In(code, {181, 182})) {
-        Setze(table[22], -10, 1000);
-    } else if (code == 183) {
-        const float Tm = std::max(s.mix.aStoff[1].Tm, s.mix.aStoff[2].Tm);
-        Setze(table[3], Tm - off, s.mix.dTcMax + 10 - off);
-        Setze(table[22], -10, 1000);
+    using F = AchsenFamilie;
+    switch (AchsenFamilieVon(code)) {
+        case F::Druck:
+            FamilieDruck(s, T, i, j, pr, table[2]);
+            break;
+        case F::SiedeT:
+            FamilieSiedeT(s, p, i, j, pr, table[3]);
+            break;
+        case F::KIsotherm:
+            FamilieKIsotherm(s, T, i, j, pr, table[11], table[12]);
+            break;
+        case F::Binodal:
+            Setze(table[3], 248.15 - off, 423.15 - off);
+            break;
+        case F::KIsobar:
+            FamilieKIsobar(s, p, i, j, pr, table[11], table[12]);
+            break;
+        case F::Dampfdruck:
+            FamilieDampfdruck(s, i, j, table[4], table[5]);
+            break;
+        case F::Gamma:
+            FamilieGamma(s, T, p, i, j, pr, table[7]);
+            break;
+        case F::LnGamma:
+            FamilieLnGamma(T, i, j, pr, table[8]);
+            break;
+        case F::Aktivitaet:
+            Setze(table[7], -0.25, 3.0);
+            break;
+        case F::AktivitaetGegenAktivitaet:
+            Setze(table[0], 0, 1.5);
+            Setze(table[7], -0.25, 3.0);
+            break;
+        case F::Unendlich:
+            FamilieUnendlich(pr, table[20], table[8]);
+            break;
+        case F::LnVerhaeltnis:
+            FamilieLnVerhaeltnis(T, i, j, pr, table[9]);
+            break;
+        case F::Mischung:
+            FamilieMischung(s, T, i, j, pr, table[13]);
+            break;
+        case F::GibbsAbleitung:
+            Setze(table[14], -5000.0 * s.diag.fEnergieFaktor, 5000.0 * s.diag.fEnergieFaktor);
+            break;
+        case F::GibbsZweiteAbleitung:
+            Setze(table[15], -90000.0 * s.diag.fEnergieFaktor, 90000.0 * s.diag.fEnergieFaktor);
+            break;
+        case F::Exzess:
+            FamilieExzess(s, T, i, j, pr, table[6]);
+            break;
+        case F::Verdampfung:
+            FamilieVerdampfung(s, code, T, p, i, j, err, table);
+            break;
+        case F::CpE:
+            FamilieCpE(s, T, i, j, pr, table[10]);
+            break;
+        case F::BatchKonzentration:
+            Setze(table[16], -0.01, 1.01);
+            BatchDauer(s, table[18]);
+            break;
+        case F::BatchTemperatur:
+            Setze(table[17], s.dist.fBatchTMin - 1.0, s.dist.fBatchTMax + 1.0);
+            BatchDauer(s, table[18]);
+            break;
+        case F::ExpKonsistenz:
+            Setze(table[19], -0.051, 0.051);
+            break;
+        case F::DichteUeberX:
+            Setze(table[22], -10, 1000);
+            break;
+        case F::DichteUeberT: {
+            const float Tm = std::max(s.mix.aStoff[1].Tm, s.mix.aStoff[2].Tm);
+            Setze(table[3], Tm - off, s.mix.dTcMax + 10 - off);
+            Setze(table[22], -10, 1000);
+            break;
+        }
+        case F::Keine:
+            break;
     }
 }
 
@@ -393,19 +419,16 @@ void SelectAxisRange(ProgramState& s, int16_t code, const std::vector<AchsenBere
     DiagramData& d = s.diag;
     d.fXMin = table[0].fMin;
     d.fXMax = table[0].fMax;
-    if (const DiagrammTypInfo* t = FindDiagrammTyp(code)) {
+    const DiagrammTypInfo* t = FindDiagrammTyp(code);
+    if (t != nullptr) {
         const AchsenBereich& y = table[static_cast<size_t>(t->ySlot)];
         d.fYMin = t->ySlot == 21 ? static_cast<float>(y.iMin) : y.fMin;
         d.fYMax = t->ySlot == 21 ? static_cast<float>(y.iMax) : y.fMax;
     }
-    int xSlot = 0;
-    if (code == 7) xSlot = 4;
-    if (code == 87) xSlot = 20;
-    if (code >= 200 && code <= 202) xSlot = 18;
-    if (code == 183 || code == 132) xSlot = 3;
+    const int xSlot = t != nullptr ? t->xSlot : 0;
     d.fXMin = table[static_cast<size_t>(xSlot)].fMin;
     d.fXMax = table[static_cast<size_t>(xSlot)].fMax;
-    if (code == 132) {
+    if (XBereichInKelvin(code)) {
         d.fXMin = static_cast<float>(d.fXMin - s.opt.dTAnzeigeOffset);
         d.fXMax = static_cast<float>(d.fXMax - s.opt.dTAnzeigeOffset);
     }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/SingleCalcDetail.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/KFaktoren.h"
@@ -27,12 +28,12 @@ bool Set(Flag f) {
 
 // Types whose abscissa is a temperature in display units (7, 41, 132, 183).
 bool IsTemperatureType(int16_t t) {
-    return t == 7 || t == 41 || t == 132 || t == 183;
+    return HatFesteZusammensetzung(t);
 }
 
 // Diagram types that have no single-point quantity: the evaluation only marks the second ordinate.
 bool HasNoSinglePointValue(int16_t t) {
-    return t == 2 || t == 86 || (t >= 200 && t <= 202);
+    return OhneEinzelpunktWert(t);
 }
 
 // The highest temperature at which a bubble point of the pair counts (single precision).
@@ -88,7 +89,7 @@ void PhaseDiagramPoint(Punkt& c, float& fYV) {
     ProgramState& s = c.s;
     SinglePointRec& r = c.r;
     const bool gammaPhi = !Set(s.model.bPhiPhiKonzept);
-    if (c.iTyp == 1) {
+    if (IstIsotherm(c.iTyp)) {
         int16_t err = 0;
         const double p = BubbleP(c, c.dT, Y0(c, 0, 0), err);
         r.fY1 = ToSingle(c.insideGap ? s.diag.dMixGapY1 : p);
@@ -142,7 +143,7 @@ void BinodalPoint(Punkt& c, float& fGapLo, float& fGapHi) {
 void IsothermalKPoint(Punkt& c, float fGapY) {
     SinglePointRec& r = c.r;
     int16_t err = 0;
-    if (c.iTyp == 5) {
+    if (IstVerteilungskoeffizient(c.iTyp)) {
         const double p = BubbleP(c, c.dT, Y0(c, 1, 0), err);
         r.fY1 = ToSingle(K(c, c.i));
         r.fY2 = ToSingle(K(c, c.j));
@@ -150,7 +151,7 @@ void IsothermalKPoint(Punkt& c, float fGapY) {
         return;
     }
     const double p = BubbleP(c, c.dT, Y0(c, 0, 1), err);
-    if (c.iTyp == 10)
+    if (IstRelativeFluechtigkeit(c.iTyp))
         r.fY1 = ToSingle(K(c, 1) / K(c, 2));
     else
         r.fY1 = c.insideGap ? fGapY : ToSingle(K(c, c.j) * c.x[c.j]);
@@ -165,14 +166,14 @@ void IsobaricKPoint(Punkt& c, float fGapY) {
     if (!valid) {
         r.fY1 = 0;
         r.bErrY1 = kTrue;
-        if (c.iTyp == 51) Invalid(r);
+        if (IstVerteilungskoeffizient(c.iTyp)) Invalid(r);
         return;
     }
-    if (c.iTyp == 51) {
+    if (IstVerteilungskoeffizient(c.iTyp)) {
         r.fY1 = ToSingle(K(c, c.i));
         r.fY2 = ToSingle(K(c, c.j));
         r.bErrY1 = r.bErrY2 = kFalse;
-    } else if (c.iTyp == 6) {
+    } else if (IstGleichgewichtskurve(c.iTyp)) {
         r.fY1 = c.insideGap ? fGapY : ToSingle(K(c, c.j) * c.x[c.j]);
         r.bErrY1 = kFalse;
     } else {
@@ -218,7 +219,7 @@ void ActivityPoint(Punkt& c) {
     int16_t err = 0;
     CalcActivityCoefficients(s, T, c.x, s.res.aGamma, err);
     const double gi = s.res.aGamma[static_cast<size_t>(c.i)], gj = s.res.aGamma[static_cast<size_t>(c.j)];
-    if (c.iTyp == 84 || c.iTyp == 85) {
+    if (IstAktivitaetTyp(c.iTyp)) {
         r.fY1 = ToSingle(gj * c.x[c.j]);
         r.fY2 = ToSingle(gi * c.x[c.i]);
         r.bErrY1 = r.bErrY2 = err;
@@ -229,7 +230,7 @@ void ActivityPoint(Punkt& c) {
         r.bErrY1 = r.bErrY2 = err;
         return;
     }
-    const bool logarithm = c.iTyp == 81 || c.iTyp == 83;
+    const bool logarithm = IstLnAktivitaetskoeffizient(c.iTyp);
     r.fY1 = ToSingle(logarithm ? std::log(gj) : gj);
     r.fY2 = ToSingle(logarithm ? std::log(gi) : gi);
     r.bErrY1 = r.bErrY2 = kFalse;
@@ -271,7 +272,7 @@ void EnthalpyPoint(Punkt& c) {
     const int i = c.i, j = c.j;
     double hi = 0, hj = 0;  // J/mol
     bool failed = false;
-    if (c.iTyp == 130) {
+    if (IstIsotherm(c.iTyp)) {
         for (int k = 1; k <= 2; ++k) {
             if (ToSingle(c.dT) > s.mix.aDeltaHvPar[static_cast<size_t>(k)].Tcr) {
                 const std::string n = std::to_string(k);
@@ -280,9 +281,9 @@ void EnthalpyPoint(Punkt& c) {
             }
         }
     }
-    if (c.iTyp == 130 || c.iTyp == 132) {
+    if (!IstIsobar(c.iTyp)) {
         double T = c.dT;
-        if (c.iTyp == 132) {
+        if (IstIsoster(c.iTyp)) {
             s.diag.fEnergieFaktor = 1;
             T = c.dX + s.opt.dTAnzeigeOffset;
         }
@@ -304,7 +305,7 @@ void EnthalpyPoint(Punkt& c) {
         }
         hi = h[0];
         hj = h[1];
-        if (c.iTyp == 131) {
+        if (!IstGleichgewichtsVerdampfung(c.iTyp)) {
             r.fY1 = ToSingle(hj * c.x[j] + hi * c.x[i]);
         } else {
             const std::vector<double> yStart = s.res.aY;
@@ -328,11 +329,11 @@ void DensityPoint(Punkt& c) {
     const std::vector<float>& M = s.mix.aMolMasse;
     double vL = 0, vV = 0;
     bool valid = false;
-    if (c.iTyp == 182) {
+    if (IstIsobar(c.iTyp)) {
         const double T = BubbleT(c, Y0(c, 0, 0), vL, vV);
         valid = T != 0;
     } else {
-        const double T = c.iTyp == 183 ? c.dX + s.opt.dTAnzeigeOffset : c.dT;
+        const double T = IstIsoster(c.iTyp) ? c.dX + s.opt.dTAnzeigeOffset : c.dT;
         int16_t err = 0;
         const double p = BubbleP(c, T, Y0(c, 0, 0), err, vL, vV);
         valid = ToSingle(p) != 0 && err == 0;
@@ -357,7 +358,7 @@ void DensityPoint(Punkt& c) {
 }
 
 void VapourPressureWarning(ProgramState& s, int16_t iTyp, double dT) {
-    if (Set(s.model.bPhiPhiKonzept) || iTyp >= 81 || iTyp == 8 || s.diag.iIsoModus != 1 ||
+    if (Set(s.model.bPhiPhiKonzept) || !WarntDampfdruckGrenzen(iTyp) || s.diag.iIsoModus != 1 ||
         !Set(s.lage.bDampfdruckOK))
         return;
     int16_t err = 0, deviation = 0;
@@ -374,64 +375,48 @@ void GapEnds(const ProgramState& s, int16_t iTyp, int i, float& fGapLo, float& f
     fGapLo = ToSingle(first ? d.dMixGapX1 : 1 - d.dMixGapX2);
     fGapHi = ToSingle(first ? d.dMixGapX2 : 1 - d.dMixGapX1);
     fGapYV = ToSingle(first ? d.dMixGapXV : 1 - d.dMixGapXV);
-    if (iTyp == 3 || iTyp == 6) fGapY = ToSingle(first ? d.dMixGapY1 : 1 - d.dMixGapY1);
+    if (IstGleichgewichtskurve(iTyp)) fGapY = ToSingle(first ? d.dMixGapY1 : 1 - d.dMixGapY1);
 }
 
 void Dispatch(Punkt& c, float& fGapLo, float& fGapHi, float& fGapY, float& fYV) {
-    switch (c.iTyp) {
-        case 1:
-        case 4:
+    switch (PunktKernVon(c.iTyp)) {
+        case PunktKern::Phasendiagramm:
             PhaseDiagramPoint(c, fYV);
             return;
-        case 41:
+        case PunktKern::Binodal:
             BinodalPoint(c, fGapLo, fGapHi);
             return;
-        case 3:
-        case 250:
-        case 5:
-        case 10:
+        case PunktKern::IsothermK:
             IsothermalKPoint(c, fGapY);
             return;
-        case 51:
-        case 6:
-        case 11:
+        case PunktKern::IsobarK:
             IsobaricKPoint(c, fGapY);
             return;
-        case 7:
+        case PunktKern::DampfdruckGemisch:
             VapourPressureCurvePoint(c);
             return;
-        case 8:
-        case 81:
-        case 82:
-        case 83:
-        case 84:
-        case 85:
+        case PunktKern::Aktivitaet:
             ActivityPoint(c);
             return;
-        case 87:
+        case PunktKern::Grenzaktivitaet:
             LimitingActivityPoint(c);
             return;
-        case 9:
+        case PunktKern::AktivitaetsVerhaeltnis:
             ActivityRatioPoint(c);
             return;
-        case 130:
-        case 131:
-        case 132:
-        case 133:
+        case PunktKern::Verdampfung:
             EnthalpyPoint(c);
             return;
-        case 181:
-        case 182:
-        case 183:
+        case PunktKern::Dichte:
             DensityPoint(c);
             return;
-        default:
-            break;
+        case PunktKern::Kalorisch:
+            singlecalc::CalcCaloricPoint(c);
+            return;
+        case PunktKern::Keiner:
+            if (!HasNoSinglePointValue(c.iTyp)) Invalid(c.r);  // a code that names no diagram has no value
+            return;
     }
-    if (singlecalc::IsCaloricType(c.iTyp))
-        singlecalc::CalcCaloricPoint(c);
-    else if (!HasNoSinglePointValue(c.iTyp))
-        Invalid(c.r);  // a code that names no diagram has no value
 }
 
 // An arithmetic fault (a division by zero, an overflow, the logarithm of 0) is an invalid value.
@@ -462,7 +447,7 @@ void CalcSinglePoint(ProgramState& s, int16_t iTyp, double dX, double dT, double
     rErg.bErrY2 = kTrue;
     Punkt c{s,     iTyp, dX,     dT, dP, iKomp1, iKomp2, std::vector<double>(static_cast<size_t>(n) + 1, 0.0),
             false, rErg, tangent};
-    const bool fromX2 = iTyp == 7 || iTyp == 41 || iTyp == 183 || iTyp == 132;
+    const bool fromX2 = HatFesteZusammensetzung(iTyp);
     c.x[c.j] = fromX2 ? dX2 : dX;
     c.x[c.i] = 1 - c.x[c.j];
     const bool gapCurve = Set(s.diag.bRealKurve) && Set(s.diag.bMixGap);

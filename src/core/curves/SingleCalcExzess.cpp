@@ -7,7 +7,7 @@
 
 #include "core/activity/GM_FOR.h"
 #include "core/activity/NWU.h"
-#include "core/curves/SingleCalcDetail.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/Exzess.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/PureNumerics.h"
@@ -77,7 +77,7 @@ void NumericalTangent(Punkt& c, const Quantity& F) {
 
 void MixingFunctionPoint(Punkt& c) {
     ProgramState& s = c.s;
-    const bool enthalpy = c.iTyp == 15;
+    const bool enthalpy = IstMischungsenthalpie(c.iTyp);
     const Quantity F = [&s, &c, enthalpy](std::vector<double>& x, double& v) {
         double GM = 0, HE = 0, TSE = 0;
         int16_t err = 0;
@@ -185,8 +185,8 @@ double ExcessPart(ProgramState& s, double T, int16_t order, double x2, const GEP
 // on the drawn curve, and only the tangent, drawn over the diagram's abscissa x(j), turns with it.
 void GibbsPoint(Punkt& c) {
     ProgramState& s = c.s;
-    const bool mixing = c.iTyp >= 120;
-    const int16_t n = static_cast<int16_t>(c.iTyp - (mixing ? 120 : 110));
+    const bool mixing = IstMischungsGibbs(c.iTyp);
+    const int16_t n = Ableitungsordnung(c.iTyp);
     const double xj = c.x[c.j], x2 = c.x[2], RT = kR * c.dT;
     const float fE = s.diag.fEnergieFaktor;
     if (mixing && n >= 1 && (xj == 0 || xj == 1)) {
@@ -207,9 +207,9 @@ void GibbsPoint(Punkt& c) {
     c.r.fY1 = ToSingle(G(n, err));
     c.r.bErrY1 = err;
     if (Set(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = ToSingle(SegmentY(s.diag, x2));
-    if (!c.tangent.wantTangent || (c.iTyp != 110 && c.iTyp != 120) || c.r.bErrY1 != 0) return;
+    if (!c.tangent.wantTangent || !HatTangente(c.iTyp) || c.r.bErrY1 != 0) return;
 
-    if (c.iTyp == 120 && (xj == 0 || xj == 1)) {
+    if (mixing && (xj == 0 || xj == 1)) {
         // One partial quantity is minus infinity: no tangent to draw, and the window says which.
         c.r.iPartialInfinite = xj == 0 ? -1 : -2;
         s.diag.dTangenteSteigung = kKeineTangente;
@@ -236,14 +236,13 @@ void GibbsPoint(Punkt& c) {
 }  // namespace
 
 bool IsCaloricType(int16_t iTyp) {
-    return iTyp == 15 || iTyp == 16 || iTyp == 17 || (iTyp >= 110 && iTyp <= 116) ||
-           (iTyp >= 120 && iTyp <= 126);
+    return IstExzessTyp(iTyp);
 }
 
 void CalcCaloricPoint(Punkt& c) {
-    if (c.iTyp == 15 || c.iTyp == 16)
+    if (IstMischungsfunktion(c.iTyp))
         MixingFunctionPoint(c);
-    else if (c.iTyp == 17)
+    else if (IstWaermekapazitaet(c.iTyp))
         HeatCapacityPoint(c);
     else
         GibbsPoint(c);

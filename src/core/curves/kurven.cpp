@@ -5,11 +5,12 @@
 #include <exception>
 #include <utility>
 
-#include "core/curves/KurvenKontext.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogFragen.h"
+#include "core/curves/KurvenKontext.h"
+#include "core/eos/SatEOS.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/Siedepunkt.h"
-#include "core/eos/SatEOS.h"
 
 namespace mixtherm {
 
@@ -182,7 +183,7 @@ void Kern(kurven::Kontext& k) {
             kurven::KurveDampfdruckGemisch(k);
             break;
         default:
-            if ((k.iTyp >= 110 && k.iTyp <= 116) || (k.iTyp >= 120 && k.iTyp <= 126)) kurven::KurveGibbs(k);
+            if (IstGibbsTyp(k.iTyp)) kurven::KurveGibbs(k);
             break;
     }
 }
@@ -242,8 +243,8 @@ void GetTcPcRange(ProgramState& s, double& TcMin, double& TcMax, double& PcMin, 
     if (s.mix.aTc[1] > s.mix.aTc[2]) std::swap(TcMin, TcMax);
     if (s.mix.aPc[1] > s.mix.aPc[2]) std::swap(PcMin, PcMax);
     const double off = s.opt.dTAnzeigeOffset;
-    if (TcMin > 1e-6 && s.diag.iDiagrammTyp == 4 && s.diag.iIsoModus == 2 && s.diag.fYMin + off <= TcMin &&
-        TcMin <= s.diag.fYMax + off)
+    if (TcMin > 1e-6 && IstPhasendiagrammTx(s.diag.iDiagrammTyp) && s.diag.iIsoModus == 2 &&
+        s.diag.fYMin + off <= TcMin && TcMin <= s.diag.fYMax + off)
         s.ui.msg->Box("Advice: Insert marker T(cr) to have a better orientation", "Note",
                       MsgIcon::Exclamation, MsgButtons::Ok);
 }
@@ -270,7 +271,7 @@ void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,
                std::string& sStatus, Flag& bAbort) {
     s.res.aY.assign(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
     try {
-        if (iTyp == 0) return;
+        if (iTyp == kKeinDiagramm) return;
         const int N = s.diag.iPunkteProKurve;
         if (N == 0) throw kurven::KurvenFehler("Division by zero");
         const float dX = static_cast<float>((s.diag.fXMax - s.diag.fXMin) / static_cast<float>(N));
@@ -293,7 +294,7 @@ void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,
             throw kurven::KurvenFehler("Subscript out of range");
 
         bool rechnen = true;
-        if (iTyp < 4 || iTyp == 10) {
+        if (BrauchtReinstoffdatenBeiT(iTyp)) {
             int16_t err = 0, dev = 0;
             CalcPureProperties(s, dT, err, dev);
             if (err != 0) {

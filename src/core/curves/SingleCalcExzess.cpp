@@ -8,6 +8,7 @@
 #include "core/activity/GM_FOR.h"
 #include "core/activity/NWU.h"
 #include "core/curves/DiagrammKatalogFragen.h"
+#include "core/curves/SingleCalcDetail.h"
 #include "core/solvers/Exzess.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/PureNumerics.h"

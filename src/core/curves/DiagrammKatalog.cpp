@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <string_view>
 
 #include "base/TextForms.h"
 
@@ -356,6 +357,24 @@ DiagrammBeschriftung BeschriftungFuer(const ProgramState& s, int16_t code) {
         b.nKurven = t->nKurven < 0 ? s.mix.nKomp : t->nKurven;
     }
     return b;
+}
+
+bool HatKomponentenFuss(int16_t code) {
+    return !(code == 7 || code == 87 || code == 183 || (code >= 200 && code <= 249) ||
+             (code >= 251 && code <= 499));
+}
+
+bool IstDruckunabhaengig(int16_t code) {
+    return code == 41;
+}
+
+bool IstModellDiagramm(int16_t code) {
+    return code < 200;
+}
+
+bool IstDestillationsVerlauf(int16_t code) {
+    const DiagrammTypInfo* t = FindDiagrammTyp(code);
+    return t && std::string_view(t->klasse) == "BB";
 }
 
 }  // namespace mixtherm

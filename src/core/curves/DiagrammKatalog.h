@@ -51,4 +51,15 @@ struct DiagrammBeschriftung {
 // the catalogue gets an empty title, the default x caption, an empty y caption and one curve.
 DiagrammBeschriftung BeschriftungFuer(const ProgramState& s, int16_t code);
 
+// What the diagram window asks of a type.
+// The footer names the two components: not under the types whose x axis is T or 1/T, the distillation
+// courses and the codes from 251 on.
+bool HatKomponentenFuss(int16_t code);
+// The binodal curve that holds for every pressure: the parameter button has no condition to set.
+bool IstDruckunabhaengig(int16_t code);
+// The curves come from the model, so the window may draw them as soon as it loads.
+bool IstModellDiagramm(int16_t code);
+// The course of a batch distillation over its progress.
+bool IstDestillationsVerlauf(int16_t code);
+
 }  // namespace mixtherm

@@ -4,23 +4,15 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <cmath>
 
-#include "app/diagram/BildExport.h"
+#include "app/diagram/Graph2DAufbau.h"
 #include "app/diagram/KomponentenTausch.h"
-#include "app/diagram/MausAnzeige.h"
 #include "app/diagram/ZeichneModellKurven.h"
-#include "ui/diagram/frmBildSeite.h"
-#include "ui/diagram/frmGraphCalc.h"
-#include "ui/diagram/frmTpxInput.h"
-#include "platform/QtServices.h"
-#include "platform/chart/ChartRenderer.h"
 #include "base/Declare.h"
-#include "base/TextForms.h"
-#include "ui/shell/mdiNUV.h"
+#include "core/curves/DiagrammKatalog.h"
+#include "platform/QtServices.h"
 
 namespace mixtherm {
 
@@ -28,29 +20,19 @@ namespace {
 
 constexpr int32_t kWeiss = Rgb(255, 255, 255), kSchwarz = 0;
 
-QString Farbstil(int32_t rgb) {
-    return QStringLiteral("background-color: %1;").arg(FarbeAusBGR(rgb).name());
-}
-
-bool KeinFussTyp(int16_t typ) {
-    return typ == 7 || typ == 87 || typ == 183 || (typ >= 200 && typ <= 249) || (typ >= 251 && typ <= 499);
-}
-
-std::string KompName(const ProgramState& s, int i) {
-    if (i < 1 || static_cast<size_t>(i) >= s.mix.aStoff.size()) return std::string();
-    std::string n = Trim(s.mix.aStoff[static_cast<size_t>(i)].Name);
-    const size_t semi = n.find(';');
-    return semi == std::string::npos ? n : n.substr(0, semi);
-}
-
 }  // namespace
 
-frmGraph2D::frmGraph2D(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s) {
+frmGraph2D::frmGraph2D(ProgramState& s, Graph2DHauptfenster* haupt, QWidget* parent)
+    : QWidget(parent), s_(s), haupt_(haupt) {
     setObjectName(QStringLiteral("frmGraph2D"));
     setWindowTitle(QStringLiteral(" Diagram "));
     BuildControls();
     BuildMenus();
     Form_load();
+}
+
+QString frmGraph2D::Farbstil(int32_t rgb) {
+    return QStringLiteral("background-color: %1;").arg(FarbeAusBGR(rgb).name());
 }
 
 QPushButton* frmGraph2D::Knopf(const QString& name, const QString& caption, bool sichtbar) {
@@ -159,11 +141,7 @@ void frmGraph2D::BuildControls() {
     connect(cmdZInput, &QPushButton::clicked, this, [this] { cmdZInput_Click(); });
     connect(cmdZoom, &QPushButton::clicked, this, [this] { cmdZoom_Click(); });
     connect(cmdZoomReset, &QPushButton::clicked, this, [this] { cmdZoomReset_Click(); });
-    connect(Chart2D1, &Chart2D::chartZoomEnd, this, [this](int flag) {
-        Chart2D1->RepaintLockOn();
-        OnChartZoomEnd(s_.diag, Chart(), flag);
-        Chart2D1->RepaintLockOff();
-    });
+    connect(Chart2D1, &Chart2D::chartZoomEnd, this, &frmGraph2D::ZoomEnde);
     connect(cmdEscGraph, &QPushButton::clicked, this, [this] {
         auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? static_cast<QWidget*>(frame) : this)->close();
@@ -175,68 +153,6 @@ void frmGraph2D::BuildControls() {
         Chart2D1->RepaintLockOff();
     });
     connect(Chart2D1, &Chart2D::chartMouseMove, this, &frmGraph2D::Chart2D1_MouseMove);
-}
-
-QAction* frmGraph2D::Aktion(const QString& name) {
-    if (QAction* a = aktionen_.value(name)) return a;
-    auto* a = new QAction(this);
-    a->setObjectName(name);
-    aktionen_.insert(name, a);
-    return a;
-}
-
-void frmGraph2D::BuildMenus() {
-    auto menu = [this](QMenu* parent, const char* name, const char* caption) {
-        QMenu* m = parent ? parent->addMenu(QString::fromUtf8(caption))
-                          : menuBar->addMenu(QString::fromUtf8(caption));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        aktionen_.insert(QString::fromLatin1(name), m->menuAction());
-        return m;
-    };
-    auto item = [this](QMenu* m, const char* name, const char* caption) {
-        QAction* a = Aktion(QString::fromLatin1(name));
-        a->setText(QString::fromUtf8(caption));
-        m->addAction(a);
-        return a;
-    };
-    QMenu* bild = menu(nullptr, "mnuBildsenden", "  &Image ...");
-    // Opening the image menu only closes the design page.
-    connect(bild, &QMenu::aboutToShow, this, [this] {
-        if (bildSeite_) bildSeite_->hide();
-    });
-    static constexpr const char* kBildEintraege[3] = {
-        "... to the Windows clipboard", "... Save as Image File (.BMP,.WMF)", "... to the Printer"};
-    for (int i = 1; i <= 3; ++i)
-        connect(item(bild, qPrintable(QStringLiteral("mnuBild_%1").arg(i)), kBildEintraege[i - 1]),
-                &QAction::triggered, this, [this, i] { mnuBild_Click(i); });
-    menu(nullptr, "mnuCoord", "C&oordinates");
-    QMenu* ins = menu(nullptr, "mnuInsert", "Insert...");
-    item(ins, "mnuAddDiagonale", "Diagonal");
-    item(ins, "mnuMarky1", "Marker (Y = 1)");
-    item(ins, "mnuMarky0", "Marker (Y = 0)");
-    item(ins, "mnuAddLabels", "All curve labels");
-    connect(item(ins, "mnuTangente", "Tangent (=> partial molar quantities)"), &QAction::triggered, this,
-            [this] { mnuTangente_Click(); });
-    QMenu* del = menu(nullptr, "mnuDelete", "&Delete ...");
-    QMenu* kurv = menu(del, "mnuDelKurv", "Curve");
-    item(kurv, "mnuSubDelKurv_0", "all");
-    for (int n = 1; n <= kKurvenSlots; ++n)
-        item(kurv, qPrintable(QStringLiteral("mnuSubDelKurv_%1").arg(n)),
-             qPrintable(QStringLiteral("C.%1").arg(n)));
-    item(del, "mnuDelLabels", "All curve labels");
-    item(del, "mnuDelDiagonale", "Diagonal");
-    item(del, "mnuDelMarky1", "Marker (Y = 1)");
-    item(del, "mnuDelMarky0", "Marker (Y = 0)");
-    item(del, "mnuDelLegend", "Legend");
-    menu(nullptr, "mnuDesign", "&Design ...");
-    QAction* haupt = menuBar->addAction(QStringLiteral("to &Main Menu"));
-    haupt->setObjectName(QStringLiteral("mnuHaupt"));
-    aktionen_.insert(QStringLiteral("mnuHaupt"), haupt);
-    connect(haupt, &QAction::triggered, this, [this] {
-        if (auto* m = dynamic_cast<mdiNUV*>(s_.ui.shell))
-            if (m->frmPhantom1) m->frmPhantom1->setFocus();
-    });
 }
 
 void frmGraph2D::SetEnabled(const std::string& control, bool on) {
@@ -260,126 +176,11 @@ void frmGraph2D::SetStatusText(int panel, const std::string& text) {
 }
 
 void frmGraph2D::SetStatusColor(int32_t rgb) {
-    txtFarbeStatusbar1->setStyleSheet(rgb == kColorButtonFace ? QString() : Farbstil(rgb));
+    txtFarbeStatusbar1->setStyleSheet(HintergrundStil(rgb));
 }
 
 void frmGraph2D::ClearStatusColorText() {
     txtFarbeStatusbar1->clear();
-}
-
-void frmGraph2D::ChartEinrichten(bool klein) {
-    ChartModel& c = Chart();
-    DiagramData& d = s_.diag;
-    c.header.autoLeft = true;
-    c.header.autoTop = false;
-    c.header.top = 5;
-    c.header.text = d.sDiagrammTitel;
-    c.SetSeriesCount(1, 39);
-    for (int n = 1; n <= kKurvenSlots; ++n) {
-        SetEnabled("mnuSubDelKurv_" + std::to_string(n), false);
-        SetVisible("mnuSubDelKurv_" + std::to_string(n), true);
-        c.SetPointCount(1, n, 0);
-        c.Series(1, n + 15).display = kAnzeigeVersteckt;
-        c.AddSeriesLabel(1, std::string());
-        ChartSeries& ser = c.Series(1, n);
-        ser.lineColor = ser.symbolColor = d.iFarbVorwahl;
-        ser.symbolSize = 1;
-        ser.symbolShape = kSymbolKeins;
-        ser.linePattern = kLinieVoll;
-        gestaltung_.kurve[static_cast<size_t>(n)] =
-            KurvenSeite{d.iFarbVorwahl, std::string(), 0, true, false, ""};
-    }
-    c.SetSeriesCount(2, kPunktSets);
-    static constexpr int kFormen[] = {0, 2, 3, 4, 5, 6, 9, 10, 11, 12, 14, 15, 16};
-    for (int n = 1; n <= kPunktSets; ++n) {
-        SetEnabled("mnusubDelPoints_" + std::to_string(n), false);
-        c.SetPointCount(2, n, 0);
-        c.AddSeriesLabel(2, std::string());
-        ChartSeries& ser = c.Series(2, n);
-        ser.linePattern = kLinieKeine;
-        ser.symbolSize = 6;
-        ser.symbolShape = kFormen[n];
-        ser.symbolColor = ser.lineColor = d.iFarbVorwahl;
-    }
-    c.y2Axis.visible = false;
-    c.xAxis.visible = c.yAxis.visible = true;
-    Farben();
-    c.marginTop = 30;
-    c.marginLeft = c.marginRight = c.marginBottom = -1;
-    d.iGitterStil = static_cast<int16_t>((d.iGitterStil & 0xFF00) | kLinieGepunktet);
-    const int zahl = klein ? 9 : 10;
-    for (ChartAxis* a : {&c.xAxis, &c.yAxis}) {
-        a->numberPosition = 2;
-        a->fontSize = zahl;
-        a->grid = true;  // the design default "Full grid", dotted
-        a->gridPattern = d.iGitterStil & 0xFF;
-    }
-    c.yAxis.titleOrientation = 2;
-    c.xAxis.title = d.sXAchsenTitel;
-    c.yAxis.title = d.sYAchsenTitel;
-    for (int n = 1; n <= kKurvenSlots; ++n) {
-        ChartLabel& l = c.Label(n);
-        l = ChartLabel{};
-        l.attachedToPoint = true;
-        l.series = n;
-        l.text = std::to_string(n);
-        l.offset = 10;
-        l.fontSize = klein ? 8 : 9;
-        l.visible = true;  // the design dialog's visibility box is ticked at load
-    }
-    SetEnabled("mnuDelLabels", true);
-    c.Label(25) = ChartLabel{};
-    for (int n = 26; n <= 39; ++n) {
-        ChartLabel& l = c.Label(n);
-        l = ChartLabel{};
-        l.anchor = 2;
-        l.offset = 3;
-        l.fontSize = klein ? 8 : 9;
-        l.bold = l.italic = true;
-    }
-    c.legend.borderWidth = 1;
-    c.legend.fontSize = 8;
-    c.legend.vertical = true;
-    c.legend.visible = true;  // the design default "visible"
-    c.footer.fontSize = klein ? 9 : 10;
-    c.footer.autoLeft = false;
-    c.footer.left = 5;
-    c.footer.borderWidth = 1;
-    c.footer.foreColor = d.iFooterFColor;
-    c.footer.backColor = d.iFooterBColor;
-    c.footer.text = d.sZusatzzeile;
-    c.header.fontSize = klein ? 10 : 11;
-    c.header.foreColor = d.iHeaderFColor;
-    c.header.backColor = d.iHeaderBColor;
-    c.header.borderWidth = 1;
-    c.plotFramed = true;
-    for (const char* m :
-         {"mnuDelDiagonale", "mnuDelMarky1", "mnuDelMarky0", "mnuDelMarkPnp", "mnuDelMarkPcr", "mnuDelMarkML",
-          "mnuDelMarkTcr", "mnuDelMarkTSL", "mnuDel3PhasePoint", "mnuDelTangente", "mnuPunktDesign"})
-        SetEnabled(m, false);
-    SetEnabled("mnuDelLegend", true);
-    SetEnabled("mnuDelLegendLines", true);
-}
-
-void frmGraph2D::Farben() {
-    DiagramData& d = s_.diag;
-    ChartModel& c = Chart();
-    if (d.bDiaFarbenInit != kFalse) {
-        d.iColorPlotArea = Rgb(251, 251, 251);
-        d.iRandColOut = d.iRandColIn = d.iRandColInF = d.iLegBColor = kWeiss;
-        d.iLegFColor = kSchwarz;
-        d.iHeaderBColor = d.iFooterBColor = kWeiss;
-        d.iHeaderFColor = d.iFooterFColor = kSchwarz;
-        d.iGitterFarbe = Rgb(128, 128, 128);
-        d.bDiaFarbenInit = kFalse;
-    }
-    c.sheetColor = d.iRandColOut;
-    c.chartAreaColor = d.iRandColIn;
-    c.chartAreaForeColor = d.iRandColInF == kWeiss ? kSchwarz : d.iRandColInF;
-    c.plotAreaColor = d.iColorPlotArea;
-    c.xAxis.gridColor = c.yAxis.gridColor = d.iGitterFarbe;
-    c.legend.backColor = d.iLegBColor;
-    c.legend.foreColor = d.iLegFColor;
 }
 
 void frmGraph2D::Form_load() {
@@ -389,8 +190,7 @@ void frmGraph2D::Form_load() {
     const bool klein = scr && scr->geometry().width() < 800;
     SlotsFreigeben(d);
     const int16_t typ = d.iDiagrammTyp;
-    d.bMixGapTyp = ToFlag(typ == 1 || typ == 3 || typ == 4 || typ == 6 || typ == 15 || typ == 16 ||
-                          typ == 17 || typ == 110 || typ == 120);
+    d.bMixGapTyp = ToFlag(IsMixGapTyp(typ));
     cmdGraphCalc->setEnabled(s_.lage.iDatenLage < 4);
     Chart2D1->RepaintLockOn();
     lblMausPosZ1->hide();
@@ -398,14 +198,15 @@ void frmGraph2D::Form_load() {
     SetEnabled("mnuSubDelKurv_0", false);
     SetVisible("mnuSubDelKurv_0", true);
     SetEnabled("mnuAddLabels", false);
-    ChartEinrichten(klein);
+    Graph2DKontext k = Kontext();
+    ChartEinrichten(k, klein);
     cmdFarbVorwahl->setStyleSheet(Farbstil(d.iFarbVorwahl));
     Chart2D1->RepaintLockOff();
     ApplyCoordinateRange();
     coord_[0] = d.fXMin, coord_[1] = d.fXMax, coord_[2] = d.fYMin, coord_[3] = d.fYMax;
     ParameterKnopfTitel();
     if (d.iIsoModus == 0) {
-        if (typ == 41) {
+        if (IstDruckunabhaengig(typ)) {
             cmdZInput->setText(QStringLiteral("p-independent"));
             cmdZInput->setStyleSheet(Farbstil(Rgb(255, 255, 192)) + QStringLiteral("font-weight: bold;"));
             cmdZInput->setEnabled(false);
@@ -414,7 +215,7 @@ void frmGraph2D::Form_load() {
         }
     }
     Anordnen();
-    if (typ < 200 && d.bDrawCurveNow != kFalse) {
+    if (IstModellDiagramm(typ) && d.bDrawCurveNow != kFalse) {
         cmdDraw_Click();
         SetFooterKompNames();
     }
@@ -428,7 +229,7 @@ void frmGraph2D::Form_load() {
     }
     if (s_.dist.bThieleMcCabe != kFalse || s_.dist.bBatchModus != kFalse) {
         cmdDraw->hide();
-        if (typ >= 200 && typ <= 202) {
+        if (IstDestillationsVerlauf(typ)) {
             cmdGraphCalc->hide();
             cmdTausch12->hide();
             cmdZInput->show();
@@ -440,25 +241,7 @@ void frmGraph2D::Form_load() {
 }
 
 void frmGraph2D::ParameterKnopfTitel() {
-    const DiagramData& d = s_.diag;
-    std::string t;
-    switch (d.iIsoModus) {
-        case 1:
-            t = " T = " + FormatMask(d.dSystemT - s_.opt.dTOffsetEingabe, "0.00#") +
-                (s_.opt.dTOffsetEingabe == 0 ? " K"
-                                             : " \xC2\xB0"
-                                               "C");
-            break;
-        case 2:
-            t = " p = " + FormatMask(d.dSystemP, "0.0##") + " kPa";
-            break;
-        case 3:
-            t = " x2(L) = " + FormatMask(d.fSystemX2, "0.00#");
-            break;
-        default:
-            return;
-    }
-    cmdZInput->setText(ToQ(ReplaceAll(t, ",", ".")));
+    if (const std::optional<std::string> t = ParameterKnopfText(s_)) cmdZInput->setText(ToQ(*t));
 }
 
 void frmGraph2D::Form_Activate() {
@@ -467,39 +250,13 @@ void frmGraph2D::Form_Activate() {
     if (s_.ui.shell->IsFormLoaded("frmVModell")) s_.ui.shell->PressButton("frmVModell", "cmdOKModell");
     if (s_.lage.bDampfdruckOK == kFalse) SetEnabled("mnuMark3PhasePoint", false);
     ParameterKnopfTitel();
-    EnergieFaktorSetzen();
-}
-
-void frmGraph2D::EnergieFaktorSetzen() {
-    if (s_.diag.iIsoModus != 1) return;
-    constexpr double R = 8.314462618;
-    const int16_t e = s_.opt.iFuEinheit;
-    s_.diag.fEnergieFaktor = static_cast<float>(e == 1   ? 1 / R
-                                                : e == 2 ? 1 / (R * s_.diag.dSystemT)
-                                                         : 1.0);
-}
-
-// Another condition for the next curves: they are added to those already drawn.
-void frmGraph2D::cmdZInput_Click() {
-    auto* main = qobject_cast<mdiNUV*>(window());
-    if (!main) return;
-    main->ZeigeTpxInput();
-    if (s_.diag.bTpxInputCancel != kFalse) return;
-    ParameterKnopfTitel();
-    EnergieFaktorSetzen();
-    if (s_.diag.bDrawCurveNow != kFalse) cmdDraw_Click();
+    EnergieFaktorSetzen(s_);
 }
 
 // The chart area and legend follow the control's size; the swap button stays left of the read-out.
 void frmGraph2D::Anordnen() {
-    ChartModel& c = Chart();
-    const DiagramData& d = s_.diag;
-    c.chartArea = {5, 16, std::round(0.8 * Chart2D1->width()), std::round(0.9 * Chart2D1->height())};
-    c.legend.left = d.iLegLeft != 0 ? d.iLegLeft : static_cast<int>(c.chartArea.width) - 220;
-    c.legend.top = d.iLegTop != 0 ? d.iLegTop : static_cast<int>(std::round(c.chartArea.height / 5));
-    c.footer.autoTop = false;
-    c.footer.top = static_cast<int>(c.chartArea.height) - 5;
-    cmdTausch12->setStyleSheet(d.iDiagKomp1 == 2 ? Farbstil(Rgb(255, 224, 192)) : QString());
+    ChartBereichAnordnen(s_.diag, Chart(), Chart2D1->width(), Chart2D1->height());
+    cmdTausch12->setStyleSheet(s_.diag.iDiagKomp1 == 2 ? Farbstil(Rgb(255, 224, 192)) : QString());
 }
 
 void frmGraph2D::resizeEvent(QResizeEvent* e) {
@@ -513,132 +270,11 @@ bool frmGraph2D::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void frmGraph2D::ApplyCoordinateRange() {
-    const DiagramData& d = s_.diag;
-    ChartModel& c = Chart();
-    Chart2D1->RepaintLockOn();
-    c.xAxis.min = d.fXMin;
-    c.xAxis.max = d.fXMax;
-    c.yAxis.min = d.fYMin;
-    c.yAxis.max = d.fYMax;
-    c.y2Axis.min = d.fYMin;
-    c.y2Axis.max = d.fYMax;
-    c.Group(1).batch = true;
-    c.SetSeriesCount(1, kGruppe1Serien);
-    for (int n = kSerieRahmen; n <= kGruppe1Serien; ++n) {
-        ChartSeries& ser = c.Series(1, n);
-        if (ser.Count() != 2) c.SetPointCount(1, n, 2);
-        if (n >= 40) ser.display = kAnzeigeVersteckt;
-    }
-    ChartSeries& rahmen = c.Series(1, kSerieRahmen);
-    rahmen.display = kAnzeigeVersteckt;
-    rahmen.x = {d.fXMin, d.fXMax};
-    rahmen.y = {d.fYMin, d.fYMax};
-    c.Group(1).batch = false;
-    Chart2D1->RepaintLockOff();
-}
-
-void frmGraph2D::SetFooterKompNames() {
-    const DiagramData& d = s_.diag;
-    ChartModel& c = Chart();
-    if (KeinFussTyp(d.iDiagrammTyp)) {
-        c.footer.text.clear();
-        return;
-    }
-    const std::string links = "(" + std::to_string(d.iDiagKomp1) + ") " + KompName(s_, d.iDiagKomp1);
-    const std::string rechts = "(" + std::to_string(d.iDiagKomp2) + ") " + KompName(s_, d.iDiagKomp2);
-    const long blanks = std::max(0L, std::lround(c.chartArea.width / 4.6 - static_cast<double>(links.size()) -
-                                                 static_cast<double>(rechts.size())));
-    c.footer.text = !d.sZusatzzeile.empty() ? d.sZusatzzeile
-                                            : links + std::string(static_cast<size_t>(blanks), ' ') + rechts;
-    c.footer.left = static_cast<int>(c.plotRect.left - c.chartArea.left) / 2;
-    Chart2D1->update();
-}
-
-void frmGraph2D::cmdDraw_Click() {
-    Graph2DKontext k = Kontext();
-    Chart2D1->RepaintLockOn();
-    ::mixtherm::cmdDraw_Click(k);
-    Chart2D1->RepaintLockOff();
-}
-
-void frmGraph2D::cmdZoom_Click() {
-    Chart2D1->RepaintLockOn();
-    Chart2D1->ZoomScharf(true);
-    Chart2D1->RepaintLockOff();
-}
-
-void frmGraph2D::cmdZoomReset_Click() {
-    DiagramData& d = s_.diag;
-    Chart2D1->ZoomScharf(false);
-    // The coordinate page's check: a range whose lower limits are not below the upper ones is refused.
-    if (coord_[0] < coord_[1] && coord_[2] < coord_[3]) {
-        d.fXMin = coord_[0], d.fXMax = coord_[1], d.fYMin = coord_[2], d.fYMax = coord_[3];
-        ApplyCoordinateRange();
-    } else {
-        s_.ui.msg->Box("Lower limit must be be smaller than upper limit.", "INPUT ERROR", MsgIcon::Critical,
-                       MsgButtons::Ok);
-    }
-    Chart().xAxis.autoSpacing = Chart().yAxis.autoSpacing = true;
-    if (s_.ui.shell->IsFormLoaded("frmThieleMcCabe")) s_.ui.shell->PressButton("frmThieleMcCabe", "cmdCalc");
-}
-
-void frmGraph2D::Chart2D1_MouseMove(int /*button*/, int /*shift*/, int x, int y) {
-    const MausAnzeige a = MausLesen(s_.diag, Chart(), x, y);
-    auto setze = [](QLabel* l, const AnzeigeLabel& z) {
-        l->setVisible(z.visible);
-        l->setText(ToQ(z.text));
-        if (z.back != -1) l->setStyleSheet(Farbstil(z.back));
-    };
-    setze(lblMausPosNr, a.nr);
-    lblMausPosCol->setVisible(a.col.visible);
-    if (a.col.back != -1) lblMausPosCol->setStyleSheet(Farbstil(a.col.back));
-    setze(lblMausPosX, a.x);
-    setze(lblMausPosY, a.y);
-    setze(lblMausPosZ, a.z);
-    setze(lblMausPosZ1, a.z1);
-    if (a.status) {
-        SetStatusText(1, a.status1);
-        SetStatusText(2, a.status2);
-        SetStatusColor(a.statusFarbe);
-        ClearStatusColorText();
-    }
-    static const Qt::CursorShape kZeiger[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::CrossCursor,
-                                              Qt::SizeVerCursor};
-    Chart2D1->setCursor(kZeiger[static_cast<int>(a.zeiger)]);
-}
-
-void frmGraph2D::cmdGraphCalc_Click() {
-    GraphCalcPhiPhiWarnung(s_);
-    s_.ui.shell->ShowForm("frmGraphCalc");
-}
-
-void frmGraph2D::mnuTangente_Click() {
-    s_.ui.shell->ShowForm("frmGraphCalc");
-    auto* m = dynamic_cast<mdiNUV*>(s_.ui.shell);
-    if (auto* f = m ? qobject_cast<frmGraphCalc*>(m->Form(QStringLiteral("frmGraphCalc"))) : nullptr)
-        f->AlsTangentenRechner();
-}
-
-TangentLink frmGraph2D::TangentenLink(bool wantTangent) {
-    return {wantTangent, [this] { cmdTangente->click(); }};
-}
-
 void frmGraph2D::Form_QueryUnload() {
-    DiagramData& d = s_.diag;
-    WindowPositions& w = s_.win;
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     const QWidget* f = frame ? static_cast<QWidget*>(frame) : this;
-    const int l = PixelsToTwips(f->x()), t = PixelsToTwips(f->y()), b = PixelsToTwips(f->width()),
-              h = PixelsToTwips(f->height());
-    if (d.iGraph2DRechteck != 0) {
-        w.iGraph2DEditorLeft = l, w.iGraph2DEditorTop = t, w.iGraph2DEditorWidth = b,
-        w.iGraph2DEditorHeight = h;
-    } else {
-        w.iGraph2DLeft = l, w.iGraph2DTop = t, w.iGraph2DWidth = b, w.iGraph2DHeight = h;
-    }
-    d.iLegLeft = static_cast<int16_t>(Chart().legend.left);
-    d.iLegTop = static_cast<int16_t>(Chart().legend.top);
+    FensterLageMerken(s_, Chart(), PixelsToTwips(f->x()), PixelsToTwips(f->y()), PixelsToTwips(f->width()),
+                      PixelsToTwips(f->height()));
     s_.ui.shell->UnloadForm("frmGraphCalc");
     s_.ui.shell->UnloadForm("frmThieleMcCabe");
 }
@@ -646,74 +282,6 @@ void frmGraph2D::Form_QueryUnload() {
 void frmGraph2D::closeEvent(QCloseEvent* e) {
     Form_QueryUnload();
     e->accept();
-}
-
-frmGraph2D* Graph2DPort::Fenster() const {
-    return qobject_cast<frmGraph2D*>(main_.Form(QStringLiteral("frmGraph2D")));
-}
-
-bool Graph2DPort::IsLoaded() const {
-    return Fenster() != nullptr;
-}
-
-void Graph2DPort::Unload() {
-    main_.UnloadForm("frmGraph2D");
-}
-
-void Graph2DPort::Show() {
-    main_.ShowForm("frmGraph2D");
-}
-
-void Graph2DPort::PressDraw() {
-    if (frmGraph2D* f = Fenster()) f->cmdDraw->click();
-}
-
-void Graph2DPort::MouseMoveAtOrigin() {
-    if (frmGraph2D* f = Fenster()) f->Chart2D1_MouseMove(0, 0, 0, 0);
-}
-
-void Graph2DPort::SetStatusColorBoxButtonFace() {
-    if (frmGraph2D* f = Fenster()) f->SetStatusColor(kColorButtonFace);
-}
-
-void RegisterDiagramForms(mdiNUV& w, ProgramState& s) {
-    RegisterGraphCalcForm(w, s);
-    RegisterTpxInputForm(w, s);
-    w.RegisterFormFactory(QStringLiteral("frmGraph2D"), [&s](mdiNUV& main) -> QWidget* {
-        const WindowPositions& p = s.win;
-        const bool b = s.diag.iGraph2DRechteck != 0;
-        auto* form = new frmGraph2D(s);
-        QMdiSubWindow* frame = main.MdiArea()->addSubWindow(
-            form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->setWindowTitle(form->windowTitle());
-        frame->setGeometry(TwipsToPixels(b ? p.iGraph2DEditorLeft : p.iGraph2DLeft),
-                           TwipsToPixels(b ? p.iGraph2DEditorTop : p.iGraph2DTop),
-                           TwipsToPixels(b ? p.iGraph2DEditorWidth : p.iGraph2DWidth),
-                           TwipsToPixels(b ? p.iGraph2DEditorHeight : p.iGraph2DHeight));
-        return form;
-    });
-}
-
-void OpenDiagramFromMenu(mdiNUV& w, ProgramState& s, int16_t iTyp) {
-    Graph2DPort port(w);
-    s.diag.iDiagrammTyp = iTyp;
-    OpenDiagram(s, iTyp, port);
-}
-
-}  // namespace mixtherm
-
-namespace mixtherm {
-
-void frmGraph2D::mnuBild_Click(int index) {
-    if (bildSeite_) bildSeite_->hide();
-    // A black plot area prints badly; the user decides.
-    if (Chart().plotAreaColor == 0 &&
-        s_.ui.msg->Box(SchwarzesBildFrage(), kTitleWarning, MsgIcon::Exclamation, MsgButtons::OkCancel) !=
-            MsgAnswer::Ok)
-        return;
-    if (!bildSeite_) bildSeite_ = new frmBildSeite(s_, *Chart2D1, this);
-    bildSeite_->Vorbereiten(static_cast<int16_t>(index));
 }
 
 }  // namespace mixtherm

@@ -1,6 +1,8 @@
 // The diagram window: the chart with the strip of buttons and read-out labels above it and the status
 // bar below. Every binary diagram lives in its one instance; the dispatcher reaches it through
-// Graph2DPort.
+// Graph2DPort. Its members are defined by concern: set-up and layout (frmGraph2D.cpp), menus
+// (frmGraph2DMenues.cpp), mouse and zoom (frmGraph2DMaus.cpp), hand-overs to and from other windows
+// (frmGraph2DUebergabe.cpp), drawing (frmGraph2DZeichnen.cpp).
 #pragma once
 #include <QHash>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QWidget>
 
 #include "core/curves/OpenDiagram.h"
+#include "app/diagram/Graph2DHauptfenster.h"
 #include "app/diagram/KurvenSlots.h"
 #include "platform/chart/Chart2D.h"
 #include "core/curves/SingleCalc.h"
@@ -23,7 +26,8 @@ class frmBildSeite;
 class frmGraph2D : public QWidget, public Graph2DView {
     Q_OBJECT
   public:
-    explicit frmGraph2D(ProgramState& s, QWidget* parent = nullptr);
+    // `haupt` is the main window that holds it (none: the requests to it are left out).
+    explicit frmGraph2D(ProgramState& s, Graph2DHauptfenster* haupt = nullptr, QWidget* parent = nullptr);
 
     void Form_load();
     void Form_Activate();
@@ -80,14 +84,14 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void BuildControls();
     void BuildMenus();
     QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
-    void ChartEinrichten(bool kleinerSchirm);
-    void Farben();
     void ParameterKnopfTitel();
-    void EnergieFaktorSetzen();
     void Anordnen();
+    void ZoomEnde(int flag);
+    static QString Farbstil(int32_t rgb);
     Graph2DKontext Kontext() { return {s_, Chart(), gestaltung_, *this}; }
 
     ProgramState& s_;
+    Graph2DHauptfenster* haupt_ = nullptr;
     KurvenGestaltung gestaltung_;
     frmBildSeite* bildSeite_ = nullptr;
     // The coordinate boxes of the range set at load; the zoom reset returns to them.

@@ -21,6 +21,7 @@
 #include "ui/dbeditor/frmBankEdit.h"
 #include "core/curves/OpenDiagram.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraphCalc.h"
 #include "ui/distillation/frmDestFenster.h"
 #include "app/expdata/TpxEditor.h"
 #include "ui/expdata/frmFitting.h"
@@ -370,6 +371,14 @@ void mdiNUV::ZeigeTpxInput() {
     dialog->exec();
     // Every request loads the dialog afresh, as its load resets the cancel flag.
     UnloadForm("frmTpxInput");
+}
+
+void mdiNUV::GraphCalcAlsTangentenRechner() {
+    if (auto* f = qobject_cast<frmGraphCalc*>(Form(QStringLiteral("frmGraphCalc")))) f->AlsTangentenRechner();
+}
+
+void mdiNUV::HauptmenueFokussieren() {
+    if (frmPhantom1) frmPhantom1->setFocus();
 }
 
 void mdiNUV::OeffneDiagramm(int16_t& iTyp) {

@@ -13,6 +13,7 @@
 #include "platform/HelpService.h"
 #include "ui/projects/QtFileDialogs.h"
 #include "platform/QtServices.h"
+#include "app/diagram/Graph2DHauptfenster.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/ProgramState.h"
 
@@ -20,7 +21,7 @@ namespace mixtherm {
 
 class DiagramWindowPort;
 
-class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss {
+class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss, public Graph2DHauptfenster {
     Q_OBJECT
   public:
     static constexpr const char* kCaption =
@@ -73,6 +74,9 @@ class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss {
     // DiagrammAnschluss: the parameter dialog shown modally (unloaded when it closes), the dispatcher.
     void ZeigeTpxInput() override;
     void OeffneDiagramm(int16_t& iTyp) override;
+    // Graph2DHauptfenster (its ZeigeTpxInput is the one above).
+    void GraphCalcAlsTangentenRechner() override;
+    void HauptmenueFokussieren() override;
 
     // The reports and the shell's own windows: data diagnosis, project status, options, UNIFAC groups.
     static int16_t iZeilen(const std::string& text);

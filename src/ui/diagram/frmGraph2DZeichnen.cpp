@@ -1,0 +1,24 @@
+#include "app/diagram/Graph2DAufbau.h"
+#include "app/diagram/ZeichneModellKurven.h"
+#include "ui/diagram/frmGraph2D.h"
+
+namespace mixtherm {
+
+void frmGraph2D::cmdDraw_Click() {
+    Graph2DKontext k = Kontext();
+    Chart2D1->RepaintLockOn();
+    ::mixtherm::cmdDraw_Click(k);
+    Chart2D1->RepaintLockOff();
+}
+
+void frmGraph2D::ApplyCoordinateRange() {
+    Chart2D1->RepaintLockOn();
+    KoordinatenBereichSetzen(s_.diag, Chart());
+    Chart2D1->RepaintLockOff();
+}
+
+void frmGraph2D::SetFooterKompNames() {
+    if (FussMitKomponenten(s_, Chart())) Chart2D1->update();
+}
+
+}  // namespace mixtherm

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/HauptfensterDienste.h"
 #include "platform/HelpService.h"
 #include "ui/projects/QtFileDialogs.h"
 #include "platform/QtServices.h"
@@ -20,7 +21,7 @@ namespace mixtherm {
 
 class DiagramWindowPort;
 
-class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss {
+class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss, public HauptfensterDienste {
     Q_OBJECT
   public:
     static constexpr const char* kCaption =
@@ -43,8 +44,8 @@ class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss {
     using FormFactory = std::function<QWidget*(mdiNUV&)>;
     void RegisterFormFactory(const QString& name, FormFactory make);
     // The loaded tool window of that name, or nullptr.
-    QWidget* Form(const QString& name) const;
-    QMdiArea* MdiArea() const { return mdiArea; }
+    QWidget* Form(const QString& name) const override;
+    QMdiArea* MdiArea() const override { return mdiArea; }
     HelpService& Help() { return *help_; }
     // A named menu entry, toolbar button or control, or nullptr; "frmX.control" names a control of the
     // loaded tool window frmX.
@@ -79,8 +80,8 @@ class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss {
     void mnuDatenStatus_Click();
     void mnuProjectStatus_Click();
     void mnuOptions_Click();
-    void ShowOUnifacTable();
-    void ShowMUnifacTable();
+    void ShowOUnifacTable() override;
+    void ShowMUnifacTable() override;
     void ShowProjectStatus() override;
     void Beep() override;
 

@@ -310,13 +310,6 @@ void TpxEditor::FillExpGrid() {
     }
 }
 
-void TpxEditor::Grid_SetSelection(int r1, int c1, int r2, int c2) {
-    selR1 = r1;
-    selC1 = c1;
-    selR2 = r2;
-    selC2 = c2;
-}
-
 void TpxEditor::ModusTexte() {
     if (bEditZeile) {
         R1 = "Edit line " + std::to_string(iAktZeile);

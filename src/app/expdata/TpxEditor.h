@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/expdata/GridEditor.h"
 #include "app/expdata/XYAktionen.h"
 #include "base/ProgramState.h"
 
@@ -82,7 +83,7 @@ std::vector<std::string> TpxDruckListe(const ProgramState& s);
 // open diagram, else into a new isothermal or isobaric diagram. The points may be reordered.
 void TpxZeichnen(ProgramState& s, Graph2DTpx& graph);
 
-class TpxEditor {
+class TpxEditor : public GridEditor {
   public:
     // `graph` and `drucker` may be null: the stand-in diagram window is used and nothing is printed.
     TpxEditor(ProgramState& s, Graph2DTpx* graph = nullptr, XYDrucker* drucker = nullptr);
@@ -92,25 +93,19 @@ class TpxEditor {
     int iAktZeile = 1;
     double dInputT = 0, dInputP = 0, dInputX2L = 0, dInputX2V = 0;
 
-    // What the controls show.
-    std::string caption, R1, lblZeile, lblCompName1, lblCompName2, txtKommentar[2];
+    // What the controls show besides the common ones (GridEditor).
+    std::string lblCompName1, lblCompName2, txtKommentar[2];
     std::string yText[4];
     std::string U_T = "T/K", U_p = "p/kPa", U_xL = "xL(2)", U_xV = "xV(2)";
     bool U_xVVisible = true, yXVEnabled = true;
-    int optTEinheit = 0, optPEinheit = 0, optXKomp = 0, optInputMode = 0;
+    int optTEinheit = 0, optPEinheit = 0, optXKomp = 0;
     bool chkNoY = false;
     int32_t cmdChangeComp12Farbe = kColorButtonFace;
     std::string cmdFitCaption = "GE Fitting", cmdFitToolTip;
-    std::map<std::string, bool> enabled;  // by control name: cmdSave, cmdTSort ...
-    std::string focus;                    // "y_0" ... "y_3", "Grid" or empty: where the focus is to go
-    bool visible = false;
     int captionVersion = 0;  // raised whenever the caption is written
 
     // The table.
     std::vector<TpxGridZeile> grid;
-    int gridRow = 0, gridCol = 2;
-    int selR1 = 0, selC1 = 2, selR2 = 0, selC2 = 2;
-    int gridVersion = 0;  // raised whenever rows or texts change
 
     // Opening, activation and closing.
     void Form_Load();
@@ -142,20 +137,17 @@ class TpxEditor {
     static bool txtKommentar_KeyPress(int key) { return key != 13 && key != 10; }
 
     // The table.
-    void Grid_Click(int row, int col);  // a row became current
-    void Grid_SetSelection(int r1, int c1, int r2, int c2);
-    // A key typed while a cell is edited: false swallows it; "." and "," arrive as the locale's separator.
-    bool Grid_KeyPressEdit(int row, int col, int& key);
-    // Enter in an edited cell with the cell's text.
-    void Grid_EnterInCell(int row, int col, const std::string& text);
-    void Grid_CheckChanged(int row, bool checked);
+    void Grid_Click(int row, int col) override;  // a row became current
+    bool Grid_KeyPressEdit(int row, int col, int& key) override;
+    void Grid_EnterInCell(int row, int col, const std::string& text) override;
+    void Grid_CheckChanged(int row, bool checked) override;
     void cmdAus_Click();
 
     // Clipboard, deletion, sorting, swapping.
-    std::string CopyGridToClipboard() const;
+    std::string CopyGridToClipboard() const override;
     // Ctrl+V: the text goes into the table's cells only.
     void Grid_Paste(const std::string& clipboardText);
-    void cmdClipEinfuegen_Click(const std::string& clipboardText);
+    void cmdClipEinfuegen_Click(const std::string& clipboardText) override;
     void cmdErase_Click();
     void ClearSelectedCells();
     void cmdTSort_Click() { Sortiere("T"); }

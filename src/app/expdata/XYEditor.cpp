@@ -90,13 +90,6 @@ void XYEditor::Grid_Click(int row, int col) {
     Grid_SelChange();
 }
 
-void XYEditor::Grid_SetSelection(int r1, int c1, int r2, int c2) {
-    selR1 = r1;
-    selC1 = c1;
-    selR2 = r2;
-    selC2 = c2;
-}
-
 void XYEditor::Grid_SelChange() {
     if (n() == 0) return;
     gridRow = std::clamp(gridRow, 0, n() - 1);

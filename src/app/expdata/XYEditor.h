@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/expdata/GridEditor.h"
 #include "app/expdata/XYAktionen.h"
 #include "base/ProgramState.h"
 
@@ -17,7 +18,7 @@ struct XYGridZeile {
     bool aus = false;
 };
 
-class XYEditor {
+class XYEditor : public GridEditor {
   public:
     // `graph` and `drucker` may be null: the stand-in diagram window is used and printing reports that
     // there is no printer.
@@ -34,22 +35,15 @@ class XYEditor {
     int iManipArt = 0;
     double dManipW = 0;
 
-    // What the controls show.
-    std::string caption, R1, lblZeile, txtComment, txtW;
+    // What the controls show besides the common ones (GridEditor).
+    std::string txtComment, txtW;
     std::string yText[2];
-    int optInputMode = 0;  // the selected option
-    int optIsPoints = 1;   // 0 "as curve", 1 "as points"
+    int optIsPoints = 1;  // 0 "as curve", 1 "as points"
     bool fraManipulationVisible = false;
     bool txtWEnabled = false;
-    bool visible = false;
-    std::map<std::string, bool> enabled;  // by control name: cmdSave, optIsPoints_1, XSort ...
-    std::string focus;                    // "y_0", "y_1", "Grid" or empty: where the focus is to go
 
     // The table.
     std::vector<XYGridZeile> grid;
-    int gridRow = 0, gridCol = 2;
-    int selR1 = 0, selC1 = 2, selR2 = 0, selC2 = 2;
-    int gridVersion = 0;  // raised whenever rows or texts change
 
     // Loading the window.
     void Form_Load();
@@ -57,16 +51,14 @@ class XYEditor {
     void FillXYGrid();
 
     // The table.
-    void Grid_Click(int row, int col);  // the current cell moved: the selection handler runs
-    void Grid_SetSelection(int r1, int c1, int r2, int c2);
+    void Grid_Click(int row, int col) override;  // the selection handler runs
     void Grid_SelChange();
-    // A key typed while a cell is edited: false swallows it; "." and "," arrive as the locale's separator.
-    bool Grid_KeyPressEdit(int row, int col, int& key);
-    // Enter in an edited cell with the cell's text.
-    void Grid_EnterInCell(int row, int col, const std::string& text);
-    void Grid_CheckChanged(int row, bool checked);
+    bool Grid_KeyPressEdit(int row, int col, int& key) override;
+    void Grid_EnterInCell(int row, int col, const std::string& text) override;
+    void Grid_CheckChanged(int row, bool checked) override;
     std::string CopyXYGridToClipboard() const;
-    void cmdClipEinfuegen_Click(const std::string& clipboardText);
+    std::string CopyGridToClipboard() const override { return CopyXYGridToClipboard(); }
+    void cmdClipEinfuegen_Click(const std::string& clipboardText) override;
     void cmdErase_Click();
     void ClearSelectedXYCells();
 

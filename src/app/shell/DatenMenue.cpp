@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/shell/DiagrammEintraege.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/projects/LoadSave.h"
@@ -215,8 +216,8 @@ void mnuDaten_Click(ProgramState& s) {
 void MDIForm_Activate(ProgramState& s) {
     const bool derivatives = s.model.iGEModell > 0 && s.model.iGEModell < 20;
     for (int k = 4; k <= 7; ++k) {
-        s.ui.shell->SetEnabled("graf1_" + std::to_string(k), derivatives);
-        s.ui.shell->SetEnabled("graf2_" + std::to_string(k), derivatives);
+        SetDiagrammEintragEnabled(*s.ui.shell, 1, k, derivatives);
+        SetDiagrammEintragEnabled(*s.ui.shell, 2, k, derivatives);
     }
     s.ui.shell->SetVisible("mnuDest", true);
     s.ui.shell->SetVisible("mnuCalc", true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/shell/DiagrammEintraege.h"
 #include "app/shell/DatenMenue.h"
 #include "core/curves/DiagrammKatalog.h"
 #include "core/curves/DiagrammKatalogFragen.h"
@@ -24,10 +25,10 @@ constexpr int16_t kGraf3Typ[6] = {130, 131, 0, 133, 0, 132};
 void ChecksSetzen(ProgramState& s, const std::string& gewaehlt) {
     ShellView& sh = *s.ui.shell;
     for (int k = 0; k <= 7; ++k) {
-        sh.SetChecked("graf1_" + std::to_string(k), false);
-        sh.SetChecked("graf2_" + std::to_string(k), false);
+        SetDiagrammEintragChecked(sh, 1, k, false);
+        SetDiagrammEintragChecked(sh, 2, k, false);
     }
-    for (int k = 0; k <= 5; ++k) sh.SetChecked("graf3_" + std::to_string(k), false);
+    for (int k = 0; k <= 5; ++k) SetDiagrammEintragChecked(sh, 3, k, false);
     sh.SetChecked(gewaehlt, true);
 }
 
@@ -168,7 +169,7 @@ void graf3_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
     }
     s.diag.bMixGapTyp = kFalse;
     KatalogUebernehmen(s, code);
-    ChecksSetzen(s, "graf3_" + std::to_string(index));
+    ChecksSetzen(s, DiagrammEintrag(3, index));
     ParameterDialogUndDiagramm(s, anschluss);
 }
 

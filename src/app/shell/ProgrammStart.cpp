@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/shell/DiagrammEintraege.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/distillation/DistProtokoll.h"
@@ -71,8 +72,8 @@ void ProgrammStart(ProgramState& s, const StartInfo& info) {
     s.diag.bOC2Hinweis = kTrue;
     // 5. Third to sixth derivatives of the Gibbs functions.
     for (int k = 4; k <= 7; ++k) {
-        sh.SetEnabled("graf1_" + std::to_string(k), false);
-        sh.SetEnabled("graf2_" + std::to_string(k), false);
+        SetDiagrammEintragEnabled(sh, 1, k, false);
+        SetDiagrammEintragEnabled(sh, 2, k, false);
     }
     // 6. Decimal comma of the locale.
     s.opt.bDezimalKomma = ToFlag(info.localeFormatted075.find(',') != std::string::npos);

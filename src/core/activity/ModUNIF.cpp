@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/TextForms.h"
+#include "core/activity/NrtlFormel.h"
 #include "core/activity/UnifacParFile.h"
 
 namespace mixtherm {
@@ -57,23 +58,6 @@ bool LiesWechselwirkungen(UnifacParFile& f, ModUnifState& m) {
     return true;
 }
 
-bool LiesUntergruppen(UnifacParFile& f, ModUnifState& m, int maxSubgroup, int mainCol) {
-    int16_t count = 0;
-    if (!f.NextInt16(count)) return false;
-    for (int line = 1; line <= count; ++line) {
-        std::string l;
-        if (!f.NextLine(l)) return false;
-        int16_t k = 0, main = 0;
-        if (!RoundToInt16(FixedField(l, 3, 5), k) || k < 0 || k > maxSubgroup) return false;
-        if (!RoundToInt16(FixedField(l, mainCol, mainCol + 2), main)) return false;
-        m.aModUnifR[static_cast<size_t>(k)] = static_cast<float>(FixedField(l, 19, 26));
-        m.aModUnifQ[static_cast<size_t>(k)] = static_cast<float>(FixedField(l, 29, 35));
-        m.aModUnifMainGroup[static_cast<size_t>(k)] = main;
-        m.aModUnifGelistet[static_cast<size_t>(k)] = 1;
-    }
-    return true;
-}
-
 void LadeModUnif(ProgramState& s, const std::string& file, bool layout4B, int16_t& err) {
     ModUnifState& m = s.act.mod;
     // A new file invalidates the group set-up built on the old tables.
@@ -82,7 +66,8 @@ void LadeModUnif(ProgramState& s, const std::string& file, bool layout4B, int16_
     LeereTabellen(m, maxSubgroup);
     UnifacParFile f;
     if (!f.Open(s, file) || !LiesWechselwirkungen(f, m) ||
-        !LiesUntergruppen(f, m, maxSubgroup, layout4B ? 36 : 37))
+        !LiesUntergruppen(f, maxSubgroup, {layout4B ? 36 : 37, 19, 26, 29, 35},
+                          {m.aModUnifR, m.aModUnifQ, m.aModUnifMainGroup, m.aModUnifGelistet}))
         err = -1;
 }
 
@@ -269,20 +254,9 @@ void CalcNrtlGamma(ProgramState& s, double /*T*/, const std::vector<double>& x, 
         return;
     }
     if (gamma.size() <= static_cast<size_t>(n)) gamma.resize(static_cast<size_t>(n) + 1);
-    double D[kMaxKomp + 1], E[kMaxKomp + 1];
-    for (int j = 1; j <= n; ++j) {
-        double d = 0, e = 0;
-        for (int k = 1; k <= n; ++k) {
-            d += G(k, j) * x[k];
-            e += x[k] * tau(k, j) * G(k, j);
-        }
-        D[j] = d;
-        E[j] = e;
-    }
     bool ok = true;
     for (int i = 1; i <= n && ok; ++i) {
-        double ln = E[i] / D[i];
-        for (int j = 1; j <= n; ++j) ln += x[j] * G(i, j) / D[j] * (tau(i, j) - E[j] / D[j]);
+        const double ln = NrtlLnGammaFormel(n, x.data(), i, tau, G, 0.0);
         ok = ln < 20 && std::isfinite(ln);
         if (ok) gamma[static_cast<size_t>(i)] = std::exp(ln);
     }

@@ -41,23 +41,6 @@ bool LiesSaetze(UnifacParFile& f, OUnifState& o, int werte) {
     return true;
 }
 
-bool LiesUntergruppen(UnifacParFile& f, OUnifState& o, const Layout& lay) {
-    int16_t count = 0;
-    if (!f.NextInt16(count)) return false;
-    for (int line = 1; line <= count; ++line) {
-        std::string l;
-        if (!f.NextLine(l)) return false;
-        int16_t k = 0, main = 0;
-        if (!RoundToInt16(FixedField(l, 3, 5), k) || k < 0 || k > OUnifState::kMaxSubgroup) return false;
-        if (!RoundToInt16(FixedField(l, 36, 38), main)) return false;
-        o.aOUnifR[static_cast<size_t>(k)] = static_cast<float>(FixedField(l, lay.rVon, lay.rBis));
-        o.aOUnifQ[static_cast<size_t>(k)] = static_cast<float>(FixedField(l, lay.qVon, lay.qBis));
-        o.aOUnifMainGroup[static_cast<size_t>(k)] = main;
-        o.aOUnifGelistet[static_cast<size_t>(k)] = 1;
-    }
-    return true;
-}
-
 void LadeOUnif(ProgramState& s, const std::string& file, const Layout& lay, int16_t& err) {
     OUnifState& o = s.act.orig;
     // Cleared at every load: a pair the current file lacks must read as missing, not as the value of a
@@ -69,7 +52,10 @@ void LadeOUnif(ProgramState& s, const std::string& file, const Layout& lay, int1
     o.aOUnifMainGroup.assign(OUnifState::kMaxSubgroup + 1, 0);
     o.aOUnifGelistet.assign(OUnifState::kMaxSubgroup + 1, 0);
     UnifacParFile f;
-    if (!f.Open(s, file) || !LiesSaetze(f, o, lay.werteProSatz) || !LiesUntergruppen(f, o, lay)) err = -1;
+    if (!f.Open(s, file) || !LiesSaetze(f, o, lay.werteProSatz) ||
+        !LiesUntergruppen(f, OUnifState::kMaxSubgroup, {36, lay.rVon, lay.rBis, lay.qVon, lay.qBis},
+                          {o.aOUnifR, o.aOUnifQ, o.aOUnifMainGroup, o.aOUnifGelistet}))
+        err = -1;
 }
 
 // The non-empty cells of every component; false when a cell does not fit a 16-bit integer.

@@ -83,4 +83,22 @@ double UnifacZelle(const std::string& gruppen, int c) {
     return FixedField(gruppen, 6 * c - 5, 6 * c - 1);
 }
 
+bool LiesUntergruppen(UnifacParFile& f, int maxSubgroup, const UntergruppenSpalten& sp,
+                      const UntergruppenTabellen& t) {
+    int16_t count = 0;
+    if (!f.NextInt16(count)) return false;
+    for (int line = 1; line <= count; ++line) {
+        std::string l;
+        if (!f.NextLine(l)) return false;
+        int16_t k = 0, main = 0;
+        if (!RoundToInt16(FixedField(l, 3, 5), k) || k < 0 || k > maxSubgroup) return false;
+        if (!RoundToInt16(FixedField(l, sp.mainVon, sp.mainVon + 2), main)) return false;
+        t.R[static_cast<size_t>(k)] = static_cast<float>(FixedField(l, sp.rVon, sp.rBis));
+        t.Q[static_cast<size_t>(k)] = static_cast<float>(FixedField(l, sp.qVon, sp.qBis));
+        t.mainGroup[static_cast<size_t>(k)] = main;
+        t.gelistet[static_cast<size_t>(k)] = 1;
+    }
+    return true;
+}
+
 }  // namespace mixtherm

@@ -32,6 +32,26 @@ class UnifacParFile {
     size_t pos_ = 0;   // position in that line
 };
 
+// Where a subgroup line keeps its fields (columns counted from 1, inclusive); the subgroup stands in
+// columns 3..5.
+struct UntergruppenSpalten {
+    int mainVon;  // the main group: mainVon..mainVon + 2
+    int rVon, rBis, qVon, qBis;
+};
+
+// The tables the subgroup lines fill, indexed by subgroup.
+struct UntergruppenTabellen {
+    std::vector<float>& R;
+    std::vector<float>& Q;
+    std::vector<int16_t>& mainGroup;
+    std::vector<uint8_t>& gelistet;  // 1 for every subgroup the file lists
+};
+
+// Reads the number of subgroup lines, then the lines; false on a missing line, an unreadable main group
+// or a subgroup outside 0..maxSubgroup.
+bool LiesUntergruppen(UnifacParFile& f, int maxSubgroup, const UntergruppenSpalten& sp,
+                      const UntergruppenTabellen& t);
+
 // A fixed-column field (columns counted from 1, inclusive): the number at its start, 0 without one.
 double FixedField(const std::string& line, int firstCol, int lastCol);
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/activity/NrtlFormel.h"
 #include "core/eos/BinaryTerms.h"
 
 namespace mixtherm {
@@ -113,20 +114,15 @@ class GEModel {
         }
         return C / B;
     }
-    TJet NrtlB(int i) const {
-        TJet B = JetConst(0.0);
-        for (int j = 1; j <= n_; ++j) B += x_[j] * G(j, i);
-        return B;
-    }
     TJet NrtlGE() const {
         TJet g = JetConst(0.0);
         for (int i = 1; i <= n_; ++i) g += x_[i] * NrtlCOverB(i);
         return g;
     }
     TJet NrtlLnGamma(int k) const {
-        TJet ln = NrtlCOverB(k);
-        for (int i = 1; i <= n_; ++i) ln += x_[i] * ((G(k, i) / NrtlB(i)) * (Tau(k, i) - NrtlCOverB(i)));
-        return ln;
+        return NrtlLnGammaFormel(
+            n_, x_, k, [this](int i, int j) { return Tau(i, j); }, [this](int i, int j) { return G(i, j); },
+            JetConst(0.0));
     }
 
     void PrepareUniquac() {

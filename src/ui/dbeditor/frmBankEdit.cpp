@@ -16,6 +16,7 @@
 #include "ui/models/frmVModell.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/HauptfensterDienste.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -434,8 +435,8 @@ void frmBankEdit::Aktiviert() {
     Run([this] { ctrl_.Form_Activate(); });
 }
 
-mdiNUV* frmBankEdit::Haupt() const {
-    return dynamic_cast<mdiNUV*>(s_.ui.shell);
+HauptfensterDienste* frmBankEdit::Haupt() const {
+    return Hauptfenster(s_.ui.shell);
 }
 
 void frmBankEdit::Beep() {
@@ -454,7 +455,7 @@ void frmBankEdit::CloseWindow() {
 }
 
 void frmBankEdit::AktualisiereModellFenster() {
-    mdiNUV* w = Haupt();
+    HauptfensterDienste* w = Haupt();
     auto* vm = w ? qobject_cast<frmVModell*>(w->Form(QStringLiteral("frmVModell"))) : nullptr;
     if (!vm) return;
     VModellController& c = vm->Controller();
@@ -465,7 +466,7 @@ void frmBankEdit::AktualisiereModellFenster() {
 }
 
 void frmBankEdit::ZeigeGruppenTabelle(bool modUnifac) {
-    if (mdiNUV* w = Haupt()) modUnifac ? w->ShowMUnifacTable() : w->ShowOUnifacTable();
+    if (HauptfensterDienste* w = Haupt()) modUnifac ? w->ShowMUnifacTable() : w->ShowOUnifacTable();
 }
 
 bool frmBankEdit::eventFilter(QObject* watched, QEvent* event) {

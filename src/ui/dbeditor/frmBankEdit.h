@@ -15,6 +15,7 @@
 
 namespace mixtherm {
 
+class HauptfensterDienste;
 class mdiNUV;
 
 class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
@@ -79,7 +80,7 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     QPushButton* Hilfeknopf(const char* name, const char* caption, QWidget* parent);
     void Connect();
     void Sync();
-    mdiNUV* Haupt() const;
+    HauptfensterDienste* Haupt() const;
     template <typename F>
     void Run(F f) {
         f();

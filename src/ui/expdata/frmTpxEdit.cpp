@@ -53,13 +53,14 @@ class QtTpxDrucker : public XYDrucker {
 }  // namespace
 
 frmTpxEdit::frmTpxEdit(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker, QWidget* parent)
-    : QWidget(parent), s_(s) {
+    : GridEditorFenster(parent), s_(s) {
     setObjectName(QStringLiteral("frmTpxEdit"));
     if (drucker == nullptr) {
         eigenerDrucker_ = std::make_unique<QtTpxDrucker>();
         drucker = eigenerDrucker_.get();
     }
     c_ = std::make_unique<TpxEditor>(s, graph, drucker);
+    Anbinden(*c_);
     Build();
     BuildPopup();
     Connect();
@@ -133,7 +134,6 @@ void frmTpxEdit::Build() {
     const char* const kKopf[4] = {"  No.    off        T/K   ", "p/kPa     ", "xL(2)", "xV(2)"};
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(0);
-    const int breiten[6] = {500, 400, 1570, 1570, 1570, 1570};
     for (int i = 0; i < 4; ++i) {
         lblKopf[i] =
             Named(new QLabel(QString::fromLatin1(kKopf[i]), this), QStringLiteral("lblKopf_%1").arg(i));
@@ -142,21 +142,7 @@ void frmTpxEdit::Build() {
         kopf->addWidget(lblKopf[i]);
     }
     kopf->addStretch();
-    Grid = Named(new QTableWidget(0, 6, this), QStringLiteral("Grid"));
-    Grid->setFont(courier);
-    Grid->horizontalHeader()->hide();
-    Grid->verticalHeader()->hide();
-    Grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(courier).height() + 4);
-    for (int c = 0; c < 6; ++c) Grid->setColumnWidth(c, TwipsToPixels(breiten[c]));
-    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    Grid->setItemDelegate(
-        new ZellenDelegate(Grid, [this](QObject* ed, int key) { return CellEditorKey(ed, key); }));
-    Grid->setMinimumHeight(TwipsToPixels(2000));
-    Grid->setFixedWidth(TwipsToPixels(7452) + Grid->frameWidth() * 2 + 18);
-    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BaueGrid(courier, {500, 400, 1570, 1570, 1570, 1570}, 7452);
     auto* links = new QVBoxLayout;
     links->setSpacing(2);
     links->addWidget(lblCompName1);
@@ -258,13 +244,6 @@ void frmTpxEdit::BuildPopup() {
     eintrag(loeschen, "mnuSubDelLine1", "remove the marked line(s)", cmdErase);
 }
 
-template <typename F>
-void frmTpxEdit::Run(F&& handler) {
-    if (anzeigen_) return;
-    handler();
-    Anzeigen();
-}
-
 void frmTpxEdit::Connect() {
     auto click = [this](QPushButton* b, void (TpxEditor::*h)()) {
         connect(b, &QPushButton::clicked, this, [this, h] { Run([this, h] { (c_.get()->*h)(); }); });
@@ -326,27 +305,7 @@ void frmTpxEdit::Connect() {
         connect(txtKommentar[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
             if (!anzeigen_) c_->txtKommentar_Change(i, FromQ(t));
         });
-    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        if (!anzeigen_ && row >= 0) Run([this, row, col] { c_->Grid_Click(row, col); });
-    });
-    connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] {
-        if (anzeigen_) return;
-        const auto ranges = Grid->selectedRanges();
-        if (ranges.isEmpty()) {
-            c_->Grid_SetSelection(-1, -1, -1, -1);
-            bekannteAuswahl_ = {-1, -1, -1, -1};
-            return;
-        }
-        const QTableWidgetSelectionRange& r = ranges.first();
-        c_->Grid_SetSelection(r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn());
-        bekannteAuswahl_ = {r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn()};
-    });
-    connect(Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (anzeigen_ || item->column() != 1) return;
-        const int row = item->row();
-        const bool checked = item->checkState() == Qt::Checked;
-        Run([this, row, checked] { c_->Grid_CheckChanged(row, checked); });
-    });
+    ConnectGrid();
     connect(Grid, &QTableWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { mnuEdit1->popup(Grid->viewport()->mapToGlobal(pos)); });
 }
@@ -362,15 +321,12 @@ void frmTpxEdit::FillGrid() {
             auto* item = new QTableWidgetItem(ToQ(z.zelle[static_cast<size_t>(c)]));
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (c == 0) item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c == 1) {
-                item->setFlags(leer ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                                    : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-                if (!leer) item->setCheckState(z.aus ? Qt::Checked : Qt::Unchecked);
-            }
             Grid->setItem(r, c, item);
         }
+        QTableWidgetItem* aus = AusZelle(leer, z.aus);
+        aus->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Grid->setItem(r, 1, aus);
     }
-    gezeigteVersion_ = c_->gridVersion;
 }
 
 void frmTpxEdit::Anzeigen() {
@@ -395,13 +351,7 @@ void frmTpxEdit::Anzeigen() {
     y[3]->setEnabled(c.yXVEnabled);
     chkNoY->setChecked(c.chkNoY);
     chkNoY->setStyleSheet(c.chkNoY ? QStringLiteral("color: white; background-color: red;") : QString());
-    QRadioButton* modus[2] = {optInputMode_0, optInputMode_1};
-    for (int i = 0; i < 2; ++i) {
-        modus[i]->setChecked(c.optInputMode == i);
-        modus[i]->setStyleSheet(c.optInputMode == i
-                                    ? QStringLiteral("font-weight: bold; background-color: #ffc080;")
-                                    : QString());
-    }
+    ZeigeModus(optInputMode_0, optInputMode_1, c.optInputMode);
     (c.optTEinheit == 1 ? optTEinheit_1 : optTEinheit_0)->setChecked(true);
     (c.optPEinheit == 2   ? optPEinheit_2
      : c.optPEinheit == 1 ? optPEinheit_1
@@ -413,37 +363,8 @@ void frmTpxEdit::Anzeigen() {
     cmdFit->setToolTip(ToQ(c.cmdFitToolTip));
     lblCompName1->setText(ToQ(c.lblCompName1));
     lblCompName2->setText(ToQ(c.lblCompName2));
-    for (const auto& [name, on] : c.enabled)
-        if (auto* w = findChild<QWidget*>(ToQ(name))) w->setEnabled(on);
-    const int versionVorher = gezeigteVersion_;
-    if (gezeigteVersion_ != c.gridVersion) FillGrid();
-    if (c.gridRow < Grid->rowCount() &&
-        (Grid->currentRow() != c.gridRow || Grid->currentColumn() != c.gridCol))
-        Grid->setCurrentCell(c.gridRow, c.gridCol, QItemSelectionModel::NoUpdate);
-    SetzeGridAuswahl(Grid, bekannteAuswahl_, {c.selR1, c.selC1, c.selR2, c.selC2},
-                     gezeigteVersion_ != versionVorher, 5);
-    SetzeFokus(this, c_->focus);
+    ZeigeTabelle(5);
     anzeigen_ = false;
-}
-
-bool frmTpxEdit::CellEditorKey(QObject* editor, int key) {
-    const int row = Grid->currentRow(), col = Grid->currentColumn();
-    if (key == 3 || key == 22) return false;
-    if (key == 13) {
-        const std::string text = FromQ(static_cast<QLineEdit*>(editor)->text());
-        QMetaObject::invokeMethod(
-            this,
-            [this, row, col, text] { Run([this, row, col, text] { c_->Grid_EnterInCell(row, col, text); }); },
-            Qt::QueuedConnection);
-        return false;
-    }
-    int k = key;
-    const bool durch = c_->Grid_KeyPressEdit(row, col, k);
-    lblZeile->setText(ToQ(c_->lblZeile));
-    if (!durch) return true;
-    if (k == key) return false;
-    if (auto* box = qobject_cast<QLineEdit*>(editor)) box->insert(QString(QChar(k)));
-    return true;
 }
 
 bool frmTpxEdit::eventFilter(QObject* o, QEvent* e) {
@@ -462,21 +383,7 @@ bool frmTpxEdit::eventFilter(QObject* o, QEvent* e) {
     const int code = EditorTastenCode(k);
     if (std::find(txtKommentar.begin(), txtKommentar.end(), box) != txtKommentar.end())
         return !TpxEditor::txtKommentar_KeyPress(code);
-    if (o == Grid) {
-        if (k->key() == Qt::Key_C && k->modifiers() == Qt::ControlModifier) {
-            CopyToClipboard();
-            return true;
-        }
-        if (k->key() == Qt::Key_V && k->modifiers() == Qt::ControlModifier) {
-            PasteIntoCells();
-            return true;
-        }
-        if (k->key() == Qt::Key_Delete) {
-            cmdErase->click();
-            return true;
-        }
-        return false;
-    }
+    if (o == Grid) return GridTaste(k);
     if (yIt == y.end() || code < 0) return false;
     const int index = static_cast<int>(yIt - y.begin());
     int key = code;
@@ -501,18 +408,9 @@ void frmTpxEdit::showEvent(QShowEvent* e) {
     Run([this] { c_->Form_Activate(); });
 }
 
-void frmTpxEdit::CopyToClipboard() {
-    QApplication::clipboard()->setText(ToQ(c_->CopyGridToClipboard()));
-}
-
-void frmTpxEdit::PasteIntoCells() {
+void frmTpxEdit::GridEinfuegen() {
     const std::string text = FromQ(QApplication::clipboard()->text());
     Run([this, &text] { c_->Grid_Paste(text); });
-}
-
-void frmTpxEdit::PasteFromClipboard() {
-    const std::string text = FromQ(QApplication::clipboard()->text());
-    Run([this, &text] { c_->cmdClipEinfuegen_Click(text); });
 }
 
 bool frmTpxEdit::ConfirmExit() {
@@ -522,17 +420,13 @@ bool frmTpxEdit::ConfirmExit() {
 }
 
 void frmTpxEdit::Schliessen() {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    (frame ? frame : static_cast<QWidget*>(this))->close();
+    Rahmen()->close();
 }
 
 void frmTpxEdit::closeEvent(QCloseEvent* e) {
     // The close box asks nothing: the points stay in memory, and ending the program still asks.
     c_->Form_Unload();
-    const QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const QPoint pos = (frame ? frame : static_cast<const QWidget*>(this))->pos();
-    s_.win.iTpxEditLeft = PixelsToTwips(pos.x());
-    s_.win.iTpxEditTop = PixelsToTwips(pos.y());
+    MerkePosition(s_.win.iTpxEditLeft, s_.win.iTpxEditTop);
     e->accept();
 }
 

@@ -2,12 +2,12 @@
 // swapped, saved, printed, drawn and handed to the fitting. The logic lives in TpxEditor; this window
 // shows its state and hands every user action to it.
 #pragma once
-#include <QWidget>
 #include <array>
 #include <memory>
 
 #include "app/expdata/TpxEditor.h"
 #include "platform/ExitGuard.h"
+#include "ui/expdata/GridEditorFenster.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -22,7 +22,7 @@ namespace mixtherm {
 
 class mdiNUV;
 
-class frmTpxEdit : public QWidget, public ExitGuard {
+class frmTpxEdit : public GridEditorFenster, public ExitGuard {
     Q_OBJECT
   public:
     // Without a diagram window or printer the controller's stand-ins are used (see TpxEditor).
@@ -40,17 +40,16 @@ class frmTpxEdit : public QWidget, public ExitGuard {
     QRadioButton *optInputMode_0, *optInputMode_1;
     QRadioButton *optTEinheit_0, *optTEinheit_1, *optPEinheit_0, *optPEinheit_1, *optPEinheit_2;
     QRadioButton *optXKomp_0, *optXKomp_1;
-    QLabel *U_T, *U_p, *U_xL, *U_xV, *lblZeile;
+    QLabel *U_T, *U_p, *U_xL, *U_xV;
     std::array<QLineEdit*, 4> y;
     QCheckBox* chkNoY;
     QPushButton* OKinput;
     QLabel *lblCompName1, *lblCompName2;
     std::array<QLabel*, 4> lblKopf;
-    QTableWidget* Grid;
     std::array<QLineEdit*, 2> txtKommentar;
     QPushButton *cmdLoad, *cmdAdd, *cmdSave, *cmdPrintTpx, *cmdDrawPoints, *cmdFit, *cmdKonsTest;
-    QPushButton *cmdClipEinfuegen, *cmdErase, *cmdTSort, *cmdpSort, *cmdx2Sort, *cmdChangeConc12,
-        *cmdChangeComp12, *cmdAus, *cmdEsc, *cmdClipboard, *cmdEraseSelected;
+    QPushButton *cmdClipEinfuegen, *cmdTSort, *cmdpSort, *cmdx2Sort, *cmdChangeConc12, *cmdChangeComp12,
+        *cmdAus, *cmdEsc, *cmdClipboard, *cmdEraseSelected;
     QPushButton* Picture1;
     QLabel* LblHelp;
     QMenu* mnuEdit1;
@@ -65,22 +64,15 @@ class frmTpxEdit : public QWidget, public ExitGuard {
     void Build();
     void BuildPopup();
     void Connect();
-    template <typename F>
-    void Run(F&& handler);
-    void Anzeigen();
-    void FillGrid();
+    void Anzeigen() override;
+    void FillGrid() override;
+    void GridEinfuegen() override;
     void Schliessen();
-    void CopyToClipboard();
-    void PasteIntoCells();
-    void PasteFromClipboard();
-    bool CellEditorKey(QObject* editor, int key);
 
     ProgramState& s_;
     std::unique_ptr<XYDrucker> eigenerDrucker_;
     std::unique_ptr<TpxEditor> c_;
-    int gezeigteVersion_ = -1, gezeigteCaption_ = -1;
-    std::array<int, 4> bekannteAuswahl_ = {-2, -2, -2, -2};
-    bool anzeigen_ = false;
+    int gezeigteCaption_ = -1;
 };
 
 }  // namespace mixtherm

@@ -47,13 +47,14 @@ class QtXYDrucker : public XYDrucker {
 }  // namespace
 
 frmXYEdit::frmXYEdit(ProgramState& s, Graph2DExtern* graph, XYDrucker* drucker, QWidget* parent)
-    : QWidget(parent), s_(s) {
+    : GridEditorFenster(parent), s_(s) {
     setObjectName(QStringLiteral("frmXYEdit"));
     if (drucker == nullptr) {
         eigenerDrucker_ = std::make_unique<QtXYDrucker>();
         drucker = eigenerDrucker_.get();
     }
     c_ = std::make_unique<XYEditor>(s, graph, drucker);
+    Anbinden(*c_);
     Build();
     Connect();
     Run([this] { c_->Form_Load(); });
@@ -101,22 +102,7 @@ void frmXYEdit::Build() {
                  QStringLiteral("B7_0"));
     Label1 = Named(new QLabel(QStringLiteral("off"), this), QStringLiteral("Label1"));
     Label1->setToolTip(QString::fromUtf8(kAusTip));
-    Grid = Named(new QTableWidget(0, 4, this), QStringLiteral("Grid"));
-    Grid->setFont(courier);
-    Grid->horizontalHeader()->hide();
-    Grid->verticalHeader()->hide();
-    Grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(courier).height() + 4);
-    const int widths[4] = {500, 400, 1565, 1565};
-    for (int c = 0; c < 4; ++c) Grid->setColumnWidth(c, TwipsToPixels(widths[c]));
-    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    Grid->setItemDelegate(
-        new ZellenDelegate(Grid, [this](QObject* ed, int key) { return CellEditorKey(ed, key); }));
-    Grid->setMinimumHeight(TwipsToPixels(2000));
-    Grid->setFixedWidth(TwipsToPixels(4030) + Grid->frameWidth() * 2 + 18);
-    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BaueGrid(courier, {500, 400, 1565, 1565}, 4030);
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(0);
     kopf->addWidget(B7_0);
@@ -237,13 +223,6 @@ void frmXYEdit::Build() {
     resize(TwipsToPixels(7380), TwipsToPixels(8790));
 }
 
-template <typename F>
-void frmXYEdit::Run(F&& handler) {
-    if (anzeigen_) return;
-    handler();
-    Anzeigen();
-}
-
 void frmXYEdit::Connect() {
     auto click = [this](QPushButton* b, void (XYEditor::*h)()) {
         connect(b, &QPushButton::clicked, this, [this, h] { Run([this, h] { (c_.get()->*h)(); }); });
@@ -268,7 +247,7 @@ void frmXYEdit::Connect() {
     connect(cmdEsc, &QPushButton::clicked, this, [this] {
         bool verbergen = false;
         Run([this, &verbergen] { verbergen = c_->cmdEsc_Click(); });
-        if (verbergen) Verbergen();
+        if (verbergen) Rahmen()->hide();
     });
     connect(optInputMode_0, &QRadioButton::clicked, this,
             [this] { Run([this] { c_->optInputMode_Click(0); }); });
@@ -291,27 +270,7 @@ void frmXYEdit::Connect() {
     connect(txtComment, &QPlainTextEdit::textChanged, this, [this] {
         if (!anzeigen_) c_->txtComment = FromQ(txtComment->toPlainText());
     });
-    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        if (!anzeigen_ && row >= 0) Run([this, row, col] { c_->Grid_Click(row, col); });
-    });
-    connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] {
-        if (anzeigen_) return;
-        const auto ranges = Grid->selectedRanges();
-        if (ranges.isEmpty()) {
-            c_->Grid_SetSelection(-1, -1, -1, -1);
-            bekannteAuswahl_ = {-1, -1, -1, -1};
-            return;
-        }
-        const QTableWidgetSelectionRange& r = ranges.first();
-        c_->Grid_SetSelection(r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn());
-        bekannteAuswahl_ = {r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn()};
-    });
-    connect(Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (anzeigen_ || item->column() != 1) return;
-        const int row = item->row();
-        const bool checked = item->checkState() == Qt::Checked;
-        Run([this, row, checked] { c_->Grid_CheckChanged(row, checked); });
-    });
+    ConnectGrid();
     connect(Grid, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (popup_) popup_->exec(Grid->viewport()->mapToGlobal(pos));
     });
@@ -327,16 +286,11 @@ void frmXYEdit::FillGrid() {
         auto* nr = new QTableWidgetItem(ToQ(z.nr));
         nr->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         nr->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* aus = new QTableWidgetItem;
-        aus->setFlags(leer ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                           : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        if (!leer) aus->setCheckState(z.aus ? Qt::Checked : Qt::Unchecked);
         Grid->setItem(r, 0, nr);
-        Grid->setItem(r, 1, aus);
+        Grid->setItem(r, 1, AusZelle(leer, z.aus));
         Grid->setItem(r, 2, new QTableWidgetItem(ToQ(z.x)));
         Grid->setItem(r, 3, new QTableWidgetItem(ToQ(z.y)));
     }
-    gezeigteVersion_ = c_->gridVersion;
 }
 
 void frmXYEdit::Anzeigen() {
@@ -350,50 +304,14 @@ void frmXYEdit::Anzeigen() {
         if (boxen[i]->text() != ToQ(c.yText[i])) boxen[i]->setText(ToQ(c.yText[i]));
     if (txtW->text() != ToQ(c.txtW)) txtW->setText(ToQ(c.txtW));
     if (FromQ(txtComment->toPlainText()) != c.txtComment) txtComment->setPlainText(ToQ(c.txtComment));
-    QRadioButton* modus[2] = {optInputMode_0, optInputMode_1};
-    for (int i = 0; i < 2; ++i) {
-        modus[i]->setChecked(c.optInputMode == i);
-        modus[i]->setStyleSheet(c.optInputMode == i
-                                    ? QStringLiteral("font-weight: bold; background-color: #ffc080;")
-                                    : QString());
-    }
+    ZeigeModus(optInputMode_0, optInputMode_1, c.optInputMode);
     (c.optIsPoints == 0 ? optIsPoints_0 : optIsPoints_1)->setChecked(true);
     optManip[std::clamp(c.iManipArt, 0, 5)]->setChecked(true);
     fraManipulation->setVisible(c.fraManipulationVisible);
     txtW->setEnabled(c.txtWEnabled);
     lblW->setEnabled(c.txtWEnabled);
-    for (const auto& [name, on] : c.enabled)
-        if (auto* w = findChild<QWidget*>(ToQ(name))) w->setEnabled(on);
-    const int versionVorher = gezeigteVersion_;
-    if (gezeigteVersion_ != c.gridVersion) FillGrid();
-    if (c.gridRow < Grid->rowCount() &&
-        (Grid->currentRow() != c.gridRow || Grid->currentColumn() != c.gridCol))
-        Grid->setCurrentCell(c.gridRow, c.gridCol, QItemSelectionModel::NoUpdate);
-    SetzeGridAuswahl(Grid, bekannteAuswahl_, {c.selR1, c.selC1, c.selR2, c.selC2},
-                     gezeigteVersion_ != versionVorher, 3);
-    SetzeFokus(this, c_->focus);
+    ZeigeTabelle(3);
     anzeigen_ = false;
-}
-
-bool frmXYEdit::CellEditorKey(QObject* editor, int key) {
-    const int row = Grid->currentRow(), col = Grid->currentColumn();
-    if (key == 3 || key == 22) return false;
-    if (key == 13) {
-        const std::string text = FromQ(static_cast<QLineEdit*>(editor)->text());
-        // The edit ends first; the stored value then shows in the refilled table.
-        QMetaObject::invokeMethod(
-            this,
-            [this, row, col, text] { Run([this, row, col, text] { c_->Grid_EnterInCell(row, col, text); }); },
-            Qt::QueuedConnection);
-        return false;
-    }
-    int k = key;
-    const bool durch = c_->Grid_KeyPressEdit(row, col, k);
-    lblZeile->setText(ToQ(c_->lblZeile));
-    if (!durch) return true;
-    if (k == key) return false;
-    if (auto* box = qobject_cast<QLineEdit*>(editor)) box->insert(QString(QChar(k)));
-    return true;
 }
 
 bool frmXYEdit::eventFilter(QObject* o, QEvent* e) {
@@ -405,21 +323,7 @@ bool frmXYEdit::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     const int code = EditorTastenCode(k);
     if (o == txtComment) return !XYEditor::txtComment_KeyPress(code);
-    if (o == Grid) {
-        if (k->key() == Qt::Key_C && k->modifiers() == Qt::ControlModifier) {
-            CopyToClipboard();
-            return true;
-        }
-        if (k->key() == Qt::Key_V && k->modifiers() == Qt::ControlModifier) {
-            PasteFromClipboard();
-            return true;
-        }
-        if (k->key() == Qt::Key_Delete) {
-            cmdErase->click();
-            return true;
-        }
-        return false;
-    }
+    if (o == Grid) return GridTaste(k);
     if (code < 0) return false;
     const int index = o == y_0 ? 0 : 1;
     int key = code;
@@ -431,30 +335,13 @@ bool frmXYEdit::eventFilter(QObject* o, QEvent* e) {
     return true;
 }
 
-void frmXYEdit::CopyToClipboard() {
-    QApplication::clipboard()->setText(ToQ(c_->CopyXYGridToClipboard()));
-}
-
-void frmXYEdit::PasteFromClipboard() {
-    const std::string text = FromQ(QApplication::clipboard()->text());
-    Run([this, &text] { c_->cmdClipEinfuegen_Click(text); });
-}
-
 void frmXYEdit::XYSaveFrage(Flag& cancel) {
     Run([this, &cancel] { c_->XYSaveFrage(cancel); });
 }
 
-void frmXYEdit::Verbergen() {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    (frame ? frame : static_cast<QWidget*>(this))->hide();
-}
-
 void frmXYEdit::closeEvent(QCloseEvent* e) {
     // Unloading keeps only the position; the list goes without a question.
-    const QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const QPoint pos = (frame ? frame : static_cast<const QWidget*>(this))->pos();
-    s_.win.iXYEditLeft = PixelsToTwips(pos.x());
-    s_.win.iXYEditTop = PixelsToTwips(pos.y());
+    MerkePosition(s_.win.iXYEditLeft, s_.win.iXYEditTop);
     e->accept();
 }
 

@@ -2,12 +2,10 @@
 // printed and drawn into a diagram. The logic lives in XYEditor; this window shows its state and hands
 // every user action to it.
 #pragma once
-#include <QWidget>
-#include <array>
-#include <functional>
 #include <memory>
 
 #include "app/expdata/XYEditor.h"
+#include "ui/expdata/GridEditorFenster.h"
 
 class QGroupBox;
 class QLabel;
@@ -22,7 +20,7 @@ namespace mixtherm {
 
 class mdiNUV;
 
-class frmXYEdit : public QWidget {
+class frmXYEdit : public GridEditorFenster {
     Q_OBJECT
   public:
     // Without a diagram window or printer the controller's stand-ins are used (see XYEditor).
@@ -43,14 +41,11 @@ class frmXYEdit : public QWidget {
     QRadioButton *optInputMode_0, *optInputMode_1;
     QLabel *lblT1_2, *lblT1_1;
     QLineEdit *y_0, *y_1;
-    QLabel* lblZeile;
     QPushButton* OKinput;
     QLabel *B7_0, *Label1;
-    QTableWidget* Grid;
     QGroupBox* fraXYComment;
     QPlainTextEdit* txtComment;
-    QPushButton *cmdLoad, *cmdClipEinfuegen, *cmdSave, *XSort, *YSort, *cmdAus, *cmdErase, *cmdManip,
-        *cmdPrint;
+    QPushButton *cmdLoad, *cmdClipEinfuegen, *cmdSave, *XSort, *YSort, *cmdAus, *cmdManip, *cmdPrint;
     QPushButton *cmdHelp, *cmdEsc, *cmdClipboard, *cmdEraseSelected;
     QGroupBox* fraDrawXY;
     QPushButton* cmdDrawXY;
@@ -69,23 +64,13 @@ class frmXYEdit : public QWidget {
   private:
     void Build();
     void Connect();
-    // Runs a handler of the controller, then shows its state.
-    template <typename F>
-    void Run(F&& handler);
-    void Anzeigen();
-    void FillGrid();
-    void Verbergen();
-    void CopyToClipboard();
-    void PasteFromClipboard();
-    bool CellEditorKey(QObject* editor, int key);
+    void Anzeigen() override;
+    void FillGrid() override;
 
     ProgramState& s_;
     std::unique_ptr<XYDrucker> eigenerDrucker_;
     std::unique_ptr<XYEditor> c_;
     QMenu* popup_ = nullptr;
-    int gezeigteVersion_ = -1;
-    std::array<int, 4> bekannteAuswahl_ = {-2, -2, -2, -2};  // the table's selection as last shown or seen
-    bool anzeigen_ = false;
 };
 
 }  // namespace mixtherm

@@ -21,6 +21,7 @@
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/HauptfensterDienste.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -202,7 +203,7 @@ void frmGEInput::Connect() {
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{cmdFit, Picture2})
         connect(b, &QAbstractButton::clicked, this, [this] { Run([this] { ctrl_.cmdFit_Click(); }); });
     connect(OK_GE, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.OK_GE_Click(); }); });
-    if (mdiNUV* w = Haupt())
+    if (HauptfensterDienste* w = Haupt())
         connect(w->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
             if (sub && sub == parentWidget()) Form_Activate();
         });
@@ -310,8 +311,8 @@ QWidget* frmGEInput::Frame() {
     return sub ? static_cast<QWidget*>(sub) : this;
 }
 
-mdiNUV* frmGEInput::Haupt() const {
-    return dynamic_cast<mdiNUV*>(s_.ui.shell);
+HauptfensterDienste* frmGEInput::Haupt() const {
+    return Hauptfenster(s_.ui.shell);
 }
 
 void frmGEInput::Beep() {
@@ -332,7 +333,7 @@ void frmGEInput::UnloadWindow() {
 }
 
 void frmGEInput::ModelsWindowIdealMixture() {
-    mdiNUV* w = Haupt();
+    HauptfensterDienste* w = Haupt();
     auto* models = w ? qobject_cast<frmVModell*>(w->Form(QStringLiteral("frmVModell"))) : nullptr;
     if (!models) return;
     models->Controller().UniquacRueckfall();

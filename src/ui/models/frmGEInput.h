@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace mixtherm {
 
+class HauptfensterDienste;
 class mdiNUV;
 
 class frmGEInput : public QWidget, public GEInputView {
@@ -71,7 +72,7 @@ class frmGEInput : public QWidget, public GEInputView {
         if (!closing_) Zeige();
     }
     QWidget* Frame();
-    mdiNUV* Haupt() const;
+    HauptfensterDienste* Haupt() const;
 
     ProgramState& s_;
     GEInputController ctrl_;

@@ -23,6 +23,7 @@
 #include "ui/models/frmKijInput.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/HauptfensterDienste.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -395,8 +396,8 @@ void frmVModell::Zeige() {
     lblWieWeiter->setText(Zeilen(c.lblWieWeiter));
 }
 
-mdiNUV* frmVModell::Haupt() const {
-    return dynamic_cast<mdiNUV*>(s_.ui.shell);
+HauptfensterDienste* frmVModell::Haupt() const {
+    return Hauptfenster(s_.ui.shell);
 }
 
 void frmVModell::HideWindow() {
@@ -413,7 +414,7 @@ void frmVModell::ShowBankEditor(int seite) {
     ShellView& sh = *s_.ui.shell;
     if (sh.IsFormLoaded("frmBankEdit")) sh.UnloadForm("frmBankEdit");
     sh.ShowForm("frmBankEdit");
-    if (mdiNUV* w = Haupt())
+    if (HauptfensterDienste* w = Haupt())
         if (QWidget* f = w->Form(QStringLiteral("frmBankEdit")))
             if (auto* tab = f->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tab->setCurrentIndex(seite);
 }

@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace mixtherm {
 
+class HauptfensterDienste;
 class mdiNUV;
 
 class frmVModell : public QWidget, public VModellView {
@@ -93,7 +94,7 @@ class frmVModell : public QWidget, public VModellView {
         f();
         Zeige();
     }
-    mdiNUV* Haupt() const;
+    HauptfensterDienste* Haupt() const;
 
     ProgramState& s_;
     VModellController ctrl_;

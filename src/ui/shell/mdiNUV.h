@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/HauptfensterDienste.h"
 #include "platform/HelpService.h"
 #include "ui/projects/QtFileDialogs.h"
 #include "platform/QtServices.h"
@@ -21,7 +22,11 @@ namespace mixtherm {
 
 class DiagramWindowPort;
 
-class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss, public Graph2DHauptfenster {
+class mdiNUV : public QMainWindow,
+              public ShellView,
+              public DiagrammAnschluss,
+              public Graph2DHauptfenster,
+              public HauptfensterDienste {
     Q_OBJECT
   public:
     static constexpr const char* kCaption =
@@ -44,8 +49,8 @@ class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss, p
     using FormFactory = std::function<QWidget*(mdiNUV&)>;
     void RegisterFormFactory(const QString& name, FormFactory make);
     // The loaded tool window of that name, or nullptr.
-    QWidget* Form(const QString& name) const;
-    QMdiArea* MdiArea() const { return mdiArea; }
+    QWidget* Form(const QString& name) const override;
+    QMdiArea* MdiArea() const override { return mdiArea; }
     HelpService& Help() { return *help_; }
     // A named menu entry, toolbar button or control, or nullptr; "frmX.control" names a control of the
     // loaded tool window frmX.
@@ -83,8 +88,8 @@ class mdiNUV : public QMainWindow, public ShellView, public DiagrammAnschluss, p
     void mnuDatenStatus_Click();
     void mnuProjectStatus_Click();
     void mnuOptions_Click();
-    void ShowOUnifacTable();
-    void ShowMUnifacTable();
+    void ShowOUnifacTable() override;
+    void ShowMUnifacTable() override;
     void ShowProjectStatus() override;
     void Beep() override;
 

@@ -1,0 +1,43 @@
+// What the data editors' tables have in common without their windows: the current cell, the selection,
+// the captions of the input line, the focus request and the handlers a table's window calls. The
+// window base (GridEditorFenster) works against this, so each editor only adds its own columns.
+#pragma once
+#include <map>
+#include <string>
+
+namespace mixtherm {
+
+class GridEditor {
+  public:
+    virtual ~GridEditor() = default;
+
+    // What the controls show.
+    std::string caption, R1, lblZeile;
+    int optInputMode = 0;                 // the selected option
+    std::map<std::string, bool> enabled;  // by control name: cmdSave ...
+    std::string focus;                    // "y_0", "Grid" or empty: where the focus is to go
+    bool visible = false;
+
+    // The table.
+    int gridRow = 0, gridCol = 2;
+    int selR1 = 0, selC1 = 2, selR2 = 0, selC2 = 2;
+    int gridVersion = 0;  // raised whenever rows or texts change
+
+    void Grid_SetSelection(int r1, int c1, int r2, int c2) {
+        selR1 = r1;
+        selC1 = c1;
+        selR2 = r2;
+        selC2 = c2;
+    }
+    virtual void Grid_Click(int row, int col) = 0;  // the current cell moved
+    // A key typed while a cell is edited: false swallows it; "." and "," arrive as the locale's separator.
+    virtual bool Grid_KeyPressEdit(int row, int col, int& key) = 0;
+    // Enter in an edited cell with the cell's text.
+    virtual void Grid_EnterInCell(int row, int col, const std::string& text) = 0;
+    virtual void Grid_CheckChanged(int row, bool checked) = 0;
+    // The selected cells as tab-separated lines.
+    virtual std::string CopyGridToClipboard() const = 0;
+    virtual void cmdClipEinfuegen_Click(const std::string& clipboardText) = 0;
+};
+
+}  // namespace mixtherm

@@ -1,0 +1,155 @@
+#include "ui/expdata/GridEditorFenster.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "platform/GridAnzeige.h"
+#include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
+
+namespace mixtherm {
+
+void GridEditorFenster::BaueGrid(const QFont& font, std::initializer_list<int> spaltenTwips,
+                                 int breiteTwips) {
+    Grid = Named(new QTableWidget(0, static_cast<int>(spaltenTwips.size()), this), QStringLiteral("Grid"));
+    Grid->setFont(font);
+    Grid->horizontalHeader()->hide();
+    Grid->verticalHeader()->hide();
+    Grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+    int c = 0;
+    for (int w : spaltenTwips) Grid->setColumnWidth(c++, TwipsToPixels(w));
+    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    Grid->setItemDelegate(
+        new ZellenDelegate(Grid, [this](QObject* ed, int key) { return CellEditorKey(ed, key); }));
+    Grid->setMinimumHeight(TwipsToPixels(2000));
+    Grid->setFixedWidth(TwipsToPixels(breiteTwips) + Grid->frameWidth() * 2 + 18);
+    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void GridEditorFenster::ConnectGrid() {
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (!anzeigen_ && row >= 0) Run([this, row, col] { g_->Grid_Click(row, col); });
+    });
+    connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] {
+        if (anzeigen_) return;
+        const auto ranges = Grid->selectedRanges();
+        if (ranges.isEmpty()) {
+            g_->Grid_SetSelection(-1, -1, -1, -1);
+            bekannteAuswahl_ = {-1, -1, -1, -1};
+            return;
+        }
+        const QTableWidgetSelectionRange& r = ranges.first();
+        g_->Grid_SetSelection(r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn());
+        bekannteAuswahl_ = {r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn()};
+    });
+    connect(Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (anzeigen_ || item->column() != 1) return;
+        const int row = item->row();
+        const bool checked = item->checkState() == Qt::Checked;
+        Run([this, row, checked] { g_->Grid_CheckChanged(row, checked); });
+    });
+}
+
+bool GridEditorFenster::CellEditorKey(QObject* editor, int key) {
+    const int row = Grid->currentRow(), col = Grid->currentColumn();
+    if (key == 3 || key == 22) return false;
+    if (key == 13) {
+        const std::string text = FromQ(static_cast<QLineEdit*>(editor)->text());
+        // The edit ends first; the stored value then shows in the refilled table.
+        QMetaObject::invokeMethod(
+            this,
+            [this, row, col, text] { Run([this, row, col, text] { g_->Grid_EnterInCell(row, col, text); }); },
+            Qt::QueuedConnection);
+        return false;
+    }
+    int k = key;
+    const bool durch = g_->Grid_KeyPressEdit(row, col, k);
+    lblZeile->setText(ToQ(g_->lblZeile));
+    if (!durch) return true;
+    if (k == key) return false;
+    if (auto* box = qobject_cast<QLineEdit*>(editor)) box->insert(QString(QChar(k)));
+    return true;
+}
+
+bool GridEditorFenster::GridTaste(const QKeyEvent* k) {
+    if (k->key() == Qt::Key_C && k->modifiers() == Qt::ControlModifier) {
+        CopyToClipboard();
+        return true;
+    }
+    if (k->key() == Qt::Key_V && k->modifiers() == Qt::ControlModifier) {
+        GridEinfuegen();
+        return true;
+    }
+    if (k->key() == Qt::Key_Delete) {
+        cmdErase->click();
+        return true;
+    }
+    return false;
+}
+
+QTableWidgetItem* GridEditorFenster::AusZelle(bool leer, bool aus) {
+    auto* item = new QTableWidgetItem;
+    item->setFlags(leer ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    if (!leer) item->setCheckState(aus ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
+void GridEditorFenster::ZeigeModus(QRadioButton* hinzu, QRadioButton* aendern, int modus) {
+    QRadioButton* knoepfe[2] = {hinzu, aendern};
+    for (int i = 0; i < 2; ++i) {
+        knoepfe[i]->setChecked(modus == i);
+        knoepfe[i]->setStyleSheet(modus == i ? QStringLiteral("font-weight: bold; background-color: #ffc080;")
+                                             : QString());
+    }
+}
+
+void GridEditorFenster::ZeigeTabelle(int letzteSpalte) {
+    for (const auto& [name, on] : g_->enabled)
+        if (auto* w = findChild<QWidget*>(ToQ(name))) w->setEnabled(on);
+    const int versionVorher = gezeigteVersion_;
+    if (gezeigteVersion_ != g_->gridVersion) {
+        FillGrid();
+        gezeigteVersion_ = g_->gridVersion;
+    }
+    if (g_->gridRow < Grid->rowCount() &&
+        (Grid->currentRow() != g_->gridRow || Grid->currentColumn() != g_->gridCol))
+        Grid->setCurrentCell(g_->gridRow, g_->gridCol, QItemSelectionModel::NoUpdate);
+    SetzeGridAuswahl(Grid, bekannteAuswahl_, {g_->selR1, g_->selC1, g_->selR2, g_->selC2},
+                     gezeigteVersion_ != versionVorher, letzteSpalte);
+    SetzeFokus(this, g_->focus);
+}
+
+void GridEditorFenster::CopyToClipboard() {
+    QApplication::clipboard()->setText(ToQ(g_->CopyGridToClipboard()));
+}
+
+void GridEditorFenster::PasteFromClipboard() {
+    const std::string text = FromQ(QApplication::clipboard()->text());
+    Run([this, &text] { g_->cmdClipEinfuegen_Click(text); });
+}
+
+QWidget* GridEditorFenster::Rahmen() {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame ? frame : this;
+}
+
+void GridEditorFenster::MerkePosition(int& left, int& top) {
+    const QPoint pos = Rahmen()->pos();
+    left = PixelsToTwips(pos.x());
+    top = PixelsToTwips(pos.y());
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,76 @@
+// The window part shared by the data editors: the table's signals handed to the controller, the cell
+// editor's keys, the table's own keys (copy, paste, delete), the controller's current cell, selection
+// and focus carried over to the widgets, and the window frame's position. Each editor builds its
+// controls, fills its rows and adds its own handlers.
+#pragma once
+#include <QWidget>
+#include <array>
+#include <initializer_list>
+
+#include "app/expdata/GridEditor.h"
+
+class QFont;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace mixtherm {
+
+class GridEditorFenster : public QWidget {
+    Q_OBJECT
+  public:
+    explicit GridEditorFenster(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    QTableWidget* Grid = nullptr;
+    QLabel* lblZeile = nullptr;
+    QPushButton* cmdErase = nullptr;
+
+  protected:
+    // The controller the table works against; set once it exists.
+    void Anbinden(GridEditor& editor) { g_ = &editor; }
+    // Runs a handler of the controller, then shows its state; nothing runs while the state is shown.
+    template <typename F>
+    void Run(F&& handler) {
+        if (anzeigen_) return;
+        handler();
+        Anzeigen();
+    }
+    virtual void Anzeigen() = 0;
+    virtual void FillGrid() = 0;
+    // Ctrl+V in the table.
+    virtual void GridEinfuegen() { PasteFromClipboard(); }
+
+    // The table "Grid": no headers, one column per width (in twips), `breiteTwips` of columns visible,
+    // its cell editor's keys through CellEditorKey, its context menu left to the window.
+    void BaueGrid(const QFont& font, std::initializer_list<int> spaltenTwips, int breiteTwips);
+    // Connects the table's current cell, selection and check boxes to the controller.
+    void ConnectGrid();
+    // The cell editor's key filter (true: the key is consumed).
+    bool CellEditorKey(QObject* editor, int key);
+    // A key pressed on the table itself; true when it was used.
+    bool GridTaste(const QKeyEvent* k);
+    // The check box of the "off" column; an empty list has none.
+    static QTableWidgetItem* AusZelle(bool leer, bool aus);
+    // The input mode options, the chosen one marked.
+    static void ZeigeModus(QRadioButton* hinzu, QRadioButton* aendern, int modus);
+    // After the rest is shown: the rows when they changed, the current cell, the selection (columns up
+    // to `letzteSpalte`) and the focus.
+    void ZeigeTabelle(int letzteSpalte);
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    // The MDI frame around the window, or the window itself.
+    QWidget* Rahmen();
+    void MerkePosition(int& left, int& top);
+
+    int gezeigteVersion_ = -1;
+    std::array<int, 4> bekannteAuswahl_ = {-2, -2, -2, -2};  // the table's selection as last shown or seen
+    bool anzeigen_ = false;
+
+  private:
+    GridEditor* g_ = nullptr;
+};
+
+}  // namespace mixtherm

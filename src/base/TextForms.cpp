@@ -93,6 +93,18 @@ std::string GeneralNumber(double v, int digits) {
     return out;
 }
 
+std::string GenReal(double v) {
+    const float f = static_cast<float>(v);
+    if (!std::isfinite(v) || static_cast<double>(f) != v) return GenDouble(v);
+    constexpr int kFloatDigits = 9;  // enough for every float to read back unchanged
+    for (int digits = 1; digits <= kFloatDigits; ++digits) {
+        // Rounded to `digits`, but written in the form of nine digits: 350 stays "350", not "3.5E+02".
+        const double gerundet = Val(GeneralNumber(v, digits));
+        if (static_cast<float>(gerundet) == f) return GeneralNumber(gerundet, kFloatDigits);
+    }
+    return GenDouble(v);
+}
+
 std::string FormatMask(double v, const std::string& mask) {
     if (!std::isfinite(v)) return GeneralNumber(v, 15);
     const size_t ePos = mask.find_first_of("Ee");

@@ -16,12 +16,20 @@ inline std::string GenDouble(double v) {
     return GeneralNumber(v, 15);
 }
 
+// The general number form of a double that may have come through a float (a temperature typed into a
+// single-precision box): such a value is written with the fewest digits that read back to that float,
+// 363.15 rather than 363.149993896484; every other value as GenDouble.
+std::string GenReal(double v);
+
 // The general number form with one leading blank when the value is not negative (" .5", "-.5").
 inline std::string StrSingle(float v) {
     return (v < 0 ? "" : " ") + GenSingle(v);
 }
 inline std::string StrDouble(double v) {
     return (v < 0 ? "" : " ") + GenDouble(v);
+}
+inline std::string StrReal(double v) {
+    return (v < 0 ? "" : " ") + GenReal(v);
 }
 
 // A value formatted by a mask: fixed masks of "0" and "#" digits with an optional "." ("0.0000",

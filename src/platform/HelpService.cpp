@@ -10,10 +10,17 @@
 namespace mixtherm {
 
 QString HelpService::TopicFile(int topic) const {
-    const QDir dir(appFolder_ + QStringLiteral("/help"));
-    if (!dir.exists()) return {};
-    const QStringList hits = dir.entryList({QString::number(topic) + QStringLiteral(".htm*")}, QDir::Files);
-    return hits.isEmpty() ? QString() : dir.filePath(hits.first());
+    // Help folders come from Windows, where "HELP" and "help" are one folder; name filters ignore case.
+    const QDir app(appFolder_);
+    const QStringList folders =
+        app.entryList({QStringLiteral("help")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& folder : folders) {
+        const QDir dir(app.filePath(folder));
+        const QStringList hits =
+            dir.entryList({QString::number(topic) + QStringLiteral(".htm*")}, QDir::Files, QDir::Name);
+        if (!hits.isEmpty()) return dir.filePath(hits.first());
+    }
+    return {};
 }
 
 void HelpService::ShowTopic(int topic, QWidget* parent) {

@@ -1,5 +1,6 @@
-// Help by topic number. The topics are pages of the "help" folder in the program folder, named by
-// their number (11223.html); they open in a help window of our own, which the exit closes.
+// Help by topic number. The topics are pages of the "help" folder in the program folder (its name in
+// any case), named by their number (11223.html); they open in a help window of our own, which the exit
+// closes.
 #pragma once
 #include <QList>
 #include <QPointer>

@@ -47,6 +47,35 @@ TEST(TextForms, SinglePrecisionShowsSevenDigits) {
     EXPECT_EQ(StrDouble(0), " 0");
 }
 
+TEST(TextForms, ValuesThatCameThroughAFloatKeepTheirOwnDigits) {
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {static_cast<float>(363.15), "363.15"},
+        {static_cast<float>(101.325), "101.325"},
+        {static_cast<float>(0.1), ".1"},
+        {static_cast<float>(1e-6), "1E-06"},
+        {16777216.0, "16777216"},
+        {350, "350"},
+        {200, "200"},
+        {0, "0"},
+        {-2.5, "-2.5"},
+        // Values of double precision keep the double form.
+        {363.15, "363.15"},
+        {1.0 / 3.0, ".333333333333333"},
+        {273.15, "273.15"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GenReal(c.v), c.text) << c.v;
+    EXPECT_EQ(StrReal(static_cast<float>(101.325)), " 101.325");
+    // The shortest text still reads back to the very same float, also where it needs nine digits.
+    for (float f : {std::nextafter(1.0f, 2.0f), 0.3f, 123456.79f, 3.4028235e38f, 1.17549435e-38f, -7.1e-5f}) {
+        const std::string t = GenReal(f);
+        EXPECT_EQ(static_cast<float>(Val(t)), f) << t;
+        EXPECT_LE(t.size(), GenDouble(f).size()) << t;
+    }
+}
+
 struct MaskCase {
     double v;
     const char* mask;

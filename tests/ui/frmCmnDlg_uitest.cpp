@@ -75,7 +75,7 @@ class FileDialogTest : public QObject {
         Flag cancel = kTrue;
         Show(dlg, name, folder, "*.EX5", cancel, [&] {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("choose"));
-            QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("OLD.EX5"));
+            QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("old.ex5"));
             QCOMPARE(dlg.filOpenList->count(), 2);  // the pattern ignores case, the project is not listed
             QVERIFY(!dlg.Label5->isVisibleTo(&dlg));
             QCOMPARE(dlg.StatusBar1->currentMessage(), QStringLiteral("database active:  none"));
@@ -123,6 +123,20 @@ class FileDialogTest : public QObject {
         QCOMPARE(cancel, kFalse);
         QCOMPARE(QString::fromStdString(name), QStringLiteral("p.NU7"));
         QCOMPARE(QString::fromStdString(s_.proj.sProjektKommentar), QStringLiteral("comment"));
+    }
+
+    void cancelledProjectPreviewKeepsTheCurrentComment() {
+        s_.proj.sProjektKommentar = "mine";
+        frmCmnDlg dlg(s_);
+        std::string name, folder = FromQ(dir_.path());
+        Flag cancel = kFalse;
+        Show(dlg, name, folder, "*.NU7", cancel, [&] {
+            dlg.filOpenList->setCurrentRow(Row(dlg.filOpenList, QStringLiteral("p.NU7")));
+            QCOMPARE(dlg.Text2->toPlainText(), QStringLiteral("comment"));
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        });
+        QCOMPARE(cancel, kTrue);
+        QCOMPARE(QString::fromStdString(s_.proj.sProjektKommentar), QStringLiteral("mine"));
     }
 
     void deleteKeyAsksFirst() {

@@ -7,11 +7,15 @@
 
 namespace mixtherm {
 
+namespace {
+const char* const kDateiEndungen[] = {".BMP", ".PNG", ".SVG", ".PDF"};
+}  // namespace
+
 BildSeite BildSeiteFuer(int16_t iBildZiel) {
     BildSeite s;
     switch (iBildZiel) {
         case kBildZielZwischenablage:
-            s.caption = "to the Windows clipboard";
+            s.caption = "to the clipboard";
             s.formate = {"Bitmap Image", "Vector Image"};
             s.vorwahl = 1;
             s.hinweis = "\r\nTest whether the vector copy or the bitmap copy gives the better result.";
@@ -20,7 +24,10 @@ BildSeite BildSeiteFuer(int16_t iBildZiel) {
             break;
         case kBildZielDatei:
             s.caption = "Write image file";
-            s.formate = {"Bitmap (.BMP)", "Bitmap (.PNG)", "Vector image (.SVG)", "Vector image (.PDF)"};
+            s.formate = {std::string("Bitmap (") + kDateiEndungen[0] + ")",
+                         std::string("Bitmap (") + kDateiEndungen[1] + ")",
+                         std::string("Vector image (") + kDateiEndungen[2] + ")",
+                         std::string("Vector image (") + kDateiEndungen[3] + ")"};
             s.vorwahl = 2;
             s.hinweis =
                 "For an additional processing of a diagram (text, colors etc.) => open source software "
@@ -37,6 +44,12 @@ BildSeite BildSeiteFuer(int16_t iBildZiel) {
             break;
     }
     return s;
+}
+
+std::vector<std::string> BildMenueEintraege() {
+    std::string datei = "... Save as Image File (";
+    for (const char* e : kDateiEndungen) datei += std::string(datei.back() == '(' ? "" : ",") + e;
+    return {"... to the clipboard", datei + ")", "... to the Printer"};
 }
 
 int16_t BildFormatAusListe(int anzahl, int index) {

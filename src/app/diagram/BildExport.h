@@ -28,6 +28,10 @@ struct BildSeite {
 };
 BildSeite BildSeiteFuer(int16_t iBildZiel);
 
+// The three entries of the image menu (clipboard, image file, printer); the file entry names the formats
+// the page offers.
+std::vector<std::string> BildMenueEintraege();
+
 // The format code of list entry `index` of a list with `anzahl` entries; 0 for an entry that is none.
 int16_t BildFormatAusListe(int anzahl, int index);
 

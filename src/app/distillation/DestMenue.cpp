@@ -23,7 +23,7 @@ void ProtokollMatrix(ProgramState& s, int spalten) {
 
 void TpxInputErsatz(ProgramState& s) {
     const bool batch = s.dist.bBatchModus != kFalse;
-    std::string text = StrDouble(s.diag.dSystemP > 0 ? s.diag.dSystemP : 101.325);
+    std::string text = StrReal(s.diag.dSystemP > 0 ? s.diag.dSystemP : 101.325);
     const std::string prompt = batch ? "  Pressure on top of the column:" : "Pressure of the column p/kPa:";
     s.diag.bTpxInputCancel = kFalse;
     if (!s.ui.msg->Input(prompt + " (kPa)", "Pressure", text) || !(ValComma(text) > 0)) {

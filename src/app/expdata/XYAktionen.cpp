@@ -122,7 +122,7 @@ std::vector<std::string> XYDruckListe(const std::vector<KurvenPunktRec>& punkte,
     const std::string rand(11, ' '), strich = rand + std::string(35, '-');
     std::vector<std::string> z(3, "");
     if (!sXYDatei.empty()) {
-        z.push_back(std::string(12, ' ') + "List from XY-data file " + UpperAscii(sXYDatei));
+        z.push_back(std::string(12, ' ') + "List from XY-data file " + sXYDatei);
         z.push_back("");
         z.push_back(std::string(12, ' ') + stempel);
     } else {

@@ -135,7 +135,7 @@ void VorschauNu7(ProgramState& s, const std::string& path, DialogVorschau& d) {
     d.setDatum = !v.Datum.empty();
     if (d.setDatum) d.lblDatum = " from " + v.Datum;
     d.Text1 = v.T;
-    const std::string bank = UpperAscii(KuerzePfad(v.Z0xFileTemp, 45));
+    const std::string bank = KuerzePfad(v.Z0xFileTemp, 45);
     if (v.IsProjektBankVorhanden != kFalse) {
         d.Label5 = bank;
         d.Label5Warnung = false;
@@ -184,7 +184,7 @@ std::string DatenbankStatus(const ProgramState& s) {
                               : s.bank.iAktBankTyp == 7 ? s.bank.sBankZ07
                                                         : std::string();
     if (path.empty()) return "database active:  none";
-    return "database active: " + UpperAscii(KuerzePfad(path, 45));
+    return "database active: " + KuerzePfad(path, 45);
 }
 
 }  // namespace mixtherm

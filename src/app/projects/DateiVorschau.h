@@ -42,7 +42,8 @@ struct DialogVorschau {
 };
 
 // Preview of a data file (EX5 kind) and of a project (NU7 kind); `path` is the full path. The project
-// preview makes the project's comment the current comment, as the save prompt proposes it next.
+// preview makes the project's comment the current comment, as the save prompt proposes it next; a
+// cancelled dialog or a project that is not loaded puts the earlier comment back.
 void VorschauEx5(ProgramState& s, const std::string& path, DialogVorschau& d);
 void VorschauNu7(ProgramState& s, const std::string& path, DialogVorschau& d);
 

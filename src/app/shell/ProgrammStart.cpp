@@ -104,7 +104,7 @@ bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
     LoadProject(s, s.proj.sProjektPfad, ok);
     GeheInAppPfad(s);
     if (ok == kFalse) return true;
-    s.proj.sProjektKurz = UpperAscii(KuerzePfad(s.proj.sProjektPfad, 60));
+    s.proj.sProjektKurz = KuerzePfad(s.proj.sProjektPfad, 60);
     s.diag.iDiagKomp1 = 1;
     s.diag.iDiagKomp2 = 2;
     LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);

@@ -68,7 +68,7 @@ void ProjektZeile(ProgramState& s, const ProjektStatusUmgebung& env, std::string
     if (Gesetzt(s.proj.bLetzteSitzung)) {
         t += "-  Project: Last session  ";
     } else if (!s.proj.sProjektPfad.empty()) {
-        t += "-  Project: " + Gross(KuerzePfad(s.proj.sProjektPfad, 80)) + CRLF;
+        t += "-  Project: " + KuerzePfad(s.proj.sProjektPfad, 80) + CRLF;
         t += "    from ";
         if (env.DateiZeit) t += env.DateiZeit(ResolveAppFile(s, s.proj.sProjektPfad));
     } else {
@@ -309,7 +309,7 @@ std::string ProjektStatusText(ProgramState& s, const ProjektStatusUmgebung& env)
     } else {
         if (s.bank.iAktBankTyp == 6 || s.bank.iAktBankTyp == 7) {
             const std::string& bank = s.bank.iAktBankTyp == 6 ? s.bank.sBankZ06 : s.bank.sBankZ07;
-            t += "-  Database: " + Gross(KuerzePfad(bank, 55)) + CRLF;
+            t += "-  Database: " + KuerzePfad(bank, 55) + CRLF;
         }
         t += "     with " + std::to_string(s.bank.nBankStoffe) + " substances" + CRLF;
         if (s.mix.nKomp == 0) {

@@ -345,7 +345,7 @@ void StoffwahlController::FrageDiagrammWerte() {
         std::string caption;
         if (d.iIsoModus == 1 && static_cast<float>(d.dSystemT) != 298.15f) {
             if (!Ja(s_,
-                    "system temperature for the diagram T = " + ZahlImText(s_, GenDouble(d.dSystemT)) +
+                    "system temperature for the diagram T = " + ZahlImText(s_, GenReal(d.dSystemT)) +
                         " keep K? " + kCRLF + "(\"No\" means reset to T = 298.15 K (25 °C))",
                     "T change?"))
                 d.dSystemT = 298.15;
@@ -354,7 +354,7 @@ void StoffwahlController::FrageDiagrammWerte() {
                                              : FormatMask(d.dSystemT - offset, "#####0.00#") + " °C");
         } else if (d.iIsoModus == 2 && static_cast<float>(d.dSystemP) != 101.325f) {
             if (!Ja(s_,
-                    "system pressure for the diagra p = " + ZahlImText(s_, GenDouble(d.dSystemP)) +
+                    "system pressure for the diagra p = " + ZahlImText(s_, GenReal(d.dSystemP)) +
                         " keep kPa? " + kCRLF + "(\"No\" means reset to p = 101.325 kPa (normal pressure))",
                     "change p?"))
                 d.dSystemP = 101.325;

@@ -166,18 +166,28 @@ void LoadProjectDialog(ProgramState& s, Flag& ok) {
     r.fileName = s.proj.sProjektPfad;
     r.filter = "*.NU7";
     r.preview = true;
+    // The dialog's preview shows the chosen project's comment as the current one; when that project
+    // is not taken over, the current project keeps its own comment.
+    const std::string kommentar = s.proj.sProjektKommentar;
     std::string path;
-    if (!s.ui.files->Choose(r, path) || path.empty()) return;
+    if (!s.ui.files->Choose(r, path) || path.empty()) {
+        s.proj.sProjektKommentar = kommentar;
+        return;
+    }
     s.proj.sProjektPfad = path;
     s.proj.sProjektTitel = FileNameOnly(path);
     s.proj.sProjektVerz = path.substr(0, path.size() - s.proj.sProjektTitel.size());
     if (!EndetMit(path, "NU7")) {
+        s.proj.sProjektKommentar = kommentar;
         s.ui.msg->Error("project file is not of the type *.NU7 and cannot be loaded");
         return;
     }
     LoadProject(s, s.proj.sProjektPfad, ok);
-    if (ok == kFalse) return;
-    s.proj.sProjektKurz = UpperAscii(KuerzePfad(s.proj.sProjektPfad, 60));
+    if (ok == kFalse) {
+        s.proj.sProjektKommentar = kommentar;
+        return;
+    }
+    s.proj.sProjektKurz = KuerzePfad(s.proj.sProjektPfad, 60);
     s.diag.iDiagKomp1 = 1;
     s.diag.iDiagKomp2 = 2;
     LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);

@@ -156,18 +156,18 @@ std::string ProjektText(const ProjektInhalt& p) {
     for (int i = 1; i <= n; ++i) line(FixedText(komp(p.aCAS, i), StoffRec::kCASRN));  // 9
     for (int i = 1; i <= n; ++i) line(komp(p.aName, i));                              // 10
     for (int i = 1; i <= n; ++i) line(GenSingle(At(p.aN0, i)));                       // 11
-    line(GenDouble(p.dSystemT));                                                      // 12
-    line(GenDouble(p.dSystemP));
+    line(GenReal(p.dSystemT));                                                        // 12
+    line(GenReal(p.dSystemP));
     line(GenSingle(p.fSystemX2));
-    line(GenDouble(p.dCalcT));  // 13
-    line(GenDouble(p.dCalcP));
-    line(GenDouble(p.dCalcEtaV));
+    line(GenReal(p.dCalcT));  // 13
+    line(GenReal(p.dCalcP));
+    line(GenReal(p.dCalcEtaV));
     num(p.iCalcTyp);  // 14
     num(p.iFlashVorgabe);
     num(p.iMengenEinheit);
     num(p.bMcCabeBatch);                 // 15
-    line(GenDouble(p.dTOffsetEingabe));  // 16
-    line(GenDouble(p.dTAnzeigeOffset));
+    line(GenReal(p.dTOffsetEingabe));    // 16
+    line(GenReal(p.dTAnzeigeOffset));
     num(p.iKonzEinheit);  // 17
     num(p.iFuEinheit);
     num(p.iPunkteProKurve);

@@ -34,10 +34,10 @@ void frmGraph2D::BuildMenus() {
     connect(bild, &QMenu::aboutToShow, this, [this] {
         if (bildSeite_) bildSeite_->hide();
     });
-    static constexpr const char* kBildEintraege[3] = {
-        "... to the Windows clipboard", "... Save as Image File (.BMP,.WMF)", "... to the Printer"};
+    const std::vector<std::string> bildEintraege = BildMenueEintraege();
     for (int i = 1; i <= 3; ++i)
-        connect(item(bild, qPrintable(QStringLiteral("mnuBild_%1").arg(i)), kBildEintraege[i - 1]),
+        connect(item(bild, qPrintable(QStringLiteral("mnuBild_%1").arg(i)),
+                     bildEintraege[static_cast<size_t>(i - 1)].c_str()),
                 &QAction::triggered, this, [this, i] { mnuBild_Click(i); });
     menu(nullptr, "mnuCoord", "C&oordinates");
     QMenu* ins = menu(nullptr, "mnuInsert", "Insert...");

@@ -344,11 +344,15 @@ void frmCmnDlg::ShowOpenDialog(std::string& name, std::string& folder, const std
     pattern_ = pattern.empty() ? QStringLiteral("*.*") : ToQ(pattern);
     if (folder.empty() || !ChangeFolder(ToQ(folder))) ChangeFolder(folder_);
     lblOpenPath->setText(QDir::toNativeSeparators(folder_));
-    txtOpenFile->setText(name.empty() ? pattern_ : ToQ(UpperAscii(FileNameOnly(name))));
+    txtOpenFile->setText(name.empty() ? pattern_ : ToQ(FileNameOnly(name)));
     pctFileOpen->setVisible(true);
+    // A project preview shows its comment as the current one; a cancelled choice must not keep it, or
+    // the next save would write another project's comment.
+    const std::string kommentar = s_.proj.sProjektKommentar;
     exec();
     if (cmdOpenCancel->property(kTag).toString() != QLatin1String("FALSE")) {
         cancel = kTrue;
+        s_.proj.sProjektKommentar = kommentar;
     } else {
         cancel = kFalse;
         name = FromQ(txtOpenFile->text());

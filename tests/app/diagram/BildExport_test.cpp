@@ -18,9 +18,21 @@ TEST(BildExport, ListEntriesGiveTheMenusFormatCodes) {
         EXPECT_EQ(BildFormatAusListe(f.anzahl, f.index), f.code) << f.anzahl << "/" << f.index;
 }
 
+TEST(BildExport, MenuNamesTheClipboardAndTheFormatsThePageOffers) {
+    const std::vector<std::string> menu = BildMenueEintraege();
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0], "... to the clipboard");
+    EXPECT_EQ(menu[1], "... Save as Image File (.BMP,.PNG,.SVG,.PDF)");
+    EXPECT_EQ(menu[2], "... to the Printer");
+    for (const std::string& f : BildSeiteFuer(kBildZielDatei).formate) {
+        const std::string endung = f.substr(f.find('('), f.find(')') - f.find('(')).substr(1);
+        EXPECT_NE(menu[1].find(endung), std::string::npos) << f;
+    }
+}
+
 TEST(BildExport, PagePreselectsTheVectorFormatAndShowsTheFramesOfItsWay) {
     const BildSeite ablage = BildSeiteFuer(kBildZielZwischenablage);
-    EXPECT_EQ(ablage.caption, "to the Windows clipboard");
+    EXPECT_EQ(ablage.caption, "to the clipboard");
     ASSERT_EQ(ablage.formate.size(), 2u);
     EXPECT_EQ(BildFormatAusListe(2, ablage.vorwahl), kBildFormatVektor);
     EXPECT_TRUE(ablage.formatSichtbar);

@@ -75,5 +75,14 @@ TEST_F(Menue, BatchRefusesRedlichKisterAndSizesTheLogByFractions) {
     EXPECT_EQ(s.dist.nDistProtSpalten, 3 + 8 * 2 + 2);
 }
 
+TEST_F(Menue, PressurePromptShowsAPressureTypedInSinglePrecisionAsTyped) {
+    // The diagram dialog keeps what it reads as a float: 101.325 arrives as 101.32499694824219.
+    s.diag.dSystemP = static_cast<float>(101.325);
+    TpxInputErsatz(s);
+    ASSERT_EQ(p.msg.inputPrompts.size(), 1u);
+    EXPECT_EQ(p.msg.inputPrompts[0].proposal, " 101.325");
+    EXPECT_EQ(s.diag.bTpxInputCancel, kFalse);
+}
+
 }  // namespace
 }  // namespace mixtherm

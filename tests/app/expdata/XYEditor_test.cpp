@@ -341,7 +341,7 @@ TEST_F(XYEditorTest, PrintedListOfTheActivePoints) {
     EXPECT_EQ(z[11], z[6]);
 
     const auto mitDatei = XYDruckListe(e.aXYPunkte, 3, "/tmp/data.xy", "STAMP", true);
-    EXPECT_EQ(mitDatei[3], "            List from XY-data file /TMP/DATA.XY");
+    EXPECT_EQ(mitDatei[3], "            List from XY-data file /tmp/data.xy");
     EXPECT_EQ(mitDatei[5], "            STAMP");
     EXPECT_EQ(mitDatei[10], "           1        1,5         -2");
     EXPECT_EQ(XYDruckStempel("", 0).size(), std::string("1970-01-01, 00:00 o'clock").size());

@@ -65,6 +65,17 @@ TEST_F(PreviewTest, MissingDatabaseIsShownInRedAndOkFollowsTheOpenDatabase) {
     p.s.bank.bBankGeladen = kTrue;
     VorschauNu7(p.s, Pfad("p.NU7"), d);
     EXPECT_TRUE(d.cmdOpenOK);
+
+    // The path is named as it is written: on this file system another case is another file.
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(Pfad("p.NU7"), text));
+    auto lines = SplitLines(text);
+    lines[2] = "/data/hexhep_db.Z07";
+    text.clear();
+    for (const auto& l : lines) text += l + "\r\n";
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("q.NU7"), text));
+    VorschauNu7(p.s, Pfad("q.NU7"), d);
+    EXPECT_EQ(d.Label5, " /data/hexhep_db.Z07 not found in the mixtherm working directory");
 }
 
 // A data file with fewer points than the project names, and a device that would never end, stop the
@@ -149,8 +160,8 @@ TEST(PreviewForms, PatternsAndStatusBar) {
     FakeProgram p;
     EXPECT_EQ(DatenbankStatus(p.s), "database active:  none");
     p.s.bank.iAktBankTyp = 7;
-    p.s.bank.sBankZ07 = "/data/sample.z07";
-    EXPECT_EQ(DatenbankStatus(p.s), "database active: /DATA/SAMPLE.Z07");
+    p.s.bank.sBankZ07 = "/data/sample.z07";  // as it is: another case names no file here
+    EXPECT_EQ(DatenbankStatus(p.s), "database active: /data/sample.z07");
 }
 
 TEST(ExperimentalDataSet, Classification) {

@@ -215,7 +215,7 @@ TEST(ProjektStatus, DatabaseWithoutSelectionEndsThere) {
     p.s.proj.sProjektKommentar = "not shown";
     EXPECT_EQ(ProjektStatusText(p.s, {}),
               "-  Project: Last session  \r\n\r\n"
-              "-  Database: /HOME/USER/DATA/SAMPLE50.Z07\r\n"
+              "-  Database: /home/user/data/sample50.z07\r\n"
               "     with 50 substances\r\n"
               "\r\n-  no substances selected yet\r\n\r\n");
     // A database of another type gets no name line.
@@ -232,7 +232,7 @@ TEST_F(MitMischung, NewProjectWithMixture) {
     env.bGraph2DAktiv = true;
     EXPECT_EQ(ProjektStatusText(s, env),
               "-  Project: new (unnamed)\r\n\r\n"
-              "-  Database: C:\\DATEN\\STOFFE.Z06\r\n"
+              "-  Database: C:\\Daten\\Stoffe.z06\r\n"
               "     with 3 substances\r\n"
               "\r\n-  Mixture:\r\n"
               "    1.   ETHANOL\r\n"
@@ -269,7 +269,7 @@ TEST_F(MitMischung, NamedProjectGetsItsDateAndAllClosingHints) {
     const std::string t = ProjektStatusText(s, env);
     EXPECT_EQ(gefragt, "/work/projects/ethanol water.nu7");
     EXPECT_TRUE(
-        t.starts_with("-  Project: /WORK/PROJECTS/ETHANOL WATER.NU7\r\n    from 12.12.2026 15:02\r\n\r\n"
+        t.starts_with("-  Project: /work/projects/ethanol water.nu7\r\n    from 12.12.2026 15:02\r\n\r\n"
                       "     with 3 substances\r\n"))
         << t;
     EXPECT_NE(t.find("   Orig.-UNIFAC File:   OUNIF6BPLUS.PAR\r\n"

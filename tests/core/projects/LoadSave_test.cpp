@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/expdata/ExpDatenSatz.h"
+#include "app/projects/DateiVorschau.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
@@ -205,6 +206,25 @@ TEST_F(ProjectTest, BinaryFileHasFourHundredLinesAndSlotThreeBecomesDimensionles
     EXPECT_EQ(lines[4], " 0 ");           // printed integer
     EXPECT_EQ(lines[7], "2");             // written integer
     EXPECT_EQ(lines[8], "64-17-5     ");  // CAS field with its blanks
+}
+
+TEST_F(ProjectTest, DiagramValuesTypedInSinglePrecisionAreWrittenAsTyped) {
+    FakeProgram a(dir.str());
+    Mischung(a, {1, 2});
+    // The diagram dialog reads T and p as floats: 363.15 arrives as 363.149993896484.
+    a.s.diag.dSystemT = static_cast<float>(363.15);
+    a.s.diag.dSystemP = static_cast<float>(101.325);
+    SaveProject(a.s, Pfad("f.NU7"));
+    const auto lines = Zeilen("f.NU7");
+    ASSERT_EQ(lines.size(), 400u);
+    EXPECT_EQ(lines[14], "363.15");
+    EXPECT_EQ(lines[15], "101.325");
+    FakeProgram b(dir.str());
+    Flag ok = kFalse;
+    LoadProject(b.s, Pfad("f.NU7"), ok);
+    ASSERT_EQ(ok, kTrue);
+    EXPECT_EQ(static_cast<float>(b.s.diag.dSystemT), static_cast<float>(a.s.diag.dSystemT));
+    EXPECT_EQ(static_cast<float>(b.s.diag.dSystemP), static_cast<float>(a.s.diag.dSystemP));
 }
 
 TEST_F(ProjectTest, HandWrittenFileOfAnOlderWriterLoads) {
@@ -505,6 +525,41 @@ TEST_F(ProjectTest, LoadProjectCommandLoadsComponentsAndItsDataFile) {
     mnuLoadProject_Click(p.s);
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].text, "project file is not of the type *.NU7 and cannot be loaded");
+}
+
+// A project dialog that previews the project it offers, as the program's own dialog does, and then
+// hands it back or is cancelled.
+class PreviewingDialog : public FileDialogs {
+  public:
+    PreviewingDialog(ProgramState& s, std::string path, bool accept)
+        : s_(s), path_(std::move(path)), accept_(accept) {}
+    bool Choose(const FileDialogRequest&, std::string& path) override {
+        DialogVorschau d;
+        VorschauNu7(s_, path_, d);
+        if (accept_) path = path_;
+        return accept_;
+    }
+
+  private:
+    ProgramState& s_;
+    std::string path_;
+    bool accept_;
+};
+
+TEST_F(ProjectTest, APreviewedProjectThatIsNotTakenOverLeavesTheCommentAsItWas) {
+    fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("p.NU7"));
+    auto lines = Zeilen("p.NU7");
+    lines[9] = "2-2-2";  // a substance the database lacks: the load is refused
+    Schreibe("bad.NU7", lines);
+    for (const auto& [file, accept] : {std::pair{"p.NU7", false}, std::pair{"bad.NU7", true}}) {
+        FakeProgram p(dir.str());
+        p.s.proj.sProjektKommentar = "mine";
+        PreviewingDialog dialog(p.s, Pfad(file), accept);
+        p.s.ui.files = &dialog;
+        Flag ok = kTrue;
+        LoadProjectDialog(p.s, ok);
+        EXPECT_EQ(p.s.proj.sProjektKommentar, "mine") << file;
+    }
 }
 
 TEST(ProjectHelpers, FileNameOnlyAndTheDataCheck) {

@@ -306,7 +306,7 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
             std::vector<double> K;
             std::string meldung;
             StatusList failures;
-            const bool threePhase = s_.lage.bDampfdruckOK != kFalse || s_.diag.iDiagrammTyp == 41;
+            const bool threePhase = SuchtDreiphasenpunkt(s_);
             CalcLLEAtPressure(s_, p, gap, t1, t2, T, x1, x2, K, threePhase, meldung, failures);
             ShowStatus(*s_.ui.msg, failures);
             if (gap != kFalse) {

@@ -120,7 +120,7 @@ void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int
         }
         double T = 0, r1 = xs1, r2 = xs2;
         std::vector<double> K(s.res.aK.size(), 0.0);
-        const bool threePhase = s.lage.bDampfdruckOK != kFalse || s.diag.iDiagrammTyp == 41;
+        const bool threePhase = SuchtDreiphasenpunkt(s);
         CalcLLEAtPressure(s, p, found, TLow, THigh, T, r1, r2, K, threePhase, message, failures);
         ShowStatus(*s.ui.msg, failures);
         xs1 = r1;

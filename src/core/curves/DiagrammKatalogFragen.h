@@ -45,6 +45,11 @@ BatchGroesse BatchGroesseVon(int16_t code);
 
 bool IstPhasendiagrammTx(int16_t code);        // isobaric T-x(L)-x(V)
 bool IstBinodalTyp(int16_t code);              // LLE binodal curve T-x(L)
+// Whether the liquid-liquid search at a pressure also looks for the three-phase point: with vapour
+// pressures, or on the binodal diagram, which needs no vapour.
+inline bool SuchtDreiphasenpunkt(const ProgramState& s) {
+    return s.lage.bDampfdruckOK != kFalse || IstBinodalTyp(s.diag.iDiagrammTyp);
+}
 bool IstGleichgewichtskurve(int16_t code);     // x(V) - x(L)
 bool IstVerteilungskoeffizient(int16_t code);  // K-factors K1, K2
 bool IstRelativeFluechtigkeit(int16_t code);   // alpha(1,2)

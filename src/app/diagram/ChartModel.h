@@ -66,6 +66,7 @@ struct ChartLabel {
     bool visible = false;
     int offset = 0;
     int anchor = 0;
+    int rotation = 1;  // 1 horizontal, 2 the text runs along a vertical line
     int32_t foreColor = 0, backColor = Rgb(255, 255, 255);
     int fontSize = 9;
     bool bold = false, italic = false;
@@ -82,14 +83,24 @@ struct ChartText {
     int borderWidth = 0;
 };
 
+// Where the other axis crosses this one.
+constexpr int kUrsprungBeiNull = 1, kUrsprungImMinimum = 2, kUrsprungImMaximum = 3;
+
 struct ChartAxis {
     double min = 0, max = 1;
+    // The second range pair: the range a zoom is reset to.
+    double min2 = 0, max2 = 1;
     bool visible = true;
     std::string title;
     int titleOrientation = 1;  // 1 horizontal, 2 vertical
     int numberPosition = 2;    // 1 at the axis, 2 at the minimum, 3 at the maximum
-    bool autoSpacing = true;
-    double gridStep = 0, tickStep = 0, numberStep = 0;  // used when not automatic
+    int numberOrientation = 1;  // 1 horizontal, 2 vertical
+    int originPlacement = kUrsprungImMinimum;
+    bool logarithmic = false;
+    // Each spacing is chosen by the chart while automatic; the step is used when not.
+    bool autoSpacing = true;  // number spacing
+    bool autoGrid = true, autoTick = true;
+    double gridStep = 0, tickStep = 0, numberStep = 0;
     bool grid = false;
     int gridPattern = kLinieGepunktet;
     int32_t gridColor = Rgb(160, 160, 160);

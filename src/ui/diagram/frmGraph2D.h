@@ -43,6 +43,9 @@ class frmGraph2D : public QWidget, public Graph2DView {
     // The image menu: 1 clipboard, 2 image file, 3 printer.
     void mnuBild_Click(int index);
     frmBildSeite* BildSeite() { return bildSeite_; }
+    // The design dialog at page `seite` (1 to 6) and, where the page has tabs, tab `tab` (from 0).
+    // Every menu entry and right click that designs the diagram goes through here.
+    void OeffneGestaltung(int seite, int tab = 0);
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);

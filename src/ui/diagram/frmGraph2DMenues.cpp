@@ -67,6 +67,12 @@ void frmGraph2D::BuildMenus() {
     });
 }
 
+void frmGraph2D::OeffneGestaltung(int seite, int tab) {
+    (void)tab;
+    s_.ui.msg->Box("The design dialog (page " + std::to_string(seite) + ") is not available yet.", "NOTE",
+                   MsgIcon::Information, MsgButtons::Ok);
+}
+
 void frmGraph2D::mnuBild_Click(int index) {
     if (bildSeite_) bildSeite_->hide();
     // A black plot area prints badly; the user decides.

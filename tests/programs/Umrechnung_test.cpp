@@ -1,6 +1,7 @@
 // The unit converter's arithmetic: every unit against its exact definition, and the forms of a
 // composition against hand-computed values.
 #include "Umrechnung.h"
+#include "UmrexLogik.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,36 @@ TEST(Umrechnung, NumbersInAndOut) {
     EXPECT_EQ(Zahl(1.0 / 3), "0.3333333333");
     EXPECT_EQ(Zahl(6.02214076e23), "6.02214076e+23");
     EXPECT_EQ(Zahl(NAN), "-");
+}
+
+// The window's logic: the results follow every entry; switching the input form keeps the composition,
+// and the reference component's ratio is no entry.
+TEST(Umrechnung, TheWindowsLogic) {
+    UmrexLogik l(Sprache::Englisch);
+    l.WaehleSeite(1);
+    l.SetzeEinheit(FindeEinheit(*FindeGroesse("pressure"), "bar"));
+    l.SetzeWert("1,5");
+    EXPECT_EQ(l.Ergebnis()[2], (std::pair<std::string, std::string>{"kPa", "150"}));
+    l.SetzeWert("x");
+    EXPECT_EQ(l.Meldung(), "not a number");
+    EXPECT_EQ(l.Ergebnis()[2].second, "");
+
+    l.WaehleSeite(static_cast<int>(Groessen().size()));
+    ASSERT_TRUE(l.IstZusammensetzung());
+    l.SetzeMolmasse(0, "18.015");
+    l.SetzeMolmasse(1, "58.44");
+    l.SetzeAnteil(0, "0.9");
+    l.SetzeAnteil(1, "0.1");
+    EXPECT_EQ(l.Zelle(1, 1 + static_cast<int>(Form::Molalitaet)), Zahl(0.1 / (0.9 * 18.015 / 1000)));
+    l.SetzeForm(static_cast<int>(Form::Molverhaeltnis));
+    EXPECT_FALSE(l.Editierbar(0, 1 + static_cast<int>(Form::Molverhaeltnis)));
+    EXPECT_TRUE(l.Editierbar(1, 1 + static_cast<int>(Form::Molverhaeltnis)));
+    EXPECT_EQ(l.Zelle(1, 1 + static_cast<int>(Form::Molverhaeltnis)), Zahl(0.1 / 0.9));
+    EXPECT_EQ(l.Zelle(0, 1), Zahl(0.9));
+    l.SetzeAnteil(1, "1");
+    EXPECT_EQ(l.Zelle(1, 1), "0.5");
+    l.SetzeMolmasse(1, "abc");
+    EXPECT_EQ(l.ZMeldung(), "Component 2: M not a number");
 }
 
 }  // namespace

@@ -142,61 +142,48 @@ double StageEquilibrium::Limited(double T, double dT) {
 }
 
 bool StageEquilibrium::Bubble(double p, const Vec& x, double& T, Vec& y) {
-    if (!(T > 0) || !std::isfinite(T)) T = 350;
-    y = x;
-    Vec yNew(y.size(), 0.0);
-    for (int it = 1; it <= maxIter_; ++it) {
-        if (!LnP0(T, lnp0_) || !Gamma(T, x) || !Phi(T, p, y, lnp0_)) return false;
-        double sum = 0;
-        for (int i = 1; i <= n_; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            yNew[k] = present_[k] ? x[k] * gamma_[k] * std::exp(lnp0_[k]) / phi_[k] : 0.0;
-            sum += yNew[k];
-        }
-        if (!(sum > 0) || !std::isfinite(sum)) return Fail("no bubble point at " + GenDouble(p) + " kPa.");
-        double change = 0;
-        for (int i = 1; i <= n_; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            yNew[k] /= sum;
-            change = std::max(change, std::fabs(yNew[k] - y[k]));
-        }
-        y = yNew;
-        double slope = 0;
-        if (!Slope(T, lnp0_, y, slope)) return false;
-        const double dT = -(std::log(sum) - std::log(p)) / slope;
-        if (std::fabs(dT) < kTolT && change < kTolX) return true;
-        T = Limited(T, dT);
-    }
-    return Fail("the bubble point at " + GenDouble(p) + " kPa did not converge.");
+    return Solve(true, p, x, T, y);
 }
 
 bool StageEquilibrium::Dew(double p, const Vec& y, double& T, Vec& x) {
+    return Solve(false, p, y, T, x);
+}
+
+// One iteration serves both: the other phase follows from the given one by the K-factors at the current
+// T, and T moves by Newton's step on ln of their sum (1 at the bubble or dew point); the activity
+// coefficients and the vapour correction use the latest estimate of the other phase.
+bool StageEquilibrium::Solve(bool bubble, double p, const Vec& given, double& T, Vec& other) {
+    const char* what = bubble ? "bubble" : "dew";
     if (!(T > 0) || !std::isfinite(T)) T = 350;
-    if (x.size() != y.size()) x = y;
-    Vec xNew(y.size(), 0.0);
+    if (other.size() != given.size()) other = given;
+    Vec next(given.size(), 0.0);
     for (int it = 1; it <= maxIter_; ++it) {
+        const Vec& x = bubble ? given : other;
+        const Vec& y = bubble ? other : given;
         if (!LnP0(T, lnp0_) || !Gamma(T, x) || !Phi(T, p, y, lnp0_)) return false;
         double sum = 0;
         for (int i = 1; i <= n_; ++i) {
             const size_t k = static_cast<size_t>(i);
-            xNew[k] = present_[k] ? y[k] * phi_[k] * p / (gamma_[k] * std::exp(lnp0_[k])) : 0.0;
-            sum += xNew[k];
+            const double K = gamma_[k] * std::exp(lnp0_[k]) / (phi_[k] * p);
+            next[k] = present_[k] ? (bubble ? given[k] * K : given[k] / K) : 0.0;
+            sum += next[k];
         }
-        if (!(sum > 0) || !std::isfinite(sum)) return Fail("no dew point at " + GenDouble(p) + " kPa.");
+        if (!(sum > 0) || !std::isfinite(sum))
+            return Fail(std::string("no ") + what + " point at " + GenDouble(p) + " kPa.");
         double change = 0;
         for (int i = 1; i <= n_; ++i) {
             const size_t k = static_cast<size_t>(i);
-            xNew[k] /= sum;
-            change = std::max(change, std::fabs(xNew[k] - x[k]));
+            next[k] /= sum;
+            change = std::max(change, std::fabs(next[k] - other[k]));
         }
-        x = xNew;
+        other = next;
         double slope = 0;
-        if (!Slope(T, lnp0_, x, slope)) return false;
-        const double dT = std::log(sum) / slope;
+        if (!Slope(T, lnp0_, other, slope)) return false;
+        const double dT = (bubble ? -1 : 1) * std::log(sum) / slope;
         if (std::fabs(dT) < kTolT && change < kTolX) return true;
         T = Limited(T, dT);
     }
-    return Fail("the dew point at " + GenDouble(p) + " kPa did not converge.");
+    return Fail(std::string("the ") + what + " point at " + GenDouble(p) + " kPa did not converge.");
 }
 
 }  // namespace mixtherm::batch

@@ -37,6 +37,7 @@ class StageEquilibrium {
     int n() const { return n_; }
 
   private:
+    bool Solve(bool bubble, double p, const Vec& given, double& T, Vec& other);
     bool LnP0(double T, Vec& lnp0);
     bool Gamma(double T, const Vec& x);
     bool Phi(double T, double p, const Vec& y, const Vec& lnp0);

@@ -1,11 +1,11 @@
 #include "ToBatchReader.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
-#include <system_error>
 
+#include "distillation/BatchDateien.h"
 #include "shell/TextFile.h"
 #include "shell/TextForms.h"
 
@@ -18,16 +18,9 @@ struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A number as the file writes it (".1013250E+03", " 3 ", "1.5D-3"); false for anything else.
-bool ParseNumber(std::string t, double& v) {
-    t = Trim(t);
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    for (char& c : t)
-        if (c == 'D' || c == 'd') c = 'E';
-    const char* b = t.data();
-    const char* e = b + t.size();
-    const auto [ptr, ec] = std::from_chars(b, e, v);
-    return !t.empty() && ec == std::errc() && ptr == e && std::isfinite(v);
+// A number as the file writes it (".1013250E+03", " 3 ", "1.5D-3"), blanks around it ignored.
+bool ParseNumber(const std::string& t, double& v) {
+    return ExchangeNumber(Trim(t), v);
 }
 
 class Lines {
@@ -110,7 +103,9 @@ void ReadHeader(Lines& in, ProgramState& s, BatchTask& t) {
     t.tBottomGuess = in.Real("estimate of the bottom temperature");
     t.residue = in.Real("amount left in the still pot", 1e-300, 1e300, "above 0 kmol");
     t.epsilon = in.Real("accuracy epsilon", 1e-300, 0.1, "above 0 and at most 0.1");
-    t.maxIter = in.Int("maximum number of iterations", 1, 1000000);
+    // The window writes the limit as typed, fractions included; a run never waits on more than 1000.
+    const double limit = in.Real("maximum number of iterations", 1, 1e30, "1 or more");
+    t.maxIter = static_cast<int>(std::min(std::floor(limit), 1000.0));
 }
 
 void ReadVapourPressure(Lines& in, ProgramState& s, int i) {

@@ -137,6 +137,7 @@ TEST(BatchInput, MalformedFilesAreRefusedAndLeaveNoResult) {
         {"empty still pot", [=](auto& z) { z[letzte] = z[letzte - 1] = ".0000000E+00"; },
          "still pot is empty"},
         {"residue = filling", [](auto& z) { z[13] = ".1000000E+01"; }, "is not below the filling"},
+        {"no iterations", [](auto& z) { z[15] = " .5 "; }, "line 16 (maximum number of iterations)"},
     };
     for (const Kaputt& f : faelle) {
         std::vector<std::string> z = gut;

@@ -1,11 +1,12 @@
 // The unit converter's arithmetic: every unit against its exact definition, and the forms of a
 // composition against hand-computed values.
 #include "Umrechnung.h"
-#include "UmrexLogik.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "UmrexLogik.h"
 
 namespace mixtherm::units {
 namespace {

@@ -3,7 +3,8 @@
 // of the distillation (no column model at all). The first number after "$T" is the count of lines it
 // read, so a test can check the input file's length; the per-step compositions are the still-pot filling
 // shifted towards the first component on top and away from it in the bottom. A file STANDIN.CFG holding
-// "none" makes it end without a result file.
+// "none" makes it end without a result file; "broken" makes it end normally with a result file that breaks
+// off in the middle of the first step, as a simulator that crashed while writing would leave it.
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -33,6 +34,10 @@ int main() {
     std::string mode;
     std::ifstream("STANDIN.CFG") >> mode;
     if (mode == "none") return 0;
+    if (mode == "broken") {
+        std::ofstream("FROM_BATCH.DAT", std::ios::binary) << "broken simulator\r\n$T\r\n3,5\r\n1,20\r\n.5,.3,.2\r\n";
+        return 0;
+    }
 
     std::ofstream out("FROM_BATCH.DAT", std::ios::binary);
     out << "stand-in batch simulator\r\n$T\r\n" << lines.size() << "," << steps << "\r\n";

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "ui/shell/frmOptions.h"
@@ -93,10 +94,12 @@ class OptionsDialogTest : public QObject {
     void helpLabelSendsF1() {
         frmOptions* f = Open();
         QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("lblHelp")), Qt::LeftButton);
-        // Without help pages the note about the help appears.
-        QCOMPARE(h_->msg.boxes.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(h_->msg.boxes[0].title),
-                 QStringLiteral("Hinweis zur HTML-Hilfe (german)"));
+        // The program folder's help page of the dialog opens in a help window.
+        QVERIFY(h_->msg.boxes.empty());
+        auto* hilfe = h_->main->findChild<QTextBrowser*>(QStringLiteral("HelpWindow"));
+        QVERIFY(hilfe);
+        QCOMPARE(hilfe->windowTitle(), QStringLiteral("Separators of result logs and X-Y files"));
+        h_->main->Help().CloseAll();
         Click(f, "cmdClose");
     }
 

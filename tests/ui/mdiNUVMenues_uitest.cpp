@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -197,6 +198,9 @@ class MainMenusTest : public QObject {
 
     void unitConverterMissingIsReported() {
         test::HauptFenster h;
+        // The build's program folder has the converter (its start: Umrex_uitest); this one has none.
+        QTemporaryDir leer;
+        h.s().app.sAppPfad = leer.path().toStdString();
         h.s().opt.bEnglisch = kTrue;
         Trigger(*h.main, "mnuUmrex");
         QCOMPARE(h.msg.boxes.size(), size_t(1));

@@ -15,10 +15,6 @@ struct StartInfo {
     int screenHeightTwips = 14400;
 };
 
-// Probes the program folder for the UNIFAC parameter files of both families, in their fixed order;
-// the last file found of each family becomes its current file, else "(not found)".
-void SucheUnifacDateien(ProgramState& s);
-
 // Steps 1-12 of the start-up (everything up to showing the placeholder window).
 void ProgrammStart(ProgramState& s, const StartInfo& info);
 

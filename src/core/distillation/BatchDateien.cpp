@@ -99,15 +99,9 @@ class Zahlen {
         if (pos_ >= t_.size()) return false;
         size_t ende = pos_;
         while (ende < t_.size() && !Trenner(t_[ende])) ++ende;
-        std::string wort = t_.substr(pos_, ende - pos_);
+        const std::string wort = t_.substr(pos_, ende - pos_);
         pos_ = ende;
-        if (!wort.empty() && wort[0] == '+') wort.erase(0, 1);
-        for (char& c : wort)
-            if (c == 'D' || c == 'd') c = 'E';
-        const char* b = wort.data();
-        const char* e = b + wort.size();
-        const auto [ptr, ec] = std::from_chars(b, e, v);
-        return ec == std::errc() && ptr == e && std::isfinite(v);
+        return ExchangeNumber(wort, v);
     }
     bool Ganzzahl(int16_t& n) {
         double v = 0;
@@ -127,6 +121,16 @@ class Zahlen {
 };
 
 }  // namespace
+
+bool ExchangeNumber(std::string word, double& v) {
+    if (!word.empty() && word[0] == '+') word.erase(0, 1);
+    for (char& c : word)
+        if (c == 'D' || c == 'd') c = 'E';
+    const char* b = word.data();
+    const char* e = b + word.size();
+    const auto [ptr, ec] = std::from_chars(b, e, v);
+    return !word.empty() && ec == std::errc() && ptr == e && std::isfinite(v);
+}
 
 std::string ToBatchText(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz, float& fRestMenge) {
     DistillationData& d = s.dist;

@@ -19,6 +19,10 @@ struct BatchErgebnisse {
     Array2D<float> aBatchXKopf, aBatchXSumpf;
 };
 
+// A number of the exchange files as one whole word: an optional sign, "." as the decimal separator, an
+// exponent with E or D; false for anything else and for a value that is not finite.
+bool ExchangeNumber(std::string word, double& v);
+
 // The text of TO_BATCH.DAT (lines ended by CR LF) from the shared state and the temperature estimates
 // (degC). Stores the amount left in the still pot in fRestMenge and sets fBatchMaxIter 0 to 500.
 std::string ToBatchText(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz, float& fRestMenge);

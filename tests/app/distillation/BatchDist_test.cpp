@@ -40,7 +40,10 @@ struct Batch : ::testing::Test {
         }
         s.mix.aMolMasse[1] = 32, s.mix.aMolMasse[2] = 46, s.mix.aMolMasse[3] = 18;
     }
-    void Simulator() { std::filesystem::copy_file(MIXTHERM_BATCH_STANDIN, dir.path() / "DOZEZADO.EXE"); }
+    // The simulator of the program folder, or one that leaves a broken result file.
+    void Simulator(const char* exe = MIXTHERM_DOZEZADO) {
+        std::filesystem::copy_file(exe, dir.path() / "DOZEZADO.EXE");
+    }
     void Fuellen() { s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f; }
     std::string LetzteMeldung() const { return p.msg.boxes.empty() ? "" : p.msg.boxes.back().text; }
 };
@@ -120,7 +123,7 @@ TEST_F(Batch, RefusalsInTheirOrder) {
     EXPECT_FLOAT_EQ(s.dist.fBatchEpsilon, 0.00001f);
 }
 
-// The whole run with the stand-in simulator: input file, process, result file, window and log row.
+// The whole run with the simulator: input file, process, result file, window and log row.
 TEST_F(Batch, ARunWritesTheInputRunsTheSimulatorAndReadsItsResults) {
     Simulator();
     Fuellen();
@@ -153,6 +156,25 @@ TEST_F(Batch, ARunWritesTheInputRunsTheSimulatorAndReadsItsResults) {
     f.cmdProtokoll_Click();
     f.cmdCalc_Click();
     EXPECT_FALSE(f.v.cmdProtokollAktiv);
+}
+
+// A result file that breaks off is a read error: the window stays short, the log row is filled all the
+// same and the first run enables the log.
+TEST_F(Batch, ABrokenResultFileIsAReadError) {
+    Simulator(MIXTHERM_BATCH_STANDIN);
+    dir.Write("STANDIN.CFG", "broken");
+    Fuellen();
+    f.Form_Load();
+    f.cmdCalc_Click();
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(LetzteMeldung(), "... when reading from file batch.dat");
+    EXPECT_EQ(p.msg.boxes.back().title, "Error...");
+    EXPECT_EQ(f.v.iHoehe, kBatchHoeheKurz);
+    EXPECT_FALSE(f.v.fraBatchGraphSichtbar);
+    EXPECT_TRUE(f.v.cmdCalcGruen);
+    const std::vector<float> zeile{0, 20, 25, 0.2f, 0.3f, 0.5f};
+    EXPECT_EQ(s.dist.aProtZeile, zeile);
+    EXPECT_TRUE(f.v.cmdProtokollAktiv);
 }
 
 TEST_F(Batch, ASimulatorThatCannotRunIsASeriousErrorAndTheRowStaysEmpty) {
@@ -198,6 +220,9 @@ TEST_F(Batch, NoResultFileOfAnEarlierRunIsRead) {
     std::string alt;
     ASSERT_TRUE(ReadTextFile(dir.str() + "/FROM_BATCH.DAT", alt));
     dir.Write("from_batch.dat", alt);
+    // A simulator that ends without writing anything.
+    std::filesystem::remove(dir.path() / "DOZEZADO.EXE");
+    Simulator(MIXTHERM_BATCH_STANDIN);
     dir.Write("STANDIN.CFG", "none");
     f.cmdCalc_Click();
     ASSERT_EQ(p.msg.boxes.size(), 1u);
@@ -238,9 +263,11 @@ TEST_F(Batch, DiagramsFromTheResults) {
     EXPECT_EQ(diagramm.aKurven[4].sLegende.substr(0, 12), "C.4    Top-T");
     EXPECT_EQ(diagramm.aKurven[5].sLegende.substr(0, 13), "C.5  Bottom-T");
     EXPECT_EQ(diagramm.aKurven[6].n, 0);
-    EXPECT_NEAR(diagramm.aKurven[5].aPunkte[600].Y, 100 + 273.15, 1e-4);
-    EXPECT_NEAR(s.dist.fBatchTMin, 60 + 20.0 / 600 + 273.15, 1e-3);
-    EXPECT_NEAR(s.dist.fBatchTMax, 100 + 273.15, 1e-3);
+    EXPECT_NEAR(diagramm.aKurven[5].aPunkte[600].Y, f.erg.aBatchTSumpf[600] + 273.15, 1e-4);
+    // The lightest component boils first at the top, the still pot ends with the heaviest near 100 degC.
+    EXPECT_NEAR(s.dist.fBatchTMin, f.erg.aBatchTKopf[1] + 273.15, 1e-3);
+    EXPECT_NEAR(s.dist.fBatchTMax, f.erg.aBatchTSumpf[600] + 273.15, 1e-3);
+    EXPECT_NEAR(f.erg.aBatchTSumpf[600], 100, 0.5);
 
     // Bottom compositions: only 19 slots remain free for three curves at a time.
     for (int n = 6; n <= 23; ++n) diagramm.aKurven[static_cast<size_t>(n)].n = n;

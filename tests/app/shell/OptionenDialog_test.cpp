@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/ProgrammStart.h"
+#include "core/activity/UnifacDateien.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {

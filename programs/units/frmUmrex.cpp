@@ -1,0 +1,185 @@
+#include "frmUmrex.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace mixtherm::units {
+
+namespace {
+
+template <typename T>
+T* Named(T* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QTableWidgetItem* Zelle(const std::string& text, bool editierbar) {
+    auto* item = new QTableWidgetItem(Q(text));
+    item->setFlags(editierbar ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+    if (!editierbar) item->setBackground(QColor(240, 240, 240));
+    return item;
+}
+
+}  // namespace
+
+frmUmrex::frmUmrex(Sprache s, QWidget* parent) : QWidget(parent), logik_(s) {
+    setObjectName(QStringLiteral("frmUmrex"));
+    setWindowTitle(Q(Text("title", s)));
+    lstGroesse = Named(new QListWidget(this), "lstGroesse");
+    for (const std::string& seite : logik_.Seiten()) lstGroesse->addItem(Q(seite));
+    lstGroesse->setMaximumWidth(190);
+    stkSeite = Named(new QStackedWidget(this), "stkSeite");
+    stkSeite->addWidget(EinheitenSeite());
+    stkSeite->addWidget(ZusammensetzungSeite());
+    cmdClose = Named(new QPushButton(Q(Text("close", s)), this), "cmdClose");
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(lstGroesse);
+    oben->addWidget(stkSeite, 1);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(new QLabel(Q(Text("hint", s)), this), 1);
+    unten->addWidget(cmdClose);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(oben, 1);
+    top->addLayout(unten);
+
+    connect(lstGroesse, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (fuellen_) return;
+        logik_.WaehleSeite(row);
+        stkSeite->setCurrentIndex(logik_.IstZusammensetzung() ? 1 : 0);
+        if (!logik_.IstZusammensetzung()) ZeigeEinheiten();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    lstGroesse->setCurrentRow(0);
+    ZeigeZusammensetzung();
+    resize(720, 440);
+}
+
+QWidget* frmUmrex::EinheitenSeite() {
+    auto* seite = new QWidget(this);
+    txtWert = Named(new QLineEdit(Q("1"), seite), "txtWert");
+    cboEinheit = Named(new QComboBox(seite), "cboEinheit");
+    tblErgebnis = Named(new QTableWidget(0, 2, seite), "tblErgebnis");
+    tblErgebnis->setHorizontalHeaderLabels(
+        {Q(Text("unit", logik_.sprache())), Q(Text("value", logik_.sprache()))});
+    tblErgebnis->horizontalHeader()->setStretchLastSection(true);
+    tblErgebnis->verticalHeader()->hide();
+    tblErgebnis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lblMeldung = Named(new QLabel(seite), "lblMeldung");
+    lblMeldung->setStyleSheet(QStringLiteral("color: #b00000"));
+
+    auto* eingabe = new QHBoxLayout;
+    eingabe->addWidget(new QLabel(Q(Text("value", logik_.sprache())), seite));
+    eingabe->addWidget(txtWert, 1);
+    eingabe->addWidget(cboEinheit);
+    auto* lay = new QVBoxLayout(seite);
+    lay->addLayout(eingabe);
+    lay->addWidget(lblMeldung);
+    lay->addWidget(tblErgebnis, 1);
+
+    connect(txtWert, &QLineEdit::textEdited, this, [this](const QString& t) {
+        logik_.SetzeWert(t.toStdString());
+        ZeigeErgebnis();
+    });
+    connect(cboEinheit, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (fuellen_) return;
+        logik_.SetzeEinheit(i);
+        ZeigeErgebnis();
+    });
+    return seite;
+}
+
+QWidget* frmUmrex::ZusammensetzungSeite() {
+    auto* seite = new QWidget(this);
+    const Sprache s = logik_.sprache();
+    spnKomponenten = Named(new QSpinBox(seite), "spnKomponenten");
+    spnKomponenten->setRange(2, 10);
+    cboForm = Named(new QComboBox(seite), "cboForm");
+    for (int f = 0; f < kFormen; ++f) cboForm->addItem(Q(FormName(static_cast<Form>(f), s)));
+    tblZusammensetzung = Named(new QTableWidget(seite), "tblZusammensetzung");
+    tblZusammensetzung->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lblZMeldung = Named(new QLabel(seite), "lblZMeldung");
+
+    auto* form = new QFormLayout;
+    form->addRow(Q(Text("components", s)), spnKomponenten);
+    form->addRow(Q(Text("inputform", s)), cboForm);
+    auto* lay = new QVBoxLayout(seite);
+    lay->addLayout(form);
+    lay->addWidget(tblZusammensetzung, 1);
+    lay->addWidget(lblZMeldung);
+
+    connect(spnKomponenten, &QSpinBox::valueChanged, this, [this](int n) {
+        if (fuellen_) return;
+        logik_.SetzeKomponenten(n);
+        ZeigeZusammensetzung();
+    });
+    connect(cboForm, &QComboBox::currentIndexChanged, this, [this](int f) {
+        if (fuellen_) return;
+        logik_.SetzeForm(f);
+        ZeigeZusammensetzung();
+    });
+    connect(tblZusammensetzung, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (fuellen_) return;
+        const std::string text = item->text().toStdString();
+        if (item->column() == 0)
+            logik_.SetzeMolmasse(item->row(), text);
+        else
+            logik_.SetzeAnteil(item->row(), text);
+        ZeigeZusammensetzung();
+    });
+    return seite;
+}
+
+void frmUmrex::ZeigeEinheiten() {
+    fuellen_ = true;
+    cboEinheit->clear();
+    for (const std::string& e : logik_.Einheiten()) cboEinheit->addItem(Q(e));
+    cboEinheit->setCurrentIndex(logik_.EinheitIndex());
+    fuellen_ = false;
+    logik_.SetzeWert(txtWert->text().toStdString());
+    ZeigeErgebnis();
+}
+
+void frmUmrex::ZeigeErgebnis() {
+    const auto rows = logik_.Ergebnis();
+    tblErgebnis->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        tblErgebnis->setItem(r, 0, new QTableWidgetItem(Q(rows[static_cast<size_t>(r)].first)));
+        tblErgebnis->setItem(r, 1, new QTableWidgetItem(Q(rows[static_cast<size_t>(r)].second)));
+    }
+    lblMeldung->setText(Q(logik_.Meldung()));
+}
+
+void frmUmrex::ZeigeZusammensetzung() {
+    fuellen_ = true;
+    const int n = logik_.Komponenten();
+    const std::vector<std::string> spalten = logik_.Spalten();
+    spnKomponenten->setValue(n);
+    cboForm->setCurrentIndex(logik_.EingabeForm());
+    tblZusammensetzung->setColumnCount(static_cast<int>(spalten.size()));
+    tblZusammensetzung->setRowCount(n);
+    QStringList kopf;
+    for (const std::string& c : spalten) kopf << Q(c);
+    tblZusammensetzung->setHorizontalHeaderLabels(kopf);
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < static_cast<int>(spalten.size()); ++c)
+            tblZusammensetzung->setItem(i, c, Zelle(logik_.Zelle(i, c), logik_.Editierbar(i, c)));
+    lblZMeldung->setText(Q(logik_.ZMeldung()));
+    fuellen_ = false;
+}
+
+}  // namespace mixtherm::units

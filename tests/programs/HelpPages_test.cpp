@@ -1,0 +1,113 @@
+// The help pages that ship in data/program/help/: every topic number the program opens has its page, every
+// link of every page leads somewhere, and the contents list every page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kQuelle = fs::path(MIXTHERM_FIXTURES).parent_path().parent_path();
+const fs::path kHilfe = kQuelle / "data" / "program" / "help";
+
+std::string Lies(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Zahlen(const std::string& text, std::set<int>& themen) {
+    static const std::regex zahl(R"(\b(\d{4,5})\b)");
+    for (std::sregex_iterator it(text.begin(), text.end(), zahl), ende; it != ende; ++it)
+        themen.insert(std::stoi((*it)[1]));
+}
+
+// The topic numbers the program opens, as its sources name them: the arguments of every ShowHelp call,
+// the topic constants (kHilfeThema), the help menu's entries and the topic tables of the HilfeThema
+// functions.
+std::set<int> ThemenDerQuellen() {
+    std::set<int> themen;
+    for (const auto& e : fs::recursive_directory_iterator(kQuelle / "src")) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string text = Lies(e.path());
+        std::istringstream zeilen(text);
+        bool inTabelle = false;
+        for (std::string z; std::getline(zeilen, z);) {
+            if (z.find("::HilfeThema(") != std::string::npos && z.find('{') != std::string::npos)
+                inTabelle = true;
+            if (inTabelle || z.find("ShowHelp(") != std::string::npos ||
+                z.find("kHilfeThema =") != std::string::npos ||
+                z.find("topic(AddAction") != std::string::npos)
+                Zahlen(z, themen);
+            if (inTabelle && z == "}") inTabelle = false;
+        }
+    }
+    return themen;
+}
+
+// The targets of href and src attributes that point into the help folder (not to the web).
+std::vector<std::string> Verweise(const std::string& html) {
+    static const std::regex attr(R"re((?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(html.begin(), html.end(), attr), ende; it != ende; ++it) {
+        const std::string ziel = (*it)[1];
+        if (ziel.rfind("http:", 0) == 0 || ziel.rfind("https:", 0) == 0 || ziel.rfind("mailto:", 0) == 0)
+            continue;
+        out.push_back(ziel);
+    }
+    return out;
+}
+
+TEST(HelpPages, EveryTopicTheProgramOpensHasItsPage) {
+    const std::set<int> themen = ThemenDerQuellen();
+    // The scan must see the program's help calls at all: a few from each kind of place.
+    for (int t : {11223, 33390, 40082, 2001, 80030, 32920, 18870, 12100, 9977, 9876})
+        EXPECT_TRUE(themen.count(t)) << "the scan of src/ missed topic " << t;
+    for (int t : themen) {
+        const fs::path seite = kHilfe / (std::to_string(t) + ".html");
+        ASSERT_TRUE(fs::exists(seite)) << "no page for topic " << t;
+        EXPECT_NE(Lies(seite).find("<title>"), std::string::npos) << seite;
+    }
+}
+
+TEST(HelpPages, LinksResolveAndTheContentsListEveryPage) {
+    ASSERT_TRUE(fs::exists(kHilfe / "index.html"));
+    std::set<std::string> seiten;
+    for (const auto& e : fs::directory_iterator(kHilfe))
+        if (e.path().extension() == ".html") seiten.insert(e.path().filename().string());
+    for (const std::string& name : seiten) {
+        const std::string html = Lies(kHilfe / name);
+        bool zumInhalt = name == "index.html";
+        for (const std::string& ziel : Verweise(html)) {
+            const std::string datei = ziel.substr(0, ziel.find('#'));
+            if (!datei.empty()) {
+                EXPECT_TRUE(fs::exists(kHilfe / datei)) << name << " links to " << ziel;
+            }
+            if (const size_t raute = ziel.find('#'); raute != std::string::npos) {
+                const std::string anker = ziel.substr(raute + 1);
+                const std::string ziele = Lies(kHilfe / (datei.empty() ? name : datei));
+                EXPECT_TRUE(ziele.find("id=\"" + anker + "\"") != std::string::npos ||
+                            ziele.find("name=\"" + anker + "\"") != std::string::npos)
+                    << name << " links to a missing anchor " << ziel;
+            }
+            zumInhalt = zumInhalt || datei == "index.html";
+        }
+        EXPECT_TRUE(zumInhalt) << name << " does not link to the contents";
+        // The help viewer reads the pages as plain ASCII with entities.
+        for (unsigned char c : html) ASSERT_LT(c, 0x80) << name;
+    }
+    const std::string inhalt = Lies(kHilfe / "index.html");
+    for (const std::string& name : seiten)
+        if (name != "index.html") {
+            EXPECT_NE(inhalt.find("href=\"" + name + "\""), std::string::npos) << name;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The unit converter's window through its named controls, in both languages, and its start by the main
+// window's "Unit Converter" command from the program folder.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+
+#include "frmUmrex.h"
+#include "app/shell/Umrechner.h"
+#include "support/Fakes.h"
+
+using namespace mixtherm;
+using namespace mixtherm::units;
+
+class UmrexTest : public QObject {
+    Q_OBJECT
+  private:
+    template <typename T>
+    static T* Control(QWidget& w, const char* name) {
+        T* c = w.findChild<T*>(QString::fromLatin1(name));
+        if (!c) qFatal("control %s missing", name);
+        return c;
+    }
+    static QString Wert(QTableWidget* t, const QString& einheit) {
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0)->text() == einheit) return t->item(r, 1)->text();
+        return QStringLiteral("(no row %1)").arg(einheit);
+    }
+    static void Tippen(QLineEdit* e, const QString& text) {
+        e->clear();
+        QTest::keyClicks(e, text);
+    }
+    // Starts the converter as the main window does and waits for the title it reports once it is up.
+    static QString Starten(bool englisch) {
+        QTemporaryDir dir;
+        const QString zeichen = dir.filePath(QStringLiteral("ready.txt"));
+        qputenv("UMREX_READY_FILE", zeichen.toUtf8());
+        ProgramState s;
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        s.app.sAppPfad = MIXTHERM_APP_DIR;
+        s.opt.bEnglisch = englisch ? kTrue : kFalse;
+        mnuUmrex_Click(s);
+        if (!msg.boxes.empty()) return QString::fromStdString(msg.boxes[0].text);
+        QFile f(zeichen);
+        for (int k = 0; k < 300 && !f.exists(); ++k) QTest::qWait(100);
+        QTest::qWait(100);
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(no sign of life)");
+        return QString::fromUtf8(f.readAll());
+    }
+
+  private slots:
+    void unitsInEnglish() {
+        frmUmrex w(Sprache::Englisch);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Unit Converter"));
+        auto* liste = Control<QListWidget>(w, "lstGroesse");
+        QCOMPARE(liste->count(), 10);
+        QCOMPARE(liste->item(1)->text(), QStringLiteral("Pressure"));
+        liste->setCurrentRow(1);
+        Control<QComboBox>(w, "cboEinheit")->setCurrentText(QStringLiteral("atm"));
+        auto* wert = Control<QLineEdit>(w, "txtWert");
+        Tippen(wert, QStringLiteral("1"));
+        auto* tabelle = Control<QTableWidget>(w, "tblErgebnis");
+        QCOMPARE(Wert(tabelle, QStringLiteral("kPa")), QStringLiteral("101.325"));
+        QCOMPARE(Wert(tabelle, QStringLiteral("Torr")), QStringLiteral("760"));
+        Tippen(wert, QStringLiteral("2,5"));
+        QCOMPARE(Wert(tabelle, QStringLiteral("bar")), QStringLiteral("2.533125"));
+        Tippen(wert, QStringLiteral("abc"));
+        QCOMPARE(Control<QLabel>(w, "lblMeldung")->text(), QStringLiteral("not a number"));
+        QCOMPARE(Wert(tabelle, QStringLiteral("Pa")), QString());
+
+        // The temperature keeps the typed value and starts from kelvin.
+        liste->setCurrentRow(0);
+        Tippen(wert, QStringLiteral("300"));
+        QCOMPARE(Wert(tabelle, QStringLiteral("°C")), QStringLiteral("26.85"));
+        w.grab().save(QStringLiteral(MIXTHERM_APP_DIR "/../frmUmrex.png"));
+    }
+
+    void compositionInGerman() {
+        frmUmrex w(Sprache::Deutsch);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Umrechnung von Einheiten"));
+        auto* liste = Control<QListWidget>(w, "lstGroesse");
+        QCOMPARE(liste->item(9)->text(), QStringLiteral("Zusammensetzung"));
+        liste->setCurrentRow(9);
+        auto* t = Control<QTableWidget>(w, "tblZusammensetzung");
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("Massenanteil w(i)"));
+        // Ethanol and water, equimolar.
+        t->item(0, 0)->setText(QStringLiteral("46.068"));
+        t->item(1, 0)->setText(QStringLiteral("18,015"));
+        t->item(0, 1)->setText(QStringLiteral("0.5"));
+        t->item(1, 1)->setText(QStringLiteral("0.5"));
+        QCOMPARE(t->item(0, 2)->text(), QString::fromStdString(Zahl(46.068 / (46.068 + 18.015))));
+        QCOMPARE(t->item(1, 5)->text(), QString::fromStdString(Zahl(1000 / 46.068)));
+        QVERIFY(!(t->item(0, 2)->flags() & Qt::ItemIsEditable));
+        // Switching the input to mass fractions keeps the composition.
+        Control<QComboBox>(w, "cboForm")->setCurrentIndex(1);
+        QVERIFY(t->item(0, 2)->flags() & Qt::ItemIsEditable);
+        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("0.5"));
+        // A third component without its fraction: the two given ones are taken in proportion.
+        Control<QSpinBox>(w, "spnKomponenten")->setValue(3);
+        QCOMPARE(t->rowCount(), 3);
+        t->item(0, 2)->setText(QStringLiteral("1"));
+        QVERIFY(Control<QLabel>(w, "lblZMeldung")->text().startsWith(QStringLiteral("Summe = ")));
+    }
+
+    void startsFromTheMainWindowsCommand() {
+        QCOMPARE(Starten(true), QStringLiteral("Unit Converter"));
+        QCOMPARE(Starten(false), QStringLiteral("Umrechnung von Einheiten"));
+    }
+};
+
+QTEST_MAIN(UmrexTest)
+#include "Umrex_uitest.moc"

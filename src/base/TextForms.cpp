@@ -94,13 +94,15 @@ std::string GeneralNumber(double v, int digits) {
 }
 
 std::string GenReal(double v) {
-    const float f = static_cast<float>(v);
-    if (!std::isfinite(v) || static_cast<double>(f) != v) return GenDouble(v);
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    auto alsFloat = [](double x) { return std::fabs(x) <= kFloatMax ? static_cast<float>(x) : NAN; };
+    const float f = alsFloat(v);
+    if (!std::isfinite(f) || static_cast<double>(f) != v) return GenDouble(v);
     constexpr int kFloatDigits = 9;  // enough for every float to read back unchanged
     for (int digits = 1; digits <= kFloatDigits; ++digits) {
         // Rounded to `digits`, but written in the form of nine digits: 350 stays "350", not "3.5E+02".
         const double gerundet = Val(GeneralNumber(v, digits));
-        if (static_cast<float>(gerundet) == f) return GeneralNumber(gerundet, kFloatDigits);
+        if (alsFloat(gerundet) == f) return GeneralNumber(gerundet, kFloatDigits);
     }
     return GenDouble(v);
 }

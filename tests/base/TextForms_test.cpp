@@ -65,6 +65,7 @@ TEST(TextForms, ValuesThatCameThroughAFloatKeepTheirOwnDigits) {
         {363.15, "363.15"},
         {1.0 / 3.0, ".333333333333333"},
         {273.15, "273.15"},
+        {1e300, "1E+300"},  // beyond any float
     };
     for (const auto& c : cases) EXPECT_EQ(GenReal(c.v), c.text) << c.v;
     EXPECT_EQ(StrReal(static_cast<float>(101.325)), " 101.325");

@@ -2,6 +2,7 @@
 // changed, applied, saved to a private database and read back; keys, tabs, closing and the exit.
 #include <QAction>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -126,6 +127,26 @@ class BankEditWindowTest : public QObject {
         QCOMPARE(st.mix.aTc[1], 600.5f);
         QCOMPARE(st.mix.aPc[1], 5000.0f);
         QCOMPARE(Trim(st.mix.aStoff[1].Name), name);
+    }
+
+    void opensInsideTheMainWindowFromItsStartUpPlace() {
+        EditorFenster f;
+        QVERIFY(f.aktiv);
+        f.s().win.iBankEditLeft = 8750;  // the start-up place, meant for a wider screen
+        f.s().win.iBankEditTop = 500;
+        f.main->resize(1366, 714);
+        QCoreApplication::processEvents();
+        frmBankEdit* form = f.Oeffne(1);
+        QVERIFY(form);
+        QWidget* frame = form->parentWidget();
+        const QRect area(QPoint(0, 0), f.main->MdiArea()->viewport()->size());
+        QVERIFY2(area.contains(frame->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                  .arg(frame->x())
+                                                                  .arg(frame->y())
+                                                                  .arg(frame->width())
+                                                                  .arg(frame->height())
+                                                                  .arg(area.width())
+                                                                  .arg(area.height())));
     }
 
     void keysTabsAndNavigation() {

@@ -2,6 +2,7 @@
 // dispatcher, drawn by pressing "Draw curve". Set MIXTHERM_SHOTS to a folder to keep a picture of it.
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
@@ -18,21 +19,28 @@ void EthanolWasser(ProgramState& s) {
     test::EthanolWasserPxDiagramm(s, 100);
 }
 
+// The p-x diagram of ethanol and water requested from the main menu, not drawn yet.
+frmGraph2D* PxDiagramm(test::HauptFenster& h) {
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.diag.bDrawCurveNow = kFalse;
+    OpenDiagramFromMenu(*h.main, s, 1);
+    return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+}
+
 }  // namespace
 
 class frmGraph2DTest : public QObject {
     Q_OBJECT
   private slots:
     void pxDiagramDrawsBoilingAndDewCurve();
+    void diagramOpensInsideTheAreaWithItsTextsWhole();
 };
 
 void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    EthanolWasser(s);
-    s.diag.bDrawCurveNow = kFalse;
-    OpenDiagramFromMenu(*h.main, s, 1);
-    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    frmGraph2D* f = PxDiagramm(h);
     QVERIFY(f);
     QCOMPARE(s.diag.nKurven, int16_t(0));
     QCOMPARE(f->cmdZInput->text(), QStringLiteral(" T = 76.85 \u00B0C"));  // typed temperatures in degC
@@ -116,6 +124,67 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
     QVERIFY(f);
     QCOMPARE(s.diag.nKurven, int16_t(2));
+}
+
+// A main window smaller than the diagram's remembered geometry: the diagram is fitted into the area,
+// and its read-out boxes, status panels and title show their texts whole.
+void frmGraph2DTest::diagramOpensInsideTheAreaWithItsTextsWhole() {
+    test::HauptFenster h;
+    h.main->resize(1000, 650);
+    h.main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+    frmGraph2D* f = PxDiagramm(h);
+    QVERIFY(f);
+    auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QVERIFY(frame);
+    const QRect area(QPoint(0, 0), h.main->MdiArea()->viewport()->size());
+    QVERIFY(area.contains(frame->geometry()));
+    f->cmdDraw->click();
+    QVERIFY(!frame->grab().isNull());
+    test::Foto(frame, QStringLiteral("frmGraph2D_fitted"));
+
+    const ChartModel& c = f->Chart();
+    const ChartSeries& siede = *c.FindSeries(1, 1);
+    const size_t mitte = static_cast<size_t>(siede.Count() / 3);
+    f->Chart2D1_MouseMove(0, 0, static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[mitte]))),
+                          static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[mitte]))));
+    QCoreApplication::processEvents();
+    QVERIFY(!frame->grab().isNull());
+    test::Foto(frame, QStringLiteral("frmGraph2D_fitted_readout"));
+    QVERIFY(f->lblMausPosX->text().startsWith(QStringLiteral(" X = ")));
+    auto ganz = [f](QWidget* w) {
+        const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+        return f->rect().contains(r);
+    };
+    for (QLabel* l : {f->lblMausPosNr, f->lblMausPosX, f->lblMausPosY, f->lblMausPosZ}) {
+        QVERIFY2(l->isVisible(), qPrintable(l->objectName()));
+        QVERIFY2(l->width() >= l->sizeHint().width(),
+                 qPrintable(l->objectName() + QLatin1Char(' ') + l->text()));
+        QVERIFY2(ganz(l), qPrintable(l->objectName()));
+    }
+    QVERIFY(!f->panel1->text().isEmpty() && !f->panel2->text().isEmpty());
+    // Status texts longer than the line: the panels break them into lines and grow, inside the window.
+    f->SetStatusText(1, "C.1,  L-phase,    Fugacity coeff. Concept, Peng-Robinson, GE mixing rule (p -> 0)");
+    f->SetStatusText(2,
+                     "pure substance vapor pressures at t/\u00B0C = 76.85   p0,1/kPa = 96.018   "
+                     "p0,2/kPa = 41.722   and a remark that makes the text longer than any window");
+    QCoreApplication::processEvents();
+    QVERIFY(!frame->grab().isNull());
+    test::Foto(frame, QStringLiteral("frmGraph2D_fitted_status"));
+    for (QLabel* l : {f->panel1, f->panel2}) {
+        QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
+        QVERIFY2(ganz(l), qPrintable(l->text()));
+    }
+
+    // A title longer than the chart is wide is broken into lines that stay inside the chart.
+    const std::string titel = "Top and bottom temperature as a function of the progress of the distillation";
+    f->Chart().header.text = titel + " (" + titel + ")";
+    f->Chart2D1->update();
+    QVERIFY(!frame->grab().isNull());
+    test::Foto(frame, QStringLiteral("frmGraph2D_narrow_title"));
+    QVERIFY(c.headerRect.width > 0);
+    QVERIFY(c.headerRect.left >= 0);
+    QVERIFY(c.headerRect.Right() <= f->Chart2D1->width());
 }
 
 QTEST_MAIN(frmGraph2DTest)

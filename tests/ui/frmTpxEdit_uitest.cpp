@@ -88,6 +88,43 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(Ctl<QMenu>(w, "mnuEdit1")->title(), QStringLiteral("PopUp-Menu TpxEditor"));
     }
 
+    void headingsStandOverTheirColumnsAndEveryColumnIsInView() {
+        frmTpxEdit w(s_, nullptr, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        const struct {
+            const char* wort;
+            int kopf, spalte;
+        } faelle[] = {{"No.", 0, 0},   {"off", 0, 1},   {"T/K", 0, 2},
+                      {"p/kPa", 1, 3}, {"xL(2)", 2, 4}, {"xV(2)", 3, 5}};
+        for (const auto& f : faelle) {
+            auto* kopf = Ctl<QLabel>(w, QStringLiteral("lblKopf_%1").arg(f.kopf).toLatin1().constData());
+            const QString text = kopf->text();
+            const QFontMetrics fm(kopf->font());
+            const int links =
+                kopf->mapTo(&w,
+                            QPoint(fm.horizontalAdvance(text.left(text.indexOf(QLatin1String(f.wort)))), 0))
+                    .x();
+            const int rechts = links + fm.horizontalAdvance(QLatin1String(f.wort));
+            const int spalteLinks =
+                grid->viewport()->mapTo(&w, QPoint(grid->columnViewportPosition(f.spalte), 0)).x();
+            const int spalteRechts = spalteLinks + grid->columnWidth(f.spalte);
+            QVERIFY2(links >= spalteLinks && rechts <= spalteRechts,
+                     qPrintable(QStringLiteral("%1: %2..%3 over column %4..%5")
+                                    .arg(QLatin1String(f.wort))
+                                    .arg(links)
+                                    .arg(rechts)
+                                    .arg(spalteLinks)
+                                    .arg(spalteRechts)));
+            QVERIFY(fm.horizontalAdvance(text) <= kopf->width());  // the heading is not cut off
+        }
+        // The x(V) column lies in the table's view, and the buttons beside the table leave it free.
+        QVERIFY(grid->columnViewportPosition(5) + grid->columnWidth(5) <= grid->viewport()->width());
+        QVERIFY(grid->mapTo(&w, QPoint(grid->width(), 0)).x() <=
+                Ctl<QWidget>(w, "cmdLoad")->mapTo(&w, QPoint(0, 0)).x());
+    }
+
     void typingStoresPointsInTheChosenUnits() {
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -165,6 +167,41 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.Help().OpenWindows(), 1);
         w.Help().CloseAll();
         QCOMPARE(w.Help().OpenWindows(), 0);
+    }
+
+    void aClosedWindowHandsBackToTheWindowWorkedInBefore() {
+        QTemporaryDir dir;
+        ProgramState s;
+        mdiNUV w(s);
+        w.MDIForm_Load(dir.path(), QString());
+        w.show();
+        QMdiArea* area = w.findChild<QMdiArea*>(QStringLiteral("mdiArea"));
+        QVERIFY(area);
+        auto open = [area](const char* name) {
+            QMdiSubWindow* f = area->addSubWindow(new QWidget);
+            f->setObjectName(QString::fromLatin1(name));
+            f->show();
+            area->setActiveSubWindow(f);
+            return f;
+        };
+        open("opened first");
+        QMdiSubWindow* input = open("input");
+        open("opened later");
+        area->setActiveSubWindow(input);
+        QMdiSubWindow* result = open("result");
+        result->close();
+        QCOMPARE(area->activeSubWindow(), input);
+    }
+
+    void helpFolderIsFoundWhateverItsCase() {
+        QTemporaryDir dir;
+        ProgramState s;
+        mdiNUV w(s);
+        w.MDIForm_Load(dir.path(), QString());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("HELP")));
+        Touch(dir.path() + QStringLiteral("/HELP/9876.HTM"), "<html><title>Files</title>x</html>");
+        QCOMPARE(w.Help().TopicFile(9876), dir.path() + QStringLiteral("/HELP/9876.HTM"));
+        QCOMPARE(w.Help().TopicFile(9977), QString());
     }
 
     void exitAsksWindowsWithUnsavedDataFirst() {

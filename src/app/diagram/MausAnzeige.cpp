@@ -13,8 +13,10 @@ void Hinweis(MausAnzeige& a, const char* x, const char* y, const char* z) {
     a.z1 = {false, "", kPfirsich};
 }
 
+// The mask's optional places show the float's own seven digits, not the tail of its double expansion
+// (0.3 is "0.3000", not "0.300000012").
 std::string XText(float x) {
-    if (x >= 0.0001f && x <= 10000.0f) return FormatMask(x, "###0.0000#####");
+    if (x >= 0.0001f && x <= 10000.0f) return FormatMask(Val(GenSingle(x)), "###0.0000#####");
     return GenSingle(x);
 }
 

@@ -88,11 +88,36 @@ void Symbol(QPainter& p, int shape, QPointF c, double r, const QColor& col) {
     p.drawPolygon(poly);
 }
 
-// A framed box of text lines.
-QRectF TextKasten(QPainter& p, const ChartText& t, QPointF topLeft, bool zentriert, double breite) {
+// The lines of a text, each broken at blanks where it is wider than `breite` (0: not broken); a word
+// wider than that stays whole.
+QStringList Zeilen(const QString& text, const QFontMetrics& fm, double breite) {
+    QStringList out;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+        if (breite <= 0 || fm.horizontalAdvance(zeile) <= breite) {
+            out << zeile;
+            continue;
+        }
+        QString rest;
+        for (const QString& wort : zeile.split(QLatin1Char(' '))) {
+            const QString laenger = rest.isEmpty() ? wort : rest + QLatin1Char(' ') + wort;
+            if (!rest.trimmed().isEmpty() && fm.horizontalAdvance(laenger) > breite) {
+                out << rest;
+                rest = wort;
+            } else {
+                rest = laenger;
+            }
+        }
+        out << rest;
+    }
+    return out;
+}
+
+// A framed box of text lines; with `umbrechen` a line wider than `breite` is broken to fit.
+QRectF TextKasten(QPainter& p, const ChartText& t, QPointF topLeft, bool zentriert, double breite,
+                  bool umbrechen = false) {
     const QFont f = ChartFont(t.fontSize);
     const QFontMetrics fm(f);
-    const QStringList lines = Q(t.text).split(QLatin1Char('\n'));
+    const QStringList lines = Zeilen(Q(t.text), fm, umbrechen ? breite - 16 : 0);
     int w = 0;
     for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
     const double h = fm.height() * lines.size() + 4;
@@ -129,7 +154,8 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
     QRectF kopf;
     if (c.header.visible) {
         const double top = c.header.autoTop ? target.top() + 4 : target.top() + c.header.top;
-        kopf = TextKasten(p, c.header, QPointF(area.left(), top), c.header.autoLeft, area.width());
+        // A title wider than the chart is broken into lines rather than cut off at its edges.
+        kopf = TextKasten(p, c.header, QPointF(area.left(), top), c.header.autoLeft, area.width(), true);
     }
     c.headerRect = Px(kopf);
     const QFontMetrics fmZahl(ChartFont(c.yAxis.fontSize)), fmTitel(ChartFont(c.xAxis.fontSize));

@@ -39,6 +39,7 @@ QPushButton* frmGraph2D::Knopf(const QString& name, const QString& caption, bool
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setAutoDefault(false);
+    if (!caption.isEmpty()) Beschrifte(b, caption);
     if (!sichtbar) b->hide();
     return b;
 }
@@ -62,7 +63,6 @@ void frmGraph2D::BuildControls() {
     cmdZoom = Knopf(QStringLiteral("cmdZoom"), QStringLiteral("Zoom"));
     cmdZoomReset = Knopf(QStringLiteral("cmdZoomReset"), QStringLiteral("Reset"));
     cmdZInput = Knopf(QStringLiteral("cmdZInput"), QStringLiteral("T/K ="));
-    cmdZInput->setMinimumWidth(TwipsToPixels(1800));
     cmdZInput->setStyleSheet(Farbstil(kWeiss) + QStringLiteral("font-weight: bold;"));
     cmdTausch12 = Knopf(QStringLiteral("cmdTausch12"), QStringLiteral("1<=>2"));
     cmdTausch12->setToolTip(QStringLiteral(" Swap components  "));
@@ -89,6 +89,11 @@ void frmGraph2D::BuildControls() {
     lblMausPosY = label("lblMausPosY", "Y =   ");
     lblMausPosZ = label("lblMausPosZ", "Z =   ");
     lblMausPosZ1 = label("lblMausPosZ1", "Z1 =   ");
+    PlatzFuer(lblMausPosNr, {"C.88"});
+    PlatzFuer(lblMausPosX, {"X =   ", "  Right click =>", " X = 0.6020408"});
+    PlatzFuer(lblMausPosY, {"Y =   ", "       Diagram", " Edit Legend", " Y = 101.3250"});
+    PlatzFuer(lblMausPosZ, {"Z =   ", " Move Legend", "  T/K =  363.15"});
+    PlatzFuer(lblMausPosZ1, {"Z1 =   ", " p/kPa=  101.325"});
     for (QLabel* l : {lblMausPosX, lblMausPosY, lblMausPosZ, lblMausPosZ1}) leiste->addWidget(l, 1);
     cmdGraphCalc = Knopf(QStringLiteral("cmdGraphCalc"), QStringLiteral("SingleCalc"));
     cmdGraphCalc->setStyleSheet(Farbstil(Rgb(192, 255, 192)));
@@ -100,9 +105,8 @@ void frmGraph2D::BuildControls() {
     Chart2D1->setMinimumSize(200, 150);
     haupt->addWidget(Chart2D1, 1);
 
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = new StatusZeile(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
     txtFarbeStatusbar1 = new QLineEdit(this);
     txtFarbeStatusbar1->setObjectName(QStringLiteral("txtFarbeStatusbar1"));
     txtFarbeStatusbar1->setReadOnly(true);
@@ -112,9 +116,9 @@ void frmGraph2D::BuildControls() {
     panel1->setObjectName(QStringLiteral("StatusBar1_1"));
     panel2 = new QLabel(this);
     panel2->setObjectName(QStringLiteral("StatusBar1_2"));
-    StatusBar1->addWidget(txtFarbeStatusbar1);
-    StatusBar1->addWidget(panel1, 1);
-    StatusBar1->addWidget(panel2, 2);
+    StatusBar1->AddBox(txtFarbeStatusbar1);
+    StatusBar1->AddPanel(panel1);
+    StatusBar1->AddPanel(panel2);
     haupt->addWidget(StatusBar1);
 
     cmdEscGraph = Knopf(QStringLiteral("cmdEscGraph"), QString(), false);
@@ -172,7 +176,7 @@ void frmGraph2D::SetVisible(const std::string& control, bool on) {
 }
 
 void frmGraph2D::SetStatusText(int panel, const std::string& text) {
-    (panel == 2 ? panel2 : panel1)->setText(ToQ(text));
+    StatusBar1->SetText(panel == 2 ? panel2 : panel1, ToQ(text));
 }
 
 void frmGraph2D::SetStatusColor(int32_t rgb) {
@@ -207,7 +211,7 @@ void frmGraph2D::Form_load() {
     ParameterKnopfTitel();
     if (d.iIsoModus == 0) {
         if (IstDruckunabhaengig(typ)) {
-            cmdZInput->setText(QStringLiteral("p-independent"));
+            Beschrifte(cmdZInput, QStringLiteral("p-independent"));
             cmdZInput->setStyleSheet(Farbstil(Rgb(255, 255, 192)) + QStringLiteral("font-weight: bold;"));
             cmdZInput->setEnabled(false);
         } else {
@@ -241,7 +245,7 @@ void frmGraph2D::Form_load() {
 }
 
 void frmGraph2D::ParameterKnopfTitel() {
-    if (const std::optional<std::string> t = ParameterKnopfText(s_)) cmdZInput->setText(ToQ(*t));
+    if (const std::optional<std::string> t = ParameterKnopfText(s_)) Beschrifte(cmdZInput, ToQ(*t));
 }
 
 void frmGraph2D::Form_Activate() {

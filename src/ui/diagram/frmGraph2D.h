@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QWidget>
 
 #include "core/curves/OpenDiagram.h"
 #include "app/diagram/Graph2DHauptfenster.h"
 #include "app/diagram/KurvenSlots.h"
+#include "platform/Anzeigefelder.h"
 #include "platform/chart/Chart2D.h"
 #include "core/curves/SingleCalc.h"
 
@@ -72,7 +72,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
     QLabel *lblMausPosNr = nullptr, *lblMausPosX = nullptr, *lblMausPosY = nullptr, *lblMausPosZ = nullptr,
            *lblMausPosZ1 = nullptr, *lblMausPosCol = nullptr;
     Chart2D* Chart2D1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
+    StatusZeile* StatusBar1 = nullptr;
     QLabel *panel1 = nullptr, *panel2 = nullptr;
     QLineEdit* txtFarbeStatusbar1 = nullptr;
     QPushButton *cmdEscGraph = nullptr, *cmdExternKurve = nullptr, *cmdExternPoints = nullptr,

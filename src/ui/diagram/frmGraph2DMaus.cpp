@@ -29,7 +29,7 @@ void frmGraph2D::Chart2D1_MouseMove(int /*button*/, int /*shift*/, int x, int y)
     const MausAnzeige a = MausLesen(s_.diag, Chart(), x, y);
     auto setze = [](QLabel* l, const AnzeigeLabel& z) {
         l->setVisible(z.visible);
-        l->setText(ToQ(z.text));
+        ZeigeText(l, ToQ(z.text));
         if (z.back != -1) l->setStyleSheet(Farbstil(z.back));
     };
     setze(lblMausPosNr, a.nr);

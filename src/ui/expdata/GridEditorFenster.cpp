@@ -10,7 +10,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
@@ -20,22 +22,53 @@ namespace mixtherm {
 
 void GridEditorFenster::BaueGrid(const QFont& font, std::initializer_list<int> spaltenTwips,
                                  int breiteTwips) {
-    Grid = Named(new QTableWidget(0, static_cast<int>(spaltenTwips.size()), this), QStringLiteral("Grid"));
+    std::vector<int> pixel;
+    for (int w : spaltenTwips) pixel.push_back(TwipsToPixels(w));
+    BaueGrid(font, pixel);
+    Grid->setFixedWidth(std::max(Grid->width(), TwipsToPixels(breiteTwips) + Grid->frameWidth() * 2 + 18));
+}
+
+void GridEditorFenster::BaueGrid(const QFont& font, const std::vector<int>& spaltenPixel) {
+    Grid = Named(new QTableWidget(0, static_cast<int>(spaltenPixel.size()), this), QStringLiteral("Grid"));
     Grid->setFont(font);
     Grid->horizontalHeader()->hide();
     Grid->verticalHeader()->hide();
     Grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
-    int c = 0;
-    for (int w : spaltenTwips) Grid->setColumnWidth(c++, TwipsToPixels(w));
+    int c = 0, spalten = 0;
+    for (int w : spaltenPixel) {
+        Grid->setColumnWidth(c++, w);
+        spalten += w;
+    }
     Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     Grid->setItemDelegate(
         new ZellenDelegate(Grid, [this](QObject* ed, int key) { return CellEditorKey(ed, key); }));
     Grid->setMinimumHeight(TwipsToPixels(2000));
-    Grid->setFixedWidth(TwipsToPixels(breiteTwips) + Grid->frameWidth() * 2 + 18);
+    Grid->setFixedWidth(spalten + Grid->frameWidth() * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+std::vector<int> GridEditorFenster::SpaltenUnterKoepfen(const QFont& font,
+                                                        std::initializer_list<int> spaltenTwips,
+                                                        const std::vector<std::vector<QString>>& koepfe) {
+    std::vector<int> breiten;
+    for (int w : spaltenTwips) breiten.push_back(TwipsToPixels(w));
+    const QFontMetrics fm(font);
+    size_t c = 0;
+    for (const std::vector<QString>& kopf : koepfe) {
+        // A part ends where the text up to it ends; the column under it reaches at least that far.
+        QString bisher;
+        int davor = 0;
+        for (const QString& teil : kopf) {
+            if (c >= breiten.size()) return breiten;
+            bisher += teil;
+            breiten[c] = std::max(breiten[c], fm.horizontalAdvance(bisher) - davor);
+            davor += breiten[c++];
+        }
+    }
+    return breiten;
 }
 
 void GridEditorFenster::ConnectGrid() {

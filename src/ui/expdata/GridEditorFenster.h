@@ -3,9 +3,11 @@
 // and focus carried over to the widgets, and the window frame's position. Each editor builds its
 // controls, fills its rows and adds its own handlers.
 #pragma once
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "app/expdata/GridEditor.h"
 
@@ -46,6 +48,14 @@ class GridEditorFenster : public QWidget {
     // The table "Grid": no headers, one column per width (in twips), `breiteTwips` of columns visible,
     // its cell editor's keys through CellEditorKey, its context menu left to the window.
     void BaueGrid(const QFont& font, std::initializer_list<int> spaltenTwips, int breiteTwips);
+    // The same with the columns' widths in pixels; the table is as wide as its columns and the vertical
+    // scroll bar, so that every column, the last too, is in view.
+    void BaueGrid(const QFont& font, const std::vector<int>& spaltenPixel);
+    // The columns' widths in pixels: each its width in twips, or wider where its part of a heading needs
+    // more room in `font`, so that every word of a heading stands over its own column. Each heading is
+    // given as its parts, one per column it spans, from the first column on.
+    static std::vector<int> SpaltenUnterKoepfen(const QFont& font, std::initializer_list<int> spaltenTwips,
+                                                const std::vector<std::vector<QString>>& koepfe);
     // Connects the table's current cell, selection and check boxes to the controller.
     void ConnectGrid();
     // The cell editor's key filter (true: the key is consumed).

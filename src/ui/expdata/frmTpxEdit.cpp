@@ -24,6 +24,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
@@ -131,18 +133,27 @@ void frmTpxEdit::Build() {
     courier.setStyleHint(QFont::TypeWriter);
     lblCompName1 = Named(new QLabel(this), QStringLiteral("lblCompName1"));
     lblCompName2 = Named(new QLabel(this), QStringLiteral("lblCompName2"));
-    const char* const kKopf[4] = {"  No.    off        T/K   ", "p/kPa     ", "xL(2)", "xV(2)"};
+    // The first heading spans the number, the switch and the temperature, each word over its column.
+    const std::vector<std::vector<QString>> kKopf = {
+        {QStringLiteral("  No.  "), QStringLiteral("  off "), QStringLiteral("       T/K   ")},
+        {QStringLiteral("p/kPa     ")},
+        {QStringLiteral("xL(2)")},
+        {QStringLiteral("xV(2)")}};
+    const std::vector<int> breiten = SpaltenUnterKoepfen(courier, {500, 400, 1570, 1570, 1570, 1570}, kKopf);
+    BaueGrid(courier, breiten);
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(0);
-    for (int i = 0; i < 4; ++i) {
-        lblKopf[i] =
-            Named(new QLabel(QString::fromLatin1(kKopf[i]), this), QStringLiteral("lblKopf_%1").arg(i));
+    kopf->addSpacing(Grid->frameWidth());
+    for (size_t i = 0, spalte = 0; i < kKopf.size(); ++i) {
+        int breite = 0;
+        QString text;
+        for (const QString& teil : kKopf[i]) breite += breiten[spalte++], text += teil;
+        lblKopf[i] = Named(new QLabel(text, this), QStringLiteral("lblKopf_%1").arg(i));
         lblKopf[i]->setFont(courier);
-        lblKopf[i]->setFixedWidth(TwipsToPixels(i == 0 ? 500 + 400 + 1570 : 1570));
+        lblKopf[i]->setFixedWidth(breite);
         kopf->addWidget(lblKopf[i]);
     }
     kopf->addStretch();
-    BaueGrid(courier, {500, 400, 1570, 1570, 1570, 1570}, 7452);
     auto* links = new QVBoxLayout;
     links->setSpacing(2);
     links->addWidget(lblCompName1);
@@ -226,8 +237,9 @@ void frmTpxEdit::Build() {
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);
-    setFixedWidth(TwipsToPixels(10164));
-    resize(TwipsToPixels(10164), TwipsToPixels(9300));
+    // The designed width, or more where the table and the buttons beside it need it: they must not overlap.
+    setFixedWidth(std::max(TwipsToPixels(10164), minimumSizeHint().width()));
+    resize(width(), TwipsToPixels(9300));
 }
 
 void frmTpxEdit::BuildPopup() {

@@ -41,6 +41,8 @@ QLabel* Framed(QLabel* l) {
 QPlainTextEdit* PreviewBox(QPlainTextEdit* t) {
     t->setReadOnly(true);
     t->setStyleSheet(QString::fromLatin1(kGelb));
+    // On a small screen the dialog may be made lower: a preview box keeps two lines and scrolls.
+    t->setMinimumHeight(2 * t->fontMetrics().lineSpacing() + 2 * t->frameWidth() + 8);
     return t;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/expdata/frmXYEdit.h"
 #include "ui/models/frmVModell.h"
 #include "platform/ExitGuard.h"
+#include "platform/FensterImBild.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
 #include "app/shell/ProgrammStart.h"
@@ -46,6 +47,15 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(43, 2, 0));
+    // A window that closes (a result window sent back, one that closes itself before its error box)
+    // hands the focus back to the window worked in before it, not to the oldest one.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // Windows open at remembered places and designed sizes; each is kept inside what can be seen. A
+    // window that cannot be made small enough is reached by scrolling the area, which then does not
+    // stretch the main window past the screen either.
+    QApplication::instance()->installEventFilter(new FensterImBild(this));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
     s_.ui.msg = &messages_;
     s_.ui.pointer = &pointer_;

@@ -70,7 +70,8 @@ TEST(AuslesenX, FixedFormOnlyBetween0001And10000) {
     };
     const Fall faelle[] = {{0.0001, " X = 0.0001"}, {10000, " X = 10000.0000"},
                            {0.00009, " X = 9E-05"}, {-0.5, " X = -.5"},
-                           {10001, " X = 10001"},   {0.123456789, " X = 0.123456791"}};
+                           {10001, " X = 10001"},   {0.123456789, " X = 0.1234568"},
+                           {0.3, " X = 0.3000"}};  // a float's seven digits, not its double expansion
     for (const Fall& f : faelle) {
         ChartModel c;
         DiagramData d;

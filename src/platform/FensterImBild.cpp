@@ -1,0 +1,85 @@
+#include "platform/FensterImBild.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+namespace mixtherm {
+
+namespace {
+
+// The margins a window manager adds around a top-level window. Before the window is mapped its frame
+// is not known yet; a title bar of the style's height and thin borders stand in for it.
+QMargins Rahmen(const QWidget* w) {
+    const QRect innen = w->geometry(), aussen = w->frameGeometry();
+    if (aussen != innen)
+        return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                aussen.bottom() - innen.bottom()};
+    const int rand = 4;
+    return {rand, w->style()->pixelMetric(QStyle::PM_TitleBarHeight) + rand, rand, rand};
+}
+
+bool IstSubFenster(const QWidget* w) {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(w);
+    return sub && sub->mdiArea();
+}
+
+bool IstEigenesFenster(const QWidget* w) {
+    if (!w->isWindow() || qobject_cast<const QMainWindow*>(w)) return false;
+    const Qt::WindowType typ = w->windowType();
+    return typ == Qt::Window || typ == Qt::Dialog || typ == Qt::Tool;
+}
+
+QSize Mindestens(const QWidget* w) {
+    return w->minimumSize().expandedTo(w->minimumSizeHint());
+}
+
+}  // namespace
+
+QRect InnerhalbVon(const QRect& fenster, const QSize& minimum, const QRect& bereich) {
+    QRect r = fenster;
+    r.setWidth(std::max(std::min(r.width(), bereich.width()), minimum.width()));
+    r.setHeight(std::max(std::min(r.height(), bereich.height()), minimum.height()));
+    r.moveLeft(std::max(bereich.left(), std::min(r.left(), bereich.right() + 1 - r.width())));
+    r.moveTop(std::max(bereich.top(), std::min(r.top(), bereich.bottom() + 1 - r.height())));
+    return r;
+}
+
+QRect Bereich(const QWidget* window) {
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(window); sub && sub->mdiArea())
+        return QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void InsBild(QWidget* window) {
+    const QRect bereich = Bereich(window);
+    if (bereich.isEmpty()) return;
+    if (IstSubFenster(window)) {
+        const QRect r = InnerhalbVon(window->geometry(), Mindestens(window), bereich);
+        if (r != window->geometry()) window->setGeometry(r);
+        return;
+    }
+    // A window's position is that of its frame (move() places the frame), its size that of its inside.
+    const QMargins m = Rahmen(window);
+    const QRect aussen(window->pos(), window->size().grownBy(m));
+    const QRect r = InnerhalbVon(aussen, Mindestens(window).grownBy(m), bereich);
+    if (r == aussen) return;
+    window->resize(r.size().shrunkBy(m));
+    window->move(r.topLeft());
+}
+
+bool FensterImBild::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Show && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (IstSubFenster(w) || IstEigenesFenster(w)) InsBild(w);
+    }
+    return QObject::eventFilter(o, e);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,34 @@
+// Windows open where the state remembers them and at the sizes of their designs, both in twips. On a
+// smaller screen or at a larger display scale such a window would run past the edge of what can be
+// seen, with its buttons out of reach. These helpers keep a window inside: moved in, and made smaller
+// where it is larger than the room, though never smaller than its layout allows.
+#pragma once
+#include <QObject>
+#include <QRect>
+
+class QWidget;
+
+namespace mixtherm {
+
+// `fenster` moved, and where it is larger than `bereich` made smaller (down to `minimum`), so that it
+// lies inside `bereich`; a window that cannot be made small enough keeps its top left corner in view.
+QRect InnerhalbVon(const QRect& fenster, const QSize& minimum, const QRect& bereich);
+
+// The room of a window: for a sub-window the visible part of its MDI area, for a top-level window the
+// available part of its screen.
+QRect Bereich(const QWidget* window);
+
+// Fits a sub-window or a top-level window (with its frame) into its room.
+void InsBild(QWidget* window);
+
+// Fits each sub-window and top-level window of the program as it is shown. Installed once on the
+// application; popups, menus, tool tips and the main window itself are left alone.
+class FensterImBild : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+}  // namespace mixtherm

@@ -191,7 +191,6 @@ void frmGraph2DKurvenTest::legendLabelAndDrawingEntries() {
 
 void frmGraph2DKurvenTest::leftClickDeletesACurvePointAfterItsQuestion() {
     test::HauptFenster h;
-    ProgramState& s = h.s();
     frmGraph2D* f = XyDiagramm(h);
     QVERIFY(f);
     f->cmdDraw->click();
@@ -210,7 +209,6 @@ void frmGraph2DKurvenTest::leftClickDeletesACurvePointAfterItsQuestion() {
     f->cmdZoom->click();
     f->OnChartMouseButton(1, 0, p.x(), p.y());
     QCOMPARE(h.msg.boxes.size(), size_t(1));
-    (void)s;
 }
 
 void frmGraph2DKurvenTest::cancelAfterARefusedTemperatureKeepsTheCondition() {

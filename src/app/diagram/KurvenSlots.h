@@ -44,6 +44,8 @@ class Graph2DView {
     // Background of the status-bar colour box; kColorButtonFace for the system's button face.
     virtual void SetStatusColor(int32_t rgb) = 0;
     virtual void ClearStatusColorText() = 0;
+    // Closes the design dialog (every page) when it is open.
+    virtual void HideDesignDialog() {}
 };
 
 // Everything a drawing procedure works on.

@@ -72,6 +72,7 @@ void TpxInputController::Form_Load() {
     if (d.dSystemT == 0) d.dSystemT = 298.15;
     if (d.dSystemP == 0) d.dSystemP = 101.325;
     if (d.fSystemX2 == 0) d.fSystemX2 = 0.5f;
+    alt_ = {d.dSystemT, d.dSystemP, s_.model.fTParEinheit, d.fEnergieFaktor};
 
     if (s_.dist.bThieleMcCabe != kFalse || s_.dist.bBatchModus != kFalse) {
         v_.text["pro"] = "  Pressure on top of the column:";
@@ -374,7 +375,12 @@ bool TpxInputController::cmdOK_Click() {
 }
 
 void TpxInputController::cmdEsc_Click() {
-    s_.diag.bTpxInputCancel = kTrue;
+    DiagramData& d = s_.diag;
+    d.dSystemT = alt_.dSystemT;
+    d.dSystemP = alt_.dSystemP;
+    s_.model.fTParEinheit = alt_.fTParEinheit;
+    d.fEnergieFaktor = alt_.fEnergieFaktor;
+    d.bTpxInputCancel = kTrue;
     s_.dist.bThieleMcCabe = kFalse;
 }
 

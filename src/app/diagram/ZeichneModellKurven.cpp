@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/diagram/KonnodeBinodale.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalog.h"
@@ -22,6 +23,8 @@ const char* const kKeineKurve =
 const char* const kAusserhalb =
     "curve outside range of diagram coordinates\r\n\r\nenlarge range of coordinates\r\n(right-click on the "
     "diagram or button \"coord. range\")";
+
+constexpr int16_t kBinodalDiagramm = 41;
 
 bool Phi(const ProgramState& s) {
     return s.model.bPhiPhiKonzept != kFalse;
@@ -82,6 +85,40 @@ void ModellZusatz(Graph2DKontext& k, int16_t typ, int n) {
     k.gestaltung.SetzeLegende(k.chart, n, leg);
 }
 
+// The slot an extra was drawn into gets the texts of an automatic extra.
+void AutomatischBeschriften(Graph2DKontext& k, int n, const std::string& legende, const std::string& info) {
+    DiagramData& d = k.s.diag;
+    const std::string ns = std::to_string(n);
+    k.gestaltung.SetzeLegende(k.chart, n, "C." + ns + "  " + legende);
+    const std::string p1 = "   C." + ns + ", " + info + ", " + d.sModellLegende;
+    k.view.SetStatusText(1, p1);
+    d.aKurvenInfo1[static_cast<size_t>(n)] = p1;
+    d.aKurvenInfo2[static_cast<size_t>(n)] = d.sKurvenStatus;
+    d.aKurvenFarbe[static_cast<size_t>(n)] = d.iFarbVorwahl;
+}
+
+// Steps 12 and 13: the tie line across a mixing gap and, for T-x at constant p, the binodal curve.
+void AutomatischeExtras(Graph2DKontext& k, int16_t typ) {
+    DiagramData& d = k.s.diag;
+    if (d.bRealKurve == kFalse || d.bMixGap == kFalse) return;
+    if (d.bMixGapTyp != kFalse) {
+        const int16_t vorher = d.iAktKurve;
+        const int n = zeichne_Konnode(k, d.dMixGapX1, d.dMixGapY1, d.dMixGapX2, d.dMixGapY2);
+        if (n != 0 && n != vorher) {
+            k.chart.Label(n).text = std::to_string(n);
+            AutomatischBeschriften(k, n, "Tie line (automatic)", "Tie line (auto.)");
+        }
+    }
+    if (IstPhasendiagrammTx(typ)) {
+        const int16_t vorher = d.iAktKurve;
+        d.iDiagrammTyp = kBinodalDiagramm;
+        const int n = zeichne_Binodalkurve(k, d.dMixGapY1);
+        d.iDiagrammTyp = typ;
+        if (n != 0 && n != vorher)
+            AutomatischBeschriften(k, n, "Binodal curve T - x (automatic)", "Binodal curve (auto.)");
+    }
+}
+
 }  // namespace
 
 std::string ModellText(const ProgramState& s) {
@@ -106,7 +143,13 @@ void ZeichneDiagonale(Graph2DKontext& k) {
     k.view.SetEnabled("mnuDelDiagonale", true);
 }
 
-void ZeichneMarkerY(Graph2DKontext& k, double y) {
+bool ZeichneMarkerY(Graph2DKontext& k, double y) {
+    const DiagramData& d = k.s.diag;
+    if (static_cast<float>(y) < d.fYMin || static_cast<float>(y) > d.fYMax) {
+        k.s.ui.msg->Box("marker outside diagram", "Note", MsgIcon::Exclamation, MsgButtons::Ok);
+        return false;
+    }
+    k.view.SetEnabled("mnuDelTotal", true);
     const int serie = y == 0 ? kSerieY0 : kSerieY1;
     ChartSeries& m = k.chart.Series(1, serie);
     m.x = {0, 1};
@@ -115,6 +158,8 @@ void ZeichneMarkerY(Graph2DKontext& k, double y) {
     m.lineColor = m.symbolColor = k.s.diag.iFarbVorwahl;
     m.linePattern = kLinieVoll;
     k.view.SetEnabled(y == 0 ? "mnuDelMarky0" : "mnuDelMarky1", true);
+    k.chart.Label(serie).visible = false;
+    return true;
 }
 
 void cmdTangente_Click(Graph2DKontext& k) {
@@ -130,12 +175,7 @@ void cmdTangente_Click(Graph2DKontext& k) {
     k.view.SetEnabled("mnuDelTotal", true);
     k.view.SetEnabled("mnuDelTangente", true);
     d.bTangente = kTrue;
-    double xAnzeige = x;
-    if (k.s.opt.iKonzEinheit == 1) {
-        const auto& M = k.s.mix.aMolMasse;
-        const size_t i = static_cast<size_t>(d.iDiagKomp1), j = static_cast<size_t>(d.iDiagKomp2);
-        if (i < M.size() && j < M.size() && M[j] > 0) xAnzeige = x / (x + (1 - x) * M[i] / M[j]);
-    }
+    const double xAnzeige = AnzeigeAbszisse(k.s, x);
     t.x = {0, 1, xAnzeige};
     t.y = {a, a + b, a + b * x};
     t.linePattern = kLinieVoll;
@@ -162,7 +202,9 @@ void cmdDraw_Click(Graph2DKontext& k) {
     SetzeMenues(k, typ);
     d.sModellLegende = ModellText(s);
 
-    Flag bOutside = kFalse, bFailed = kFalse, bAbort = kFalse;
+    // A generator that returns before it starts (no type, an empty range) leaves this set: nothing is
+    // drawn and no slot is taken.
+    Flag bOutside = kFalse, bFailed = kFalse, bAbort = kTrue;
     {
         Sanduhr hourglass(s);
         CalcCurve(s, typ, d.dSystemT, d.dSystemP, d.fSystemX2, liste1, liste2, aXKurve, s.res.aP0,
@@ -207,6 +249,7 @@ void cmdDraw_Click(Graph2DKontext& k) {
         d.aKurvenInfo2[static_cast<size_t>(n)] = d.sKurvenStatus;
         d.aKurvenFarbe[static_cast<size_t>(n)] = d.iFarbVorwahl;
     }
+    AutomatischeExtras(k, typ);
     if (IstGleichgewichtskurve(typ)) ZeichneDiagonale(k);
     if (IstKonsistenzTyp(typ)) ZeichneMarkerY(k, 0);
     if (ZeigtLinieBeiEins(typ)) ZeichneMarkerY(k, 1);

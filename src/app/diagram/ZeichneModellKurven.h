@@ -19,9 +19,10 @@ std::string EosName(int16_t iCEOS);
 void cmdDraw_Click(Graph2DKontext& k);
 
 // The diagonal y = x (series 26) and the markers Y = 1 and Y = 0 (series 27, 28) in the preselected
-// colour, each over the x range 0 to 1.
+// colour, each over the x range 0 to 1. A Y marker outside the diagram's Y range is refused with a
+// note (false).
 void ZeichneDiagonale(Graph2DKontext& k);
-void ZeichneMarkerY(Graph2DKontext& k, double y);
+bool ZeichneMarkerY(Graph2DKontext& k, double y);
 
 // The hidden button cmdTangente: draws the tangent of dTangenteY0, dTangenteSteigung at dTangenteX
 // into series 35, or removes it when the slope is -9999 (no finite tangent).

@@ -309,6 +309,8 @@ void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,
             if (err == 1) {
                 s.ui.msg->Error(
                     "Error in vapor pressure calculation\r\nPossibly change the vapor pressure equation");
+                // The message is all the caller is to show: no curve, no further warning.
+                bAbort = kTrue;
                 return;
             }
             if (s.diag.bMixGap != kFalse) {

@@ -31,7 +31,8 @@ inline std::vector<KurvenPunktRec> NeueKurve() {
 // aP0 of the state, which the pure-property step fills). i = iKomp1 and j = iKomp2 are the diagram's
 // components; abscissas are fractions of j. bOutside -1: no point lies inside the coordinate range;
 // bFailed -1: the calculation failed (fewer than three points in both lists, or a fault); bAbort -1:
-// the caller draws nothing and shows nothing further. The gap ends and the three-phase vapour are in
+// the caller draws nothing and shows nothing further. Without a type or a coordinate range it returns
+// at once and leaves every flag as the caller set it. The gap ends and the three-phase vapour are in
 // and out (the callers pass the shared dMixGap... variables); sStatus is the curve's status text.
 void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,
                std::vector<KurvenPunktRec>& aKurve1, std::vector<KurvenPunktRec>& aKurve2,

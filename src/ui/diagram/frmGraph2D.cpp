@@ -230,9 +230,11 @@ void frmGraph2D::Form_load() {
             w->hide();
         SetStatusText(
             2, "Data analysis: values delta(x2(V)) within +-0.01 means usable exp.vapor phase values  ");
+        mnuDelLabels_Click();
     }
     if (s_.dist.bThieleMcCabe != kFalse || s_.dist.bBatchModus != kFalse) {
         cmdDraw->hide();
+        mnuDelLabels_Click();
         if (IstDestillationsVerlauf(typ)) {
             cmdGraphCalc->hide();
             cmdTausch12->hide();

@@ -1,8 +1,9 @@
 // The diagram window: the chart with the strip of buttons and read-out labels above it and the status
 // bar below. Every binary diagram lives in its one instance; the dispatcher reaches it through
 // Graph2DPort. Its members are defined by concern: set-up and layout (frmGraph2D.cpp), menus
-// (frmGraph2DMenues.cpp), mouse and zoom (frmGraph2DMaus.cpp), hand-overs to and from other windows
-// (frmGraph2DUebergabe.cpp), drawing (frmGraph2DZeichnen.cpp).
+// (frmGraph2DMenues.cpp, the legend, label and curve menus in frmGraph2DKurvenMenues.cpp), mouse and zoom
+// (frmGraph2DMaus.cpp), hand-overs to and from other windows (frmGraph2DUebergabe.cpp), drawing
+// (frmGraph2DZeichnen.cpp).
 #pragma once
 #include <QHash>
 #include <QLabel>
@@ -46,6 +47,23 @@ class frmGraph2D : public QWidget, public Graph2DView {
     // The design dialog at page `seite` (1 to 6) and, where the page has tabs, tab `tab` (from 0).
     // Every menu entry and right click that designs the diagram goes through here.
     void OeffneGestaltung(int seite, int tab = 0);
+    // The colour of the next curve, point set or marker (both colour buttons).
+    void cmdFarbe_Click();
+    void mnuCoord_Click();
+    // The Insert and Delete menus of the legend, the labels and the curves.
+    void mnuDelete_Click();
+    void mnuSubDelKurv_Click(int index);
+    void mnuDelTotal_click();
+    void mnuAddLegend_Click();
+    void mnuDelLegend_Click();
+    void mnuDelLegendZeile_Click();
+    void mnuAddLabels_Click();
+    void mnuDelLabels_Click();
+    void mnuDelMarkLabels_Click();
+    void mnuManuXY_Click();
+    void mnuAddLLBinodale_Click();
+    // A button pressed over the chart (1 left, 2 right) at pixel (x, y).
+    void OnChartMouseButton(int button, int shift, int x, int y);
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);
@@ -63,6 +81,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void SetStatusText(int panel, const std::string& text) override;
     void SetStatusColor(int32_t rgb) override;
     void ClearStatusColorText() override;
+    void HideDesignDialog() override;
 
     // Controls.
     QMenuBar* menuBar = nullptr;
@@ -86,6 +105,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
   private:
     void BuildControls();
     void BuildMenus();
+    void KurvenMenuesVerbinden();
     QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
     void ParameterKnopfTitel();
     void Anordnen();

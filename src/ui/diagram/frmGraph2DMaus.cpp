@@ -1,3 +1,4 @@
+#include "app/diagram/KlickAktionen.h"
 #include "app/diagram/MausAnzeige.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
@@ -48,6 +49,20 @@ void frmGraph2D::Chart2D1_MouseMove(int /*button*/, int /*shift*/, int x, int y)
     static const Qt::CursorShape kZeiger[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::CrossCursor,
                                               Qt::SizeVerCursor};
     Chart2D1->setCursor(kZeiger[static_cast<int>(a.zeiger)]);
+}
+
+void frmGraph2D::OnChartMouseButton(int button, int /*shift*/, int x, int y) {
+    if (button & 2) {
+        const GestaltungsZiel ziel = RechtsklickZiel(Chart(), x, y);
+        if (ziel.seite != 0) OeffneGestaltung(ziel.seite, ziel.tab);
+        return;
+    }
+    // While the zoom is armed the left button spans the zoom, never a deletion.
+    if ((button & 1) == 0 || Chart2D1->ZoomIstScharf()) return;
+    Graph2DKontext k = Kontext();
+    Chart2D1->RepaintLockOn();
+    Linksklick(k, x, y);
+    Chart2D1->RepaintLockOff();
 }
 
 void frmGraph2D::ZoomEnde(int flag) {

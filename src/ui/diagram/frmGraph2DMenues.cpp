@@ -39,25 +39,34 @@ void frmGraph2D::BuildMenus() {
         connect(item(bild, qPrintable(QStringLiteral("mnuBild_%1").arg(i)),
                      bildEintraege[static_cast<size_t>(i - 1)].c_str()),
                 &QAction::triggered, this, [this, i] { mnuBild_Click(i); });
-    menu(nullptr, "mnuCoord", "C&oordinates");
+    QAction* koord = menuBar->addAction(QStringLiteral("C&oordinates"));
+    koord->setObjectName(QStringLiteral("mnuCoord"));
+    aktionen_.insert(QStringLiteral("mnuCoord"), koord);
     QMenu* ins = menu(nullptr, "mnuInsert", "Insert...");
+    item(ins, "mnuAddLegend", "Legend");
     item(ins, "mnuAddDiagonale", "Diagonal");
     item(ins, "mnuMarky1", "Marker (Y = 1)");
     item(ins, "mnuMarky0", "Marker (Y = 0)");
     item(ins, "mnuAddLabels", "All curve labels");
+    item(ins, "mnuManuXY", "point(s)/ curve from the XY editor");
+    item(ins, "mnuAddLLBinodale", "Binodal curve T-x (demixing L-L)");
     connect(item(ins, "mnuTangente", "Tangent (=> partial molar quantities)"), &QAction::triggered, this,
             [this] { mnuTangente_Click(); });
     QMenu* del = menu(nullptr, "mnuDelete", "&Delete ...");
+    item(del, "mnuDelTotal", "total drawing area");
+    item(del, "mnuDelMarkLabels", "All marker texts");
+    item(del, "mnuDelLegendZeile", "individual legend lines");
     QMenu* kurv = menu(del, "mnuDelKurv", "Curve");
     item(kurv, "mnuSubDelKurv_0", "all");
     for (int n = 1; n <= kKurvenSlots; ++n)
         item(kurv, qPrintable(QStringLiteral("mnuSubDelKurv_%1").arg(n)),
-             qPrintable(QStringLiteral("C.%1").arg(n)));
+             qPrintable(QStringLiteral("Curve %1").arg(n)));
     item(del, "mnuDelLabels", "All curve labels");
     item(del, "mnuDelDiagonale", "Diagonal");
     item(del, "mnuDelMarky1", "Marker (Y = 1)");
     item(del, "mnuDelMarky0", "Marker (Y = 0)");
     item(del, "mnuDelLegend", "Legend");
+    connect(del, &QMenu::aboutToShow, this, [this] { mnuDelete_Click(); });
     menu(nullptr, "mnuDesign", "&Design ...");
     QAction* haupt = menuBar->addAction(QStringLiteral("to &Main Menu"));
     haupt->setObjectName(QStringLiteral("mnuHaupt"));
@@ -65,6 +74,7 @@ void frmGraph2D::BuildMenus() {
     connect(haupt, &QAction::triggered, this, [this] {
         if (haupt_) haupt_->HauptmenueFokussieren();
     });
+    KurvenMenuesVerbinden();
 }
 
 void frmGraph2D::OeffneGestaltung(int seite, int tab) {

@@ -1,55 +1,15 @@
 // Curve slots, the curve store and the draw command on a chart model with a recording window.
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "core/curves/KurvenFixture.h"
-#include "core/curves/OpenDiagram.h"
+#include "app/diagram/Graph2DFixture.h"
 #include "app/diagram/KomponentenTausch.h"
-#include "app/diagram/ZeichneModellKurven.h"
 
 namespace mixtherm {
 namespace {
 
-class AnsichtAttrappe : public Graph2DView {
-  public:
-    void SetEnabled(const std::string& c, bool on) override { enabled[c] = on; }
-    void SetVisible(const std::string& c, bool on) override { visible[c] = on; }
-    void SetStatusText(int panel, const std::string& t) override { status[panel] = t; }
-    void SetStatusColor(int32_t rgb) override { farbe = rgb; }
-    void ClearStatusColorText() override {}
-    std::map<std::string, bool> enabled, visible;
-    std::map<int, std::string> status;
-    int32_t farbe = 0;
-};
-
-std::vector<KurvenPunktRec> Liste(int n, float x0 = 0, float dx = 0.001f, float y = 50) {
-    std::vector<KurvenPunktRec> l(static_cast<size_t>(n) + 1);
-    l[0].X = static_cast<float>(n);
-    l[0].Z = -1;
-    for (int k = 1; k <= n; ++k)
-        l[static_cast<size_t>(k)] = {y, x0 + dx * static_cast<float>(k - 1), 300.0f + k, 0.5f};
-    return l;
-}
-
-class Slots : public ::testing::Test {
-  protected:
-    Slots() {
-        b.prog.s.diag.iFarbVorwahl = Rgb(10, 20, 30);
-        SlotsFreigeben(b.prog.s.diag);
-    }
-    Graph2DKontext K() { return {b.prog.s, chart, gestaltung, view}; }
-    int16_t Nimm(const std::vector<KurvenPunktRec>& l, int16_t& fail) {
-        Graph2DKontext k = K();
-        int16_t n = 0;
-        GetFreeCurveNumber(k, n, l, fail);
-        return n;
-    }
-    test::KurvenBinaer b;
-    ChartModel chart;
-    KurvenGestaltung gestaltung;
-    AnsichtAttrappe view;
-};
+using test::Liste;
+using test::Slots;
+using test::Zeichnen;
 
 TEST_F(Slots, TheTwentyFifthCurveIsRefusedAndChangesNothing) {
     int16_t fail = 0;
@@ -131,23 +91,6 @@ TEST_F(Slots, TheStoreKeepsPointsUpTo8000Only) {
     DrawCurve(k, 2, l, outside);
     EXPECT_EQ(chart.Series(1, 2).Count(), 8500);
 }
-
-class Zeichnen : public Slots {
-  protected:
-    Zeichnen() {
-        DiagramData& d = b.prog.s.diag;
-        d.iDiagrammTyp = 1;
-        d.iIsoModus = 1;
-        d.sAchsenKlasse = "px";
-        d.dSystemT = 350;
-        d.nCalcCurves = 2;
-        FillModellLegende(b.prog.s);
-    }
-    void Draw() {
-        Graph2DKontext k = K();
-        cmdDraw_Click(k);
-    }
-};
 
 TEST_F(Zeichnen, PxDrawsBoilingAndDewCurveWithLegendsLabelsAndStore) {
     b.Margules(0.5);

@@ -116,6 +116,9 @@ TEST_F(TpxInputTest, ValuesOutsideTheirRangeKeepTheDialogOpen) {
 
 TEST_F(TpxInputTest, TemperatureAboveBothCriticalPointsIsRefusedThenEscCancels) {
     s.dist.bThieleMcCabe = kTrue;
+    s.diag.dSystemT = 350;
+    s.opt.iFuEinheit = 2;
+    s.diag.fEnergieFaktor = 0.25f;
     Oeffnen(1, 1, "700");
     EXPECT_FALSE(c.cmdOKAndDraw_Click());
     ASSERT_EQ(msg.boxes.size(), 1u);
@@ -129,6 +132,17 @@ TEST_F(TpxInputTest, TemperatureAboveBothCriticalPointsIsRefusedThenEscCancels) 
     c.cmdEsc_Click();
     EXPECT_EQ(s.diag.bTpxInputCancel, kTrue);
     EXPECT_EQ(s.dist.bThieleMcCabe, kFalse);
+    // Cancel leaves the condition as the dialog found it: the next drawing is not at the refused 700 K.
+    EXPECT_EQ(s.diag.dSystemT, 350);
+    EXPECT_EQ(s.diag.fEnergieFaktor, 0.25f);
+}
+
+TEST_F(TpxInputTest, CancelAfterARefusedPressureKeepsThePressure) {
+    s.diag.dSystemP = 80;
+    Oeffnen(4, 2, "30000");  // above both critical pressures
+    EXPECT_FALSE(c.cmdOKAndDraw_Click());
+    c.cmdEsc_Click();
+    EXPECT_EQ(s.diag.dSystemP, 80);
 }
 
 TEST_F(TpxInputTest, CriticalTemperatureMessagesFollowTheTypeCode) {

@@ -265,6 +265,8 @@ TEST(MixingGapEnds, VapourPressureErrorInThePreStepStopsTheCurve) {
     const auto e = b.Rechne(4, 0, -1);
     EXPECT_EQ(e.bOutside, kTrue);
     EXPECT_EQ(e.bFailed, kFalse);
+    // The message shown is the whole answer: the caller draws nothing and warns no further.
+    EXPECT_EQ(e.bAbort, kTrue);
     EXPECT_EQ(Anzahl(e.k1), 0);
     ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
     EXPECT_EQ(b.prog.msg.boxes[0].text,

@@ -6,6 +6,7 @@
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/KFaktorenEOS.h"
 #include "core/solvers/LiquidProperties.h"
+#include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/VaporPressure.h"
 
@@ -76,7 +77,10 @@ std::vector<double> Ones(int n) {
 
 }  // namespace
 
-double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
+namespace {
+
+double FlashEtaIteration(ProgramState& s, double T, double p, const std::vector<double>& z, double& vL,
+                         double& vV) {
     const int n = s.mix.nKomp;
     const bool eos = s.model.bPhiPhiKonzept != kFalse;
     for (int i = 1; i <= n; ++i) {
@@ -87,7 +91,6 @@ double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<doub
     CalcPureProperties(s, T, err, dev);
     if (err != 0) return -1;
     std::vector<double> phiL = Ones(n), phiV = Ones(n);
-    double vL = 0, vV = 0;
     double eta = 0.5, dEta = 0, Fprev = 0;
     for (int pass = 1;; ++pass) {
         if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV)) return -1;
@@ -109,8 +112,53 @@ double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<doub
     }
 }
 
-double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
-                            double& TStart, const std::vector<double>& yStart) {
+// A dew point of the feed as the vapour itself: its first drop of liquid into aXWork, the feed into aY.
+double DewPointEOS(ProgramState& s, bool pressure, double fixed, const std::vector<double>& z) {
+    const int n = s.mix.nKomp;
+    std::vector<double> x(static_cast<size_t>(n) + 1, 0.0);
+    double vL = 0, vV = 0;
+    const double r = SaettigungEOS(s, {false, pressure, fixed}, z, x, s.res.aK, vL, vV);
+    if (!(r > 0)) return 0;
+    for (int i = 1; i <= n; ++i) {
+        s.res.aXWork[i] = x[i];
+        s.res.aY[i] = z[i];
+    }
+    return r;
+}
+
+// The flash's result at the vapour fraction 1 when it is a real dew point; otherwise the direct
+// dew-point iteration, which needs no bubble point of the feed to start from.
+double DewOrRetry(ProgramState& s, bool pressure, double fixed, double result, double etaV,
+                  const std::vector<double>& z) {
+    if (s.model.bPhiPhiKonzept == kFalse || etaV != 1.0) return result;
+    if (result > 0) {
+        std::vector<double> phiL = Ones(s.mix.nKomp), phiV = Ones(s.mix.nKomp);
+        double vL = 0, vV = 0;
+        const double T = pressure ? fixed : result, p = pressure ? result : fixed;
+        if (EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV) &&
+            PhasesDiffer(s, s.res.aXWork, s.res.aY, vL, vV))
+            return result;
+    }
+    return DewPointEOS(s, pressure, fixed, z);
+}
+
+}  // namespace
+
+double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
+    double vL = 0, vV = 0;
+    const double eta = FlashEtaIteration(s, T, p, z, vL, vV);
+    if (s.model.bPhiPhiKonzept == kFalse) return eta;
+    // The feed's own composition in both phases gives K = 1 when it has a single volume root: the
+    // iteration has nothing to start from and is retried from Wilson's K-factors.
+    if (eta > 0 && eta < 1 && PhasesDiffer(s, s.res.aXWork, s.res.aY, vL, vV)) return eta;
+    const double retry = FlashEOSWilson(s, T, p, z);
+    return retry > 0 ? retry : -1;
+}
+
+namespace {
+
+double FlashTemperatureIteration(ProgramState& s, double p, double etaV, const std::vector<double>& z,
+                                 double& TStart, const std::vector<double>& yStart) {
     const int n = s.mix.nKomp;
     const bool eos = s.model.bPhiPhiKonzept != kFalse;
     for (int i = 1; i <= n; ++i) {
@@ -155,7 +203,7 @@ double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::v
     }
 }
 
-double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
+double FlashPressureIteration(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
     const int n = s.mix.nKomp;
     const bool eos = s.model.bPhiPhiKonzept != kFalse;
     for (int i = 1; i <= n; ++i) {
@@ -191,6 +239,17 @@ double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vect
         // The unbounded secant steps can settle on a root at a negative pressure: not a state.
         if (converged) return p > 0 ? p : 0;
     }
+}
+
+}  // namespace
+
+double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
+                            double& TStart, const std::vector<double>& yStart) {
+    return DewOrRetry(s, false, p, FlashTemperatureIteration(s, p, etaV, z, TStart, yStart), etaV, z);
+}
+
+double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
+    return DewOrRetry(s, true, T, FlashPressureIteration(s, T, etaV, z), etaV, z);
 }
 
 }  // namespace mixtherm

@@ -307,7 +307,7 @@ def main():
     print("# excess functions, PR CO2 (1)/propane (2) k12 0.1315 at 270 K at the bubble pressure:")
     print("#   x2, p, GE, dGE/dx2, d2GE/dx2^2, dMG, d dMG/dx2, d2 dMG/dx2^2 (J/mol)")
     ex = Mixture("PR", ["co2", "propane"], 0.1315)
-    for x2 in (0.25, 0.5, 0.75):
+    for x2 in (0.25, 0.55, 0.85):
         p, _, _ = bubble_p_wilson(ex, 270.0, 1 - x2)
         v = excess(ex, 270.0, p, x2)
         print("  {" + ", ".join(repr(t) for t in [x2, p] + v) + "},")

@@ -303,6 +303,13 @@ def main():
     cp = Mixture("PR", ["co2", "propane"], 0.1315)
     pd, xd, _ = dew_p_continued(cp, 290.0, 0.5)
     print(f"  dew p={pd!r} x1={xd!r}")
+    print("# PR CO2/propane flash at 260 K, 1525.87890625 kPa, z1 = 0.45 (Wilson's K-factors give no split)")
+    p = 500 * 1.25 ** 5
+    pb, _, yb = bubble_p_wilson(cp, 260.0, 0.3)
+    xf, yf = 0.3, yb
+    for k_ in range(1, 21):  # continued in p from the bubble point of x1 = 0.3
+        xf, yf = flash(cp, 260.0, pb + (p - pb) * k_ / 20, xf, yf)
+    print(f"  x1={xf!r} y1={yf!r} eta={(0.45 - xf) / (yf - xf)!r}")
 
     print("# excess functions, PR CO2 (1)/propane (2) k12 0.1315 at 270 K at the bubble pressure:")
     print("#   x2, p, GE, dGE/dx2, d2GE/dx2^2, dMG, d dMG/dx2, d2 dMG/dx2^2 (J/mol)")

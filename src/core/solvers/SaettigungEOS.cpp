@@ -170,10 +170,13 @@ bool RachfordRice(const ProgramState& s, const std::vector<double>& z, const std
 
 }  // namespace
 
-double FlashEOSWilson(ProgramState& s, double T, double p, const std::vector<double>& z) {
+namespace {
+
+// Successive substitution of the flash from the K-factors K; the vapour fraction, or -1.
+double FlashSubstitution(ProgramState& s, double T, double p, const std::vector<double>& z,
+                         std::vector<double> K) {
     const int n = s.mix.nKomp;
-    std::vector<double> K = Vec(s), x = Vec(s), y = Vec(s), phiL = Vec(s), phiV = Vec(s);
-    WilsonK(s, T, p, K);
+    std::vector<double> x = Vec(s), y = Vec(s), phiL = Vec(s), phiV = Vec(s);
     double eta = 0.5, vL = 0, vV = 0;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         if (!RachfordRice(s, z, K, eta)) return -1;
@@ -206,6 +209,60 @@ double FlashEOSWilson(ProgramState& s, double T, double p, const std::vector<dou
         s.res.aY[i] = y[i];
     }
     return eta;
+}
+
+// Tangent-plane test of the feed (vapour-like trial from z K, liquid-like from z / K): when a trial
+// phase has a lower Gibbs energy than the feed, K becomes the split that trial points to.
+bool InstabileZerlegung(ProgramState& s, double T, double p, const std::vector<double>& z,
+                        std::vector<double>& K) {
+    const int n = s.mix.nKomp;
+    std::vector<double> phiL = Vec(s), phiV = Vec(s), d = Vec(s), w = Vec(s), W = Vec(s);
+    double vL = 0, vV = 0;
+    if (!EvaluatePhasesEOS(s, T, p, z, z, phiL, phiV, vL, vV)) return false;
+    double gL = 0, gV = 0;
+    for (int i = 1; i <= n; ++i) {
+        gL += z[i] * std::log(phiL[i]);
+        gV += z[i] * std::log(phiV[i]);
+    }
+    for (int i = 1; i <= n; ++i) d[i] = std::log(z[i]) + std::log(gL <= gV ? phiL[i] : phiV[i]);
+    for (const bool vapourTrial : {true, false}) {
+        for (int i = 1; i <= n; ++i) W[i] = vapourTrial ? z[i] * K[i] : z[i] / K[i];
+        double sum = 0;
+        for (int pass = 1; pass <= kMaxPasses; ++pass) {
+            sum = 0;
+            for (int i = 1; i <= n; ++i) sum += W[i];
+            for (int i = 1; i <= n; ++i) w[i] = W[i] / sum;
+            vL = vV = 0;
+            const bool ok = vapourTrial ? EvaluatePhasesEOS(s, T, p, z, w, phiL, phiV, vL, vV)
+                                        : EvaluatePhasesEOS(s, T, p, w, z, phiL, phiV, vL, vV);
+            if (!ok) break;
+            double change = 0;
+            for (int i = 1; i <= n; ++i) {
+                const double lnW = d[i] - std::log(vapourTrial ? phiV[i] : phiL[i]);
+                change = std::max(change, std::fabs(lnW - std::log(W[i])));
+                W[i] = std::exp(lnW);
+            }
+            if (change < 1e-10) break;
+        }
+        double far = 0;
+        for (int i = 1; i <= n; ++i) far = std::max(far, std::fabs(w[i] - z[i]));
+        if (sum > 1 + 1e-8 && far > kPhasenVerschieden) {
+            // The unnormalised trial keeps sum z K above 1 (or sum z/K): a split, not the phase boundary.
+            for (int i = 1; i <= n; ++i) K[i] = vapourTrial ? W[i] / z[i] : z[i] / W[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+double FlashEOSWilson(ProgramState& s, double T, double p, const std::vector<double>& z) {
+    std::vector<double> K = Vec(s);
+    WilsonK(s, T, p, K);
+    const double eta = FlashSubstitution(s, T, p, z, K);
+    if (eta > 0) return eta;
+    return InstabileZerlegung(s, T, p, z, K) ? FlashSubstitution(s, T, p, z, K) : -1;
 }
 
 }  // namespace mixtherm

@@ -36,7 +36,8 @@ double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::ve
                      std::vector<double>& incipient, std::vector<double>& K, double& vL, double& vV);
 
 // Isothermal flash of the feed z at (T, p) by successive substitution from Wilson's K-factors with the
-// Rachford-Rice equation solved on each pass. Returns the vapour fraction in (0, 1), the liquid in aXWork
+// Rachford-Rice equation solved on each pass; when that finds no split, from the K-factors of a
+// tangent-plane stability test of the feed. Returns the vapour fraction in (0, 1), the liquid in aXWork
 // and the vapour in aY, or -1 when the feed does not split into two distinct phases.
 double FlashEOSWilson(ProgramState& s, double T, double p, const std::vector<double>& z);
 

@@ -252,6 +252,13 @@ TEST(SolverEosReferenz, FlashAndDewPointThatNeedAStandardStart) {
     Mische(c, kCO2, kC3, kPR, 0.1315);
     ExpectRel(CalcFlashPressure(c, 290, 1.0, Bin(0.5)), 1587.821499690276, 1e-6, "dew p");
     EXPECT_NEAR(c.res.aXWork[1], 0.12915262211626283, 1e-6);
+    // Wilson's K-factors put this feed in one phase; the stability test of the feed finds the split.
+    std::vector<double> K(3);
+    WilsonK(c, 260, 1525.87890625, K);
+    ASSERT_LT(0.45 * (K[1] - 1) + 0.55 * (K[2] - 1), 0);
+    EXPECT_NEAR(FlashEOSWilson(c, 260, 1525.87890625, Bin(0.45)), 0.17765016489980265, 1e-6);
+    EXPECT_NEAR(c.res.aXWork[1], 0.3707097576993182, 1e-6);
+    EXPECT_NEAR(c.res.aY[1], 0.8170377548920182, 1e-6);
 }
 
 // A feed that stays one phase is no split, and a vapour at a temperature where no dew point exists gives

@@ -311,6 +311,11 @@ def main():
         xf, yf = flash(cp, 260.0, pb + (p - pb) * k_ / 20, xf, yf)
     print(f"  x1={xf!r} y1={yf!r} eta={(0.45 - xf) / (yf - xf)!r}")
 
+    print("# PR methane/n-butane: flash pressure at 310.93 K and flash temperature at 3000 kPa: z1, eta, p or T, x1, y1")
+    for (pr, fx, z1, eta) in ((True, 310.93, 0.3, 0.3), (True, 310.93, 0.1, 0.3), (False, 3000.0, 0.1, 0.7)):
+        u, x1, y1 = flash_at_fraction(mb, pr, fx, z1, eta)
+        print(f"  {'p' if pr else 'T'}: {{{z1}, {eta}, {u!r}, {x1!r}, {y1!r}}},")
+
     print("# excess functions, PR CO2 (1)/propane (2) k12 0.1315 at 270 K at the bubble pressure:")
     print("#   x2, p, GE, dGE/dx2, d2GE/dx2^2, dMG, d dMG/dx2, d2 dMG/dx2^2 (J/mol)")
     ex = Mixture("PR", ["co2", "propane"], 0.1315)
@@ -318,6 +323,31 @@ def main():
         p, _, _ = bubble_p_wilson(ex, 270.0, 1 - x2)
         v = excess(ex, 270.0, p, x2)
         print("  {" + ", ".join(repr(t) for t in [x2, p] + v) + "},")
+
+
+def flash_at_fraction(mx, pressure, fixed, z1, eta):
+    """The pressure (at T = fixed) or temperature (at p = fixed) at which the feed z1 splits into the vapour
+    fraction eta: continued in the fraction from the feed's bubble point, Newton in (ln p or T, y1) with
+    x1 from the balance."""
+    if pressure:
+        u, _, y = bubble_p_wilson(mx, fixed, z1)
+        u = math.log(u)
+    else:
+        lo, hi = 150.0, 600.0
+        for _ in range(100):
+            Tm = 0.5 * (lo + hi)
+            K = mx.wilson(Tm, fixed)
+            lo, hi = (Tm, hi) if z1 * K[0] + (1 - z1) * K[1] < 1 else (lo, Tm)
+        K = mx.wilson(Tm, fixed)
+        u, y = bubble_t(mx, fixed, z1, Tm, z1 * K[0])
+    steps = 100
+    for k in range(1, steps + 1):
+        e = eta * k / steps
+        f = lambda v: eq(mx, fixed if pressure else v[0], math.exp(v[0]) if pressure else fixed,
+                         (z1 - e * v[1]) / (1 - e), v[1])
+        u, y = newton2(f, [u, y])
+    x = (z1 - eta * y) / (1 - eta)
+    return (math.exp(u) if pressure else u), x, y
 
 
 def dew_p_continued(mx, T, y1):

@@ -126,20 +126,30 @@ double DewPointEOS(ProgramState& s, bool pressure, double fixed, const std::vect
     return r;
 }
 
-// The flash's result at the vapour fraction 1 when it is a real dew point; otherwise the direct
-// dew-point iteration, which needs no bubble point of the feed to start from.
+// The flash's result when it is a real split at etaV; otherwise, in the fugacity-coefficient concept, the
+// direct dew-point iteration at the vapour fraction 1 (it needs no bubble point of the feed to start
+// from), the bubble point at 0, and between them the isothermal flash bracketed by both.
 double DewOrRetry(ProgramState& s, bool pressure, double fixed, double result, double etaV,
                   const std::vector<double>& z) {
-    if (s.model.bPhiPhiKonzept == kFalse || etaV != 1.0) return result;
-    if (result > 0) {
-        std::vector<double> phiL = Ones(s.mix.nKomp), phiV = Ones(s.mix.nKomp);
-        double vL = 0, vV = 0;
-        const double T = pressure ? fixed : result, p = pressure ? result : fixed;
-        if (EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV) &&
-            PhasesDiffer(s, s.res.aXWork, s.res.aY, vL, vV))
-            return result;
+    if (s.model.bPhiPhiKonzept == kFalse || etaV < 0 || etaV > 1) return result;
+    const double T = pressure ? fixed : result, p = pressure ? result : fixed;
+    if (result > 0 && FlashIstGleichgewicht(s, T, p, etaV, z, s.res.aXWork, s.res.aY)) return result;
+    if (etaV == 1.0) return DewPointEOS(s, pressure, fixed, z);
+    const int n = s.mix.nKomp;
+    std::vector<double> none(static_cast<size_t>(n) + 1, 0.0);
+    double vL = 0, vV = 0, TStart = 0;
+    int16_t err = 0, dev = 0;
+    const double uBubble = pressure
+                               ? CalcBubblePointPressure(s, fixed, z, 0, none, s.res.aK, vL, vV, err)
+                               : CalcBubblePointTemperature(s, fixed, z, TStart, none, dev, s.res.aK, vL, vV);
+    if (!(uBubble > 0)) return 0;
+    if (etaV == 0.0) {
+        for (int i = 1; i <= n; ++i) s.res.aXWork[i] = z[i];
+        return uBubble;
     }
-    return DewPointEOS(s, pressure, fixed, z);
+    const double uDew = DewPointEOS(s, pressure, fixed, z);
+    if (!(uDew > 0)) return 0;
+    return FlashEOSBeiAnteil(s, pressure, fixed, etaV, z, uBubble, uDew);
 }
 
 }  // namespace

@@ -265,4 +265,54 @@ double FlashEOSWilson(ProgramState& s, double T, double p, const std::vector<dou
     return InstabileZerlegung(s, T, p, z, K) ? FlashSubstitution(s, T, p, z, K) : -1;
 }
 
+bool FlashIstGleichgewicht(ProgramState& s, double T, double p, double etaV, const std::vector<double>& z,
+                           const std::vector<double>& x, const std::vector<double>& y) {
+    const int n = s.mix.nKomp;
+    if (!(T > 0) || !(p > 0)) return false;
+    std::vector<double> phiL = Vec(s), phiV = Vec(s);
+    double vL = 0, vV = 0;
+    if (!EvaluatePhasesEOS(s, T, p, x, y, phiL, phiV, vL, vV) || !PhasesDiffer(s, x, y, vL, vV)) return false;
+    for (int i = 1; i <= n; ++i) {
+        if (std::fabs((1 - etaV) * x[i] + etaV * y[i] - z[i]) > kFlashToleranz) return false;
+        if (z[i] > 0 && !(std::fabs(std::log(x[i] * phiL[i] / (y[i] * phiV[i]))) < kFlashToleranz))
+            return false;
+    }
+    return true;
+}
+
+double FlashEOSBeiAnteil(ProgramState& s, bool pressure, double fixed, double etaV,
+                         const std::vector<double>& z, double uBubble, double uDew) {
+    // In ln p or T: the vapour fraction is 0 at the bubble point and 1 at the dew point.
+    double lo = pressure ? std::log(uBubble) : uBubble, hi = pressure ? std::log(uDew) : uDew;
+    double glo = -etaV, ghi = 1 - etaV;
+    int side = 0;
+    auto eta = [&](double u) {
+        const double e = pressure ? FlashEOSWilson(s, fixed, std::exp(u), z) : FlashEOSWilson(s, u, fixed, z);
+        // Next to an end the feed is one phase to within the flash's resolution: that end's fraction.
+        if (e < 0) return std::fabs(u - lo) < std::fabs(u - hi) ? glo + etaV : ghi + etaV;
+        return e;
+    };
+    for (int it = 0; it < 200; ++it) {
+        const double u = (lo * ghi - hi * glo) / (ghi - glo);
+        const double g = eta(u) - etaV;
+        if (std::fabs(g) < 1e-11 || std::fabs(hi - lo) < 1e-13 * std::fabs(u)) {
+            if (!(FlashEOSWilson(s, pressure ? fixed : u, pressure ? std::exp(u) : fixed, z) > 0)) return 0;
+            return pressure ? std::exp(u) : u;
+        }
+        // Illinois: the end kept twice in a row counts half.
+        if ((g < 0) == (glo < 0)) {
+            lo = u;
+            glo = g;
+            if (side == -1) ghi /= 2;
+            side = -1;
+        } else {
+            hi = u;
+            ghi = g;
+            if (side == 1) glo /= 2;
+            side = 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace mixtherm

@@ -41,4 +41,16 @@ double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::ve
 // and the vapour in aY, or -1 when the feed does not split into two distinct phases.
 double FlashEOSWilson(ProgramState& s, double T, double p, const std::vector<double>& z);
 
+// A flash result that is one: x and y in equilibrium (ln(x phiL / y phiV) within kFlashToleranz), the
+// feed's balance at the vapour fraction etaV, and two distinct phases.
+inline constexpr double kFlashToleranz = 1e-6;
+bool FlashIstGleichgewicht(ProgramState& s, double T, double p, double etaV, const std::vector<double>& z,
+                           const std::vector<double>& x, const std::vector<double>& y);
+
+// The pressure (`pressure`, at T = fixed) or temperature (at p = fixed) at which z splits into the vapour
+// fraction etaV in (0, 1), by regula falsi on the isothermal flash between the feed's bubble point
+// uBubble and dew point uDew. The phases are left in aXWork and aY; 0 when no such state is found.
+double FlashEOSBeiAnteil(ProgramState& s, bool pressure, double fixed, double etaV,
+                         const std::vector<double>& z, double uBubble, double uDew);
+
 }  // namespace mixtherm

@@ -261,6 +261,27 @@ TEST(SolverEosReferenz, FlashAndDewPointThatNeedAStandardStart) {
     EXPECT_NEAR(c.res.aY[1], 0.8170377548920182, 1e-6);
 }
 
+// The pressure and the temperature of a given vapour fraction: the iteration's own secant steps settle
+// on states that are no split of the feed; the result is the state the flash confirms.
+TEST(SolverEosReferenz, FlashPressureAndTemperatureAtAVapourFraction) {
+    ProgramState s;
+    Mische(s, kCH4, kC4, kPR, 0.0133);
+    // pressure or temperature, the fixed T or p, z1, eta(V), result, x1, y1
+    const double ref[][7] = {
+        {1, 310.93, 0.3, 0.3, 2102.3965069654246, 0.09270853431033815, 0.783680086609211},
+        {1, 310.93, 0.1, 0.3, 533.8732428167903, 0.009714978741110035, 0.3106650496040766},
+        {0, 3000, 0.1, 0.7, 397.0463859584327, 0.03151949798992414, 0.1293487865757468}};
+    for (const auto& r : ref) {
+        double TStart = 0;
+        const std::vector<double> z = Bin(r[2]), none = Bin(0);
+        const double u = r[0] != 0 ? CalcFlashPressure(s, r[1], r[3], z)
+                                   : CalcFlashTemperature(s, r[1], r[3], z, TStart, none);
+        ExpectRel(u, r[4], 1e-6, "z1=" + std::to_string(r[2]));
+        EXPECT_NEAR(s.res.aXWork[1], r[5], 1e-6);
+        EXPECT_NEAR(s.res.aY[1], r[6], 1e-6);
+    }
+}
+
 // A feed that stays one phase is no split, and a vapour at a temperature where no dew point exists gives
 // a failure, not a number.
 TEST(SolverEosReferenz, NoSplitIsAFailure) {

@@ -251,8 +251,8 @@ def main():
         p, _, y1 = bubble_p_wilson(mb, 277.59, x1)
         print(f"  x1={x1}: p={p!r} y1={y1!r}")
 
-    cases = [("PR", "methane", "n-butane", 0.0133, 310.93, [0.05, 0.2, 0.4, 0.55]),
-             ("SRK", "methane", "n-butane", 0.0133, 310.93, [0.05, 0.2, 0.4, 0.55]),
+    cases = [("PR", "methane", "n-butane", 0.0133, 310.93, [0.05, 0.2, 0.4, 0.55, 0.65]),
+             ("SRK", "methane", "n-butane", 0.0133, 310.93, [0.05, 0.2, 0.4, 0.55, 0.65]),
              ("PR", "co2", "propane", 0.1315, 290.0, [0.1, 0.3, 0.5, 0.7]),
              ("SRK", "co2", "propane", 0.1315, 290.0, [0.1, 0.3, 0.5, 0.7]),
              ("PR", "ethane", "propylene", 0.0089, 280.0, [0.1, 0.4, 0.7, 0.9]),
@@ -270,10 +270,10 @@ def main():
                 xi = xprev + (x1 - xprev) * k_ / steps
                 p, _, y = bubble_p(mx, T, xi, p, y)
             xprev = x1
-            Tb, yb = bubble_t(mx, p, x1, T + 1.0, y)
+            Tb, yb = bubble_t(mx, p, x1, T + 0.1, y)
             # dew point of the vapour y1 = x1: continued from the bubble point's state along y
             pd, xd, _ = dew_p_continued(mx, T, x1)
-            Td, xdt = dew_t(mx, pd, x1, T + 1.0, xd)
+            Td, xdt = dew_t(mx, pd, x1, T + 0.1, xd)
             pf = 0.5 * (p + pd)
             xf, yf = x1, y
             for k_ in range(1, 21):  # continued in p from the bubble point of the feed

@@ -79,8 +79,7 @@ std::vector<double> Ones(int n) {
 
 namespace {
 
-double FlashEtaIteration(ProgramState& s, double T, double p, const std::vector<double>& z, double& vL,
-                         double& vV) {
+double FlashEtaIteration(ProgramState& s, double T, double p, const std::vector<double>& z) {
     const int n = s.mix.nKomp;
     const bool eos = s.model.bPhiPhiKonzept != kFalse;
     for (int i = 1; i <= n; ++i) {
@@ -91,6 +90,7 @@ double FlashEtaIteration(ProgramState& s, double T, double p, const std::vector<
     CalcPureProperties(s, T, err, dev);
     if (err != 0) return -1;
     std::vector<double> phiL = Ones(n), phiV = Ones(n);
+    double vL = 0, vV = 0;
     double eta = 0.5, dEta = 0, Fprev = 0;
     for (int pass = 1;; ++pass) {
         if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV)) return -1;
@@ -129,8 +129,8 @@ double DewPointEOS(ProgramState& s, bool pressure, double fixed, const std::vect
 // The flash's result when it is a real split at etaV; otherwise, in the fugacity-coefficient concept, the
 // direct dew-point iteration at the vapour fraction 1 (it needs no bubble point of the feed to start
 // from), the bubble point at 0, and between them the isothermal flash bracketed by both.
-double DewOrRetry(ProgramState& s, bool pressure, double fixed, double result, double etaV,
-                  const std::vector<double>& z) {
+double ConfirmedOrRetried(ProgramState& s, bool pressure, double fixed, double result, double etaV,
+                          const std::vector<double>& z) {
     if (s.model.bPhiPhiKonzept == kFalse || etaV < 0 || etaV > 1) return result;
     const double T = pressure ? fixed : result, p = pressure ? result : fixed;
     if (result > 0 && FlashIstGleichgewicht(s, T, p, etaV, z, s.res.aXWork, s.res.aY)) return result;
@@ -155,12 +155,11 @@ double DewOrRetry(ProgramState& s, bool pressure, double fixed, double result, d
 }  // namespace
 
 double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
-    double vL = 0, vV = 0;
-    const double eta = FlashEtaIteration(s, T, p, z, vL, vV);
+    const double eta = FlashEtaIteration(s, T, p, z);
     if (s.model.bPhiPhiKonzept == kFalse) return eta;
     // The feed's own composition in both phases gives K = 1 when it has a single volume root: the
     // iteration has nothing to start from and is retried from Wilson's K-factors.
-    if (eta > 0 && eta < 1 && PhasesDiffer(s, s.res.aXWork, s.res.aY, vL, vV)) return eta;
+    if (eta > 0 && eta < 1 && FlashIstGleichgewicht(s, T, p, eta, z, s.res.aXWork, s.res.aY)) return eta;
     const double retry = FlashEOSWilson(s, T, p, z);
     return retry > 0 ? retry : -1;
 }
@@ -255,11 +254,11 @@ double FlashPressureIteration(ProgramState& s, double T, double etaV, const std:
 
 double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
                             double& TStart, const std::vector<double>& yStart) {
-    return DewOrRetry(s, false, p, FlashTemperatureIteration(s, p, etaV, z, TStart, yStart), etaV, z);
+    return ConfirmedOrRetried(s, false, p, FlashTemperatureIteration(s, p, etaV, z, TStart, yStart), etaV, z);
 }
 
 double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
-    return DewOrRetry(s, true, T, FlashPressureIteration(s, T, etaV, z), etaV, z);
+    return ConfirmedOrRetried(s, true, T, FlashPressureIteration(s, T, etaV, z), etaV, z);
 }
 
 }  // namespace mixtherm

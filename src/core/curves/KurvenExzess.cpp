@@ -183,9 +183,10 @@ void KurveGibbs(Kontext& k) {
     const int16_t n = Ableitungsordnung(k.iTyp);
     const bool gapTyp = n == 0;
     s.diag.bMixGapTyp = gapTyp ? kTrue : kFalse;
-    // The equation-of-state excess functions are not available to the curves yet: nothing is computed,
-    // and the end rule reports the curve as failed.
-    if (k.PhiPhi()) return;
+    if (k.PhiPhi()) {
+        KurveGibbsEOS(k);
+        return;
+    }
     const ModellParameter par = Parameter(s, k.dT);
     if (k.MitLuecke() && gapTyp) {
         k.SetzeX(k.dMixGapX1);

@@ -119,6 +119,7 @@ void KurveGrenzaktivitaet(Kontext& k);
 void KurveHETSE(Kontext& k);
 void KurveCpE(Kontext& k);
 void KurveGibbs(Kontext& k);
+void KurveGibbsEOS(Kontext& k);  // types 110 to 126 under the fugacity-coefficient concept
 // Enthalpy of vaporization of the ideal mixture (130 to 133).
 void KurveVerdampfung(Kontext& k);
 // Densities of the boiling liquid and its vapour: over x at T (181) or at p (182), over T at x2 (183).

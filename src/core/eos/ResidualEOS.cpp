@@ -213,4 +213,54 @@ int16_t CalcEOSExcessFunctions(ProgramState& s, double T, double p, const std::v
     return 0;
 }
 
+namespace {
+
+// ln phi of slot k on the smallest root at (T, p) of a fluid with parameters a..d and the partial
+// quantities of k (all 0 for a pure component).
+bool LnPhiKleinsteWurzel(ProgramState& s, double T, double p, double a, double b, double c, double d,
+                         double pa, double pb, double pc, double pd, double& lnphi) {
+    EosRoots roots{};
+    int16_t nRoots = 0, iErr = 0;
+    CalcEOSVolumeRoots(T, p, 0, a, b, c, d, roots, nRoots, iErr);
+    if (iErr != 0 || nRoots == 0) return false;
+    const double v = roots[1] > 0 ? roots[1] : roots[2];
+    const double phi = CalcPhiKompEOS(T, p, v, s.model.iCEOS, a, b, c, d, pa, pb, pc, pd, iErr);
+    if (iErr != 0 || !(phi > 0)) return false;
+    lnphi = std::log(phi);
+    return std::isfinite(lnphi);
+}
+
+}  // namespace
+
+int16_t CalcEOSLnGamma(ProgramState& s, double T, double p, const std::vector<double>& x,
+                       std::vector<double>& lnGamma) {
+    const int n = s.mix.nKomp;
+    if (n < 1 || x.size() <= static_cast<size_t>(n) || !EosPureArraysHold(s, n) || !(T >= 1e-6) || !(p > 0) ||
+        s.res.aXPhase.UBound1() < n || s.res.aXPhase.UBound2() < 0)
+        return -1;
+    CalcEOSParamsAtT(s, T);
+    std::vector<double> out(static_cast<size_t>(n) + 1, 0.0);
+    const Array2D<double>& par = s.eos.aEOSPar;
+    for (int i = 1; i <= n; ++i) {
+        double lnPure = 0;
+        if (!LnPhiKleinsteWurzel(s, T, p, par(i, 1), par(i, 2), par(i, 3), par(i, 4), 0, 0, 0, 0, lnPure))
+            return -1;
+        out[static_cast<size_t>(i)] = -lnPure;
+    }
+    for (int k = 1; k <= n; ++k) s.res.aXPhase(k, 0) = x[static_cast<size_t>(k)];
+    Array2D<double> pa(0, n, 0, 1), pb(0, n, 0, 1), pc(0, n, 0, 1), pd(0, n, 0, 1);
+    double a = 0, b = 0, c = 0, d = 0;
+    if (CalcMixEOSParams(s, 0, s.res.aXPhase, T, s.model.iCEOS, s.model.iMixRule, s.model.iGEMixRuleModell, n,
+                         0, a, b, c, d, pa, pb, pc, pd) != 0)
+        return -1;
+    for (int i = 1; i <= n; ++i) {
+        double lnMix = 0;
+        if (!LnPhiKleinsteWurzel(s, T, p, a, b, c, d, pa(i, 0), pb(i, 0), pc(i, 0), pd(i, 0), lnMix))
+            return -1;
+        out[static_cast<size_t>(i)] += lnMix;
+    }
+    lnGamma = out;
+    return 0;
+}
+
 }  // namespace mixtherm

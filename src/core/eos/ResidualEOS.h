@@ -38,4 +38,10 @@ int16_t CalcLnPhiEOS(ProgramState& s, int i, int col, double T, double p, double
 int16_t CalcEOSExcessFunctions(ProgramState& s, double T, double p, const std::vector<double>& x, double& r,
                                double& sExcess, double& g, double& h);
 
+// ln gamma_i = ln phi_i(mixture x) - ln phi_i(pure i) at (T, p), both on the smallest volume root: the
+// activity coefficients the equation of state implies for the liquid, into lnGamma (slots 1..nKomp).
+// On failure lnGamma keeps its values.
+int16_t CalcEOSLnGamma(ProgramState& s, double T, double p, const std::vector<double>& x,
+                       std::vector<double>& lnGamma);
+
 }  // namespace mixtherm

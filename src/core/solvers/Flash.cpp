@@ -6,6 +6,7 @@
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/KFaktorenEOS.h"
 #include "core/solvers/LiquidProperties.h"
+#include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/VaporPressure.h"
 
@@ -76,7 +77,9 @@ std::vector<double> Ones(int n) {
 
 }  // namespace
 
-double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
+namespace {
+
+double FlashEtaIteration(ProgramState& s, double T, double p, const std::vector<double>& z) {
     const int n = s.mix.nKomp;
     const bool eos = s.model.bPhiPhiKonzept != kFalse;
     for (int i = 1; i <= n; ++i) {
@@ -109,8 +112,62 @@ double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<doub
     }
 }
 
-double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
-                            double& TStart, const std::vector<double>& yStart) {
+// A dew point of the feed as the vapour itself: its first drop of liquid into aXWork, the feed into aY.
+double DewPointEOS(ProgramState& s, bool pressure, double fixed, const std::vector<double>& z) {
+    const int n = s.mix.nKomp;
+    std::vector<double> x(static_cast<size_t>(n) + 1, 0.0);
+    double vL = 0, vV = 0;
+    const double r = SaettigungEOS(s, {false, pressure, fixed}, z, x, s.res.aK, vL, vV);
+    if (!(r > 0)) return 0;
+    for (int i = 1; i <= n; ++i) {
+        s.res.aXWork[i] = x[i];
+        s.res.aY[i] = z[i];
+    }
+    return r;
+}
+
+// The flash's result when it is a real split at etaV; otherwise, in the fugacity-coefficient concept, the
+// direct dew-point iteration at the vapour fraction 1 (it needs no bubble point of the feed to start
+// from), the bubble point at 0, and between them the isothermal flash bracketed by both.
+double ConfirmedOrRetried(ProgramState& s, bool pressure, double fixed, double result, double etaV,
+                          const std::vector<double>& z) {
+    if (s.model.bPhiPhiKonzept == kFalse || etaV < 0 || etaV > 1) return result;
+    const double T = pressure ? fixed : result, p = pressure ? result : fixed;
+    if (result > 0 && FlashIstGleichgewicht(s, T, p, etaV, z, s.res.aXWork, s.res.aY)) return result;
+    if (etaV == 1.0) return DewPointEOS(s, pressure, fixed, z);
+    const int n = s.mix.nKomp;
+    std::vector<double> none(static_cast<size_t>(n) + 1, 0.0);
+    double vL = 0, vV = 0, TStart = 0;
+    int16_t err = 0, dev = 0;
+    const double uBubble = pressure
+                               ? CalcBubblePointPressure(s, fixed, z, 0, none, s.res.aK, vL, vV, err)
+                               : CalcBubblePointTemperature(s, fixed, z, TStart, none, dev, s.res.aK, vL, vV);
+    if (!(uBubble > 0)) return 0;
+    if (etaV == 0.0) {
+        for (int i = 1; i <= n; ++i) s.res.aXWork[i] = z[i];
+        return uBubble;
+    }
+    const double uDew = DewPointEOS(s, pressure, fixed, z);
+    if (!(uDew > 0)) return 0;
+    return FlashEOSBeiAnteil(s, pressure, fixed, etaV, z, uBubble, uDew);
+}
+
+}  // namespace
+
+double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
+    const double eta = FlashEtaIteration(s, T, p, z);
+    if (s.model.bPhiPhiKonzept == kFalse) return eta;
+    // The feed's own composition in both phases gives K = 1 when it has a single volume root: the
+    // iteration has nothing to start from and is retried from Wilson's K-factors.
+    if (eta > 0 && eta < 1 && FlashIstGleichgewicht(s, T, p, eta, z, s.res.aXWork, s.res.aY)) return eta;
+    const double retry = FlashEOSWilson(s, T, p, z);
+    return retry > 0 ? retry : -1;
+}
+
+namespace {
+
+double FlashTemperatureIteration(ProgramState& s, double p, double etaV, const std::vector<double>& z,
+                                 double& TStart, const std::vector<double>& yStart) {
     const int n = s.mix.nKomp;
     const bool eos = s.model.bPhiPhiKonzept != kFalse;
     for (int i = 1; i <= n; ++i) {
@@ -155,7 +212,7 @@ double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::v
     }
 }
 
-double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
+double FlashPressureIteration(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
     const int n = s.mix.nKomp;
     const bool eos = s.model.bPhiPhiKonzept != kFalse;
     for (int i = 1; i <= n; ++i) {
@@ -191,6 +248,17 @@ double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vect
         // The unbounded secant steps can settle on a root at a negative pressure: not a state.
         if (converged) return p > 0 ? p : 0;
     }
+}
+
+}  // namespace
+
+double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
+                            double& TStart, const std::vector<double>& yStart) {
+    return ConfirmedOrRetried(s, false, p, FlashTemperatureIteration(s, p, etaV, z, TStart, yStart), etaV, z);
+}
+
+double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
+    return ConfirmedOrRetried(s, true, T, FlashPressureIteration(s, T, etaV, z), etaV, z);
 }
 
 }  // namespace mixtherm

@@ -1,5 +1,8 @@
 // Flash calculations of a feed z: the vapour fraction at (T, p), the temperature or the pressure at a
 // given vapour fraction. The liquid is left in aXWork and the vapour in aY, both normalised.
+// In the fugacity-coefficient concept a result is returned only when it is a split into two distinct
+// phases in equilibrium; where the own iteration finds none, standard starts (Wilson's K-factors, a
+// stability test of the feed, the direct dew-point iteration) are tried before failure is reported.
 #pragma once
 #include <vector>
 

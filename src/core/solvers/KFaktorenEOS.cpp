@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "core/solvers/Siedepunkt.h"
 #include "core/eos/Eos.h"
+#include "core/solvers/SaettigungEOS.h"
+#include "core/solvers/Siedepunkt.h"
 
 namespace mixtherm {
 
@@ -147,9 +148,11 @@ bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<do
     return Phase(s, T, p, 0, true, vL, phiL, parts) && Phase(s, T, p, 1, false, vV, phiV, parts);
 }
 
-double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
-                         const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
-                         int16_t& iErr) {
+namespace {
+
+double BubblePressureIteration(ProgramState& s, double T, const std::vector<double>& x, double pStart,
+                               const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                               double& vV, int16_t& iErr) {
     const int n = s.mix.nKomp;
     int pure = PureComponent(s, x);
     if (!pure && n == 2 && x[1] == 0) pure = 2;
@@ -243,9 +246,9 @@ double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x
     }
 }
 
-double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
-                            const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                            double& vV) {
+double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
+                                  const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                                  double& vV) {
     const int n = s.mix.nKomp;
     if (const int i = PureComponent(s, x)) {
         K[i] = 1;
@@ -329,6 +332,51 @@ double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>
         if (std::fabs(F) < 2e-6) return T;
         if (pass > 400) return 0;
     }
+}
+
+bool IsMixture(const ProgramState& s, const std::vector<double>& x) {
+    return !PureComponent(s, x) && !(s.mix.nKomp == 2 && x[1] == 0);
+}
+
+// The iteration's own result when it is a real bubble point; otherwise the guarded search from
+// Wilson's start, whose result replaces it. False when neither finds two distinct phases.
+bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
+           std::vector<double>& K, double& vL, double& vV) {
+    // The temperature iteration stops at |ln sum Kx| < 2e-6 and leaves a trivial vapour up to about 1e-4
+    // from the liquid; the pressure iteration settles to 1e-11.
+    const double tol = pressure ? kPhasenVerschieden : 100 * 2e-6;
+    if (result > 0 && PhasesDiffer(s, x, s.res.aY, vL, vV, tol)) return true;
+    std::vector<double> y = Vec(s);
+    double l = 0, v = 0;
+    const double r = SaettigungEOS(s, {true, pressure, fixed}, x, y, K, l, v);
+    if (!(r > 0)) return false;
+    for (int i = 1; i <= s.mix.nKomp; ++i) s.res.aY[i] = y[i];
+    result = r;
+    vL = l;
+    vV = v;
+    return true;
+}
+
+}  // namespace
+
+double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
+                         const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
+                         int16_t& iErr) {
+    double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
+    if (!IsMixture(s, x)) return p;
+    if (Retry(s, true, T, x, p, K, vL, vV)) {
+        iErr = 0;
+        return p;
+    }
+    return 0;
+}
+
+double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
+                            const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                            double& vV) {
+    double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV);
+    if (!IsMixture(s, x)) return T;
+    return Retry(s, false, p, x, T, K, vL, vV) ? T : 0;
 }
 
 }  // namespace mixtherm

@@ -23,7 +23,9 @@ bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<do
                        const std::vector<double>& y, std::vector<double>& phiL, std::vector<double>& phiV,
                        double& vL, double& vV);
 
-// The fugacity-coefficient branches of the bubble-point solvers (arguments as theirs).
+// The fugacity-coefficient branches of the bubble-point solvers (arguments as theirs). The caller's or
+// the own start is tried first; when it fails or gives both phases alike, the point is searched from
+// Wilson's start (SaettigungEOS), and only two distinct phases count as a bubble point.
 double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                          const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
                          int16_t& iErr);

@@ -2,15 +2,16 @@
 // rule and k(ij) for methane (1) / n-butane (2).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
-#include "support/EosFixtures.h"
-#include "support/Fakes.h"
-#include "support/Zeitgrenze.h"
+#include "core/eos/Eos.h"
 #include "core/solvers/Flash.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/Siedepunkt.h"
-#include "core/eos/Eos.h"
+#include "support/EosFixtures.h"
+#include "support/Fakes.h"
+#include "support/Zeitgrenze.h"
 
 namespace mixtherm {
 namespace {
@@ -46,18 +47,19 @@ class SolverEos : public ::testing::Test {
     ProgramState s;
 };
 
-// With a strongly attractive cross term (k12 = -0.5) the vapour of this liquid keeps changing near the
-// liquid's own state while the pressure no longer moves: the iteration neither converges nor lands on the
-// trivial solution, and only its pass limit ends it, as a failure.
-TEST_F(SolverEos, BubblePressureThatCannotSettleGivesUp) {
+// With a strongly attractive cross term (k12 = -0.5) the iteration's own start never settles: the search
+// from Wilson's start finds the bubble point, confirmed by tools/reference/cubic_eos_reference.py
+// (bubble_p from Wilson's start; methane's Tc 190.56 K as in this fixture).
+TEST_F(SolverEos, BubblePressureThatCannotSettleIsFoundFromTheStandardStart) {
     Setup({kMethane, kButane}, false);
     test::SetParValue(s, 11, 1, 1, 2, -0.5);
     test::ErwarteEndeBinnen(10, [this] {
         const std::vector<double> x = V({0.86, 0.14}), none = V({0, 0});
         double vL = 0, vV = 0;
-        int16_t err = 0;
+        int16_t err = 5;
         const double p = CalcBubblePointPressure(s, 200, x, 0, none, s.res.aK, vL, vV, err);
-        return p == 0 && err == -1;
+        return std::fabs(p - 3832.3288788796085) < 1e-6 * 3832.33 && err == 0 &&
+               std::fabs(s.res.aY[1] - 0.9999278006193786) < 1e-8;
     });
 }
 

@@ -15,12 +15,12 @@
 #include <filesystem>
 
 #include "SourceTable.h"
-#include "app/expdata/FittingController.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/substances/LadeAlleKomp.h"
+#include "programs/FitDaten.h"
 #include "support/BankFixtures.h"
 #include "support/Fakes.h"
 
@@ -29,16 +29,6 @@ namespace {
 
 constexpr const char* kDatei = "BUTANONE-TOLUENE-323K.EX5";
 constexpr double kA = 0.285, kB = -0.087;
-
-class OhneDiagramm : public KonsistenzDiagramm {
-  public:
-    void Schliessen() override {}
-    void Oeffnen(int16_t&) override {}
-    void mnuMarky0_Click() override {}
-    void Marky_Konsistenz() override {}
-    void cmdExternPoints_Click() override {}
-    void VerbergeMausZ() override {}
-};
 
 std::string Versand(const char* name) {
     return (std::filesystem::path(MIXTHERM_APP_DIR) / name).string();
@@ -96,7 +86,7 @@ class FitMessdatenLauf : public ::testing::Test {
 
     test::TempDir dir;
     test::FakeProgram p{dir.str()};
-    OhneDiagramm diagramm;
+    test::OhneDiagramm diagramm;
 };
 
 // Redlich-Kister with A and B free, C and D held at 0 and no temperature dependence (one isotherm), with

@@ -14,7 +14,6 @@
 
 #include "FitEingabe.h"
 #include "FitLauf.h"
-#include "app/expdata/FittingController.h"
 #include "base/TextFile.h"
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
@@ -251,16 +250,6 @@ TEST_F(FitProgramme, EquationOfStateFitsRecoverTheParametersOfTheirPoints) {
     }
 }
 
-class OhneDiagramm : public KonsistenzDiagramm {
-  public:
-    void Schliessen() override {}
-    void Oeffnen(int16_t&) override {}
-    void mnuMarky0_Click() override {}
-    void Marky_Konsistenz() override {}
-    void cmdExternPoints_Click() override {}
-    void VerbergeMausZ() override {}
-};
-
 // The user keeps the GE-rule pair in J/mol or cal/mol; the points are those of that model. The fit through
 // the window and the real program gives the same energies in K, and the model in force after the run
 // (values and unit together) meets the points again.
@@ -288,7 +277,7 @@ TEST_F(FitProgramme, GEMixingRuleFitIsRightInEveryEnergyUnit) {
         const std::vector<ExpPunktRec> punkte = z.exp.aExpPunkte;
         std::filesystem::copy_file(MIXTHERM_RUZUZOV, ordner.path() / kFitProgrammZust);
 
-        OhneDiagramm diagramm;
+        test::OhneDiagramm diagramm;
         FittingController c(z, diagramm);
         c.Form_Load();
         c.optFitArt_Click(1);

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/models/BinaerSpeicher.h"
+#include "app/expdata/FittingController.h"
 #include "base/ProgramState.h"
-#include "support/ActivityMix.h"
+#include "core/models/BinaerSpeicher.h"
 #include "core/solvers/Siedepunkt.h"
+#include "support/ActivityMix.h"
 
 namespace mixtherm::test {
 
@@ -73,6 +74,17 @@ inline bool FitPunkte(ProgramState& s, const std::vector<double>& temps, const s
     s.exp.nExpPunkte = static_cast<int16_t>(s.exp.aExpPunkte.size() - 1);
     return true;
 }
+
+// The fitting window's run without a diagram window: these fits end in the parameter store.
+class OhneDiagramm : public KonsistenzDiagramm {
+  public:
+    void Schliessen() override {}
+    void Oeffnen(int16_t&) override {}
+    void mnuMarky0_Click() override {}
+    void Marky_Konsistenz() override {}
+    void cmdExternPoints_Click() override {}
+    void VerbergeMausZ() override {}
+};
 
 inline std::vector<double> FitX(int n) {
     std::vector<double> x;

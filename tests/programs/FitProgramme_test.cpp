@@ -14,10 +14,10 @@
 
 #include "FitEingabe.h"
 #include "FitLauf.h"
+#include "base/TextFile.h"
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
 #include "programs/FitDaten.h"
-#include "base/TextFile.h"
 #include "support/EosFixtures.h"
 #include "support/Fakes.h"
 
@@ -247,6 +247,54 @@ TEST_F(FitProgramme, EquationOfStateFitsRecoverTheParametersOfTheirPoints) {
         PruefeWerte(alsFall, fit, [&](int k) { return k == 3 && f.mixRule == 2 ? 500.0 : Wahr(alsFall, k); });
         for (int v = 13; v <= 24; ++v)
             EXPECT_EQ(ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, v, 1, 2), 0);
+    }
+}
+
+// The user keeps the GE-rule pair in J/mol or cal/mol; the points are those of that model. The fit through
+// the window and the real program gives the same energies in K, and the model in force after the run
+// (values and unit together) meets the points again.
+TEST_F(FitProgramme, GEMixingRuleFitIsRightInEveryEnergyUnit) {
+    for (const int16_t einheit : {kEinheitJMol, kEinheitCalMol}) {
+        TempDir ordner;
+        test::FakeProgram p(ordner.str());
+        ProgramState& z = p.s;
+        ASSERT_EQ(test::SetupAcetoneWater(z, 4), 0);
+        z.mix.iBinKomp1 = 1;
+        z.mix.iBinKomp2 = 2;
+        z.mix.iSubSystem = 1;
+        z.mix.dTcMax = std::max(z.mix.aTc[1], z.mix.aTc[2]);
+        z.model.bPhiPhiKonzept = kTrue;
+        z.model.iCEOS = 4;
+        z.model.iMixRule = 6;
+        z.model.iGEMixRuleModell = 2;
+        z.model.iParSet = 6;
+        z.model.aParEinheit(6, 1) = einheit;
+        const double f = KelvinFaktor(einheit), u12 = 150.0 / f, u21 = 650.0 / f;
+        SetzeParBinaerWert(z.model.ParBinaer, 6, 1, 1, 2, u12);
+        SetzeParBinaerWert(z.model.ParBinaer, 6, 4, 1, 2, u21);
+        SetzeParBinaerWert(z.model.ParBinaer, 6, 7, 1, 2, 0.3);
+        ASSERT_TRUE(test::FitPunkte(z, {330}, test::FitX(9), true));
+        const std::vector<ExpPunktRec> punkte = z.exp.aExpPunkte;
+        std::filesystem::copy_file(MIXTHERM_RUZUZOV, ordner.path() / kFitProgrammZust);
+
+        test::OhneDiagramm diagramm;
+        FittingController c(z, diagramm);
+        c.Form_Load();
+        c.optFitArt_Click(1);
+        c.cmdStart_Click();
+        ASSERT_TRUE(p.msg.boxes.empty()) << p.msg.boxes[0].text;
+        ASSERT_EQ(z.exp.bFitOK, kTrue);
+        EXPECT_EQ(z.model.aParEinheit(6, 1), kEinheitK) << einheit;
+        EXPECT_NEAR(ParBinaerWert(z.model.ParBinaer, 6, 1, 1, 2), 150.0, 1e-4 * 150) << einheit;
+        EXPECT_NEAR(ParBinaerWert(z.model.ParBinaer, 6, 4, 1, 2), 650.0, 1e-4 * 650) << einheit;
+        for (size_t k = 1; k < punkte.size(); ++k) {
+            const std::vector<double> x{0, 1 - punkte[k].xL2, punkte[k].xL2};
+            std::vector<double> K(3, 0), yStart(3, 0);
+            double vL = 0, vV = 0;
+            int16_t err = 0;
+            const double pb = CalcBubblePointPressure(z, punkte[k].T, x, 0, yStart, K, vL, vV, err);
+            EXPECT_NEAR(pb, punkte[k].p, 1e-5 * punkte[k].p) << einheit << " point " << k;
+        }
     }
 }
 

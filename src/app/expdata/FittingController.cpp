@@ -38,6 +38,18 @@ bool IstA(int k) {
     return k % 3 == 0;
 }
 
+// The fitting programs take and give the energies in K whatever unit the user keeps the pair in (the
+// window says so); Redlich-Kister coefficients are dimensionless. Fitted values never enter the store
+// without this unit beside them: the diagrams and calculations, which may run while the window is open,
+// would otherwise read kelvins as J/mol or cal/mol.
+void ErfasseFitEinheit(ModelData& m, int sub) {
+    const int set = m.iParSet;
+    if (set >= m.aParEinheit.LBound1() && set <= m.aParEinheit.UBound1() && sub >= m.aParEinheit.LBound2() &&
+        sub <= m.aParEinheit.UBound2())
+        m.aParEinheit(set, sub) =
+            static_cast<int16_t>(set == 3 || set == 7 ? kEinheitDimensionslos : kEinheitK);
+}
+
 }  // namespace
 
 // ---- the diagram stand-in ----
@@ -477,7 +489,12 @@ void FittingController::ErgebnisZeigen() {
     for (int k = 0; k < kZeilen; ++k)
         parFit[static_cast<size_t>(k)] =
             StrDouble(ParBinaerWert(m.ParBinaerFit, m.iParSet, k + 1, s_.mix.iBinKomp1, s_.mix.iBinKomp2));
-    if (s_.exp.bFitOK != kFalse) m.ParBinaer = m.ParBinaerFit;
+    if (s_.exp.bFitOK != kFalse) {
+        m.ParBinaer = m.ParBinaerFit;
+        const int i = std::min(s_.mix.iBinKomp1, s_.mix.iBinKomp2),
+                  j = std::max(s_.mix.iBinKomp1, s_.mix.iBinKomp2);
+        ErfasseFitEinheit(m, BinaerPaarIndex(s_.mix.nKomp, i, j));
+    }
 }
 
 // ---- accepting the fit ----
@@ -499,11 +516,7 @@ void FittingController::cmdWeiter_Click() {
             KonsistenzDiagrammZeichnen();
         else
             Uebergabe();
-        const int sub = s_.mix.iSubSystem;
-        if (m.iParSet >= 1 && m.iParSet <= m.aParEinheit.UBound1() && sub >= m.aParEinheit.LBound2() &&
-            sub <= m.aParEinheit.UBound2())
-            m.aParEinheit(m.iParSet, sub) =
-                static_cast<int16_t>(m.iParSet == 3 || m.iParSet == 7 ? kEinheitDimensionslos : kEinheitK);
+        ErfasseFitEinheit(m, s_.mix.iSubSystem);
     } else {
         m.iGEModell = m.iGEModellVorFit;
         m.iGEMixRuleModell = m.iGEMixRuleModellVorFit;

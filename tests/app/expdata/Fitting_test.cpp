@@ -523,6 +523,37 @@ TEST_F(Fitting, AcceptingAFitRecordsItsSettingsAndUnit) {
     EXPECT_GE(view.closes, 3);
 }
 
+// The fitting programs work in K, whatever unit the user keeps the pair in: the fitted values enter the
+// store with that unit as soon as they are read, since the window stays open (diagrams and calculations
+// may use them before "Continue >", or the window is closed without it).
+TEST_F(Fitting, FittedValuesEnterTheStoreInTheUnitTheProgramsUse) {
+    struct Fall {
+        bool phi;
+        int set;
+    };
+    for (const Fall f : {Fall{false, 2}, Fall{true, 6}})
+        for (int16_t einheit : {kEinheitJMol, kEinheitCalMol, kEinheitDimensionslos, kEinheitK}) {
+            TempDir eigen;
+            s.app.sAppPfad = eigen.str();
+            std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                       eigen.path() / (f.phi ? kFitProgrammZust : kFitProgrammRaoult));
+            s.model.bPhiPhiKonzept = ToFlag(f.phi);
+            s.model.iMixRule = 6;
+            s.model.iCEOS = 4;
+            s.model.iGEMixRuleModell = 2;
+            s.model.iGEModell = 2;
+            s.model.aParEinheit(f.set, 1) = einheit;
+            c->Form_Load();
+            ASSERT_EQ(s.model.iParSet, f.set);
+            c->cmdStart_Click();
+            ASSERT_EQ(s.exp.bFitOK, kTrue) << f.set << " " << einheit;
+            EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, f.set, 1), 500.1) << f.set << " " << einheit;
+            EXPECT_EQ(s.model.aParEinheit(f.set, 1), kEinheitK) << f.set << " " << einheit;
+            c->cmdEsc_Click();
+            EXPECT_EQ(s.model.aParEinheit(f.set, 1), kEinheitK) << f.set << " " << einheit;
+        }
+}
+
 TEST_F(Fitting, ConsistencyTestAgainstIndependentNrtlValues) {
     // tools/reference/consistency_test.py, the same points and model.
     Punkte({Punkt(328.15, 0, 0.0, 0.0), Punkt(328.15, 0, 0.2, 0.15), Punkt(328.15, 0, 0.4, 0.0),

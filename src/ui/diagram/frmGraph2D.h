@@ -7,21 +7,22 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWidget>
 
-#include "core/curves/OpenDiagram.h"
 #include "app/diagram/Graph2DHauptfenster.h"
 #include "app/diagram/KurvenSlots.h"
-#include "platform/chart/Chart2D.h"
+#include "core/curves/OpenDiagram.h"
 #include "core/curves/SingleCalc.h"
+#include "platform/chart/Chart2D.h"
 
 namespace mixtherm {
 
 class mdiNUV;
-class frmBildSeite;
+class frmGraph2D_Gestaltung;
 
 class frmGraph2D : public QWidget, public Graph2DView {
     Q_OBJECT
@@ -42,10 +43,13 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void mnuTangente_Click();
     // The image menu: 1 clipboard, 2 image file, 3 printer.
     void mnuBild_Click(int index);
-    frmBildSeite* BildSeite() { return bildSeite_; }
-    // The design dialog at page `seite` (1 to 6) and, where the page has tabs, tab `tab` (from 0).
-    // Every menu entry and right click that designs the diagram goes through here.
+    // The design dialog at page `seite` (1 to 6) and, where the page has tabs, tab `tab` (from 0); on
+    // the curve and point-set pages `tab` is the tab of slot tab + 1; on the text page it is the text
+    // (1 header, 2 footer, 3 X-axis title, 4 Y-axis title); on the image page the way of output
+    // (1 clipboard, 2 image file, 3 printer). Every menu entry and right click that designs the diagram
+    // goes through here.
     void OeffneGestaltung(int seite, int tab = 0);
+    frmGraph2D_Gestaltung* Gestaltung() { return gestaltung_; }
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);
@@ -53,7 +57,6 @@ class frmGraph2D : public QWidget, public Graph2DView {
     TangentLink TangentenLink(bool wantTangent);
 
     ChartModel& Chart() { return Chart2D1->Model(); }
-    KurvenGestaltung& Gestaltung() { return gestaltung_; }
     // A named menu item (created unattached when the menu that holds it is not built yet).
     QAction* Aktion(const QString& name);
 
@@ -63,6 +66,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void SetStatusText(int panel, const std::string& text) override;
     void SetStatusColor(int32_t rgb) override;
     void ClearStatusColorText() override;
+    void KurvenTabZeigen(int n) override;
 
     // Controls.
     QMenuBar* menuBar = nullptr;
@@ -86,17 +90,17 @@ class frmGraph2D : public QWidget, public Graph2DView {
   private:
     void BuildControls();
     void BuildMenus();
+    void DesignMenueEinfach(QMenu* m);
     QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
     void ParameterKnopfTitel();
     void Anordnen();
     void ZoomEnde(int flag);
     static QString Farbstil(int32_t rgb);
-    Graph2DKontext Kontext() { return {s_, Chart(), gestaltung_, *this}; }
+    Graph2DKontext Kontext() { return {s_, Chart(), *this}; }
 
     ProgramState& s_;
     Graph2DHauptfenster* haupt_ = nullptr;
-    KurvenGestaltung gestaltung_;
-    frmBildSeite* bildSeite_ = nullptr;
+    frmGraph2D_Gestaltung* gestaltung_ = nullptr;
     // The coordinate boxes of the range set at load; the zoom reset returns to them.
     float coord_[4] = {0, 0, 0, 0};
     QHash<QString, QAction*> aktionen_;

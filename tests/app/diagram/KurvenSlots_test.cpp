@@ -18,7 +18,9 @@ class AnsichtAttrappe : public Graph2DView {
     void SetStatusText(int panel, const std::string& t) override { status[panel] = t; }
     void SetStatusColor(int32_t rgb) override { farbe = rgb; }
     void ClearStatusColorText() override {}
+    void KurvenTabZeigen(int n) override { tabs.push_back(n); }
     std::map<std::string, bool> enabled, visible;
+    std::vector<int> tabs;
     std::map<int, std::string> status;
     int32_t farbe = 0;
 };
@@ -38,7 +40,7 @@ class Slots : public ::testing::Test {
         b.prog.s.diag.iFarbVorwahl = Rgb(10, 20, 30);
         SlotsFreigeben(b.prog.s.diag);
     }
-    Graph2DKontext K() { return {b.prog.s, chart, gestaltung, view}; }
+    Graph2DKontext K() { return {b.prog.s, chart, view}; }
     int16_t Nimm(const std::vector<KurvenPunktRec>& l, int16_t& fail) {
         Graph2DKontext k = K();
         int16_t n = 0;
@@ -47,7 +49,6 @@ class Slots : public ::testing::Test {
     }
     test::KurvenBinaer b;
     ChartModel chart;
-    KurvenGestaltung gestaltung;
     AnsichtAttrappe view;
 };
 
@@ -158,7 +159,8 @@ TEST_F(Zeichnen, PxDrawsBoilingAndDewCurveWithLegendsLabelsAndStore) {
     EXPECT_EQ(d.nKurven, 2);
     EXPECT_EQ(chart.SeriesLabel(1, 1), "C.1  (L), T =  350 K  (Redlich/Kister) ");
     EXPECT_EQ(chart.SeriesLabel(1, 2), "C.2  (V), T =  350 K  (Redlich/Kister) ");
-    EXPECT_EQ(gestaltung.kurve[1].legende, chart.SeriesLabel(1, 1));
+    EXPECT_EQ(view.tabs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.aKurvenFarbe[2], d.iFarbVorwahl);
     EXPECT_EQ(chart.Label(1).text, "1   (L)");
     EXPECT_EQ(chart.Label(2).text, "2   (V)");
     EXPECT_EQ(d.aKurvenInfo1[1], "   C.1,  L-phase,     Activity coeff. Concept, Redlich/Kister");

@@ -1,0 +1,587 @@
+// The diagram's design window on the offscreen platform, page by page through its named controls: the
+// range refusals of page 6 and of the tab "Apply", log axes over ranges that cannot be logarithmic,
+// curve styles that reach the chart model and the SVG file, curve points written as an X-Y file and
+// read back, the texts page, and image files and printouts of page 5. Set MIXTHERM_SHOTS to a folder to
+// keep the pictures.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/diagram/BildExport.h"
+#include "base/TextFile.h"
+#include "base/TextForms.h"
+#include "core/expdata/XYDatei.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
+
+using namespace mixtherm;
+
+namespace {
+
+void EthanolWasser(ProgramState& s) {
+    test::EthanolWasserPxDiagramm(s, 100);
+}
+
+QByteArray Anfang(const QString& path, int n) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.read(n);
+}
+
+// The window is shown with exactly page `seite`.
+bool Zeigt(frmGraph2D_Gestaltung* g, int seite) {
+    if (!g->isVisible() || g->AktSeite() != seite) return false;
+    const QWidget* seiten[] = {g->fraTabs,    g->fraKurven,  g->fraPunkte,
+                               g->fraSchrift, g->fraPrintIt, g->fraCoordInput};
+    for (int n = 1; n <= 6; ++n)
+        if (seiten[n - 1]->isVisible() != (n == seite)) return false;
+    return true;
+}
+
+// A drawn diagram in its window at a fixed size.
+struct Diagramm {
+    explicit Diagramm(test::HauptFenster& h, int16_t typ = 1) {
+        ProgramState& s = h.s();
+        if (typ == 1) EthanolWasser(s);
+        s.diag.bDrawCurveNow = kTrue;
+        OpenDiagramFromMenu(*h.main, s, typ);
+        f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+        if (!f) qFatal("no diagram window");
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget())) frame->resize(1000, 640);
+        QCoreApplication::processEvents();
+        g = f->Gestaltung();
+    }
+    frmGraph2D* f = nullptr;
+    frmGraph2D_Gestaltung* g = nullptr;
+};
+
+void Tippe(const std::array<QLineEdit*, 4>& boxen, const std::array<const char*, 4>& t) {
+    for (size_t i = 0; i < 4; ++i) boxen[i]->setText(QString::fromLatin1(t[i]));
+}
+
+QString Text(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+}  // namespace
+
+class frmGraph2D_GestaltungTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void pagesShowOneAtATimeAndTheCloseBoxOnlyHides();
+    void rangeRefusalsOfPage6AndOfTheApplyTab();
+    void logAxisOverZeroGetsAMessageAndStaysDrawable();
+    void curveStyleReachesChartModelAndSvg();
+    void curveExportReadsBackWithTheXYReader();
+    void textPageWritesHeaderAndFooter();
+    void page5WritesImageFilesAndPrints();
+    void restyledTxyDiagramExportedAsPngSvgPdf();
+};
+
+void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    QVERIFY(g);
+    QVERIFY(!g->isVisible());
+    QCOMPARE(g->windowTitle(), QStringLiteral("Diagram Design"));
+    QVERIFY(g->windowFlags() & Qt::WindowStaysOnTopHint);
+    // The load leaves the range in both sets of boxes and the tab "Coord. range" selected.
+    QCOMPARE(g->coord[1]->text(), Text(GenSingle(h.s().diag.fXMax)));
+    QCOMPARE(g->Tabcoord[3]->text(), Text(GenSingle(h.s().diag.fYMax)));
+    QCOMPARE(g->tabDesign->currentIndex(), 5);
+    QVERIFY(g->opt1Gitter[3]->isChecked());
+    QVERIFY(d.f->Chart().xAxis.grid && d.f->Chart().yAxis.grid);
+
+    d.f->Aktion(QStringLiteral("mnuDesignMore"))->trigger();
+    QVERIFY(Zeigt(g, 1));
+    const QPoint lage = g->pos();
+    QVERIFY(lage != QPoint(0, 0));  // placed at its first showing
+    d.f->OeffneGestaltung(6);
+    QVERIFY(Zeigt(g, 6));
+    QCOMPARE(g->pos(), lage);  // switching pages keeps the place
+    d.f->OeffneGestaltung(1, 4);
+    QVERIFY(Zeigt(g, 1));
+    QCOMPARE(g->tabDesign->currentIndex(), 4);
+    g->FormGST_Show(9);  // no such page: the window with none
+    QVERIFY(g->isVisible());
+    QCOMPARE(g->AktSeite(), 9);
+    QVERIFY(!g->fraTabs->isVisible());
+
+    // The close box hides it and keeps it; it takes the calculator and McCabe-Thiele windows along.
+    QVERIFY(!g->close());
+    QVERIFY(!g->isVisible());
+    QCOMPARE(d.f->Gestaltung(), g);
+    d.f->OeffneGestaltung(2, -1);
+    QVERIFY(Zeigt(g, 2));
+    QTest::mouseClick(g->cmdKurven_OK, Qt::LeftButton);
+    QVERIFY(!g->isVisible());
+
+    // The curve page shows the tabs of the drawn curves.
+    QVERIFY(g->tabKurven->isTabVisible(0) && g->tabKurven->isTabVisible(1));
+    QVERIFY(!g->tabKurven->isTabVisible(2));
+    QCOMPARE(g->tabKurven->tabText(1), QStringLiteral("C.2"));
+    QCOMPARE(g->txtLegend[1]->text(), Text(d.f->Chart().SeriesLabel(1, 1)));
+    test::Foto(g, QStringLiteral("gestaltung_kurven"));
+}
+
+void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ProgramState& s = h.s();
+    const float alt[] = {s.diag.fXMin, s.diag.fXMax, s.diag.fYMin, s.diag.fYMax};
+
+    d.f->OeffneGestaltung(6);
+    // The range boxes take numbers only, "," as ".".
+    g->coord[0]->clear();
+    QTest::keyClicks(g->coord[0], QStringLiteral("0a,1x"));
+    QCOMPARE(g->coord[0]->text(), QStringLiteral("0.1"));
+    Tippe(g->coord, {"0.5", "0.5", "0", "100"});
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QCOMPARE(h.msg.boxes[0].text, std::string("Lower limit must be be smaller than upper limit."));
+    QCOMPARE(h.msg.boxes[0].title, std::string("INPUT ERROR"));
+    QCOMPARE(h.msg.boxes[0].icon, MsgIcon::Critical);
+    QVERIFY(Zeigt(g, 6));  // stays open with the range in force
+    QCOMPARE(g->coord[1]->text(), Text(GenSingle(alt[1])));
+    QCOMPARE(s.diag.fXMin, alt[0]);
+
+    // A valid range reaches the shared range and the chart; the spacing is automatic again.
+    Tippe(g->coord, {"0.1", "0.9", "20", "150"});
+    g->optScaling[1]->click();
+    QVERIFY(g->txtXGridValue->isEnabled());
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(!g->isVisible());
+    QCOMPARE(s.diag.fXMin, 0.1f);
+    QCOMPARE(d.f->Chart().yAxis.max, double(150.0f));
+    QVERIFY(!g->txtXGridValue->isEnabled());
+    QVERIFY(d.f->Chart().xAxis.autoGrid);
+    QCOMPARE(g->txtYZiffValue->text(), Text(GenDouble(NiceStep(20, 150, 10))));
+
+    // "Apply" of the tab: its own text, and the window closes after the message.
+    d.f->OeffneGestaltung(1, 5);
+    Tippe(g->Tabcoord, {"0", "1", "200", "100"});
+    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(2));
+    QCOMPARE(h.msg.boxes[1].text, std::string("Lower limit must be smaller than upper limit."));
+    QCOMPARE(h.msg.boxes[1].title, std::string("INPUT ERROR"));
+    QVERIFY(!g->isVisible());
+    QCOMPARE(g->Tabcoord[2]->text(), QStringLiteral("20"));
+    QCOMPARE(s.diag.fYMin, 20.0f);
+    Tippe(g->Tabcoord, {"0", "1", "10", "110"});
+    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(2));
+    QCOMPARE(d.f->Chart().yAxis.min, 10.0);
+
+    // Manual spacing: a typed "0,5" reads 0.5 and the chart uses it.
+    d.f->OeffneGestaltung(1, 6);
+    g->optScaling[1]->click();
+    g->txtXGridValue->setText(QStringLiteral("0,25"));
+    QCOMPARE(g->txtXGridValue->text(), QStringLiteral("0.25"));
+    QCOMPARE(d.f->Chart().xAxis.gridStep, 0.25);
+    QVERIFY(!d.f->Chart().xAxis.autoGrid);
+}
+
+void frmGraph2D_GestaltungTest::logAxisOverZeroGetsAMessageAndStaysDrawable() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    const QSize groesse = d.f->Chart2D1->size();
+    d.f->OeffneGestaltung(6);
+    Tippe(g->coord, {"0", "1", "10", "150"});
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QVERIFY(h.msg.boxes.empty());
+
+    d.f->OeffneGestaltung(1, 10);
+    QTest::mouseClick(g->cmdXLog, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(h.msg.boxes[0].text.find("A logarithmic X-axis needs a range above 0") == 0);
+    QCOMPARE(h.msg.boxes[0].title, std::string("INPUT ERROR"));
+    QVERIFY(!d.f->Chart().xAxis.logarithmic);
+    QVERIFY(!d.f->Chart2D1->Bild(groesse).isNull());
+
+    QTest::mouseClick(g->cmdYLog, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(d.f->Chart().yAxis.logarithmic);
+    const QImage logBild = d.f->Chart2D1->Bild(groesse);
+    QVERIFY(!logBild.isNull());
+    // A new range down to 0 takes the log axis back to linear, with a word to the user.
+    d.f->OeffneGestaltung(6);
+    Tippe(g->coord, {"0", "1", "0", "150"});
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(2));
+    QVERIFY(h.msg.boxes[1].text.find("Y-axis stays linear") != std::string::npos);
+    QVERIFY(!d.f->Chart().yAxis.logarithmic);
+    QCOMPARE(d.f->Chart().yAxis.min, 0.0);
+    QVERIFY(!d.f->Chart2D1->Bild(groesse).isNull());
+    QVERIFY(d.f->Chart().plotRect.width > 0);
+}
+
+void frmGraph2D_GestaltungTest::curveStyleReachesChartModelAndSvg() {
+    QTemporaryDir dir;
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    g->farbWahl = [](int32_t& c) {
+        c = Rgb(0x12, 0x34, 0xAB);
+        return true;
+    };
+    d.f->Aktion(QStringLiteral("mnuKurvenDesign"))->trigger();
+    QVERIFY(Zeigt(g, 2));
+    QCOMPARE(g->tabKurven->currentIndex(), 0);
+    g->cmbKStil[1]->setCurrentIndex(3);
+    emit g->cmbKStil[1]->activated(3);  // "curve dashed"
+    g->UpDown1_KBreite[1]->setValue(4);
+    QTest::mouseClick(g->cmdKurvenFarbe[1], Qt::LeftButton);
+    const ChartSeries& s = *d.f->Chart().FindSeries(1, 1);
+    QCOMPARE(s.linePattern, int(kLinieGestrichelt));
+    QCOMPARE(s.lineWidth, 4);
+    QCOMPARE(s.lineColor, Rgb(0x12, 0x34, 0xAB));
+    QCOMPARE(h.s().diag.aKurvenFarbe[1], Rgb(0x12, 0x34, 0xAB));
+    g->UpDown1_KBreite[1]->setValue(9);
+    QCOMPARE(s.lineWidth, 5);  // the width stays within 1 to 5
+    // Single points and back: solid, no symbol, symbol size 1.
+    emit g->cmbKStil[2]->activated(0);
+    emit g->cmbKStil[2]->activated(1);
+    const ChartSeries& s2 = *d.f->Chart().FindSeries(1, 2);
+    QCOMPARE(s2.linePattern, int(kLinieVoll));
+    QCOMPARE(s2.symbolShape, int(kSymbolKeins));
+    QCOMPARE(s2.symbolSize, 1);
+
+    // The image file shows the same style.
+    d.f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+    g->cmbGraphFormat->setCurrentIndex(2);
+    g->cmbGraphFormat_Click();
+    const QString path = dir.filePath(QStringLiteral("styled.svg"));
+    h.files.answers.push_back(path.toStdString());
+    QTest::mouseClick(g->cmdPrint, Qt::LeftButton);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(f.readAll());
+    // The curve's group: stroked in its colour, at its width (drawn a little wider) and dashed.
+    const QRegularExpression gruppe(QStringLiteral("<g [^>]*stroke=\"#1234ab\"[^>]*>"));
+    double breite = 0;
+    bool gestrichelt = false;
+    for (const QRegularExpressionMatch& m : gruppe.globalMatch(svg)) {
+        const QString g = m.captured(0);
+        const QRegularExpressionMatch w =
+            QRegularExpression(QStringLiteral("stroke-width=\"([0-9.]+)\"")).match(g);
+        const double b = w.hasMatch() ? w.captured(1).toDouble() : 0;
+        if (b > breite) {
+            breite = b;
+            gestrichelt = g.contains(QStringLiteral("stroke-dasharray"));
+        }
+    }
+    QVERIFY2(breite >= 5 && breite < 6, qPrintable(QString::number(breite)));  // width 5 after the clamp
+    QVERIFY(gestrichelt);
+}
+
+void frmGraph2D_GestaltungTest::curveExportReadsBackWithTheXYReader() {
+    QTemporaryDir dir;
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ProgramState& s = h.s();
+    s.opt.sXYTrenner = ";";
+    d.f->OeffneGestaltung(2, 1);
+    QCOMPARE(g->tabKurven->currentIndex(), 1);
+    const QString path = dir.filePath(QStringLiteral("C2.XY"));
+    h.files.answers.push_back(path.toStdString());
+    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    QCOMPARE(h.files.requests.back().title, std::string("save curve as *.XY"));
+    QCOMPARE(s.xy.sXYDatei, path.toStdString());
+    QVERIFY(h.msg.boxes.empty());
+    std::string text, trenner, kommentar;
+    QVERIFY(ReadTextFile(path.toStdString(), text));
+    DetectXYSeparator(path.toStdString(), trenner);
+    QCOMPARE(trenner, std::string(";"));
+    std::vector<KurvenPunktRec> punkte;
+    const XYLesung l = LiesXYText(text, trenner, kommentar, punkte);
+    const ChartSeries& serie = *d.f->Chart().FindSeries(1, 2);
+    QCOMPARE(l.punkte, serie.Count());
+    QVERIFY(l.uebersprungen.empty());
+    QCOMPARE(kommentar, std::string("curve points, X = x(2),  ethanol (1),   water (2)"));
+    for (int k = 1; k <= l.punkte; ++k) {
+        QCOMPARE(punkte[static_cast<size_t>(k)].X, static_cast<float>(serie.x[static_cast<size_t>(k - 1)]));
+        QCOMPARE(punkte[static_cast<size_t>(k)].Y, static_cast<float>(serie.y[static_cast<size_t>(k - 1)]));
+    }
+    // The same name again asks; No keeps the file.
+    QVERIFY(WriteTextFileAtomic(path.toStdString(), "kept\r\n"));
+    h.files.answers.push_back(path.toStdString());
+    h.msg.answers.push_back(MsgAnswer::No);
+    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QCOMPARE(h.msg.boxes[0].text, std::string("such a file already exists\r\nOverwright?"));
+    QCOMPARE(h.msg.boxes[0].title, std::string("WARNING"));
+    QVERIFY(ReadTextFile(path.toStdString(), text));
+    QCOMPARE(text, std::string("kept\r\n"));
+    // A cancelled dialog writes nothing and says nothing.
+    h.files.answers.push_back("");
+    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+}
+
+void frmGraph2D_GestaltungTest::textPageWritesHeaderAndFooter() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ProgramState& s = h.s();
+    const std::string fuss = d.f->Chart().footer.text;
+    d.f->OeffneGestaltung(4, 1);
+    QVERIFY(Zeigt(g, 4));
+    QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Header"));
+    QVERIFY(g->HScroll1->isEnabled());
+    QVERIFY(!g->fraYText->isEnabled());
+    g->schrift->clear();
+    QTest::keyClicks(g->schrift, QStringLiteral("Ethanol"));
+    QTest::keyClick(g->schrift, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(g->schrift, Qt::Key_Return);  // a plain Enter adds nothing
+    QTest::keyClicks(g->schrift, QStringLiteral("Water"));
+    QCOMPARE(d.f->Chart().header.text, std::string("Ethanol\nWater"));
+    QCOMPARE(g->schrift->toolTip(), QStringLiteral("Add a new line => <Ctrl><Enter>"));
+    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    QVERIFY(!g->isVisible());
+    QCOMPARE(s.diag.sZusatzzeile, std::string());
+    QCOMPARE(d.f->Chart().footer.text, fuss);
+
+    d.f->OeffneGestaltung(4, 2);
+    QCOMPARE(g->schrift->toPlainText(), Text(fuss).trimmed());
+    g->schrift->setPlainText(QStringLiteral("my own footer"));
+    QCOMPARE(s.diag.sZusatzzeile, std::string("my own footer"));
+    QCOMPARE(d.f->Chart().footer.text, std::string("my own footer"));
+    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    QCOMPARE(s.diag.sZusatzzeile, std::string("my own footer"));
+
+    d.f->OeffneGestaltung(4, 4);
+    QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Y-Axis labeling"));
+    QVERIFY(!g->HScroll1->isEnabled());
+    QVERIFY(g->fraYText->isEnabled());
+    QVERIFY(g->schrift->toolTip().isEmpty());
+    g->optOrientYAxText[0]->click();
+    QCOMPARE(d.f->Chart().yAxis.titleOrientation, 1);
+    QCOMPARE(d.f->Chart().xAxis.titleOrientation, 1);
+}
+
+void frmGraph2D_GestaltungTest::page5WritesImageFilesAndPrints() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.diag.bDrawCurveNow = kTrue;
+    OpenDiagramFromMenu(*h.main, s, 1);
+    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(f);
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+    auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QVERIFY(frame);
+    frame->resize(1000, 640);
+    QCoreApplication::processEvents();
+    QVERIFY(!frame->grab().isNull());
+    const QSize amSchirm = f->Chart2D1->size();
+    const double plotBreite = f->Chart().plotRect.width;
+
+    // The file entry opens the page with the vector format preselected.
+    f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+    frmGraph2D_Gestaltung* seite = f->Gestaltung();
+    QVERIFY(seite);
+    QVERIFY(Zeigt(seite, 5));
+    QCOMPARE(s.diag.iBildZiel, int16_t(2));
+    QCOMPARE(s.diag.iBildFormat, int16_t(3));
+    QCOMPARE(seite->fraPrintIt->title(), QStringLiteral("Write image file"));
+    QCOMPARE(seite->cmbGraphFormat->count(), 4);
+    QVERIFY(!seite->frPrintScaling->isVisibleTo(seite));
+
+    struct Fall {
+        int index;
+        const char* name;
+        QByteArray magie;
+        const char* ext;
+    };
+    const Fall faelle[] = {{1, "diagram.png", QByteArray("\x89PNG", 4), ".PNG"},
+                           {0, "diagram.bmp", QByteArray("BM"), ".BMP"},
+                           {2, "diagram.svg", QByteArray("<?xml"), ".SVG"},
+                           {3, "diagram.pdf", QByteArray("%PDF"), ".PDF"}};
+    for (const Fall& fall : faelle) {
+        if (!Zeigt(seite, 5)) f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+        seite->cmbGraphFormat->setCurrentIndex(fall.index);
+        seite->cmbGraphFormat_Click();
+        const QString path = dir.filePath(QString::fromLatin1(fall.name));
+        h.files.answers.push_back(path.toStdString());
+        QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+        QVERIFY(!seite->isVisible());
+        QCOMPARE(QString::fromStdString(h.files.requests.back().defaultExt), QString::fromLatin1(fall.ext));
+        QVERIFY2(QFileInfo(path).size() > 0, fall.name);
+        QVERIFY2(Anfang(path, fall.magie.size()) == fall.magie, fall.name);
+    }
+    QVERIFY(h.msg.boxes.empty());
+    // The pictures have the diagram's screen size.
+    const QImage png(dir.filePath(QStringLiteral("diagram.png")));
+    QCOMPARE(png.size(), amSchirm);
+    const QString shots = qEnvironmentVariable("MIXTHERM_SHOTS");
+    if (!shots.isEmpty()) QFile::copy(dir.filePath(QStringLiteral("diagram.png")), shots + "/export_px.png");
+    // The vector file is a picture of the same size that a renderer reads back.
+    QSvgRenderer svg(dir.filePath(QStringLiteral("diagram.svg")));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox().size(), amSchirm);
+    if (!shots.isEmpty()) {
+        QImage bild(amSchirm, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        svg.render(&p);
+        p.end();
+        bild.save(shots + "/export_px_svg.png");
+    }
+    // Exporting leaves the window's layout for the hit tests as it was.
+    QCOMPARE(f->Chart().plotRect.width, plotBreite);
+
+    // A cancelled dialog writes nothing.
+    f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+    const size_t vorher = h.files.requests.size();
+    h.files.answers.push_back("");
+    QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+    QCOMPARE(h.files.requests.size(), vorher + 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), qsizetype(4));
+
+    // A file that cannot be written says so and keeps the old file.
+    f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+    h.files.answers.push_back(dir.filePath(QStringLiteral("no/such/folder/x.png")).toStdString());
+    QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(h.msg.boxes[0].text.find("could not be written") != std::string::npos);
+    h.msg.boxes.clear();
+
+    // The printer: format 1, scaling by width, printed into a PDF file instead of a real printer.
+    f->Aktion(QStringLiteral("mnuBild_3"))->trigger();
+    QCOMPARE(s.diag.iBildFormat, int16_t(1));
+    QCOMPARE(s.diag.iDruckSkalierung, int16_t(2));
+    QCOMPARE(seite->cmdPrint->text(), QStringLiteral("to the Printer"));
+    QVERIFY(!seite->txtHeight_in_cm->isEnabled());
+    QTest::mouseClick(seite->optSM3, Qt::LeftButton);
+    QCOMPARE(s.diag.iDruckSkalierung, int16_t(3));
+    QVERIFY(seite->txtHeight_in_cm->isEnabled());
+    QVERIFY(!seite->txtWidth_in_cm->isEnabled());
+    const QString druck = dir.filePath(QStringLiteral("print.pdf"));
+    seite->druckerWahl = [&druck](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(druck);
+        return true;
+    };
+    QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+    QVERIFY(QFileInfo(druck).size() > 0);
+    QCOMPARE(Anfang(druck, 4), QByteArray("%PDF"));
+
+    // A black plot area asks first; Cancel leaves the page closed and the way unchanged.
+    f->Chart().plotAreaColor = 0;
+    h.msg.answers.push_back(MsgAnswer::Cancel);
+    f->Aktion(QStringLiteral("mnuBild_1"))->trigger();
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QCOMPARE(h.msg.boxes[0].title, std::string("WARNING"));
+    QVERIFY(!seite->isVisible());
+    QCOMPARE(s.diag.iBildZiel, int16_t(3));
+    // OK goes on: the clipboard page with the vector image preselected.
+    f->Aktion(QStringLiteral("mnuBild_1"))->trigger();
+    QVERIFY(Zeigt(seite, 5));
+    QCOMPARE(s.diag.iBildZiel, int16_t(1));
+    QCOMPARE(s.diag.iBildFormat, int16_t(3));
+    QCOMPARE(seite->cmbGraphFormat->count(), 2);
+    QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+    QVERIFY(!seite->isVisible());
+}
+
+void frmGraph2D_GestaltungTest::restyledTxyDiagramExportedAsPngSvgPdf() {
+    QTemporaryDir dir;
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.dSystemP = 101.325;
+    Diagramm d(h, 4);
+    frmGraph2D_Gestaltung* g = d.g;
+    QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+    // Measured points stand in as point set 1 (the editor's hand-over is not part of this window).
+    ChartModel& c = d.f->Chart();
+    const ChartSeries& siede = *c.FindSeries(1, 1);
+    for (int k = 1; k <= 8; ++k) {
+        const size_t i = static_cast<size_t>(k * siede.Count() / 9);
+        c.SetPoint(2, 1, k, siede.x[i], siede.y[i] + 0.4);
+    }
+    c.SetSeriesLabel(2, 1, "P.1   measured");
+    g->farbWahl = [](int32_t& farbe) {
+        farbe = Rgb(200, 30, 30);
+        return true;
+    };
+
+    // Grid: full, solid lines.
+    d.f->OeffneGestaltung(1, 0);
+    g->opt1Gitter[3]->click();
+    g->opt2Gitter[1]->click();
+    QCOMPARE(c.xAxis.gridPattern, int(kLinieVoll));
+    QVERIFY(c.yAxis.grid);
+    // Header and footer.
+    d.f->OeffneGestaltung(4, 1);
+    g->schrift->setPlainText(QStringLiteral("Ethanol / water at 101.325 kPa\nNRTL"));
+    g->chkTextFrame->setChecked(true);
+    d.f->OeffneGestaltung(4, 2);
+    g->schrift->setPlainText(QStringLiteral("boiling and dew curve, restyled"));
+    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    // Thick dashed and dash-dotted curves.
+    d.f->OeffneGestaltung(2, 0);
+    emit g->cmbKStil[1]->activated(3);
+    g->UpDown1_KBreite[1]->setValue(4);
+    emit g->cmbKStil[2]->activated(4);
+    g->UpDown1_KBreite[2]->setValue(3);
+    QTest::mouseClick(g->cmdKurvenFarbe[2], Qt::LeftButton);
+    // Symbols of the point set.
+    d.f->OeffneGestaltung(3, 0);
+    QVERIFY(Zeigt(g, 3));
+    QCOMPARE(g->tabPunkte->tabText(0), QStringLiteral("P. 1"));
+    QCOMPARE(g->lblNumPoints[1]->text(), QStringLiteral("8"));
+    g->cmbPunktStil[1]->setCurrentIndex(10);
+    emit g->cmbPunktStil[1]->activated(10);  // "open diamond"
+    g->UpDown1_PointSize[1]->setValue(12);
+    QCOMPARE(c.FindSeries(2, 1)->symbolShape, int(kSymbolRauteOffen));
+    QCOMPARE(c.FindSeries(2, 1)->symbolSize, 12);
+    test::Foto(g, QStringLiteral("gestaltung_punkte"));
+    QTest::mouseClick(g->cmdPunkte_OK, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    test::Foto(d.f, QStringLiteral("gestaltung_txy_fenster"));
+
+    const std::pair<int, const char*> formate[] = {{1, "txy.png"}, {2, "txy.svg"}, {3, "txy.pdf"}};
+    for (const auto& [index, name] : formate) {
+        d.f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+        g->cmbGraphFormat->setCurrentIndex(index);
+        g->cmbGraphFormat_Click();
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        h.files.answers.push_back(path.toStdString());
+        QTest::mouseClick(g->cmdPrint, Qt::LeftButton);
+        QVERIFY2(QFileInfo(path).size() > 0, name);
+        const QString shots = qEnvironmentVariable("MIXTHERM_SHOTS");
+        if (!shots.isEmpty()) {
+            QFile::remove(shots + QLatin1Char('/') + QString::fromLatin1(name));
+            QFile::copy(path, shots + QLatin1Char('/') + QString::fromLatin1(name));
+        }
+    }
+    QVERIFY(h.msg.boxes.empty());
+    const QImage png(dir.filePath(QStringLiteral("txy.png")));
+    QCOMPARE(png.size(), d.f->Chart2D1->size());
+    QVERIFY(QSvgRenderer(dir.filePath(QStringLiteral("txy.svg"))).isValid());
+    QCOMPARE(Anfang(dir.filePath(QStringLiteral("txy.pdf")), 4), QByteArray("%PDF"));
+}
+
+QTEST_MAIN(frmGraph2D_GestaltungTest)
+#include "frmGraph2D_Gestaltung_uitest.moc"

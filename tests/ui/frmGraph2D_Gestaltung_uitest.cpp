@@ -124,6 +124,7 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QCOMPARE(d.f->Gestaltung(), g);
     d.f->OeffneGestaltung(2, -1);
     QVERIFY(Zeigt(g, 2));
+    test::Foto(g, QStringLiteral("gestaltung_kurven"));
     QTest::mouseClick(g->cmdKurven_OK, Qt::LeftButton);
     QVERIFY(!g->isVisible());
 
@@ -132,7 +133,6 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QVERIFY(!g->tabKurven->isTabVisible(2));
     QCOMPARE(g->tabKurven->tabText(1), QStringLiteral("C.2"));
     QCOMPARE(g->txtLegend[1]->text(), Text(d.f->Chart().SeriesLabel(1, 1)));
-    test::Foto(g, QStringLiteral("gestaltung_kurven"));
 }
 
 void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
@@ -530,22 +530,28 @@ void frmGraph2D_GestaltungTest::restyledTxyDiagramExportedAsPngSvgPdf() {
     d.f->OeffneGestaltung(1, 0);
     g->opt1Gitter[3]->click();
     g->opt2Gitter[1]->click();
+    QVERIFY(g->opt1Gitter[3]->isChecked());
+    test::Foto(g, QStringLiteral("gestaltung_gitter"));
     QCOMPARE(c.xAxis.gridPattern, int(kLinieVoll));
     QVERIFY(c.yAxis.grid);
     // Header and footer.
     d.f->OeffneGestaltung(4, 1);
     g->schrift->setPlainText(QStringLiteral("Ethanol / water at 101.325 kPa\nNRTL"));
     g->chkTextFrame->setChecked(true);
+    test::Foto(g, QStringLiteral("gestaltung_text"));
     d.f->OeffneGestaltung(4, 2);
     g->schrift->setPlainText(QStringLiteral("boiling and dew curve, restyled"));
     QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
     // Thick dashed and dash-dotted curves.
     d.f->OeffneGestaltung(2, 0);
+    g->cmbKStil[1]->setCurrentIndex(3);
     emit g->cmbKStil[1]->activated(3);
     g->UpDown1_KBreite[1]->setValue(4);
+    g->cmbKStil[2]->setCurrentIndex(4);
     emit g->cmbKStil[2]->activated(4);
     g->UpDown1_KBreite[2]->setValue(3);
     QTest::mouseClick(g->cmdKurvenFarbe[2], Qt::LeftButton);
+    test::Foto(g, QStringLiteral("gestaltung_kurve"));
     // Symbols of the point set.
     d.f->OeffneGestaltung(3, 0);
     QVERIFY(Zeigt(g, 3));
@@ -566,6 +572,7 @@ void frmGraph2D_GestaltungTest::restyledTxyDiagramExportedAsPngSvgPdf() {
         d.f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
         g->cmbGraphFormat->setCurrentIndex(index);
         g->cmbGraphFormat_Click();
+        if (index == 1) test::Foto(g, QStringLiteral("gestaltung_bild"));
         const QString path = dir.filePath(QString::fromLatin1(name));
         h.files.answers.push_back(path.toStdString());
         QTest::mouseClick(g->cmdPrint, Qt::LeftButton);

@@ -184,6 +184,9 @@ QWidget* frmGraph2D_Gestaltung::BaueTabUrsprung() {
     }
     ol->addWidget(fy);
     ol->addWidget(fx);
+    Gruppe(this, optStandardOrigin);
+    Gruppe(this, optXOrigin);
+    Gruppe(this, optYOrigin);
     l->addWidget(fraOrigin);
     l->addWidget(Text(w, "! Zoom is reset to default setting"));
     connect(optStandardOrigin[0], &QRadioButton::clicked, this, [this] {
@@ -219,6 +222,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabZiffern() {
         connect(optYZiffern[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { Aendere([i](ChartModel& c) { c.yAxis.numberPosition = PositionsCode(i); }); });
     }
+    Gruppe(this, optXZiffern);
+    Gruppe(this, optYZiffern);
     auto* box = new QGroupBox(QStringLiteral("position of axis numbering"), w);
     auto* bl = new QHBoxLayout(box);
     bl->addWidget(fx);

@@ -50,6 +50,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     sl->addWidget(txtWidth_in_cm, 1, 2);
     sl->addWidget(Text(frPrintScaling, "cm"), 1, 3);
     seite->addWidget(frPrintScaling);
+    Gruppe(this, std::array<QRadioButton*, 2>{optSM3, optSM4});
     connect(optSM3, &QRadioButton::clicked, this, [this] { optSM_Click(3); });
     connect(optSM4, &QRadioButton::clicked, this, [this] { optSM_Click(4); });
 

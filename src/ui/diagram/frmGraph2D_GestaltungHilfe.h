@@ -1,5 +1,6 @@
 // Small builders the pages of the design window share.
 #pragma once
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <array>
 
 #include "platform/Steuerelemente.h"
 
@@ -16,6 +18,13 @@ namespace mixtherm::gestaltung {
 inline QRadioButton* Option(QWidget* p, const char* name, int i, const char* text) {
     return Named(new QRadioButton(QString::fromUtf8(text), p), Idx(name, i));
 }
+// One choice among the options: a group of its own, so options in nested frames never join it.
+template <size_t N>
+void Gruppe(QObject* owner, const std::array<QRadioButton*, N>& optionen) {
+    auto* g = new QButtonGroup(owner);
+    for (QRadioButton* o : optionen) g->addButton(o);
+}
+
 inline QCheckBox* Kasten(QWidget* p, const char* name, const char* text) {
     return Named(new QCheckBox(QString::fromUtf8(text), p), QString::fromLatin1(name));
 }

@@ -61,6 +61,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabGitter() {
         });
     }
     l->addWidget(linien, 0, 1, 3, 1);
+    Gruppe(this, opt1Gitter);
+    Gruppe(this, opt2Gitter);
     cmdGitterFarbe = Knopf(w, "cmdGitterFarbe", "");
     cmdGitterFarbe->setFixedWidth(40);
     l->addWidget(cmdGitterFarbe, 3, 1);
@@ -212,6 +214,7 @@ QWidget* frmGraph2D_Gestaltung::BaueTabLegende() {
                 [this, i] { Aendere([i](ChartModel& c) { c.legend.vertical = i == 1; }); });
     }
     l->addWidget(orient, 1, 0);
+    Gruppe(this, optLegOrient);
     auto* lage = new QGroupBox(QStringLiteral("Position"), w);
     auto* ll = new QHBoxLayout(lage);
     scrLegH = Balken(lage, "scrLegH", Qt::Horizontal, 0, 1000, 5);

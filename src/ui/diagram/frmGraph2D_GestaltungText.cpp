@@ -58,6 +58,8 @@ void frmGraph2D_Gestaltung::BaueSeiteText() {
         });
     }
     l->addWidget(fraYText, 1, 2);
+    Gruppe(this, optOrientYAxText);
+    Gruppe(this, optOrientYAxZiff);
     l->addWidget(fraYZiff, 2, 2);
     cmdSchriftFertig = Knopf(fraSchrift, "cmdSchriftFertig", "Close");
     l->addWidget(cmdSchriftFertig, 3, 2);

@@ -133,6 +133,11 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QVERIFY(!g->tabKurven->isTabVisible(2));
     QCOMPARE(g->tabKurven->tabText(1), QStringLiteral("C.2"));
     QCOMPARE(g->txtLegend[1]->text(), Text(d.f->Chart().SeriesLabel(1, 1)));
+    QCOMPARE(g->scrShiftLab[2]->value(), d.f->Chart().Label(2).point);
+    QCOMPARE(g->scrShiftLab[2]->maximum(), d.f->Chart().FindSeries(1, 2)->Count());
+    // Moving the label bar moves the label along the curve.
+    g->scrShiftLab[2]->setValue(5);
+    QCOMPARE(d.f->Chart().Label(2).point, 5);
 }
 
 void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
@@ -168,6 +173,7 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     QCOMPARE(d.f->Chart().yAxis.max, double(150.0f));
     QVERIFY(!g->txtXGridValue->isEnabled());
     QVERIFY(d.f->Chart().xAxis.autoGrid);
+    // A zoom reset returns to this range, not to the one applied on the tab below.
     QCOMPARE(g->txtYZiffValue->text(), Text(GenDouble(NiceStep(20, 150, 10))));
 
     // "Apply" of the tab: its own text, and the window closes after the message.
@@ -184,6 +190,9 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
     QCOMPARE(h.msg.boxes.size(), size_t(2));
     QCOMPARE(d.f->Chart().yAxis.min, 10.0);
+    d.f->cmdZoomReset_Click();
+    QCOMPARE(s.diag.fYMin, 20.0f);
+    QCOMPARE(s.diag.fXMax, 0.9f);
 
     // Manual spacing: a typed "0,5" reads 0.5 and the chart uses it.
     d.f->OeffneGestaltung(1, 6);

@@ -50,6 +50,10 @@ class frmGraph2D : public QWidget, public Graph2DView {
     // goes through here.
     void OeffneGestaltung(int seite, int tab = 0);
     frmGraph2D_Gestaltung* Gestaltung() { return gestaltung_; }
+    // The range a zoom reset returns to: the one last accepted on the coordinate page.
+    void ZoomBereichMerken(float xMin, float xMax, float yMin, float yMax) {
+        coord_[0] = xMin, coord_[1] = xMax, coord_[2] = yMin, coord_[3] = yMax;
+    }
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);

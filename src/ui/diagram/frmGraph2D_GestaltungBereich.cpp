@@ -77,6 +77,7 @@ void frmGraph2D_Gestaltung::BereichAnwenden(const std::array<QLineEdit*, 4>& box
         BereichInBoxen(!tab, tab);
     } else {
         BereichUebernehmen(s_.diag, b);
+        if (!tab) graph_.ZoomBereichMerken(b.xMin, b.xMax, b.yMin, b.yMax);
         FormGST_Hide(true);
         graph_.ApplyCoordinateRange();
         // A log axis over 0 or less has no picture: it goes back to linear, and the user is told.

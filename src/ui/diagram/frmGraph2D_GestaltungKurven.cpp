@@ -151,6 +151,13 @@ void frmGraph2D_Gestaltung::KurvenSeiteAuffrischen() {
         txtLegend[i]->setText(ToQ(Chart().SeriesLabel(1, n)));
         txtLabel[i]->setText(ToQ(lb.text));
         chkEinzelLabelSichtbar[i]->setChecked(lb.visible);
+        // The label bar stands on the label's point, over the points of the curve.
+        const QSignalBlocker b6(scrShiftLab[i]);
+        if (lb.attachedToPoint && lb.point > 0) {
+            scrShiftLab[i]->setRange(1, std::max(1, s.Count()));
+            scrShiftLab[i]->setSingleStep(3);
+            scrShiftLab[i]->setValue(lb.point);
+        }
     }
     if (erste > 0) tabKurven->setCurrentIndex(erste - 1);
 }

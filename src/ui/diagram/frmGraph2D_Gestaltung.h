@@ -176,6 +176,7 @@ class frmGraph2D_Gestaltung : public QWidget {
     void FarbKnopf(QPushButton* b, int32_t start, const std::function<void(int32_t)>& setze);
     static void Malen(QPushButton* b, int32_t farbe);
     void LegendeSchalten(bool an);
+    void LegendeVerbinden();
     void Muster(int muster);
     void SchriftGeaendert();
     void SchriftFont();

@@ -253,6 +253,11 @@ QWidget* frmGraph2D_Gestaltung::BaueTabLegende() {
     hl->addWidget(Text(hinweis, "=> design curve"));
     hl->addWidget(Text(hinweis, "=> design points"));
     l->addWidget(hinweis, 4, 1);
+    LegendeVerbinden();
+    return w;
+}
+
+void frmGraph2D_Gestaltung::LegendeVerbinden() {
     connect(chkLegFrame, &QCheckBox::toggled, this,
             [this](bool an) { Aendere([an](ChartModel& c) { c.legend.borderWidth = an ? 1 : 0; }); });
     connect(chkLegTransparent, &QCheckBox::toggled, this, [this](bool an) {
@@ -279,7 +284,6 @@ QWidget* frmGraph2D_Gestaltung::BaueTabLegende() {
     connect(cmdLegendInfo, &QPushButton::clicked, this, [this] {
         if (QAction* a = graph_.Aktion(QStringLiteral("mnuDelLegendZeile"))) a->trigger();
     });
-    return w;
 }
 
 void frmGraph2D_Gestaltung::LegendeSchalten(bool an) {

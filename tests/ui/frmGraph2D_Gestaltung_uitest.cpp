@@ -47,6 +47,7 @@ class frmGraph2D_GestaltungTest : public QObject {
     void curveStyleReachesChartModelAndSvg();
     void curveExportReadsBackWithTheXYReader();
     void textPageWritesHeaderAndFooter();
+    void legendSwitchColoursAndPatterns();
 };
 
 void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
@@ -342,6 +343,83 @@ void frmGraph2D_GestaltungTest::textPageWritesHeaderAndFooter() {
     g->optOrientYAxText[0]->click();
     QCOMPARE(d.f->Chart().yAxis.titleOrientation, 1);
     QCOMPARE(d.f->Chart().xAxis.titleOrientation, 1);
+}
+
+void frmGraph2D_GestaltungTest::legendSwitchColoursAndPatterns() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ProgramState& s = h.s();
+    ChartModel& c = d.f->Chart();
+    QVERIFY(c.legend.visible && g->chkLegend->isChecked());
+    // Any of the 37 legend boxes is the one switch of the legend.
+    d.f->OeffneGestaltung(2, 1);
+    g->chkLegend1[1]->click();
+    QVERIFY(!c.legend.visible);
+    QVERIFY(!g->chkLegend->isChecked());
+    for (QCheckBox* b : g->chkLegend1) QVERIFY(!b->isChecked());
+    QVERIFY(!d.f->Aktion(QStringLiteral("mnuDelLegend"))->isEnabled());
+    g->chkLegend1[30]->click();
+    QVERIFY(c.legend.visible);
+    for (QCheckBox* b : g->chkLegend1) QVERIFY(b->isChecked());
+    QVERIFY(g->chkLegend->isChecked());
+
+    // A cancelled colour dialog changes nothing; a chosen colour reaches chart, swatch and shared state.
+    d.f->OeffneGestaltung(1, 4);
+    const int32_t vorher = c.legend.backColor;
+    g->farbWahl = [](int32_t&) { return false; };
+    QTest::mouseClick(g->cmdLegBColor, Qt::LeftButton);
+    QCOMPARE(c.legend.backColor, vorher);
+    g->farbWahl = [](int32_t& f) {
+        f = Rgb(1, 2, 3);
+        return true;
+    };
+    g->chkLegTransparent->click();
+    QCOMPARE(c.legend.backColor, -1);
+    QTest::mouseClick(g->cmdLegBColor, Qt::LeftButton);
+    QCOMPARE(c.legend.backColor, Rgb(1, 2, 3));  // opaque in that colour, the box stays ticked
+    QVERIFY(g->chkLegTransparent->isChecked());
+    g->chkLegTransparent->click();
+    QCOMPARE(c.legend.backColor, Rgb(1, 2, 3));
+    QCOMPARE(s.diag.iLegBColor, Rgb(1, 2, 3));
+
+    // Frame and borders.
+    g->chkDiaFrame->click();
+    QVERIFY(!c.plotFramed);
+    g->chkAutoRand->click();
+    QVERIFY(g->frRandBreite->isEnabled());
+    QCOMPARE(c.marginBottom, -1);  // clearing the box changes no margin
+    g->scrHO->setValue(60);
+    QCOMPARE(c.marginTop, 60);
+    QCOMPARE(c.marginLeft, -1);
+    g->chkAutoRand->click();
+    QCOMPARE(c.marginTop, -1);
+
+    // "Sheet = Black": black chart, white dotted grid; the grid swatch keeps its colour.
+    const QString gitterSwatch = g->cmdGitterFarbe->styleSheet();
+    QTest::mouseClick(g->cmdFullBlack, Qt::LeftButton);
+    QCOMPARE(c.sheetColor, 0);
+    QCOMPARE(c.plotAreaColor, 0);
+    QCOMPARE(c.xAxis.gridColor, Rgb(255, 255, 255));
+    QCOMPARE(s.diag.iGitterFarbe, Rgb(255, 255, 255));
+    QCOMPARE(g->cmdGitterFarbe->styleSheet(), gitterSwatch);
+    // The image menu then asks first.
+    h.msg.answers.push_back(MsgAnswer::Cancel);
+    d.f->Aktion(QStringLiteral("mnuBild_1"))->trigger();
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(!g->isVisible());
+    QTest::mouseClick(g->cmdPlotAreaColGrey, Qt::LeftButton);
+    QCOMPARE(c.plotAreaColor, Rgb(251, 251, 251));
+    QCOMPARE(c.chartAreaForeColor, 0);
+
+    // All curve labels invisible clears the per-curve boxes and the menu entry.
+    g->chkLabelNotVisible->click();
+    QVERIFY(!c.Label(1).visible && !c.Label(24).visible);
+    QVERIFY(!g->chkEinzelLabelSichtbar[1]->isChecked());
+    QVERIFY(!d.f->Aktion(QStringLiteral("mnuDelLabels"))->isEnabled());
+    g->chkLabelNotVisible->click();
+    QVERIFY(c.Label(2).visible);
+    QVERIFY(!g->chkEinzelLabelSichtbar[2]->isChecked());
 }
 
 QTEST_MAIN(frmGraph2D_GestaltungTest)

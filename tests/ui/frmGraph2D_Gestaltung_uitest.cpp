@@ -97,6 +97,11 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QCOMPARE(g->txtLegend[1]->text(), Text(d.f->Chart().SeriesLabel(1, 1)));
     QCOMPARE(g->scrShiftLab[2]->value(), d.f->Chart().Label(2).point);
     QCOMPARE(g->scrShiftLab[2]->maximum(), d.f->Chart().FindSeries(1, 2)->Count());
+    // Curves drawn later get their tabs as they are drawn.
+    d.f->cmdDraw->click();
+    QCOMPARE(h.s().diag.nKurven, int16_t(4));
+    QVERIFY(g->tabKurven->isTabVisible(3));
+    QCOMPARE(g->tabKurven->tabText(3), QStringLiteral("C.4"));
     // Moving the label bar moves the label along the curve.
     g->scrShiftLab[2]->setValue(5);
     QCOMPARE(d.f->Chart().Label(2).point, 5);
@@ -322,6 +327,15 @@ void frmGraph2D_GestaltungTest::textPageWritesHeaderAndFooter() {
     QTest::keyClicks(g->schrift, QStringLiteral("Water"));
     QCOMPARE(d.f->Chart().header.text, std::string("Ethanol\nWater"));
     QCOMPARE(g->schrift->toolTip(), QStringLiteral("Add a new line => <Ctrl><Enter>"));
+    // In the middle of the text: the break goes there, the caret to the end.
+    g->schrift->setPlainText(QStringLiteral("AB"));
+    QTextCursor cur = g->schrift->textCursor();
+    cur.setPosition(1);
+    g->schrift->setTextCursor(cur);
+    QTest::keyClick(g->schrift, Qt::Key_Enter, Qt::ControlModifier);
+    QCOMPARE(d.f->Chart().header.text, std::string("A\nB"));
+    QCOMPARE(g->schrift->textCursor().position(), 3);
+    g->schrift->setPlainText(QStringLiteral("Ethanol\nWater"));
     QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
     QVERIFY(!g->isVisible());
     QCOMPARE(s.diag.sZusatzzeile, std::string());

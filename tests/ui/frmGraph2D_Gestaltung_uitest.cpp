@@ -341,7 +341,11 @@ void frmGraph2D_GestaltungTest::textPageWritesHeaderAndFooter() {
     QCOMPARE(s.diag.sZusatzzeile, std::string());
     QCOMPARE(d.f->Chart().footer.text, fuss);
 
-    d.f->OeffneGestaltung(4, 2);
+    // The footer button of the tab "Header / Footer" opens the page for the footer.
+    d.f->OeffneGestaltung(1, 11);
+    QTest::mouseClick(g->cmdZusatzzeileDesign, Qt::LeftButton);
+    QVERIFY(Zeigt(g, 4));
+    QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Footer"));
     QCOMPARE(g->schrift->toPlainText(), Text(fuss).trimmed());
     g->schrift->setPlainText(QStringLiteral("my own footer"));
     QCOMPARE(s.diag.sZusatzzeile, std::string("my own footer"));

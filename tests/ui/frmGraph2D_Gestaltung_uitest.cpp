@@ -437,6 +437,8 @@ void frmGraph2D_GestaltungTest::legendSwitchColoursAndPatterns() {
     QVERIFY(!d.f->Aktion(QStringLiteral("mnuDelLabels"))->isEnabled());
     g->chkLabelNotVisible->click();
     QVERIFY(c.Label(2).visible);
+    g->chkLabelFrame->click();
+    QVERIFY(c.Label(1).borderWidth > 1 && c.Label(24).borderWidth > 1);
     QVERIFY(!g->chkEinzelLabelSichtbar[2]->isChecked());
 }
 

@@ -327,8 +327,9 @@ QWidget* frmGraph2D_Gestaltung::BaueTabLabel() {
             for (int n = 1; n <= kKurvenSlots; ++n)
                 chkEinzelLabelSichtbar[static_cast<size_t>(n)]->setChecked(false);
     });
+    // The chart frames a label from a border of 2 up.
     connect(chkLabelFrame, &QCheckBox::toggled, this,
-            [alle](bool an) { alle([an](ChartLabel& lb) { lb.borderWidth = an ? 1 : 0; }); });
+            [alle](bool an) { alle([an](ChartLabel& lb) { lb.borderWidth = an ? 2 : 0; }); });
     connect(cmdLabelFColor, &QPushButton::clicked, this, [this, alle] {
         FarbKnopf(cmdLabelFColor, cmdLabelFColor->property("farbe").toInt(),
                   [alle](int32_t c) { alle([c](ChartLabel& lb) { lb.foreColor = c; }); });

@@ -21,7 +21,7 @@ std::string KompName(const ProgramState& s, int i) {
 
 void KurvenUndPunkteEinrichten(Graph2DKontext& k) {
     ChartModel& c = k.chart;
-    const DiagramData& d = k.s.diag;
+    DiagramData& d = k.s.diag;
     c.SetSeriesCount(1, 39);
     for (int n = 1; n <= kKurvenSlots; ++n) {
         k.view.SetEnabled("mnuSubDelKurv_" + std::to_string(n), false);
@@ -34,8 +34,7 @@ void KurvenUndPunkteEinrichten(Graph2DKontext& k) {
         ser.symbolSize = 1;
         ser.symbolShape = kSymbolKeins;
         ser.linePattern = kLinieVoll;
-        k.gestaltung.kurve[static_cast<size_t>(n)] =
-            KurvenSeite{d.iFarbVorwahl, std::string(), 0, true, false, ""};
+        d.aKurvenFarbe[static_cast<size_t>(n)] = d.iFarbVorwahl;
     }
     c.SetSeriesCount(2, kPunktSets);
     static constexpr int kFormen[] = {0, 2, 3, 4, 5, 6, 9, 10, 11, 12, 14, 15, 16};

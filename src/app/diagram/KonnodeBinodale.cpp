@@ -86,7 +86,7 @@ int zeichne_Konnode(Graph2DKontext& k, double x1, double y1, double x2, double y
     ser.lineColor = d.iFarbVorwahl;
     ser.display = kAnzeigeSichtbar;
     const std::string feld = "C." + ns + "   Tie line L-L (" + d.sModellLegende + ")";
-    k.gestaltung.SetzeLegende(c, n, feld);
+    c.SetSeriesLabel(1, n, feld);
     k.view.SetStatusText(1, "   " + feld);
     k.view.SetStatusColor(d.iFarbVorwahl);
     const bool xy = IstGleichgewichtskurve(d.iDiagrammTyp);
@@ -126,7 +126,7 @@ int zeichne_Binodalkurve(Graph2DKontext& k, double dTBinodalMax) {
         k.view.SetStatusColor(d.iFarbVorwahl);
         ChartSeries& ser = k.chart.Series(1, n);
         ser.symbolColor = ser.lineColor = d.iFarbVorwahl;
-        k.gestaltung.kurve[static_cast<size_t>(n)].farbe = d.iFarbVorwahl;
+        d.aKurvenFarbe[static_cast<size_t>(n)] = d.iFarbVorwahl;
         ser.symbolShape = kSymbolKreis;
         ser.symbolSize = 4;
         ser.linePattern = kLinieKeine;
@@ -135,9 +135,7 @@ int zeichne_Binodalkurve(Graph2DKontext& k, double dTBinodalMax) {
         l.attachedToPoint = true;
         l.series = n;
         l.point = KurvenLabelPunkt(liste1, d.fXMax, n);
-        k.gestaltung.kurve[static_cast<size_t>(n)].labelPunkt = l.point;
-        k.gestaltung.SetzeLegende(k.chart, n,
-                                  "C." + ns + "   Binodal curve T - x (" + d.sModellLegende + ")");
+        k.chart.SetSeriesLabel(1, n, "C." + ns + "   Binodal curve T - x (" + d.sModellLegende + ")");
         int16_t aussen = 0;
         DrawCurve(k, static_cast<int16_t>(n), liste1, aussen);
         return n;

@@ -28,7 +28,7 @@ void EineKurveLoeschen(Graph2DKontext& k, int n) {
     // A slot that is free already has nothing to delete; counting it down would break the count.
     if (SlotFrei(d, n)) return;
     --d.nKurven;
-    k.gestaltung.kurve[static_cast<size_t>(n)].tabSichtbar = false;
+    k.view.KurvenTabVerbergen(n);
     if (d.nKurven <= 0) {
         d.nKurven = 0;
         k.view.SetStatusColor(kColorButtonFace);
@@ -180,10 +180,7 @@ void KurvenLabelsZeigen(Graph2DKontext& k, bool zeigen) {
     k.view.SetEnabled(zeigen ? "mnuAddLabels" : "mnuDelLabels", false);
     k.view.SetEnabled(zeigen ? "mnuDelLabels" : "mnuAddLabels", true);
     k.chart.RepaintLockOn();
-    for (int n = 1; n <= kKurvenSlots; ++n) {
-        k.chart.Label(n).visible = zeigen;
-        k.gestaltung.kurve[static_cast<size_t>(n)].labelSichtbar = zeigen;
-    }
+    for (int n = 1; n <= kKurvenSlots; ++n) k.chart.Label(n).visible = zeigen;
     k.chart.RepaintLockOff();
 }
 

@@ -5,12 +5,6 @@
 
 namespace mixtherm {
 
-void KurvenGestaltung::SetzeLegende(ChartModel& chart, int n, const std::string& text) {
-    if (n < 1 || n > kKurvenSlots) return;
-    kurve[static_cast<size_t>(n)].legende = text;
-    chart.SetSeriesLabel(1, n, text);
-}
-
 void SlotsFreigeben(DiagramData& d) {
     d.aKurveFrei.assign(kKurvenSlots, kTrue);
     d.aPunktSetFrei.assign(kPunktSets, kTrue);
@@ -61,14 +55,13 @@ void GetFreeCurveNumber(Graph2DKontext& k, int16_t& slot, const std::vector<Kurv
     d.aKurveFrei[static_cast<size_t>(n - 1)] = kFalse;
     ChartSeries& ser = k.chart.Series(1, n);
     ser.lineColor = ser.symbolColor = d.iFarbVorwahl;
-    k.gestaltung.kurve[static_cast<size_t>(n)].farbe = d.iFarbVorwahl;
+    d.aKurvenFarbe[static_cast<size_t>(n)] = d.iFarbVorwahl;
     k.view.SetEnabled("mnuDelKurv", true);
     k.view.SetEnabled("mnuSubDelKurv_0", true);
     ChartLabel& l = k.chart.Label(n);
     l.attachedToPoint = true;
     l.series = n;
     l.point = KurvenLabelPunkt(list, d.fXMax, n);
-    k.gestaltung.kurve[static_cast<size_t>(n)].labelPunkt = l.point;
 }
 
 void DrawCurve(Graph2DKontext& k, int16_t serie, const std::vector<KurvenPunktRec>& list, int16_t& outside) {

@@ -16,23 +16,6 @@ constexpr int kKurvenSlots = 24, kPunktSets = 12;
 constexpr int kSerieRahmen = 25, kSerieDiagonale = 26, kSerieY1 = 27, kSerieY0 = 28, kSerieTangente = 35;
 constexpr int kGruppe1Serien = 63;
 
-// The curve page of the design dialog as far as the drawing writes it, per curve slot 1..24: the
-// colour button, the legend field (the chart legend follows it), the label position, the tab. The
-// design dialog itself takes these over when it exists.
-struct KurvenSeite {
-    int32_t farbe = 0;
-    std::string legende;
-    int labelPunkt = 0;
-    bool labelSichtbar = true;
-    bool tabSichtbar = false;
-    std::string tabTitel;
-};
-struct KurvenGestaltung {
-    std::array<KurvenSeite, kKurvenSlots + 1> kurve{};  // slot 1..24
-    // Writing the legend field sets the chart legend, as the field's change handler does.
-    void SetzeLegende(ChartModel& chart, int n, const std::string& text);
-};
-
 // What the drawing procedures need of the window besides its chart: named menu items and buttons,
 // the status bar and its colour box. The window implements it; tests record it.
 class Graph2DView {
@@ -46,13 +29,16 @@ class Graph2DView {
     virtual void ClearStatusColorText() = 0;
     // Closes the design dialog (every page) when it is open.
     virtual void HideDesignDialog() {}
+    // A curve was drawn into slot n: its tab on the design dialog's curve page shows "C.n".
+    virtual void KurvenTabZeigen(int /*n*/) {}
+    // Slot n was freed: its tab disappears from the curve page.
+    virtual void KurvenTabVerbergen(int /*n*/) {}
 };
 
 // Everything a drawing procedure works on.
 struct Graph2DKontext {
     ProgramState& s;
     ChartModel& chart;
-    KurvenGestaltung& gestaltung;
     Graph2DView& view;
 };
 

@@ -73,7 +73,7 @@ std::string StatusPanel1(const ProgramState& s, int16_t typ, int n, const std::s
 // Step 11.8: the model named after the legend.
 void ModellZusatz(Graph2DKontext& k, int16_t typ, int n) {
     const ProgramState& s = k.s;
-    std::string leg = k.gestaltung.kurve[static_cast<size_t>(n)].legende;
+    std::string leg = k.chart.SeriesLabel(1, n);
     if (Phi(s)) {
         if (s.model.iMixRule == 2) leg += " (vdW-MR,";
         if (s.model.iMixRule == 5 || s.model.iMixRule == 6) leg += " (GE-MR,";
@@ -82,14 +82,14 @@ void ModellZusatz(Graph2DKontext& k, int16_t typ, int n) {
         leg += IstVerdampfungsenthalpie(typ) ? std::string("(ideal mixture)")
                                              : " (" + s.diag.sModellLegende + ") ";
     }
-    k.gestaltung.SetzeLegende(k.chart, n, leg);
+    k.chart.SetSeriesLabel(1, n, leg);
 }
 
 // The slot an extra was drawn into gets the texts of an automatic extra.
 void AutomatischBeschriften(Graph2DKontext& k, int n, const std::string& legende, const std::string& info) {
     DiagramData& d = k.s.diag;
     const std::string ns = std::to_string(n);
-    k.gestaltung.SetzeLegende(k.chart, n, "C." + ns + "  " + legende);
+    k.chart.SetSeriesLabel(1, n, "C." + ns + "  " + legende);
     const std::string p1 = "   C." + ns + ", " + info + ", " + d.sModellLegende;
     k.view.SetStatusText(1, p1);
     d.aKurvenInfo1[static_cast<size_t>(n)] = p1;
@@ -229,12 +229,10 @@ void cmdDraw_Click(Graph2DKontext& k) {
         if (fail != 0 || n < 1) return;
         d.iAktKurve = n;
         k.view.SetStatusText(2, d.sKurvenStatus);
-        KurvenSeite& seite = k.gestaltung.kurve[static_cast<size_t>(n)];
-        seite.tabSichtbar = true;
-        seite.tabTitel = "C." + std::to_string(n);
+        k.view.KurvenTabZeigen(n);
         SpeichereHilfswerte(d.aCurveStore, n, liste);
         const KurvenTexte t = KurvenTexteFuer(s, typ, i, n);
-        k.gestaltung.SetzeLegende(k.chart, n, "C." + std::to_string(n) + "  " + t.legende);
+        k.chart.SetSeriesLabel(1, n, "C." + std::to_string(n) + "  " + t.legende);
         ChartLabel& label = k.chart.Label(n);
         if (!t.label.empty()) label.text = t.label;
         if (label.text.empty()) label.text = std::to_string(n);

@@ -13,6 +13,7 @@
 #include "base/Declare.h"
 #include "core/curves/DiagrammKatalog.h"
 #include "platform/QtServices.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 
 namespace mixtherm {
 
@@ -29,6 +30,8 @@ frmGraph2D::frmGraph2D(ProgramState& s, Graph2DHauptfenster* haupt, QWidget* par
     BuildControls();
     BuildMenus();
     Form_load();
+    // The design window belongs to this window and starts from the state its load left.
+    gestaltung_ = new frmGraph2D_Gestaltung(s_, *this);
 }
 
 QString frmGraph2D::Farbstil(int32_t rgb) {

@@ -8,21 +8,22 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 
-#include "core/curves/OpenDiagram.h"
 #include "app/diagram/Graph2DHauptfenster.h"
 #include "app/diagram/KurvenSlots.h"
+#include "core/curves/OpenDiagram.h"
+#include "core/curves/SingleCalc.h"
 #include "platform/Anzeigefelder.h"
 #include "platform/chart/Chart2D.h"
-#include "core/curves/SingleCalc.h"
 
 namespace mixtherm {
 
 class mdiNUV;
-class frmBildSeite;
+class frmGraph2D_Gestaltung;
 
 class frmGraph2D : public QWidget, public Graph2DView {
     Q_OBJECT
@@ -43,9 +44,11 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void mnuTangente_Click();
     // The image menu: 1 clipboard, 2 image file, 3 printer.
     void mnuBild_Click(int index);
-    frmBildSeite* BildSeite() { return bildSeite_; }
-    // The design dialog at page `seite` (1 to 6) and, where the page has tabs, tab `tab` (from 0).
-    // Every menu entry and right click that designs the diagram goes through here.
+    // The design dialog at page `seite` (1 to 6) and, where the page has tabs, tab `tab` (from 0); on
+    // the curve and point-set pages `tab` is the tab of slot tab + 1; on the text page it is the text
+    // (1 header, 2 footer, 3 X-axis title, 4 Y-axis title); on the image page the way of output
+    // (1 clipboard, 2 image file, 3 printer). Every menu entry and right click that designs the diagram
+    // goes through here.
     void OeffneGestaltung(int seite, int tab = 0);
     // The colour of the next curve, point set or marker (both colour buttons).
     void cmdFarbe_Click();
@@ -64,6 +67,11 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void mnuAddLLBinodale_Click();
     // A button pressed over the chart (1 left, 2 right) at pixel (x, y).
     void OnChartMouseButton(int button, int shift, int x, int y);
+    frmGraph2D_Gestaltung* Gestaltung() { return gestaltung_; }
+    // The range a zoom reset returns to: the one last accepted on the coordinate page.
+    void ZoomBereichMerken(float xMin, float xMax, float yMin, float yMax) {
+        coord_[0] = xMin, coord_[1] = xMax, coord_[2] = yMin, coord_[3] = yMax;
+    }
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);
@@ -71,7 +79,6 @@ class frmGraph2D : public QWidget, public Graph2DView {
     TangentLink TangentenLink(bool wantTangent);
 
     ChartModel& Chart() { return Chart2D1->Model(); }
-    KurvenGestaltung& Gestaltung() { return gestaltung_; }
     // A named menu item (created unattached when the menu that holds it is not built yet).
     QAction* Aktion(const QString& name);
 
@@ -82,6 +89,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void SetStatusColor(int32_t rgb) override;
     void ClearStatusColorText() override;
     void HideDesignDialog() override;
+    void KurvenTabZeigen(int n) override;
+    void KurvenTabVerbergen(int n) override;
 
     // Controls.
     QMenuBar* menuBar = nullptr;
@@ -106,17 +115,17 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void BuildControls();
     void BuildMenus();
     void KurvenMenuesVerbinden();
+    void DesignMenueEinfach(QMenu* m);
     QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
     void ParameterKnopfTitel();
     void Anordnen();
     void ZoomEnde(int flag);
     static QString Farbstil(int32_t rgb);
-    Graph2DKontext Kontext() { return {s_, Chart(), gestaltung_, *this}; }
+    Graph2DKontext Kontext() { return {s_, Chart(), *this}; }
 
     ProgramState& s_;
     Graph2DHauptfenster* haupt_ = nullptr;
-    KurvenGestaltung gestaltung_;
-    frmBildSeite* bildSeite_ = nullptr;
+    frmGraph2D_Gestaltung* gestaltung_ = nullptr;
     // The coordinate boxes of the range set at load; the zoom reset returns to them.
     float coord_[4] = {0, 0, 0, 0};
     QHash<QString, QAction*> aktionen_;

@@ -3,7 +3,7 @@
 #include "app/diagram/KonnodeBinodale.h"
 #include "app/diagram/KurvenMenues.h"
 #include "platform/QtServices.h"
-#include "ui/diagram/frmBildSeite.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmGraph2D.h"
 
 namespace mixtherm {
@@ -31,7 +31,7 @@ void frmGraph2D::KurvenMenuesVerbinden() {
 }
 
 void frmGraph2D::HideDesignDialog() {
-    if (bildSeite_) bildSeite_->hide();
+    if (gestaltung_) gestaltung_->FormGST_Hide(true);
 }
 
 void frmGraph2D::cmdFarbe_Click() {

@@ -1,8 +1,8 @@
 #include <QMenu>
 
 #include "app/diagram/BildExport.h"
-#include "ui/diagram/frmBildSeite.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 
 namespace mixtherm {
 
@@ -32,7 +32,7 @@ void frmGraph2D::BuildMenus() {
     QMenu* bild = menu(nullptr, "mnuBildsenden", "  &Image ...");
     // Opening the image menu only closes the design page.
     connect(bild, &QMenu::aboutToShow, this, [this] {
-        if (bildSeite_) bildSeite_->hide();
+        if (gestaltung_) gestaltung_->FormGST_Hide(true);
     });
     const std::vector<std::string> bildEintraege = BildMenueEintraege();
     for (int i = 1; i <= 3; ++i)
@@ -67,7 +67,7 @@ void frmGraph2D::BuildMenus() {
     item(del, "mnuDelMarky0", "Marker (Y = 0)");
     item(del, "mnuDelLegend", "Legend");
     connect(del, &QMenu::aboutToShow, this, [this] { mnuDelete_Click(); });
-    menu(nullptr, "mnuDesign", "&Design ...");
+    DesignMenueEinfach(menu(nullptr, "mnuDesign", "&Design ..."));
     QAction* haupt = menuBar->addAction(QStringLiteral("to &Main Menu"));
     haupt->setObjectName(QStringLiteral("mnuHaupt"));
     aktionen_.insert(QStringLiteral("mnuHaupt"), haupt);
@@ -78,20 +78,72 @@ void frmGraph2D::BuildMenus() {
 }
 
 void frmGraph2D::OeffneGestaltung(int seite, int tab) {
-    (void)tab;
-    s_.ui.msg->Box("The design dialog (page " + std::to_string(seite) + ") is not available yet.", "NOTE",
-                   MsgIcon::Information, MsgButtons::Ok);
+    if (!gestaltung_) return;
+    frmGraph2D_Gestaltung& g = *gestaltung_;
+    switch (seite) {
+        case 1:
+            if (tab >= 0 && tab < g.tabDesign->count()) g.tabDesign->setCurrentIndex(tab);
+            g.FormGST_Show(1);
+            g.cmdTabs_OK->setShortcut(Qt::Key_Escape);
+            break;
+        case 2:
+            g.KurvenSeiteAuffrischen();
+            if (tab >= 0 && g.tabKurven->isTabVisible(tab)) g.tabKurven->setCurrentIndex(tab);
+            g.TabKurven_Click();
+            g.FormGST_Show(2);
+            break;
+        case 3:
+            g.PunktSeiteAuffrischen();
+            if (tab >= 0 && g.tabPunkte->isTabVisible(tab)) g.tabPunkte->setCurrentIndex(tab);
+            g.FormGST_Show(3);
+            g.cmdPunkte_OK->setShortcut(Qt::Key_Escape);
+            break;
+        case 4:
+            g.TextSeiteVorbereiten(tab);
+            break;
+        case 5:
+            mnuBild_Click(tab);
+            break;
+        case 6:
+            g.BereichInBoxen(true, false);
+            g.FormGST_Show(6);
+            g.cmdCoord_Esc->setShortcut(Qt::Key_Escape);
+            g.coord[0]->setFocus();
+            break;
+        default:
+            g.FormGST_Show(seite);
+            break;
+    }
+}
+
+// Until the full design menu is built there, its two plain entries open the diagram and curve pages.
+void frmGraph2D::DesignMenueEinfach(QMenu* m) {
+    QAction* dia = Aktion(QStringLiteral("mnuDesignMore"));
+    if (dia->text().isEmpty()) dia->setText(QStringLiteral("Diagram"));
+    m->addAction(dia);
+    connect(dia, &QAction::triggered, this, [this] { OeffneGestaltung(1, 5); });
+    QAction* kurve = Aktion(QStringLiteral("mnuKurvenDesign"));
+    if (kurve->text().isEmpty()) kurve->setText(QStringLiteral("Curve"));
+    m->addAction(kurve);
+    connect(kurve, &QAction::triggered, this, [this] { OeffneGestaltung(2, -1); });
+}
+
+void frmGraph2D::KurvenTabZeigen(int n) {
+    if (gestaltung_) gestaltung_->KurvenTabZeigen(n);
+}
+
+void frmGraph2D::KurvenTabVerbergen(int n) {
+    if (gestaltung_) gestaltung_->KurvenTabVerbergen(n);
 }
 
 void frmGraph2D::mnuBild_Click(int index) {
-    if (bildSeite_) bildSeite_->hide();
+    if (gestaltung_) gestaltung_->FormGST_Hide(true);
     // A black plot area prints badly; the user decides.
     if (Chart().plotAreaColor == 0 &&
         s_.ui.msg->Box(SchwarzesBildFrage(), kTitleWarning, MsgIcon::Exclamation, MsgButtons::OkCancel) !=
             MsgAnswer::Ok)
         return;
-    if (!bildSeite_) bildSeite_ = new frmBildSeite(s_, *Chart2D1, this);
-    bildSeite_->Vorbereiten(static_cast<int16_t>(index));
+    if (gestaltung_) gestaltung_->BildSeiteVorbereiten(static_cast<int16_t>(index));
 }
 
 }  // namespace mixtherm

@@ -28,7 +28,7 @@ class Slots : public ::testing::Test {
         b.prog.s.diag.iFarbVorwahl = Rgb(10, 20, 30);
         SlotsFreigeben(b.prog.s.diag);
     }
-    Graph2DKontext K() { return {b.prog.s, chart, gestaltung, view}; }
+    Graph2DKontext K() { return {b.prog.s, chart, view}; }
     int16_t Nimm(const std::vector<KurvenPunktRec>& l, int16_t& fail) {
         Graph2DKontext k = K();
         int16_t n = 0;
@@ -37,7 +37,6 @@ class Slots : public ::testing::Test {
     }
     KurvenBinaer b;
     ChartModel chart;
-    KurvenGestaltung gestaltung;
     AnsichtAttrappe view;
 };
 

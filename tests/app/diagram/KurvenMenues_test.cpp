@@ -153,7 +153,7 @@ TEST_F(Menues, CurveLabelsAndMarkerTextsAreHiddenSeparately) {
     EXPECT_FALSE(chart.Label(39).visible);
     KurvenLabelsZeigen(k, false);
     EXPECT_FALSE(chart.Label(1).visible);
-    EXPECT_FALSE(gestaltung.kurve[24].labelSichtbar);
+    EXPECT_FALSE(chart.Label(24).visible);
     EXPECT_FALSE(view.enabled["mnuDelLabels"]);
     EXPECT_TRUE(view.enabled["mnuAddLabels"]);
     KurvenLabelsZeigen(k, true);

@@ -155,11 +155,10 @@ TEST_F(Zeichnen, SwappingLnF2OverF1MirrorsXAndTurnsTheSignOfY) {
 TEST(Konnode, ATieLineRunsStraightAndEndsExactlyOnItsSecondEnd) {
     test::KurvenBinaer b;
     ChartModel chart;
-    KurvenGestaltung gestaltung;
     test::AnsichtAttrappe view;
     SlotsFreigeben(b.prog.s.diag);
     b.prog.s.diag.iDiagrammTyp = 1;
-    Graph2DKontext k{b.prog.s, chart, gestaltung, view};
+    Graph2DKontext k{b.prog.s, chart, view};
     ASSERT_EQ(zeichne_Konnode(k, 0.1, 50, 0.9, 50), 1);
     const ChartSeries& t = chart.Series(1, 1);
     EXPECT_TRUE(t.Count() == 100 || t.Count() == 101);

@@ -1,10 +1,10 @@
-// The image menu of the diagram window on the offscreen platform: a drawn p-x diagram of an NRTL binary
-// written as PNG, BMP, SVG and PDF files through the image page, printed into a PDF printer, and the
-// black-chart question. Set MIXTHERM_SHOTS to a folder to keep the exported PNG.
+// Page 5 of the diagram's design window on the offscreen platform: image files and printouts of a
+// drawn p-x diagram, the black-chart question, and a T-x-y diagram restyled through the other pages
+// (grid, header, footer, thick dashed lines, symbols) and written as PNG, SVG and PDF. Set
+// MIXTHERM_SHOTS to a folder to keep the pictures.
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -13,39 +13,26 @@
 #include <QtTest>
 
 #include "app/diagram/BildExport.h"
-#include "ui/diagram/frmBildSeite.h"
-#include "ui/diagram/frmGraph2D.h"
-#include "support/RaoultMix.h"
-#include "support/UiFenster.h"
+#include "support/GestaltungFenster.h"
 
 using namespace mixtherm;
+using test::Anfang;
+using test::Diagramm;
+using test::Zeigt;
 
-namespace {
-
-void EthanolWasser(ProgramState& s) {
-    test::EthanolWasserPxDiagramm(s, 100);
-}
-
-QByteArray Anfang(const QString& path, int n) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.read(n);
-}
-
-}  // namespace
-
-class frmBildSeiteTest : public QObject {
+class frmGraph2D_GestaltungBildTest : public QObject {
     Q_OBJECT
   private slots:
-    void imageFilesAndPrintoutOfAPxDiagram();
+    void page5WritesImageFilesAndPrints();
+    void restyledTxyDiagramExportedAsPngSvgPdf();
 };
 
-void frmBildSeiteTest::imageFilesAndPrintoutOfAPxDiagram() {
+void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     test::HauptFenster h;
     ProgramState& s = h.s();
-    EthanolWasser(s);
+    test::EthanolWasserPxDiagramm(s, 100);
     s.diag.bDrawCurveNow = kTrue;
     OpenDiagramFromMenu(*h.main, s, 1);
     auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
@@ -61,9 +48,9 @@ void frmBildSeiteTest::imageFilesAndPrintoutOfAPxDiagram() {
 
     // The file entry opens the page with the vector format preselected.
     f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
-    frmBildSeite* seite = f->BildSeite();
+    frmGraph2D_Gestaltung* seite = f->Gestaltung();
     QVERIFY(seite);
-    QVERIFY(seite->isVisible());
+    QVERIFY(Zeigt(seite, 5));
     QCOMPARE(s.diag.iBildZiel, int16_t(2));
     QCOMPARE(s.diag.iBildFormat, int16_t(3));
     QCOMPARE(seite->fraPrintIt->title(), QStringLiteral("Write image file"));
@@ -81,7 +68,7 @@ void frmBildSeiteTest::imageFilesAndPrintoutOfAPxDiagram() {
                            {2, "diagram.svg", QByteArray("<?xml"), ".SVG"},
                            {3, "diagram.pdf", QByteArray("%PDF"), ".PDF"}};
     for (const Fall& fall : faelle) {
-        if (!seite->isVisible()) f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+        if (!Zeigt(seite, 5)) f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
         seite->cmbGraphFormat->setCurrentIndex(fall.index);
         seite->cmbGraphFormat_Click();
         const QString path = dir.filePath(QString::fromLatin1(fall.name));
@@ -159,7 +146,7 @@ void frmBildSeiteTest::imageFilesAndPrintoutOfAPxDiagram() {
     QCOMPARE(s.diag.iBildZiel, int16_t(3));
     // OK goes on: the clipboard page with the vector image preselected.
     f->Aktion(QStringLiteral("mnuBild_1"))->trigger();
-    QVERIFY(seite->isVisible());
+    QVERIFY(Zeigt(seite, 5));
     QCOMPARE(s.diag.iBildZiel, int16_t(1));
     QCOMPARE(s.diag.iBildFormat, int16_t(3));
     QCOMPARE(seite->cmbGraphFormat->count(), 2);
@@ -167,5 +154,94 @@ void frmBildSeiteTest::imageFilesAndPrintoutOfAPxDiagram() {
     QVERIFY(!seite->isVisible());
 }
 
-QTEST_MAIN(frmBildSeiteTest)
-#include "frmBildSeite_uitest.moc"
+void frmGraph2D_GestaltungBildTest::restyledTxyDiagramExportedAsPngSvgPdf() {
+    QTemporaryDir dir;
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    test::EthanolWasserPxDiagramm(s, 100);
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.dSystemP = 101.325;
+    Diagramm d(h, 4);
+    frmGraph2D_Gestaltung* g = d.g;
+    QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+    // Measured points stand in as point set 1 (the editor's hand-over is not part of this window).
+    ChartModel& c = d.f->Chart();
+    const ChartSeries& siede = *c.FindSeries(1, 1);
+    for (int k = 1; k <= 8; ++k) {
+        const size_t i = static_cast<size_t>(k * siede.Count() / 9);
+        c.SetPoint(2, 1, k, siede.x[i], siede.y[i] + 0.4);
+    }
+    c.SetSeriesLabel(2, 1, "P.1   measured");
+    g->farbWahl = [](int32_t& farbe) {
+        farbe = Rgb(200, 30, 30);
+        return true;
+    };
+
+    // Grid: full, solid lines.
+    d.f->OeffneGestaltung(1, 0);
+    g->opt1Gitter[3]->click();
+    g->opt2Gitter[1]->click();
+    QVERIFY(g->opt1Gitter[3]->isChecked());
+    test::Foto(g, QStringLiteral("gestaltung_gitter"));
+    QCOMPARE(c.xAxis.gridPattern, int(kLinieVoll));
+    QVERIFY(c.yAxis.grid);
+    // Header and footer.
+    d.f->OeffneGestaltung(4, 1);
+    g->schrift->setPlainText(QStringLiteral("Ethanol / water at 101.325 kPa\nNRTL"));
+    g->chkTextFrame->setChecked(true);
+    test::Foto(g, QStringLiteral("gestaltung_text"));
+    d.f->OeffneGestaltung(4, 2);
+    g->schrift->setPlainText(QStringLiteral("boiling and dew curve, restyled"));
+    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    // Thick dashed and dash-dotted curves.
+    d.f->OeffneGestaltung(2, 0);
+    g->cmbKStil[1]->setCurrentIndex(3);
+    emit g->cmbKStil[1]->activated(3);
+    g->UpDown1_KBreite[1]->setValue(4);
+    g->cmbKStil[2]->setCurrentIndex(4);
+    emit g->cmbKStil[2]->activated(4);
+    g->UpDown1_KBreite[2]->setValue(3);
+    QTest::mouseClick(g->cmdKurvenFarbe[2], Qt::LeftButton);
+    test::Foto(g, QStringLiteral("gestaltung_kurve"));
+    // Symbols of the point set.
+    d.f->OeffneGestaltung(3, 0);
+    QVERIFY(Zeigt(g, 3));
+    QCOMPARE(g->tabPunkte->tabText(0), QStringLiteral("P. 1"));
+    QCOMPARE(g->lblNumPoints[1]->text(), QStringLiteral("8"));
+    g->cmbPunktStil[1]->setCurrentIndex(10);
+    emit g->cmbPunktStil[1]->activated(10);  // "open diamond"
+    g->UpDown1_PointSize[1]->setValue(12);
+    QCOMPARE(c.FindSeries(2, 1)->symbolShape, int(kSymbolRauteOffen));
+    QCOMPARE(c.FindSeries(2, 1)->symbolSize, 12);
+    test::Foto(g, QStringLiteral("gestaltung_punkte"));
+    QTest::mouseClick(g->cmdPunkte_OK, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    test::Foto(d.f, QStringLiteral("gestaltung_txy_fenster"));
+
+    const std::pair<int, const char*> formate[] = {{1, "txy.png"}, {2, "txy.svg"}, {3, "txy.pdf"}};
+    for (const auto& [index, name] : formate) {
+        d.f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+        g->cmbGraphFormat->setCurrentIndex(index);
+        g->cmbGraphFormat_Click();
+        if (index == 1) test::Foto(g, QStringLiteral("gestaltung_bild"));
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        h.files.answers.push_back(path.toStdString());
+        QTest::mouseClick(g->cmdPrint, Qt::LeftButton);
+        QVERIFY2(QFileInfo(path).size() > 0, name);
+        const QString shots = qEnvironmentVariable("MIXTHERM_SHOTS");
+        if (!shots.isEmpty()) {
+            QFile::remove(shots + QLatin1Char('/') + QString::fromLatin1(name));
+            QFile::copy(path, shots + QLatin1Char('/') + QString::fromLatin1(name));
+        }
+    }
+    QVERIFY(h.msg.boxes.empty());
+    const QImage png(dir.filePath(QStringLiteral("txy.png")));
+    QCOMPARE(png.size(), d.f->Chart2D1->size());
+    QVERIFY(QSvgRenderer(dir.filePath(QStringLiteral("txy.svg"))).isValid());
+    QCOMPARE(Anfang(dir.filePath(QStringLiteral("txy.pdf")), 4), QByteArray("%PDF"));
+}
+
+QTEST_MAIN(frmGraph2D_GestaltungBildTest)
+#include "frmGraph2D_GestaltungBild_uitest.moc"

@@ -1,34 +1,22 @@
-#include "ui/diagram/frmBildSeite.h"
-
-#include <QGridLayout>
+// Page 5 of the design window: the diagram to the clipboard, to an image file or to the printer. The
+// image menu of the diagram window prepares the page for the way of output; "Execute" hands the
+// values to the chart's output operations.
 #include <QHBoxLayout>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QVBoxLayout>
 
 #include "app/diagram/BildExport.h"
-#include "platform/Steuerelemente.h"
-#include "platform/chart/Chart2D.h"
+#include "platform/QtServices.h"
 #include "platform/chart/ChartExport.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
+#include "ui/diagram/frmGraph2D_GestaltungHilfe.h"
 
 namespace mixtherm {
 
-namespace {
-QString Q(const std::string& t) {
-    return QString::fromStdString(t);
-}
-std::string S(const QString& t) {
-    return t.toStdString();
-}
-}  // namespace
+using namespace gestaltung;
 
-frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
-    : QWidget(parent, Qt::Tool), s_(s), chart_(chart) {
-    setObjectName(QStringLiteral("frmBildSeite"));
-    setWindowTitle(QStringLiteral("Diagram Design"));
-    auto* aussen = new QVBoxLayout(this);
+void frmGraph2D_Gestaltung::BaueSeiteBild() {
     fraPrintIt = Named(new QGroupBox(QStringLiteral("Image Print/Save"), this), "fraPrintIt");
-    aussen->addWidget(fraPrintIt);
     auto* seite = new QVBoxLayout(fraPrintIt);
 
     frHinweis = Named(new QGroupBox(QStringLiteral(" Tip "), fraPrintIt), "frHinweis");
@@ -39,7 +27,7 @@ frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
 
     frGraphFormat = Named(new QGroupBox(fraPrintIt), "frGraphFormat");
     auto* fl = new QHBoxLayout(frGraphFormat);
-    fl->addWidget(new QLabel(QStringLiteral("Image Format "), frGraphFormat));
+    fl->addWidget(Text(frGraphFormat, "Image Format "));
     cmbGraphFormat = Named(new QComboBox(frGraphFormat), "cmbGraphFormat");
     fl->addWidget(cmbGraphFormat);
     seite->addWidget(frGraphFormat);
@@ -47,21 +35,22 @@ frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
 
     frPrintScaling = Named(new QGroupBox(QStringLiteral("Scaling methods   "), fraPrintIt), "frPrintScaling");
     auto* sl = new QGridLayout(frPrintScaling);
-    optSM3 = Named(new QRadioButton(QStringLiteral("Given height"), frPrintScaling), "optSM_3");
-    optSM4 = Named(new QRadioButton(QStringLiteral("Given width"), frPrintScaling), "optSM_4");
-    lblHeight = new QLabel(QStringLiteral("height ="), frPrintScaling);
-    lblWidth = new QLabel(QStringLiteral("width ="), frPrintScaling);
+    optSM3 = Named(new QRadioButton(QStringLiteral("Specification of Height"), frPrintScaling), "optSM_3");
+    optSM4 = Named(new QRadioButton(QStringLiteral("Specification of Width"), frPrintScaling), "optSM_4");
+    lblHeight = Text(frPrintScaling, "height =");
+    lblWidth = Text(frPrintScaling, "width =");
     txtHeight_in_cm = Named(new QLineEdit(QStringLiteral("10"), frPrintScaling), "txtHeight_in_cm");
     txtWidth_in_cm = Named(new QLineEdit(QStringLiteral("15"), frPrintScaling), "txtWidth_in_cm");
     sl->addWidget(optSM3, 0, 0);
     sl->addWidget(lblHeight, 0, 1);
     sl->addWidget(txtHeight_in_cm, 0, 2);
-    sl->addWidget(new QLabel(QStringLiteral("cm"), frPrintScaling), 0, 3);
+    sl->addWidget(Text(frPrintScaling, "cm"), 0, 3);
     sl->addWidget(optSM4, 1, 0);
     sl->addWidget(lblWidth, 1, 1);
     sl->addWidget(txtWidth_in_cm, 1, 2);
-    sl->addWidget(new QLabel(QStringLiteral("cm"), frPrintScaling), 1, 3);
+    sl->addWidget(Text(frPrintScaling, "cm"), 1, 3);
     seite->addWidget(frPrintScaling);
+    Gruppe(this, std::array<QRadioButton*, 2>{optSM3, optSM4});
     connect(optSM3, &QRadioButton::clicked, this, [this] { optSM_Click(3); });
     connect(optSM4, &QRadioButton::clicked, this, [this] { optSM_Click(4); });
 
@@ -69,60 +58,52 @@ frmBildSeite::frmBildSeite(ProgramState& s, Chart2D& chart, QWidget* parent)
     auto* pl = new QGridLayout(frPrintPos);
     txtTop_in_cm = Named(new QLineEdit(QStringLiteral("3"), frPrintPos), "txtTop_in_cm");
     txtLeft_in_cm = Named(new QLineEdit(QStringLiteral("3.5"), frPrintPos), "txtLeft_in_cm");
-    pl->addWidget(new QLabel(QStringLiteral("border bop ="), frPrintPos), 0, 0);
+    pl->addWidget(Text(frPrintPos, "border bop ="), 0, 0);
     pl->addWidget(txtTop_in_cm, 0, 1);
-    pl->addWidget(new QLabel(QStringLiteral("cm"), frPrintPos), 0, 2);
-    pl->addWidget(new QLabel(QStringLiteral("left border ="), frPrintPos), 1, 0);
+    pl->addWidget(Text(frPrintPos, "cm"), 0, 2);
+    pl->addWidget(Text(frPrintPos, "left border ="), 1, 0);
     pl->addWidget(txtLeft_in_cm, 1, 1);
-    pl->addWidget(new QLabel(QStringLiteral("cm"), frPrintPos), 1, 2);
+    pl->addWidget(Text(frPrintPos, "cm"), 1, 2);
     seite->addWidget(frPrintPos);
 
     auto* knoepfe = new QHBoxLayout;
     cmdPrint = Named(new QPushButton(QStringLiteral("Execute"), fraPrintIt), "cmdPrint");
-    cmdPrint_Esc = Named(new QPushButton(QStringLiteral("Cancel"), fraPrintIt), "cmdPrint_Esc");
-    cmdPrint->setDefault(true);
+    cmdPrint_Esc = Knopf(fraPrintIt, "cmdPrint_Esc", "Cancel");
     knoepfe->addWidget(cmdPrint);
     knoepfe->addWidget(cmdPrint_Esc);
     seite->addLayout(knoepfe);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdPrint_Esc, &QPushButton::clicked, this, [this] { hide(); });
-
-    // Initial values as the diagram window loads: width given.
-    optSM4->setChecked(true);
-    optSM_Click(4);
-
-    druckerWahl = [this](QPrinter& p) {
-        QPrintDialog dlg(&p, this);
-        return dlg.exec() == QDialog::Accepted;
-    };
+    connect(cmdPrint_Esc, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
 }
 
-void frmBildSeite::Vorbereiten(int16_t iBildZiel) {
+void frmGraph2D_Gestaltung::BildSeiteVorbereiten(int16_t iBildZiel) {
     const BildSeite seite = BildSeiteFuer(iBildZiel);
     s_.diag.iBildZiel = iBildZiel;
-    fraPrintIt->setTitle(Q(seite.caption));
+    fraPrintIt->setTitle(ToQ(seite.caption));
     cmbGraphFormat->clear();
-    for (const std::string& f : seite.formate) cmbGraphFormat->addItem(Q(f));
-    Label33->setText(Q(seite.hinweis));
+    for (const std::string& f : seite.formate) cmbGraphFormat->addItem(ToQ(f));
+    Label33->setText(ToQ(seite.hinweis));
     frHinweis->setVisible(seite.formatSichtbar);
     frGraphFormat->setVisible(seite.formatSichtbar);
     frPrintScaling->setVisible(seite.druckSichtbar);
     frPrintPos->setVisible(seite.druckSichtbar);
-    cmdPrint->setText(Q(seite.ausfuehren));
+    cmdPrint->setText(ToQ(seite.ausfuehren));
     if (seite.vorwahl >= 0) {
         cmbGraphFormat->setCurrentIndex(seite.vorwahl);
         cmbGraphFormat_Click();  // the preselection sets the format as a choice does
     }
     if (iBildZiel == kBildZielDrucker) s_.diag.iBildFormat = kBildFormatBitmap;
-    show();
+    FormGST_Show(5);
+    cmdPrint_Esc->setShortcut(Qt::Key_Escape);
+    cmdPrint->setDefault(true);
 }
 
-void frmBildSeite::cmbGraphFormat_Click() {
+void frmGraph2D_Gestaltung::cmbGraphFormat_Click() {
     const int16_t f = BildFormatAusListe(cmbGraphFormat->count(), cmbGraphFormat->currentIndex());
     if (f != 0) s_.diag.iBildFormat = f;
 }
 
-void frmBildSeite::optSM_Click(int index) {
+void frmGraph2D_Gestaltung::optSM_Click(int index) {
     const bool hoehe = index == 3;
     s_.diag.iDruckSkalierung = hoehe ? kDruckHoeheVorgabe : kDruckBreiteVorgabe;
     lblHeight->setEnabled(hoehe);
@@ -131,10 +112,10 @@ void frmBildSeite::optSM_Click(int index) {
     txtWidth_in_cm->setEnabled(!hoehe);
 }
 
-void frmBildSeite::cmdPrint_Click() {
-    hide();
-    const QSize groesse = chart_.size();
-    const ChartModel& chart = chart_.Model();
+void frmGraph2D_Gestaltung::cmdPrint_Click() {
+    FormGST_Hide(true);
+    const QSize groesse = graph_.Chart2D1->size();
+    const ChartModel& chart = Chart();
     switch (s_.diag.iBildZiel) {
         case kBildZielZwischenablage:
             ChartZwischenablage(chart, groesse, s_.diag.iBildFormat);
@@ -142,6 +123,7 @@ void frmBildSeite::cmdPrint_Click() {
         case kBildZielDatei: {
             std::string path;
             if (!s_.ui.files->Choose(BildDateiDialog(s_.diag.iBildFormat), path) || path.empty()) return;
+            // Unlike the printer, a file that was not written is worth a word: the user would look for it.
             if (!ChartBildDatei(chart, groesse, path, s_.diag.iBildFormat))
                 s_.ui.msg->Error(BildSchreibFehler(path));
             break;
@@ -152,9 +134,10 @@ void frmBildSeite::cmdPrint_Click() {
             // Twips per printer pixel: 1440 twips make an inch.
             const float tx = 1440.0f / static_cast<float>(printer.logicalDpiX());
             const float ty = 1440.0f / static_cast<float>(printer.logicalDpiY());
-            const DruckAuftrag a = DruckAuftragFuer(
-                s_.diag.iBildFormat, s_.diag.iDruckSkalierung, S(txtTop_in_cm->text()),
-                S(txtLeft_in_cm->text()), S(txtHeight_in_cm->text()), S(txtWidth_in_cm->text()), tx, ty);
+            const DruckAuftrag a =
+                DruckAuftragFuer(s_.diag.iBildFormat, s_.diag.iDruckSkalierung, FromQ(txtTop_in_cm->text()),
+                                 FromQ(txtLeft_in_cm->text()), FromQ(txtHeight_in_cm->text()),
+                                 FromQ(txtWidth_in_cm->text()), tx, ty);
             ChartDrucken(chart, groesse, printer, a);
             break;
         }

@@ -1,0 +1,179 @@
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/NumerischeEingabe.h"
+#include "platform/QtServices.h"
+#include "ui/diagram/frmGraph2D.h"
+
+namespace mixtherm {
+
+frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
+    : QWidget(&graph, Qt::Tool | Qt::WindowStaysOnTopHint), s_(s), graph_(graph) {
+    setObjectName(QStringLiteral("frmGraph2D_Gestaltung"));
+    setWindowTitle(QStringLiteral("Diagram Design"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+    BaueSeiteTabs();
+    BaueSeiteKurven();
+    BaueSeitePunkte();
+    BaueSeiteText();
+    BaueSeiteBild();
+    BaueSeiteBereich();
+    for (int n = 1; n <= 6; ++n) l->addWidget(Seite(n));
+
+    farbWahl = [this](int32_t& farbe) {
+        const QColor c = QColorDialog::getColor(FarbeAusBGR(farbe), this);
+        if (!c.isValid()) return false;
+        farbe = Rgb(c.red(), c.green(), c.blue());
+        return true;
+    };
+    schriftWahl = [this](QFont& font, int32_t& /*farbe*/) {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, font, this);
+        if (ok) font = f;
+        return ok;
+    };
+    druckerWahl = [this](QPrinter& p) {
+        QPrintDialog dlg(&p, this);
+        return dlg.exec() == QDialog::Accepted;
+    };
+    // Loaded hidden at the screen origin, so the first showing places it.
+    move(0, 0);
+    FormGST_Hide(true);
+    Anfangszustand();
+}
+
+QGroupBox* frmGraph2D_Gestaltung::Seite(int n) const {
+    switch (n) {
+        case 1:
+            return fraTabs;
+        case 2:
+            return fraKurven;
+        case 3:
+            return fraPunkte;
+        case 4:
+            return fraSchrift;
+        case 5:
+            return fraPrintIt;
+        case 6:
+            return fraCoordInput;
+        default:
+            return nullptr;
+    }
+}
+
+ChartModel& frmGraph2D_Gestaltung::Chart() {
+    return graph_.Chart();
+}
+
+void frmGraph2D_Gestaltung::Aendere(const std::function<void(ChartModel&)>& f) {
+    graph_.Chart2D1->RepaintLockOn();
+    f(Chart());
+    graph_.Chart2D1->RepaintLockOff();
+    graph_.Chart2D1->update();
+}
+
+void frmGraph2D_Gestaltung::Melde(const std::string& text) {
+    s_.ui.msg->Box(text, kTitelEingabeFehler, MsgIcon::Critical, MsgButtons::Ok);
+}
+
+void frmGraph2D_Gestaltung::Malen(QPushButton* b, int32_t farbe) {
+    b->setStyleSheet(HintergrundStil(farbe));
+    b->setProperty("farbe", farbe);
+}
+
+void frmGraph2D_Gestaltung::FarbKnopf(QPushButton* b, int32_t start,
+                                      const std::function<void(int32_t)>& setze) {
+    int32_t c = start;
+    if (!farbWahl || !farbWahl(c)) return;  // cancelled: nothing changes
+    Aendere([&](ChartModel&) { setze(c); });
+    Malen(b, c);
+}
+
+void frmGraph2D_Gestaltung::FormGST_Show(int intShowType) {
+    if (intShowType != iAktSeite_) FormGST_Hide(false);
+    if (QGroupBox* f = Seite(intShowType)) {
+        f->show();
+        FitDialogToFrame(f);
+    }
+    if (!isVisible()) show();  // a tool window that stays on top of the diagram
+    iAktSeite_ = intShowType;
+}
+
+void frmGraph2D_Gestaltung::FormGST_Hide(bool bolMeHide) {
+    if (bolMeHide) hide();
+    for (int n = 1; n <= 6; ++n)
+        if (QGroupBox* f = Seite(n)) f->hide();
+}
+
+void frmGraph2D_Gestaltung::FitDialogToFrame(QWidget* frame) {
+    // A window never placed (or moved by the user to the screen origin) goes left of the middle, a
+    // little above it.
+    if (pos() == QPoint(0, 0)) {
+        const QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (scr) {
+            const QRect g = scr->availableGeometry();
+            move(g.left() + static_cast<int>((g.width() - width()) / 5.5),
+                 g.top() + static_cast<int>((g.height() - height()) / 2.5));
+        }
+    }
+    frame->adjustSize();
+    adjustSize();
+}
+
+void frmGraph2D_Gestaltung::closeEvent(QCloseEvent* e) {
+    s_.ui.pointer->SetShape(kPointerDefault);
+    s_.ui.shell->UnloadForm("frmGraphCalc");
+    s_.ui.shell->UnloadForm("frmThieleMcCabe");
+    // The user's close box only hides it: it lives as long as the diagram window.
+    if (e->spontaneous() || isVisible()) {
+        FormGST_Hide(true);
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+bool frmGraph2D_Gestaltung::eventFilter(QObject* o, QEvent* e) {
+    if (o == schrift && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Ctrl+Enter breaks the line; a plain Enter has nothing to do in a one-line text.
+            if (k->modifiers() & Qt::ControlModifier) {
+                schrift->insertPlainText(QStringLiteral("\n"));
+                schrift->moveCursor(QTextCursor::End);
+            }
+            return true;
+        }
+        return false;
+    }
+    for (const auto* gruppe : {&coord, &Tabcoord})
+        for (size_t i = 0; i < 4; ++i) {
+            if (o != (*gruppe)[i]) continue;
+            QLineEdit* box = (*gruppe)[i];
+            if (e->type() == QEvent::FocusIn) {
+                QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+                return false;
+            }
+            if (e->type() != QEvent::KeyPress) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                (*gruppe)[(i + 1) % 4]->setFocus();
+                return true;
+            }
+            return NumerischeTaste(box, k);
+        }
+    return QWidget::eventFilter(o, e);
+}
+
+}  // namespace mixtherm

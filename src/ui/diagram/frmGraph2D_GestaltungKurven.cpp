@@ -1,0 +1,298 @@
+// Pages 2 and 3 of the design window: one tab per curve slot and per point set, the style, colour,
+// width, size, label and legend of each, and the curve data handed out to the clipboard or an X-Y file.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLocale>
+
+#include "app/diagram/GestaltungKurven.h"
+#include "base/Declare.h"
+#include "base/TextFile.h"
+#include "platform/QtServices.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
+#include "ui/diagram/frmGraph2D_GestaltungHilfe.h"
+
+namespace mixtherm {
+
+using namespace gestaltung;
+
+void frmGraph2D_Gestaltung::BaueSeiteKurven() {
+    fraKurven = Named(new QGroupBox(QStringLiteral(" Curves "), this), "fraKurven");
+    auto* l = new QGridLayout(fraKurven);
+    tabKurven = Named(new QTabWidget(fraKurven), "tabKurven");
+    tabKurven->setUsesScrollButtons(true);
+    for (int n = 1; n <= kKurvenSlots; ++n) {
+        tabKurven->addTab(BaueKurvenTab(n), QString());
+        tabKurven->setTabVisible(n - 1, false);
+    }
+    l->addWidget(tabKurven, 0, 0, 1, 3);
+    cmdDelKurv = Knopf(fraKurven, "cmdDelKurv", "delete curve");
+    cmdMsgDelPoint = Knopf(fraKurven, "cmdMsgDelPoint", "Delete single curve points");
+    cmdClipboard = Knopf(fraKurven, "cmdClipboard", "x-y curve data into clipboard");
+    cmdSaveCurveAsXY = Knopf(fraKurven, "cmdSaveCurveAsXY", "save curve to file *.XY");
+    cmdKurven_OK = Knopf(fraKurven, "cmdKurven_OK", "Close");
+    l->addWidget(cmdDelKurv, 1, 0);
+    l->addWidget(cmdMsgDelPoint, 1, 1);
+    l->addWidget(cmdClipboard, 2, 0);
+    l->addWidget(cmdSaveCurveAsXY, 2, 1);
+    l->addWidget(cmdKurven_OK, 2, 2);
+    connect(tabKurven, &QTabWidget::currentChanged, this, [this] { TabKurven_Click(); });
+    connect(cmdDelKurv, &QPushButton::clicked, this, [this] {
+        const int n = SlotAusTitel(FromQ(tabKurven->tabText(tabKurven->currentIndex())));
+        if (n > 0) graph_.Aktion(QStringLiteral("mnuSubDelKurv_%1").arg(n))->trigger();
+    });
+    connect(cmdMsgDelPoint, &QPushButton::clicked, this, [this] {
+        const auto h = HinweisKurvenpunkt();
+        s_.ui.msg->Box(h[1], h[0], MsgIcon::Information, MsgButtons::Ok);
+    });
+    connect(cmdClipboard, &QPushButton::clicked, this, [this] { cmdClipboard_Click(); });
+    connect(cmdSaveCurveAsXY, &QPushButton::clicked, this, [this] { cmdSaveCurveAsXY_Click(); });
+    connect(cmdKurven_OK, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
+}
+
+QWidget* frmGraph2D_Gestaltung::BaueKurvenTab(int n) {
+    const size_t i = static_cast<size_t>(n);
+    auto* w = new QWidget;
+    auto* l = new QGridLayout(w);
+    cmbKStil[i] = Named(new QComboBox(w), Idx("cmbKStil", n));
+    for (const KurvenStil& k : kKurvenStile) cmbKStil[i]->addItem(QString::fromUtf8(k.text));
+    cmdKurvenFarbe[i] = Knopf(w, qPrintable(Idx("cmdKurvenFarbe", n)), "");
+    cmdKurvenFarbe[i]->setFixedWidth(40);
+    UpDown1_KBreite[i] = Named(new QSpinBox(w), Idx("UpDown1_KBreite", n));
+    UpDown1_KBreite[i]->setRange(1, 5);
+    txtLabel[i] = Named(new QLineEdit(w), Idx("txtLabel", n));
+    chkEinzelLabelSichtbar[i] = Kasten(w, qPrintable(Idx("chkEinzelLabelSichtbar", n)), "visible");
+    scrShiftLab[i] = Balken(w, qPrintable(Idx("scrShiftLab", n)), Qt::Vertical, 0, 32767, 1);
+    txtLegend[i] = Named(new QLineEdit(w), Idx("txtLegend", n));
+    txtLegend[i]->setMinimumWidth(260);
+    QCheckBox*& leg = chkLegend1[i - 1];
+    leg = Kasten(w, qPrintable(Idx("chkLegend1", n - 1)), "legend visible");
+    l->addWidget(Text(w, "curve style"), 0, 0);
+    l->addWidget(cmbKStil[i], 0, 1);
+    l->addWidget(Text(w, "color"), 1, 0);
+    l->addWidget(cmdKurvenFarbe[i], 1, 1);
+    l->addWidget(Text(w, "line width"), 2, 0);
+    l->addWidget(UpDown1_KBreite[i], 2, 1);
+    l->addWidget(Text(w, "curve label:"), 0, 2);
+    l->addWidget(Text(w, "Text"), 1, 2);
+    l->addWidget(txtLabel[i], 1, 3);
+    l->addWidget(chkEinzelLabelSichtbar[i], 2, 3);
+    l->addWidget(Text(w, "Position"), 0, 4);
+    l->addWidget(scrShiftLab[i], 1, 4, 2, 1);
+    l->addWidget(Text(w, "legend text"), 3, 0);
+    l->addWidget(txtLegend[i], 3, 1, 1, 3);
+    l->addWidget(leg, 4, 1);
+
+    connect(cmbKStil[i], &QComboBox::activated, this,
+            [this, n](int e) { Aendere([n, e](ChartModel& c) { KurvenStilSetzen(c.Series(1, n), e); }); });
+    connect(cmdKurvenFarbe[i], &QPushButton::clicked, this, [this, n, i] {
+        FarbKnopf(cmdKurvenFarbe[i], Chart().Series(1, n).lineColor, [this, n](int32_t c) {
+            ChartSeries& s = Chart().Series(1, n);
+            s.lineColor = s.symbolColor = c;
+            s_.diag.aKurvenFarbe[static_cast<size_t>(n)] = c;
+            graph_.SetStatusColor(c);
+            // A free slot's colour is the colour of the next curves drawn.
+            if (s_.diag.aKurveFrei[static_cast<size_t>(n - 1)] != kFalse) {
+                s_.diag.iFarbVorwahl = c;
+                for (int k = 1; k <= kKurvenSlots; ++k)
+                    if (s_.diag.aKurveFrei[static_cast<size_t>(k - 1)] != kFalse)
+                        Malen(cmdKurvenFarbe[static_cast<size_t>(k)], c);
+            }
+        });
+    });
+    connect(UpDown1_KBreite[i], &QSpinBox::valueChanged, this,
+            [this, n](int v) { Aendere([n, v](ChartModel& c) { c.Series(1, n).lineWidth = v; }); });
+    connect(txtLabel[i], &QLineEdit::textChanged, this,
+            [this, n](const QString& t) { Aendere([n, &t](ChartModel& c) { c.Label(n).text = FromQ(t); }); });
+    connect(chkEinzelLabelSichtbar[i], &QCheckBox::toggled, this, [this, n](bool an) {
+        Aendere([n, an](ChartModel& c) { c.Label(n).visible = an; });
+        if (an) graph_.SetEnabled("mnuDelLabels", true);
+    });
+    connect(scrShiftLab[i], &QScrollBar::valueChanged, this, [this, n, i](int v) {
+        Aendere([n, v](ChartModel& c) {
+            ChartLabel& lb = c.Label(n);
+            lb.attachedToPoint = true;
+            lb.series = n;
+            lb.point = v;
+        });
+        const QSignalBlocker b(scrShiftLab[i]);
+        scrShiftLab[i]->setRange(1, std::max(1, Chart().Series(1, n).Count()));
+        scrShiftLab[i]->setSingleStep(3);
+    });
+    connect(txtLegend[i], &QLineEdit::textChanged, this, [this, n](const QString& t) {
+        Aendere([n, &t](ChartModel& c) { c.SetSeriesLabel(1, n, FromQ(t)); });
+    });
+    connect(leg, &QCheckBox::clicked, this, [this](bool an) { LegendeSchalten(an); });
+    return w;
+}
+
+void frmGraph2D_Gestaltung::KurvenTabZeigen(int n) {
+    if (n < 1 || n > kKurvenSlots) return;
+    tabGezeigt_[static_cast<size_t>(n)] = true;
+    tabKurven->setTabText(n - 1, QStringLiteral("C.%1").arg(n));
+    tabKurven->setTabVisible(n - 1, true);
+}
+
+void frmGraph2D_Gestaltung::KurvenTabVerbergen(int n) {
+    if (n < 1 || n > kKurvenSlots) return;
+    tabGezeigt_[static_cast<size_t>(n)] = false;
+    tabKurven->setTabVisible(n - 1, false);
+}
+
+void frmGraph2D_Gestaltung::KurvenSeiteAuffrischen() {
+    int erste = 0;
+    for (int n = 1; n <= kKurvenSlots; ++n) {
+        const size_t i = static_cast<size_t>(n);
+        if (s_.diag.aKurveFrei[i - 1] == kFalse) KurvenTabZeigen(n);
+        if (!tabGezeigt_[i]) continue;
+        if (erste == 0 && s_.diag.aKurveFrei[i - 1] == kFalse) erste = n;
+        const ChartSeries& s = Chart().Series(1, n);
+        const ChartLabel& lb = Chart().Label(n);
+        const QSignalBlocker b1(cmbKStil[i]), b2(UpDown1_KBreite[i]), b3(txtLegend[i]), b4(txtLabel[i]),
+            b5(chkEinzelLabelSichtbar[i]);
+        Malen(cmdKurvenFarbe[i], s.lineColor);
+        cmbKStil[i]->setCurrentIndex(KurvenStilEintrag(s.linePattern));
+        UpDown1_KBreite[i]->setValue(s.lineWidth);
+        txtLegend[i]->setText(ToQ(Chart().SeriesLabel(1, n)));
+        txtLabel[i]->setText(ToQ(lb.text));
+        chkEinzelLabelSichtbar[i]->setChecked(lb.visible);
+        // The label bar stands on the label's point, over the points of the curve.
+        const QSignalBlocker b6(scrShiftLab[i]);
+        if (lb.attachedToPoint && lb.point > 0) {
+            scrShiftLab[i]->setRange(1, std::max(1, s.Count()));
+            scrShiftLab[i]->setSingleStep(3);
+            scrShiftLab[i]->setValue(lb.point);
+        }
+    }
+    if (erste > 0) tabKurven->setCurrentIndex(erste - 1);
+}
+
+void frmGraph2D_Gestaltung::TabKurven_Click() {
+    const int n = SlotAusTitel(FromQ(tabKurven->tabText(tabKurven->currentIndex())));
+    if (n < 1 || n > kKurvenSlots) return;
+    graph_.SetStatusText(1, s_.diag.aKurvenInfo1[static_cast<size_t>(n)]);
+    graph_.SetStatusText(2, s_.diag.aKurvenInfo2[static_cast<size_t>(n)]);
+    graph_.SetStatusColor(s_.diag.aKurvenFarbe[static_cast<size_t>(n)]);
+    graph_.ClearStatusColorText();
+}
+
+void frmGraph2D_Gestaltung::BaueSeitePunkte() {
+    fraPunkte = Named(new QGroupBox(QStringLiteral(" Point sets "), this), "fraPunkte");
+    auto* l = new QGridLayout(fraPunkte);
+    tabPunkte = Named(new QTabWidget(fraPunkte), "tabPunkte");
+    for (int n = 1; n <= kPunktSets; ++n) tabPunkte->addTab(BauePunktTab(n), QString());
+    l->addWidget(tabPunkte, 0, 0, 1, 3);
+    cmdDelPointSet = Knopf(fraPunkte, "cmdDelPointSet", "delete point set ");
+    cmdDelSinglePoint = Knopf(fraPunkte, "cmdDelSinglePoint", "delete single measuring point");
+    cmdPunkte_OK = Knopf(fraPunkte, "cmdPunkte_OK", "Close");
+    l->addWidget(cmdDelPointSet, 1, 0);
+    l->addWidget(cmdDelSinglePoint, 1, 1);
+    l->addWidget(cmdPunkte_OK, 1, 2);
+    connect(cmdDelPointSet, &QPushButton::clicked, this, [this] {
+        const int n = SlotAusTitel(FromQ(tabPunkte->tabText(tabPunkte->currentIndex())));
+        if (n > 0) graph_.Aktion(QStringLiteral("mnusubDelPoints_%1").arg(n))->trigger();
+    });
+    connect(cmdDelSinglePoint, &QPushButton::clicked, this, [this] {
+        const auto h = HinweisMesspunkt();
+        s_.ui.msg->Box(h[1], h[0], MsgIcon::Information, MsgButtons::Ok);
+    });
+    connect(cmdPunkte_OK, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
+}
+
+QWidget* frmGraph2D_Gestaltung::BauePunktTab(int n) {
+    const size_t i = static_cast<size_t>(n);
+    auto* w = new QWidget;
+    auto* l = new QGridLayout(w);
+    cmbPunktStil[i] = Named(new QComboBox(w), Idx("cmbPunktStil", n));
+    for (const SymbolForm& f : kSymbolFormen) cmbPunktStil[i]->addItem(QString::fromUtf8(f.text));
+    cmbPunktStil[i]->setCurrentIndex(n - 1);
+    cmdPunktFarbe[i] = Knopf(w, qPrintable(Idx("cmdPunktFarbe", n)), "");
+    cmdPunktFarbe[i]->setFixedWidth(40);
+    UpDown1_PointSize[i] = Named(new QSpinBox(w), Idx("UpDown1_PointSize", n));
+    UpDown1_PointSize[i]->setRange(4, 16);
+    UpDown1_PointSize[i]->setValue(6);
+    txtLegPoints[i] = Named(new QLineEdit(w), Idx("txtLegPoints", n));
+    txtLegPoints[i]->setMinimumWidth(260);
+    lblNumPoints[i] = Named(new QLabel(w), Idx("lblNumPoints", n));
+    QCheckBox*& leg = chkLegend1[static_cast<size_t>(23 + n)];
+    leg = Kasten(w, qPrintable(Idx("chkLegend1", 23 + n)), "legend visible");
+    l->addWidget(Text(w, "style"), 0, 0);
+    l->addWidget(cmbPunktStil[i], 0, 1);
+    l->addWidget(Text(w, "color"), 1, 0);
+    l->addWidget(cmdPunktFarbe[i], 1, 1);
+    l->addWidget(Text(w, "size"), 2, 0);
+    l->addWidget(UpDown1_PointSize[i], 2, 1);
+    l->addWidget(Text(w, "legend text"), 3, 0);
+    l->addWidget(txtLegPoints[i], 3, 1, 1, 2);
+    l->addWidget(lblNumPoints[i], 4, 0);
+    l->addWidget(Text(w, "single points in this point set"), 4, 1);
+    l->addWidget(leg, 5, 1);
+    connect(cmbPunktStil[i], &QComboBox::activated, this, [this, n](int e) {
+        Aendere([n, e](ChartModel& c) {
+            c.Series(2, n).symbolShape = kSymbolFormen[static_cast<size_t>(e)].code;
+        });
+    });
+    connect(cmdPunktFarbe[i], &QPushButton::clicked, this, [this, n, i] {
+        FarbKnopf(cmdPunktFarbe[i], cmdPunktFarbe[i]->property("farbe").toInt(), [this, n](int32_t c) {
+            Chart().Series(2, n).symbolColor = c;
+            s_.diag.aPunktSetFarbe[static_cast<size_t>(n)] = c;
+        });
+    });
+    connect(UpDown1_PointSize[i], &QSpinBox::valueChanged, this,
+            [this, n](int v) { Aendere([n, v](ChartModel& c) { c.Series(2, n).symbolSize = v; }); });
+    connect(txtLegPoints[i], &QLineEdit::textChanged, this, [this, n](const QString& t) {
+        Aendere([n, &t](ChartModel& c) { c.SetSeriesLabel(2, n, FromQ(t)); });
+    });
+    connect(leg, &QCheckBox::clicked, this, [this](bool an) { LegendeSchalten(an); });
+    return w;
+}
+
+void frmGraph2D_Gestaltung::PunktSeiteAuffrischen() {
+    for (int n = 1; n <= kPunktSets; ++n) {
+        const size_t i = static_cast<size_t>(n);
+        const ChartSeries* s = Chart().FindSeries(2, n);
+        if (!s || s->Count() == 0) continue;
+        tabPunkte->setTabText(n - 1, QStringLiteral("P. %1").arg(n));
+        tabPunkte->setTabVisible(n - 1, true);
+        const QSignalBlocker b1(cmbPunktStil[i]), b2(UpDown1_PointSize[i]), b3(txtLegPoints[i]);
+        cmbPunktStil[i]->setCurrentIndex(SymbolEintrag(s->symbolShape));
+        UpDown1_PointSize[i]->setValue(s->symbolSize);
+        txtLegPoints[i]->setText(ToQ(Chart().SeriesLabel(2, n)));
+        lblNumPoints[i]->setText(QString::number(s->Count()));
+        Malen(cmdPunktFarbe[i], s->symbolColor);
+    }
+}
+
+void frmGraph2D_Gestaltung::cmdClipboard_Click() {
+    const int n = SlotAusTitel(FromQ(tabKurven->tabText(tabKurven->currentIndex())));
+    if (n < 1) return;
+    const char dezimal = QLocale().decimalPoint().at(0).toLatin1();
+    QGuiApplication::clipboard()->setText(
+        ToQ(KurvenZwischenablage(Chart().Series(1, n), dezimal ? dezimal : '.')));
+}
+
+void frmGraph2D_Gestaltung::cmdSaveCurveAsXY_Click() {
+    const int n = SlotAusTitel(FromQ(tabKurven->tabText(tabKurven->currentIndex())));
+    if (n < 1) return;
+    FileDialogRequest r;
+    r.fileName = s_.xy.sXYDatei;
+    r.folder = s_.proj.sXYVerz;
+    r.title = "save curve as *.XY";
+    r.defaultExt = ".XY";
+    r.filter = "X-Y data (*.XY)|*.XY";
+    r.save = true;
+    std::string path;
+    if (!s_.ui.files->Choose(r, path) || path.empty()) return;
+    s_.xy.sXYDatei = path;
+    const size_t schnitt = path.find_last_of("/\\");
+    s_.proj.sXYVerz = schnitt == std::string::npos ? std::string() : path.substr(0, schnitt + 1);
+    if (FileExists(s_, path) != kFalse &&
+        s_.ui.msg->Box("such a file already exists\r\nOverwright?", kTitleWarning, MsgIcon::Question,
+                       MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    if (!WriteTextFileAtomic(path, KurvenXYText(s_, Chart().Series(1, n))))
+        s_.ui.msg->SubError("cmdSaveCurveAsXY_Click", "The file could not be written: " + path);
+}
+
+}  // namespace mixtherm

@@ -1,0 +1,195 @@
+// The design dialog's logic without a display: range checks, grid style, log axes over ranges that
+// cannot be logarithmic, curve styles, tab captions, colour patterns, texts and the curve export.
+#include <gtest/gtest.h>
+
+#include "app/diagram/GestaltungAchsen.h"
+#include "app/diagram/GestaltungKurven.h"
+#include "app/diagram/GestaltungRahmen.h"
+#include "core/expdata/XYDatei.h"
+
+namespace mixtherm {
+namespace {
+
+TEST(GestaltungBereich, OnlyRangesWithLowerBelowUpperLimitPass) {
+    struct Fall {
+        std::array<std::string, 4> texte;
+        bool gueltig;
+    } faelle[] = {{{"0", "1", "50", "120"}, true}, {{"0,5", "1", "0", "1e2"}, true},
+                  {{"1", "1", "0", "1"}, false},    // x min = x max
+                  {{"2", "1", "0", "1"}, false},    // reversed
+                  {{"0", "1", "5", "5"}, false},    // y min = y max
+                  {{"", "", "0", "1"}, false},      // empty boxes read 0
+                  {{"abc", "1", "0", "1"}, true}};  // no number reads 0
+    for (const Fall& f : faelle) EXPECT_EQ(BereichGueltig(LiesBereich(f.texte)), f.gueltig) << f.texte[0];
+    EXPECT_FLOAT_EQ(LiesBereich({"0,5", "1", "0", "1"}).xMin, 0.5f);
+    DiagramData d;
+    BereichUebernehmen(d, {0.25f, 1, 101.325f, 1e6f});
+    EXPECT_EQ(BereichTexte(d), (std::array<std::string, 4>{".25", "1", "101.325", "1000000"}));
+}
+
+TEST(GestaltungGitter, ChoiceAndLineStyleReachOnlyTheGridsSwitchedOn) {
+    ChartModel c;
+    int16_t stil = GitterStilMitLinie(GitterStilMitWahl(0, 3), 0);
+    GitterAnwenden(c, stil);
+    EXPECT_TRUE(c.xAxis.grid && c.yAxis.grid);
+    EXPECT_EQ(c.xAxis.gridPattern, kLinieGepunktet);
+    // "Y-Grid only", then "solid line".
+    stil = GitterStilMitLinie(GitterStilMitWahl(stil, 1), 1);
+    GitterAnwenden(c, stil);
+    EXPECT_FALSE(c.xAxis.grid);
+    EXPECT_EQ(c.xAxis.gridPattern, kLinieKeine);
+    EXPECT_TRUE(c.yAxis.grid);
+    EXPECT_EQ(c.yAxis.gridPattern, kLinieVoll);
+    GitterAnwenden(c, GitterStilMitWahl(stil, 0));
+    EXPECT_FALSE(c.xAxis.grid || c.yAxis.grid);
+}
+
+TEST(GestaltungSkalierung, AutomaticShowsTheChartsChoiceAndManualFixesGridAndTicks) {
+    ChartModel c;
+    c.xAxis.min = 0, c.xAxis.max = 1, c.yAxis.min = 300, c.yAxis.max = 400;
+    SkalierungManuell(c, 0.25, 20);
+    EXPECT_FALSE(c.xAxis.autoGrid || c.xAxis.autoTick);
+    EXPECT_TRUE(c.xAxis.autoSpacing);  // the number spacing keeps its setting
+    AbstandSetzen(c.yAxis, AbstandArt::Ziffer, 25);
+    EXPECT_FALSE(c.yAxis.autoSpacing);
+    Abstaende a = AktuelleAbstaende(c);
+    EXPECT_DOUBLE_EQ(a[0], 0.25);
+    EXPECT_DOUBLE_EQ(a[1], 20);
+    EXPECT_DOUBLE_EQ(a[5], 25);
+    SkalierungAutomatisch(c);
+    a = AktuelleAbstaende(c);
+    EXPECT_DOUBLE_EQ(a[1], NiceStep(300, 400, 10));
+    EXPECT_DOUBLE_EQ(a[5], NiceStep(300, 400, 10));
+    EXPECT_EQ(PositionsCode(0), kUrsprungImMinimum);
+    EXPECT_EQ(PositionsCode(1), kUrsprungBeiNull);
+    EXPECT_EQ(PositionsCode(2), kUrsprungImMaximum);
+}
+
+TEST(GestaltungLog, AnAxisOverZeroOrLessStaysLinearWithAMessage) {
+    ChartModel c;
+    c.xAxis.min = 0, c.xAxis.max = 1;
+    c.yAxis.min = 1, c.yAxis.max = 1000;
+    c.y2Axis.min = 1, c.y2Axis.max = 10;
+    const std::string m = LogUmschalten(c, 'X');
+    EXPECT_NE(m.find("logarithmic X-axis needs a range above 0"), std::string::npos) << m;
+    EXPECT_FALSE(c.xAxis.logarithmic);
+    EXPECT_EQ(LogUmschalten(c, 'Y'), "");
+    EXPECT_TRUE(c.yAxis.logarithmic);
+    EXPECT_TRUE(c.y2Axis.logarithmic);  // Y2 to the opposite of its own state
+    // A new range down to -5 takes the Y axis back to linear.
+    c.yAxis.min = -5;
+    const std::string n = LogNachBereich(c);
+    EXPECT_NE(n.find("Y-axis stays linear"), std::string::npos) << n;
+    EXPECT_FALSE(c.yAxis.logarithmic);
+    EXPECT_EQ(LogNachBereich(c), "");
+    // Switching off never asks.
+    c.xAxis.min = 0.1;
+    EXPECT_EQ(LogUmschalten(c, 'X'), "");
+    c.xAxis.min = -1;
+    EXPECT_EQ(LogUmschalten(c, 'X'), "");
+    EXPECT_FALSE(c.xAxis.logarithmic);
+}
+
+TEST(GestaltungKurven, StylesShapesAndTabCaptions) {
+    ChartSeries s;
+    s.symbolSize = 6;
+    KurvenStilSetzen(s, 0);  // single points
+    EXPECT_EQ(s.linePattern, kLinieKeine);
+    EXPECT_EQ(s.symbolShape, kSymbolPunkt);
+    KurvenStilSetzen(s, 1);
+    EXPECT_EQ(s.linePattern, kLinieVoll);
+    EXPECT_EQ(s.symbolShape, kSymbolKeins);
+    EXPECT_EQ(s.symbolSize, 1);
+    KurvenStilSetzen(s, 3);
+    EXPECT_EQ(s.linePattern, kLinieGestrichelt);
+    const int eintrag[][2] = {{1, 0}, {2, 1}, {3, 3}, {4, 2}, {7, 4}, {5, 0}, {6, 0}};
+    for (const auto& e : eintrag) EXPECT_EQ(KurvenStilEintrag(e[0]), e[1]) << e[0];
+    EXPECT_EQ(SymbolEintrag(kSymbolDreieckUntenOffen), 11);
+    EXPECT_EQ(kSymbolFormen[12].code, kSymbolKeins);
+    const std::pair<const char*, int> titel[] = {{"C.7", 7},    {"C.12", 12}, {"P. 3", 3},
+                                                 {"P. 12", 12}, {"", 0},      {"   ", 0}};
+    for (const auto& [t, n] : titel) EXPECT_EQ(SlotAusTitel(t), n) << t;
+}
+
+TEST(GestaltungExport, XYFileReadsBackWithTheXYReaderAndClipboardUsesTheLocaleSeparator) {
+    ProgramState s;
+    s.opt.sXYTrenner = ";";
+    s.mix.aStoff.resize(3);
+    s.mix.aStoff[1].Name = " water ";
+    s.mix.aStoff[2].Name = "ethanol";
+    s.diag.iDiagKomp1 = 1, s.diag.iDiagKomp2 = 2;
+    s.diag.iDiagrammTyp = 1;
+    EXPECT_EQ(XYKopfzeile(s), "curve points, X = x(2),  water (1),   ethanol (2)");
+    s.diag.iDiagrammTyp = 7;
+    EXPECT_EQ(XYKopfzeile(s), "curve points, X = T, water(1),  ethanol(2)");
+
+    ChartSeries serie;
+    serie.x = {0.5, 1.5, -0.002, 0};
+    serie.y = {101.325, 2, 3e-7, 12345678};
+    const std::string text = KurvenXYText(s, serie);
+    EXPECT_NE(text.find("\r\n.5000000E+00;.1013250E+03\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("-.2000000E-02;"), std::string::npos);
+    std::string kommentar;
+    std::vector<KurvenPunktRec> punkte;
+    const XYLesung l = LiesXYText(text, XYTrennerAusZeile(".5000000E+00;.1013250E+03"), kommentar, punkte);
+    ASSERT_EQ(l.punkte, 4);
+    EXPECT_EQ(kommentar, XYKopfzeile(s));
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FLOAT_EQ(punkte[static_cast<size_t>(k)].X,
+                        static_cast<float>(serie.x[static_cast<size_t>(k - 1)]));
+        EXPECT_FLOAT_EQ(punkte[static_cast<size_t>(k)].Y,
+                        static_cast<float>(serie.y[static_cast<size_t>(k - 1)]));
+    }
+    EXPECT_EQ(KurvenXYText(s, ChartSeries{}), XYKopfzeile(s) + "\r\n");
+
+    ChartSeries zwei;
+    zwei.x = {0.5, 2};
+    zwei.y = {101.325, 1e-9};
+    EXPECT_EQ(KurvenZwischenablage(zwei, ','), ",5\t101,325\r\n2\t1E-09\r\n");
+    EXPECT_EQ(KurvenZwischenablage(ChartSeries{}, '.'), "");
+}
+
+TEST(GestaltungRahmen, PatternsSetChartAndSharedColours) {
+    ChartModel c;
+    DiagramData d;
+    d.iGitterStil = GitterStilMitWahl(GitterStilMitLinie(0, 1), 0);  // solid, "without grid"
+    MusterAnwenden(c, d, FarbMuster::BlattSchwarz);
+    EXPECT_EQ(c.sheetColor, 0);
+    EXPECT_EQ(c.chartAreaForeColor, Rgb(255, 255, 255));
+    EXPECT_EQ(c.xAxis.gridPattern, kLinieGepunktet);
+    EXPECT_EQ(d.iGitterFarbe, Rgb(255, 255, 255));
+    EXPECT_EQ(d.iHeaderBColor, 0);
+    EXPECT_EQ(c.legend.backColor, Rgb(255, 255, 255));
+    const MusterFarben f = MusterAnwenden(c, d, FarbMuster::BlattWeiss);
+    EXPECT_EQ(c.yAxis.gridPattern, kLinieVoll);  // the grid tab's style, even without grid chosen
+    EXPECT_EQ(f.gitter, 0);
+    MusterAnwenden(c, d, FarbMuster::PlotHellgrau);
+    EXPECT_EQ(c.plotAreaColor, Rgb(251, 251, 251));
+    EXPECT_EQ(d.iColorPlotArea, Rgb(251, 251, 251));
+    EXPECT_EQ(c.sheetColor, Rgb(255, 255, 255));
+    d.iHeaderFColor = 7;
+    MusterAnwenden(c, d, FarbMuster::RandGrau);
+    EXPECT_EQ(c.sheetColor, Rgb(245, 245, 245));
+    EXPECT_EQ(d.iHeaderFColor, 7);  // header and footer state unchanged
+}
+
+TEST(GestaltungText, OnlyTheFooterWritesTheUsersFooterLine) {
+    ChartModel c;
+    DiagramData d;
+    TextSetzen(c, d, kZielKopf, "Line 1\rLine 2");
+    EXPECT_EQ(c.header.text, "Line 1\nLine 2");
+    EXPECT_EQ(d.sZusatzzeile, "");
+    TextSetzen(c, d, kZielFuss, "water      ethanol");
+    EXPECT_EQ(d.sZusatzzeile, "water      ethanol");
+    TextSetzen(c, d, kZielYTitel, " T / K");
+    EXPECT_EQ(TextDesZiels(c, kZielYTitel), " T / K");  // the Y title is shown unchanged
+    TextSetzen(c, d, kZielXTitel, " x2 ");
+    EXPECT_EQ(TextDesZiels(c, kZielXTitel), "x2");
+    EXPECT_EQ(TextDesZiels(c, kZielKopf), "Line 1\rLine 2");
+    EXPECT_EQ(TextSeitenTitel(kZielYTitel), "Design Y-Axis labeling");
+    TextSetzen(c, d, 9, "nothing");
+    EXPECT_EQ(d.sZusatzzeile, "water      ethanol");
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -1,0 +1,446 @@
+// The diagram's design window on the offscreen platform, page by page through its named controls: the
+// range refusals of page 6 and of the tab "Apply", log axes over ranges that cannot be logarithmic,
+// curve styles that reach the chart model and the SVG file, curve points written as an X-Y file and
+// read back, and the texts page (page 5 has frmGraph2D_GestaltungBild_uitest.cpp). Set MIXTHERM_SHOTS
+// to a folder to keep the pictures.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/diagram/BildExport.h"
+#include "base/TextFile.h"
+#include "base/TextForms.h"
+#include "core/expdata/XYDatei.h"
+#include "support/GestaltungFenster.h"
+
+using namespace mixtherm;
+
+namespace {
+
+using test::Diagramm;
+using test::Zeigt;
+
+void Tippe(const std::array<QLineEdit*, 4>& boxen, const std::array<const char*, 4>& t) {
+    for (size_t i = 0; i < 4; ++i) boxen[i]->setText(QString::fromLatin1(t[i]));
+}
+
+QString Text(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+}  // namespace
+
+class frmGraph2D_GestaltungTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void pagesShowOneAtATimeAndTheCloseBoxOnlyHides();
+    void rangeRefusalsOfPage6AndOfTheApplyTab();
+    void logAxisOverZeroGetsAMessageAndStaysDrawable();
+    void curveStyleReachesChartModelAndSvg();
+    void curveExportReadsBackWithTheXYReader();
+    void textPageWritesHeaderAndFooter();
+    void legendSwitchColoursAndPatterns();
+};
+
+void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    QVERIFY(g);
+    QVERIFY(!g->isVisible());
+    QCOMPARE(g->windowTitle(), QStringLiteral("Diagram Design"));
+    QVERIFY(g->windowFlags() & Qt::WindowStaysOnTopHint);
+    // The load leaves the range in both sets of boxes and the tab "Coord. range" selected.
+    QCOMPARE(g->coord[1]->text(), Text(GenSingle(h.s().diag.fXMax)));
+    QCOMPARE(g->Tabcoord[3]->text(), Text(GenSingle(h.s().diag.fYMax)));
+    QCOMPARE(g->tabDesign->currentIndex(), 5);
+    QVERIFY(g->opt1Gitter[3]->isChecked());
+    QVERIFY(d.f->Chart().xAxis.grid && d.f->Chart().yAxis.grid);
+
+    d.f->Aktion(QStringLiteral("mnuDesignMore"))->trigger();
+    QVERIFY(Zeigt(g, 1));
+    const QPoint lage = g->pos();
+    QVERIFY(lage != QPoint(0, 0));  // placed at its first showing
+    d.f->OeffneGestaltung(6);
+    QVERIFY(Zeigt(g, 6));
+    QCOMPARE(g->pos(), lage);  // switching pages keeps the place
+    d.f->OeffneGestaltung(1, 4);
+    QVERIFY(Zeigt(g, 1));
+    QCOMPARE(g->tabDesign->currentIndex(), 4);
+    g->FormGST_Show(9);  // no such page: the window with none
+    QVERIFY(g->isVisible());
+    QCOMPARE(g->AktSeite(), 9);
+    QVERIFY(!g->fraTabs->isVisible());
+
+    // The close box hides it and keeps it; it takes the calculator and McCabe-Thiele windows along.
+    QVERIFY(!g->close());
+    QVERIFY(!g->isVisible());
+    QCOMPARE(d.f->Gestaltung(), g);
+    d.f->OeffneGestaltung(2, -1);
+    QVERIFY(Zeigt(g, 2));
+    test::Foto(g, QStringLiteral("gestaltung_kurven"));
+    QTest::mouseClick(g->cmdKurven_OK, Qt::LeftButton);
+    QVERIFY(!g->isVisible());
+
+    // The curve page shows the tabs of the drawn curves.
+    QVERIFY(g->tabKurven->isTabVisible(0) && g->tabKurven->isTabVisible(1));
+    QVERIFY(!g->tabKurven->isTabVisible(2));
+    QCOMPARE(g->tabKurven->tabText(1), QStringLiteral("C.2"));
+    QCOMPARE(g->txtLegend[1]->text(), Text(d.f->Chart().SeriesLabel(1, 1)));
+    QCOMPARE(g->scrShiftLab[2]->value(), d.f->Chart().Label(2).point);
+    QCOMPARE(g->scrShiftLab[2]->maximum(), d.f->Chart().FindSeries(1, 2)->Count());
+    // Curves drawn later get their tabs as they are drawn.
+    d.f->cmdDraw->click();
+    QCOMPARE(h.s().diag.nKurven, int16_t(4));
+    QVERIFY(g->tabKurven->isTabVisible(3));
+    QCOMPARE(g->tabKurven->tabText(3), QStringLiteral("C.4"));
+    // Moving the label bar moves the label along the curve.
+    g->scrShiftLab[2]->setValue(5);
+    QCOMPARE(d.f->Chart().Label(2).point, 5);
+}
+
+void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ProgramState& s = h.s();
+    const float alt[] = {s.diag.fXMin, s.diag.fXMax, s.diag.fYMin, s.diag.fYMax};
+
+    d.f->OeffneGestaltung(6);
+    // The range boxes take numbers only, "," as ".".
+    g->coord[0]->clear();
+    QTest::keyClicks(g->coord[0], QStringLiteral("0a,1x"));
+    QCOMPARE(g->coord[0]->text(), QStringLiteral("0.1"));
+    Tippe(g->coord, {"0.5", "0.5", "0", "100"});
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QCOMPARE(h.msg.boxes[0].text, std::string("Lower limit must be be smaller than upper limit."));
+    QCOMPARE(h.msg.boxes[0].title, std::string("INPUT ERROR"));
+    QCOMPARE(h.msg.boxes[0].icon, MsgIcon::Critical);
+    QVERIFY(Zeigt(g, 6));  // stays open with the range in force
+    QCOMPARE(g->coord[1]->text(), Text(GenSingle(alt[1])));
+    QCOMPARE(s.diag.fXMin, alt[0]);
+
+    // A valid range reaches the shared range and the chart; the spacing is automatic again.
+    Tippe(g->coord, {"0.1", "0.9", "20", "150"});
+    g->optScaling[1]->click();
+    QVERIFY(g->txtXGridValue->isEnabled());
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(!g->isVisible());
+    QCOMPARE(s.diag.fXMin, 0.1f);
+    QCOMPARE(d.f->Chart().yAxis.max, double(150.0f));
+    QVERIFY(!g->txtXGridValue->isEnabled());
+    QVERIFY(d.f->Chart().xAxis.autoGrid);
+    // A zoom reset returns to this range, not to the one applied on the tab below.
+    QCOMPARE(g->txtYZiffValue->text(), Text(GenDouble(NiceStep(20, 150, 10))));
+
+    // "Apply" of the tab: its own text, and the window closes after the message.
+    d.f->OeffneGestaltung(1, 5);
+    Tippe(g->Tabcoord, {"0", "1", "200", "100"});
+    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(2));
+    QCOMPARE(h.msg.boxes[1].text, std::string("Lower limit must be smaller than upper limit."));
+    QCOMPARE(h.msg.boxes[1].title, std::string("INPUT ERROR"));
+    QVERIFY(!g->isVisible());
+    QCOMPARE(g->Tabcoord[2]->text(), QStringLiteral("20"));
+    QCOMPARE(s.diag.fYMin, 20.0f);
+    Tippe(g->Tabcoord, {"0", "1", "10", "110"});
+    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(2));
+    QCOMPARE(d.f->Chart().yAxis.min, 10.0);
+    d.f->cmdZoomReset_Click();
+    QCOMPARE(s.diag.fYMin, 20.0f);
+    QCOMPARE(s.diag.fXMax, 0.9f);
+
+    // Manual spacing: a typed "0,5" reads 0.5 and the chart uses it.
+    d.f->OeffneGestaltung(1, 6);
+    g->optScaling[1]->click();
+    g->txtXGridValue->setText(QStringLiteral("0,25"));
+    QCOMPARE(g->txtXGridValue->text(), QStringLiteral("0.25"));
+    QCOMPARE(d.f->Chart().xAxis.gridStep, 0.25);
+    QVERIFY(!d.f->Chart().xAxis.autoGrid);
+}
+
+void frmGraph2D_GestaltungTest::logAxisOverZeroGetsAMessageAndStaysDrawable() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    const QSize groesse = d.f->Chart2D1->size();
+    d.f->OeffneGestaltung(6);
+    Tippe(g->coord, {"0", "1", "10", "150"});
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QVERIFY(h.msg.boxes.empty());
+
+    d.f->OeffneGestaltung(1, 10);
+    QTest::mouseClick(g->cmdXLog, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(h.msg.boxes[0].text.find("A logarithmic X-axis needs a range above 0") == 0);
+    QCOMPARE(h.msg.boxes[0].title, std::string("INPUT ERROR"));
+    QVERIFY(!d.f->Chart().xAxis.logarithmic);
+    QVERIFY(!d.f->Chart2D1->Bild(groesse).isNull());
+
+    QTest::mouseClick(g->cmdYLog, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(d.f->Chart().yAxis.logarithmic);
+    const QImage logBild = d.f->Chart2D1->Bild(groesse);
+    QVERIFY(!logBild.isNull());
+    // A new range down to 0 takes the log axis back to linear, with a word to the user.
+    d.f->OeffneGestaltung(6);
+    Tippe(g->coord, {"0", "1", "0", "150"});
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(2));
+    QVERIFY(h.msg.boxes[1].text.find("Y-axis stays linear") != std::string::npos);
+    QVERIFY(!d.f->Chart().yAxis.logarithmic);
+    QCOMPARE(d.f->Chart().yAxis.min, 0.0);
+    QVERIFY(!d.f->Chart2D1->Bild(groesse).isNull());
+    QVERIFY(d.f->Chart().plotRect.width > 0);
+}
+
+void frmGraph2D_GestaltungTest::curveStyleReachesChartModelAndSvg() {
+    QTemporaryDir dir;
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    g->farbWahl = [](int32_t& c) {
+        c = Rgb(0x12, 0x34, 0xAB);
+        return true;
+    };
+    d.f->Aktion(QStringLiteral("mnuKurvenDesign"))->trigger();
+    QVERIFY(Zeigt(g, 2));
+    QCOMPARE(g->tabKurven->currentIndex(), 0);
+    g->cmbKStil[1]->setCurrentIndex(3);
+    emit g->cmbKStil[1]->activated(3);  // "curve dashed"
+    g->UpDown1_KBreite[1]->setValue(4);
+    QTest::mouseClick(g->cmdKurvenFarbe[1], Qt::LeftButton);
+    const ChartSeries& s = *d.f->Chart().FindSeries(1, 1);
+    QCOMPARE(s.linePattern, int(kLinieGestrichelt));
+    QCOMPARE(s.lineWidth, 4);
+    QCOMPARE(s.lineColor, Rgb(0x12, 0x34, 0xAB));
+    QCOMPARE(h.s().diag.aKurvenFarbe[1], Rgb(0x12, 0x34, 0xAB));
+    g->UpDown1_KBreite[1]->setValue(9);
+    QCOMPARE(s.lineWidth, 5);  // the width stays within 1 to 5
+    // Single points and back: solid, no symbol, symbol size 1.
+    emit g->cmbKStil[2]->activated(0);
+    emit g->cmbKStil[2]->activated(1);
+    const ChartSeries& s2 = *d.f->Chart().FindSeries(1, 2);
+    QCOMPARE(s2.linePattern, int(kLinieVoll));
+    QCOMPARE(s2.symbolShape, int(kSymbolKeins));
+    QCOMPARE(s2.symbolSize, 1);
+
+    // The image file shows the same style.
+    d.f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+    g->cmbGraphFormat->setCurrentIndex(2);
+    g->cmbGraphFormat_Click();
+    const QString path = dir.filePath(QStringLiteral("styled.svg"));
+    h.files.answers.push_back(path.toStdString());
+    QTest::mouseClick(g->cmdPrint, Qt::LeftButton);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(f.readAll());
+    // The curve's group: stroked in its colour, at its width (drawn a little wider) and dashed.
+    const QRegularExpression gruppe(QStringLiteral("<g [^>]*stroke=\"#1234ab\"[^>]*>"));
+    double breite = 0;
+    bool gestrichelt = false;
+    for (const QRegularExpressionMatch& m : gruppe.globalMatch(svg)) {
+        const QString g = m.captured(0);
+        const QRegularExpressionMatch w =
+            QRegularExpression(QStringLiteral("stroke-width=\"([0-9.]+)\"")).match(g);
+        const double b = w.hasMatch() ? w.captured(1).toDouble() : 0;
+        if (b > breite) {
+            breite = b;
+            gestrichelt = g.contains(QStringLiteral("stroke-dasharray"));
+        }
+    }
+    QVERIFY2(breite >= 5 && breite < 6, qPrintable(QString::number(breite)));  // width 5 after the clamp
+    QVERIFY(gestrichelt);
+}
+
+void frmGraph2D_GestaltungTest::curveExportReadsBackWithTheXYReader() {
+    QTemporaryDir dir;
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ProgramState& s = h.s();
+    s.opt.sXYTrenner = ";";
+    d.f->OeffneGestaltung(2, 1);
+    QCOMPARE(g->tabKurven->currentIndex(), 1);
+    const QString path = dir.filePath(QStringLiteral("C2.XY"));
+    h.files.answers.push_back(path.toStdString());
+    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    QCOMPARE(h.files.requests.back().title, std::string("save curve as *.XY"));
+    QCOMPARE(s.xy.sXYDatei, path.toStdString());
+    QVERIFY(h.msg.boxes.empty());
+    std::string text, trenner, kommentar;
+    QVERIFY(ReadTextFile(path.toStdString(), text));
+    DetectXYSeparator(path.toStdString(), trenner);
+    QCOMPARE(trenner, std::string(";"));
+    std::vector<KurvenPunktRec> punkte;
+    const XYLesung l = LiesXYText(text, trenner, kommentar, punkte);
+    const ChartSeries& serie = *d.f->Chart().FindSeries(1, 2);
+    QCOMPARE(l.punkte, serie.Count());
+    QVERIFY(l.uebersprungen.empty());
+    QCOMPARE(kommentar, std::string("curve points, X = x(2),  ethanol (1),   water (2)"));
+    for (int k = 1; k <= l.punkte; ++k) {
+        QCOMPARE(punkte[static_cast<size_t>(k)].X, static_cast<float>(serie.x[static_cast<size_t>(k - 1)]));
+        QCOMPARE(punkte[static_cast<size_t>(k)].Y, static_cast<float>(serie.y[static_cast<size_t>(k - 1)]));
+    }
+    // The same name again asks; No keeps the file.
+    QVERIFY(WriteTextFileAtomic(path.toStdString(), "kept\r\n"));
+    h.files.answers.push_back(path.toStdString());
+    h.msg.answers.push_back(MsgAnswer::No);
+    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QCOMPARE(h.msg.boxes[0].text, std::string("such a file already exists\r\nOverwright?"));
+    QCOMPARE(h.msg.boxes[0].title, std::string("WARNING"));
+    QVERIFY(ReadTextFile(path.toStdString(), text));
+    QCOMPARE(text, std::string("kept\r\n"));
+    // A cancelled dialog writes nothing and says nothing.
+    h.files.answers.push_back("");
+    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+}
+
+void frmGraph2D_GestaltungTest::textPageWritesHeaderAndFooter() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ProgramState& s = h.s();
+    const std::string fuss = d.f->Chart().footer.text;
+    d.f->OeffneGestaltung(4, 1);
+    QVERIFY(Zeigt(g, 4));
+    QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Header"));
+    QVERIFY(g->HScroll1->isEnabled());
+    QVERIFY(!g->fraYText->isEnabled());
+    g->schrift->clear();
+    QTest::keyClicks(g->schrift, QStringLiteral("Ethanol"));
+    QTest::keyClick(g->schrift, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(g->schrift, Qt::Key_Return);  // a plain Enter adds nothing
+    QTest::keyClicks(g->schrift, QStringLiteral("Water"));
+    QCOMPARE(d.f->Chart().header.text, std::string("Ethanol\nWater"));
+    QCOMPARE(g->schrift->toolTip(), QStringLiteral("Add a new line => <Ctrl><Enter>"));
+    // In the middle of the text: the break goes there, the caret to the end.
+    g->schrift->setPlainText(QStringLiteral("AB"));
+    QTextCursor cur = g->schrift->textCursor();
+    cur.setPosition(1);
+    g->schrift->setTextCursor(cur);
+    QTest::keyClick(g->schrift, Qt::Key_Enter, Qt::ControlModifier);
+    QCOMPARE(d.f->Chart().header.text, std::string("A\nB"));
+    QCOMPARE(g->schrift->textCursor().position(), 3);
+    g->schrift->setPlainText(QStringLiteral("Ethanol\nWater"));
+    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    QVERIFY(!g->isVisible());
+    QCOMPARE(s.diag.sZusatzzeile, std::string());
+    QCOMPARE(d.f->Chart().footer.text, fuss);
+
+    // The footer button of the tab "Header / Footer" opens the page for the footer.
+    d.f->OeffneGestaltung(1, 11);
+    QTest::mouseClick(g->cmdZusatzzeileDesign, Qt::LeftButton);
+    QVERIFY(Zeigt(g, 4));
+    QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Footer"));
+    QCOMPARE(g->schrift->toPlainText(), Text(fuss).trimmed());
+    g->schrift->setPlainText(QStringLiteral("my own footer"));
+    QCOMPARE(s.diag.sZusatzzeile, std::string("my own footer"));
+    QCOMPARE(d.f->Chart().footer.text, std::string("my own footer"));
+    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    QCOMPARE(s.diag.sZusatzzeile, std::string("my own footer"));
+
+    d.f->OeffneGestaltung(4, 4);
+    QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Y-Axis labeling"));
+    QVERIFY(!g->HScroll1->isEnabled());
+    QVERIFY(g->fraYText->isEnabled());
+    QVERIFY(g->schrift->toolTip().isEmpty());
+    g->optOrientYAxText[0]->click();
+    QCOMPARE(d.f->Chart().yAxis.titleOrientation, 1);
+    QCOMPARE(d.f->Chart().xAxis.titleOrientation, 1);
+}
+
+void frmGraph2D_GestaltungTest::legendSwitchColoursAndPatterns() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ProgramState& s = h.s();
+    ChartModel& c = d.f->Chart();
+    QVERIFY(c.legend.visible && g->chkLegend->isChecked());
+    // Any of the 37 legend boxes is the one switch of the legend.
+    d.f->OeffneGestaltung(2, 1);
+    g->chkLegend1[1]->click();
+    QVERIFY(!c.legend.visible);
+    QVERIFY(!g->chkLegend->isChecked());
+    for (QCheckBox* b : g->chkLegend1) QVERIFY(!b->isChecked());
+    QVERIFY(!d.f->Aktion(QStringLiteral("mnuDelLegend"))->isEnabled());
+    g->chkLegend1[30]->click();
+    QVERIFY(c.legend.visible);
+    for (QCheckBox* b : g->chkLegend1) QVERIFY(b->isChecked());
+    QVERIFY(g->chkLegend->isChecked());
+
+    // A cancelled colour dialog changes nothing; a chosen colour reaches chart, swatch and shared state.
+    d.f->OeffneGestaltung(1, 4);
+    const int32_t vorher = c.legend.backColor;
+    g->farbWahl = [](int32_t&) { return false; };
+    QTest::mouseClick(g->cmdLegBColor, Qt::LeftButton);
+    QCOMPARE(c.legend.backColor, vorher);
+    g->farbWahl = [](int32_t& f) {
+        f = Rgb(1, 2, 3);
+        return true;
+    };
+    g->chkLegTransparent->click();
+    QCOMPARE(c.legend.backColor, -1);
+    QTest::mouseClick(g->cmdLegBColor, Qt::LeftButton);
+    QCOMPARE(c.legend.backColor, Rgb(1, 2, 3));  // opaque in that colour, the box stays ticked
+    QVERIFY(g->chkLegTransparent->isChecked());
+    g->chkLegTransparent->click();
+    QCOMPARE(c.legend.backColor, Rgb(1, 2, 3));
+    QCOMPARE(s.diag.iLegBColor, Rgb(1, 2, 3));
+
+    // Frame and borders.
+    g->chkDiaFrame->click();
+    QVERIFY(!c.plotFramed);
+    g->chkAutoRand->click();
+    QVERIFY(g->frRandBreite->isEnabled());
+    QCOMPARE(c.marginBottom, -1);  // clearing the box changes no margin
+    g->scrHO->setValue(60);
+    QCOMPARE(c.marginTop, 60);
+    QCOMPARE(c.marginLeft, -1);
+    g->chkAutoRand->click();
+    QCOMPARE(c.marginTop, -1);
+
+    // "Sheet = Black": black chart, white dotted grid; the grid swatch keeps its colour.
+    const QString gitterSwatch = g->cmdGitterFarbe->styleSheet();
+    QTest::mouseClick(g->cmdFullBlack, Qt::LeftButton);
+    QCOMPARE(c.sheetColor, 0);
+    QCOMPARE(c.plotAreaColor, 0);
+    QCOMPARE(c.xAxis.gridColor, Rgb(255, 255, 255));
+    QCOMPARE(s.diag.iGitterFarbe, Rgb(255, 255, 255));
+    QCOMPARE(g->cmdGitterFarbe->styleSheet(), gitterSwatch);
+    // The image menu then asks first.
+    h.msg.answers.push_back(MsgAnswer::Cancel);
+    d.f->Aktion(QStringLiteral("mnuBild_1"))->trigger();
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QVERIFY(!g->isVisible());
+    QTest::mouseClick(g->cmdPlotAreaColGrey, Qt::LeftButton);
+    QCOMPARE(c.plotAreaColor, Rgb(251, 251, 251));
+    QCOMPARE(c.chartAreaForeColor, 0);
+
+    // All curve labels invisible clears the per-curve boxes and the menu entry.
+    g->chkLabelNotVisible->click();
+    QVERIFY(!c.Label(1).visible && !c.Label(24).visible);
+    QVERIFY(!g->chkEinzelLabelSichtbar[1]->isChecked());
+    QVERIFY(!d.f->Aktion(QStringLiteral("mnuDelLabels"))->isEnabled());
+    g->chkLabelNotVisible->click();
+    QVERIFY(c.Label(2).visible);
+    g->chkLabelFrame->click();
+    QVERIFY(c.Label(1).borderWidth > 1 && c.Label(24).borderWidth > 1);
+    QVERIFY(!g->chkEinzelLabelSichtbar[2]->isChecked());
+}
+
+QTEST_MAIN(frmGraph2D_GestaltungTest)
+#include "frmGraph2D_Gestaltung_uitest.moc"

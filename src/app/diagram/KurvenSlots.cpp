@@ -11,6 +11,12 @@ void KurvenGestaltung::SetzeLegende(ChartModel& chart, int n, const std::string&
     chart.SetSeriesLabel(1, n, text);
 }
 
+void KurvenGestaltung::SetzePunktLegende(ChartModel& chart, int n, const std::string& text) {
+    if (n < 1 || n > kPunktSets) return;
+    punkt[static_cast<size_t>(n)].legende = text;
+    chart.SetSeriesLabel(2, n, text);
+}
+
 void SlotsFreigeben(DiagramData& d) {
     d.aKurveFrei.assign(kKurvenSlots, kTrue);
     d.aPunktSetFrei.assign(kPunktSets, kTrue);

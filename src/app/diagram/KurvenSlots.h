@@ -27,8 +27,19 @@ struct KurvenSeite {
     bool tabSichtbar = false;
     std::string tabTitel;
 };
+// The point-set page of the design dialog, per point set 1..12: colour button, legend field (the chart
+// legend of group 2 follows it), the point-count label, the tab.
+struct PunktSetSeite {
+    int32_t farbe = 0;
+    std::string legende;
+    int anzahl = 0;
+    bool tabSichtbar = false;
+    std::string tabTitel;
+};
 struct KurvenGestaltung {
     std::array<KurvenSeite, kKurvenSlots + 1> kurve{};  // slot 1..24
+    std::array<PunktSetSeite, kPunktSets + 1> punkt{};  // set 1..12
+    void SetzePunktLegende(ChartModel& chart, int n, const std::string& text);
     // Writing the legend field sets the chart legend, as the field's change handler does.
     void SetzeLegende(ChartModel& chart, int n, const std::string& text);
 };

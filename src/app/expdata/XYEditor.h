@@ -100,7 +100,6 @@ class XYEditor : public GridEditor {
     std::string Zahl(double v) const;
 
     ProgramState& s_;
-    Graph2DPlatzhalter platzhalter_;
     Graph2DExtern* graph_;
     XYDrucker* drucker_;
 };

@@ -52,6 +52,18 @@ class frmGraph2D : public QWidget, public Graph2DView {
     // The single-point evaluation's way to the hidden button cmdTangente.
     TangentLink TangentenLink(bool wantTangent);
 
+    // Point sets, markers, special points and the hidden buttons other windows press
+    // (frmGraph2DPunkte.cpp).
+    void cmdExternPoints_Click();
+    void cmdExternKurve_Click();
+    void cmdDest_Click();
+    void cmdBatchDist_Click();
+    void mnuAddPunkte_Click();
+    void mnuSubDelPoints_Click(int index);
+    void mnuMarky0_Click();
+    void Marky_Konsistenz();
+    void DeleteSingleMeasuringPoint(int set, int punkt);
+
     ChartModel& Chart() { return Chart2D1->Model(); }
     KurvenGestaltung& Gestaltung() { return gestaltung_; }
     // A named menu item (created unattached when the menu that holds it is not built yet).
@@ -86,6 +98,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
   private:
     void BuildControls();
     void BuildMenus();
+    void BuildPunkteMenus();
     QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
     void ParameterKnopfTitel();
     void Anordnen();

@@ -65,6 +65,7 @@ void frmGraph2D::BuildMenus() {
     connect(haupt, &QAction::triggered, this, [this] {
         if (haupt_) haupt_->HauptmenueFokussieren();
     });
+    BuildPunkteMenus();
 }
 
 void frmGraph2D::OeffneGestaltung(int seite, int tab) {

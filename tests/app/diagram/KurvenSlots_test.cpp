@@ -3,25 +3,16 @@
 
 #include <map>
 
-#include "core/curves/KurvenFixture.h"
-#include "core/curves/OpenDiagram.h"
 #include "app/diagram/KomponentenTausch.h"
 #include "app/diagram/ZeichneModellKurven.h"
+#include "core/curves/KurvenFixture.h"
+#include "core/curves/OpenDiagram.h"
+#include "support/Graph2DAttrappe.h"
 
 namespace mixtherm {
 namespace {
 
-class AnsichtAttrappe : public Graph2DView {
-  public:
-    void SetEnabled(const std::string& c, bool on) override { enabled[c] = on; }
-    void SetVisible(const std::string& c, bool on) override { visible[c] = on; }
-    void SetStatusText(int panel, const std::string& t) override { status[panel] = t; }
-    void SetStatusColor(int32_t rgb) override { farbe = rgb; }
-    void ClearStatusColorText() override {}
-    std::map<std::string, bool> enabled, visible;
-    std::map<int, std::string> status;
-    int32_t farbe = 0;
-};
+using test::AnsichtAttrappe;
 
 std::vector<KurvenPunktRec> Liste(int n, float x0 = 0, float dx = 0.001f, float y = 50) {
     std::vector<KurvenPunktRec> l(static_cast<size_t>(n) + 1);

@@ -13,10 +13,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/diagram/PunktSets.h"
 #include "support/ActivityMix.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/diagram/frmTpxInput.h"
 #include "ui/distillation/frmThieleMcCabe.h"
 #include "ui/expdata/frmTpxEdit.h"
@@ -80,6 +82,9 @@ class Graph2DUebergabeTest : public QObject {
   private slots:
     void xyEditorDrawsIntoTheOpenDiagram();
     void tpxEditorPointsTakeTheTemperatureUnitOfTheAxis();
+    void measuredPointsOverTheModelsTxy();
+    void tieLineAndThreePhasePointOfADemixingMixture();
+    void consistencyTestShowsItsDeviations();
     void mcCabeThieleDrawsTheStaircase();
     void mcCabeThieleRefusesADemixingMixture();
     void batchRunDrawsItsCurves();
@@ -167,6 +172,131 @@ void Graph2DUebergabeTest::tpxEditorPointsTakeTheTemperatureUnitOfTheAxis() {
     QVERIFY(dampf && dampf->Count() == 2);
     QCOMPARE(dampf->x[1], double(0.2f));
     QCOMPARE(s.diag.nPunktSets, int16_t(2));
+}
+
+void Graph2DUebergabeTest::measuredPointsOverTheModelsTxy() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.opt.dTAnzeigeOffset = 273.15;
+    s.diag.dSystemP = 101.325;
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.bDrawCurveNow = kTrue;
+    // Ethanol + water at 101.325 kPa (Perry's Chemical Engineers' Handbook): t/degC, x and y of ethanol.
+    const double daten[][3] = {{95.5, 0.019, 0.170},   {89.0, 0.0721, 0.3891},  {85.3, 0.1238, 0.4704},
+                               {82.7, 0.2337, 0.5445}, {81.5, 0.3273, 0.5826},  {79.8, 0.5079, 0.6564},
+                               {79.3, 0.5732, 0.6841}, {78.74, 0.6763, 0.7385}, {78.41, 0.7472, 0.7815},
+                               {78.15, 0.8943, 0.8943}};
+    s.exp.aExpPunkte.assign(1, ExpPunktRec{});
+    for (const auto& d : daten)
+        s.exp.aExpPunkte.push_back({kFalse, d[0] + 273.15, 101.325, 1 - d[1], 1 - d[2]});
+    s.exp.nExpPunkte = 10;
+    s.exp.iExpDatenTyp = 2;
+    OpenDiagramFromMenu(*h.main, s, 4);
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+    QAction* menu = f->Aktion(QStringLiteral("mnuAddPunkte"));
+    QVERIFY(menu->isEnabled());
+    menu->trigger();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    const ChartModel& c = f->Chart();
+    const ChartSeries& p = *c.FindSeries(2, 1);
+    QCOMPARE(p.Count(), 20);  // liquid and vapour of each point
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(p.x[2 * i], double(static_cast<float>(1 - daten[i][1])));
+        QCOMPARE(p.x[2 * i + 1], double(static_cast<float>(1 - daten[i][2])));
+        QVERIFY(std::fabs(p.y[2 * i] - daten[i][0]) < 1e-3);  // degC, as the axis
+    }
+    // The model's boiling curve (slot 1) passes within 1.5 K of every measured liquid point.
+    const ChartSeries& siede = *c.FindSeries(1, 1);
+    for (int i = 0; i < 10; ++i) {
+        const double x = p.x[2 * i];
+        double best = 1e9, tModell = 0;
+        for (int k = 0; k < siede.Count(); ++k)
+            if (std::fabs(siede.x[k] - x) < best) best = std::fabs(siede.x[k] - x), tModell = siede.y[k];
+        QVERIFY2(std::fabs(tModell - p.y[2 * i]) < 1.5,
+                 qPrintable(QStringLiteral("x2 = %1: %2 against %3").arg(x).arg(tModell).arg(p.y[2 * i])));
+    }
+    QCOMPARE(c.SeriesLabel(2, 1), std::string("P.1 \"Insert\" experimental data "));
+    QVERIFY(f->Aktion(QStringLiteral("mnuSubDelPoints_1"))->isEnabled());
+    Foto(f, "frmGraph2D_MeasuredTxy");
+    f->Aktion(QStringLiteral("mnuSubDelPoints_0"))->trigger();
+    QCOMPARE(c.FindSeries(2, 1)->Count(), 0);
+    QCOMPARE(s.diag.nPunktSets, int16_t(0));
+}
+
+void Graph2DUebergabeTest::tieLineAndThreePhasePointOfADemixingMixture() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.mix.aStoff[1].Name = "component A";
+    s.mix.aStoff[2].Name = "component B";
+    // Symmetric NRTL with tau = 700 K / T: two liquids at the boiling temperatures.
+    test::SetzePaar(s, 2, 1, 2, 700, 700, 0.2);
+    s.opt.dTAnzeigeOffset = 273.15;
+    s.diag.dSystemP = 101.325;
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.bRealKurve = kTrue;
+    s.diag.bDrawCurveNow = kTrue;
+    OpenDiagramFromMenu(*h.main, s, 4);
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(s.diag.bMixGap, kTrue);
+    const int16_t vorher = s.diag.nKurven;
+    f->Aktion(QStringLiteral("mnuAddKonnode"))->trigger();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(s.diag.nKurven, int16_t(vorher + 1));
+    const ChartSeries& tie = *f->Chart().FindSeries(1, vorher + 1);
+    QVERIFY(tie.Count() >= 100);
+    // Horizontal at the three-phase temperature, in degC as the axis.
+    QVERIFY(std::fabs(tie.y[0] - (s.diag.dMixGapY1 - 273.15)) < 1e-3);
+    QVERIFY(std::fabs(tie.y[99] - tie.y[0]) < 1e-3);
+    f->Aktion(QStringLiteral("mnuMarkML"))->trigger();
+    f->Aktion(QStringLiteral("mnuMark3PhasePoint"))->trigger();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(f->Chart().FindSeries(1, 33)->Count(), 2);
+    QCOMPARE(f->Chart().FindSeries(1, 32)->Count(), 1);
+    QVERIFY(f->panel2->text().startsWith(QStringLiteral("3-phase point: x2(V) = ")));
+    Foto(f, "frmGraph2D_TieLine");
+}
+
+void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.diag.dSystemT = 350;
+    // Four isothermal points at 350 K: T/K, p/kPa, x2(L), x2(V).
+    s.exp.aExpPunkte = {{},
+                        {kFalse, 350, 95, 0.2, 0.15},
+                        {kFalse, 350, 90, 0.5, 0.3},
+                        {kFalse, 350, 80, 0.7, 0.4},
+                        {kFalse, 350, 70, 0.8, 0.5}};
+    s.exp.nExpPunkte = 4;
+    s.exp.iExpDatenTyp = 1;
+    s.exp.bKonsistenzTest = kTrue;
+    s.exp.bFitOK = kTrue;
+    FittingController fit(s, Graph2DAnschlussVon(*h.main, s));
+    fit.cmdWeiter_Click();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    const ChartModel& c = f->Chart();
+    QCOMPARE(c.FindSeries(1, 28)->Count(), 2);  // Y = 0
+    QCOMPARE(c.FindSeries(1, 29)->y[0], 0.01);
+    QCOMPARE(c.FindSeries(1, 30)->y[0], -0.01);
+    const ChartSeries* abw = c.FindSeries(2, 1);
+    QVERIFY(abw && abw->Count() == 4);
+    QCOMPARE(abw->x[1], double(static_cast<float>(s.exp.aExternPunkte[2].X)));
+    const ChartLabel& box = const_cast<ChartModel&>(c).Label(1);
+    QVERIFY(box.visible);
+    QCOMPARE(box.text, KonsistenzText(s.exp.fMittlAbw, s.exp.fBias));
+    QVERIFY(!f->cmdDraw->isVisible());
+    Foto(f, "frmGraph2D_Consistency");
 }
 
 void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {

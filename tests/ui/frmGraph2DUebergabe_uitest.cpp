@@ -172,6 +172,9 @@ void Graph2DUebergabeTest::tpxEditorPointsTakeTheTemperatureUnitOfTheAxis() {
     QVERIFY(dampf && dampf->Count() == 2);
     QCOMPARE(dampf->x[1], double(0.2f));
     QCOMPARE(s.diag.nPunktSets, int16_t(2));
+    QCOMPARE(f->Chart().SeriesLabel(2, 1), std::string("P.1   (via T-p-x-Editor)"));
+    QCOMPARE(f->Chart().SeriesLabel(2, 2), std::string("P.2   (via T-p-x-Editor) "));
+    QCOMPARE(f->Chart().FindSeries(2, 1)->symbolColor, 0x0000FF);  // the liquid points red
 }
 
 void Graph2DUebergabeTest::measuredPointsOverTheModelsTxy() {

@@ -2,7 +2,8 @@
 // bar below. Every binary diagram lives in its one instance; the dispatcher reaches it through
 // Graph2DPort. Its members are defined by concern: set-up and layout (frmGraph2D.cpp), menus
 // (frmGraph2DMenues.cpp), mouse and zoom (frmGraph2DMaus.cpp), hand-overs to and from other windows
-// (frmGraph2DUebergabe.cpp), drawing (frmGraph2DZeichnen.cpp).
+// (frmGraph2DUebergabe.cpp), drawing (frmGraph2DZeichnen.cpp), point sets, markers and the hidden
+// buttons of the hand-overs (frmGraph2DPunkte.cpp).
 #pragma once
 #include <QHash>
 #include <QLabel>

@@ -60,6 +60,7 @@ class Graph2DAnschluss : public QObject,
     frmGraph2D* LadeFuerEditor();
     mdiNUV& main_;
     ProgramState& s_;
+    int letzterSet_ = 0;  // the point set the last hand-over added, 0 when it was refused
 };
 
 // The one connection of this main window (created on first use).

@@ -112,7 +112,12 @@ bool Graph2DAnschluss::IsLoaded() const {
 }
 
 void Graph2DAnschluss::cmdExternPoints_Click() {
-    if (frmGraph2D* f = Fenster()) f->cmdExternPoints->click();
+    letzterSet_ = 0;
+    frmGraph2D* f = Fenster();
+    if (!f) return;
+    const int16_t vorher = s_.diag.nPunktSets;
+    f->cmdExternPoints->click();
+    if (s_.diag.nPunktSets > vorher) letzterSet_ = s_.diag.iAktPunktSet;
 }
 
 void Graph2DAnschluss::cmdExternKurve_Click() {
@@ -163,7 +168,7 @@ void Graph2DAnschluss::LadeFuerTpxEditor() {
 }
 
 int Graph2DAnschluss::iAktPunktSet() const {
-    return Fenster() ? s_.diag.iAktPunktSet : 0;
+    return Fenster() ? letzterSet_ : 0;
 }
 
 void Graph2DAnschluss::SetPunktSetSymbolFarbe(int set, int32_t rgb) {

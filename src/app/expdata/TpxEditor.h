@@ -66,7 +66,7 @@ void TpxZeichnen(ProgramState& s, Graph2DTpx& graph);
 
 class TpxEditor : public GridEditor {
   public:
-    // `graph` and `drucker` may be null: the stand-in diagram window is used and nothing is printed.
+    // `graph` and `drucker` may be null: "Draw" then hands nothing over and nothing is printed.
     TpxEditor(ProgramState& s, Graph2DTpx* graph = nullptr, XYDrucker* drucker = nullptr);
 
     int n() const { return s_.exp.nExpPunkte; }

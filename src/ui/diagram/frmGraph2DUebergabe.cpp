@@ -133,7 +133,6 @@ void Graph2DAnschluss::SetFocus() {
 }
 
 frmGraph2D* Graph2DAnschluss::LadeFuerEditor() {
-    s_.diag.bDrawCurveNow = kFalse;
     main_.ShowForm("frmGraph2D");
     frmGraph2D* f = Fenster();
     if (!f) return nullptr;

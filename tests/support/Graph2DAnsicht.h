@@ -16,7 +16,12 @@ class AnsichtAttrappe : public Graph2DView {
     void SetStatusColor(int32_t rgb) override { farbe = rgb; }
     void ClearStatusColorText() override {}
     void HideDesignDialog() override { ++gestaltungZu; }
+    void KurvenTabZeigen(int n) override { kurvenTabs[n] = true; }
+    void KurvenTabVerbergen(int n) override { kurvenTabs[n] = false; }
+    void PunktTabZeigen(int n) override { punktTabs[n] = true; }
+    void PunktTabVerbergen(int n) override { punktTabs[n] = false; }
     std::map<std::string, bool> enabled, visible;
+    std::map<int, bool> kurvenTabs, punktTabs;  // tabs shown on the design dialog's pages
     std::map<int, std::string> status;
     int32_t farbe = 0;
     int gestaltungZu = 0;

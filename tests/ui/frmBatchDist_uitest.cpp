@@ -11,11 +11,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/distillation/frmBatchDist.h"
-#include "ui/distillation/frmDistProtokoll.h"
 #include "platform/QtServices.h"
 #include "support/ActivityMix.h"
+#include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
+#include "ui/distillation/frmBatchDist.h"
+#include "ui/distillation/frmDistProtokoll.h"
 
 using namespace mixtherm;
 
@@ -44,7 +45,7 @@ class BatchWindowTest : public QObject {
     }
 
     void refusalsAndTheLog() {
-        DiagrammAblage diagramm(s_);
+        test::DestDiagrammFake diagramm(s_);
         frmBatchDist w(s_, diagramm);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -90,7 +91,7 @@ class BatchWindowTest : public QObject {
     void boxesOpenOverTheWindow() {
         QtMessages boxen;  // the program's boxes, here without a main window to open over
         s_.ui.msg = &boxen;
-        DiagrammAblage diagramm(s_);
+        test::DestDiagrammFake diagramm(s_);
         frmBatchDist w(s_, diagramm);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -6,9 +6,10 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "ui/distillation/frmThieleMcCabe.h"
 #include "support/DestBinaer.h"
+#include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
+#include "ui/distillation/frmThieleMcCabe.h"
 
 using namespace mixtherm;
 
@@ -39,7 +40,7 @@ class ThieleMcCabeWindowTest : public QObject {
 
     void designByTheControls() {
         Binaer();
-        DiagrammAblage diagramm(s_);
+        test::DestDiagrammFake diagramm(s_);
         diagramm.OpenDiagram(6);
         frmThieleMcCabe w(s_, diagramm);
         w.show();
@@ -104,7 +105,7 @@ class ThieleMcCabeWindowTest : public QObject {
 
     void enterMovesToTheNextVisibleBox() {
         Binaer();
-        DiagrammAblage diagramm(s_);
+        test::DestDiagrammFake diagramm(s_);
         frmThieleMcCabe w(s_, diagramm);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

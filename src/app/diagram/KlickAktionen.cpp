@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/diagram/KurvenMenues.h"
+#include "app/diagram/PunktSets.h"
 #include "base/TextForms.h"
 
 namespace mixtherm {
@@ -86,38 +87,6 @@ void DeleteSingleCurvePoint(Graph2DKontext& k, int serie, int punkt) {
     liste[0].X = static_cast<float>(m - 1);
     int16_t aussen = 0;
     DrawCurve(k, static_cast<int16_t>(serie), liste, aussen);
-}
-
-void DeleteSingleMeasuringPoint(Graph2DKontext& k, int iPointSet, int iPunkt) {
-    if (iPointSet < 1 || iPunkt < 1 || iPointSet > k.chart.SeriesCount(2)) return;
-    ChartSeries& s = k.chart.Series(2, iPointSet);
-    const int m = s.Count();
-    if (iPunkt > m) return;
-    const std::string anzahl =
-        m == 1 ? "This set of measuring points contains 1 point."
-               : "This set of measuring points contains " + std::to_string(m) + " points.";
-    const std::string frage =
-        "(Note: RIGHT-click on measuring point\r\nopens the window \"Diagram design - Measuring point\")"
-        "\r\n\r\n\r\n" +
-        anzahl + "\r\n\r\nPoint " + std::to_string(iPunkt) + " of the measuring point set #" +
-        std::to_string(iPointSet) + "\r\nwith the coordinates x = " + StrSingle(X(s, iPunkt)) +
-        ", y = " + StrSingle(Y(s, iPunkt)) + " \r\n really delete?\r\n\r\n";
-    if (k.s.ui.msg->Box(frage, "Delete a single measuring point", MsgIcon::Question, MsgButtons::YesNo) !=
-        MsgAnswer::Yes)
-        return;
-    std::vector<double> x, y;
-    for (int i = 1; i <= m; ++i)
-        if (i != iPunkt) {
-            x.push_back(X(s, i));
-            y.push_back(Y(s, i));
-        }
-    ChartGroup& g = k.chart.Group(2);
-    g.batch = true;
-    s.x = std::move(x);
-    s.y = std::move(y);
-    s.display = kAnzeigeSichtbar;
-    g.batch = false;
-    if (m == 1) mnuSubDelPoints_Click(k, iPointSet);
 }
 
 }  // namespace mixtherm

@@ -18,8 +18,8 @@ GestaltungsZiel RechtsklickZiel(const ChartModel& chart, double px, double py);
 // question; away from them the design dialog closes.
 void Linksklick(Graph2DKontext& k, double px, double py);
 
-// Deleting one point (numbers from 1) of a curve series or of a point set, after the question.
+// Deleting one point (numbers from 1) of a curve series, after the question. A point of a point set
+// goes through DeleteSingleMeasuringPoint of the point sets.
 void DeleteSingleCurvePoint(Graph2DKontext& k, int serie, int punkt);
-void DeleteSingleMeasuringPoint(Graph2DKontext& k, int iPointSet, int iPunkt);
 
 }  // namespace mixtherm

@@ -36,22 +36,28 @@ int SlotNehmen(Graph2DKontext& k, const char* titel) {
     return 0;
 }
 
-void KonnodePunkte(ChartSeries& ser, float xa, float ya, float xb, float yb) {
+void KonnodePunkte(ChartSeries& ser, double xEnde1, double yEnde1, double xEnde2, double yEnde2) {
     ser.x.clear();
     ser.y.clear();
+    const float xa = static_cast<float>(xEnde1), ya = static_cast<float>(yEnde1), xb = static_cast<float>(xEnde2),
+                yb = static_cast<float>(yEnde2);
     const float u = xb != xa ? (yb - ya) / (xb - xa) : 0.0f, v = ya - u * xa, h = (xb - xa) / 100.0f;
     if (h == 0.0f) {  // both ends on one abscissa: the segment between them
-        ser.x = {xa, xb};
-        ser.y = {ya, yb};
+        ser.x = {xEnde1, xEnde2};
+        ser.y = {yEnde1, yEnde2};
         return;
     }
     for (float x = xa; h > 0 ? x <= xb : x >= xb; x += h) {
         ser.x.push_back(x);
         ser.y.push_back(u * x + v);
     }
-    const size_t letzter = std::min<size_t>(99, ser.x.size() - 1);
-    ser.x[letzter] = xb;
-    ser.y[letzter] = yb;
+    // A hundred steps whatever the rounding of the running abscissa; the last ends exactly at the end.
+    if (ser.x.size() < 100) {
+        ser.x.resize(100, xEnde2);
+        ser.y.resize(100, yEnde2);
+    }
+    ser.x[99] = xEnde2;
+    ser.y[99] = yEnde2;
 }
 
 }  // namespace
@@ -92,8 +98,7 @@ int zeichne_Konnode(Graph2DKontext& k, double x1, double y1, double x2, double y
     const bool xy = IstGleichgewichtskurve(d.iDiagrammTyp);
     const double off = IstPhasendiagrammTx(d.iDiagrammTyp) ? s.opt.dTAnzeigeOffset : 0.0;
     const auto ordinate = [&](double y) { return xy ? AnzeigeAbszisse(s, y) : y - off; };
-    KonnodePunkte(ser, static_cast<float>(AnzeigeAbszisse(s, x1)), static_cast<float>(ordinate(y1)),
-                  static_cast<float>(AnzeigeAbszisse(s, x2)), static_cast<float>(ordinate(y2)));
+    KonnodePunkte(ser, AnzeigeAbszisse(s, x1), ordinate(y1), AnzeigeAbszisse(s, x2), ordinate(y2));
     ChartLabel& l = c.Label(n);
     l.text = ns;
     l.anchor = 16;

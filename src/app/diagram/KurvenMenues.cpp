@@ -1,5 +1,8 @@
 #include "app/diagram/KurvenMenues.h"
 
+#include "app/diagram/Markierungen.h"
+#include "app/diagram/PunktSets.h"
+
 namespace mixtherm {
 
 namespace {
@@ -91,57 +94,14 @@ void mnuSubDelKurv_Click(Graph2DKontext& k, int index) {
     c.RepaintLockOff();
 }
 
-void mnuSubDelPoints_Click(Graph2DKontext& k, int index) {
-    if (index < 0 || index > kPunktSets) return;
-    DiagramData& d = k.s.diag;
-    ChartModel& c = k.chart;
-    c.RepaintLockOn();
-    auto leeren = [&](int n) {
-        c.SetPointCount(2, n, 0);
-        c.SetSeriesLabel(2, n, std::string());
-        d.aPunktSetFrei[static_cast<size_t>(n - 1)] = kTrue;
-        k.view.SetEnabled(Eintrag("mnusubDelPoints_", n), false);
-    };
-    if (index > 0) {
-        if (d.aPunktSetFrei[static_cast<size_t>(index - 1)] == kFalse && d.nPunktSets > 0) --d.nPunktSets;
-        if (d.nPunktSets == 0) {
-            k.view.HideDesignDialog();
-            k.view.SetEnabled("mnuDelPoints", false);
-        }
-        leeren(index);
-    } else {
-        d.nPunktSets = 0;
-        for (int n = 1; n <= kPunktSets; ++n) leeren(n);
-        k.view.SetEnabled("mnuDelPoints", false);
-    }
-    c.RepaintLockOff();
-}
-
-void MarkerLoeschen(Graph2DKontext& k, const std::string& eintrag, std::initializer_list<int> serien) {
-    k.view.SetEnabled(eintrag, false);
-    k.chart.RepaintLockOn();
-    for (int serie : serien) {
-        k.chart.Label(serie).visible = false;
-        k.chart.SetPointCount(1, serie, 0);
-    }
-    k.chart.RepaintLockOff();
-}
-
 void mnuDelTotal_click(Graph2DKontext& k) {
     DiagramData& d = k.s.diag;
     d.bTangente = kFalse;
     mnuSubDelKurv_Click(k, 0);
     mnuSubDelPoints_Click(k, 0);
-    MarkerLoeschen(k, "mnuDelMarky1", {kSerieY1});
-    MarkerLoeschen(k, "mnuDelMarky0", {kSerieY0});
-    MarkerLoeschen(k, "mnuDelTcr", {31, 36});
-    MarkerLoeschen(k, "mnuDelTSL", {38, 39});
-    MarkerLoeschen(k, "mnuDelPnd", {29});
-    MarkerLoeschen(k, "mnuDelpCr", {30, 37});
-    MarkerLoeschen(k, "mnuDel3PhasePoint", {32});
-    MarkerLoeschen(k, "mnuDelTangente", {kSerieTangente});
-    MarkerLoeschen(k, "mnuDelDiagonale", {kSerieDiagonale});
-    MarkerLoeschen(k, "mnuDelML", {33, 34});
+    for (Marker m : {Marker::Y1, Marker::Y0, Marker::TKrit, Marker::TSL, Marker::NormalP, Marker::PKrit,
+                     Marker::DreiPhasen, Marker::Tangente, Marker::Diagonale, Marker::Mischungsluecke})
+        MarkerLoeschen(k, m);
     d.nPunktSets = 0;
     k.view.SetStatusText(1, std::string());
     k.view.SetStatusText(2, std::string());

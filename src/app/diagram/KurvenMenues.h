@@ -17,13 +17,8 @@ void mnuDelete_Oeffnen(Graph2DKontext& k);
 
 // Deletes curve slot `index` (1..24) or, with 0, every curve.
 void mnuSubDelKurv_Click(Graph2DKontext& k, int index);
-// Deletes point set `index` (1..12) or, with 0, every point set.
-void mnuSubDelPoints_Click(Graph2DKontext& k, int index);
 // Empties the whole drawing area: curves, point sets, markers and the status bar.
 void mnuDelTotal_click(Graph2DKontext& k);
-
-// A marker's delete entry: the entry is disabled, each series loses its points and its text.
-void MarkerLoeschen(Graph2DKontext& k, const std::string& eintrag, std::initializer_list<int> serien);
 
 // "Legend" of the Insert menu: false (after the refusal box) when no curve has a legend text.
 bool mnuAddLegend_Click(Graph2DKontext& k);

@@ -33,6 +33,9 @@ class Graph2DView {
     virtual void KurvenTabZeigen(int /*n*/) {}
     // Slot n was freed: its tab disappears from the curve page.
     virtual void KurvenTabVerbergen(int /*n*/) {}
+    // The same for point set n on the point-set page ("P. n").
+    virtual void PunktTabZeigen(int /*n*/) {}
+    virtual void PunktTabVerbergen(int /*n*/) {}
 };
 
 // Everything a drawing procedure works on.

@@ -35,11 +35,11 @@ std::string TemperaturText(double v) {
 
 }  // namespace
 
-bool IsTpxPlatzhalter(int16_t iTyp) {
+bool IsTpxFamilie(int16_t iTyp) {
     return IstGenerischerTyp(iTyp);
 }
 
-int16_t TpxPlatzhalterErsetzen(int16_t iTyp, int16_t iIsoModus, Flag bLnFi) {
+int16_t TpxFamilieAufloesen(int16_t iTyp, int16_t iIsoModus, Flag bLnFi) {
     return KonkreterTyp(iTyp, iIsoModus, bLnFi);
 }
 
@@ -86,7 +86,7 @@ void TpxInputController::Form_Load() {
     v_.foreColor["pro"] = kFarbeSchwarz;
     v_.bold["pro"] = false;
 
-    iPlatzhalter_ = IsTpxPlatzhalter(d.iDiagrammTyp) ? d.iDiagrammTyp : 0;
+    iFamilie_ = IsTpxFamilie(d.iDiagrammTyp) ? d.iDiagrammTyp : 0;
     if (d.iIsoModus > 0) OptIso_Click(d.iIsoModus == 1 ? 0 : 1);
     OptLog_Click(d.bLnFi != kFalse ? 1 : 0);
 
@@ -95,15 +95,15 @@ void TpxInputController::Form_Load() {
         v_.checked["optTUnit_0"] = s_.opt.dTOffsetEingabe == 0;
         v_.checked["optTUnit_1"] = s_.opt.dTOffsetEingabe != 0;
     }
-    v_.visible["fraLog"] = WaehltLnFi(iPlatzhalter_);
+    v_.visible["fraLog"] = WaehltLnFi(iFamilie_);
 
-    if (const char* titel = GenerischerTitel(iPlatzhalter_))
+    if (const char* titel = GenerischerTitel(iFamilie_))
         v_.caption = titel;
     else
         v_.caption = d.iIsoModus == 3 ? "input of mole fraction x2(L)"
                                       : (d.iIsoModus == 1 ? " Temperature input" : " Pressure input");
-    v_.enabled["OptIso_0"] = iPlatzhalter_ != kKeinDiagramm;
-    v_.enabled["OptIso_1"] = iPlatzhalter_ != kKeinDiagramm;
+    v_.enabled["OptIso_0"] = iFamilie_ != kKeinDiagramm;
+    v_.enabled["OptIso_1"] = iFamilie_ != kKeinDiagramm;
 
     if (d.iIsoModus == 3) {
         v_.text["lblTheta"] = "";
@@ -332,8 +332,8 @@ bool TpxInputController::cmdOKAndDraw_Click() {
     d.bTpxInputCancel = kFalse;
     // The code is resolved from the placeholder on every press, so that a change of the
     // isothermal/isobaric choice after a refusal still reaches the type code.
-    if (iPlatzhalter_ != kKeinDiagramm) {
-        d.iDiagrammTyp = TpxPlatzhalterErsetzen(iPlatzhalter_, d.iIsoModus, d.bLnFi);
+    if (iFamilie_ != kKeinDiagramm) {
+        d.iDiagrammTyp = TpxFamilieAufloesen(iFamilie_, d.iIsoModus, d.bLnFi);
         d.sAchsenKlasse = "fx";
     }
     v_.foreColor["pro"] = kFarbeSchwarz;

@@ -12,8 +12,8 @@ namespace mixtherm {
 
 // The real type code of a family placeholder of the main menu (100, 500, 800, 801) for the fixed
 // condition (1 isothermal, else isobaric) and the fi/ln(fi) choice; other codes come back unchanged.
-int16_t TpxPlatzhalterErsetzen(int16_t iTyp, int16_t iIsoModus, Flag bLnFi);
-bool IsTpxPlatzhalter(int16_t iTyp);
+int16_t TpxFamilieAufloesen(int16_t iTyp, int16_t iIsoModus, Flag bLnFi);
+bool IsTpxFamilie(int16_t iTyp);
 
 class TpxInputController {
   public:
@@ -55,7 +55,7 @@ class TpxInputController {
 
     ProgramState& s_;
     FormAnzeige v_;
-    int16_t iPlatzhalter_ = 0;  // the family placeholder the dialog was opened for, 0 for none
+    int16_t iFamilie_ = 0;  // the family placeholder the dialog was opened for, 0 for none
     float fT_ = 0, fP_ = 0, fX2_ = 0;
     // The condition as the dialog found it: a refused value is written before it is checked, and
     // Cancel must not leave it behind for the next drawing.

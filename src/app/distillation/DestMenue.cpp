@@ -21,18 +21,6 @@ void ProtokollMatrix(ProgramState& s, int spalten) {
 
 }  // namespace
 
-void TpxInputErsatz(ProgramState& s) {
-    const bool batch = s.dist.bBatchModus != kFalse;
-    std::string text = StrReal(s.diag.dSystemP > 0 ? s.diag.dSystemP : 101.325);
-    const std::string prompt = batch ? "  Pressure on top of the column:" : "Pressure of the column p/kPa:";
-    s.diag.bTpxInputCancel = kFalse;
-    if (!s.ui.msg->Input(prompt + " (kPa)", "Pressure", text) || !(ValComma(text) > 0)) {
-        s.diag.bTpxInputCancel = kTrue;
-        return;
-    }
-    s.diag.dSystemP = ValComma(text);
-}
-
 void mnuThiele_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput) {
     if (s.mix.nKomp >= 3) {
         s.ui.msg->Error("McCabe-Thiele design method only for binary systems!");

@@ -12,10 +12,6 @@ namespace mixtherm {
 // bTpxInputCancel when it was cancelled or refused.
 using TpxInputDialog = std::function<void(ProgramState&)>;
 
-// Stand-in for the diagram parameter dialog until it exists: an input box for the column pressure in
-// kPa (it makes no mixing-gap test).
-void TpxInputErsatz(ProgramState& s);
-
 void mnuThiele_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput);
 void mnuBatchDist_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput);
 

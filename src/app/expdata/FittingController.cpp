@@ -52,25 +52,6 @@ void ErfasseFitEinheit(ModelData& m, int sub) {
 
 }  // namespace
 
-// ---- the diagram stand-in ----
-
-void KonsistenzDiagrammUeberShell::Schliessen() {
-    s_.ui.shell->UnloadForm("frmGraph2D");
-}
-
-void KonsistenzDiagrammUeberShell::Oeffnen(int16_t& iTyp) {
-    if (anschluss_) anschluss_->OeffneDiagramm(iTyp);
-}
-
-void KonsistenzDiagrammUeberShell::cmdExternPoints_Click() {
-    if (s_.ui.shell->IsFormLoaded("frmGraph2D")) s_.ui.shell->PressButton("frmGraph2D", "cmdExternPoints");
-}
-
-void KonsistenzDiagrammUeberShell::VerbergeMausZ() {
-    s_.ui.shell->SetVisible("frmGraph2D.lblMausPosZ", false);
-    s_.ui.shell->SetVisible("frmGraph2D.lblMausPosZ1", false);
-}
-
 // ---- set-up ----
 
 FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagramm, FittingView* view)

@@ -13,8 +13,6 @@
 
 namespace mixtherm {
 
-class DiagrammAnschluss;
-
 // What the fitting needs of its own window.
 class FittingView {
   public:
@@ -45,25 +43,6 @@ class KonsistenzDiagramm {
     virtual void cmdExternPoints_Click() = 0;
     // Hides the read-out labels lblMausPosZ and lblMausPosZ1.
     virtual void VerbergeMausZ() = 0;
-};
-
-// Stand-in while the program has no diagram window: closing, the button and the labels go through the
-// shell by name, the dispatcher through the main window's diagram connection (which reports that the
-// diagram window is not available yet); the two marker procedures have nobody to call.
-class KonsistenzDiagrammUeberShell : public KonsistenzDiagramm {
-  public:
-    KonsistenzDiagrammUeberShell(ProgramState& s, DiagrammAnschluss* anschluss)
-        : s_(s), anschluss_(anschluss) {}
-    void Schliessen() override;
-    void Oeffnen(int16_t& iTyp) override;
-    void mnuMarky0_Click() override {}
-    void Marky_Konsistenz() override {}
-    void cmdExternPoints_Click() override;
-    void VerbergeMausZ() override;
-
-  private:
-    ProgramState& s_;
-    DiagrammAnschluss* anschluss_;
 };
 
 struct FitOption {

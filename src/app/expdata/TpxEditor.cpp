@@ -203,7 +203,7 @@ void TpxZeichnen(ProgramState& s, Graph2DTpx& graph) {
 }
 
 TpxEditor::TpxEditor(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker)
-    : s_(s), platzhalter_(s), graph_(graph ? graph : &platzhalter_), drucker_(drucker) {}
+    : s_(s), graph_(graph), drucker_(drucker) {}
 
 std::string TpxEditor::Zahl(double v) const {
     return TpxZahlText(static_cast<float>(v), 7, s_.opt.bDezimalKomma != kFalse);
@@ -800,7 +800,7 @@ void TpxEditor::cmdPrintTpx_Click() {
 }
 
 void TpxEditor::cmdDrawPoints_Click() {
-    TpxZeichnen(s_, *graph_);
+    if (graph_) TpxZeichnen(s_, *graph_);
     if (n() > 0) FillExpGrid();
 }
 
@@ -827,7 +827,7 @@ void TpxEditor::cmdKonsTest_Click() {
 bool TpxEditor::cmdEsc_Click() {
     Flag cancel = kFalse;
     AskSaveExpData(s_, cancel);
-    if (graph_->IsLoaded() && n() > 0) s_.ui.shell->SetEnabled("frmGraph2D.mnuAddPunkte", true);
+    if (graph_ && graph_->IsLoaded() && n() > 0) s_.ui.shell->SetEnabled("frmGraph2D.mnuAddPunkte", true);
     if (cancel != kFalse) return false;
     visible = false;
     return true;

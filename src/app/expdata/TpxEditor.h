@@ -40,25 +40,6 @@ class Graph2DTpx {
     virtual void SetFocus() = 0;
 };
 
-// Stand-in while the program has no diagram window: it is loaded when the shell says so, and a new
-// diagram asks the main window for "frmGraph2D", which reports that this window is not available yet.
-class Graph2DTpxPlatzhalter : public Graph2DTpx {
-  public:
-    explicit Graph2DTpxPlatzhalter(ProgramState& s) : s_(s) {}
-    bool IsLoaded() const override { return s_.ui.shell->IsFormLoaded("frmGraph2D"); }
-    void cmdExternPoints_Click() override {}
-    int iAktPunktSet() const override { return 0; }
-    void SetPunktSetSymbolFarbe(int, int32_t) override {}
-    void SetPunktFarbe(int, int32_t, bool) override {}
-    void SetLegendePunkte(int, const std::string&) override {}
-    void ZeigePunktAnzahl(int) override {}
-    void LadeFuerTpxEditor() override { s_.ui.shell->ShowForm("frmGraph2D"); }
-    void SetFocus() override {}
-
-  private:
-    ProgramState& s_;
-};
-
 // One table row: 0 the point's number, 1 the "off" check box (text empty), 2 T, 3 p, 4 x2(L), 5 x2(V).
 struct TpxGridZeile {
     std::array<std::string, 6> zelle;
@@ -85,7 +66,7 @@ void TpxZeichnen(ProgramState& s, Graph2DTpx& graph);
 
 class TpxEditor : public GridEditor {
   public:
-    // `graph` and `drucker` may be null: the stand-in diagram window is used and nothing is printed.
+    // `graph` and `drucker` may be null: "Draw" then hands nothing over and nothing is printed.
     TpxEditor(ProgramState& s, Graph2DTpx* graph = nullptr, XYDrucker* drucker = nullptr);
 
     int n() const { return s_.exp.nExpPunkte; }
@@ -180,7 +161,6 @@ class TpxEditor : public GridEditor {
     int SchreibeInZellen(const std::string& text, int start);
 
     ProgramState& s_;
-    Graph2DTpxPlatzhalter platzhalter_;
     Graph2DTpx* graph_;
     XYDrucker* drucker_;
 };

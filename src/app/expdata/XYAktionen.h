@@ -26,21 +26,6 @@ class Graph2DExtern {
     virtual void SetFocus() = 0;
 };
 
-// Stand-in while the program has no diagram window: it is never loaded, and opening it asks the main
-// window for "frmGraph2D", which reports that this window is not available yet.
-class Graph2DPlatzhalter : public Graph2DExtern {
-  public:
-    explicit Graph2DPlatzhalter(ProgramState& s) : s_(s) {}
-    bool IsLoaded() const override { return s_.ui.shell->IsFormLoaded("frmGraph2D"); }
-    void cmdExternKurve_Click() override {}
-    void cmdExternPoints_Click() override {}
-    void LadeFuerXYEditor() override { s_.ui.shell->ShowForm("frmGraph2D"); }
-    void SetFocus() override {}
-
-  private:
-    ProgramState& s_;
-};
-
 // Prints lines in a fixed-pitch font; false when there is no printer to print on.
 class XYDrucker {
   public:

@@ -22,7 +22,7 @@ std::string BoxText(double v) {
 }  // namespace
 
 XYEditor::XYEditor(ProgramState& s, Graph2DExtern* graph, XYDrucker* drucker)
-    : s_(s), platzhalter_(s), graph_(graph ? graph : &platzhalter_), drucker_(drucker) {}
+    : s_(s), graph_(graph), drucker_(drucker) {}
 
 std::string XYEditor::Zahl(double v) const {
     return XYZahlText(static_cast<float>(v), s_.opt.bDezimalKomma != kFalse);
@@ -440,7 +440,7 @@ void XYEditor::cmdPrint_Click() {
 
 void XYEditor::cmdDrawXY_Click() {
     bool alsKurve = optIsPoints == 0;
-    XYZeichnen(s_, aXYPunkte, n(), alsKurve, *graph_);
+    if (graph_) XYZeichnen(s_, aXYPunkte, n(), alsKurve, *graph_);
     bXYAlsKurve = alsKurve;
     if (!alsKurve) optIsPoints = 1;
 }

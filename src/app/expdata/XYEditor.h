@@ -20,8 +20,8 @@ struct XYGridZeile {
 
 class XYEditor : public GridEditor {
   public:
-    // `graph` and `drucker` may be null: the stand-in diagram window is used and printing reports that
-    // there is no printer.
+    // `graph` and `drucker` may be null: "Draw" then hands nothing over and printing reports that there
+    // is no printer.
     XYEditor(ProgramState& s, Graph2DExtern* graph = nullptr, XYDrucker* drucker = nullptr);
 
     // The list: points 1..n (element 0 unused); n is the shared nXYPunkte.
@@ -100,7 +100,6 @@ class XYEditor : public GridEditor {
     std::string Zahl(double v) const;
 
     ProgramState& s_;
-    Graph2DPlatzhalter platzhalter_;
     Graph2DExtern* graph_;
     XYDrucker* drucker_;
 };

@@ -130,6 +130,9 @@ void CalcKValues(ProgramState& s, double T, double p, const std::vector<double>&
     std::vector<double>& gamma = s.res.aGamma;
     std::vector<double>& Phi = s.res.aPhi;
     std::vector<double> xc(x.begin(), x.begin() + n + 1);
+    // Callers may hand over empty result lists; they are filled here.
+    if (K.size() < static_cast<size_t>(n) + 1) K.resize(static_cast<size_t>(n) + 1);
+    if (y.size() < static_cast<size_t>(n) + 1) y.resize(static_cast<size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         Phi[i] = 1.0;
         gamma[i] = 1.0;

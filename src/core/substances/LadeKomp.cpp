@@ -27,7 +27,7 @@ class Lader {
 
     bool Lade(int16_t iPos) {
         if (!SlotExists(s_, i_) || !LiesSatz(iPos)) {
-            Meldung(ErsatzName(iPos));
+            Meldung(NameFuerMeldung(iPos));
             return false;
         }
         StoffRec& st = m_.aStoff[i_];
@@ -73,7 +73,7 @@ class Lader {
     }
 
     // The name for the warning of a record that could not be read: the index's, when the position is one.
-    std::string ErsatzName(int16_t iPos) const {
+    std::string NameFuerMeldung(int16_t iPos) const {
         int pos = iPos;
         if (i_ != 0) pos = static_cast<size_t>(i_) < m_.aKompIndex.size() ? m_.aKompIndex[i_] : 0;
         if (pos >= 1 && static_cast<size_t>(pos) < s_.bank.aBankName.size())

@@ -3,7 +3,8 @@
 // Graph2DPort. Its members are defined by concern: set-up and layout (frmGraph2D.cpp), menus
 // (frmGraph2DMenues.cpp, the legend, label and curve menus in frmGraph2DKurvenMenues.cpp), mouse and zoom
 // (frmGraph2DMaus.cpp), hand-overs to and from other windows (frmGraph2DUebergabe.cpp), drawing
-// (frmGraph2DZeichnen.cpp).
+// (frmGraph2DZeichnen.cpp), point sets, markers and the hidden buttons of the hand-overs
+// (frmGraph2DPunkte.cpp).
 #pragma once
 #include <QHash>
 #include <QLabel>
@@ -78,6 +79,18 @@ class frmGraph2D : public QWidget, public Graph2DView {
     // The single-point evaluation's way to the hidden button cmdTangente.
     TangentLink TangentenLink(bool wantTangent);
 
+    // Point sets, markers, special points and the hidden buttons other windows press
+    // (frmGraph2DPunkte.cpp).
+    void cmdExternPoints_Click();
+    void cmdExternKurve_Click();
+    void cmdDest_Click();
+    void cmdBatchDist_Click();
+    void mnuAddPunkte_Click();
+    void mnuSubDelPoints_Click(int index);
+    void mnuMarky0_Click();
+    void Marky_Konsistenz();
+    void DeleteSingleMeasuringPoint(int set, int punkt);
+
     ChartModel& Chart() { return Chart2D1->Model(); }
     // A named menu item (created unattached when the menu that holds it is not built yet).
     QAction* Aktion(const QString& name);
@@ -91,6 +104,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void HideDesignDialog() override;
     void KurvenTabZeigen(int n) override;
     void KurvenTabVerbergen(int n) override;
+    void PunktTabZeigen(int n) override;
+    void PunktTabVerbergen(int n) override;
 
     // Controls.
     QMenuBar* menuBar = nullptr;
@@ -116,6 +131,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void BuildMenus();
     void KurvenMenuesVerbinden();
     void DesignMenueEinfach(QMenu* m);
+    void BuildPunkteMenus();
     QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
     void ParameterKnopfTitel();
     void Anordnen();

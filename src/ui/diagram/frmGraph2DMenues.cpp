@@ -75,6 +75,7 @@ void frmGraph2D::BuildMenus() {
         if (haupt_) haupt_->HauptmenueFokussieren();
     });
     KurvenMenuesVerbinden();
+    BuildPunkteMenus();
 }
 
 void frmGraph2D::OeffneGestaltung(int seite, int tab) {
@@ -134,6 +135,14 @@ void frmGraph2D::KurvenTabZeigen(int n) {
 
 void frmGraph2D::KurvenTabVerbergen(int n) {
     if (gestaltung_) gestaltung_->KurvenTabVerbergen(n);
+}
+
+void frmGraph2D::PunktTabZeigen(int n) {
+    if (gestaltung_) gestaltung_->PunktTabZeigen(n);
+}
+
+void frmGraph2D::PunktTabVerbergen(int n) {
+    if (gestaltung_) gestaltung_->PunktTabVerbergen(n);
 }
 
 void frmGraph2D::mnuBild_Click(int index) {

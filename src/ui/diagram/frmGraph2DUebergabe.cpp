@@ -4,6 +4,8 @@
 #include "app/diagram/GraphCalcController.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2DAnschluss.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmGraphCalc.h"
 #include "ui/diagram/frmTpxInput.h"
 #include "ui/shell/mdiNUV.h"
@@ -85,6 +87,161 @@ void OpenDiagramFromMenu(mdiNUV& w, ProgramState& s, int16_t iTyp) {
     Graph2DPort port(w);
     s.diag.iDiagrammTyp = iTyp;
     OpenDiagram(s, iTyp, port);
+}
+
+}  // namespace mixtherm
+
+namespace mixtherm {
+
+Graph2DAnschluss::Graph2DAnschluss(mdiNUV& main, ProgramState& s) : QObject(&main), main_(main), s_(s) {
+    setObjectName(QStringLiteral("Graph2DAnschluss"));
+}
+
+Graph2DAnschluss& Graph2DAnschlussVon(mdiNUV& main, ProgramState& s) {
+    if (auto* a =
+            main.findChild<Graph2DAnschluss*>(QStringLiteral("Graph2DAnschluss"), Qt::FindDirectChildrenOnly))
+        return *a;
+    return *new Graph2DAnschluss(main, s);
+}
+
+frmGraph2D* Graph2DAnschluss::Fenster() const {
+    return qobject_cast<frmGraph2D*>(main_.Form(QStringLiteral("frmGraph2D")));
+}
+
+bool Graph2DAnschluss::IsLoaded() const {
+    return Fenster() != nullptr;
+}
+
+void Graph2DAnschluss::cmdExternPoints_Click() {
+    letzterSet_ = 0;
+    frmGraph2D* f = Fenster();
+    if (!f) return;
+    const int16_t vorher = s_.diag.nPunktSets;
+    f->cmdExternPoints->click();
+    if (s_.diag.nPunktSets > vorher) letzterSet_ = s_.diag.iAktPunktSet;
+}
+
+void Graph2DAnschluss::cmdExternKurve_Click() {
+    if (frmGraph2D* f = Fenster()) f->cmdExternKurve->click();
+}
+
+void Graph2DAnschluss::SetFocus() {
+    if (frmGraph2D* f = Fenster()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+            main_.MdiArea()->setActiveSubWindow(frame);
+        f->setFocus();
+    }
+}
+
+frmGraph2D* Graph2DAnschluss::LadeFuerEditor() {
+    main_.ShowForm("frmGraph2D");
+    frmGraph2D* f = Fenster();
+    if (!f) return nullptr;
+    f->cmdDraw->hide();
+    f->cmdDraw->setEnabled(false);
+    f->cmdFarbe->show();
+    f->cmdFarbVorwahl->show();
+    f->cmdZInput->hide();
+    f->cmdGraphCalc->hide();
+    f->Chart().footer.text.clear();
+    return f;
+}
+
+void Graph2DAnschluss::LadeFuerXYEditor() {
+    if (frmGraph2D* f = LadeFuerEditor()) {
+        f->panel1->clear();
+        f->panel2->clear();
+        f->StatusBar1->hide();
+        f->lblMausPosZ->hide();
+        f->lblMausPosZ1->hide();
+    }
+}
+
+void Graph2DAnschluss::LadeFuerTpxEditor() {
+    if (frmGraph2D* f = LadeFuerEditor()) {
+        f->StatusBar1->hide();
+        f->mnuSubDelPoints_Click(0);
+        f->lblMausPosZ->show();
+        f->lblMausPosZ1->show();
+        f->unsetCursor();
+    }
+}
+
+int Graph2DAnschluss::iAktPunktSet() const {
+    return Fenster() ? letzterSet_ : 0;
+}
+
+void Graph2DAnschluss::SetPunktSetSymbolFarbe(int set, int32_t rgb) {
+    if (frmGraph2D* f = Fenster(); f && set >= 1 && set <= kPunktSets) {
+        f->Chart().Series(2, set).symbolColor = rgb;
+        f->Chart2D1->update();
+    }
+}
+
+void Graph2DAnschluss::SetPunktFarbe(int set, int32_t rgb, bool merken) {
+    frmGraph2D* f = Fenster();
+    if (!f || set < 1 || set > kPunktSets) return;
+    if (f->Gestaltung()) f->Gestaltung()->PunktFarbknopf(set, rgb);
+    if (merken) s_.diag.aPunktSetFarbe[static_cast<size_t>(set)] = rgb;
+}
+
+void Graph2DAnschluss::SetLegendePunkte(int set, const std::string& text) {
+    if (frmGraph2D* f = Fenster()) {
+        f->Chart().SetSeriesLabel(2, set, text);
+        f->Chart2D1->update();
+    }
+}
+
+void Graph2DAnschluss::ZeigePunktAnzahl(int set) {
+    frmGraph2D* f = Fenster();
+    if (!f || set < 1 || set > kPunktSets) return;
+    if (f->Gestaltung()) f->Gestaltung()->PunktAnzahlZeigen(set);
+}
+
+void Graph2DAnschluss::Schliessen() {
+    main_.UnloadForm("frmGraph2D");
+}
+
+void Graph2DAnschluss::Oeffnen(int16_t& iTyp) {
+    Graph2DPort port(main_);
+    ::mixtherm::OpenDiagram(s_, iTyp, port);
+}
+
+void Graph2DAnschluss::mnuMarky0_Click() {
+    if (frmGraph2D* f = Fenster()) f->mnuMarky0_Click();
+}
+
+void Graph2DAnschluss::Marky_Konsistenz() {
+    if (frmGraph2D* f = Fenster()) f->Marky_Konsistenz();
+}
+
+void Graph2DAnschluss::VerbergeMausZ() {
+    if (frmGraph2D* f = Fenster()) {
+        f->lblMausPosZ->hide();
+        f->lblMausPosZ1->hide();
+    }
+}
+
+void Graph2DAnschluss::OpenDiagram(int16_t iTyp) {
+    s_.diag.iDiagrammTyp = iTyp;
+    Graph2DPort port(main_);
+    ::mixtherm::OpenDiagram(s_, iTyp, port);
+}
+
+void Graph2DAnschluss::cmdDest() {
+    if (frmGraph2D* f = Fenster()) f->cmdDest->click();
+}
+
+void Graph2DAnschluss::cmdTausch12() {
+    if (frmGraph2D* f = Fenster()) f->cmdTausch12->click();
+}
+
+void Graph2DAnschluss::cmdBatchDist() {
+    if (frmGraph2D* f = Fenster()) f->cmdBatchDist->click();
+}
+
+void Graph2DAnschluss::Unload() {
+    main_.UnloadForm("frmGraph2D");
 }
 
 }  // namespace mixtherm

@@ -53,6 +53,11 @@ class frmGraph2D_Gestaltung : public QWidget {
     void KurvenSeiteAuffrischen();
     void KurvenTabZeigen(int n);
     void KurvenTabVerbergen(int n);
+    void PunktTabZeigen(int n);
+    void PunktTabVerbergen(int n);
+    // The colour button and the point count of point set n on the point-set page.
+    void PunktFarbknopf(int n, int32_t rgb);
+    void PunktAnzahlZeigen(int n);
     void TabKurven_Click();
     void PunktSeiteAuffrischen();
     // Text page for target 1 header, 2 footer, 3 X-axis title, 4 Y-axis title.

@@ -248,6 +248,26 @@ QWidget* frmGraph2D_Gestaltung::BauePunktTab(int n) {
     return w;
 }
 
+void frmGraph2D_Gestaltung::PunktTabZeigen(int n) {
+    if (n < 1 || n > kPunktSets) return;
+    tabPunkte->setTabText(n - 1, QStringLiteral("P. %1").arg(n));
+    tabPunkte->setTabVisible(n - 1, true);
+}
+
+void frmGraph2D_Gestaltung::PunktFarbknopf(int n, int32_t rgb) {
+    if (n >= 1 && n <= kPunktSets) Malen(cmdPunktFarbe[static_cast<size_t>(n)], rgb);
+}
+
+void frmGraph2D_Gestaltung::PunktAnzahlZeigen(int n) {
+    if (n < 1 || n > kPunktSets) return;
+    const ChartSeries* s = Chart().FindSeries(2, n);
+    lblNumPoints[static_cast<size_t>(n)]->setText(QString::number(s ? s->Count() : 0));
+}
+
+void frmGraph2D_Gestaltung::PunktTabVerbergen(int n) {
+    if (n >= 1 && n <= kPunktSets) tabPunkte->setTabVisible(n - 1, false);
+}
+
 void frmGraph2D_Gestaltung::PunktSeiteAuffrischen() {
     for (int n = 1; n <= kPunktSets; ++n) {
         const size_t i = static_cast<size_t>(n);

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "app/distillation/DestMenue.h"
+#include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/distillation/frmBatchDist.h"
 #include "ui/distillation/frmDistProtokoll.h"
 #include "ui/distillation/frmThieleMcCabe.h"
@@ -11,20 +12,10 @@
 
 namespace mixtherm {
 
-namespace {
-
-// Owns the diagram stand-in for as long as the main window lives.
-class DiagrammHalter : public QObject {
-  public:
-    DiagrammHalter(ProgramState& s, QObject* parent) : QObject(parent), ablage(s) {}
-    DiagrammAblage ablage;
-};
-
-}  // namespace
-
 void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
-    auto* halter = new DiagrammHalter(s, &mdi);
-    DiagrammAblage& diagramm = halter->ablage;
+    DestDiagramm& diagramm = Graph2DAnschlussVon(mdi, s);
+    // The column pressure through the diagram parameter dialog, with its checks for this mode.
+    auto tpxInput = [&mdi](ProgramState&) { mdi.ZeigeTpxInput(); };
     mdi.RegisterFormFactory(QStringLiteral("frmThieleMcCabe"), [&s, &diagramm](mdiNUV& m) -> QWidget* {
         return new frmThieleMcCabe(s, diagramm, &m);
     });
@@ -38,10 +29,10 @@ void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
     });
     if (auto* a = qobject_cast<QAction*>(mdi.Control(QStringLiteral("mnuThiele"))))
         QObject::connect(a, &QAction::triggered, &mdi,
-                         [&s, &diagramm] { mnuThiele_Click(s, diagramm, TpxInputErsatz); });
+                         [&s, &diagramm, tpxInput] { mnuThiele_Click(s, diagramm, tpxInput); });
     if (auto* a = qobject_cast<QAction*>(mdi.Control(QStringLiteral("mnuBatchDist"))))
         QObject::connect(a, &QAction::triggered, &mdi,
-                         [&s, &diagramm] { mnuBatchDist_Click(s, diagramm, TpxInputErsatz); });
+                         [&s, &diagramm, tpxInput] { mnuBatchDist_Click(s, diagramm, tpxInput); });
 }
 
 }  // namespace mixtherm

@@ -1,5 +1,5 @@
-// The distillation windows in the main window: their factories, the Distillation menu's entries and the
-// stand-in of the diagram window that the distillation draws into until the diagram window exists.
+// The distillation windows in the main window: their factories and the Distillation menu's entries,
+// which draw into the main window's diagram window.
 #pragma once
 #include "base/ProgramState.h"
 

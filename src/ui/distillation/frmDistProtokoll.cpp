@@ -59,7 +59,7 @@ frmDistProtokoll::frmDistProtokoll(ProgramState& s, QWidget* quelle, QWidget* pa
         Zeigen();
     });
     connect(cmdOpenNew, &QPushButton::clicked, this, [this] {
-        Ablage(logik_.cmdOpenNew_Click());
+        InZwischenablage(logik_.cmdOpenNew_Click());
         Zeigen();
     });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -75,12 +75,12 @@ void frmDistProtokoll::Zeigen() {
     lblProtText2->setText(ToQ(logik_.v.lblProtText2));
 }
 
-void frmDistProtokoll::Ablage(const std::optional<std::string>& text) {
+void frmDistProtokoll::InZwischenablage(const std::optional<std::string>& text) {
     if (text) QApplication::clipboard()->setText(ToQ(*text));
 }
 
 void frmDistProtokoll::closeEvent(QCloseEvent* e) {
-    Ablage(logik_.Form_QueryUnload(PixelsToTwips(x()), PixelsToTwips(y())));
+    InZwischenablage(logik_.Form_QueryUnload(PixelsToTwips(x()), PixelsToTwips(y())));
     e->accept();
 }
 

@@ -40,7 +40,7 @@ class frmDistProtokoll : public QWidget {
 
   private:
     void Zeigen();
-    void Ablage(const std::optional<std::string>& text);
+    void InZwischenablage(const std::optional<std::string>& text);
 
     ProgramState& s_;
     QPointer<QWidget> quelle_;

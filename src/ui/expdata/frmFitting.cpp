@@ -25,6 +25,7 @@
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -59,14 +60,9 @@ QButtonGroup* Optionen(QGroupBox* box, QBoxLayout* layout, std::array<QRadioButt
 
 }  // namespace
 
-frmFitting::frmFitting(ProgramState& s, KonsistenzDiagramm* diagramm, DiagrammAnschluss* anschluss,
-                       QWidget* parent)
+frmFitting::frmFitting(ProgramState& s, KonsistenzDiagramm& diagramm, QWidget* parent)
     : QWidget(parent), s_(s) {
-    if (!diagramm) {
-        ownDiagramm_ = std::make_unique<KonsistenzDiagrammUeberShell>(s, anschluss);
-        diagramm = ownDiagramm_.get();
-    }
-    c_ = std::make_unique<FittingController>(s, *diagramm, static_cast<FittingView*>(this));
+    c_ = std::make_unique<FittingController>(s, diagramm, static_cast<FittingView*>(this));
     setObjectName(QStringLiteral("frmFitting"));
     Build();
     Connect();
@@ -328,7 +324,7 @@ void frmFitting::closeEvent(QCloseEvent* e) {
 }
 
 QWidget* frmFitting::Erzeuge(mdiNUV& main, ProgramState& s) {
-    auto* w = new frmFitting(s, nullptr, &main);
+    auto* w = new frmFitting(s, Graph2DAnschlussVon(main, s), &main);
     QMdiSubWindow* sub = main.MdiArea()->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     w->Form_Load();

@@ -22,16 +22,13 @@ class QRadioButton;
 
 namespace mixtherm {
 
-class DiagrammAnschluss;
 class mdiNUV;
 
 class frmFitting : public QWidget, private FittingView {
     Q_OBJECT
   public:
-    // Without a diagram window the consistency test draws through the stand-in (see FittingController).
-    // `anschluss` is the main window's diagram connection the stand-in opens the diagram through.
-    frmFitting(ProgramState& s, KonsistenzDiagramm* diagramm = nullptr,
-               DiagrammAnschluss* anschluss = nullptr, QWidget* parent = nullptr);
+    // `diagramm`: the diagram window the consistency test draws into.
+    frmFitting(ProgramState& s, KonsistenzDiagramm& diagramm, QWidget* parent = nullptr);
     ~frmFitting() override;
 
     // Creates the window as a tool window of the main window and sets it up (its load).
@@ -82,7 +79,6 @@ class frmFitting : public QWidget, private FittingView {
     void Uebernehmen();
 
     ProgramState& s_;
-    std::unique_ptr<KonsistenzDiagramm> ownDiagramm_;
     std::unique_ptr<FittingController> c_;
     QButtonGroup *grpPGrenzfall_, *grpModell_, *grpFitArt_, *grpSimple_;
     // Shown while the fitting program runs: it keeps every other window from taking input and offers

@@ -30,6 +30,7 @@
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -443,7 +444,7 @@ void frmTpxEdit::closeEvent(QCloseEvent* e) {
 }
 
 QWidget* frmTpxEdit::Erzeuge(mdiNUV& main, ProgramState& s) {
-    auto* w = new frmTpxEdit(s);
+    auto* w = new frmTpxEdit(s, &Graph2DAnschlussVon(main, s));
     QMdiSubWindow* sub = main.MdiArea()->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->move(TwipsToPixels(s.win.iTpxEditLeft), TwipsToPixels(s.win.iTpxEditTop));

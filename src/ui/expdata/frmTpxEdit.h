@@ -25,7 +25,7 @@ class mdiNUV;
 class frmTpxEdit : public GridEditorFenster, public ExitGuard {
     Q_OBJECT
   public:
-    // Without a diagram window or printer the controller's stand-ins are used (see TpxEditor).
+    // `graph`: the diagram window "Draw" hands the points to; without a printer, the system's.
     frmTpxEdit(ProgramState& s, Graph2DTpx* graph = nullptr, XYDrucker* drucker = nullptr,
                QWidget* parent = nullptr);
     ~frmTpxEdit() override;

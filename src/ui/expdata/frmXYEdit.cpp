@@ -28,6 +28,7 @@
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -346,7 +347,7 @@ void frmXYEdit::closeEvent(QCloseEvent* e) {
 }
 
 QWidget* frmXYEdit::Erzeuge(mdiNUV& main, ProgramState& s) {
-    auto* w = new frmXYEdit(s);
+    auto* w = new frmXYEdit(s, &Graph2DAnschlussVon(main, s));
     w->SetPopupMenu(qobject_cast<QMenu*>(main.Control(QStringLiteral("mnuEdit2"))));
     QMdiSubWindow* sub = main.MdiArea()->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -23,7 +23,7 @@ class mdiNUV;
 class frmXYEdit : public GridEditorFenster {
     Q_OBJECT
   public:
-    // Without a diagram window or printer the controller's stand-ins are used (see XYEditor).
+    // `graph`: the diagram window "Draw" hands the points to; without a printer, the system's.
     frmXYEdit(ProgramState& s, Graph2DExtern* graph = nullptr, XYDrucker* drucker = nullptr,
               QWidget* parent = nullptr);
     ~frmXYEdit() override;

@@ -101,7 +101,7 @@ TEST_F(Zeichnen, PxDrawsBoilingAndDewCurveWithLegendsLabelsAndStore) {
     EXPECT_EQ(d.nKurven, 2);
     EXPECT_EQ(chart.SeriesLabel(1, 1), "C.1  (L), T =  350 K  (Redlich/Kister) ");
     EXPECT_EQ(chart.SeriesLabel(1, 2), "C.2  (V), T =  350 K  (Redlich/Kister) ");
-    EXPECT_EQ(view.tabs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(view.kurvenTabs, (std::map<int, bool>{{1, true}, {2, true}}));
     EXPECT_EQ(d.aKurvenFarbe[2], d.iFarbVorwahl);
     EXPECT_EQ(chart.Label(1).text, "1   (L)");
     EXPECT_EQ(chart.Label(2).text, "2   (V)");

@@ -162,7 +162,7 @@ TEST(Konnode, ATieLineRunsStraightAndEndsExactlyOnItsSecondEnd) {
     ASSERT_EQ(zeichne_Konnode(k, 0.1, 50, 0.9, 50), 1);
     const ChartSeries& t = chart.Series(1, 1);
     EXPECT_TRUE(t.Count() == 100 || t.Count() == 101);
-    EXPECT_EQ(t.x[99], static_cast<double>(0.9f));
+    EXPECT_EQ(t.x[99], 0.9);
     EXPECT_EQ(t.y[99], 50.0);
     for (double y : t.y) EXPECT_NEAR(y, 50, 1e-4);
     EXPECT_EQ(t.symbolShape, kSymbolRauteOffen);

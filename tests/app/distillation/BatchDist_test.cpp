@@ -6,6 +6,7 @@
 
 #include "base/TextFile.h"
 #include "support/ActivityMix.h"
+#include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -22,7 +23,7 @@ struct Batch : ::testing::Test {
     TempDir dir;
     FakeProgram p{dir.str()};
     ProgramState& s = p.s;
-    DiagrammAblage diagramm{s};
+    test::DestDiagrammFake diagramm{s};
     BatchDistLogik f{s, diagramm};
 
     void SetUp() override {

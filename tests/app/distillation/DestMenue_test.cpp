@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ActivityMix.h"
+#include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -14,7 +15,7 @@ using test::Mischung;
 struct Menue : ::testing::Test {
     FakeProgram p;
     ProgramState& s = p.s;
-    DiagrammAblage diagramm{s};
+    test::DestDiagrammFake diagramm{s};
     // The parameter dialog: records what the state held when it opened, and answers as told.
     int16_t typBeimDialog = -1, modusBeimDialog = -1;
     bool abbrechen = false;
@@ -73,15 +74,6 @@ TEST_F(Menue, BatchRefusesRedlichKisterAndSizesTheLogByFractions) {
     EXPECT_EQ(modusBeimDialog, 2);
     EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmBatchDist"});
     EXPECT_EQ(s.dist.nDistProtSpalten, 3 + 8 * 2 + 2);
-}
-
-TEST_F(Menue, PressurePromptShowsAPressureTypedInSinglePrecisionAsTyped) {
-    // The diagram dialog keeps what it reads as a float: 101.325 arrives as 101.32499694824219.
-    s.diag.dSystemP = static_cast<float>(101.325);
-    TpxInputErsatz(s);
-    ASSERT_EQ(p.msg.inputPrompts.size(), 1u);
-    EXPECT_EQ(p.msg.inputPrompts[0].proposal, " 101.325");
-    EXPECT_EQ(s.diag.bTpxInputCancel, kFalse);
 }
 
 }  // namespace

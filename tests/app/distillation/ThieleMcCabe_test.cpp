@@ -7,6 +7,7 @@
 #include "core/distillation/McCabeThiele.h"
 #include "support/ActivityMix.h"
 #include "support/DestBinaer.h"
+#include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -23,7 +24,7 @@ const char* const kHinweis = "Note:\r\n- 0 < x2 <1\r\n- x2(bottom) <= x2(feed) <
 struct Fenster : ::testing::Test {
     FakeProgram p;
     ProgramState& s = p.s;
-    DiagrammAblage diagramm{s};
+    test::DestDiagrammFake diagramm{s};
     ThieleMcCabeLogik f{s, diagramm};
 
     void SetUp() override {

@@ -400,14 +400,5 @@ TEST_F(XYEditorTest, DrawingRangesAndRefusals) {
     EXPECT_EQ(q.msg.boxes.back().text, " empty list !");
 }
 
-TEST_F(XYEditorTest, WithoutADiagramWindowTheStandInAsksTheMainWindow) {
-    FakeProgram q;
-    XYEditor f(q.s);
-    f.Form_Load();
-    f.cmdClipEinfuegen_Click("1\t2\r\n3\t4");
-    f.cmdDrawXY_Click();
-    EXPECT_EQ(q.shell.shown, std::vector<std::string>{"frmGraph2D"});
-}
-
 }  // namespace
 }  // namespace mixtherm

@@ -8,6 +8,7 @@
 #include "app/distillation/ThieleMcCabe.h"
 #include "support/ActivityMix.h"
 #include "support/DestBinaer.h"
+#include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -20,7 +21,7 @@ using test::SetzePaar;
 struct McCabe : ::testing::Test {
     FakeProgram p;
     ProgramState& s = p.s;
-    DiagrammAblage diagramm{s};
+    test::DestDiagrammFake diagramm{s};
 
     double IdealBinaer(double alpha) { return test::IdealBinaer(s, alpha); }
     // Water (1) and methanol (2) with NRTL: the inputs of tools/reference/mccabe_thiele.py.

@@ -113,6 +113,13 @@ TEST(KValues, VirialVapourBubblePressure) {
         EXPECT_EQ(s.res.aPhiSat[i], 1.0);
         EXPECT_DOUBLE_EQ(K[i], s.res.aGamma[i] * s.res.aP0[i] / p);
     }
+    // Empty result lists (the liquid-liquid search at a pressure hands one over) are filled, not overrun.
+    std::vector<double> K0, y0;
+    CalcKValues(s, 350, p, x, K0, y0, err);
+    EXPECT_EQ(err, 0);
+    ASSERT_EQ(K0.size(), 3u);
+    EXPECT_EQ(K0[2], K[2]);
+    EXPECT_EQ(y0[1], y[1]);
 }
 
 TEST(KValues, FugacityConceptGivesNeutralValues) {

@@ -1,0 +1,419 @@
+// The hand-overs of the other windows to the diagram window, through the main window and the real
+// windows on the offscreen platform: the X-Y and T-p-x editors' "Draw", the McCabe-Thiele design with
+// its parameter dialog, and the batch distillation with the test simulator. Set MIXTHERM_SHOTS to a
+// folder to keep pictures of the diagrams.
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+
+#include "app/diagram/PunktSets.h"
+#include "support/ActivityMix.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2DAnschluss.h"
+#include "ui/diagram/frmTpxInput.h"
+#include "ui/distillation/frmThieleMcCabe.h"
+#include "ui/expdata/frmTpxEdit.h"
+#include "ui/expdata/frmXYEdit.h"
+
+using namespace mixtherm;
+using test::Ctl;
+
+namespace {
+
+void EthanolWasser(ProgramState& s) {
+    test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
+    s.mix.aStoff[1].Name = "ethanol";
+    s.mix.aStoff[2].Name = "water";
+    s.mix.dPcMax = 22064;
+    s.lage.bDampfdruckOK = kTrue;
+    s.lage.iDatenLage = 1;
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    s.diag.iPunkteProKurve = 100;
+    s.diag.fEnergieFaktor = 1;
+}
+
+frmGraph2D* Diagramm(test::HauptFenster& h) {
+    return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+}
+
+// Answers the parameter dialog once it is shown modally; `seen` tells whether it was.
+void Antworten(test::HauptFenster& h, bool& seen, std::function<void(frmTpxInput&)> antwort) {
+    QTimer::singleShot(0, [&h, &seen, antwort] {
+        auto* d = qobject_cast<frmTpxInput*>(h.main->Form(QStringLiteral("frmTpxInput")));
+        if (!d || !d->isModal() || !d->isVisible()) return;
+        seen = true;
+        antwort(*d);
+    });
+}
+
+void Druck(frmTpxInput& d, const char* kPa) {
+    d.findChild<QLineEdit*>(QStringLiteral("txtpT"))->setText(QString::fromLatin1(kPa));
+    d.findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"))->click();
+}
+
+void Foto(frmGraph2D* f, const char* name) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+        frame->resize(1000, 640);
+        QCoreApplication::processEvents();
+        test::Foto(frame, QString::fromLatin1(name));
+    }
+}
+
+QString Meldungen(const test::HauptFenster& h) {
+    QString t;
+    for (const auto& b : h.msg.boxes) t += QString::fromStdString(b.text) + QStringLiteral(" | ");
+    return t;
+}
+
+}  // namespace
+
+class Graph2DUebergabeTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void xyEditorDrawsIntoTheOpenDiagram();
+    void tpxEditorPointsTakeTheTemperatureUnitOfTheAxis();
+    void measuredPointsOverTheModelsTxy();
+    void tieLineAndThreePhasePointOfADemixingMixture();
+    void consistencyTestShowsItsDeviations();
+    void mcCabeThieleDrawsTheStaircase();
+    void mcCabeThieleRefusesADemixingMixture();
+    void batchRunDrawsItsCurves();
+};
+
+void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.diag.dSystemT = 350;
+    s.diag.iIsoModus = 1;
+    s.diag.sAchsenKlasse = "px";
+    s.diag.bDrawCurveNow = kFalse;
+    OpenDiagramFromMenu(*h.main, s, 1);
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+
+    h.main->ShowForm("frmXYEdit");
+    auto* xy = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
+    QVERIFY(xy);
+    xy->Controller().cmdClipEinfuegen_Click("0.2\t40\r\n0.5\t55\r\n0.8\t70");
+    Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_1"))->click();
+    Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))->click();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    const ChartSeries* p = f->Chart().FindSeries(2, 1);
+    QVERIFY(p);
+    QCOMPARE(p->Count(), 3);
+    QCOMPARE(p->x[1], 0.5);
+    QCOMPARE(p->y[2], 70.0);
+    QCOMPARE(f->Chart().SeriesLabel(2, 1), std::string("P.1   from XY editor "));
+    QCOMPARE(s.diag.nPunktSets, int16_t(1));
+
+    // "as curve": the next free curve slot, its label hidden.
+    Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_0"))->click();
+    Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))->click();
+    QCOMPARE(s.diag.nKurven, int16_t(1));
+    QCOMPARE(f->Chart().FindSeries(1, 1)->Count(), 3);
+    QCOMPARE(f->Chart().SeriesLabel(1, 1), std::string("C.1   from XY editor "));
+
+    // Without a diagram, "Draw" opens one ranged around the points.
+    h.main->UnloadForm("frmGraph2D");
+    QVERIFY(!Diagramm(h));
+    Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_1"))->click();
+    Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))->click();
+    f = Diagramm(h);
+    QVERIFY(f);
+    QCOMPARE(f->Chart().FindSeries(2, 1)->Count(), 3);
+    QVERIFY(s.diag.fXMin < 0.2f && s.diag.fXMax > 0.8f);
+    QVERIFY(!f->cmdDraw->isVisible());
+}
+
+void Graph2DUebergabeTest::tpxEditorPointsTakeTheTemperatureUnitOfTheAxis() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    // An isobaric T-x diagram shown in degrees Celsius.
+    s.opt.dTAnzeigeOffset = 273.15;
+    s.diag.dSystemP = 101.325;
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.bDrawCurveNow = kFalse;
+    OpenDiagramFromMenu(*h.main, s, 4);
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+
+    // Two isobaric points: T/K, p/kPa, x2(L), x2(V).
+    s.exp.aExpPunkte = {{}, {kFalse, 373.15, 101.325, 1, 1}, {kFalse, 353.15, 101.325, 0.3, 0.2}};
+    s.exp.nExpPunkte = 2;
+    h.main->ShowForm("frmTpxEdit");
+    auto* ed = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+    QVERIFY(ed);
+    h.msg.boxes.clear();
+    Ctl<QPushButton>(ed, QStringLiteral("cmdDrawPoints"))->click();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    const ChartSeries* fl = f->Chart().FindSeries(2, 1);
+    QVERIFY(fl);
+    QVERIFY2(fl->Count() == 2, qPrintable(QStringLiteral("%1 points, %2 %3")
+                                              .arg(fl->Count())
+                                              .arg(s.exp.nExpPunkte)
+                                              .arg(s.exp.iExpDatenTyp)));
+    QCOMPARE(fl->x[1], double(0.3f));
+    QVERIFY(std::fabs(fl->y[0] - 100.0) < 1e-3);  // 373.15 K on a degC axis
+    QVERIFY(std::fabs(fl->y[1] - 80.0) < 1e-3);
+    const ChartSeries* dampf = f->Chart().FindSeries(2, 2);
+    QVERIFY(dampf && dampf->Count() == 2);
+    QCOMPARE(dampf->x[1], double(0.2f));
+    QCOMPARE(s.diag.nPunktSets, int16_t(2));
+    QCOMPARE(f->Chart().SeriesLabel(2, 1), std::string("P.1   (via T-p-x-Editor)"));
+    QCOMPARE(f->Chart().SeriesLabel(2, 2), std::string("P.2   (via T-p-x-Editor) "));
+    QCOMPARE(f->Chart().FindSeries(2, 1)->symbolColor, 0x0000FF);  // the liquid points red
+}
+
+void Graph2DUebergabeTest::measuredPointsOverTheModelsTxy() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.opt.dTAnzeigeOffset = 273.15;
+    s.diag.dSystemP = 101.325;
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.bDrawCurveNow = kTrue;
+    // Ethanol + water at 101.325 kPa (Perry's Chemical Engineers' Handbook): t/degC, x and y of ethanol.
+    const double daten[][3] = {{95.5, 0.019, 0.170},   {89.0, 0.0721, 0.3891},  {85.3, 0.1238, 0.4704},
+                               {82.7, 0.2337, 0.5445}, {81.5, 0.3273, 0.5826},  {79.8, 0.5079, 0.6564},
+                               {79.3, 0.5732, 0.6841}, {78.74, 0.6763, 0.7385}, {78.41, 0.7472, 0.7815},
+                               {78.15, 0.8943, 0.8943}};
+    s.exp.aExpPunkte.assign(1, ExpPunktRec{});
+    for (const auto& d : daten)
+        s.exp.aExpPunkte.push_back({kFalse, d[0] + 273.15, 101.325, 1 - d[1], 1 - d[2]});
+    s.exp.nExpPunkte = 10;
+    s.exp.iExpDatenTyp = 2;
+    OpenDiagramFromMenu(*h.main, s, 4);
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+    QAction* menu = f->Aktion(QStringLiteral("mnuAddPunkte"));
+    QVERIFY(menu->isEnabled());
+    menu->trigger();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    const ChartModel& c = f->Chart();
+    const ChartSeries& p = *c.FindSeries(2, 1);
+    QCOMPARE(p.Count(), 20);  // liquid and vapour of each point
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(p.x[2 * i], double(static_cast<float>(1 - daten[i][1])));
+        QCOMPARE(p.x[2 * i + 1], double(static_cast<float>(1 - daten[i][2])));
+        QVERIFY(std::fabs(p.y[2 * i] - daten[i][0]) < 1e-3);  // degC, as the axis
+    }
+    // The model's boiling curve (slot 1) passes within 1.5 K of every measured liquid point.
+    const ChartSeries& siede = *c.FindSeries(1, 1);
+    for (int i = 0; i < 10; ++i) {
+        const double x = p.x[2 * i];
+        double best = 1e9, tModell = 0;
+        for (int k = 0; k < siede.Count(); ++k)
+            if (std::fabs(siede.x[k] - x) < best) best = std::fabs(siede.x[k] - x), tModell = siede.y[k];
+        QVERIFY2(std::fabs(tModell - p.y[2 * i]) < 1.5,
+                 qPrintable(QStringLiteral("x2 = %1: %2 against %3").arg(x).arg(tModell).arg(p.y[2 * i])));
+    }
+    QCOMPARE(c.SeriesLabel(2, 1), std::string("P.1 \"Insert\" experimental data "));
+    QVERIFY(f->Aktion(QStringLiteral("mnusubDelPoints_1"))->isEnabled());
+    Foto(f, "frmGraph2D_MeasuredTxy");
+    f->Aktion(QStringLiteral("mnusubDelPoints_0"))->trigger();
+    QCOMPARE(c.FindSeries(2, 1)->Count(), 0);
+    QCOMPARE(s.diag.nPunktSets, int16_t(0));
+}
+
+void Graph2DUebergabeTest::tieLineAndThreePhasePointOfADemixingMixture() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.mix.aStoff[1].Name = "component A";
+    s.mix.aStoff[2].Name = "component B";
+    // Symmetric NRTL with tau = 700 K / T: two liquids at the boiling temperatures.
+    test::SetzePaar(s, 2, 1, 2, 700, 700, 0.2);
+    s.opt.dTAnzeigeOffset = 273.15;
+    s.diag.dSystemP = 101.325;
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.bRealKurve = kTrue;
+    s.diag.bDrawCurveNow = kTrue;
+    OpenDiagramFromMenu(*h.main, s, 4);
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(s.diag.bMixGap, kTrue);
+    const int16_t vorher = s.diag.nKurven;
+    f->Aktion(QStringLiteral("mnuAddKonnode"))->trigger();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(s.diag.nKurven, int16_t(vorher + 1));
+    const ChartSeries& tie = *f->Chart().FindSeries(1, vorher + 1);
+    QVERIFY(tie.Count() >= 100);
+    // Horizontal at the three-phase temperature, in degC as the axis.
+    QVERIFY(std::fabs(tie.y[0] - (s.diag.dMixGapY1 - 273.15)) < 1e-3);
+    QVERIFY(std::fabs(tie.y[99] - tie.y[0]) < 1e-3);
+    f->Aktion(QStringLiteral("mnuMarkML"))->trigger();
+    f->Aktion(QStringLiteral("mnuMark3PhasePoint"))->trigger();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(f->Chart().FindSeries(1, 33)->Count(), 2);
+    QCOMPARE(f->Chart().FindSeries(1, 32)->Count(), 1);
+    QVERIFY(f->panel2->text().startsWith(QStringLiteral("3-phase point: x2(V) = ")));
+    Foto(f, "frmGraph2D_TieLine");
+}
+
+void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    s.diag.dSystemT = 350;
+    // Four isothermal points at 350 K: T/K, p/kPa, x2(L), x2(V).
+    s.exp.aExpPunkte = {{},
+                        {kFalse, 350, 95, 0.2, 0.15},
+                        {kFalse, 350, 90, 0.5, 0.3},
+                        {kFalse, 350, 80, 0.7, 0.4},
+                        {kFalse, 350, 70, 0.8, 0.5}};
+    s.exp.nExpPunkte = 4;
+    s.exp.iExpDatenTyp = 1;
+    s.exp.bKonsistenzTest = kTrue;
+    s.exp.bFitOK = kTrue;
+    FittingController fit(s, Graph2DAnschlussVon(*h.main, s));
+    fit.cmdWeiter_Click();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    const ChartModel& c = f->Chart();
+    QCOMPARE(c.FindSeries(1, 28)->Count(), 2);  // Y = 0
+    QCOMPARE(c.FindSeries(1, 29)->y[0], 0.01);
+    QCOMPARE(c.FindSeries(1, 30)->y[0], -0.01);
+    const ChartSeries* abw = c.FindSeries(2, 1);
+    QVERIFY(abw && abw->Count() == 4);
+    QCOMPARE(abw->x[1], double(static_cast<float>(s.exp.aExternPunkte[2].X)));
+    const ChartLabel& box = const_cast<ChartModel&>(c).Label(1);
+    QVERIFY(box.visible);
+    QCOMPARE(box.text, KonsistenzText(s.exp.fMittlAbw, s.exp.fBias));
+    QVERIFY(!f->cmdDraw->isVisible());
+    Foto(f, "frmGraph2D_Consistency");
+}
+
+void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    // Water first: the compositions of the design are those of ethanol, the lighter component.
+    test::NrtlBinaer(
+        s, test::kWater, test::kEthanol,
+        {test::kNrtlEthanolWater.A21, test::kNrtlEthanolWater.A12, test::kNrtlEthanolWater.alpha});
+    s.mix.aStoff[1].Name = "water";
+    s.mix.aStoff[2].Name = "ethanol";
+    bool seen = false;
+    Antworten(h, seen, [](frmTpxInput& d) { Druck(d, "101.325"); });
+    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();
+    QVERIFY(seen);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    QCOMPARE(s.diag.iDiagrammTyp, int16_t(6));
+    auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
+    QVERIFY(mt);
+    // Continuous operation; a radio button reacts on its indicator and text only.
+    QTest::mouseClick(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0")), Qt::LeftButton, {},
+                      QPoint(8, 10));
+    QCOMPARE(s.dist.bMcCabeBatch, kFalse);
+    // Top product short of the azeotrope (ethanol about 0.88).
+    for (auto [box, wert] :
+         {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}}) {
+        auto* e = Ctl<QLineEdit>(mt, QString::fromLatin1(box));
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(wert));
+    }
+    QCOMPARE(s.dist.fXKopf, 0.75f);
+    QCOMPARE(s.dist.fRuecklauf, 8.0f);
+    h.msg.boxes.clear();
+    Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"))->click();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    const ChartModel& c = f->Chart();
+    const ChartSeries* treppe = c.FindSeries(1, 28);
+    QVERIFY(treppe);
+    QVERIFY(treppe->Count() >= 3);
+    QCOMPARE(treppe->Count(), static_cast<int>(s.dist.aMcCabeSerien[28].aPunkte.size()));
+    QCOMPARE(treppe->x[0], static_cast<double>(s.dist.fXKopf));
+    QCOMPARE(c.FindSeries(1, 31)->Count(), 2);  // the top line
+    QCOMPARE(c.FindSeries(1, 29)->Count(), 2);  // the stripping line
+    QVERIFY(c.FindSeries(1, 1)->Count() > 10);  // the equilibrium curve of the model
+    Foto(f, "frmGraph2D_McCabeThiele");
+}
+
+void Graph2DUebergabeTest::mcCabeThieleRefusesADemixingMixture() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    // Symmetric NRTL with tau = 1500 K / T: far inside a mixing gap at the boiling points.
+    test::SetzePaar(s, 2, 1, 2, 1500, 1500, 0.2);
+    bool seen = false;
+    Antworten(h, seen, [](frmTpxInput& d) { Druck(d, "101.325"); });
+    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();
+    QVERIFY(seen);
+    QVERIFY(!h.msg.boxes.empty());
+    QVERIFY(h.msg.boxes[0].text.rfind("mixing gap!", 0) == 0);
+    QVERIFY(!Diagramm(h));
+    QVERIFY(!h.main->Form(QStringLiteral("frmThieleMcCabe")));
+    QCOMPARE(s.dist.bThieleMcCabe, kFalse);
+}
+
+void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    QTemporaryDir dir;
+    s.app.sAppPfad = dir.path().toStdString();
+    std::filesystem::copy_file(MIXTHERM_BATCH_STANDIN,
+                               dir.filePath(QStringLiteral("DOZEZADO.EXE")).toStdString());
+    test::Mischung(s, 3);
+    s.model.iGEModell = 0;
+    // Three components boiling near 65, 78 and 100 degC at normal pressure (Antoine, log10 kPa).
+    const float A[] = {0, 7.19995f, 7.33775f, 7.11687f}, B[] = {0, 1580.08f, 1648.22f, 1687.54f},
+                C[] = {0, 239.5f, 230.918f, 230.17f}, Tb[] = {0, 337.8f, 351.4f, 373.15f};
+    for (size_t i = 1; i <= 3; ++i) {
+        s.mix.aP0Code[i] = "ALP";
+        AntoineRec& a = s.mix.aP0ParALP[i];
+        a.A = A[i], a.B = B[i], a.C = C[i], a.TLo = 200, a.THi = 600;
+        s.mix.aTb[i] = Tb[i];
+        s.mix.aTc[i] = 600;
+        s.mix.aPc[i] = 8000;
+    }
+    s.mix.aMolMasse[1] = 32, s.mix.aMolMasse[2] = 46, s.mix.aMolMasse[3] = 18;
+    s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
+    s.mix.dPcMax = 8000;
+    s.lage.bDampfdruckOK = kTrue;
+
+    bool seen = false;
+    Antworten(h, seen, [](frmTpxInput& d) { Druck(d, "101.325"); });
+    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))->trigger();
+    QVERIFY(seen);
+    QWidget* b = h.main->Form(QStringLiteral("frmBatchDist"));
+    QVERIFY2(b, qPrintable(Meldungen(h)));
+    h.msg.boxes.clear();
+    Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))->click();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    Ctl<QPushButton>(b, QStringLiteral("cmdBatchGraph"))->click();
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    QCOMPARE(s.diag.nKurven, int16_t(3));
+    for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(f->Chart().FindSeries(1, n)->Count(), static_cast<int>(s.dist.nBatchSchritte));
+        QVERIFY(f->Chart().SeriesLabel(1, n).rfind(
+                    "C." + std::to_string(n) + "  x(" + std::to_string(n) + ")", 0) == 0);
+    }
+    QVERIFY(f->panel2->text().startsWith(QStringLiteral(" Batch distillation, p = ")));
+    Foto(f, "frmGraph2D_Batch");
+}
+
+QTEST_MAIN(Graph2DUebergabeTest)
+#include "frmGraph2DUebergabe_uitest.moc"

@@ -329,6 +329,7 @@ void mnuSubDelPoints_Click(Graph2DKontext& k, int index) {
         // A set that is not shown is not counted.
         if (d.aPunktSetFrei[U(index - 1)] == kFalse && d.nPunktSets > 0) --d.nPunktSets;
         if (d.nPunktSets == 0) {
+            k.view.HideDesignDialog();
             k.view.SetEnabled("mnuDelPoints", false);
             k.view.SetEnabled("mnusubDelPoints_0", false);
         }

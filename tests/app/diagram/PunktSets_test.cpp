@@ -71,6 +71,17 @@ TEST_F(PunktSets, ExternalSetsTakeTheLowestFreeSlotAndTheThirteenthIsRefused) {
     EXPECT_NE(Meldung().find("This set of measuring points contains 1 point."), std::string::npos);
 }
 
+// The point-set page shows a tab per set; the last set deleted closes the design dialog.
+TEST_F(PunktSets, DeletingTheLastSetHidesItsTabAndClosesTheDesignDialog) {
+    Graph2DKontext k = K();
+    Extern({{0.2f, 5}});
+    ASSERT_EQ(cmdExternPoints_Click(k), 1);
+    EXPECT_TRUE(view.punktTabs[1]);
+    mnuSubDelPoints_Click(k, 1);
+    EXPECT_FALSE(view.punktTabs[1]);
+    EXPECT_EQ(view.gestaltungZu, 1);
+}
+
 TEST_F(PunktSets, EditorPointsFollowTheTemperatureUnitOnlyOnATemperatureAxis) {
     s.opt.dTAnzeigeOffset = 273.15;
     s.diag.sAchsenKlasse = "Tx";

@@ -8,6 +8,7 @@
 #include "base/Declare.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/kurven.h"
+#include "core/distillation/McCabeThiele.h"
 
 namespace mixtherm {
 
@@ -63,11 +64,7 @@ void KonnodePunkte(ChartSeries& ser, double xEnde1, double yEnde1, double xEnde2
 }  // namespace
 
 double AnzeigeAbszisse(const ProgramState& s, double x) {
-    if (s.opt.iKonzEinheit != 1) return x;
-    const auto& M = s.mix.aMolMasse;
-    const size_t i = static_cast<size_t>(s.diag.iDiagKomp1), j = static_cast<size_t>(s.diag.iDiagKomp2);
-    if (i < M.size() && j < M.size() && M[j] > 0) return x / (x + (1 - x) * M[i] / M[j]);
-    return x;
+    return MolZuAnzeige(s, x);
 }
 
 int zeichne_Konnode(Graph2DKontext& k, double x1, double y1, double x2, double y2) {

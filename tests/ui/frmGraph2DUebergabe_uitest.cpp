@@ -372,7 +372,8 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
     ProgramState& s = h.s();
     QTemporaryDir dir;
     s.app.sAppPfad = dir.path().toStdString();
-    std::filesystem::copy_file(MIXTHERM_BATCH_STANDIN,
+    // The simulator of the program folder, as the program ships it.
+    std::filesystem::copy_file(MIXTHERM_APP_DIR "/DOZEZADO.EXE",
                                dir.filePath(QStringLiteral("DOZEZADO.EXE")).toStdString());
     test::Mischung(s, 3);
     s.model.iGEModell = 0;

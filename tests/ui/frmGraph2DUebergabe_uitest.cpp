@@ -1,6 +1,6 @@
 // The hand-overs of the other windows to the diagram window, through the main window and the real
 // windows on the offscreen platform: the X-Y and T-p-x editors' "Draw", the McCabe-Thiele design with
-// its parameter dialog, and the batch distillation with the test simulator. Set MIXTHERM_SHOTS to a
+// its parameter dialog, and the batch distillation with the shipped simulator. Set MIXTHERM_SHOTS to a
 // folder to keep pictures of the diagrams.
 #include <QAction>
 #include <QLineEdit>

@@ -47,6 +47,7 @@ inline void VollesChart(ChartModel& c) {
     for (int n : {2, 5}) {
         for (int k = 1; k <= n; ++k) c.SetPoint(2, n, k, 0.1 * k, 50 + k);
         c.Series(2, n).symbolShape = kSymbolKreis;
+        c.Series(2, n).symbolColor = Rgb(200, 0, n);
         c.SetSeriesLabel(2, n, "P. " + std::to_string(n));
     }
     for (int n = 1; n <= 27; ++n) {

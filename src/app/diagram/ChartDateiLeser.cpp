@@ -232,6 +232,7 @@ void LiesAchse(Leser& l, const char* name, ChartAxis& a) {
     s.Wort(name);
     a.min = s.Real("minimum");
     a.max = s.Real("maximum");
+    if (!(a.max > a.min)) s.Fehler("the maximum must lie above the minimum");
     a.min2 = s.Real("second minimum");
     a.max2 = s.Real("second maximum");
     a.visible = s.Flag("visibility");

@@ -26,6 +26,8 @@ struct KurvenSeite {
     bool labelSichtbar = true;
     bool tabSichtbar = false;
     std::string tabTitel;
+    int linienStil =
+        1;  // index of the line-style list: 0 points only, 1 solid, 2 dotted, 3 dashed, 4 dash-dotted
 };
 struct KurvenGestaltung {
     std::array<KurvenSeite, kKurvenSlots + 1> kurve{};  // slot 1..24

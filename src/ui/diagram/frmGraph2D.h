@@ -7,16 +7,18 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWidget>
 
-#include "core/curves/OpenDiagram.h"
+#include "app/diagram/Graph2DDatei.h"
 #include "app/diagram/Graph2DHauptfenster.h"
 #include "app/diagram/KurvenSlots.h"
-#include "platform/chart/Chart2D.h"
+#include "core/curves/OpenDiagram.h"
 #include "core/curves/SingleCalc.h"
+#include "platform/chart/Chart2D.h"
 
 namespace mixtherm {
 
@@ -46,6 +48,17 @@ class frmGraph2D : public QWidget, public Graph2DView {
     // The design dialog at page `seite` (1 to 6) and, where the page has tabs, tab `tab` (from 0).
     // Every menu entry and right click that designs the diagram goes through here.
     void OeffneGestaltung(int seite, int tab = 0);
+    // The design menu's entries (they open the design dialog at their page) and the chart files of the
+    // image menu.
+    void mnuDesign_Click();
+    void mnuDesignMore_Click();
+    void mnuPunktDesign_Click();
+    void mnuKurvenDesign_Click();
+    void mnuTextDesign_Click(int index);
+    void mnuSaveOC2_Click();
+    void mnuLoadOC2_Click();
+    // What the text page shows for the last Labeling entry.
+    TextSeite textSeite;
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);
@@ -86,6 +99,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
   private:
     void BuildControls();
     void BuildMenus();
+    void BuildDateiMenues(QMenu* bild, QMenu* design);
     QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
     void ParameterKnopfTitel();
     void Anordnen();

@@ -58,7 +58,7 @@ void frmGraph2D::BuildMenus() {
     item(del, "mnuDelMarky1", "Marker (Y = 1)");
     item(del, "mnuDelMarky0", "Marker (Y = 0)");
     item(del, "mnuDelLegend", "Legend");
-    menu(nullptr, "mnuDesign", "&Design ...");
+    BuildDateiMenues(bild, menu(nullptr, "mnuDesign", "&Design ..."));
     QAction* haupt = menuBar->addAction(QStringLiteral("to &Main Menu"));
     haupt->setObjectName(QStringLiteral("mnuHaupt"));
     aktionen_.insert(QStringLiteral("mnuHaupt"), haupt);

@@ -200,8 +200,10 @@ void frmGraph2DDateiTest::logarithmicAxesDrawForAnyRange() {
     frmGraph2D* f = Diagramm(h);
     QVERIFY(f);
     ChartModel& c = f->Chart();
-    c.yAxis.logarithmic = true;
-    test::Foto(f, QStringLiteral("frmGraph2D_log_y"));
+    c.yAxis.logarithmic = c.xAxis.logarithmic = c.yAxis.grid = c.xAxis.grid = true;
+    c.yAxis.min = 20, c.yAxis.max = 200, c.xAxis.min = 0.01;
+    c.Label(1).rotation = 2;
+    test::Foto(f, QStringLiteral("frmGraph2D_log"));
     const struct {
         double xMin, xMax, yMin, yMax;
     } bereiche[] = {{0, 1, 0, 100}, {-1, 1, -50, -1}, {1e-300, 1e300, 1e-12, 1e12}, {0.001, 1, 1, 1e5}};
@@ -211,7 +213,6 @@ void frmGraph2DDateiTest::logarithmicAxesDrawForAnyRange() {
         QVERIFY(!f->Chart2D1->Bild(QSize(800, 500)).isNull());
         f->Chart2D1_MouseMove(0, 0, 300, 200);
     }
-    test::Foto(f, QStringLiteral("frmGraph2D_log_xy"));
     // On a usable logarithmic range the read-out maps pixels through the logarithm.
     const AchsenAbbildung my = c.YAbbildung();
     QVERIFY(my.log);

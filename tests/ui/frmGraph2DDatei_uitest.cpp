@@ -219,6 +219,19 @@ void frmGraph2DDateiTest::logarithmicAxesDrawForAnyRange() {
     QVERIFY(std::fabs(my.Wert(my.Pixel(100)) - 100) < 1e-6);
     QVERIFY(std::fabs(my.Pixel(100) - (my.pMin + (my.pMax - my.pMin) * 0.4)) < 1e-6);
 
+    // A zoom on logarithmic axes spans the dragged decades and keeps the range before it as the second pair.
+    QVERIFY(!f->grab().isNull());
+    const double vorMin = c.yAxis.min, vorMax = c.yAxis.max;
+    const AchsenAbbildung mx2 = c.XAbbildung(), my2 = c.YAbbildung();
+    const QRect zug(
+        QPoint(static_cast<int>(std::lround(mx2.Pixel(0.1))), static_cast<int>(std::lround(my2.Pixel(1000)))),
+        QPoint(static_cast<int>(std::lround(mx2.Pixel(0.5))), static_cast<int>(std::lround(my2.Pixel(10)))));
+    f->Chart2D1->ZoomAuf(zug);
+    QCOMPARE(c.yAxis.min2, vorMin);
+    QCOMPARE(c.yAxis.max2, vorMax);
+    QVERIFY(std::fabs(std::log10(c.yAxis.min) - 1) < 0.01);
+    QVERIFY(std::fabs(std::log10(c.yAxis.max) - 3) < 0.01);
+
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("log.oc2"));
     c.yAxis.min = 0;

@@ -194,6 +194,8 @@ struct DiagramData {
     // handed to the chart (1 bitmap/BMP, 2 PNG, 3 vector/SVG, 13 PDF) and the print scaling (3 the
     // height is given, 2 the width).
     int16_t iBildZiel = 0, iBildFormat = 0, iDruckSkalierung = 0;
+    int16_t iSchriftZiel =
+        0;  // the text the design dialog's text page edits: 1 header, 2 footer, 3/4 axis X/Y
     Flag bLnFi = kFalse;
     Flag b3DKonnoden = kFalse;
     float fEnergieFaktor = 0;

@@ -47,6 +47,46 @@ std::string TickText(double v, double step) {
     return t;
 }
 
+bool LogarithmischGezeichnet(const ChartAxis& a) {
+    return a.logarithmic && a.min > 0 && a.max > a.min && std::isfinite(a.max);
+}
+
+double AchsenAbbildung::Pixel(double v) const {
+    if (!log) return pMin + (v - vMin) / (vMax - vMin) * (pMax - pMin);
+    if (!(v > 0)) return std::nan("");
+    return pMin + std::log10(v / vMin) / std::log10(vMax / vMin) * (pMax - pMin);
+}
+
+double AchsenAbbildung::Wert(double p) const {
+    const double f = (p - pMin) / (pMax - pMin);
+    if (!log) return vMin + f * (vMax - vMin);
+    return vMin * std::pow(vMax / vMin, f);
+}
+
+std::vector<double> LogTickValues(double min, double max) {
+    std::vector<double> v;
+    if (!(min > 0) || !(max > min) || !std::isfinite(max)) return v;
+    const int von = static_cast<int>(std::floor(std::log10(min))),
+              bis = static_cast<int>(std::ceil(std::log10(max)));
+    const bool fein = bis - von <= 2;
+    for (int e = von; e <= bis; ++e)
+        for (double f : {1.0, 2.0, 5.0}) {
+            if (f > 1 && !fein) break;
+            const double t = f * std::pow(10.0, e);
+            if (t >= min * (1 - 1e-12) && t <= max * (1 + 1e-12)) v.push_back(t);
+        }
+    return v;
+}
+
+std::string LogTickText(double v) {
+    if (!(v > 0) || !std::isfinite(v)) return std::string();
+    const double e = std::floor(std::log10(v) + 1e-9);
+    if (e >= -4 && e <= 6) return TickText(v, std::pow(10.0, e));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0E", v);
+    return buf;
+}
+
 ChartModel::ChartModel() = default;
 
 void ChartModel::SetSeriesCount(int g, int n) {
@@ -106,11 +146,11 @@ ChartLabel& ChartModel::Label(int n) {
 }
 
 AchsenAbbildung ChartModel::XAbbildung() const {
-    return {xAxis.min, xAxis.max, plotRect.left, plotRect.Right()};
+    return {xAxis.min, xAxis.max, plotRect.left, plotRect.Right(), LogarithmischGezeichnet(xAxis)};
 }
 
 AchsenAbbildung ChartModel::YAbbildung() const {
-    return {yAxis.min, yAxis.max, plotRect.Bottom(), plotRect.top};
+    return {yAxis.min, yAxis.max, plotRect.Bottom(), plotRect.top, LogarithmischGezeichnet(yAxis)};
 }
 
 int ChartModel::RegionAt(double px, double py) const {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mixtherm {
@@ -50,12 +51,14 @@ struct ChartSeries {
     int symbolShape = kSymbolKeins;
     int symbolSize = 1;
     int Count() const { return static_cast<int>(x.size()); }
+    bool operator==(const ChartSeries&) const = default;
 };
 
 struct ChartGroup {
     std::vector<ChartSeries> series;        // series n at index n-1
     std::vector<std::string> seriesLabels;  // legend text n at index n-1
     bool batch = false;                     // many point writes in a row
+    bool operator==(const ChartGroup&) const = default;
 };
 
 struct ChartLabel {
@@ -71,6 +74,7 @@ struct ChartLabel {
     int fontSize = 9;
     bool bold = false, italic = false;
     int borderWidth = 0;
+    bool operator==(const ChartLabel&) const = default;
 };
 
 struct ChartText {
@@ -81,6 +85,7 @@ struct ChartText {
     int32_t foreColor = 0, backColor = Rgb(255, 255, 255);
     int fontSize = 10;
     int borderWidth = 0;
+    bool operator==(const ChartText&) const = default;
 };
 
 // Where the other axis crosses this one.
@@ -105,7 +110,11 @@ struct ChartAxis {
     int gridPattern = kLinieGepunktet;
     int32_t gridColor = Rgb(160, 160, 160);
     int fontSize = 10;
+    bool operator==(const ChartAxis&) const = default;
 };
+
+// A logarithmic axis is drawn so only over a range of positive values; otherwise it is drawn linear.
+bool LogarithmischGezeichnet(const ChartAxis& a);
 
 struct ChartLegend {
     bool visible = false;
@@ -114,6 +123,7 @@ struct ChartLegend {
     int32_t foreColor = 0, backColor = Rgb(255, 255, 255);
     int borderWidth = 1;
     int fontSize = 8;
+    bool operator==(const ChartLegend&) const = default;
 };
 
 struct PixelRect {
@@ -123,13 +133,16 @@ struct PixelRect {
     bool Contains(double px, double py) const {
         return width > 0 && height > 0 && px >= left && px <= Right() && py >= top && py <= Bottom();
     }
+    bool operator==(const PixelRect&) const = default;
 };
 
-// Maps values of one axis onto pixels; the vertical axis maps its minimum to the bottom pixel.
+// Maps values of one axis onto pixels; the vertical axis maps its minimum to the bottom pixel. On a
+// logarithmic mapping a value <= 0 has no pixel (NaN), which every user skips.
 struct AchsenAbbildung {
     double vMin = 0, vMax = 1, pMin = 0, pMax = 1;
-    double Pixel(double v) const { return pMin + (v - vMin) / (vMax - vMin) * (pMax - pMin); }
-    double Wert(double p) const { return vMin + (p - pMin) / (pMax - pMin) * (vMax - vMin); }
+    bool log = false;
+    double Pixel(double v) const;
+    double Wert(double p) const;
 };
 
 // The spacing of the numbered ticks: a step of 1, 2 or 5 times a power of ten giving at most
@@ -139,6 +152,11 @@ double NiceStep(double min, double max, int maxTicks);
 std::vector<double> TickValues(double min, double max, double step);
 // The text of a tick value: as many decimals as the step needs, no "-0".
 std::string TickText(double v, double step);
+// The ticks of a logarithmic axis over [min, max] (min > 0): the powers of ten, and 2 and 5 times them
+// when the range spans less than two decades.
+std::vector<double> LogTickValues(double min, double max);
+// The text of a tick of a logarithmic axis.
+std::string LogTickText(double v);
 
 // Region codes of the region hit test.
 constexpr int kRegionPlot = -100, kRegionLegend = -99, kRegionHeader = -98, kRegionFooter = -97,
@@ -159,6 +177,12 @@ class ChartModel {
         if (lock_ > 0) --lock_;
     }
     bool Locked() const { return lock_ > 0; }
+    // Takes over everything of `neu` (a chart read from a file) but the repaint lock in force.
+    void Ersetzen(ChartModel&& neu) {
+        const int lock = lock_;
+        *this = std::move(neu);
+        lock_ = lock;
+    }
 
     // Chart groups 1 and 2; series numbers from 1. Series() grows the group when n is beyond it.
     ChartGroup& Group(int g) { return groups_[g == 2 ? 1 : 0]; }
@@ -177,6 +201,7 @@ class ChartModel {
     // Chart labels from 1; AddLabel creates the next and returns its number.
     int AddLabel();
     ChartLabel& Label(int n);
+    const ChartLabel& Label(int n) const { return labels_.at(static_cast<size_t>(n - 1)); }
     int LabelCount() const { return static_cast<int>(labels_.size()); }
 
     ChartText header, footer;

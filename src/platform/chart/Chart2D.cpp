@@ -62,6 +62,8 @@ void Chart2D::ZoomAuf(const QRect& r) {
         emit chartZoomEnd(0);
         return;
     }
+    // The range before the zoom stays at hand as the axes' second pair.
+    for (ChartAxis* a : {&model_.xAxis, &model_.yAxis}) a->min2 = a->min, a->max2 = a->max;
     model_.xAxis.min = mx.Wert(n.left());
     model_.xAxis.max = mx.Wert(n.right());
     model_.yAxis.min = my.Wert(n.bottom());

@@ -39,9 +39,39 @@ Qt::PenStyle Muster(int code) {
     }
 }
 
-double Schritt(const ChartAxis& a, int maxTicks) {
-    if (!a.autoSpacing && a.numberStep > 0) return a.numberStep;
-    return NiceStep(a.min, a.max, maxTicks);
+// Where an axis carries numbers, ticks and grid lines. A logarithmic axis has them at its decades; a
+// linear one at its steps, each chosen by the chart while automatic.
+struct Teilung {
+    std::vector<double> zahlen, ticks, gitter;
+    double zahlSchritt = 0;
+    bool log = false;
+    QString Text(double v) const { return Q(log ? LogTickText(v) : TickText(v, zahlSchritt)); }
+};
+
+Teilung AchsenTeilung(const ChartAxis& a, int maxTicks) {
+    Teilung t;
+    if (LogarithmischGezeichnet(a)) {
+        t.log = true;
+        t.zahlen = t.ticks = t.gitter = LogTickValues(a.min, a.max);
+        return t;
+    }
+    const double auto_ = NiceStep(a.min, a.max, maxTicks);
+    auto schritt = [auto_](bool automatisch, double wert) { return !automatisch && wert > 0 ? wert : auto_; };
+    t.zahlSchritt = schritt(a.autoSpacing, a.numberStep);
+    t.zahlen = TickValues(a.min, a.max, t.zahlSchritt);
+    t.ticks = TickValues(a.min, a.max, schritt(a.autoTick, a.tickStep));
+    t.gitter = TickValues(a.min, a.max, schritt(a.autoGrid, a.gridStep));
+    return t;
+}
+
+// The pixel at which the other axis crosses axis `a` (its origin placement): at zero when zero lies
+// inside a linear range, else at the minimum; at the minimum; at the maximum.
+double Kreuzung(const ChartAxis& a, const AchsenAbbildung& m) {
+    double v = a.min;
+    if (a.originPlacement == kUrsprungImMaximum) v = a.max;
+    if (a.originPlacement == kUrsprungBeiNull && !m.log && a.min <= 0 && a.max >= 0) v = 0;
+    const double px = m.Pixel(v);
+    return std::isfinite(px) ? px : m.pMin;
 }
 
 void Symbol(QPainter& p, int shape, QPointF c, double r, const QColor& col) {
@@ -134,6 +164,68 @@ QRectF TextKasten(QPainter& p, const ChartText& t, QPointF topLeft, bool zentrie
     return r;
 }
 
+// Grid, axis lines at their crossing, ticks and numbers.
+void AchsenZeichnen(QPainter& p, const ChartModel& c, const QRectF& plot, const Teilung& xT,
+                    const Teilung& yT, const QFontMetrics& fm) {
+    const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
+    if (c.xAxis.grid) {
+        p.setPen(QPen(FarbeAusBGR(c.xAxis.gridColor), 1, Muster(c.xAxis.gridPattern)));
+        for (double v : xT.gitter)
+            p.drawLine(QPointF(mx.Pixel(v), plot.top()), QPointF(mx.Pixel(v), plot.bottom()));
+    }
+    if (c.yAxis.grid) {
+        p.setPen(QPen(FarbeAusBGR(c.yAxis.gridColor), 1, Muster(c.yAxis.gridPattern)));
+        for (double v : yT.gitter)
+            p.drawLine(QPointF(plot.left(), my.Pixel(v)), QPointF(plot.right(), my.Pixel(v)));
+    }
+    // The X axis runs where the Y axis places its origin, and the other way round.
+    const double xLinie = Kreuzung(c.yAxis, my), yLinie = Kreuzung(c.xAxis, mx);
+    p.setPen(QPen(FarbeAusBGR(c.chartAreaForeColor), 1));
+    p.setBrush(Qt::NoBrush);
+    if (c.plotFramed) p.drawRect(plot);
+    p.drawLine(QPointF(plot.left(), xLinie), QPointF(plot.right(), xLinie));
+    p.drawLine(QPointF(yLinie, plot.top()), QPointF(yLinie, plot.bottom()));
+    p.setFont(ChartFont(c.xAxis.fontSize));
+    if (c.xAxis.visible) {
+        for (double v : xT.ticks) p.drawLine(QPointF(mx.Pixel(v), xLinie), QPointF(mx.Pixel(v), xLinie + 5));
+        const double zy = c.xAxis.numberPosition == 1   ? xLinie + 6 + fm.ascent()
+                          : c.xAxis.numberPosition == 3 ? plot.top() - 4 - fm.descent()
+                                                        : plot.bottom() + 6 + fm.ascent();
+        for (double v : xT.zahlen) {
+            const QString t = xT.Text(v);
+            p.drawText(QPointF(mx.Pixel(v) - fm.horizontalAdvance(t) / 2.0, zy), t);
+        }
+    }
+    if (c.yAxis.visible) {
+        for (double v : yT.ticks) p.drawLine(QPointF(yLinie - 5, my.Pixel(v)), QPointF(yLinie, my.Pixel(v)));
+        for (double v : yT.zahlen) {
+            const QString t = yT.Text(v);
+            const double zx = c.yAxis.numberPosition == 1   ? yLinie - 7 - fm.horizontalAdvance(t)
+                              : c.yAxis.numberPosition == 3 ? plot.right() + 5
+                                                            : plot.left() - 7 - fm.horizontalAdvance(t);
+            p.drawText(QPointF(zx, my.Pixel(v) + fm.ascent() / 2.0 - 1), t);
+        }
+    }
+}
+
+// A chart label at its point; rotation 2 runs the text upwards along a vertical line.
+void LabelZeichnen(QPainter& p, const ChartLabel& l, QPointF at) {
+    const QFont f = ChartFont(l.fontSize, l.bold, l.italic);
+    const QFontMetrics fm(f);
+    const QString t = Q(l.text);
+    p.save();
+    p.translate(at.x() + l.offset, at.y() - l.offset);
+    if (l.rotation == 2) p.rotate(-90);
+    const QRectF r(0, -fm.height(), fm.horizontalAdvance(t) + 6, fm.height());
+    p.setPen(l.borderWidth > 1 ? QPen(Qt::black) : Qt::NoPen);
+    p.setBrush(FarbeAusBGR(l.backColor));
+    p.drawRect(r);
+    p.setFont(f);
+    p.setPen(FarbeAusBGR(l.foreColor));
+    p.drawText(QPointF(r.left() + 3, r.top() + fm.ascent()), t);
+    p.restore();
+}
+
 PixelRect Px(const QRectF& r) {
     return {r.left(), r.top(), r.width(), r.height()};
 }
@@ -163,11 +255,9 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
                              ? QFontMetrics(ChartFont(c.footer.fontSize)).height() + 6
                              : 0;
 
-    const double xStep = Schritt(c.xAxis, kMaxTicksX), yStep = Schritt(c.yAxis, kMaxTicksY);
-    const std::vector<double> yTicks = TickValues(c.yAxis.min, c.yAxis.max, yStep);
+    const Teilung xT = AchsenTeilung(c.xAxis, kMaxTicksX), yT = AchsenTeilung(c.yAxis, kMaxTicksY);
     int yZahlBreite = 0;
-    for (double v : yTicks)
-        yZahlBreite = std::max(yZahlBreite, fmZahl.horizontalAdvance(Q(TickText(v, yStep))));
+    for (double v : yT.zahlen) yZahlBreite = std::max(yZahlBreite, fmZahl.horizontalAdvance(yT.Text(v)));
 
     const double top = std::max(kopf.isEmpty() ? area.top() : kopf.bottom() + 6,
                                 area.top() + (c.marginTop >= 0 ? c.marginTop : 20));
@@ -185,44 +275,13 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
 
     const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
     const bool bereichOk = c.xAxis.max > c.xAxis.min && c.yAxis.max > c.yAxis.min;
-    const std::vector<double> xTicks = TickValues(c.xAxis.min, c.xAxis.max, xStep);
-
-    // Grid, then the frame and the numbered ticks.
     if (bereichOk) {
-        if (c.xAxis.grid)
-            for (double v : xTicks) {
-                p.setPen(QPen(FarbeAusBGR(c.xAxis.gridColor), 1, Muster(c.xAxis.gridPattern)));
-                p.drawLine(QPointF(mx.Pixel(v), plot.top()), QPointF(mx.Pixel(v), plot.bottom()));
-            }
-        if (c.yAxis.grid)
-            for (double v : yTicks) {
-                p.setPen(QPen(FarbeAusBGR(c.yAxis.gridColor), 1, Muster(c.yAxis.gridPattern)));
-                p.drawLine(QPointF(plot.left(), my.Pixel(v)), QPointF(plot.right(), my.Pixel(v)));
-            }
+        AchsenZeichnen(p, c, plot, xT, yT, fmZahl);
+    } else if (c.plotFramed) {
+        p.setPen(QPen(FarbeAusBGR(c.chartAreaForeColor), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(plot);
     }
-    const QColor achse = FarbeAusBGR(c.chartAreaForeColor);
-    p.setPen(QPen(achse, 1));
-    p.setBrush(Qt::NoBrush);
-    if (c.plotFramed) p.drawRect(plot);
-    p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    p.drawLine(plot.bottomLeft(), plot.topLeft());
-    p.setFont(ChartFont(c.xAxis.fontSize));
-    if (bereichOk && c.xAxis.visible)
-        for (double v : xTicks) {
-            const double px = mx.Pixel(v);
-            p.drawLine(QPointF(px, plot.bottom()), QPointF(px, plot.bottom() + 5));
-            const QString t = Q(TickText(v, xStep));
-            p.drawText(QPointF(px - fmZahl.horizontalAdvance(t) / 2.0, plot.bottom() + 6 + fmZahl.ascent()),
-                       t);
-        }
-    if (bereichOk && c.yAxis.visible)
-        for (double v : yTicks) {
-            const double py = my.Pixel(v);
-            p.drawLine(QPointF(plot.left() - 5, py), QPointF(plot.left(), py));
-            const QString t = Q(TickText(v, yStep));
-            p.drawText(QPointF(plot.left() - 7 - fmZahl.horizontalAdvance(t), py + fmZahl.ascent() / 2.0 - 1),
-                       t);
-        }
     // Axis titles: X centred below the numbers, Y along the axis (or across it).
     p.setFont(ChartFont(c.xAxis.fontSize));
     const QString xt = Q(c.xAxis.title), yt = Q(c.yAxis.title);
@@ -250,7 +309,9 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
             QPolygonF line;
             for (int k = 0; k < s.Count(); ++k) {
                 const double x = s.x[static_cast<size_t>(k)], y = s.y[static_cast<size_t>(k)];
-                if (std::isfinite(x) && std::isfinite(y)) line << QPointF(mx.Pixel(x), my.Pixel(y));
+                const QPointF pt(mx.Pixel(x), my.Pixel(y));
+                // Values a logarithmic axis cannot show are left out like missing ones.
+                if (std::isfinite(pt.x()) && std::isfinite(pt.y())) line << pt;
             }
             if (s.linePattern != kLinieKeine && line.size() > 1) {
                 p.setPen(
@@ -278,17 +339,7 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
             at = QPointF(mx.Pixel(l.x), my.Pixel(l.y));
         }
         if (!plot.adjusted(-3, -3, 3, 3).contains(at)) continue;  // a point on the frame keeps its label
-        const QFont f = ChartFont(l.fontSize, l.bold, l.italic);
-        const QFontMetrics fm(f);
-        const QString t = Q(l.text);
-        QRectF r(at.x() + l.offset, at.y() - l.offset - fm.height(), fm.horizontalAdvance(t) + 6,
-                 fm.height());
-        p.setPen(l.borderWidth > 1 ? QPen(Qt::black) : Qt::NoPen);
-        p.setBrush(FarbeAusBGR(l.backColor));
-        p.drawRect(r);
-        p.setFont(f);
-        p.setPen(FarbeAusBGR(l.foreColor));
-        p.drawText(QPointF(r.left() + 3, r.top() + fm.ascent()), t);
+        LabelZeichnen(p, l, at);
     }
 
     // Legend: the non-empty texts of the shown series with a line sample each.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/diagram/Graph2DDatei.h"
 #include "app/diagram/Graph2DHauptfenster.h"
 #include "app/diagram/KurvenSlots.h"
 #include "core/curves/OpenDiagram.h"
@@ -73,6 +74,15 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void ZoomBereichMerken(float xMin, float xMax, float yMin, float yMax) {
         coord_[0] = xMin, coord_[1] = xMax, coord_[2] = yMin, coord_[3] = yMax;
     }
+    // The design menu's entries (they open the design dialog at their page) and the chart files of the
+    // image menu.
+    void mnuDesign_Click();
+    void mnuDesignMore_Click();
+    void mnuPunktDesign_Click();
+    void mnuKurvenDesign_Click();
+    void mnuTextDesign_Click(int index);
+    void mnuSaveOC2_Click();
+    void mnuLoadOC2_Click();
     void ApplyCoordinateRange();
     void SetFooterKompNames();
     void Chart2D1_MouseMove(int button, int shift, int x, int y);
@@ -130,8 +140,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void BuildControls();
     void BuildMenus();
     void KurvenMenuesVerbinden();
-    void DesignMenueEinfach(QMenu* m);
     void BuildPunkteMenus();
+    void BuildDateiMenues(QMenu* bild, QMenu* design);
     QPushButton* Knopf(const QString& name, const QString& caption, bool sichtbar = true);
     void ParameterKnopfTitel();
     void Anordnen();

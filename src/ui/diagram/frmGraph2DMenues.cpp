@@ -67,7 +67,7 @@ void frmGraph2D::BuildMenus() {
     item(del, "mnuDelMarky0", "Marker (Y = 0)");
     item(del, "mnuDelLegend", "Legend");
     connect(del, &QMenu::aboutToShow, this, [this] { mnuDelete_Click(); });
-    DesignMenueEinfach(menu(nullptr, "mnuDesign", "&Design ..."));
+    BuildDateiMenues(bild, menu(nullptr, "mnuDesign", "&Design ..."));
     QAction* haupt = menuBar->addAction(QStringLiteral("to &Main Menu"));
     haupt->setObjectName(QStringLiteral("mnuHaupt"));
     aktionen_.insert(QStringLiteral("mnuHaupt"), haupt);
@@ -115,18 +115,6 @@ void frmGraph2D::OeffneGestaltung(int seite, int tab) {
             g.FormGST_Show(seite);
             break;
     }
-}
-
-// Until the full design menu is built there, its two plain entries open the diagram and curve pages.
-void frmGraph2D::DesignMenueEinfach(QMenu* m) {
-    QAction* dia = Aktion(QStringLiteral("mnuDesignMore"));
-    if (dia->text().isEmpty()) dia->setText(QStringLiteral("Diagram"));
-    m->addAction(dia);
-    connect(dia, &QAction::triggered, this, [this] { OeffneGestaltung(1, 5); });
-    QAction* kurve = Aktion(QStringLiteral("mnuKurvenDesign"));
-    if (kurve->text().isEmpty()) kurve->setText(QStringLiteral("Curve"));
-    m->addAction(kurve);
-    connect(kurve, &QAction::triggered, this, [this] { OeffneGestaltung(2, -1); });
 }
 
 void frmGraph2D::KurvenTabZeigen(int n) {

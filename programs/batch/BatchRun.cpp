@@ -7,9 +7,9 @@
 
 #include "BatchColumn.h"
 #include "base/Declare.h"
-#include "core/activity/UnifacDateien.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/activity/UnifacDateien.h"
 
 namespace mixtherm::batch {
 

@@ -5,9 +5,9 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "core/distillation/BatchDateien.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/distillation/BatchDateien.h"
 
 namespace mixtherm::batch {
 

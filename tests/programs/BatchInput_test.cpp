@@ -9,9 +9,9 @@
 
 #include "BatchRun.h"
 #include "ToBatchReader.h"
-#include "programs/BatchFixtures.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "programs/BatchFixtures.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {

@@ -8,9 +8,9 @@
 #include "BatchColumn.h"
 #include "BatchRun.h"
 #include "ToBatchReader.h"
+#include "core/solvers/Siedepunkt.h"
 #include "programs/BatchFixtures.h"
 #include "support/Fakes.h"
-#include "core/solvers/Siedepunkt.h"
 
 namespace mixtherm {
 namespace {

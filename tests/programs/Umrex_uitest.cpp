@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "frmUmrex.h"
 #include "app/shell/Umrechner.h"
+#include "frmUmrex.h"
 #include "support/Fakes.h"
 
 using namespace mixtherm;

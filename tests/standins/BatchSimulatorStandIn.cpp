@@ -35,7 +35,8 @@ int main() {
     std::ifstream("STANDIN.CFG") >> mode;
     if (mode == "none") return 0;
     if (mode == "broken") {
-        std::ofstream("FROM_BATCH.DAT", std::ios::binary) << "broken simulator\r\n$T\r\n3,5\r\n1,20\r\n.5,.3,.2\r\n";
+        std::ofstream("FROM_BATCH.DAT", std::ios::binary)
+            << "broken simulator\r\n$T\r\n3,5\r\n1,20\r\n.5,.3,.2\r\n";
         return 0;
     }
 

@@ -10,12 +10,12 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "ui/dbeditor/frmBankEdit.h"
 #include "base/TextForms.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
 #include "core/substances/LadeKomp.h"
 #include "support/UiFenster.h"
+#include "ui/dbeditor/frmBankEdit.h"
 
 using namespace mixtherm;
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/diagram/frmGraph2D.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
+#include "ui/diagram/frmGraph2D.h"
 
 using namespace mixtherm;
 

@@ -9,8 +9,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "ui/shell/frmOptions.h"
 #include "support/UiFenster.h"
+#include "ui/shell/frmOptions.h"
 
 using namespace mixtherm;
 

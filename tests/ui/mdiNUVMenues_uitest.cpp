@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/curves/OpenDiagram.h"
 #include "app/shell/DatenMenue.h"
+#include "core/curves/OpenDiagram.h"
 #include "support/UiFenster.h"
 
 using namespace mixtherm;

@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/ExitGuard.h"
 #include "base/Declare.h"
-#include "ui/shell/mdiNUV.h"
+#include "platform/ExitGuard.h"
 #include "support/Fakes.h"
+#include "ui/shell/mdiNUV.h"
 
 using namespace mixtherm;
 

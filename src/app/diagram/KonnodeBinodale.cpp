@@ -40,8 +40,8 @@ int SlotNehmen(Graph2DKontext& k, const char* titel) {
 void KonnodePunkte(ChartSeries& ser, double xEnde1, double yEnde1, double xEnde2, double yEnde2) {
     ser.x.clear();
     ser.y.clear();
-    const float xa = static_cast<float>(xEnde1), ya = static_cast<float>(yEnde1), xb = static_cast<float>(xEnde2),
-                yb = static_cast<float>(yEnde2);
+    const float xa = static_cast<float>(xEnde1), ya = static_cast<float>(yEnde1),
+                xb = static_cast<float>(xEnde2), yb = static_cast<float>(yEnde2);
     const float u = xb != xa ? (yb - ya) / (xb - xa) : 0.0f, v = ya - u * xa, h = (xb - xa) / 100.0f;
     if (h == 0.0f) {  // both ends on one abscissa: the segment between them
         ser.x = {xEnde1, xEnde2};

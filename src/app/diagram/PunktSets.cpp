@@ -93,8 +93,7 @@ int cmdExternPoints_Click(Graph2DKontext& k) {
     if (quelle == 1)
         k.chart.SetSeriesLabel(2, n, "P." + std::to_string(n) + "   from XY editor ");
     else if (quelle == 2)
-        k.chart.SetSeriesLabel(2, n,
-                                       "P." + std::to_string(n) + "   from editor for exper. data");
+        k.chart.SetSeriesLabel(2, n, "P." + std::to_string(n) + "   from editor for exper. data");
     const std::vector<KurvenPunktRec>& ext = s.exp.aExternPunkte;
     // Measured temperatures are kelvin; the axis may show degrees Celsius.
     const double versatz = d.sAchsenKlasse == "Tx" && quelle == 2 ? s.opt.dTAnzeigeOffset : 0.0;
@@ -224,8 +223,7 @@ void mnuAddPunkte_Click(Graph2DKontext& k) {
         ++d.nPunktSets;
         k.view.SetEnabled("mnuDelTotal", true);
         ZeigeTab(k, n);
-        k.chart.SetSeriesLabel(2, n,
-                                       "P." + std::to_string(n) + " \"Insert\" experimental data ");
+        k.chart.SetSeriesLabel(2, n, "P." + std::to_string(n) + " \"Insert\" experimental data ");
         k.view.SetEnabled("mnuDelPoints", true);
         k.view.SetEnabled("mnusubDelPoints_" + std::to_string(n), true);
         k.view.SetEnabled("mnusubDelPoints_0", true);

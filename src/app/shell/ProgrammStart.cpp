@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/shell/DiagrammEintraege.h"
-#include "core/calc/ErgebnisProtokoll.h"
-#include "core/expdata/ExpDatei.h"
-#include "core/distillation/DistProtokoll.h"
-#include "core/expdata/ExpDatenSatz.h"
-#include "core/projects/LoadSave.h"
 #include "app/shell/DatenMenue.h"
+#include "app/shell/DiagrammEintraege.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "core/activity/UnifacDateien.h"
+#include "core/calc/ErgebnisProtokoll.h"
+#include "core/distillation/DistProtokoll.h"
+#include "core/expdata/ExpDatei.h"
+#include "core/expdata/ExpDatenSatz.h"
+#include "core/projects/LoadSave.h"
 #include "core/substances/LadeAlleKomp.h"
 
 namespace mixtherm {

@@ -3,8 +3,8 @@
 #include "app/diagram/KonnodeBinodale.h"
 #include "app/diagram/KurvenMenues.h"
 #include "platform/QtServices.h"
-#include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 
 namespace mixtherm {
 

@@ -1,9 +1,9 @@
 // Markers, mixing gap, tie line and three-phase point of the diagram window on a chart model.
 #include "app/diagram/Markierungen.h"
-#include "app/diagram/KonnodeBinodale.h"
 
 #include <gtest/gtest.h>
 
+#include "app/diagram/KonnodeBinodale.h"
 #include "core/curves/KurvenFixture.h"
 #include "support/Graph2DAnsicht.h"
 

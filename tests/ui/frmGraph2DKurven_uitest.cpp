@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -70,6 +71,7 @@ class frmGraph2DKurvenTest : public QObject {
     void legendLabelAndDrawingEntries();
     void leftClickDeletesACurvePointAfterItsQuestion();
     void cancelAfterARefusedTemperatureKeepsTheCondition();
+    void aChartFileOfTheDiagramOpensInANewWindow();
 };
 
 void frmGraph2DKurvenTest::eachCurveTakesThePreselectedColourAndTheMiddleOneIsDeleted() {
@@ -233,6 +235,56 @@ void frmGraph2DKurvenTest::cancelAfterARefusedTemperatureKeepsTheCondition() {
     f->cmdDraw->click();
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(f->Chart().SeriesLabel(1, 1).find("T = 350 K") != std::string::npos);
+}
+
+// Three curves in three colours, the middle one deleted, the diagram saved as a chart file and imported
+// into a new diagram window: the new window shows the two curves in their colours and offers them for
+// deletion.
+void frmGraph2DKurvenTest::aChartFileOfTheDiagramOpensInANewWindow() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    frmGraph2D* f = XyDiagramm(h);
+    QVERIFY(f);
+    const QColor farben[3] = {QColor(220, 0, 0), QColor(0, 0, 230), QColor(200, 0, 200)};
+    for (int i = 0; i < 3; ++i) {
+        FarbeWaehlen(f, farben[i]);
+        s.diag.dSystemT = 330 + 20 * i;
+        f->cmdDraw->click();
+    }
+    Ausloesen(f, "mnuAddLegend");
+    emit test::Ctl<QMenu>(f, QStringLiteral("mnuDelete"))->aboutToShow();
+    Ausloesen(f, "mnuSubDelKurv_2");
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+    const ChartModel gespeichert = f->Chart();
+    QTemporaryDir dir;
+    const std::string pfad = dir.filePath(QStringLiteral("drei.oc2")).toStdString();
+    h.files.answers.push_back(pfad);
+    Ausloesen(f, "mnuSaveOC2");
+    QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+
+    h.main->UnloadForm("frmGraph2D");
+    QVERIFY(!h.main->Form(QStringLiteral("frmGraph2D")));
+    f = XyDiagramm(h);
+    QVERIFY(f);
+    QCOMPARE(s.diag.nKurven, int16_t(0));
+    h.files.answers.push_back(pfad);
+    Ausloesen(f, "mnuLoadOC2");
+    QCOMPARE(s.diag.nKurven, int16_t(2));
+    QCOMPARE(s.diag.aKurveFrei[1], kTrue);
+    for (int n : {1, 3}) {
+        const ChartSeries* alt = gespeichert.FindSeries(1, n);
+        const ChartSeries* neu = f->Chart().FindSeries(1, n);
+        QVERIFY(alt && neu);
+        QVERIFY(neu->x == alt->x && neu->y == alt->y);
+        QCOMPARE(neu->lineColor, alt->lineColor);
+        QCOMPARE(f->Chart().SeriesLabel(1, n), gespeichert.SeriesLabel(1, n));
+    }
+    QCOMPARE(f->Chart().FindSeries(1, 3)->lineColor, Rgb(200, 0, 200));
+    QVERIFY(f->Chart().legend.visible);
+    emit test::Ctl<QMenu>(f, QStringLiteral("mnuDelete"))->aboutToShow();
+    QVERIFY(f->Aktion(QStringLiteral("mnuSubDelKurv_3"))->isEnabled());
+    QVERIFY(!f->Aktion(QStringLiteral("mnuSubDelKurv_2"))->isEnabled());
+    Foto(f, "frmGraph2D_importiert");
 }
 
 QTEST_MAIN(frmGraph2DKurvenTest)

@@ -125,8 +125,8 @@ void ChartEinrichten(Graph2DKontext& k, bool klein) {
     MarkenLabelsEinrichten(c, klein);
     KopfFussLegendeEinrichten(d, c, klein);
     for (const char* m :
-         {"mnuDelDiagonale", "mnuDelMarky1", "mnuDelMarky0", "mnuDelMarkPnp", "mnuDelMarkPcr", "mnuDelMarkML",
-          "mnuDelMarkTcr", "mnuDelMarkTSL", "mnuDel3PhasePoint", "mnuDelTangente", "mnuPunktDesign"})
+         {"mnuDelDiagonale", "mnuDely1", "mnuDely0", "mnuDelPnd", "mnuDelpCr", "mnuDelML",
+          "mnuDelTcr", "mnuDelTSL", "mnuDel3PhasePoint", "mnuDelTangente", "mnuPunktDesign"})
         k.view.SetEnabled(m, false);
     k.view.SetEnabled("mnuDelLegend", true);
     k.view.SetEnabled("mnuDelLegendLines", true);

@@ -145,21 +145,21 @@ const char* MarkerLoeschMenue(Marker m) {
         case Marker::Diagonale:
             return "mnuDelDiagonale";
         case Marker::Y1:
-            return "mnuDelMarky1";
+            return "mnuDely1";
         case Marker::Y0:
-            return "mnuDelMarky0";
+            return "mnuDely0";
         case Marker::NormalP:
-            return "mnuDelMarkPnp";
+            return "mnuDelPnd";
         case Marker::PKrit:
-            return "mnuDelMarkPcr";
+            return "mnuDelpCr";
         case Marker::TKrit:
-            return "mnuDelMarkTcr";
+            return "mnuDelTcr";
         case Marker::TSL:
-            return "mnuDelMarkTSL";
+            return "mnuDelTSL";
         case Marker::DreiPhasen:
             return "mnuDel3PhasePoint";
         case Marker::Mischungsluecke:
-            return "mnuDelMarkML";
+            return "mnuDelML";
         case Marker::Tangente:
             return "mnuDelTangente";
     }
@@ -249,7 +249,7 @@ void mnuMarky0_Click(Graph2DKontext& k) {
 
 void Marky_Konsistenz(Graph2DKontext& k) {
     k.view.SetEnabled("mnuDelTotal", true);
-    k.view.SetEnabled("mnuDelMarky0", true);
+    k.view.SetEnabled("mnuDely0", true);
     k.chart.RepaintLockOn();
     Linie(k, 29, 0, 0.01, 1, 0.01, kLinieVoll);
     Linie(k, 30, 0, -0.01, 1, -0.01, kLinieVoll);
@@ -268,7 +268,7 @@ void mnuMarkML_Click(Graph2DKontext& k) {
         return;
     }
     k.view.SetEnabled("mnuDelTotal", true);
-    k.view.SetEnabled("mnuDelMarkML", true);
+    k.view.SetEnabled("mnuDelML", true);
     if (d.iIsoModus == 1) {
         StatusList failures;
         const Flag gap = IsMixingGap_T(s, d.dSystemT, failures);

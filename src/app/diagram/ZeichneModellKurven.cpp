@@ -157,7 +157,7 @@ bool ZeichneMarkerY(Graph2DKontext& k, double y) {
     m.display = kAnzeigeSichtbar;
     m.lineColor = m.symbolColor = k.s.diag.iFarbVorwahl;
     m.linePattern = kLinieVoll;
-    k.view.SetEnabled(y == 0 ? "mnuDelMarky0" : "mnuDelMarky1", true);
+    k.view.SetEnabled(y == 0 ? "mnuDely0" : "mnuDely1", true);
     k.chart.Label(serie).visible = false;
     return true;
 }

@@ -63,8 +63,8 @@ void frmGraph2D::BuildMenus() {
              qPrintable(QStringLiteral("Curve %1").arg(n)));
     item(del, "mnuDelLabels", "All curve labels");
     item(del, "mnuDelDiagonale", "Diagonal");
-    item(del, "mnuDelMarky1", "Marker (Y = 1)");
-    item(del, "mnuDelMarky0", "Marker (Y = 0)");
+    item(del, "mnuDely1", "Marker (Y = 1)");
+    item(del, "mnuDely0", "Marker (Y = 0)");
     item(del, "mnuDelLegend", "Legend");
     connect(del, &QMenu::aboutToShow, this, [this] { mnuDelete_Click(); });
     BuildDateiMenues(bild, menu(nullptr, "mnuDesign", "&Design ..."));

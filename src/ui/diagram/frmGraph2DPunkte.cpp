@@ -64,14 +64,14 @@ void frmGraph2D::BuildPunkteMenus() {
     }
     const std::tuple<const char*, const char*, Marker> loeschen[] = {
         {"mnuDelDiagonale", "Diagonal", Marker::Diagonale},
-        {"mnuDelMarky1", "Marker (Y = 1)", Marker::Y1},
-        {"mnuDelMarky0", "Marker (Y = 0)", Marker::Y0},
-        {"mnuDelMarkPnp", "Marker normal-p", Marker::NormalP},
-        {"mnuDelMarkPcr", "Marker p(crit)", Marker::PKrit},
-        {"mnuDelMarkTcr", "Marker T(crit)", Marker::TKrit},
-        {"mnuDelMarkTSL", "mark the melting temperatures", Marker::TSL},
+        {"mnuDely1", "Marker (Y = 1)", Marker::Y1},
+        {"mnuDely0", "Marker (Y = 0)", Marker::Y0},
+        {"mnuDelPnd", "Marker normal-p", Marker::NormalP},
+        {"mnuDelpCr", "Marker p(crit)", Marker::PKrit},
+        {"mnuDelTcr", "Marker T(crit)", Marker::TKrit},
+        {"mnuDelTSL", "mark the melting temperatures", Marker::TSL},
         {"mnuDel3PhasePoint", "3-phase point", Marker::DreiPhasen},
-        {"mnuDelMarkML", "Marker Mixing gap", Marker::Mischungsluecke},
+        {"mnuDelML", "Marker Mixing gap", Marker::Mischungsluecke},
         {"mnuDelTangente", "Tangent", Marker::Tangente}};
     for (const auto& [name, caption, m] : loeschen)
         connect(item("mnuDelete", name, caption), &QAction::triggered, this,

@@ -52,11 +52,11 @@ TEST_F(Markierungen, RangeTestsIncludeTheLimits) {
     }
     EXPECT_EQ(chart.Label(29).text, "normal-p");
     EXPECT_EQ(chart.Series(1, 29).lineColor, Rgb(10, 20, 30));
-    EXPECT_TRUE(view.enabled["mnuDelMarkPnp"]);
+    EXPECT_TRUE(view.enabled["mnuDelPnd"]);
     MarkerLoeschen(k, Marker::NormalP);
     EXPECT_EQ(chart.Series(1, 29).Count(), 0);
     EXPECT_FALSE(chart.Label(29).visible);
-    EXPECT_FALSE(view.enabled["mnuDelMarkPnp"]);
+    EXPECT_FALSE(view.enabled["mnuDelPnd"]);
 }
 
 TEST_F(Markierungen, CriticalDataAreDrawnWhenOneOfThemLiesInside) {
@@ -99,7 +99,7 @@ TEST_F(Markierungen, TheConsistencyBandReplacesTheNormalPressureLine) {
     EXPECT_EQ(chart.Series(1, 29).y[0], 0.01);
     EXPECT_EQ(chart.Series(1, 30).y[1], -0.01);
     EXPECT_EQ(chart.Series(1, 30).linePattern, kLinieVoll);
-    EXPECT_TRUE(view.enabled["mnuDelMarky0"]);
+    EXPECT_TRUE(view.enabled["mnuDely0"]);
 }
 
 TEST_F(Markierungen, TheTieLineRunsInAHundredStepsToItsExactEnd) {
@@ -127,7 +127,7 @@ TEST_F(Markierungen, MixingGapLinesAtTheTwoLiquids) {
     b.Margules(1.5);  // no gap below a = 2
     mnuMarkML_Click(k);
     EXPECT_EQ(Meldung(), "No mixing gap calculated");
-    EXPECT_TRUE(view.enabled["mnuDelMarkML"]);
+    EXPECT_TRUE(view.enabled["mnuDelML"]);
     EXPECT_EQ(chart.Series(1, 33).Count(), 0);
 
     b.Margules(3);  // symmetric: x and 1 - x

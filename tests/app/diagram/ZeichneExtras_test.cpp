@@ -122,7 +122,7 @@ TEST_F(Zeichnen, TheMarkerAtOneIsRefusedOutsideTheRangeAndDrawnOnItsBorder) {
     d.fYMax = 1;
     EXPECT_TRUE(ZeichneMarkerY(k, 1));
     EXPECT_EQ(chart.Series(1, kSerieY1).y, (std::vector<double>{1, 1}));
-    EXPECT_TRUE(view.enabled["mnuDelMarky1"]);
+    EXPECT_TRUE(view.enabled["mnuDely1"]);
 }
 
 TEST_F(Zeichnen, SwappingLnF2OverF1MirrorsXAndTurnsTheSignOfY) {

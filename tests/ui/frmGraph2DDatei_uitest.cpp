@@ -59,6 +59,7 @@ class frmGraph2DDateiTest : public QObject {
     void damagedFilesLeaveTheWindowAsItWas();
     void designMenuPreparesItsPages();
     void logarithmicAxesDrawForAnyRange();
+    void aLabelOfTwoLinesShowsBoth();
 };
 
 void frmGraph2DDateiTest::chartFileRoundTripsEveryPropertyAndRebuildsTheBookkeeping() {
@@ -250,6 +251,38 @@ void frmGraph2DDateiTest::logarithmicAxesDrawForAnyRange() {
     QCOMPARE(h.msg.boxes[0].text,
              std::string("The Y axis is drawn linear: a logarithmic axis needs a range above zero."));
     QVERIFY(!f->grab().isNull());
+}
+
+namespace {
+
+// The rows of the picture that hold the label's background colour.
+int LabelZeilen(Chart2D& chart, const std::string& text) {
+    ChartLabel& l = chart.Model().Label(1);
+    l.text = text;
+    const QImage bild = chart.Bild(QSize(600, 400));
+    int zeilen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) == qRgb(255, 0, 255)) {
+                ++zeilen;
+                break;
+            }
+    return zeilen;
+}
+
+}  // namespace
+
+// A text with a line break (the consistency test's mean and bias) is shown on two lines, not one.
+void frmGraph2DDateiTest::aLabelOfTwoLinesShowsBoth() {
+    Chart2D chart;
+    ChartLabel& l = chart.Model().Label(chart.Model().AddLabel());
+    l.visible = true;
+    l.x = l.y = 0.5;
+    l.backColor = Rgb(255, 0, 255);
+    const int eine = LabelZeilen(chart, "mean value");
+    const int zwei = LabelZeilen(chart, "mean value\r\nBias");
+    QVERIFY(eine > 0);
+    QVERIFY2(zwei >= 2 * eine - 2, qPrintable(QStringLiteral("%1 rows against %2").arg(zwei).arg(eine)));
 }
 
 QTEST_MAIN(frmGraph2DDateiTest)

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -208,21 +209,30 @@ void AchsenZeichnen(QPainter& p, const ChartModel& c, const QRectF& plot, const 
     }
 }
 
-// A chart label at its point; rotation 2 runs the text upwards along a vertical line.
+// A chart label at its point; rotation 2 runs the text upwards along a vertical line. The text may have
+// several lines. Anchor 16 puts it above its point and 32 below it, centred, so a text stays beside a
+// horizontal line; any other code puts it above and to the right of the point.
 void LabelZeichnen(QPainter& p, const ChartLabel& l, QPointF at) {
     const QFont f = ChartFont(l.fontSize, l.bold, l.italic);
     const QFontMetrics fm(f);
-    const QString t = Q(l.text);
+    const QStringList zeilen =
+        Q(l.text).split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")), Qt::KeepEmptyParts);
+    qreal breite = 0;
+    for (const QString& z : zeilen) breite = std::max<qreal>(breite, fm.horizontalAdvance(z));
+    const qreal w = breite + 6, h = fm.lineSpacing() * zeilen.size();
+    QRectF r(0, -h, w, h);
+    if (l.anchor == 16) r = QRectF(-w / 2, -h - 2, w, h);
+    if (l.anchor == 32) r = QRectF(-w / 2, 2, w, h);
     p.save();
     p.translate(at.x() + l.offset, at.y() - l.offset);
     if (l.rotation == 2) p.rotate(-90);
-    const QRectF r(0, -fm.height(), fm.horizontalAdvance(t) + 6, fm.height());
     p.setPen(l.borderWidth > 1 ? QPen(Qt::black) : Qt::NoPen);
     p.setBrush(FarbeAusBGR(l.backColor));
     p.drawRect(r);
     p.setFont(f);
     p.setPen(FarbeAusBGR(l.foreColor));
-    p.drawText(QPointF(r.left() + 3, r.top() + fm.ascent()), t);
+    for (int i = 0; i < zeilen.size(); ++i)
+        p.drawText(QPointF(r.left() + 3, r.top() + fm.ascent() + i * fm.lineSpacing()), zeilen[i]);
     p.restore();
 }
 

@@ -60,6 +60,7 @@ class frmGraph2DDateiTest : public QObject {
     void designMenuPreparesItsPages();
     void logarithmicAxesDrawForAnyRange();
     void aLabelOfTwoLinesShowsBoth();
+    void verticalYNumbersTakeLessRoom();
 };
 
 void frmGraph2DDateiTest::chartFileRoundTripsEveryPropertyAndRebuildsTheBookkeeping() {
@@ -283,6 +284,21 @@ void frmGraph2DDateiTest::aLabelOfTwoLinesShowsBoth() {
     const int zwei = LabelZeilen(chart, "mean value\r\nBias");
     QVERIFY(eine > 0);
     QVERIFY2(zwei >= 2 * eine - 2, qPrintable(QStringLiteral("%1 rows against %2").arg(zwei).arg(eine)));
+}
+
+// The Y numbers turned vertical (the text page's orientation option) stand along the axis: wide numbers
+// then take only a line's height beside it, and the plot grows to the left.
+void frmGraph2DDateiTest::verticalYNumbersTakeLessRoom() {
+    Chart2D chart;
+    ChartModel& c = chart.Model();
+    c.yAxis.min = 10000, c.yAxis.max = 90000;
+    QVERIFY(!chart.Bild(QSize(600, 400)).isNull());
+    const double waagerecht = c.plotRect.left;
+    c.yAxis.numberOrientation = 2;
+    const QImage senkrecht = chart.Bild(QSize(600, 400));
+    QVERIFY(!senkrecht.isNull());
+    QVERIFY2(c.plotRect.left < waagerecht - 10,
+             qPrintable(QStringLiteral("%1 against %2").arg(c.plotRect.left).arg(waagerecht)));
 }
 
 QTEST_MAIN(frmGraph2DDateiTest)

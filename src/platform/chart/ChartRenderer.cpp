@@ -199,12 +199,23 @@ void AchsenZeichnen(QPainter& p, const ChartModel& c, const QRectF& plot, const 
     }
     if (c.yAxis.visible) {
         for (double v : yT.ticks) p.drawLine(QPointF(yLinie - 5, my.Pixel(v)), QPointF(yLinie, my.Pixel(v)));
+        // Vertical numbers (orientation 2) run upwards, centred on their tick.
+        const bool senkrecht = c.yAxis.numberOrientation == 2;
         for (double v : yT.zahlen) {
             const QString t = yT.Text(v);
-            const double zx = c.yAxis.numberPosition == 1   ? yLinie - 7 - fm.horizontalAdvance(t)
+            const double breite = senkrecht ? fm.height() : fm.horizontalAdvance(t);
+            const double zx = c.yAxis.numberPosition == 1   ? yLinie - 7 - breite
                               : c.yAxis.numberPosition == 3 ? plot.right() + 5
-                                                            : plot.left() - 7 - fm.horizontalAdvance(t);
-            p.drawText(QPointF(zx, my.Pixel(v) + fm.ascent() / 2.0 - 1), t);
+                                                            : plot.left() - 7 - breite;
+            if (!senkrecht) {
+                p.drawText(QPointF(zx, my.Pixel(v) + fm.ascent() / 2.0 - 1), t);
+                continue;
+            }
+            p.save();
+            p.translate(zx + fm.ascent(), my.Pixel(v) + fm.horizontalAdvance(t) / 2.0);
+            p.rotate(-90);
+            p.drawText(QPointF(0, 0), t);
+            p.restore();
         }
     }
 }
@@ -268,6 +279,7 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
     const Teilung xT = AchsenTeilung(c.xAxis, kMaxTicksX), yT = AchsenTeilung(c.yAxis, kMaxTicksY);
     int yZahlBreite = 0;
     for (double v : yT.zahlen) yZahlBreite = std::max(yZahlBreite, fmZahl.horizontalAdvance(yT.Text(v)));
+    if (c.yAxis.numberOrientation == 2 && !yT.zahlen.empty()) yZahlBreite = fmZahl.height();
 
     const double top = std::max(kopf.isEmpty() ? area.top() : kopf.bottom() + 6,
                                 area.top() + (c.marginTop >= 0 ? c.marginTop : 20));

@@ -1,0 +1,171 @@
+// The main window's tool windows: how they are made, loaded, shown and unloaded, and the diagram
+// requests handed on to them.
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "core/curves/OpenDiagram.h"
+#include "ui/calc/frmCalcInput.h"
+#include "ui/dbeditor/frmBankEdit.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraphCalc.h"
+#include "ui/distillation/frmDestFenster.h"
+#include "ui/expdata/frmFitting.h"
+#include "ui/expdata/frmTpxEdit.h"
+#include "ui/expdata/frmXYEdit.h"
+#include "ui/models/frmVModell.h"
+#include "ui/shell/frmTextEdit.h"
+#include "ui/shell/mdiNUV.h"
+#include "ui/substances/frmStoffwahl.h"
+
+namespace mixtherm {
+
+void mdiNUV::RegisterForms() {
+    RegisterFormFactory(QStringLiteral("frmStoffwahl"), [this](mdiNUV&) -> QWidget* {
+        auto* form = new frmStoffwahl(s_);
+        QMdiSubWindow* frame = mdiArea->addSubWindow(form);
+        frame->resize(frame->sizeHint().expandedTo(form->size()));
+        frame->move(TwipsToPixels(s_.win.iStoffwahlLeft), TwipsToPixels(s_.win.iStoffwahlTop));
+        return form;
+    });
+    RegisterModelForms(*this, s_);
+    RegisterCalcForms(*this, s_);
+    RegisterDiagramForms(*this, s_);
+    // The diagram menu and the dispatcher reach the diagram window through its port.
+    auto diagramPort = std::make_shared<Graph2DPort>(*this);
+    SetDiagramWindowProvider([diagramPort] { return diagramPort.get(); });
+    RegisterDbEditorForms(*this, s_);
+    RegisterShellForms();
+    RegisterDistillationForms(*this, s_);
+    RegisterFormFactory(QStringLiteral("frmXYEdit"), [this](mdiNUV& m) { return frmXYEdit::Erzeuge(m, s_); });
+    RegisterFormFactory(QStringLiteral("frmTpxEdit"),
+                        [this](mdiNUV& m) { return frmTpxEdit::Erzeuge(m, s_); });
+    RegisterFormFactory(QStringLiteral("frmFitting"),
+                        [this](mdiNUV& m) { return frmFitting::Erzeuge(m, s_); });
+}
+
+void mdiNUV::RegisterFormFactory(const QString& name, FormFactory make) {
+    factories_.insert(name, std::move(make));
+}
+
+QWidget* mdiNUV::Form(const QString& name) const {
+    for (const auto& f : forms_)
+        if (f && f->objectName() == name) return f;
+    return nullptr;
+}
+
+QWidget* mdiNUV::LoadFormWidget(const QString& name) {
+    if (QWidget* w = Form(name)) return w;
+    const auto it = factories_.constFind(name);
+    if (it == factories_.constEnd()) return nullptr;
+    QWidget* w = (*it)(*this);
+    if (!w) return nullptr;
+    w->setObjectName(name);
+    RegisterForm(w);
+    return w;
+}
+
+void mdiNUV::LoadForm(const std::string& formName) {
+    LoadFormWidget(ToQ(formName));
+}
+
+void mdiNUV::PressButton(const std::string& formName, const std::string& button) {
+    QWidget* f = Form(ToQ(formName));
+    if (auto* b = f ? f->findChild<QAbstractButton*>(ToQ(button)) : nullptr) b->click();
+}
+
+void mdiNUV::ShowForm(const std::string& formName) {
+    const QString name = ToQ(formName);
+    QWidget* w = LoadFormWidget(name);
+    if (!w) {
+        NotYetAvailable(QStringLiteral("The window ") + name);
+        return;
+    }
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    (frame ? frame : w)->show();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    // That activates only the main window: a window inside the work area becomes active through its
+    // sub-window, and its activation handler runs then (the result window recomputes there).
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void mdiNUV::UnloadForm(const std::string& formName) {
+    QWidget* f = Form(ToQ(formName));
+    if (!f) return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    if (!frame) frame = f;
+    if (frame->close()) delete frame;
+    forms_.removeAll(nullptr);
+}
+
+void mdiNUV::ShowTextEdit(const TextEditRequest& request) {
+    // One text window serves both layouts: a window of the other layout gives way.
+    auto* f = qobject_cast<frmTextEdit*>(Form(QStringLiteral("frmTextEdit")));
+    if (f && f->Modus() != request.modus) {
+        UnloadForm("frmTextEdit");
+        f = nullptr;
+    }
+    s_.win.iTextEditModus = request.modus;
+    if (!f) {
+        f = new frmTextEdit(s_, this);
+        RegisterForm(f);
+    }
+    f->setWindowTitle(ToQ(request.caption));
+    f->SetzeInfo(ToQ(request.info), request.infoVisible);
+    f->SetzeText(ToQ(request.text));
+    f->SetzeFensterHoehe(request.windowHeight);
+    f->Zeige();
+}
+
+void mdiNUV::RegisterForm(QWidget* form) {
+    forms_.removeAll(nullptr);
+    forms_.append(form);
+}
+
+bool mdiNUV::IsFormLoaded(const std::string& formName) const {
+    const QString name = ToQ(formName);
+    return name == objectName() || Form(name) != nullptr;
+}
+
+void mdiNUV::UnloadAllForms() {
+    setUpdatesEnabled(false);
+    for (qsizetype i = forms_.size() - 1; i >= 0; --i) {
+        QWidget* f = forms_[i];
+        if (!f) continue;
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        if (!frame) frame = f;
+        if (frame->close()) delete frame;
+    }
+    forms_.removeAll(nullptr);
+    setUpdatesEnabled(true);
+}
+
+void mdiNUV::ZeigeTpxInput() {
+    auto* dialog = qobject_cast<QDialog*>(LoadFormWidget(QStringLiteral("frmTpxInput")));
+    if (!dialog) {
+        NotYetAvailable(QStringLiteral("The diagram parameter dialog"));
+        s_.diag.bTpxInputCancel = kTrue;
+        return;
+    }
+    dialog->exec();
+    // Every request loads the dialog afresh, as its load resets the cancel flag.
+    UnloadForm("frmTpxInput");
+}
+
+void mdiNUV::GraphCalcAlsTangentenRechner() {
+    if (auto* f = qobject_cast<frmGraphCalc*>(Form(QStringLiteral("frmGraphCalc")))) f->AlsTangentenRechner();
+}
+
+void mdiNUV::OeffneDiagramm(int16_t& iTyp) {
+    DiagramWindowPort* port = diagramWindow_ ? diagramWindow_() : nullptr;
+    if (!port) {
+        NotYetAvailable(QStringLiteral("The diagram window"));
+        return;
+    }
+    OpenDiagram(s_, iTyp, *port);
+}
+
+}  // namespace mixtherm

@@ -1,56 +1,21 @@
+// The fitting window's set-up and options: model, concept, parameter rows and their layout.
 #include "app/expdata/FittingController.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "app/expdata/FittingControllerIntern.h"
+#include "app/shell/DiagrammMenue.h"
+#include "base/Declare.h"
+#include "base/TextForms.h"
+#include "core/curves/SingleCalc.h"
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/models/ModellEinstellungen.h"
-#include "base/Declare.h"
-#include "app/shell/DiagrammMenue.h"
-#include "base/TextForms.h"
-#include "core/curves/SingleCalc.h"
 
 namespace mixtherm {
 
-namespace {
-
-constexpr const char* kFitTitelErfolglos = "Fitting procedure was not successful ";
-constexpr const char* kFitTextErfolglos =
-    " - check the experimental data (is T /  p column \r\n   existing for isothermal / isobaric "
-    "datasets?)\r\n"
-    " - vary the initial values";
-constexpr const char* kLesefehler = "No result was obtained\r\nCheck your input data";
-constexpr const char* kKeineLoesung =
-    "The program cannot find a solution.\r\nAdjust the parameters step by step or find out\r\n"
-    "suited initial parameters by trial and error.";
-constexpr const char* kKeinXV =
-    "This fitting requires data of the vapor phase composition x(V),\r\nthat are not available; see Editor "
-    "for exper. data\r\n\r\nIt is switched now to the fitting of T-p-x(L) data.\r\nRepeat \"Start fitting\" ";
-constexpr const char* kMinimumTitel = "Possibly no  minimum of the objective function has been reached yet.";
-constexpr const char* kMinimumText =
-    "Restart the fitting procedure until the value\r\nof the objective function can no longer be reduced."
-    "\r\n\r\nIf convergence is not achieved, check all\r\nyour input data or change the initial values.";
-constexpr const char* kCaptionLaeuft = "Fitting running ...";
-constexpr const char* kCaptionFertig = "Fitting of Model Parameters";
-
-bool IstA(int k) {
-    return k % 3 == 0;
-}
-
-// The fitting programs take and give the energies in K whatever unit the user keeps the pair in (the
-// window says so); Redlich-Kister coefficients are dimensionless. Fitted values never enter the store
-// without this unit beside them: the diagrams and calculations, which may run while the window is open,
-// would otherwise read kelvins as J/mol or cal/mol.
-void ErfasseFitEinheit(ModelData& m, int sub) {
-    const int set = m.iParSet;
-    if (set >= m.aParEinheit.LBound1() && set <= m.aParEinheit.UBound1() && sub >= m.aParEinheit.LBound2() &&
-        sub <= m.aParEinheit.UBound2())
-        m.aParEinheit(set, sub) =
-            static_cast<int16_t>(set == 3 || set == 7 ? kEinheitDimensionslos : kEinheitK);
-}
-
-}  // namespace
+using fitting_intern::IstA;
 
 // ---- set-up ----
 
@@ -356,218 +321,6 @@ void FittingController::Form_QueryUnload(int topTwips, int leftTwips) {
     // Consistency mode ends with its window, "Continue >" or not: a fitting window opened later by the
     // fitting command would otherwise come up in it, and the diagram's point sets carry its label.
     s_.exp.bKonsistenzTest = kFalse;
-}
-
-// ---- the run ----
-
-bool FittingController::VerbergeWennKeinProgramm() {
-    const bool zust = s_.model.bPhiPhiKonzept != kFalse;
-    const char* programm = zust ? kFitProgrammZust : kFitProgrammRaoult;
-    if (FileExists(s_, programm) != kFalse) return false;
-    s_.ui.msg->Error(std::string("... program ") + programm + " not found ");
-    if (zust && view_) view_->CloseWindow();
-    return true;
-}
-
-void FittingController::ZeilenUebernehmen() {
-    ExpData& e = s_.exp;
-    for (int k = 0; k < kZeilen; ++k) {
-        const auto u = static_cast<size_t>(k);
-        e.aFitStart[u] = static_cast<float>(Val(parFit[u]));
-        e.aFitMin[u] = static_cast<float>(Val(txtLim[2 * u]));
-        e.aFitMax[u] = static_cast<float>(Val(txtLim[2 * u + 1]));
-        if (s_.model.bFitOhneTAbh != kFalse && !IstA(k)) {
-            e.aFitFix[u] = kTrue;
-            e.aFitStart[u] = 0;
-        }
-    }
-}
-
-// Without this run's input file the program would fit the previous run's input, and a result file left
-// by an earlier run would be read as this run's: either ends the run before the program starts.
-bool FittingController::EingabeSchreiben(bool zust) {
-    if (!(zust ? schreib_to_FitZust(s_) : schreib_to_FitRaoult(s_))) return false;
-    const char* ergebnis = zust ? kFromFitZDatei : kFromFitDatei;
-    if (DeleteAppFile(s_, ergebnis)) return true;
-    s_.ui.msg->Error(std::string("The file ") + ergebnis + " of an earlier run could not be deleted.");
-    return false;
-}
-
-ProcessOutcome FittingController::ProgrammLaufen(bool zust) {
-    Sanduhr sanduhr(s_);
-    ProcessPoll abbrechen;
-    if (view_) abbrechen = [this] { return view_->LaufAbbrechen(); };
-    int exitCode = 0;
-    const ProcessOutcome ergebnis = s_.ui.process->RunAndWaitLimited(
-        ResolveAppFile(s_, zust ? kFitProgrammZust : kFitProgrammRaoult), {}, s_.app.sAppPfad,
-        zust ? kZeitLimitZustMs : kZeitLimitMs, abbrechen, exitCode);
-    if (view_) view_->LaufBeendet();
-    return ergebnis;
-}
-
-void FittingController::LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::string& programm) {
-    s_.exp.bFitOK = kFalse;
-    if (ergebnis == ProcessOutcome::NotStarted)
-        s_.ui.msg->Box("... when executing " + programm, "fatal error...", MsgIcon::Critical, MsgButtons::Ok);
-    else if (ergebnis != ProcessOutcome::Cancelled)
-        s_.ui.msg->Error(kKeineLoesung);
-}
-
-void FittingController::cmdStart_Click() {
-    ExpData& e = s_.exp;
-    float summe = 0;
-    for (int k = 1; k <= e.nExpPunkte && static_cast<size_t>(k) < e.aExpPunkte.size(); ++k)
-        summe += static_cast<float>(e.aExpPunkte[static_cast<size_t>(k)].xV2);
-    if (summe < 1e-6f && e.iFitArt > 0) {
-        s_.ui.msg->Error(kKeinXV);
-        optFitArt_Click(0);
-        return;
-    }
-    if (VerbergeWennKeinProgramm()) return;
-
-    lblResult1Visible = false;
-    ZeilenUebernehmen();
-    const bool zust = s_.model.bPhiPhiKonzept != kFalse;
-    if (!EingabeSchreiben(zust)) {
-        e.bFitOK = kFalse;
-        return;
-    }
-    const std::string vorher = caption;
-    caption = kCaptionLaeuft;
-    if (view_) view_->ShowCaptionNow();
-    const ProcessOutcome ergebnis = ProgrammLaufen(zust);
-    if (ergebnis != ProcessOutcome::Finished) {
-        // Nothing ran to its end: the window is as before the run, save that no fit is usable now.
-        caption = vorher;
-        LaufFehlgeschlagen(ergebnis, zust ? kFitProgrammZust : kFitProgrammRaoult);
-        return;
-    }
-    e.bFitOK = kTrue;
-    const bool gelesen = read_from_Fit(s_, s_.model.ParBinaerFit, iFitIterationen, fFitZielfunktion) == 0;
-    lblResult1Visible = cmdWeiter.enabled = gelesen;
-    if (gelesen) {
-        ErgebnisZeigen();
-    } else {
-        // Nothing of an unreadable result may be accepted later by "Continue >".
-        e.bFitOK = kFalse;
-        s_.ui.msg->SubError("read_from_Fit", kLesefehler);
-    }
-    caption = kCaptionFertig;
-}
-
-void FittingController::ErgebnisZeigen() {
-    ModelData& m = s_.model;
-    cmdWeiterFarbe = kHellgruen;
-    if (iFitIterationen < 20000) {
-        cmdStartFarbe = kColorButtonFace;
-    } else {
-        cmdStartFarbe = kHellgruen;
-        s_.ui.msg->Box(kMinimumText, kMinimumTitel, MsgIcon::Exclamation, MsgButtons::Ok);
-    }
-    if (fFitZielfunktion == 0) s_.exp.bFitOK = kFalse;
-    lblResult1 = "Objective function after " + std::to_string(iFitIterationen) +
-                 " iterations: " + StrSingle(fFitZielfunktion);
-    for (int k = 0; k < kZeilen; ++k)
-        parFit[static_cast<size_t>(k)] =
-            StrDouble(ParBinaerWert(m.ParBinaerFit, m.iParSet, k + 1, s_.mix.iBinKomp1, s_.mix.iBinKomp2));
-    if (s_.exp.bFitOK != kFalse) {
-        m.ParBinaer = m.ParBinaerFit;
-        const int i = std::min(s_.mix.iBinKomp1, s_.mix.iBinKomp2),
-                  j = std::max(s_.mix.iBinKomp1, s_.mix.iBinKomp2);
-        ErfasseFitEinheit(m, BinaerPaarIndex(s_.mix.nKomp, i, j));
-    }
-}
-
-// ---- accepting the fit ----
-
-void FittingController::cmdWeiter_Click() {
-    ModelData& m = s_.model;
-    ExpData& e = s_.exp;
-    if (e.bFitOK != kFalse) {
-        if (m.iParSet >= 1 && m.iParSet <= BinaryParams::kSets && m.aParSetInfo.UBound2() >= 6 &&
-            m.aParSetInfo.UBound1() >= m.iParSet) {
-            const float info[5] = {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule),
-                                   static_cast<float>(m.iGEMixRuleModell), static_cast<float>(m.iCEOS),
-                                   static_cast<float>(m.iPGrenzfall)};
-            for (int c = 1; c <= 5; ++c) m.aParSetInfo(m.iParSet, c) = info[c - 1];
-            m.aParSetInfo(m.iParSet, 6) = fFitZielfunktion;
-        }
-        if (view_) view_->CloseWindow();
-        if (e.bKonsistenzTest != kFalse)
-            KonsistenzDiagrammZeichnen();
-        else
-            Uebergabe();
-        ErfasseFitEinheit(m, s_.mix.iSubSystem);
-    } else {
-        m.iGEModell = m.iGEModellVorFit;
-        m.iGEMixRuleModell = m.iGEMixRuleModellVorFit;
-        s_.ui.msg->Box(kFitTextErfolglos, kFitTitelErfolglos, MsgIcon::Critical, MsgButtons::Ok);
-        if (s_.ui.shell->IsFormLoaded("frmGEInput")) s_.ui.shell->SetCaption("frmGEInput.txtFQS", "");
-    }
-    m.bSkipUmrechnung = kTrue;
-}
-
-void FittingController::Uebergabe() {
-    const bool phi = s_.model.bPhiPhiKonzept != kFalse;
-    std::string text =
-        "The calculated parameters are  now entered\r\ninto  the parameter table of the selected "
-        "model.\r\n\r\n"
-        "This model can subsequently be applied to\r\n- 2D Diagrams\r\n- Calculations\r\n";
-    if (!phi) text += "- Distillations\r\n";
-    text += "\r\nangewendet werden.";
-    s_.ui.msg->Info("Information", text);
-    ShellView& sh = *s_.ui.shell;
-    sh.UnloadForm("frmVModell");
-    sh.ShowForm("frmVModell");
-    sh.PressButton("frmVModell", "GEParButton");
-    sh.ShowForm("frmGEInput");
-    sh.SetCaption("frmGEInput.txtFQS", fFitZielfunktion > 0 ? StrSingle(fFitZielfunktion) : "");
-}
-
-void FittingController::KonsistenzDiagrammZeichnen() {
-    diagramm_.Schliessen();
-    s_.diag.iDiagrammTyp = 250;
-    s_.diag.iGraph2DRechteck = 0;
-    int16_t typ = 250;
-    diagramm_.Oeffnen(typ);
-    diagramm_.mnuMarky0_Click();
-    diagramm_.Marky_Konsistenz();
-    KonsistenzTestAbweichungen(s_.exp.fMittlAbw, s_.exp.fBias);
-    diagramm_.cmdExternPoints_Click();
-    diagramm_.VerbergeMausZ();
-    s_.exp.bKonsistenzTest = kFalse;
-}
-
-void FittingController::KonsistenzTestAbweichungen(float& fMittlAbw, float& fBias) {
-    ExpData& e = s_.exp;
-    s_.diag.iIsoModus = 1;
-    s_.diag.iDiagKomp1 = 1;
-    s_.diag.iDiagKomp2 = 2;
-    const int n = std::max<int>(0, std::min<int>(e.nExpPunkte, static_cast<int>(e.aExpPunkte.size()) - 1));
-    e.aExternPunkte.assign(static_cast<size_t>(n) + 1, KurvenPunktRec{});
-    int m = 0;
-    float summe = 0, summeAbs = 0;
-    for (int k = 1; k <= n; ++k) {
-        const ExpPunktRec& p = e.aExpPunkte[static_cast<size_t>(k)];
-        if (!(p.xL2 <= 0 || p.xV2 > 0)) continue;
-        ++m;
-        float gapLo = 0, gapHi = 0, gapYV = 0, gapY = 0, fYV = 0;
-        SinglePointRec r;
-        CalcSinglePoint(s_, 250, p.xL2, p.T, 0, 0, gapLo, gapHi, gapYV, gapY, s_.diag.iDiagKomp1,
-                        s_.diag.iDiagKomp2, fYV, r);
-        const float d = static_cast<float>(p.xV2) - r.fY1;
-        e.aExternPunkte[static_cast<size_t>(m)].Y = d;
-        e.aExternPunkte[static_cast<size_t>(m)].X = static_cast<float>(p.xL2);
-        summe += d;
-        summeAbs += std::fabs(d);
-    }
-    if (m >= 4) {
-        e.aExternPunkte[0].X = static_cast<float>(m);
-        fMittlAbw = summeAbs / static_cast<float>(m);
-        fBias = summe / static_cast<float>(m);
-    } else {
-        s_.ui.msg->Error("... too few measuring points for a consistency test ");
-    }
 }
 
 }  // namespace mixtherm

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/models/BinaerSpeicher.h"
 #include "base/ProgramState.h"
+#include "core/models/BinaerSpeicher.h"
 
 namespace mixtherm {
 

@@ -1,0 +1,136 @@
+// The GE input window's commands: leaving, handing over to the fitting and the parameter search.
+#include <algorithm>
+#include <cmath>
+
+#include "app/models/GEInputController.h"
+#include "app/models/GEInputControllerIntern.h"
+#include "app/shell/DatenMenue.h"
+#include "base/TextForms.h"
+#include "core/expdata/ExpDatenSatz.h"
+#include "core/models/KijDatei.h"
+#include "core/models/ModellEinstellungen.h"
+#include "core/solvers/LiquidProperties.h"
+
+namespace mixtherm {
+
+using geinput_intern::IstEnergieSatz;
+using geinput_intern::IstWilsonSatz;
+
+namespace {
+
+const char* const kMeldungRQ =
+    "R/Q parameters are not completely available;\r\nUNIFAC calculation is not possible.\r\n\r\n"
+    "Select a different model or complete the R/Q parameters\r\n"
+    "(=> Data/database editor for substance .../individ. values or use icon \"db\")";
+const char* const kFrageOhneDaten =
+    "No experimental data loaded; \r\nfitting not possible.\r\n\r\nLoad experimental data now?\r\n"
+    "(top button in the following editor)\r\n";
+const char* const kFrageAndereStoffe =
+    "The substances still loaded in the editor of exper. data\r\nare not identical with those of the "
+    "current project.\r\n\r\nDelete these experimental values and load new ones?";
+const char* const kMeldungWilsonVolumen =
+    "Wilson fitting not possible;\r\nnot all molar volumes are available.";
+
+}  // namespace
+
+// ---- leaving, fitting, search ----
+
+void GEInputController::OK_GE_Click() {
+    if (ed_.iEditorModell == 9 && !UniquacRQVollstaendig(s_)) {
+        s_.ui.msg->Error(kMeldungRQ);
+        view_->ModelsWindowIdealMixture();
+    }
+    view_->UnloadWindow();
+    s_.ui.shell->UnloadForm("frmVModell");
+    s_.ui.shell->ShowForm("frmVModell");
+}
+
+void GEInputController::AlsJMolVorFitting() {
+    if (IstEnergieSatz(s_.model.iParSet)) WaehleEinheit(kEinheitJMol);
+}
+
+void GEInputController::cmdFit_Click() {
+    ExpData& e = s_.exp;
+    Messages& msg = *s_.ui.msg;
+    const auto neueDaten = [&] {
+        ClearExpData(s_);
+        e.sExpDatei.clear();
+        mnuExpInput_Click(s_);  // opens the empty editor itself
+    };
+    if (e.nExpPunkte == 0 &&
+        msg.Box(kFrageOhneDaten, kTitleWarning, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes) {
+        neueDaten();
+        return;
+    }
+    const MixtureData& mix = s_.mix;
+    const int i = mix.iBinKomp1, j = mix.iBinKomp2;
+    if (i < 1 || j < 1 || std::max(i, j) >= static_cast<int>(mix.aStoff.size())) return;
+    const std::string cas1 = Trim(mix.aStoff[static_cast<size_t>(i)].CASRN);
+    const std::string cas2 = Trim(mix.aStoff[static_cast<size_t>(j)].CASRN);
+    const std::string L = Trim(e.sExpCAS1 + " " + e.sExpCAS2);
+    if ((L.find(cas1) == std::string::npos || L.find(cas2) == std::string::npos) &&
+        msg.Box(kFrageAndereStoffe, kTitleWarning, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes) {
+        neueDaten();
+        return;
+    }
+    if (Trim(e.sExpCAS1) != cas1) {
+        const std::string frage =
+            "Data file of this project:\r\n" + e.sExpDatei +
+            "\r\n\r\nThe indexing of the two substances in this data file\r\n"
+            "does not match their indexing in the program.\r\n\r\n\r\nAlign the indexing now?";
+        if (msg.Box(frage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes) {
+            std::swap(e.sExpCAS1, e.sExpCAS2);
+            for (int p = 1; p <= e.nExpPunkte && p < static_cast<int>(e.aExpPunkte.size()); ++p) {
+                ExpPunktRec& pt = e.aExpPunkte[static_cast<size_t>(p)];
+                pt.xL2 = 1 - pt.xL2;
+                if (e.bOhneXV == kFalse) pt.xV2 = 1 - pt.xV2;
+            }
+            if (e.aExpKompOrdnung.size() < 3) e.aExpKompOrdnung.resize(3);
+            e.aExpKompOrdnung[1] = 1;
+            e.aExpKompOrdnung[2] = 2;
+            e.sExpKompLabel1 =
+                " (" + std::to_string(i) + ") " + Trim(mix.aStoff[static_cast<size_t>(i)].Name);
+            e.sExpKompLabel2 =
+                " (" + std::to_string(j) + ") " + Trim(mix.aStoff[static_cast<size_t>(j)].Name);
+            if (s_.ui.shell->IsFormLoaded("frmTpxEdit")) {
+                s_.ui.shell->SetVisible("frmTpxEdit", false);
+                s_.ui.shell->SetCaption("frmTpxEdit.lblCompName1", e.sExpKompLabel1);
+                s_.ui.shell->SetCaption("frmTpxEdit.lblCompName2", e.sExpKompLabel2);
+            }
+        }
+    }
+    AlsJMolVorFitting();
+    if (IstWilsonSatz(s_.model.iParSet) && s_.res.bMolVolOK == kFalse && mix.bWilsonVolOK == kFalse) {
+        msg.Box(kMeldungWilsonVolumen, kTitleWarning, MsgIcon::Exclamation, MsgButtons::Ok);
+        return;
+    }
+    // The fitting window opens the fitting of the loaded data.
+    s_.ui.shell->ShowForm("frmFitting");
+}
+
+void GEInputController::cmdSuchKIJ_Click() {
+    const KijSuchErgebnis r = SucheKijGEParameter(s_);
+    if (r.status != KijSuchStatus::Gefunden) return;
+    SetzeBox(1, KijBoxText(r.kij));
+    SetzeBox(2, "0");
+    SetzeBox(3, "0");
+}
+
+void GEInputController::cmdTipKIJ_Click() {
+    ZeigeKijTipp(s_);
+}
+
+void GEInputController::cmdWilVHelp_Click() {
+    s_.ui.shell->ShowHelp(21252);
+}
+
+void GEInputController::lblFQS_Click() {
+    s_.ui.shell->ShowHelp(11301);
+}
+
+void GEInputController::Form_QueryUnload(int topTwips, int leftTwips) {
+    s_.win.iGEInputTop = topTwips;
+    s_.win.iGEInputLeft = leftTwips;
+}
+
+}  // namespace mixtherm

@@ -21,7 +21,8 @@ class HauptfensterDienste {
     virtual void ShowMUnifacTable() = 0;
 };
 
-// The main window behind the shell, or null where the shell is no main window (a test's stand-in).
+// The main window behind the shell, or null where the shell is not the main window (as in tests that
+// record the shell's calls).
 inline HauptfensterDienste* Hauptfenster(ShellView* shell) {
     return dynamic_cast<HauptfensterDienste*>(shell);
 }

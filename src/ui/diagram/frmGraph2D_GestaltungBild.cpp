@@ -35,8 +35,8 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
 
     frPrintScaling = Named(new QGroupBox(QStringLiteral("Scaling methods   "), fraPrintIt), "frPrintScaling");
     auto* sl = new QGridLayout(frPrintScaling);
-    optSM3 = Named(new QRadioButton(QStringLiteral("Specification of Height"), frPrintScaling), "optSM_3");
-    optSM4 = Named(new QRadioButton(QStringLiteral("Specification of Width"), frPrintScaling), "optSM_4");
+    optSM3 = Named(new QRadioButton(QStringLiteral("Given height"), frPrintScaling), "optSM_3");
+    optSM4 = Named(new QRadioButton(QStringLiteral("Given width"), frPrintScaling), "optSM_4");
     lblHeight = Text(frPrintScaling, "height =");
     lblWidth = Text(frPrintScaling, "width =");
     txtHeight_in_cm = Named(new QLineEdit(QStringLiteral("10"), frPrintScaling), "txtHeight_in_cm");

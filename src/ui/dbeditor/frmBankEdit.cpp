@@ -222,19 +222,6 @@ void RegisterDbEditorForms(mdiNUV& w, ProgramState& s) {
         form->Aktiviert();
         return form;
     });
-    // Toolbar button 22 opens the editor anew for component 1 on its second page (the menu entries go
-    // through mnuSubEdit_Click).
-    auto oeffne = [&s, &w](int komp, int tab) {
-        s.mix.iEditKomp = static_cast<int16_t>(komp);
-        w.UnloadForm("frmBankEdit");
-        w.ShowForm("frmBankEdit");
-        if (QWidget* f = w.Form(QStringLiteral("frmBankEdit")))
-            if (auto* t = f->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) t->setCurrentIndex(tab);
-    };
-    if (auto* a = qobject_cast<QAction*>(w.Control(QStringLiteral("Toolbar1_22")))) {
-        a->disconnect(&w);  // the main window's placeholder
-        QObject::connect(a, &QAction::triggered, &w, [oeffne] { oeffne(1, 1); });
-    }
 }
 
 }  // namespace mixtherm

@@ -26,15 +26,15 @@ int SlotNehmen(Graph2DKontext& k, const char* titel) {
         k.s.ui.msg->Box(kVolleSlots, titel, MsgIcon::Critical, MsgButtons::Ok);
         return 0;
     }
-    for (int n = 1; n <= kKurvenSlots; ++n)
-        if (d.aKurveFrei[static_cast<size_t>(n - 1)] != kFalse) {
-            d.iAktKurve = static_cast<int16_t>(n);
-            d.aKurveFrei[static_cast<size_t>(n - 1)] = kFalse;
-            d.aKurvenFarbe[static_cast<size_t>(n)] = d.iFarbVorwahl;
-            return n;
-        }
-    --d.nKurven;  // a slot taken without counting: nothing free after all
-    return 0;
+    const int n = ErsterFreierSlot(d);
+    if (n == 0) {
+        --d.nKurven;  // a slot taken without counting: nothing free after all
+        return 0;
+    }
+    d.iAktKurve = static_cast<int16_t>(n);
+    d.aKurveFrei[static_cast<size_t>(n - 1)] = kFalse;
+    d.aKurvenFarbe[static_cast<size_t>(n)] = d.iFarbVorwahl;
+    return n;
 }
 
 void KonnodePunkte(ChartSeries& ser, double xEnde1, double yEnde1, double xEnde2, double yEnde2) {
@@ -147,14 +147,17 @@ int zeichne_Binodalkurve(Graph2DKontext& k, double dTBinodalMax) {
     }
 }
 
+bool KeineLueckeImFugazitaetsKonzept(ProgramState& s) {
+    if (s.model.bPhiPhiKonzept == kFalse) return false;
+    s.ui.msg->Error(
+        "With NUV no mixing gap calculation is possible when the fugacity coeff. concept is used.");
+    return true;
+}
+
 void mnuAddLLBinodale_Click(Graph2DKontext& k) {
     ProgramState& s = k.s;
     DiagramData& d = s.diag;
-    if (s.model.bPhiPhiKonzept != kFalse) {
-        s.ui.msg->Error(
-            "With NUV no mixing gap calculation is possible when the fugacity coeff. concept is used.");
-        return;
-    }
+    if (KeineLueckeImFugazitaetsKonzept(s)) return;
     k.view.SetEnabled("mnuDelTotal", true);
     const int16_t typ = d.iDiagrammTyp;
     d.iDiagrammTyp = kBinodalTyp;

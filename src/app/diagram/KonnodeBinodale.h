@@ -21,5 +21,7 @@ int zeichne_Binodalkurve(Graph2DKontext& k, double dTBinodalMax);
 
 // The menu "Binodal curve T-x (demixing L-L)".
 void mnuAddLLBinodale_Click(Graph2DKontext& k);
+// Under the fugacity-coefficient concept no mixing gap is computed: says so and returns true.
+bool KeineLueckeImFugazitaetsKonzept(ProgramState& s);
 
 }  // namespace mixtherm

@@ -5,6 +5,12 @@
 
 namespace mixtherm {
 
+int ErsterFreierSlot(const DiagramData& d) {
+    for (int n = 1; n <= kKurvenSlots; ++n)
+        if (d.aKurveFrei[static_cast<size_t>(n - 1)] != kFalse) return n;
+    return 0;
+}
+
 void SlotsFreigeben(DiagramData& d) {
     d.aKurveFrei.assign(kKurvenSlots, kTrue);
     d.aPunktSetFrei.assign(kPunktSets, kTrue);
@@ -41,12 +47,7 @@ void GetFreeCurveNumber(Graph2DKontext& k, int16_t& slot, const std::vector<Kurv
                         MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    int n = 0;
-    for (int i = 1; i <= kKurvenSlots; ++i)
-        if (d.aKurveFrei[static_cast<size_t>(i - 1)] != kFalse) {
-            n = i;
-            break;
-        }
+    const int n = ErsterFreierSlot(d);
     if (n == 0) return;  // a slot taken without counting: the caller's slot stays
     slot = static_cast<int16_t>(n);
     d.iAktKurve = slot;

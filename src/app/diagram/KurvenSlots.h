@@ -47,6 +47,8 @@ struct Graph2DKontext {
 
 // Frees every slot and sets both counts to 0, as a window load does.
 void SlotsFreigeben(DiagramData& d);
+// The lowest free curve slot, 0 when every slot is taken.
+int ErsterFreierSlot(const DiagramData& d);
 
 // The point the curve label of slot n sits on: k is the last point left of fXMax (0 when none), the
 // label goes to round(k / 1.2 - 0.03 k n), half to even.

@@ -314,11 +314,7 @@ void mnuMarkML_Click(Graph2DKontext& k) {
 void mnuAddKonnode_Click(Graph2DKontext& k) {
     ProgramState& s = k.s;
     DiagramData& d = s.diag;
-    if (s.model.bPhiPhiKonzept != kFalse) {
-        s.ui.msg->Error(
-            "With NUV no mixing gap calculation is possible when the fugacity coeff. concept is used.");
-        return;
-    }
+    if (KeineLueckeImFugazitaetsKonzept(s)) return;
     double xs1 = 0, xs2 = 0, x1 = 0, x2 = 0;
     int16_t err = 0;
     CalcMixingGapEnds(s, d.iIsoModus, d.bMixGap, d.iDiagKomp1, d.iDiagKomp2, xs1, xs2, x1, x2, d.dMixGapX1,

@@ -131,4 +131,14 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     }
 }
 
+std::string FileNameOnly(const std::string& name) {
+    const size_t cut = name.find_last_of("\\/");
+    return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+std::string OrdnerVon(const std::string& pfad) {
+    const size_t cut = pfad.find_last_of("\\/");
+    return cut == std::string::npos ? std::string() : pfad.substr(0, cut + 1);
+}
+
 }  // namespace mixtherm

@@ -16,6 +16,10 @@ bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text);
 bool ReadTextFile(const std::string& path, std::string& utf8Text);
 // A file's bytes as UTF-8: Windows-1252, or UTF-8 after a byte-order mark (which is dropped).
 std::string TextAusDatei(const std::string& bytes);
+// The text after the last folder separator ("\" or "/"); the whole text when it has none.
+std::string FileNameOnly(const std::string& name);
+// The folder of a path with its trailing separator; "" when the path names no folder.
+std::string OrdnerVon(const std::string& pfad);
 // Splits at CR LF or LF; a final line break does not add an empty line.
 std::vector<std::string> SplitLines(const std::string& text);
 // Splits pasted text at CR LF, CR or LF (clipboards differ); a final line break leaves an empty last line.

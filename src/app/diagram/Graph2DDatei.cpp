@@ -34,11 +34,6 @@ FileDialogRequest OC2LadeDialog(const ProgramState& s) {
     return OC2Dialog(s, "Load a saved pattern (*.oc2)", false);
 }
 
-std::string OrdnerVon(const std::string& pfad) {
-    const size_t p = pfad.find_last_of("/\\");
-    return p == std::string::npos ? std::string() : pfad.substr(0, p + 1);
-}
-
 void NachChartImport(Graph2DKontext& k) {
     DiagramData& d = k.s.diag;
     ChartModel& c = k.chart;

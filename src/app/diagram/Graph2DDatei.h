@@ -13,8 +13,6 @@ FileDialogRequest OC2SpeicherDialog(const ProgramState& s);
 FileDialogRequest OC2LadeDialog(const ProgramState& s);
 // The one-time note before the first import in a program run.
 extern const char* const kOC2Hinweis;
-// The folder of a chosen file, ending in its separator ("" when the name has none).
-std::string OrdnerVon(const std::string& pfad);
 
 // After a chart file replaced the chart: curve slots and point sets taken where their series hold
 // points, the legend fields, the slot colours and the Delete menu entries follow the file; the range

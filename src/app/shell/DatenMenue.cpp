@@ -148,9 +148,7 @@ void mnuExpEdit_Click(ProgramState& s) {
     if (s.exp.sExpDatei.size() < 2) {
         caption = "Edit exper. data (noz yet saved) (" + zeilen + " data lines)";
     } else {
-        const std::string& pfad = s.exp.sExpDatei;
-        const size_t slash = pfad.find_last_of("\\/");
-        s.exp.sExpDateiTitel = slash == std::string::npos ? pfad : pfad.substr(slash + 1);
+        s.exp.sExpDateiTitel = FileNameOnly(s.exp.sExpDatei);
         caption = "Edit data from " + KuerzePfad(s.exp.sExpDateiTitel, 55) + " (" + zeilen + " Data lines)";
     }
     s.ui.shell->SetCaption("frmTpxEdit", caption);

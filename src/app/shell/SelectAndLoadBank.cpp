@@ -1,6 +1,7 @@
 #include "app/shell/SelectAndLoadBank.h"
 
 #include "base/Declare.h"
+#include "base/TextFile.h"
 #include "core/substances/LadeBank.h"
 
 namespace mixtherm {
@@ -27,7 +28,7 @@ void SelectAndLoadBank(ProgramState& s, int16_t iBankTyp, const std::string& cho
     const bool hasFolder = chosenPath.find_first_of("\\/") != std::string::npos;
     const std::string stored = hasFolder ? chosenPath : ResolveAppFile(s, chosenPath);
     (iBankTyp == 6 ? s.bank.sBankZ06 : s.bank.sBankZ07) = stored;
-    s.bank.sBankVerz = stored.substr(0, stored.find_last_of("\\/") + 1);
+    s.bank.sBankVerz = OrdnerVon(stored);
 }
 
 }  // namespace mixtherm

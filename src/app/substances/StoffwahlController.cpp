@@ -7,6 +7,7 @@
 #include "core/models/DatenDiagnose.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
+#include "base/TextFile.h"
 #include "base/TextForms.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeKomp.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr const char* kCRLF = "\r\n";
 constexpr int kHilfeThema = 40000;
-
-// The stored path stays as it is: the box shows only the file name.
-std::string DateiNameOhneOrdner(const std::string& path) {
-    const size_t p = path.find_last_of("\\/");
-    return p == std::string::npos ? path : path.substr(p + 1);
-}
 
 // A number as the locale writes it in a question: "0.5", or "0,5" with a decimal comma.
 std::string ZahlImText(const ProgramState& s, const std::string& general) {
@@ -70,7 +65,8 @@ void StoffwahlController::Form_Load() {
     const DatabaseData& b = s_.bank;
     Caption =
         "  Selection of mixing components (available:   " + std::to_string(b.nBankStoffe) + " substances)";
-    txtDatenbank = DateiNameOhneOrdner(b.iAktBankTyp == 6 ? b.sBankZ06 : b.sBankZ07);
+    // The stored path stays as it is: the box shows only the file name.
+    txtDatenbank = FileNameOnly(b.iAktBankTyp == 6 ? b.sBankZ06 : b.sBankZ07);
     if (b.iAktBankTyp == 7) widthTwips = 17000;
 
     const int n = std::min<int>(b.nBankStoffe, static_cast<int>(b.aBankName.size()) - 1);

@@ -28,8 +28,7 @@ bool ParseToken(const std::string& tok, double& v) {
 }  // namespace
 
 bool UnifacParFile::Open(const ProgramState& s, const std::string& name) {
-    const size_t cut = name.find_last_of("\\/");
-    const std::string bare = cut == std::string::npos ? name : name.substr(cut + 1);
+    const std::string bare = FileNameOnly(name);
     lines_.clear();
     line_ = pos_ = 0;
     if (bare.empty() || FileExists(s, bare) == kFalse) return false;

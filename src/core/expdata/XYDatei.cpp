@@ -15,17 +15,6 @@ namespace {
 
 constexpr int kMaxXYPunkte = 32767;
 
-// The folder of a chosen file, with its trailing separator.
-std::string VerzeichnisVon(const std::string& path) {
-    const size_t cut = path.find_last_of("\\/");
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
-void MerkeXYDatei(ProgramState& s, const std::string& path) {
-    s.xy.sXYDatei = path;
-    s.proj.sXYVerz = VerzeichnisVon(path);
-}
-
 // The separator chosen from the second line of a file text, else from its first.
 std::string TrennerAusText(const std::string& text) {
     const std::vector<std::string> zeilen = SplitLines(text);
@@ -74,6 +63,11 @@ bool XYZeile(std::string zeile, const std::string& trenner, float& x, float& y) 
 }
 
 }  // namespace
+
+void MerkeXYDatei(ProgramState& s, const std::string& path) {
+    s.xy.sXYDatei = path;
+    s.proj.sXYVerz = OrdnerVon(path);
+}
 
 std::string XYDateiText(const std::string& kommentar, const std::vector<KurvenPunktRec>& punkte, int n,
                         const std::string& trenner) {

@@ -9,6 +9,9 @@
 
 namespace mixtherm {
 
+// The chosen X-Y file becomes the current one, and its folder the X-Y folder.
+void MerkeXYDatei(ProgramState& s, const std::string& path);
+
 // The file text: the comment line, then the active points 1..n with `trenner` between x and y.
 std::string XYDateiText(const std::string& kommentar, const std::vector<KurvenPunktRec>& punkte, int n,
                         const std::string& trenner);

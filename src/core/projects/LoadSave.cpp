@@ -115,7 +115,7 @@ void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
         s.bank.iAktBankTyp = typ;
         (typ == 6 ? s.bank.sBankZ06 : s.bank.sBankZ07) = bank;
     }
-    s.bank.sBankVerz = bank.substr(0, bank.find_last_of("\\/") + 1);
+    s.bank.sBankVerz = OrdnerVon(bank);
     if (gelesen != ProjektLesen::Ok) {
         if (gelesen == ProjektLesen::KompUngueltig) s.ui.msg->Error("invalid project file");
         s.bank = vorher;

@@ -52,11 +52,6 @@ void FuerParBinaer(int n, F f) {
 
 }  // namespace
 
-std::string FileNameOnly(const std::string& name) {
-    const size_t cut = name.find_last_of("\\/");
-    return cut == std::string::npos ? name : name.substr(cut + 1);
-}
-
 bool PfadZulaessig(const std::string& path) {
     for (unsigned char c : path)
         if (c < 0x20 || c == 0x7F) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ProgramState.h"
+#include "base/TextFile.h"
 
 namespace mixtherm {
 
@@ -70,9 +71,6 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
 // Puts the items into the state: the component arrays are dimensioned for the project's n and every
 // stored item replaces its variable (the database, the data file and aKompIndex are the loader's).
 void ProjektInZustand(ProgramState& s, const ProjektInhalt& p);
-
-// The text after the last folder separator ("\" or "/"); the whole text when it has none.
-std::string FileNameOnly(const std::string& name);
 
 // True when a path item of a file can name a file: no control characters.
 bool PfadZulaessig(const std::string& path);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/diagram/ChartDatei.h"
+#include "base/TextFile.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
 

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "app/diagram/GestaltungKurven.h"
+#include "core/expdata/XYDatei.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "platform/QtServices.h"
@@ -304,9 +305,7 @@ void frmGraph2D_Gestaltung::cmdSaveCurveAsXY_Click() {
     r.save = true;
     std::string path;
     if (!s_.ui.files->Choose(r, path) || path.empty()) return;
-    s_.xy.sXYDatei = path;
-    const size_t schnitt = path.find_last_of("/\\");
-    s_.proj.sXYVerz = schnitt == std::string::npos ? std::string() : path.substr(0, schnitt + 1);
+    MerkeXYDatei(s_, path);
     if (FileExists(s_, path) != kFalse &&
         s_.ui.msg->Box("such a file already exists\r\nOverwright?", kTitleWarning, MsgIcon::Question,
                        MsgButtons::YesNo) != MsgAnswer::Yes)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TextFile.h"
 #include "support/ChartFixture.h"
 #include "support/Fakes.h"
 #include "support/Graph2DAnsicht.h"

@@ -173,6 +173,9 @@ class Graph2DPort : public DiagramWindowPort {
     mdiNUV& main_;
 };
 
+// The diagram window open in the main window, or null.
+frmGraph2D* DiagrammFenster(const mdiNUV& main);
+
 // Registers the diagram window with the main window.
 void RegisterDiagramForms(mdiNUV& w, ProgramState& s);
 

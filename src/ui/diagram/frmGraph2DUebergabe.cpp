@@ -36,8 +36,12 @@ TangentLink frmGraph2D::TangentenLink(bool wantTangent) {
     return {wantTangent, [this] { cmdTangente->click(); }};
 }
 
+frmGraph2D* DiagrammFenster(const mdiNUV& main) {
+    return qobject_cast<frmGraph2D*>(main.Form(QStringLiteral("frmGraph2D")));
+}
+
 frmGraph2D* Graph2DPort::Fenster() const {
-    return qobject_cast<frmGraph2D*>(main_.Form(QStringLiteral("frmGraph2D")));
+    return DiagrammFenster(main_);
 }
 
 bool Graph2DPort::IsLoaded() const {
@@ -105,7 +109,7 @@ Graph2DAnschluss& Graph2DAnschlussVon(mdiNUV& main, ProgramState& s) {
 }
 
 frmGraph2D* Graph2DAnschluss::Fenster() const {
-    return qobject_cast<frmGraph2D*>(main_.Form(QStringLiteral("frmGraph2D")));
+    return DiagrammFenster(main_);
 }
 
 bool Graph2DAnschluss::IsLoaded() const {

@@ -163,7 +163,7 @@ void frmGraphCalc::chkTangente_Click() {
 
 void frmGraphCalc::cmdGraphCalcExec_Click() {
     const bool wanted = chkTangente->isChecked();
-    auto* diagramm = qobject_cast<frmGraph2D*>(main_.Form(QStringLiteral("frmGraph2D")));
+    auto* diagramm = DiagrammFenster(main_);
     const TangentLink link = diagramm ? diagramm->TangentenLink(wanted) : TangentLink{wanted, {}};
     ctl_.cmdGraphCalcExec_Click(txtX->text().toStdString(), link);
 }

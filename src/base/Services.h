@@ -16,6 +16,8 @@ enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 inline const char* const kTitleError = "Execution not possible";
 inline const char* const kTitleWarning = "WARNING";
 inline const char* const kTitleSubPrefix = "Message from Sub ";
+// The refusal of what only the activity-coefficient concept can do.
+inline const char* const kNurAktivitaetsKonzept = "only possible with activity coefficient concept\r\n\r\n=> Models";
 
 class Messages {
   public:

@@ -12,7 +12,6 @@ namespace mixtherm {
 
 namespace {
 
-const char* const kNurGammaPhi = "only possible with activity coefficient concept\r\n\r\n=> Models";
 const char* const kKeinSimulator = "... module DOZEZADO.EXE not found ";
 const char* const kKeineFuellung = "no  data yet on filling of the stillpot!";
 const char* const kBoeden = "the number of theoretical plates N(th) must be 1 <= N(th) <= 100";
@@ -143,7 +142,7 @@ void BatchDistLogik::cmdCalc_Click() {
     DistillationData& d = s_.dist;
     Messages& msg = *s_.ui.msg;
     if (s_.model.bPhiPhiKonzept != kFalse) {
-        msg.Error(kNurGammaPhi);
+        msg.Error(kNurAktivitaetsKonzept);
         return;
     }
     if (FileExists(s_, kBatchSimulator) == kFalse) {

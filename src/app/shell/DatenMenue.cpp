@@ -260,7 +260,7 @@ bool mnuCalc_Click(ProgramState& s) {
 
 bool mnuDest_Click(ProgramState& s) {
     if (s.model.bPhiPhiKonzept != kFalse) {
-        s.ui.msg->Error("only possible with activity coefficient concept\r\n\r\n=> Models");
+        s.ui.msg->Error(kNurAktivitaetsKonzept);
         return false;
     }
     if (KeineParameterMeldung(s)) return false;

@@ -20,7 +20,6 @@ namespace {
 
 // Higher derivatives would be differences of differences of the equation of state, too noisy to show.
 constexpr int16_t kHoechsteOrdnung = 2;
-constexpr const char* kNurAktivitaet = "only possible with activity coefficient concept\r\n\r\n=> Models";
 
 // R T (ln gamma2 - ln gamma1) = dGE/dx2 at fixed T and p (Gibbs-Duhem), and GE itself.
 bool GEundSteigung(Kontext& k, double p, double x2, double& GE, double& dGE) {
@@ -57,7 +56,7 @@ void KurveGibbsEOS(Kontext& k) {
     ProgramState& s = k.s;
     const int16_t n = Ableitungsordnung(k.iTyp);
     if (n > kHoechsteOrdnung) {
-        s.ui.msg->Error(kNurAktivitaet);
+        s.ui.msg->Error(kNurAktivitaetsKonzept);
         k.bAbort = kTrue;
         return;
     }

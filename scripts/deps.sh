@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and those named as arguments, when they are
-# missing.
+# missing. Names are real package names (not virtual ones such as libqt6svg6-dev), since dpkg-query
+# knows only those: a virtual name would never count as installed and every run would call apt-get.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins libgl-dev
+      qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev libceres-dev
       xvfb xauth fonts-dejavu-core "$@")
 missing=()

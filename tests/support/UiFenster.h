@@ -1,9 +1,14 @@
 // What the window tests share: a main window over a state of its own whose message boxes and file
 // dialogs are recorded, started in the build's program folder, and pictures of windows to look at.
 #pragma once
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLocale>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <QtTest>
 #include <memory>
 
 #include "ui/shell/mdiNUV.h"
@@ -11,6 +16,21 @@
 
 namespace mixtherm::test {
 
+// Like a real modal box, it runs an event loop of its own before it answers: zero timers fire and posted
+// events are delivered there, as they are while a user reads the box.
+class ModalMessages : public RecordingMessages {
+  public:
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
+                  MsgButtons buttons) override {
+        QEventLoop loop;
+        // Two rounds: what the first round's timers post runs too.
+        QTimer::singleShot(0, &loop, [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
+        loop.exec();
+        return RecordingMessages::Box(text, title, icon, buttons);
+    }
+};
+
+// The program's main window, shown on the (offscreen) screen, with boxes that run their own loop.
 struct HauptFenster {
     HauptFenster() {
         QLocale::setDefault(QLocale::c());
@@ -18,15 +38,32 @@ struct HauptFenster {
         main->MDIForm_Load(QStringLiteral(MIXTHERM_APP_DIR), QString());
         state->ui.msg = &msg;
         state->ui.files = &files;  // a stray click must not open a real file dialog
+        // The whole screen, as a user works with it; what lies beyond it cannot be reached.
+        main->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main.get())) qFatal("the main window is not shown");
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.get())) qWarning("the main window is not active");
     }
-    ~HauptFenster() { main.reset(); }  // the window hands the state back its own services first
+    ~HauptFenster() {
+        // Windows unloaded at the end of the test go first; the window hands the state back its own
+        // services before the state goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
+    }
     ProgramState& s() { return *state; }
 
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
     std::unique_ptr<mdiNUV> main;
-    RecordingMessages msg;
+    ModalMessages msg;
     RecordingFileDialogs files;
 };
+
+// Deletes the windows unloaded so far, as the event loop does once the handler that unloaded them has
+// returned.
+inline void Aufraeumen() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The control `name` of type W in the window; a missing control ends the test program.
 template <typename W>

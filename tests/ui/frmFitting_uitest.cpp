@@ -17,6 +17,7 @@
 #include "ui/expdata/frmFitting.h"
 #include "app/shell/DatenMenue.h"
 #include "support/RaoultMix.h"
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
 
 using namespace mixtherm;
@@ -97,30 +98,35 @@ class FittingWindowTest : public QObject {
 
     void missingProgramIsReported() {
         QWidget* f = Oeffnen();
-        Ctl<QPushButton>(f, "cmdStart")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
         QCOMPARE(h_->msg.boxes.back().text, std::string("... program QELMAR.EXE not found "));
         QVERIFY(h_->main->IsFormLoaded("frmFitting"));
     }
 
+    // "Continue >" closes the window and then shows its "Information" box: while the box is open, the
+    // window and its logic must still be there for the handler that is running.
     void runAndContinueHandTheFitToTheModelWindows() {
         std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
                                    dir_.filePath(QStringLiteral("QELMAR.EXE")).toStdString());
         QWidget* f = Oeffnen();
-        Ctl<QRadioButton>(f, "OptFitModel_0")->click();  // Wilson
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_0")));  // Wilson
+        QCOMPARE(h_->s().model.iGEModell, int16_t{1});
         QLineEdit* start = Ctl<QLineEdit>(f, "parFit_0");
-        start->setText(QStringLiteral(" 300"));
-        QTest::keyClick(start, Qt::Key_Return);  // Enter starts a run
+        QVERIFY(test::Tippen(start, QStringLiteral(" 300")));
+        QVERIFY(test::Taste(start, Qt::Key_Return));  // Enter starts a run
         QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of Model Parameters"));
         QCOMPARE(start->text(), QStringLiteral(" 300.1"));
         QLabel* ergebnis = Ctl<QLabel>(f, "lblResult1");
         QVERIFY(ergebnis->isVisibleTo(f));
         QVERIFY(ergebnis->text().startsWith(QStringLiteral("Objective function after ")));
         QPushButton* weiter = Ctl<QPushButton>(f, "cmdWeiter");
-        QVERIFY(weiter->isEnabled());
         test::Foto(f->parentWidget(), QStringLiteral("frmFitting_Ergebnis"));
 
-        weiter->click();
-        QTRY_VERIFY(!h_->main->IsFormLoaded("frmFitting"));
+        const QPointer<QWidget> fenster(f);
+        QVERIFY(test::Klick(weiter));
+        QVERIFY(!h_->main->IsFormLoaded("frmFitting"));  // unloaded at once
+        test::Aufraeumen();
+        QVERIFY(!fenster);
         QCOMPARE(h_->s().model.aParEinheit(1, 1), int16_t{3});
         QCOMPARE(h_->s().model.ParBinaer(1, 1, 1, 2), 300.1);
         bool info = false;
@@ -129,6 +135,25 @@ class FittingWindowTest : public QObject {
         QVERIFY(h_->main->IsFormLoaded("frmVModell"));
         if (auto* fqs = qobject_cast<QLineEdit*>(h_->main->Control(QStringLiteral("frmGEInput.txtFQS"))))
             QCOMPARE(fqs->text(), QStringLiteral(" .0125"));
+    }
+
+    // Esc and "Cancel <Esc)" close the window; the position is kept.
+    void escAndCancelCloseTheWindow_data() {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void escAndCancelCloseTheWindow() {
+        QFETCH(bool, esc);
+        QWidget* f = Oeffnen();
+        const QPointer<QWidget> fenster(f);
+        if (esc)
+            QVERIFY(test::Taste(Ctl<QLineEdit>(f, "txtLim_1"), Qt::Key_Escape));
+        else
+            QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdEsc")));
+        QVERIFY(!h_->main->IsFormLoaded("frmFitting"));
+        test::Aufraeumen();
+        QVERIFY(!fenster);
     }
 
     // While the program runs, a dialog offers "Cancel": it stops the program, and the window is as before.
@@ -149,11 +174,11 @@ class FittingWindowTest : public QObject {
             if (!gedrueckt && abbrechen && abbrechen->isVisible()) {
                 QVERIFY(abbrechen->window()->isModal());
                 gedrueckt = true;
-                abbrechen->click();
+                QVERIFY(test::Klick(abbrechen));
             }
         });
         t.start();
-        Ctl<QPushButton>(f, "cmdStart")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
         t.stop();
         QVERIFY(gedrueckt);
         QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of model parameters"));
@@ -170,8 +195,9 @@ class FittingWindowTest : public QObject {
         QWidget* f = h_->main->Form(QStringLiteral("frmFitting"));
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Fitting for the consistency test"));
-        f->parentWidget()->close();  // the close box of its sub-window
-        QTRY_VERIFY(!h_->main->IsFormLoaded("frmFitting"));
+        QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(f->parentWidget())));
+        QVERIFY(!h_->main->IsFormLoaded("frmFitting"));
+        test::Aufraeumen();
         QCOMPARE(h_->s().exp.bKonsistenzTest, kFalse);
         f = Oeffnen();
         QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of model parameters"));

@@ -12,11 +12,15 @@
 #include <QtTest>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/diagram/PunktSets.h"
+#include "app/shell/DatenMenue.h"
 #include "support/ActivityMix.h"
 #include "support/RaoultMix.h"
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/diagram/frmTpxInput.h"
@@ -48,17 +52,40 @@ frmGraph2D* Diagramm(test::HauptFenster& h) {
 
 // Answers the parameter dialog once it is shown modally; `seen` tells whether it was.
 void Antworten(test::HauptFenster& h, bool& seen, std::function<void(frmTpxInput&)> antwort) {
-    QTimer::singleShot(0, [&h, &seen, antwort] {
+    // Looks until the dialog is up (a box before it runs its own loop); gives up after a while.
+    auto* t = new QTimer(h.main.get());
+    t->setInterval(10);
+    auto versuche = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, t, [&h, &seen, antwort, t, versuche] {
         auto* d = qobject_cast<frmTpxInput*>(h.main->Form(QStringLiteral("frmTpxInput")));
+        if (++*versuche > 300) t->deleteLater();
         if (!d || !d->isModal() || !d->isVisible()) return;
+        t->stop();
+        t->deleteLater();
         seen = true;
         antwort(*d);
+        if (d->isVisible()) d->reject();  // a refused answer must not leave the test waiting
     });
+    t->start();
 }
 
 void Druck(frmTpxInput& d, const char* kPa) {
-    d.findChild<QLineEdit*>(QStringLiteral("txtpT"))->setText(QString::fromLatin1(kPa));
-    d.findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"))->click();
+    QVERIFY(test::Tippen(d.findChild<QLineEdit*>(QStringLiteral("txtpT")), QString::fromLatin1(kPa)));
+    QVERIFY(test::Klick(d.findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"))));
+}
+
+// Ethanol and water at normal pressure in the McCabe-Thiele mode, opened from the main menu.
+frmThieleMcCabe* McCabeThiele(test::HauptFenster& h) {
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    // The menus as after loading the mixture.
+    s.lage.bRechnenErlaubt = kTrue;
+    ProjektMenuesFreigeben(s, {});
+    bool seen = false;
+    Antworten(h, seen, [](frmTpxInput& d) { Druck(d, "101.325"); });
+    if (!test::Menue(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele"))))) return nullptr;
+    if (!seen) return nullptr;
+    return qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
 }
 
 void Foto(frmGraph2D* f, const char* name) {
@@ -87,6 +114,8 @@ class Graph2DUebergabeTest : public QObject {
     void consistencyTestShowsItsDeviations();
     void mcCabeThieleDrawsTheStaircase();
     void mcCabeThieleRefusesADemixingMixture();
+    void mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed_data();
+    void mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed();
     void batchRunDrawsItsCurves();
 };
 
@@ -365,6 +394,57 @@ void Graph2DUebergabeTest::mcCabeThieleRefusesADemixingMixture() {
     QVERIFY(!Diagramm(h));
     QVERIFY(!h.main->Form(QStringLiteral("frmThieleMcCabe")));
     QCOMPARE(s.dist.bThieleMcCabe, kFalse);
+}
+
+// Each window of the McCabe-Thiele mode unloads the other: however the user closes one, both go, each
+// once, and the program goes on.
+void Graph2DUebergabeTest::mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed_data() {
+    QTest::addColumn<QString>("weg");
+    for (const char* weg : {"Esc in the diagram", "close box of the diagram", "close box of the design window",
+                            "Esc in the McCabe-Thiele window", "Close of the McCabe-Thiele window"})
+        QTest::newRow(weg) << QString::fromLatin1(weg);
+}
+
+void Graph2DUebergabeTest::mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed() {
+    QFETCH(QString, weg);
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    frmThieleMcCabe* mt = McCabeThiele(h);
+    QVERIFY(mt);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    const QPointer<QWidget> diagramm(f), mcCabe(mt);
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QVERIFY(rahmen);
+    // The user moves the diagram beside the McCabe-Thiele window and fits it into the work area.
+    const QRect bereich = h.main->MdiArea()->viewport()->rect();
+    rahmen->setGeometry(bereich.left(), bereich.top(), bereich.width() / 2, bereich.height() / 2);
+    h.main->MdiArea()->setActiveSubWindow(rahmen);
+
+    if (weg == QLatin1String("Esc in the diagram")) {
+        QVERIFY(test::Taste(rahmen, Qt::Key_Escape, {}, QPoint(20, 10)));  // focus by its title bar
+    } else if (weg == QLatin1String("close box of the diagram")) {
+        QVERIFY(test::Schliessfeld(rahmen));
+    } else if (weg == QLatin1String("close box of the design window")) {
+        QVERIFY(test::Menue(f->Aktion(QStringLiteral("mnuDesignMore"))));
+        frmGraph2D_Gestaltung* g = f->Gestaltung();
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        QVERIFY(test::Schliessfeld(static_cast<QWidget*>(g)));
+    } else if (weg == QLatin1String("Esc in the McCabe-Thiele window")) {
+        QVERIFY(test::Taste(Ctl<QLineEdit>(mt, QStringLiteral("txtX_3")), Qt::Key_Escape));
+    } else {
+        QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdClose"))));
+    }
+    QVERIFY(!h.main->IsFormLoaded("frmGraph2D"));
+    QVERIFY(!h.main->IsFormLoaded("frmThieleMcCabe"));
+    QCOMPARE(s.dist.bThieleMcCabe, kFalse);
+    test::Aufraeumen();
+    QVERIFY(!diagramm);
+    QVERIFY(!mcCabe);
+    // The main window goes on: the diagram opens again.
+    OpenDiagramFromMenu(*h.main, s, 1);
+    QVERIFY(Diagramm(h));
 }
 
 void Graph2DUebergabeTest::batchRunDrawsItsCurves() {

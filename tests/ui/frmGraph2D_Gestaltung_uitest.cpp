@@ -20,6 +20,7 @@
 #include "base/TextForms.h"
 #include "core/expdata/XYDatei.h"
 #include "support/GestaltungFenster.h"
+#include "support/Nutzer.h"
 
 using namespace mixtherm;
 
@@ -65,7 +66,7 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QVERIFY(g->opt1Gitter[3]->isChecked());
     QVERIFY(d.f->Chart().xAxis.grid && d.f->Chart().yAxis.grid);
 
-    d.f->Aktion(QStringLiteral("mnuDesignMore"))->trigger();
+    QVERIFY(test::Menue(d.f->Aktion(QStringLiteral("mnuDesignMore"))));
     QVERIFY(Zeigt(g, 1));
     const QPoint lage = g->pos();
     QVERIFY(lage != QPoint(0, 0));  // placed at its first showing
@@ -81,13 +82,14 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QVERIFY(!g->fraTabs->isVisible());
 
     // The close box hides it and keeps it; it takes the calculator and McCabe-Thiele windows along.
-    QVERIFY(!g->close());
+    QVERIFY(test::Schliessfeld(static_cast<QWidget*>(g)));
     QVERIFY(!g->isVisible());
+    test::Aufraeumen();
     QCOMPARE(d.f->Gestaltung(), g);
     d.f->OeffneGestaltung(2, -1);
     QVERIFY(Zeigt(g, 2));
     test::Foto(g, QStringLiteral("gestaltung_kurven"));
-    QTest::mouseClick(g->cmdKurven_OK, Qt::LeftButton);
+    QVERIFY(test::Klick(g->cmdKurven_OK));
     QVERIFY(!g->isVisible());
 
     // The curve page shows the tabs of the drawn curves.

@@ -77,7 +77,10 @@ class FittingController {
     void Form_QueryUnload(int topTwips, int leftTwips);
 
     // The consistency test: deviations x2(V)exp - y2(model) of the data set into aExternPunkte.
-    void KonsistenzTestAbweichungen(float& fMittlAbw, float& fBias);
+    void KonsistenzTestAbweichungen(float& fMittlAbw, float& fBias) {
+        KonsistenzTestAbweichungen(s_, fMittlAbw, fBias);
+    }
+    static void KonsistenzTestAbweichungen(ProgramState& s, float& fMittlAbw, float& fBias);
 
     // What the window shows.
     std::string caption;
@@ -134,8 +137,10 @@ class FittingController {
     ProcessOutcome ProgrammLaufen(bool zust);
     void LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::string& programm);
     void ErgebnisZeigen();
-    void Uebergabe();
-    void KonsistenzDiagrammZeichnen();
+    // The hand-overs of an accepted fit run after the window has asked to close: they reach only the
+    // state and the diagram, nothing of this controller.
+    static void Uebergabe(ProgramState& s, float fFitZielfunktion);
+    static void KonsistenzDiagrammZeichnen(ProgramState& s, KonsistenzDiagramm& diagramm);
 
     ProgramState& s_;
     KonsistenzDiagramm& diagramm_;

@@ -174,8 +174,9 @@ void FittingController::ErgebnisZeigen() {
 // ---- accepting the fit ----
 
 void FittingController::cmdWeiter_Click() {
-    ModelData& m = s_.model;
-    ExpData& e = s_.exp;
+    ProgramState& s = s_;
+    ModelData& m = s.model;
+    ExpData& e = s.exp;
     if (e.bFitOK != kFalse) {
         if (m.iParSet >= 1 && m.iParSet <= BinaryParams::kSets && m.aParSetInfo.UBound2() >= 6 &&
             m.aParSetInfo.UBound1() >= m.iParSet) {
@@ -185,12 +186,16 @@ void FittingController::cmdWeiter_Click() {
             for (int c = 1; c <= 5; ++c) m.aParSetInfo(m.iParSet, c) = info[c - 1];
             m.aParSetInfo(m.iParSet, 6) = fFitZielfunktion;
         }
+        // The window closes first. This controller goes with it: from here on only the state and the
+        // diagram.
+        KonsistenzDiagramm& diagramm = diagramm_;
+        const float ziel = fFitZielfunktion;
         if (view_) view_->CloseWindow();
         if (e.bKonsistenzTest != kFalse)
-            KonsistenzDiagrammZeichnen();
+            KonsistenzDiagrammZeichnen(s, diagramm);
         else
-            Uebergabe();
-        ErfasseFitEinheit(m, s_.mix.iSubSystem);
+            Uebergabe(s, ziel);
+        ErfasseFitEinheit(m, s.mix.iSubSystem);
     } else {
         m.iGEModell = m.iGEModellVorFit;
         m.iGEMixRuleModell = m.iGEMixRuleModellVorFit;
@@ -200,16 +205,16 @@ void FittingController::cmdWeiter_Click() {
     m.bSkipUmrechnung = kTrue;
 }
 
-void FittingController::Uebergabe() {
-    const bool phi = s_.model.bPhiPhiKonzept != kFalse;
+void FittingController::Uebergabe(ProgramState& s, float fFitZielfunktion) {
+    const bool phi = s.model.bPhiPhiKonzept != kFalse;
     std::string text =
         "The calculated parameters are  now entered\r\ninto  the parameter table of the selected "
         "model.\r\n\r\n"
         "This model can subsequently be applied to\r\n- 2D Diagrams\r\n- Calculations\r\n";
     if (!phi) text += "- Distillations\r\n";
     text += "\r\nangewendet werden.";
-    s_.ui.msg->Info("Information", text);
-    ShellView& sh = *s_.ui.shell;
+    s.ui.msg->Info("Information", text);
+    ShellView& sh = *s.ui.shell;
     sh.UnloadForm("frmVModell");
     sh.ShowForm("frmVModell");
     sh.PressButton("frmVModell", "GEParButton");
@@ -217,25 +222,25 @@ void FittingController::Uebergabe() {
     sh.SetCaption("frmGEInput.txtFQS", fFitZielfunktion > 0 ? StrSingle(fFitZielfunktion) : "");
 }
 
-void FittingController::KonsistenzDiagrammZeichnen() {
-    diagramm_.Schliessen();
-    s_.diag.iDiagrammTyp = 250;
-    s_.diag.iGraph2DRechteck = 0;
+void FittingController::KonsistenzDiagrammZeichnen(ProgramState& s, KonsistenzDiagramm& diagramm) {
+    diagramm.Schliessen();
+    s.diag.iDiagrammTyp = 250;
+    s.diag.iGraph2DRechteck = 0;
     int16_t typ = 250;
-    diagramm_.Oeffnen(typ);
-    diagramm_.mnuMarky0_Click();
-    diagramm_.Marky_Konsistenz();
-    KonsistenzTestAbweichungen(s_.exp.fMittlAbw, s_.exp.fBias);
-    diagramm_.cmdExternPoints_Click();
-    diagramm_.VerbergeMausZ();
-    s_.exp.bKonsistenzTest = kFalse;
+    diagramm.Oeffnen(typ);
+    diagramm.mnuMarky0_Click();
+    diagramm.Marky_Konsistenz();
+    KonsistenzTestAbweichungen(s, s.exp.fMittlAbw, s.exp.fBias);
+    diagramm.cmdExternPoints_Click();
+    diagramm.VerbergeMausZ();
+    s.exp.bKonsistenzTest = kFalse;
 }
 
-void FittingController::KonsistenzTestAbweichungen(float& fMittlAbw, float& fBias) {
-    ExpData& e = s_.exp;
-    s_.diag.iIsoModus = 1;
-    s_.diag.iDiagKomp1 = 1;
-    s_.diag.iDiagKomp2 = 2;
+void FittingController::KonsistenzTestAbweichungen(ProgramState& s, float& fMittlAbw, float& fBias) {
+    ExpData& e = s.exp;
+    s.diag.iIsoModus = 1;
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
     const int n = std::max<int>(0, std::min<int>(e.nExpPunkte, static_cast<int>(e.aExpPunkte.size()) - 1));
     e.aExternPunkte.assign(static_cast<size_t>(n) + 1, KurvenPunktRec{});
     int m = 0;
@@ -246,8 +251,8 @@ void FittingController::KonsistenzTestAbweichungen(float& fMittlAbw, float& fBia
         ++m;
         float gapLo = 0, gapHi = 0, gapYV = 0, gapY = 0, fYV = 0;
         SinglePointRec r;
-        CalcSinglePoint(s_, 250, p.xL2, p.T, 0, 0, gapLo, gapHi, gapYV, gapY, s_.diag.iDiagKomp1,
-                        s_.diag.iDiagKomp2, fYV, r);
+        CalcSinglePoint(s, 250, p.xL2, p.T, 0, 0, gapLo, gapHi, gapYV, gapY, s.diag.iDiagKomp1,
+                        s.diag.iDiagKomp2, fYV, r);
         const float d = static_cast<float>(p.xV2) - r.fY1;
         e.aExternPunkte[static_cast<size_t>(m)].Y = d;
         e.aExternPunkte[static_cast<size_t>(m)].X = static_cast<float>(p.xL2);
@@ -259,7 +264,7 @@ void FittingController::KonsistenzTestAbweichungen(float& fMittlAbw, float& fBia
         fMittlAbw = summeAbs / static_cast<float>(m);
         fBias = summe / static_cast<float>(m);
     } else {
-        s_.ui.msg->Error("... too few measuring points for a consistency test ");
+        s.ui.msg->Error("... too few measuring points for a consistency test ");
     }
 }
 

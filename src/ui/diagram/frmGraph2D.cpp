@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/diagram/Graph2DAufbau.h"
@@ -130,7 +131,7 @@ void frmGraph2D::BuildControls() {
     cmdDest = Knopf(QStringLiteral("cmdDest"), QString(), false);
     cmdBatchDist = Knopf(QStringLiteral("cmdBatchDist"), QString(), false);
     cmdTangente = Knopf(QStringLiteral("cmdTangente"), QString(), false);
-    cmdEscGraph->setShortcut(Qt::Key_Escape);
+    EscAnRahmen();
 
     connect(cmdDraw, &QPushButton::clicked, this, [this] { cmdDraw_Click(); });
     cmdZoom->setToolTip(QStringLiteral(" zoom using the mouse "));
@@ -276,7 +277,18 @@ void frmGraph2D::resizeEvent(QResizeEvent* e) {
 
 bool frmGraph2D::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
+    if (e->type() == QEvent::ParentChange) EscAnRahmen();
     return QWidget::event(e);
+}
+
+void frmGraph2D::EscAnRahmen() {
+    // Esc presses the hidden cmdEscGraph wherever the focus is in the window, its frame included: a key
+    // that only a hidden button carries never fires.
+    delete esc_;
+    QWidget* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
+    esc_ = new QShortcut(QKeySequence(Qt::Key_Escape), rahmen ? rahmen : this);
+    esc_->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc_, &QShortcut::activated, cmdEscGraph, &QPushButton::click);
 }
 
 void frmGraph2D::Form_QueryUnload() {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -21,6 +22,8 @@
 #include "core/curves/SingleCalc.h"
 #include "platform/Anzeigefelder.h"
 #include "platform/chart/Chart2D.h"
+
+class QShortcut;
 
 namespace mixtherm {
 
@@ -138,6 +141,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
 
   private:
     void BuildControls();
+    void EscAnRahmen();
     void BuildMenus();
     void KurvenMenuesVerbinden();
     void BuildPunkteMenus();
@@ -152,6 +156,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
     ProgramState& s_;
     Graph2DHauptfenster* haupt_ = nullptr;
     frmGraph2D_Gestaltung* gestaltung_ = nullptr;
+    QPointer<QShortcut> esc_;
     // The coordinate boxes of the range set at load; the zoom reset returns to them.
     float coord_[4] = {0, 0, 0, 0};
     QHash<QString, QAction*> aktionen_;

@@ -76,7 +76,8 @@ void RegisterDiagramForms(mdiNUV& w, ProgramState& s) {
         const bool b = s.diag.iGraph2DRechteck != 0;
         auto* form = new frmGraph2D(s, &main);
         QMdiSubWindow* frame = main.MdiArea()->addSubWindow(
-            form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(form->windowTitle());
         frame->setGeometry(TwipsToPixels(b ? p.iGraph2DEditorLeft : p.iGraph2DLeft),

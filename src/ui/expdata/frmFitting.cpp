@@ -198,7 +198,7 @@ template <typename F>
 void frmFitting::Run(F&& handler) {
     Uebernehmen();
     handler();
-    Anzeigen();
+    if (!entladen_) Anzeigen();  // a closing window shows nothing more
 }
 
 void frmFitting::Uebernehmen() {
@@ -277,11 +277,10 @@ bool frmFitting::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmFitting::CloseWindow() {
-    // The handler that asks for it is still running: close once it has returned.
-    QTimer::singleShot(0, this, [this] {
-        QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-        (frame ? frame : static_cast<QWidget*>(this))->close();
-    });
+    // Unloaded at once; the window and its controller are deleted once the handler that asked has
+    // returned.
+    entladen_ = true;
+    s_.ui.shell->UnloadForm("frmFitting");
 }
 
 void frmFitting::ShowCaptionNow() {

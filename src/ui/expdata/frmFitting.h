@@ -84,6 +84,7 @@ class frmFitting : public QWidget, private FittingView {
     // Shown while the fitting program runs: it keeps every other window from taking input and offers
     // "Cancel" (named dlgFitLauf, its button cmdAbbrechen).
     QPointer<QProgressDialog> laufDialog_;
+    bool entladen_ = false;  // asked to close: the handler still running leaves the window alone
 };
 
 }  // namespace mixtherm

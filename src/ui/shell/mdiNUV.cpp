@@ -35,6 +35,11 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);
+    entlader_ = new FensterEntlader(
+        [this](QWidget* frame) {
+            forms_.removeIf([frame](const QPointer<QWidget>& f) { return !f || RahmenVon(f) == frame; });
+        },
+        this);
     s_.ui.msg = &messages_;
     s_.ui.pointer = &pointer_;
     s_.ui.shell = this;

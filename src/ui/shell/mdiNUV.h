@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/HauptfensterDienste.h"
+#include "ui/shell/FensterEntlader.h"
 #include "platform/HelpService.h"
 #include "ui/projects/QtFileDialogs.h"
 #include "platform/QtServices.h"
@@ -133,6 +134,7 @@ class mdiNUV : public QMainWindow,
     std::unique_ptr<HelpService> help_;
     QHash<QString, QObject*> controls_;
     QList<QPointer<QWidget>> forms_;  // in the order they were loaded
+    FensterEntlader* entlader_ = nullptr;
     bool exiting_ = false;
 };
 

@@ -93,12 +93,7 @@ void mdiNUV::ShowForm(const std::string& formName) {
 }
 
 void mdiNUV::UnloadForm(const std::string& formName) {
-    QWidget* f = Form(ToQ(formName));
-    if (!f) return;
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-    if (!frame) frame = f;
-    if (frame->close()) delete frame;
-    forms_.removeAll(nullptr);
+    if (QWidget* f = Form(ToQ(formName))) entlader_->Schliessen(RahmenVon(f));
 }
 
 void mdiNUV::ShowTextEdit(const TextEditRequest& request) {
@@ -123,6 +118,7 @@ void mdiNUV::ShowTextEdit(const TextEditRequest& request) {
 void mdiNUV::RegisterForm(QWidget* form) {
     forms_.removeAll(nullptr);
     forms_.append(form);
+    entlader_->Bewachen(RahmenVon(form));
 }
 
 bool mdiNUV::IsFormLoaded(const std::string& formName) const {
@@ -132,14 +128,12 @@ bool mdiNUV::IsFormLoaded(const std::string& formName) const {
 
 void mdiNUV::UnloadAllForms() {
     setUpdatesEnabled(false);
-    for (qsizetype i = forms_.size() - 1; i >= 0; --i) {
-        QWidget* f = forms_[i];
-        if (!f) continue;
-        QWidget* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
-        if (!frame) frame = f;
-        if (frame->close()) delete frame;
+    // A window's unload may unload others: each is closed once, while it is still loaded.
+    const QList<QPointer<QWidget>> geladen = forms_;
+    for (qsizetype i = geladen.size() - 1; i >= 0; --i) {
+        QWidget* f = geladen[i];
+        if (f && forms_.contains(f)) entlader_->Schliessen(RahmenVon(f));
     }
-    forms_.removeAll(nullptr);
     setUpdatesEnabled(true);
 }
 

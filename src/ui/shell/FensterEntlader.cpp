@@ -1,0 +1,48 @@
+#include "ui/shell/FensterEntlader.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace mixtherm {
+
+FensterEntlader::FensterEntlader(std::function<void(QWidget*)> abmelden, QObject* parent)
+    : QObject(parent), abmelden_(std::move(abmelden)) {}
+
+QWidget* RahmenVon(QWidget* form) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return frame;
+    return form;
+}
+
+void FensterEntlader::Bewachen(QWidget* frame) {
+    // Installing twice would run the close twice.
+    frame->removeEventFilter(this);
+    frame->installEventFilter(this);
+}
+
+bool FensterEntlader::Schliessen(QWidget* frame) {
+    if (SchliesstGerade(frame)) return true;  // the close further up the stack ends it
+    Bewachen(frame);
+    return frame->close();
+}
+
+bool FensterEntlader::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::Close || schliessend_.contains(o)) return false;
+    auto* frame = qobject_cast<QWidget*>(o);
+    if (!frame) return false;
+    // The window's own close handler runs here, with everything it unloads in turn; only its answer
+    // decides what happens to the frame.
+    const QPointer<QWidget> bleibt(frame);
+    schliessend_.insert(o);
+    QCoreApplication::sendEvent(o, e);
+    schliessend_.remove(o);
+    if (bleibt && e->isAccepted()) {
+        abmelden_(frame);
+        // Posted from the loop level of the close: a modal box's nested loop does not run it.
+        frame->deleteLater();
+    }
+    return true;
+}
+
+}  // namespace mixtherm

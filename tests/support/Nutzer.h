@@ -1,0 +1,150 @@
+// Acting on the windows as a user can: only on a control that is shown, enabled and not covered, and only
+// through the mouse and the keyboard. A control a user could not reach is refused with the reason, so a
+// test cannot pass by pressing a hidden button or calling a handler.
+//     QVERIFY(test::Klick(button));   QVERIFY(test::Taste(box, Qt::Key_Return));
+#pragma once
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWidget>
+#include <QtTest>
+
+namespace mixtherm::test {
+
+// Why a user could not reach the control at `at` (its centre when null), or an empty text.
+inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
+    if (!w) return QStringLiteral("no control");
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                   : w->objectName();
+    if (!w->isVisible()) return name + QStringLiteral(" is not shown");
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->isVisible()) return name + QStringLiteral(" is inside a hidden ") + p->objectName();
+    // A window just shown comes on the screen a moment later, as the user sees it.
+    if (!QTest::qWaitForWindowExposed(w->window(), 2000))
+        return name + QStringLiteral(": its window is not on the screen");
+    if (!w->isEnabled()) return name + QStringLiteral(" is disabled");
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !modal->isAncestorOf(w) && modal != w)
+        return name + QStringLiteral(" is behind the modal ") + modal->objectName();
+    const QPoint p = at.isNull() ? w->rect().center() : at;
+    const QPoint global = w->mapToGlobal(p);
+    QWidget* oben = QApplication::widgetAt(global);
+    if (oben != w && !w->isAncestorOf(oben))
+        return name + QStringLiteral(" is covered by ") +
+               (oben ? oben->objectName() + QLatin1Char(' ') + QLatin1String(oben->metaObject()->className())
+                     : QStringLiteral("nothing of the program"));
+    return {};
+}
+
+// Clicks the control with the left button (at its centre, or at `at`).
+[[nodiscard]] inline bool Klick(QWidget* w, QPoint at = QPoint()) {
+    const QString warum = Unerreichbar(w, at);
+    if (!warum.isEmpty()) {
+        qWarning("cannot click: %s", qPrintable(warum));
+        return false;
+    }
+    const QPoint p = at.isNull() ? w->rect().center() : at;
+    QTest::mouseMove(w, p);  // the pointer comes over it first: some controls react to where it hovers
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    return true;
+}
+
+// Gives the control the focus as a click into it would, then presses the key there.
+// `at`: where the click goes (the centre when null).
+[[nodiscard]] inline bool Taste(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier,
+                                QPoint at = QPoint()) {
+    const QString warum = Unerreichbar(w, at);
+    if (!warum.isEmpty()) {
+        qWarning("cannot type: %s", qPrintable(warum));
+        return false;
+    }
+    w->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(w->window())) {
+        qWarning("cannot type: the window of %s does not become active", qPrintable(w->objectName()));
+        return false;
+    }
+    if (w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::MouseFocusReason);
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || (fokus != w && !w->isAncestorOf(fokus))) {
+        qWarning("cannot type: %s takes no focus", qPrintable(w->objectName()));
+        return false;
+    }
+    QTest::keyClick(fokus, static_cast<Qt::Key>(key), mod);
+    return true;
+}
+
+// Types the text into the box, as after selecting what it holds.
+[[nodiscard]] inline bool Tippen(QWidget* w, const QString& text) {
+    if (!Taste(w, Qt::Key_A, Qt::ControlModifier)) return false;
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    return true;
+}
+
+// The close box in the title bar of a window in the work area.
+[[nodiscard]] inline bool Schliessfeld(QMdiSubWindow* frame) {
+    if (!frame) return false;
+    QStyleOptionTitleBar opt;
+    opt.initFrom(frame);
+    opt.titleBarFlags = frame->windowFlags();
+    opt.titleBarState = frame->windowState();
+    opt.subControls = QStyle::SC_TitleBarCloseButton;
+    opt.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, frame));
+    const QRect box = frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, frame);
+    if (!(frame->windowFlags() & Qt::WindowSystemMenuHint) || !(frame->windowFlags() & Qt::WindowCloseButtonHint) ||
+        box.isEmpty()) {
+        qWarning("%s has no close box", qPrintable(frame->windowTitle()));
+        return false;
+    }
+    return Klick(frame, box.center());
+}
+
+// The close box of a window of its own: the window system's close, as its title bar sends it.
+[[nodiscard]] inline bool Schliessfeld(QWidget* window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) return Schliessfeld(frame);
+    if (!window || !window->isWindow() || !window->isVisible() || !window->windowHandle()) {
+        qWarning("no window to close");
+        return false;
+    }
+    if (!(window->windowFlags() & Qt::WindowCloseButtonHint) && (window->windowFlags() & Qt::CustomizeWindowHint)) {
+        qWarning("%s has no close box", qPrintable(window->windowTitle()));
+        return false;
+    }
+    window->windowHandle()->close();
+    return true;
+}
+
+// A menu entry as a user finds it: enabled and shown, in menus that are enabled and shown up to the menu
+// bar of a window on the screen; then chosen.
+[[nodiscard]] inline bool Menue(QAction* a) {
+    if (!a) {
+        qWarning("no such menu entry");
+        return false;
+    }
+    for (QAction* e = a; e;) {
+        if (!e->isEnabled() || !e->isVisible()) {
+            qWarning("menu entry %s: %s is %s", qPrintable(a->text()), qPrintable(e->text()),
+                     e->isEnabled() ? "hidden" : "disabled");
+            return false;
+        }
+        QAction* oben = nullptr;
+        bool aufDemSchirm = false;
+        for (QObject* o : e->associatedObjects()) {
+            if (auto* m = qobject_cast<QMenu*>(o)) {
+                if (m->menuAction() != e) oben = m->menuAction();
+            } else if (auto* leiste = qobject_cast<QWidget*>(o); leiste && leiste->isVisible()) {
+                aufDemSchirm = true;
+            }
+        }
+        if (!oben && !aufDemSchirm) {
+            qWarning("menu entry %s is in no menu on the screen", qPrintable(a->text()));
+            return false;
+        }
+        e = aufDemSchirm ? nullptr : oben;
+    }
+    a->trigger();
+    return true;
+}
+
+}  // namespace mixtherm::test

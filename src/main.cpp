@@ -1,12 +1,12 @@
-#include <QApplication>
 #include <QScreen>
 #include <QStringList>
 
 #include "base/ProgramState.h"
+#include "platform/Anwendung.h"
 #include "ui/shell/mdiNUV.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    mixtherm::Anwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mixtherm"));
     QApplication::setApplicationVersion(QStringLiteral(MIXTHERM_VERSION));
 

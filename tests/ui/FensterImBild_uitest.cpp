@@ -9,6 +9,7 @@
 
 #include "platform/FensterImBild.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -72,5 +73,5 @@ class FensterImBildTest : public QObject {
     }
 };
 
-QTEST_MAIN(FensterImBildTest)
+MIXTHERM_UITEST_MAIN(FensterImBildTest)
 #include "FensterImBild_uitest.moc"

@@ -45,6 +45,7 @@
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
 #include "ui/shell/mdiNUV.h"
+#include "support/UiMain.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
@@ -557,5 +558,5 @@ class MonkeyTest : public QObject {
     }
 };
 
-QTEST_MAIN(MonkeyTest)
+MIXTHERM_UITEST_MAIN(MonkeyTest)
 #include "Monkey_uitest.moc"

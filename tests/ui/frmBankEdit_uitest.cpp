@@ -16,6 +16,7 @@
 #include "core/substances/LadeKomp.h"
 #include "support/UiFenster.h"
 #include "ui/dbeditor/frmBankEdit.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -240,5 +241,5 @@ class BankEditWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(BankEditWindowTest)
+MIXTHERM_UITEST_MAIN(BankEditWindowTest)
 #include "frmBankEdit_uitest.moc"

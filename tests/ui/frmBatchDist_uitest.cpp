@@ -17,6 +17,7 @@
 #include "support/Fakes.h"
 #include "ui/distillation/frmBatchDist.h"
 #include "ui/distillation/frmDistProtokoll.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -116,5 +117,5 @@ class BatchWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(BatchWindowTest)
+MIXTHERM_UITEST_MAIN(BatchWindowTest)
 #include "frmBatchDist_uitest.moc"

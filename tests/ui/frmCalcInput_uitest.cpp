@@ -21,6 +21,7 @@
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
 #include "core/solvers/Flash.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -235,5 +236,5 @@ class CalcWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(CalcWindowTest)
+MIXTHERM_UITEST_MAIN(CalcWindowTest)
 #include "frmCalcInput_uitest.moc"

@@ -15,6 +15,7 @@
 #include "platform/QtServices.h"
 #include "ui/projects/frmCmnDlg.h"
 #include "support/Fakes.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -161,5 +162,5 @@ class FileDialogTest : public QObject {
     }
 };
 
-QTEST_MAIN(FileDialogTest)
+MIXTHERM_UITEST_MAIN(FileDialogTest)
 #include "frmCmnDlg_uitest.moc"

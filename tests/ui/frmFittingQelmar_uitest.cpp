@@ -14,6 +14,7 @@
 #include "programs/FitDaten.h"
 #include "app/shell/DatenMenue.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -67,5 +68,5 @@ class FittingProgramTest : public QObject {
     }
 };
 
-QTEST_MAIN(FittingProgramTest)
+MIXTHERM_UITEST_MAIN(FittingProgramTest)
 #include "frmFittingQelmar_uitest.moc"

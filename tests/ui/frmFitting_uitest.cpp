@@ -19,6 +19,7 @@
 #include "support/RaoultMix.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -215,5 +216,5 @@ class FittingWindowTest : public QObject {
     QTemporaryDir dir_;
 };
 
-QTEST_MAIN(FittingWindowTest)
+MIXTHERM_UITEST_MAIN(FittingWindowTest)
 #include "frmFitting_uitest.moc"

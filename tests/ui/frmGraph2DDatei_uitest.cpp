@@ -15,6 +15,7 @@
 #include "support/UiFenster.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -301,5 +302,5 @@ void frmGraph2DDateiTest::verticalYNumbersTakeLessRoom() {
              qPrintable(QStringLiteral("%1 against %2").arg(c.plotRect.left).arg(waagerecht)));
 }
 
-QTEST_MAIN(frmGraph2DDateiTest)
+MIXTHERM_UITEST_MAIN(frmGraph2DDateiTest)
 #include "frmGraph2DDatei_uitest.moc"

@@ -15,6 +15,7 @@
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -287,5 +288,5 @@ void frmGraph2DKurvenTest::aChartFileOfTheDiagramOpensInANewWindow() {
     Foto(f, "frmGraph2D_importiert");
 }
 
-QTEST_MAIN(frmGraph2DKurvenTest)
+MIXTHERM_UITEST_MAIN(frmGraph2DKurvenTest)
 #include "frmGraph2DKurven_uitest.moc"

@@ -27,6 +27,7 @@
 #include "ui/distillation/frmThieleMcCabe.h"
 #include "ui/expdata/frmTpxEdit.h"
 #include "ui/expdata/frmXYEdit.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Ctl;
@@ -496,5 +497,5 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
     Foto(f, "frmGraph2D_Batch");
 }
 
-QTEST_MAIN(Graph2DUebergabeTest)
+MIXTHERM_UITEST_MAIN(Graph2DUebergabeTest)
 #include "frmGraph2DUebergabe_uitest.moc"

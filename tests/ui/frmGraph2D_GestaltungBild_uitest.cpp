@@ -14,6 +14,7 @@
 
 #include "app/diagram/BildExport.h"
 #include "support/GestaltungFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Anfang;
@@ -243,5 +244,5 @@ void frmGraph2D_GestaltungBildTest::restyledTxyDiagramExportedAsPngSvgPdf() {
     QCOMPARE(Anfang(dir.filePath(QStringLiteral("txy.pdf")), 4), QByteArray("%PDF"));
 }
 
-QTEST_MAIN(frmGraph2D_GestaltungBildTest)
+MIXTHERM_UITEST_MAIN(frmGraph2D_GestaltungBildTest)
 #include "frmGraph2D_GestaltungBild_uitest.moc"

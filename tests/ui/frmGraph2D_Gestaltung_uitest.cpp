@@ -21,6 +21,7 @@
 #include "core/expdata/XYDatei.h"
 #include "support/GestaltungFenster.h"
 #include "support/Nutzer.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -444,5 +445,5 @@ void frmGraph2D_GestaltungTest::legendSwitchColoursAndPatterns() {
     QVERIFY(!g->chkEinzelLabelSichtbar[2]->isChecked());
 }
 
-QTEST_MAIN(frmGraph2D_GestaltungTest)
+MIXTHERM_UITEST_MAIN(frmGraph2D_GestaltungTest)
 #include "frmGraph2D_Gestaltung_uitest.moc"

@@ -10,6 +10,7 @@
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -187,5 +188,5 @@ void frmGraph2DTest::diagramOpensInsideTheAreaWithItsTextsWhole() {
     QVERIFY(c.headerRect.Right() <= f->Chart2D1->width());
 }
 
-QTEST_MAIN(frmGraph2DTest)
+MIXTHERM_UITEST_MAIN(frmGraph2DTest)
 #include "frmGraph2D_uitest.moc"

@@ -13,6 +13,7 @@
 #include "base/TextForms.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -116,5 +117,5 @@ void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {
     QVERIFY(!Named<QWidget>(f, "Line5")->isVisible());
 }
 
-QTEST_MAIN(frmGraphCalcTest)
+MIXTHERM_UITEST_MAIN(frmGraphCalcTest)
 #include "frmGraphCalc_uitest.moc"

@@ -11,6 +11,7 @@
 
 #include "support/UiFenster.h"
 #include "ui/shell/frmOptions.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -121,5 +122,5 @@ class OptionsDialogTest : public QObject {
     std::unique_ptr<test::HauptFenster> h_;
 };
 
-QTEST_MAIN(OptionsDialogTest)
+MIXTHERM_UITEST_MAIN(OptionsDialogTest)
 #include "frmOptions_uitest.moc"

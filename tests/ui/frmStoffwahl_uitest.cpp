@@ -17,6 +17,7 @@
 #include "core/substances/Synom.h"
 #include "ui/substances/frmStoffwahl.h"
 #include "support/Fakes.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -199,5 +200,5 @@ class SelectionWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(SelectionWindowTest)
+MIXTHERM_UITEST_MAIN(SelectionWindowTest)
 #include "frmStoffwahl_uitest.moc"

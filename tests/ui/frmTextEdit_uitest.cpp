@@ -7,6 +7,7 @@
 
 #include "ui/shell/frmTextEdit.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -103,5 +104,5 @@ class TextWindowTest : public QObject {
     std::unique_ptr<test::HauptFenster> h_;
 };
 
-QTEST_MAIN(TextWindowTest)
+MIXTHERM_UITEST_MAIN(TextWindowTest)
 #include "frmTextEdit_uitest.moc"

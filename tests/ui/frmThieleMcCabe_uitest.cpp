@@ -10,6 +10,7 @@
 #include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
 #include "ui/distillation/frmThieleMcCabe.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -118,5 +119,5 @@ class ThieleMcCabeWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(ThieleMcCabeWindowTest)
+MIXTHERM_UITEST_MAIN(ThieleMcCabeWindowTest)
 #include "frmThieleMcCabe_uitest.moc"

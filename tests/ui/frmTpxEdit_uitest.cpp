@@ -18,6 +18,7 @@
 #include "app/shell/DatenMenue.h"
 #include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -229,5 +230,5 @@ class TpxEditorWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(TpxEditorWindowTest)
+MIXTHERM_UITEST_MAIN(TpxEditorWindowTest)
 #include "frmTpxEdit_uitest.moc"

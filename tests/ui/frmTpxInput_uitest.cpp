@@ -14,6 +14,7 @@
 #include "ui/diagram/frmTpxInput.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -145,5 +146,5 @@ void frmTpxInputTest::escapeOpensNoDiagram() {
     QVERIFY(!h.main->Form(QStringLiteral("frmGraph2D")));
 }
 
-QTEST_MAIN(frmTpxInputTest)
+MIXTHERM_UITEST_MAIN(frmTpxInputTest)
 #include "frmTpxInput_uitest.moc"

@@ -9,6 +9,7 @@
 #include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 #include "ui/activity/frmUnifInkr.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -58,5 +59,5 @@ class GroupTableTest : public QObject {
     }
 };
 
-QTEST_MAIN(GroupTableTest)
+MIXTHERM_UITEST_MAIN(GroupTableTest)
 #include "frmUnifInkr_uitest.moc"

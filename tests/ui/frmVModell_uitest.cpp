@@ -16,6 +16,7 @@
 #include "app/shell/DatenMenue.h"
 #include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -268,5 +269,5 @@ class ModelsWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(ModelsWindowTest)
+MIXTHERM_UITEST_MAIN(ModelsWindowTest)
 #include "frmVModell_uitest.moc"

@@ -17,6 +17,7 @@
 #include "platform/QtServices.h"
 #include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -271,5 +272,5 @@ class XYEditorWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(XYEditorWindowTest)
+MIXTHERM_UITEST_MAIN(XYEditorWindowTest)
 #include "frmXYEdit_uitest.moc"

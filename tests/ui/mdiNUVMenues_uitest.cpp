@@ -12,6 +12,7 @@
 #include "app/shell/DatenMenue.h"
 #include "core/curves/OpenDiagram.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -209,5 +210,5 @@ class MainMenusTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainMenusTest)
+MIXTHERM_UITEST_MAIN(MainMenusTest)
 #include "mdiNUVMenues_uitest.moc"

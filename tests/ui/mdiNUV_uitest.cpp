@@ -16,6 +16,7 @@
 #include "platform/ExitGuard.h"
 #include "support/Fakes.h"
 #include "ui/shell/mdiNUV.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -234,5 +235,5 @@ class MainWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+MIXTHERM_UITEST_MAIN(MainWindowTest)
 #include "mdiNUV_uitest.moc"

@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "platform/Anwendung.h"
+
 namespace mixtherm {
 
 FensterEntlader::FensterEntlader(std::function<void(QWidget*)> abmelden, QObject* parent)
@@ -19,6 +21,11 @@ void FensterEntlader::Bewachen(QWidget* frame) {
     // Installing twice would run the close twice.
     frame->removeEventFilter(this);
     frame->installEventFilter(this);
+    // Qt deletes a frame or window that deletes itself on close from whatever event loop is running at
+    // the time, a modal box's nested one included: the deletion is this class's alone.
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->widget())
+        sub->widget()->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 bool FensterEntlader::Schliessen(QWidget* frame) {
@@ -39,8 +46,7 @@ bool FensterEntlader::eventFilter(QObject* o, QEvent* e) {
     schliessend_.remove(o);
     if (bleibt && e->isAccepted()) {
         abmelden_(frame);
-        // Posted from the loop level of the close: a modal box's nested loop does not run it.
-        frame->deleteLater();
+        Anwendung::LoescheNachHandlern(frame);
     }
     return true;
 }

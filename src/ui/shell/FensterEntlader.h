@@ -8,9 +8,9 @@
 namespace mixtherm {
 
 // Watches the frames of the loaded tool windows. A frame whose close is accepted leaves the register at
-// once (the window counts as unloaded from then on) and is deleted only when control is back in the event
-// loop that ran the close: never while one of its handlers is still on the stack, not even from the
-// nested loop of a modal box one of them shows. A close that asks, further down, for the same window to
+// once (the window counts as unloaded from then on) and is deleted only when no event handler is on the
+// stack any more: never while one of its handlers runs, not even from the nested loop of a modal box or
+// dialog one of them shows. A close that asks, further down, for the same window to
 // close again ends once.
 class FensterEntlader : public QObject {
   public:

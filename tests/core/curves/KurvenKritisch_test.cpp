@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/curves/KurvenFixture.h"
+#include "core/curves/ScaleDiagramAxes.h"
 #include "support/EosFixtures.h"
 
 namespace mixtherm {
@@ -102,6 +103,28 @@ TEST_F(KurvenKritisch, EquilibriumCurveEndsOnTheDiagonalAtTheCriticalPoint) {
         EXPECT_LT(ende.X, 1) << typ;
         EXPECT_EQ(ende.X, ende.Y) << typ;
         EXPECT_NEAR(ende.X, xKrit, 0.005) << typ;
+    }
+}
+
+// The automatic range holds every point of the curves, the critical top included.
+TEST_F(KurvenKritisch, AutomaticRangeHoldsEveryPointOfTheCurves) {
+    Setup(kMethan, kButan, 0.0133);
+    ProgramState& s = p.s;
+    for (const auto& [typ, T, pr] : {std::tuple<int16_t, double, double>{1, 310.93, 0}, {1, 250, 0},
+                                     {4, 0, 5000}, {4, 0, 4200}, {4, 0, 3000}}) {
+        std::vector<AchsenBereich> table(23);
+        int16_t err = 0;
+        s.diag.iDiagrammTyp = typ;
+        ScaleDiagramAxes(s, typ, T, pr, 1, 2, table, err);
+        SelectAxisRange(s, typ, table);
+        const float yMin = s.diag.fYMin, yMax = s.diag.fYMax;
+        const auto e = Rechne(typ, T, pr, yMin, yMax);
+        ASSERT_GT(Anzahl(e.k1), 20) << typ << " " << T << " " << pr;
+        for (const auto* k : {&e.k1, &e.k2})
+            for (int n = 1; n <= Anzahl(*k); ++n) {
+                EXPECT_GE((*k)[static_cast<size_t>(n)].Y, yMin) << typ << " " << T << " " << pr << " " << n;
+                EXPECT_LE((*k)[static_cast<size_t>(n)].Y, yMax) << typ << " " << T << " " << pr << " " << n;
+            }
     }
 }
 

@@ -28,10 +28,11 @@ struct Mix {
     double a = 0, b = 0, c = 0, d = 0;
 };
 
+// `aktuell`: the call before had the same T and model (CalcMixEOSParams' tablesCurrent).
 bool MixParams(ProgramState& s, double T, int eosCode, int mixRule, int geModel, int column, Mix& m,
-               PartTables& parts) {
+               PartTables& parts, bool aktuell = false) {
     return CalcMixEOSParams(s, 0, s.res.aXPhase, T, eosCode, mixRule, geModel, s.mix.nKomp, column, m.a, m.b,
-                            m.c, m.d, parts.A, parts.B, parts.C, parts.D) == 0;
+                            m.c, m.d, parts.A, parts.B, parts.C, parts.D, aktuell) == 0;
 }
 
 // The root search of one phase from the start volume v; v becomes the phase's root.
@@ -62,10 +63,10 @@ bool Phis(ProgramState& s, double T, double p, double v, int eosCode, const Mix&
 
 // One phase of the mixture's model: parameters of the column, root from v, coefficients.
 bool Phase(ProgramState& s, double T, double p, int column, bool liquid, double& v, std::vector<double>& phi,
-           PartTables& parts) {
+           PartTables& parts, bool aktuell = false) {
     Mix m;
     const ModelData& md = s.model;
-    return MixParams(s, T, md.iCEOS, md.iMixRule, md.iGEMixRuleModell, column, m, parts) &&
+    return MixParams(s, T, md.iCEOS, md.iMixRule, md.iGEMixRuleModell, column, m, parts, aktuell) &&
            Root(T, p, m, liquid, v) && Phis(s, T, p, v, md.iCEOS, m, parts, column, phi);
 }
 
@@ -158,11 +159,11 @@ void PhiVaporEOS(ProgramState& s, double T, double p, int16_t eosCode, const std
 
 bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<double>& x,
                        const std::vector<double>& y, std::vector<double>& phiL, std::vector<double>& phiV,
-                       double& vL, double& vV) {
+                       double& vL, double& vV, bool gleichesT) {
     SetColumn(s, 0, x);
     SetColumn(s, 1, y);
     PartTables parts(s.mix.nKomp);
-    return Phase(s, T, p, 0, true, vL, phiL, parts) && Phase(s, T, p, 1, false, vV, phiV, parts);
+    return Phase(s, T, p, 0, true, vL, phiL, parts, gleichesT) && Phase(s, T, p, 1, false, vV, phiV, parts, true);
 }
 
 namespace {
@@ -231,7 +232,7 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
             return 0;
         }
         SetColumn(s, 1, y, 1e-15);
-        if (!Phase(s, T, p, 1, false, vV, phiV, parts)) {
+        if (!Phase(s, T, p, 1, false, vV, phiV, parts, true)) {
             iErr = -1;
             return 0;
         }
@@ -327,7 +328,7 @@ double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<d
         }
         for (int i = 1; i <= n; ++i) yc[i] /= sum;
         SetColumn(s, 1, yc);
-        if (!Phase(s, T, p, 1, false, vV, phiV, parts)) return 0;
+        if (!Phase(s, T, p, 1, false, vV, phiV, parts, true)) return 0;
         for (int i = 1; i <= n; ++i) K[i] = phiL[i] / phiV[i];
         if (!(vL <= vV && std::fabs(vL - vV) >= 1e-10)) return 0;
         double S = 0;

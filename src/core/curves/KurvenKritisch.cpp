@@ -7,6 +7,9 @@ namespace mixtherm::kurven {
 
 namespace {
 
+// The relative difference of the phase volumes below which a bubble point may lie near a critical point.
+constexpr double kKritischVolumen = 0.15;
+
 // Fractions of mixture component 2 from fractions of the diagram's component j, and back.
 double ZuKomp2(const Kontext& k, double xj) {
     return k.j == 2 ? xj : 1 - xj;
@@ -33,7 +36,10 @@ bool KritischeUebergabe::Uebernimmt(const Kontext& k) {
         richtung_ = s > 0 ? 1 : -1;
         return s == 0;
     }
-    return std::fabs(s) < kKritischUebergabe || s * richtung_ <= 0;
+    // Near a critical point the phases' volumes come together as well; where they stay apart, alike
+    // compositions are an azeotrope, which the sweep passes.
+    const bool volumenNah = k.vV > 0 && std::fabs(k.vV - k.vL) < kKritischVolumen * k.vV;
+    return volumenNah && (std::fabs(s) < kKritischUebergabe || s * richtung_ <= 0);
 }
 
 void KritischeUebergabe::Merke(const Kontext& k, double T, double p, double xj, double yj) {

@@ -171,7 +171,8 @@ void KurveXYIsobar(Kontext& k) {
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         double TStart = letzt;
-        const double T = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
+        const double T =
+            CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, k.vL, k.vV);
         letzt = T;
         const float y = static_cast<float>(k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)]);
         yLetzt = y;

@@ -210,6 +210,8 @@ KritischesEnde VerfolgeKritischesEnde(ProgramState& s, bool isotherm, const Zwei
         if (std::fabs(S) <= kSEnde * (1 + 1e-12)) break;
     }
     if (std::fabs(S) > kSEnde * (1 + 1e-12)) return ende;
+    // Alike compositions with phase volumes still apart are an azeotrope, not a critical point.
+    if (!(a.vV > 0) || std::fabs(a.vV - a.vL) > 0.1 * a.vV) return ende;
     // The limit s -> 0 from the last states.
     Vec4 c = u;
     c[3] = verlauf.BeiNull(verlauf.f);

@@ -4,6 +4,8 @@
 // the trivial solution, so the curve includes the guarded search from the standard start.
 //
 // Goal: the 101-point curve under 5 ms.
+//
+// Below: the generator's curves up to the mixture critical point.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -11,6 +13,8 @@
 #include "core/eos/Eos.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/solvers/Siedepunkt.h"
+#include "core/curves/kurven.h"
+#include "support/EosFixtures.h"
 
 namespace {
 
@@ -62,5 +66,46 @@ void BM_PhiPhiBubbleTemperatureCurve101(benchmark::State& state) {
     if (failed > 0) state.SkipWithError("a point of the curve failed");
 }
 BENCHMARK(BM_PhiPhiBubbleTemperatureCurve101)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The boiling and dew curves of the generator for methane / n-butane (Peng-Robinson, k12 = 0.0133) at
+// 100 points per curve, swept from pure n-butane up to the mixture critical point, where the trace of the
+// critical end takes over: the p-x diagram at 310.93 K (argument 1) and the T-x diagram at 5000 kPa, a
+// loop between two critical points (argument 4).
+//
+// Goal: either diagram under 20 ms.
+void BM_PhiPhiCurveToCriticalPoint(benchmark::State& state) {
+    ProgramState s;
+    test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133);
+    s.res.aP0.assign(3, 0.0f);
+    const auto typ = static_cast<int16_t>(state.range(0));
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    s.diag.iPunkteProKurve = 100;
+    s.diag.fXMin = 0;
+    s.diag.fXMax = 1;
+    s.diag.fYMin = typ == 1 ? 0.0f : 150.0f;
+    s.diag.fYMax = typ == 1 ? 15000.0f : 450.0f;
+    const double T = typ == 1 ? 310.93 : 0, p = typ == 1 ? 0 : 5000;
+    std::vector<double> x(3, 0.0);
+    float punkte = 0, ende = 0;
+    for (auto _ : state) {
+        std::vector<KurvenPunktRec> k1 = NeueKurve(), k2 = NeueKurve();
+        Flag out = 0, failed = 0, abort = 0;
+        std::string status;
+        CalcCurve(s, typ, T, p, 0.5f, k1, k2, x, s.res.aP0, 1, 2, out, failed, kFalse, 0, s.diag.dMixGapX1,
+                  s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV, status, abort);
+        if (failed != kFalse) state.SkipWithError("curve failed");
+        punkte = k1[0].X;
+        ende = k1[static_cast<size_t>(punkte)].Y;
+        benchmark::DoNotOptimize(k1.data());
+    }
+    state.counters["points"] = punkte;
+    state.counters["critical"] = ende;
+}
+BENCHMARK(BM_PhiPhiCurveToCriticalPoint)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

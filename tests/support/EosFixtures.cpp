@@ -23,6 +23,18 @@ int16_t SetupEos(ProgramState& s, const std::vector<Substance>& substances, int 
     return iErr;
 }
 
+int16_t SetupPhiPhiPR(ProgramState& s, const Substance& a, const Substance& b, double k12) {
+    const int16_t err = SetupEos(s, {a, b}, 5);
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 2;
+    s.model.iParSet = 11;
+    s.mix.dTcMax = a.Tc > b.Tc ? a.Tc : b.Tc;
+    SetParValue(s, 11, 1, 1, 2, k12);
+    s.res.aY.assign(3, 0.0);
+    return err;
+}
+
 void SetParValue(ProgramState& s, int set, int v, int i, int j, double value) {
     SetzeParBinaerWert(s.model.ParBinaer, set, v, i, j, value);
 }

@@ -33,6 +33,14 @@ void SetGEPair(ProgramState& s, int set, int i, int j, const GEPair& p);
 // Acetone (1) / water (2) with their UNIQUAC r and q, constants of equation iEOS applied.
 int16_t SetupAcetoneWater(ProgramState& s, int iEOS);
 
+// Methane and n-butane with the constants of the critical-point references of the curve tests.
+inline constexpr Substance kMethaneRef{190.564f, 4599.2f, 0.0115f, 16.043f};
+inline constexpr Substance kButaneRef{425.12f, 3796.0f, 0.2002f, 58.123f};
+
+// A binary under the fugacity-coefficient concept: Peng-Robinson with the van der Waals rule and a
+// constant k12 in parameter set 11, dTcMax set, aY dimensioned. Returns CalcEOSConst's error flag.
+int16_t SetupPhiPhiPR(ProgramState& s, const Substance& a, const Substance& b, double k12);
+
 // Dimensions the state for the substances and computes the constants of equation iEOS after clearing
 // the equation-of-state tables. Returns CalcEOSConst's error flag.
 int16_t SetupEos(ProgramState& s, const std::vector<Substance>& substances, int iEOS);

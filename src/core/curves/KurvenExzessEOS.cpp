@@ -1,7 +1,8 @@
 // The excess Gibbs energy, the Gibbs energy of mixing and their first two composition derivatives under
-// the fugacity-coefficient concept: the same quantities as from an activity-coefficient model, with the
-// activity coefficients the equation of state implies for the boiling liquid, ln gamma_i = ln phi_i(x) -
-// ln phi_i(pure i), both at the liquid's bubble pressure. Derivatives are taken at that fixed T and p.
+// the fugacity-coefficient concept: GE is the excess of the liquid's residual Gibbs energy over the pure
+// components' at the liquid's bubble pressure (CalcEOSExcessGibbs), which equals R T sum x ln gamma with
+// the activity coefficients the equation of state implies, ln gamma_i = ln phi_i(x) - ln phi_i(pure i).
+// Derivatives are taken at that fixed T and p, the first from the ln gamma by Gibbs-Duhem.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,13 +22,14 @@ namespace {
 // Higher derivatives would be differences of differences of the equation of state, too noisy to show.
 constexpr int16_t kHoechsteOrdnung = 2;
 
-// R T (ln gamma2 - ln gamma1) = dGE/dx2 at fixed T and p (Gibbs-Duhem), and GE itself.
+// R T (ln gamma2 - ln gamma1) = dGE/dx2 at fixed T and p (Gibbs-Duhem), and GE itself from the
+// residual functions (the same value as R T sum x ln gamma).
 bool GEundSteigung(Kontext& k, double p, double x2, double& GE, double& dGE) {
     std::vector<double> x(k.aXKurve.size(), 0.0), lng;
     x.at(1) = 1 - x2;
     x.at(2) = x2;
     if (CalcEOSLnGamma(k.s, k.dT, p, x, lng) != 0) return false;
-    GE = kR * k.dT * (x[1] * lng[1] + x[2] * lng[2]);
+    if (CalcEOSExcessGibbs(k.s, k.dT, p, x, GE) != 0) return false;
     dGE = kR * k.dT * (lng[2] - lng[1]);
     return true;
 }

@@ -25,6 +25,23 @@ void DreiphasenSegment(Kontext& k, float Y1, float Y2, float Z) {
     SortCurvePunkte(k.n1, k.aKurve1);
 }
 
+// A point of both lists of the p-x diagram: the boiling curve at x, the dew curve at y.
+void SpeicherePX(Kontext& k, double x, double y, double p, double T) {
+    const ProgramState& s = k.s;
+    k.PruefeBereich(s.diag.fYMin <= p && p <= s.diag.fYMax && (InX(k, y) || InX(k, x)));
+    k.Speichere(1, k.Abszisse(x), static_cast<float>(p), static_cast<float>(T));
+    k.Speichere(2, k.Abszisse(y), static_cast<float>(p), static_cast<float>(T));
+}
+
+// The same for the T-x diagram, Y in the display unit.
+void SpeichereTX(Kontext& k, double x, double y, double T, double p) {
+    const ProgramState& s = k.s;
+    const double Ty = T - s.opt.dTAnzeigeOffset;
+    k.PruefeBereich(s.diag.fYMin < Ty && Ty < s.diag.fYMax && (InX(k, y) || InX(k, x)));
+    k.Speichere(1, k.Abszisse(x), static_cast<float>(Ty), static_cast<float>(p));
+    k.Speichere(2, k.Abszisse(y), static_cast<float>(Ty), static_cast<float>(p));
+}
+
 double ReinDampfdruck(Kontext& k, int iEnd) {
     ProgramState& s = k.s;
     if (k.PhiPhi()) {
@@ -67,6 +84,7 @@ void KurveSiedeDruck(Kontext& k) {
     step *= 1.2f;
 
     const float spanne = (s.diag.fYMax - s.diag.fYMin) / 10;
+    KritischeUebergabe kritisch(k, true, step);
     for (float x = r.x0; r.Weiter(x); x += step) {
         if (x > 0.99999f) x = 1;
         x = k.Springe(x, r.sprungZiel);
@@ -80,12 +98,15 @@ void KurveSiedeDruck(Kontext& k) {
             continue;
         }
         if (k.PhiPhi() && std::fabs(p - referenz) > spanne) break;
+        if (kritisch.Uebernimmt(k)) break;
         const double y = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         yLetzt = y;
-        k.PruefeBereich(s.diag.fYMin <= p && p <= s.diag.fYMax && (InX(k, y) || InX(k, x)));
-        k.Speichere(1, k.Abszisse(x), static_cast<float>(p), static_cast<float>(T));
-        k.Speichere(2, k.Abszisse(y), static_cast<float>(p), static_cast<float>(T));
+        kritisch.Merke(k, T, p, x, y);
+        SpeicherePX(k, x, y, p, T);
     }
+    const KritischesEnde ende = kritisch.Verfolge(k);
+    for (const ZweiphasenZustand& z : ende.punkte) SpeicherePX(k, z.x2, z.y2, z.p, T);
+    if (ende.erreicht) SpeicherePX(k, ende.kritisch.x2, ende.kritisch.y2, ende.kritisch.p, T);
 
     if (!k.PhiPhi() && k.RealeLuecke())
         DreiphasenSegment(k, static_cast<float>(k.dMixGapY1), static_cast<float>(k.dMixGapY2),
@@ -128,6 +149,107 @@ void WarnungSiedeT(Kontext& k, int abweichung) {
                "of a vapor pressure equation!\r\n\r\n";
     }
     if (!text.empty()) s.ui.msg->Warning(text);
+}
+
+// A point of a bubble-temperature sweep: x and y as fractions of j.
+struct PunktTX {
+    double x, y, T;
+};
+struct SweepT {
+    std::vector<PunktTX> punkte;
+    double letzt = 0;  // the last solver result
+    bool gescheitert = false;
+};
+
+// The bubble temperatures from r.x0 in steps of `step` while the sweep lasts, each call started from the
+// one before (letzt, yLetzt); ends on more than 10 failures in a row (failed), on a jump, or where the
+// bubble points come near a critical point (kritisch then holds the start of its trace).
+SweepT SweepSiedeT(Kontext& k, const Lauf& r, float step, double letzt, double yLetzt,
+                   KritischeUebergabe& kritisch, int& abweichung) {
+    ProgramState& s = k.s;
+    const double p = k.dP;
+    SweepT lauf;
+    int fehler = 0;
+    double referenz = 0;
+    for (float x = r.x0; r.Weiter(x); x += step) {
+        x = k.Springe(x, r.sprungZiel);
+        k.SetzeX(x);
+        k.SetzeY(yLetzt);
+        if (letzt > 0) referenz = letzt;
+        double TStart = letzt;
+        int16_t dev = 0;
+        const double T = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, k.vL, k.vV);
+        letzt = T;
+        if (std::abs(dev) > std::abs(abweichung)) abweichung = dev;
+        if (!(T > 0) || !std::isfinite(T)) {
+            if (++fehler > 10) {
+                lauf.gescheitert = true;
+                break;
+            }
+            continue;
+        }
+        if (k.PhiPhi() && std::fabs(T - referenz) > referenz) break;
+        if (kritisch.Uebernimmt(k)) break;
+        double y = k.aXKurve[static_cast<size_t>(k.j)] * k.K(k.j);
+        if (y >= 1) y = 0.99999999;
+        yLetzt = y;
+        kritisch.Merke(k, T, p, x, y);
+        lauf.punkte.push_back({x, y, T});
+        fehler = 0;
+    }
+    lauf.letzt = letzt;
+    return lauf;
+}
+
+// The pure component at the sweep's end, started from the last result.
+void EndpunktSiedeT(Kontext& k, const Lauf& r, double letzt) {
+    ProgramState& s = k.s;
+    k.SetzeX(r.xEnd);
+    double TStart = letzt;
+    int16_t dev = 0;
+    const double TEnd =
+        CalcBubblePointTemperature(s, k.dP, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, k.vL, k.vV);
+    if (TEnd > 1e-6) {
+        const float Ty = static_cast<float>(TEnd - s.opt.dTAnzeigeOffset), pf = static_cast<float>(k.dP);
+        k.Speichere(1, r.xEnd, Ty, pf);
+        k.Speichere(2, r.xEnd, Ty, pf);
+    }
+}
+
+// Above both critical pressures the two-phase region is a loop that touches no pure component: from a
+// first bubble point found along x, the sweep runs both ways to the critical point on either side, and
+// the lists run from the one to the other.
+void SchleifeSiedeT(Kontext& k, const Lauf& r, float step, int& abweichung) {
+    ProgramState& s = k.s;
+    const double p = k.dP;
+    const std::vector<double> ohne(s.res.aY.size(), 0.0);
+    float xs = 0;
+    double Ts = 0;
+    for (int m = 1; m < 40 && !(Ts > 0); ++m) {
+        xs = r.x0 + r.vorzeichen * 0.025f * static_cast<float>(m);
+        k.SetzeX(xs);
+        double TStart = 0;
+        int16_t dev = 0;
+        Ts = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, ohne, dev, s.res.aK, k.vL, k.vV);
+    }
+    if (!(Ts > 0)) return;
+    const double ys = k.K(k.j) * xs;
+    const Lauf rueck{xs, r.x0, -r.vorzeichen, r.sprungZiel, r.iEnd};
+    const Lauf vor{xs, r.xEnd, r.vorzeichen, r.sprungZiel, r.iEnd};
+    KritischeUebergabe kritischA(k, false, step), kritischB(k, false, step);
+    const SweepT a = SweepSiedeT(k, rueck, -step, Ts, ys, kritischA, abweichung);
+    const KritischesEnde endeA = kritischA.Verfolge(k);
+    const SweepT b = SweepSiedeT(k, vor, step, Ts, ys, kritischB, abweichung);
+    const KritischesEnde endeB = kritischB.Verfolge(k);
+    if (!endeA.erreicht || !endeB.erreicht) return;
+    SpeichereTX(k, endeA.kritisch.x2, endeA.kritisch.y2, endeA.kritisch.T, p);
+    for (auto z = endeA.punkte.rbegin(); z != endeA.punkte.rend(); ++z) SpeichereTX(k, z->x2, z->y2, z->T, p);
+    // The backward sweep starts on the first bubble point, which the forward sweep stores again.
+    for (auto q = a.punkte.rbegin(); q != a.punkte.rend(); ++q)
+        if (q->x != xs) SpeichereTX(k, q->x, q->y, q->T, p);
+    for (const PunktTX& q : b.punkte) SpeichereTX(k, q.x, q.y, q.T, p);
+    for (const ZweiphasenZustand& z : endeB.punkte) SpeichereTX(k, z.x2, z.y2, z.T, p);
+    SpeichereTX(k, endeB.kritisch.x2, endeB.kritisch.y2, endeB.kritisch.T, p);
 }
 
 }  // namespace
@@ -173,54 +295,22 @@ void KurveSiedeTemperatur(Kontext& k) {
     if (k.PhiPhi()) step *= 1.3f;
     step *= 0.4f;
 
-    int fehler = 0;
-    double yLetzt = r.x0;
     k.SetzeX(r.x0);
     k.SetzeY(r.x0);
     double TIn = 0;
     int16_t dev = 0;
-    double letzt = CalcBubblePointTemperature(s, p, k.aXKurve, TIn, s.res.aY, dev, s.res.aK, vL, vV);
-    double referenz = 0;
-    bool gescheitert = false;
-
-    for (float x = r.x0; r.Weiter(x); x += step) {
-        x = k.Springe(x, r.sprungZiel);
-        k.SetzeX(x);
-        k.SetzeY(yLetzt);
-        if (letzt > 0) referenz = letzt;
-        double TStart = letzt;
-        dev = 0;
-        const double T = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
-        letzt = T;
-        if (std::abs(dev) > std::abs(abweichung)) abweichung = dev;
-        if (!(T > 0) || !std::isfinite(T)) {
-            if (++fehler > 10) {
-                gescheitert = true;
-                break;
-            }
-            continue;
-        }
-        if (k.PhiPhi() && std::fabs(T - referenz) > referenz) break;
-        double y = k.aXKurve[static_cast<size_t>(k.j)] * k.K(k.j);
-        if (y >= 1) y = 0.99999999;
-        yLetzt = y;
-        const double Ty = T - off;
-        k.PruefeBereich(s.diag.fYMin < Ty && Ty < s.diag.fYMax && (InX(k, y) || InX(k, x)));
-        k.Speichere(1, k.Abszisse(x), static_cast<float>(Ty), static_cast<float>(p));
-        k.Speichere(2, k.Abszisse(y), static_cast<float>(Ty), static_cast<float>(p));
-        fehler = 0;
-    }
-
-    if (!gescheitert) {
-        k.SetzeX(r.xEnd);
-        double TStart = letzt;
-        dev = 0;
-        const double TEnd =
-            CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
-        if (TEnd > 1e-6) {
-            k.Speichere(1, r.xEnd, static_cast<float>(TEnd - off), static_cast<float>(p));
-            k.Speichere(2, r.xEnd, static_cast<float>(TEnd - off), static_cast<float>(p));
-        }
+    const double TPrime = CalcBubblePointTemperature(s, p, k.aXKurve, TIn, s.res.aY, dev, s.res.aK, vL, vV);
+    KritischeUebergabe kritisch(k, false, step);
+    if (kritisch.Aktiv() && p >= k.Pc(k.i) && p >= k.Pc(k.j)) {
+        // Both components supercritical: the curves form a closed loop between two critical points.
+        SchleifeSiedeT(k, r, step, abweichung);
+    } else {
+        const SweepT lauf = SweepSiedeT(k, r, step, TPrime, r.x0, kritisch, abweichung);
+        for (const PunktTX& q : lauf.punkte) SpeichereTX(k, q.x, q.y, q.T, p);
+        const KritischesEnde ende = kritisch.Verfolge(k);
+        for (const ZweiphasenZustand& z : ende.punkte) SpeichereTX(k, z.x2, z.y2, z.T, p);
+        if (ende.erreicht) SpeichereTX(k, ende.kritisch.x2, ende.kritisch.y2, ende.kritisch.T, p);
+        if (!lauf.gescheitert && !ende.erreicht) EndpunktSiedeT(k, r, lauf.letzt);
     }
     if (!k.PhiPhi()) WarnungSiedeT(k, abweichung);
     if (k.RealeLuecke())

@@ -50,6 +50,21 @@ void AzeotropText(Kontext& k, double y3, const char* hetero) {
         std::string(maximum != kFalse ? "p-maximum azeotrope, " : "p-minimum azeotrope, ") + tail + zahl(az);
 }
 
+// The equilibrium curve up to the mixture critical point on the diagonal, where the trace of the
+// critical end took over; Z is the fixed T (or p), W the free p (or T). True when the curve reached
+// it: near that point x turns back, so such a curve keeps the order of its trace and is not sorted.
+template <class Frei>
+bool KritischesEndeXY(Kontext& k, const KritischeUebergabe& kritisch, float Z, Frei frei) {
+    const KritischesEnde ende = kritisch.Verfolge(k);
+    auto speichere = [&](const ZweiphasenZustand& z) {
+        k.PruefeBereich(k.s.diag.fYMin <= z.y2 && z.y2 <= k.s.diag.fYMax);
+        k.Speichere(1, k.Abszisse(z.x2), k.Abszisse(z.y2), Z, static_cast<float>(frei(z)));
+    };
+    for (const ZweiphasenZustand& z : ende.punkte) speichere(z);
+    if (ende.erreicht) speichere(ende.kritisch);
+    return ende.erreicht;
+}
+
 }  // namespace
 
 void KurveXYIsotherm(Kontext& k) {
@@ -80,6 +95,7 @@ void KurveXYIsotherm(Kontext& k) {
     double yLetzt = r.x0;
     double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
+    KritischeUebergabe kritisch(k, true, step);
     for (float x = r.x0; r.Weiter(x); x += step) {
         if (x > 0.99999f) x = 1;
         x = k.Springe(x, r.sprungZiel);
@@ -97,17 +113,20 @@ void KurveXYIsotherm(Kontext& k) {
             continue;
         }
         if (k.PhiPhi() && std::fabs(p - referenz) > 10 * referenz) break;
+        if (kritisch.Uebernimmt(k)) break;
         const double y = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         yLetzt = y;
+        kritisch.Merke(k, T, p, x, y);
         // Points on the diagonal say nothing; the azeotrope is reported in the status text instead.
         if (std::fabs(y - x) <= 0.0005) continue;
         k.PruefeBereich(s.diag.fYMin <= y && y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), Tf, static_cast<float>(p));
     }
+    const bool kritischesEnde = KritischesEndeXY(k, kritisch, Tf, [](const ZweiphasenZustand& z) { return z.p; });
     if (k.RealeLuecke()) Segment(k, y3);
     const float tcEnd = k.Tc(r.iEnd);
     if (!(tcEnd != 0 && (T >= tcEnd || fehlerFlag != kFalse))) k.Speichere(1, r.xEnd, r.xEnd, Tf);
-    SortCurvePunkte(k.n1, k.aKurve1);
+    if (!kritischesEnde) SortCurvePunkte(k.n1, k.aKurve1);
     AzeotropText(k, y3, "hetero azeotrope,");
     k.Kopf1(kArtTemperatur, kArtDruck);
 }
@@ -146,12 +165,14 @@ void KurveXYIsobar(Kontext& k) {
     bool fehlerFlag = false;
     double yLetzt = r.x0;
     double letzt = k.MitLuecke() ? T3 : 0;
+    KritischeUebergabe kritisch(k, false, step);
     for (float x = r.x0; r.Weiter(x); x += step) {
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         double TStart = letzt;
-        const double T = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, vL, vV);
+        const double T =
+            CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, k.vL, k.vV);
         letzt = T;
         const float y = static_cast<float>(k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)]);
         yLetzt = y;
@@ -162,12 +183,15 @@ void KurveXYIsobar(Kontext& k) {
             }
             continue;
         }
+        if (kritisch.Uebernimmt(k)) break;
+        kritisch.Merke(k, T, p, x, y);
         k.PruefeBereich(s.diag.fYMin <= y && y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), pf, static_cast<float>(T));
     }
+    const bool kritischesEnde = KritischesEndeXY(k, kritisch, pf, [](const ZweiphasenZustand& z) { return z.T; });
     if (k.RealeLuecke()) Segment(k, y3);
     if (p < k.Pc(r.iEnd) && !fehlerFlag) k.Speichere(1, r.xEnd, r.xEnd, pf, static_cast<float>(T0End));
-    SortCurvePunkte(k.n1, k.aKurve1);
+    if (!kritischesEnde) SortCurvePunkte(k.n1, k.aKurve1);
     AzeotropText(k, y3, "hetero azeotrope, ");
     k.Kopf1(kArtDruck, kArtTemperatur);
 }

@@ -10,6 +10,7 @@
 #include "core/curves/kurven.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/Exzess.h"
+#include "core/solvers/KritischesEnde.h"
 #include "core/solvers/LiquidProperties.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/VaporPressure.h"
@@ -69,6 +70,30 @@ double K(const ProgramState& s, int k) {
     return s.res.aK[static_cast<size_t>(k)];
 }
 
+bool PhiPhi(const ProgramState& s) {
+    return s.model.bPhiPhiKonzept != kFalse && s.mix.nKomp == 2;
+}
+
+// The two-phase state of the last bubble-point probe (x in pr.x, K-factors in aK) as the start of the
+// trace of the critical end; false for a pure component or a failed probe.
+bool ProbenZustand(const ProgramState& s, const Probe& pr, double T, double p, ZweiphasenZustand& z) {
+    const double x2 = pr.x[2], y2 = K(s, 2) * x2;
+    if (!(T > 0 && p > 0 && x2 > 0 && x2 < 1 && y2 > 0 && y2 < 1) || std::fabs(x2 - y2) < 1e-6) return false;
+    z = {T, p, x2, y2};
+    return true;
+}
+
+// Under the fugacity-coefficient concept the boiling and dew curves of a mixture with a component
+// supercritical at the fixed T (or p) end at the mixture critical point, the top of the curves: the
+// highest pressure (or temperature) of their trace from the probe `z` to that point.
+double KritischeSpitze(ProgramState& s, bool isotherm, const ZweiphasenZustand& z) {
+    const KritischesEnde e = VerfolgeKritischesEnde(s, isotherm, z, 0.05);
+    double top = 0;
+    for (const ZweiphasenZustand& q : e.punkte) top = std::max(top, isotherm ? q.p : q.T);
+    if (e.erreicht) top = std::max(top, isotherm ? e.kritisch.p : e.kritisch.T);
+    return top;
+}
+
 void FamilieDruck(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
     double ends[2];
     const int comps[2] = {i, j};
@@ -83,6 +108,9 @@ void FamilieDruck(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBere
     }
     double pmax = std::max(ends[0], ends[1]), pmin = std::min(ends[0], ends[1]);
     double pPrev = 0;
+    const bool kritisch =
+        PhiPhi(s) && (static_cast<float>(T) >= Tc(s, i) || static_cast<float>(T) >= Tc(s, j));
+    ZweiphasenZustand start, z;
     for (int k = 0; k <= 5; ++k) {
         const double xj = 0.2 * k;
         pr.Binaer(i, 1 - xj, j, xj);
@@ -93,8 +121,10 @@ void FamilieDruck(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBere
         // A jump of more than a thousandfold, or an absurd pressure, is a failed probe, not a maximum.
         if (1000 * pPrev >= pk && pk > pmax && pPrev > 0 && pk < 1e7) pmax = pk;
         if (static_cast<float>(pk) > 0 && pk < pmin) pmin = pk;
+        if (kritisch && pk > start.p && pk < 1e7 && ProbenZustand(s, pr, T, pk, z)) start = z;
         pPrev = pk;
     }
+    if (start.p > 0) pmax = std::max(pmax, KritischeSpitze(s, true, start));
     MitRand(slot, pmin, pmax, 0.03);
 }
 
@@ -107,7 +137,11 @@ void FamilieSiedeT(ProgramState& s, double p, int i, int j, Probe& pr, AchsenBer
     if (Tj == 0) Tj = Tc(s, j);
     pr.Binaer(i, 0.5, j, 0.5);
     const double Tm = pr.BubbleT(p);
-    const double Tmax = std::max({Ti, Tj, Tm});
+    double Tmax = std::max({Ti, Tj, Tm});
+    ZweiphasenZustand start;
+    if (PhiPhi(s) && (static_cast<float>(p) >= Pc(s, i) || static_cast<float>(p) >= Pc(s, j)) &&
+        ProbenZustand(s, pr, Tm, p, start))
+        Tmax = std::max(Tmax, KritischeSpitze(s, false, start));
     double Tmin = std::min(Ti, Tj);
     if (Tm > 0 && Tm < Tmin) Tmin = Tm;
     const double off = s.opt.dTAnzeigeOffset;

@@ -34,18 +34,20 @@ bool ValidCall(const ProgramState& s, int order, const Array2D<double>& X, doubl
 int16_t CalcMixEOSParams(ProgramState& s, int order, const Array2D<double>& X, double T, double eosCode,
                          int mixRule, int geModel, int n, int column, double& a, double& b, double& c,
                          double& d, Array2D<double>& PartA, Array2D<double>& PartB, Array2D<double>& PartC,
-                         Array2D<double>& PartD) {
+                         Array2D<double>& PartD, bool tablesCurrent) {
     const Array2D<double>* parts[4] = {&PartA, &PartB, &PartC, &PartD};
     if (!ValidCall(s, order, X, T, eosCode, mixRule, geModel, n, column, parts)) return -1;
     const int codeA = mixRule;
     const int codeBCD = kMixVdWArith;
 
-    CalcEOSParamsAtT(s, T);
-    CalcEOSParamsDerivT(s, T);
-    CalcBinaryParamsA(s, order, T, n, codeA, geModel);
-    CalcBinaryParamsB(s, order, T, n);
-    CalcBinaryParamsC(s, order, T, n);
-    CalcBinaryParamsD(s, order, T, n);
+    if (!tablesCurrent) {
+        CalcEOSParamsAtT(s, T);
+        CalcEOSParamsDerivT(s, T);
+        CalcBinaryParamsA(s, order, T, n, codeA, geModel);
+        CalcBinaryParamsB(s, order, T, n);
+        CalcBinaryParamsC(s, order, T, n);
+        CalcBinaryParamsD(s, order, T, n);
+    }
 
     VdWMixer mixB, mixC, mixD, mixA;
     mixB.Prepare(s, order, 'b', X, column, n, codeBCD);

@@ -25,9 +25,13 @@ inline constexpr int kMixVdWArith = 1, kMixVdWGeom = 2, kMixVdWAsym = 3, kMixVdW
 // not hold n components or the column, a GE rule without a value for the state, or a result that is not a
 // finite number (the binary factor of a composition-dependent rule with no defined value, a negative product
 // under the geometric mean ...). The outputs then hold whatever had been written.
+//
+// `tablesCurrent`: the caller's promise that the previous call had the same T, order, n, equation, mixing
+// rule and GE model, with no parameter changed since; the pure-component and binary tables at T are then
+// reused instead of being computed again (the iterations at a fixed T call this once per phase and pass).
 int16_t CalcMixEOSParams(ProgramState& s, int order, const Array2D<double>& X, double T, double eosCode,
                          int mixRule, int geModel, int n, int column, double& a, double& b, double& c,
                          double& d, Array2D<double>& PartA, Array2D<double>& PartB, Array2D<double>& PartC,
-                         Array2D<double>& PartD);
+                         Array2D<double>& PartD, bool tablesCurrent = false);
 
 }  // namespace mixtherm

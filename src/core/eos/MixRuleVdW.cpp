@@ -48,6 +48,22 @@ TJet LetterKij(const EosState& e, int L, int i, int j) {
     }
 }
 
+// The value alone of that k(ij).
+double LetterKijValue(const EosState& e, int L, int i, int j) {
+    switch (L) {
+        case 1:
+            return e.aKijA(i, j);
+        case 2:
+            return e.aKijB(i, j);
+        case 3:
+            return e.aKijC(i, j);
+        case 4:
+            return e.aKijD(i, j);
+        default:
+            return 0.0;
+    }
+}
+
 bool ValidOrder(int order) {
     return order >= 0 && order <= 2;
 }
@@ -89,6 +105,18 @@ bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Arra
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) M_[i][j] = FromMatrices(e.aMixM, e.aMixMDT, e.aMixMDT2, i, j);
 
+    if (order == 0 && (code == 1 || code == 2)) {
+        // The values alone, in plain numbers: the same operations as the value part of the jets.
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                const double F = i == j ? 1.0 : 1.0 - LetterKijValue(e, L, i, j);
+                const double th = code == 1 ? 0.5 * (t[i].v + t[j].v) : std::sqrt(t[i].v * t[j].v);
+                F_[i][j] = JetConst(F);
+                theta_[i][j] = JetConst(th);
+                S_ += x_[i] * x_[j] * (th * F);
+            }
+        return true;
+    }
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
             TJet F = JetConst(1.0);

@@ -213,6 +213,28 @@ int16_t CalcEOSExcessFunctions(ProgramState& s, double T, double p, const std::v
     return 0;
 }
 
+int16_t CalcEOSExcessGibbs(ProgramState& s, double T, double p, const std::vector<double>& x, double& GE) {
+    const int n = s.mix.nKomp;
+    if (n < 1 || x.size() <= static_cast<size_t>(n)) return -1;
+    double r = 0, sE = 0, h = 0, gMix = 0;
+    if (CalcEOSExcessFunctions(s, T, p, x, r, sE, gMix, h) != 0) return -1;
+    double gRein = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double xi = x[static_cast<size_t>(i)];
+        if (xi == 0) continue;
+        std::vector<double> rein(static_cast<size_t>(n) + 1, 0.0);
+        rein[static_cast<size_t>(i)] = 1.0;
+        double g = 0;
+        if (CalcEOSExcessFunctions(s, T, p, rein, r, sE, g, h) != 0) return -1;
+        gRein += xi * g;
+    }
+    // The last call left column 0 of aXPhase on a pure component: back to the mixture's composition.
+    for (int k = 1; k <= n; ++k) s.res.aXPhase(k, 0) = x[static_cast<size_t>(k)];
+    if (!std::isfinite(gMix - gRein)) return -1;
+    GE = gMix - gRein;
+    return 0;
+}
+
 namespace {
 
 // ln phi of slot k on the smallest root at (T, p) of a fluid with parameters a..d and the partial

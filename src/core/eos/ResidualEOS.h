@@ -38,6 +38,11 @@ int16_t CalcLnPhiEOS(ProgramState& s, int i, int col, double T, double p, double
 int16_t CalcEOSExcessFunctions(ProgramState& s, double T, double p, const std::vector<double>& x, double& r,
                                double& sExcess, double& g, double& h);
 
+// The excess Gibbs energy (J/mol) of the liquid x at (T, p) from the residual functions: g of
+// CalcEOSExcessFunctions for x less the mole-fraction sum of its g for each pure component, on the
+// smallest volume root. It equals R T sum x_i ln gamma_i of CalcEOSLnGamma. On failure GE keeps its value.
+int16_t CalcEOSExcessGibbs(ProgramState& s, double T, double p, const std::vector<double>& x, double& GE);
+
 // ln gamma_i = ln phi_i(mixture x) - ln phi_i(pure i) at (T, p), both on the smallest volume root: the
 // activity coefficients the equation of state implies for the liquid, into lnGamma (slots 1..nKomp).
 // On failure lnGamma keeps its values.

@@ -93,7 +93,7 @@ double FlashEtaIteration(ProgramState& s, double T, double p, const std::vector<
     double vL = 0, vV = 0;
     double eta = 0.5, dEta = 0, Fprev = 0;
     for (int pass = 1;; ++pass) {
-        if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV)) return -1;
+        if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV, pass > 1)) return -1;
         const double F = RachfordRice(s, eos, eta, p, z, phiL, phiV);
         dEta = pass == 1 ? 0.001 : -dEta * F / (F - Fprev);
         eta += dEta;
@@ -155,13 +155,16 @@ double ConfirmedOrRetried(ProgramState& s, bool pressure, double fixed, double r
 }  // namespace
 
 double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
+    if (s.model.bPhiPhiKonzept == kFalse) return FlashEtaIteration(s, T, p, z);
+    // Under the equation of state the substitution from Wilson's K-factors comes first: the secant
+    // iteration on eta with the feed in both phases can settle on an eta whose phases are not in
+    // equilibrium (a five-component gas: 0.204 after 67 passes where the split is 0.388), and it has
+    // nothing to start from when the feed has a single volume root. It remains the fallback.
+    const double wilson = FlashEOSWilson(s, T, p, z);
+    if (wilson > 0) return wilson;
     const double eta = FlashEtaIteration(s, T, p, z);
-    if (s.model.bPhiPhiKonzept == kFalse) return eta;
-    // The feed's own composition in both phases gives K = 1 when it has a single volume root: the
-    // iteration has nothing to start from and is retried from Wilson's K-factors.
     if (eta > 0 && eta < 1 && FlashIstGleichgewicht(s, T, p, eta, z, s.res.aXWork, s.res.aY)) return eta;
-    const double retry = FlashEOSWilson(s, T, p, z);
-    return retry > 0 ? retry : -1;
+    return -1;
 }
 
 namespace {
@@ -239,7 +242,7 @@ double FlashPressureIteration(ProgramState& s, double T, double etaV, const std:
         p += dp;
         Fprev = F;
         if (!std::isfinite(p)) return 0;
-        if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV)) return 0;
+        if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV, true)) return 0;
         if (!SplitLiquid(s, eos, etaV, p, z, phiL, phiV)) return 0;
         if (!SplitVapour(s, eos, T, p, phiL, phiV)) return 0;
         const bool converged = std::fabs(dp / p) < 1e-11;

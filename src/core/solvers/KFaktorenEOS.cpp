@@ -1,5 +1,6 @@
 #include "core/solvers/KFaktorenEOS.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/eos/Eos.h"
@@ -11,6 +12,10 @@ namespace mixtherm {
 namespace {
 
 constexpr double kPNormal = 101.325;
+// |ln sum K x| at which a bubble point counts as converged: sum y = 1 to about 1e-11.
+constexpr double kSummeGenau = 1e-11;
+// The largest change of the vapour in the last pass at which it counts as settled.
+constexpr double kDampfGenau = 1e-10;
 
 // The partial quantities of one call (components x phase column).
 struct PartTables {
@@ -23,10 +28,11 @@ struct Mix {
     double a = 0, b = 0, c = 0, d = 0;
 };
 
+// `aktuell`: the call before had the same T and model (CalcMixEOSParams' tablesCurrent).
 bool MixParams(ProgramState& s, double T, int eosCode, int mixRule, int geModel, int column, Mix& m,
-               PartTables& parts) {
+               PartTables& parts, bool aktuell = false) {
     return CalcMixEOSParams(s, 0, s.res.aXPhase, T, eosCode, mixRule, geModel, s.mix.nKomp, column, m.a, m.b,
-                            m.c, m.d, parts.A, parts.B, parts.C, parts.D) == 0;
+                            m.c, m.d, parts.A, parts.B, parts.C, parts.D, aktuell) == 0;
 }
 
 // The root search of one phase from the start volume v; v becomes the phase's root.
@@ -57,10 +63,10 @@ bool Phis(ProgramState& s, double T, double p, double v, int eosCode, const Mix&
 
 // One phase of the mixture's model: parameters of the column, root from v, coefficients.
 bool Phase(ProgramState& s, double T, double p, int column, bool liquid, double& v, std::vector<double>& phi,
-           PartTables& parts) {
+           PartTables& parts, bool aktuell = false) {
     Mix m;
     const ModelData& md = s.model;
-    return MixParams(s, T, md.iCEOS, md.iMixRule, md.iGEMixRuleModell, column, m, parts) &&
+    return MixParams(s, T, md.iCEOS, md.iMixRule, md.iGEMixRuleModell, column, m, parts, aktuell) &&
            Root(T, p, m, liquid, v) && Phis(s, T, p, v, md.iCEOS, m, parts, column, phi);
 }
 
@@ -70,6 +76,18 @@ void SetColumn(ProgramState& s, int column, const std::vector<double>& x, double
 
 std::vector<double> Vec(const ProgramState& s) {
     return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
+}
+
+// The new vapour x K / S into y; returns the largest change against the vapour y held before.
+double SetzeDampf(int n, const std::vector<double>& x, const std::vector<double>& K, double S,
+                  std::vector<double>& y) {
+    double change = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double neu = x[i] * K[i] / S;
+        change = std::max(change, std::fabs(neu - y[i]));
+        y[i] = neu;
+    }
+    return std::isfinite(change) ? change : 1;
 }
 
 // K of the absent component j at infinite dilution in the pure component i at (T, p).
@@ -141,11 +159,11 @@ void PhiVaporEOS(ProgramState& s, double T, double p, int16_t eosCode, const std
 
 bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<double>& x,
                        const std::vector<double>& y, std::vector<double>& phiL, std::vector<double>& phiV,
-                       double& vL, double& vV) {
+                       double& vL, double& vV, bool gleichesT) {
     SetColumn(s, 0, x);
     SetColumn(s, 1, y);
     PartTables parts(s.mix.nKomp);
-    return Phase(s, T, p, 0, true, vL, phiL, parts) && Phase(s, T, p, 1, false, vV, phiV, parts);
+    return Phase(s, T, p, 0, true, vL, phiL, parts, gleichesT) && Phase(s, T, p, 1, false, vV, phiV, parts, true);
 }
 
 namespace {
@@ -214,22 +232,22 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
             return 0;
         }
         SetColumn(s, 1, y, 1e-15);
-        if (!Phase(s, T, p, 1, false, vV, phiV, parts)) {
+        if (!Phase(s, T, p, 1, false, vV, phiV, parts, true)) {
             iErr = -1;
             return 0;
         }
         double S = 0;
         for (int i = 1; i <= n; ++i) {
             if (phiV[i] > 1e-200) K[i] = phiL[i] / phiV[i];
-            y[i] = K[i] * x[i];
-            S += y[i];
+            S += K[i] * x[i];
         }
+        const double change = SetzeDampf(n, x, K, S, y);
         const double F = S != 0 ? std::log(std::fabs(S)) : 0;
         if (!std::isfinite(F)) {
             iErr = -1;
             return 0;
         }
-        if (std::fabs(F) <= 1e-11) return p;
+        if (std::fabs(F) <= kSummeGenau && change <= kDampfGenau) return p;
         dp = (pass == 1 || F == Fprev) ? 1e-5 : -dp * F / (F - Fprev);
         p += dp;
         if (!std::isfinite(p)) {
@@ -300,7 +318,7 @@ double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<d
     SetColumn(s, 0, x, 1e-15);
     PartTables parts(n);
     std::vector<double> phiL = Vec(s), phiV = Vec(s), yc = Vec(s);
-    double dT = 1e-5, Fprev = 0;
+    double dT = 1e-5, Fprev = 0, steigung = 0;
     for (int pass = 1;; ++pass) {
         if (!Phase(s, T, p, 0, true, vL, phiL, parts)) return 0;
         double sum = 0;
@@ -310,26 +328,32 @@ double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<d
         }
         for (int i = 1; i <= n; ++i) yc[i] /= sum;
         SetColumn(s, 1, yc);
-        if (!Phase(s, T, p, 1, false, vV, phiV, parts)) return 0;
+        if (!Phase(s, T, p, 1, false, vV, phiV, parts, true)) return 0;
         for (int i = 1; i <= n; ++i) K[i] = phiL[i] / phiV[i];
         if (!(vL <= vV && std::fabs(vL - vV) >= 1e-10)) return 0;
         double S = 0;
+        for (int i = 1; i <= n; ++i) S += x[i] * K[i];
+        if (!(S > 0)) return 0;
+        double change = 0;
         for (int i = 1; i <= n; ++i) {
             y[i] = x[i] * K[i];
-            S += y[i];
+            change = std::max(change, std::fabs(y[i] / S - yc[i]));
         }
-        if (!(S > 0)) return 0;
         const double F = std::log(S);
+        // Converged, also on the first pass: a start that already satisfies the equilibrium is a result.
+        // The K-factors and the vapour left behind belong to this T, and sum y = 1 and the vapour hold
+        // as tightly as in the pressure iteration, whatever start the caller gave.
+        if (std::fabs(F) <= kSummeGenau && change <= kDampfGenau) return T;
         if (pass > 1) {
-            if (F == Fprev) return 0;
-            dT = -dT * F / (F - Fprev);
+            // The secant's slope; while only the vapour settles, F may repeat and the slope is kept.
+            if (F != Fprev && dT != 0) steigung = (F - Fprev) / dT;
+            if (steigung == 0) return 0;
+            dT = -F / steigung;
         }
         T += dT;
         if (T < 0) T = -T / 2;
         if (!std::isfinite(T)) return 0;
         Fprev = F;
-        // Converged, also on the first pass: a start that already satisfies the equilibrium is a result.
-        if (std::fabs(F) < 2e-6) return T;
         if (pass > 400) return 0;
     }
 }
@@ -342,10 +366,8 @@ bool IsMixture(const ProgramState& s, const std::vector<double>& x) {
 // Wilson's start, whose result replaces it. False when neither finds two distinct phases.
 bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
            std::vector<double>& K, double& vL, double& vV) {
-    // The temperature iteration stops at |ln sum Kx| < 2e-6 and leaves a trivial vapour up to about 1e-4
-    // from the liquid; the pressure iteration settles to 1e-11.
-    const double tol = pressure ? kPhasenVerschieden : 100 * 2e-6;
-    if (result > 0 && PhasesDiffer(s, x, s.res.aY, vL, vV, tol)) return true;
+    // Both iterations settle to |ln sum Kx| <= 1e-11, far below what tells two phases apart.
+    if (result > 0 && PhasesDiffer(s, x, s.res.aY, vL, vV)) return true;
     std::vector<double> y = Vec(s);
     double l = 0, v = 0;
     const double r = SaettigungEOS(s, {true, pressure, fixed}, x, y, K, l, v);

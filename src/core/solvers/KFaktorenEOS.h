@@ -18,10 +18,12 @@ void PhiVaporEOS(ProgramState& s, double T, double p, int16_t eosCode, const std
 
 // Both phases with the mixture's equation of state and mixing rule: x into column 0 and y into column 1
 // of aXPhase, the liquid root (seeded by vL) and the vapour root (seeded by vV), phiL and phiV of every
-// component. False when a root search or the mixing rule fails.
+// component. False when a root search or the mixing rule fails. `gleichesT`: the call before was at the same
+// T with nothing changed in the model since (a pass of an iteration at fixed T), so the tables at T are
+// reused.
 bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<double>& x,
                        const std::vector<double>& y, std::vector<double>& phiL, std::vector<double>& phiV,
-                       double& vL, double& vV);
+                       double& vL, double& vV, bool gleichesT = false);
 
 // The fugacity-coefficient branches of the bubble-point solvers (arguments as theirs). The caller's or
 // the own start is tried first; when it fails or gives both phases alike, the point is searched from

@@ -80,7 +80,8 @@ bool Iteriere(ProgramState& s, const SaettigungsAufgabe& a, const std::vector<do
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         const double T = a.pressure ? a.fixed : u, p = a.pressure ? std::exp(u) : a.fixed;
         vL = vV = 0;
-        if (!EvaluatePhasesEOS(s, T, p, a.bubble ? fest : inc, a.bubble ? inc : fest, phiL, phiV, vL, vV))
+        if (!EvaluatePhasesEOS(s, T, p, a.bubble ? fest : inc, a.bubble ? inc : fest, phiL, phiV, vL, vV,
+                               a.pressure && pass > 1))
             return false;
         double S = 0;
         for (int i = 1; i <= n; ++i) {
@@ -192,7 +193,7 @@ double FlashSubstitution(ProgramState& s, double T, double p, const std::vector<
             y[i] /= sy;
         }
         vL = vV = 0;
-        if (!EvaluatePhasesEOS(s, T, p, x, y, phiL, phiV, vL, vV)) return -1;
+        if (!EvaluatePhasesEOS(s, T, p, x, y, phiL, phiV, vL, vV, pass > 1)) return -1;
         double change = 0;
         for (int i = 1; i <= n; ++i) {
             const double k = phiL[i] / phiV[i];

@@ -50,13 +50,7 @@ class DichteEos : public ::testing::Test {
         s.diag.fYMax = 1000;
     }
     test::KurvenBinaer::Ergebnis Rechne(int16_t typ, double T, double pr) {
-        ProgramState& s = p.s;
-        test::KurvenBinaer::Ergebnis e;
-        std::vector<double> x(3, 0.0);
-        CalcCurve(s, typ, T, pr, 0.5f, e.k1, e.k2, x, s.res.aP0, 1, 2, e.bOutside, e.bFailed, kFalse, 0,
-                  s.diag.dMixGapX1, s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV,
-                  e.status, e.bAbort);
-        return e;
+        return test::RechneKurve(p.s, typ, T, pr);
     }
     // Saturated liquid and vapour density of pure component i at T.
     std::pair<double, double> Rein(int i, double T) {

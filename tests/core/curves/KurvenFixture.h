@@ -80,6 +80,16 @@ class KurvenBinaer {
     Dampfdruck p01, p02;
 };
 
+// The generator on the state's diagram pair 1, 2 without the real-curve mode, into fresh lists.
+inline KurvenBinaer::Ergebnis RechneKurve(ProgramState& s, int16_t typ, double T, double p) {
+    KurvenBinaer::Ergebnis e;
+    std::vector<double> x(3, 0.0);
+    CalcCurve(s, typ, T, p, 0.5f, e.k1, e.k2, x, s.res.aP0, 1, 2, e.bOutside, e.bFailed, kFalse, 0,
+              s.diag.dMixGapX1, s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV, e.status,
+              e.bAbort);
+    return e;
+}
+
 inline int Anzahl(const std::vector<KurvenPunktRec>& k) {
     return static_cast<int>(k[0].X);
 }

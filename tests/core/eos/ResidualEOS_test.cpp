@@ -276,3 +276,30 @@ TEST(ResidualFunctions, FailuresLeaveTheResultsAlone) {
 
 }  // namespace
 }  // namespace mixtherm
+
+namespace mixtherm {
+namespace {
+
+// GE from the residual functions equals R T sum x ln gamma from the implied activity coefficients, for
+// liquids across the range (CO2 / propane, Peng-Robinson, k12 = 0.13, 270 K, 3000 kPa: compressed
+// liquids on the smallest root).
+TEST(CalcEOSExcessGibbs, EqualsRTSumXLnGamma) {
+    ProgramState s;
+    ASSERT_EQ(test::SetupPhiPhiPR(s, {304.21f, 7383.0f, 0.2236f, 44.01f}, {369.83f, 4248.0f, 0.1523f, 44.0956f},
+                                  0.13),
+              0);
+    const double T = 270, p = 3000;
+    for (double x2 : {0.05, 0.3, 0.5, 0.8, 0.97}) {
+        const std::vector<double> x{0, 1 - x2, x2};
+        double GE = 0;
+        std::vector<double> lng;
+        ASSERT_EQ(CalcEOSExcessGibbs(s, T, p, x, GE), 0) << x2;
+        ASSERT_EQ(CalcEOSLnGamma(s, T, p, x, lng), 0) << x2;
+        const double ref = kRGas * T * (x[1] * lng[1] + x[2] * lng[2]);
+        EXPECT_NEAR(GE, ref, 1e-10 * std::max(1.0, std::fabs(ref))) << x2;
+        EXPECT_NE(GE, 0.0) << x2;
+    }
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -1,0 +1,36 @@
+// The end of a binary's boiling and dew curves at the mixture critical point under the fugacity-coefficient
+// concept. Near that point the bubble point at a given liquid composition stops existing (the curve turns
+// there), so the trace leaves the composition as its variable: it steps in s = ln K1 - ln K2, which falls
+// to 0 where both phases become one, with the pressure (at fixed T) or the temperature (at fixed p) free.
+// The critical point is the limit s -> 0 of the trace; p (or T) and the mean composition are even in s,
+// so the last states extrapolate to it in s^2.
+#pragma once
+#include <vector>
+
+#include "base/ProgramState.h"
+
+namespace mixtherm {
+
+// One state of the two-phase binary: T/K, p/kPa and the fractions of mixture component 2 in the liquid
+// and the vapour.
+struct ZweiphasenZustand {
+    double T = 0, p = 0, x2 = 0, y2 = 0;
+};
+
+struct KritischesEnde {
+    std::vector<ZweiphasenZustand> punkte;  // the traced states after the start, towards the critical point
+    ZweiphasenZustand kritisch;             // x2 = y2 there
+    bool erreicht = false;                  // false: the trace broke off; `punkte` holds what it found
+};
+
+// Traces from `start` (a converged bubble point of a binary, nKomp = 2) at its fixed T (`isotherm`) or
+// fixed p to the mixture critical point. `schrittX` limits the change in x and y between two states.
+KritischesEnde VerfolgeKritischesEnde(ProgramState& s, bool isotherm, const ZweiphasenZustand& start,
+                                      double schrittX);
+
+// The point where the curve should hand over to the trace: s of a bubble point with the K-factors K1, K2.
+double KritischAbstand(double K1, double K2);
+// Below this |s| a bubble point lies close enough to the critical point for the trace to take over.
+inline constexpr double kKritischUebergabe = 0.15;
+
+}  // namespace mixtherm

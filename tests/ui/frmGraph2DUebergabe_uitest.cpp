@@ -15,6 +15,7 @@
 
 #include "app/diagram/PunktSets.h"
 #include "support/ActivityMix.h"
+#include "support/DiagrammBedienung.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "ui/diagram/frmGraph2D.h"
@@ -29,36 +30,12 @@ using test::Ctl;
 
 namespace {
 
-void EthanolWasser(ProgramState& s) {
-    test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
-    s.mix.aStoff[1].Name = "ethanol";
-    s.mix.aStoff[2].Name = "water";
-    s.mix.dPcMax = 22064;
-    s.lage.bDampfdruckOK = kTrue;
-    s.lage.iDatenLage = 1;
-    s.diag.iDiagKomp1 = 1;
-    s.diag.iDiagKomp2 = 2;
-    s.diag.iPunkteProKurve = 100;
-    s.diag.fEnergieFaktor = 1;
-}
+using test::Antworten;
+using test::Druck;
+using test::EthanolWasser;
 
 frmGraph2D* Diagramm(test::HauptFenster& h) {
-    return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
-}
-
-// Answers the parameter dialog once it is shown modally; `seen` tells whether it was.
-void Antworten(test::HauptFenster& h, bool& seen, std::function<void(frmTpxInput&)> antwort) {
-    QTimer::singleShot(0, [&h, &seen, antwort] {
-        auto* d = qobject_cast<frmTpxInput*>(h.main->Form(QStringLiteral("frmTpxInput")));
-        if (!d || !d->isModal() || !d->isVisible()) return;
-        seen = true;
-        antwort(*d);
-    });
-}
-
-void Druck(frmTpxInput& d, const char* kPa) {
-    d.findChild<QLineEdit*>(QStringLiteral("txtpT"))->setText(QString::fromLatin1(kPa));
-    d.findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"))->click();
+    return test::DiagrammVon(h);
 }
 
 void Foto(frmGraph2D* f, const char* name) {

@@ -17,6 +17,7 @@
 #include "app/diagram/PunktSets.h"
 #include "app/shell/DatenMenue.h"
 #include "support/ActivityMix.h"
+#include "support/DiagrammBedienung.h"
 #include "support/RaoultMix.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
@@ -34,45 +35,12 @@ using test::Ctl;
 
 namespace {
 
-void EthanolWasser(ProgramState& s) {
-    test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
-    s.mix.aStoff[1].Name = "ethanol";
-    s.mix.aStoff[2].Name = "water";
-    s.mix.dPcMax = 22064;
-    s.lage.bDampfdruckOK = kTrue;
-    s.lage.iDatenLage = 1;
-    s.diag.iDiagKomp1 = 1;
-    s.diag.iDiagKomp2 = 2;
-    s.diag.iPunkteProKurve = 100;
-    s.diag.fEnergieFaktor = 1;
-}
+using test::Antworten;
+using test::Druck;
+using test::EthanolWasser;
 
 frmGraph2D* Diagramm(test::HauptFenster& h) {
     return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
-}
-
-// Answers the parameter dialog once it is shown modally; `seen` tells whether it was.
-void Antworten(test::HauptFenster& h, bool& seen, std::function<void(frmTpxInput&)> antwort) {
-    // Looks until the dialog is up (a box before it runs its own loop); gives up after a while.
-    auto* t = new QTimer(h.main.get());
-    t->setInterval(10);
-    auto versuche = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, t, [&h, &seen, antwort, t, versuche] {
-        auto* d = qobject_cast<frmTpxInput*>(h.main->Form(QStringLiteral("frmTpxInput")));
-        if (++*versuche > 300) t->deleteLater();
-        if (!d || !d->isModal() || !d->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        seen = true;
-        antwort(*d);
-        if (d->isVisible()) d->reject();  // a refused answer must not leave the test waiting
-    });
-    t->start();
-}
-
-void Druck(frmTpxInput& d, const char* kPa) {
-    QVERIFY(test::Tippen(d.findChild<QLineEdit*>(QStringLiteral("txtpT")), QString::fromLatin1(kPa)));
-    QVERIFY(test::Klick(d.findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"))));
 }
 
 // Ethanol and water at normal pressure in the McCabe-Thiele mode, opened from the main menu.

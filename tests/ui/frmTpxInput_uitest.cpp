@@ -12,6 +12,7 @@
 
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmTpxInput.h"
+#include "support/DiagrammBedienung.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
@@ -20,28 +21,8 @@ using namespace mixtherm;
 
 namespace {
 
-void EthanolWasser(ProgramState& s) {
-    test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
-    s.mix.aStoff[1].Name = "ethanol";
-    s.mix.aStoff[2].Name = "water";
-    s.mix.dPcMax = 22064;
-    s.lage.bDampfdruckOK = kTrue;
-    s.lage.iDatenLage = 1;
-    s.diag.iDiagKomp1 = 1;
-    s.diag.iDiagKomp2 = 2;
-    s.diag.iPunkteProKurve = 100;
-    s.diag.fEnergieFaktor = 1;
-}
-
-// Answers the dialog once it is shown modally; `seen` tells whether it was.
-void Antworten(test::HauptFenster& h, bool& seen, std::function<void(frmTpxInput&)> antwort) {
-    QTimer::singleShot(0, [&h, &seen, antwort] {
-        auto* d = qobject_cast<frmTpxInput*>(h.main->Form(QStringLiteral("frmTpxInput")));
-        if (!d || !d->isModal() || !d->isVisible()) return;
-        seen = true;
-        antwort(*d);
-    });
-}
+using test::Antworten;
+using test::EthanolWasser;
 
 template <class T>
 T* Kind(QWidget& w, const char* name) {

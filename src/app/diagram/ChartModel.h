@@ -216,6 +216,8 @@ class ChartModel {
 
     // Geometry of the last drawing, filled by the renderer, used by the hit tests.
     PixelRect plotRect, legendRect, headerRect, footerRect;
+    // The box of each chart label where it was drawn (label n at n - 1; an empty box: not drawn).
+    std::vector<PixelRect> labelRects;
     AchsenAbbildung XAbbildung() const;
     AchsenAbbildung YAbbildung() const;
 

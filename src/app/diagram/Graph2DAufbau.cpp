@@ -129,7 +129,7 @@ void ChartEinrichten(Graph2DKontext& k, bool klein) {
           "mnuDelTcr", "mnuDelTSL", "mnuDel3PhasePoint", "mnuDelTangente", "mnuPunktDesign"})
         k.view.SetEnabled(m, false);
     k.view.SetEnabled("mnuDelLegend", true);
-    k.view.SetEnabled("mnuDelLegendLines", true);
+    k.view.SetEnabled("mnuDelLegendZeile", true);
 }
 
 void DiagrammFarben(DiagramData& d, ChartModel& c) {
@@ -159,10 +159,16 @@ void KoordinatenBereichSetzen(const DiagramData& d, ChartModel& c) {
     c.y2Axis.min = d.fYMin;
     c.y2Axis.max = d.fYMax;
     c.Group(1).batch = true;
+    // A series keeps the points it holds (a three-phase point has one, a staircase many); only the
+    // series raised here get their two points, hidden until something is drawn into them.
+    const int vorher = c.SeriesCount(1);
     c.SetSeriesCount(1, kGruppe1Serien);
     for (int n = kSerieRahmen; n <= kGruppe1Serien; ++n) {
         ChartSeries& ser = c.Series(1, n);
-        if (ser.Count() != 2) c.SetPointCount(1, n, 2);
+        if (n > vorher) {
+            c.SetPointCount(1, n, 2);
+            ser.display = kAnzeigeVersteckt;
+        }
         if (n >= 40) ser.display = kAnzeigeVersteckt;
     }
     ChartSeries& rahmen = c.Series(1, kSerieRahmen);

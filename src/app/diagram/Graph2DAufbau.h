@@ -16,7 +16,8 @@ void ChartEinrichten(Graph2DKontext& k, bool kleinerSchirm);
 // The chart colours from s.diag, after setting the default scheme when it is asked for.
 void DiagrammFarben(DiagramData& d, ChartModel& c);
 
-// The axes and the hidden frame series follow the coordinate range of s.diag.
+// The axes and the hidden frame series follow the coordinate range of s.diag; chart group 1 is raised
+// to 63 series, and every series that held points before keeps them.
 void KoordinatenBereichSetzen(const DiagramData& d, ChartModel& c);
 
 // The chart area and legend for a chart control of that size in pixels.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/diagram/Markierungen.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 
 namespace mixtherm {
@@ -41,10 +42,11 @@ bool cmdTausch12_Click(Graph2DKontext& k) {
     for (int n = 1; n <= kKurvenSlots && n <= c.SeriesCount(1); ++n)
         Spiegeln(c.Series(1, n), c.Series(1, n).Count(), ordinate);
     if (k.s.dist.bThieleMcCabe != kFalse) {
-        // Marker Y = 1, Y = 0, p(crit), normal-p, T(crit), melting temperatures, 3-phase point, tangent.
-        for (int serie : {27, 28, 30, 37, 29, 31, 36, 38, 39, 32, 35})
-            if (serie <= c.SeriesCount(1)) c.Series(1, serie).display = kAnzeigeVersteckt;
-        d.bTangente = kFalse;
+        // The construction's lines ("Top", "Feed", "Bottom" among them) live in marker series: their
+        // delete handlers empty them, hide their texts and disable their delete items.
+        for (Marker m : {Marker::Y1, Marker::Y0, Marker::PKrit, Marker::NormalP, Marker::TKrit, Marker::TSL,
+                         Marker::DreiPhasen, Marker::Tangente})
+            MarkerLoeschen(k, m);
         if (k.s.ui.shell->IsFormLoaded("frmThieleMcCabe")) k.s.ui.shell->ShowForm("frmThieleMcCabe");
     } else {
         if (c.SeriesCount(1) >= 34) {

@@ -7,7 +7,7 @@ namespace mixtherm {
 
 // Exchanges iDiagKomp1 and iDiagKomp2 and mirrors curves, composition markers and point sets; false
 // for the types 7, 87 and 183, whose abscissa is no composition (nothing changes). In McCabe-Thiele
-// mode the markers are removed instead of mirrored.
+// mode the markers, and with them the lines of the construction, are deleted instead of mirrored.
 bool cmdTausch12_Click(Graph2DKontext& k);
 
 }  // namespace mixtherm

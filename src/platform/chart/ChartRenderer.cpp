@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "app/diagram/LabelAbstand.h"
 
 namespace mixtherm {
 
@@ -15,6 +18,12 @@ constexpr int kMaxTicksX = 10, kMaxTicksY = 8;
 
 QString Q(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The lines of a text, broken at any of CR LF, LF and CR.
+QStringList Zeilen(const std::string& text) {
+    static const QRegularExpression kUmbruch(QStringLiteral("\\r\\n|\\n|\\r"));
+    return Q(text).split(kUmbruch, Qt::KeepEmptyParts);
 }
 
 QFont ChartFont(int size, bool bold = false, bool italic = false) {
@@ -223,19 +232,38 @@ void AchsenZeichnen(QPainter& p, const ChartModel& c, const QRectF& plot, const 
 // A chart label at its point; rotation 2 runs the text upwards along a vertical line. The text may have
 // several lines. Anchor 16 puts it above its point and 32 below it, centred, so a text stays beside a
 // horizontal line; any other code puts it above and to the right of the point.
-void LabelZeichnen(QPainter& p, const ChartLabel& l, QPointF at) {
-    const QFont f = ChartFont(l.fontSize, l.bold, l.italic);
-    const QFontMetrics fm(f);
-    const QStringList zeilen =
-        Q(l.text).split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")), Qt::KeepEmptyParts);
+struct LabelLage {
+    const ChartLabel* l = nullptr;
+    QPointF at;
+    QRectF r;       // the box around the text, before the turn, relative to the point
+    QRectF kasten;  // the same box on the chart, in pixels
+};
+
+LabelLage LabelMessen(const ChartLabel& l, QPointF at) {
+    const QFontMetrics fm(ChartFont(l.fontSize, l.bold, l.italic));
+    const QStringList zeilen = Zeilen(l.text);
     qreal breite = 0;
     for (const QString& z : zeilen) breite = std::max<qreal>(breite, fm.horizontalAdvance(z));
     const qreal w = breite + 6, h = fm.lineSpacing() * zeilen.size();
     QRectF r(0, -h, w, h);
     if (l.anchor == 16) r = QRectF(-w / 2, -h - 2, w, h);
     if (l.anchor == 32) r = QRectF(-w / 2, 2, w, h);
+    const QPointF o(at.x() + l.offset, at.y() - l.offset);
+    // Turned by -90 degrees a point (x, y) of the text goes to (y, -x).
+    const QRectF k = l.rotation == 2 ? QRectF(QPointF(o.x() + r.top(), o.y() - r.right()),
+                                              QPointF(o.x() + r.bottom(), o.y() - r.left()))
+                                     : r.translated(o);
+    return {&l, at, r, k};
+}
+
+void LabelZeichnen(QPainter& p, const LabelLage& lage, QPointF verschiebung) {
+    const ChartLabel& l = *lage.l;
+    const QFont f = ChartFont(l.fontSize, l.bold, l.italic);
+    const QFontMetrics fm(f);
+    const QStringList zeilen = Zeilen(l.text);
+    const QRectF& r = lage.r;
     p.save();
-    p.translate(at.x() + l.offset, at.y() - l.offset);
+    p.translate(lage.at.x() + l.offset + verschiebung.x(), lage.at.y() - l.offset + verschiebung.y());
     if (l.rotation == 2) p.rotate(-90);
     p.setPen(l.borderWidth > 1 ? QPen(Qt::black) : Qt::NoPen);
     p.setBrush(FarbeAusBGR(l.backColor));
@@ -348,6 +376,9 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
     p.restore();
 
     // Chart labels (curve labels at their point, marker texts at their coordinate).
+    std::vector<LabelLage> lagen;
+    std::vector<int> nummern;
+    c.labelRects.assign(static_cast<size_t>(c.LabelCount()), PixelRect{});
     for (int n = 1; n <= c.LabelCount() && bereichOk; ++n) {
         const ChartLabel& l = c.Label(n);
         if (!l.visible || l.text.empty()) continue;
@@ -361,7 +392,16 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
             at = QPointF(mx.Pixel(l.x), my.Pixel(l.y));
         }
         if (!plot.adjusted(-3, -3, 3, 3).contains(at)) continue;  // a point on the frame keeps its label
-        LabelZeichnen(p, l, at);
+        lagen.push_back(LabelMessen(l, at));
+        nummern.push_back(n);
+    }
+    // Texts that would cover one another are moved apart, in the order of their numbers.
+    std::vector<PixelRect> kaesten;
+    for (const LabelLage& l : lagen) kaesten.push_back(Px(l.kasten));
+    const std::vector<PixelRect> frei = LabelsAuseinander(kaesten, c.plotRect);
+    for (size_t i = 0; i < lagen.size(); ++i) {
+        LabelZeichnen(p, lagen[i], QPointF(frei[i].left - kaesten[i].left, frei[i].top - kaesten[i].top));
+        c.labelRects[static_cast<size_t>(nummern[i] - 1)] = frei[i];
     }
 
     // Legend: the non-empty texts of the shown series with a line sample each.

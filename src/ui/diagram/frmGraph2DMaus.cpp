@@ -6,7 +6,10 @@
 namespace mixtherm {
 
 void frmGraph2D::cmdZoom_Click() {
+    HideDesignDialog();
     Chart2D1->RepaintLockOn();
+    // The zoom works on axes crossing in their minima, as the origin page tells the user.
+    Chart().xAxis.originPlacement = Chart().yAxis.originPlacement = kUrsprungImMinimum;
     Chart2D1->ZoomScharf(true);
     Chart2D1->RepaintLockOff();
 }

@@ -192,7 +192,6 @@ class frmGraph2D_Gestaltung : public QWidget {
     int iAktSeite_ = 0;
     int iSchriftZiel_ = 0;
     bool legendeLaeuft_ = false;
-    std::array<bool, kKurvenSlots + 1> tabGezeigt_{};
 };
 
 }  // namespace mixtherm

@@ -130,14 +130,12 @@ QWidget* frmGraph2D_Gestaltung::BaueKurvenTab(int n) {
 
 void frmGraph2D_Gestaltung::KurvenTabZeigen(int n) {
     if (n < 1 || n > kKurvenSlots) return;
-    tabGezeigt_[static_cast<size_t>(n)] = true;
     tabKurven->setTabText(n - 1, QStringLiteral("C.%1").arg(n));
     tabKurven->setTabVisible(n - 1, true);
 }
 
 void frmGraph2D_Gestaltung::KurvenTabVerbergen(int n) {
     if (n < 1 || n > kKurvenSlots) return;
-    tabGezeigt_[static_cast<size_t>(n)] = false;
     tabKurven->setTabVisible(n - 1, false);
 }
 
@@ -145,9 +143,13 @@ void frmGraph2D_Gestaltung::KurvenSeiteAuffrischen() {
     int erste = 0;
     for (int n = 1; n <= kKurvenSlots; ++n) {
         const size_t i = static_cast<size_t>(n);
-        if (s_.diag.aKurveFrei[i - 1] == kFalse) KurvenTabZeigen(n);
-        if (!tabGezeigt_[i]) continue;
-        if (erste == 0 && s_.diag.aKurveFrei[i - 1] == kFalse) erste = n;
+        // Only taken slots have a tab: a freed one would show a deleted curve's texts.
+        if (s_.diag.aKurveFrei[i - 1] != kFalse) {
+            KurvenTabVerbergen(n);
+            continue;
+        }
+        KurvenTabZeigen(n);
+        if (erste == 0) erste = n;
         const ChartSeries& s = Chart().Series(1, n);
         const ChartLabel& lb = Chart().Label(n);
         const QSignalBlocker b1(cmbKStil[i]), b2(UpDown1_KBreite[i]), b3(txtLegend[i]), b4(txtLabel[i]),
@@ -170,7 +172,9 @@ void frmGraph2D_Gestaltung::KurvenSeiteAuffrischen() {
 }
 
 void frmGraph2D_Gestaltung::TabKurven_Click() {
-    const int n = SlotAusTitel(FromQ(tabKurven->tabText(tabKurven->currentIndex())));
+    const int i = tabKurven->currentIndex();
+    if (i < 0 || !tabKurven->isTabVisible(i)) return;
+    const int n = SlotAusTitel(FromQ(tabKurven->tabText(i)));
     if (n < 1 || n > kKurvenSlots) return;
     graph_.SetStatusText(1, s_.diag.aKurvenInfo1[static_cast<size_t>(n)]);
     graph_.SetStatusText(2, s_.diag.aKurvenInfo2[static_cast<size_t>(n)]);

@@ -2,6 +2,8 @@
 // rectifying line in curve slot 2.
 #include "app/diagram/DestZeichnen.h"
 
+#include "app/diagram/KomponentenTausch.h"
+
 #include <gtest/gtest.h>
 
 #include "support/DestBinaer.h"
@@ -51,6 +53,36 @@ TEST(DestZeichnen, TheConstructionGoesIntoTheChartAndSlotTwoIsCountedOnce) {
     EXPECT_EQ(s.diag.nKurven, 0);
     EXPECT_EQ(chart.Series(1, 2).Count(), 0);
     EXPECT_EQ(chart.Series(1, 30).Count(), 2);
+}
+
+TEST(DestZeichnen, ASwapDeletesTheConstructionWithItsTexts) {
+    test::FakeProgram p;
+    ProgramState& s = p.s;
+    test::IdealBinaer(s, 2.5);
+    SlotsFreigeben(s.diag);
+    s.diag.iDiagrammTyp = 6;
+    DistillationData& d = s.dist;
+    d.fXKopf = 0.95f, d.fXFeed = 0.5f, d.fXSumpf = 0.05f, d.fRuecklauf = 3;
+    d.bMcCabeBatch = kFalse;
+    d.bThieleMcCabe = kTrue;
+    ChartModel chart;
+    test::AnsichtAttrappe view;
+    Graph2DKontext k{s, chart, view};
+    cmdDest_Click(k);
+    ASSERT_TRUE(chart.Label(31).visible);  // "Top"
+    ASSERT_GT(chart.Series(1, 28).Count(), 0);
+    view.enabled["mnuDely1"] = view.enabled["mnuDel3PhasePoint"] = true;
+    s.diag.bTangente = kTrue;
+    ASSERT_TRUE(cmdTausch12_Click(k));
+    for (int n : {27, 28, 29, 30, 31, 32, 35}) {
+        EXPECT_EQ(chart.Series(1, n).Count(), 0) << n;
+        EXPECT_FALSE(chart.Label(n).visible) << n;
+    }
+    for (const char* m : {"mnuDely1", "mnuDely0", "mnuDelpCr", "mnuDelPnd", "mnuDelTcr", "mnuDelTSL",
+                          "mnuDel3PhasePoint", "mnuDelTangente"})
+        EXPECT_FALSE(view.enabled[m]) << m;
+    EXPECT_EQ(s.diag.bTangente, kFalse);
+    EXPECT_EQ(s.diag.iDiagKomp1, 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Graph2DAnsicht.h"
+
 namespace mixtherm {
 namespace {
 
@@ -55,6 +57,50 @@ TEST(Graph2DAufbau, ParameterButtonShowsTheCondition) {
     EXPECT_EQ(ParameterKnopfText(s), " x2(L) = 0.50");
     s.diag.iIsoModus = 0;
     EXPECT_FALSE(ParameterKnopfText(s).has_value());
+}
+
+TEST(Graph2DAufbau, CoordinateRangeKeepsThePointsOfEverySeries) {
+    DiagramData d;
+    d.fXMin = 0, d.fXMax = 1, d.fYMin = 20, d.fYMax = 120;
+    ChartModel c;
+    c.SetSeriesCount(1, 39);
+    // A three-phase point, a staircase and a tangent.
+    c.SetPoint(1, 32, 1, 0.4, 80);
+    for (int k = 1; k <= 15; ++k) c.SetPoint(1, 28, k, 0.05 * k, 0.05 * k);
+    c.SetPoint(1, 35, 3, 0.7, 90);
+    c.Series(1, 32).display = kAnzeigeSichtbar;
+    for (int durchgang = 1; durchgang <= 2; ++durchgang) {
+        KoordinatenBereichSetzen(d, c);
+        ASSERT_EQ(c.SeriesCount(1), 63);
+        EXPECT_EQ(c.Series(1, 32).Count(), 1) << durchgang;
+        EXPECT_EQ(c.Series(1, 32).x[0], 0.4);
+        EXPECT_EQ(c.Series(1, 32).display, kAnzeigeSichtbar);
+        EXPECT_EQ(c.Series(1, 28).Count(), 15);
+        EXPECT_EQ(c.Series(1, 35).Count(), 3);
+        EXPECT_EQ(c.Series(1, 30).Count(), 0);
+        // The frame spans the range; the series raised to 63 have their two points and stay hidden.
+        EXPECT_EQ(c.Series(1, kSerieRahmen).x, (std::vector<double>{0, 1}));
+        EXPECT_EQ(c.Series(1, kSerieRahmen).y, (std::vector<double>{20, 120}));
+        EXPECT_EQ(c.Series(1, kSerieRahmen).display, kAnzeigeVersteckt);
+        for (int n = 40; n <= 63; ++n) {
+            EXPECT_EQ(c.Series(1, n).Count(), 2) << n;
+            EXPECT_EQ(c.Series(1, n).display, kAnzeigeVersteckt) << n;
+        }
+    }
+    EXPECT_EQ(c.xAxis.max, 1);
+    EXPECT_EQ(c.yAxis.min, 20);
+}
+
+TEST(Graph2DAufbau, SetUpEnablesTheLegendEntriesOfTheDeleteMenu) {
+    ProgramState s;
+    SlotsFreigeben(s.diag);
+    ChartModel c;
+    test::AnsichtAttrappe view;
+    Graph2DKontext k{s, c, view};
+    ChartEinrichten(k, false);
+    EXPECT_TRUE(view.enabled["mnuDelLegend"]);
+    EXPECT_TRUE(view.enabled["mnuDelLegendZeile"]);
+    EXPECT_EQ(view.enabled.count("mnuDelLegendLines"), 0u);
 }
 
 }  // namespace

@@ -74,6 +74,33 @@ void InsBild(QWidget* window) {
     window->move(r.topLeft());
 }
 
+std::pair<QRect, QRect> Nebeneinander(const QRect& haupt, int hauptMinBreite, const QRect& neben,
+                                      const QRect& bereich) {
+    QRect h = InnerhalbVon(haupt, QSize(std::min(hauptMinBreite, haupt.width()), 0), bereich);
+    QRect n = neben;
+    n.moveTop(h.top());
+    if (h.right() + n.width() <= bereich.right()) {
+        n.moveLeft(h.right() + 1);
+    } else if (h.left() - n.width() >= bereich.left()) {
+        n.moveRight(h.left() - 1);
+    } else {
+        const int breite = std::max(hauptMinBreite, bereich.width() - n.width());
+        h.setWidth(std::min(h.width(), breite));
+        h.moveLeft(bereich.left());
+        n.moveLeft(std::min(h.right() + 1, bereich.right() + 1 - n.width()));
+    }
+    return {h, InnerhalbVon(n, n.size(), bereich)};
+}
+
+void DanebenStellen(QWidget* haupt, QWidget* neben) {
+    const QRect bereich = Bereich(neben);
+    if (bereich.isEmpty() || !IstSubFenster(haupt) || !IstSubFenster(neben)) return;
+    const auto [h, n] =
+        Nebeneinander(haupt->geometry(), Mindestens(haupt).width(), neben->geometry(), bereich);
+    if (h != haupt->geometry()) haupt->setGeometry(h);
+    neben->setGeometry(n);
+}
+
 bool FensterImBild::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Show && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);

@@ -5,7 +5,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -39,7 +42,41 @@ QSize Mindestens(const QWidget* w) {
     return w->minimumSize().expandedTo(w->minimumSizeHint());
 }
 
+// A scroll area that asks for its whole content and can be made as small as a few lines.
+class InhaltsRolle : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        // Room for the vertical scroll bar too, so that a window made lower need not scroll sideways.
+        const int rand = 2 * frameWidth();
+        return w->sizeHint().expandedTo(w->minimumSize()) +
+               QSize(rand + verticalScrollBar()->sizeHint().width(), rand);
+    }
+    QSize minimumSizeHint() const override {
+        const int zeile = fontMetrics().height();
+        return {12 * zeile, 6 * zeile};
+    }
+};
+
 }  // namespace
+
+void InhaltRollbar(QWidget* form) {
+    QLayout* inhalt = form->layout();
+    if (!inhalt) return;
+    auto* innen = new QWidget;
+    innen->setObjectName(form->objectName() + QStringLiteral("_Inhalt"));
+    innen->setLayout(inhalt);  // takes the layout and the controls in it from the form
+    auto* rolle = new InhaltsRolle(form);
+    rolle->setObjectName(form->objectName() + QStringLiteral("_Rolle"));
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setWidgetResizable(true);
+    rolle->setWidget(innen);
+    auto* l = new QVBoxLayout(form);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(rolle);
+}
 
 QRect InnerhalbVon(const QRect& fenster, const QSize& minimum, const QRect& bereich) {
     QRect r = fenster;

@@ -32,6 +32,11 @@ std::pair<QRect, QRect> Nebeneinander(const QRect& haupt, int hauptMinBreite, co
 // Places the sub-window `neben` beside the sub-window `haupt` of the same work area.
 void DanebenStellen(QWidget* haupt, QWidget* neben);
 
+// Moves the content of `form` (its layout with the controls in it) into a scroll area that fills the
+// form. Where the room is smaller than the content, the window then scrolls its content instead of
+// running past the edge; where there is room, it asks for the whole content.
+void InhaltRollbar(QWidget* form);
+
 // Fits each sub-window and top-level window of the program as it is shown. Installed once on the
 // application; popups, menus, tool tips and the main window itself are left alone.
 class FensterImBild : public QObject {

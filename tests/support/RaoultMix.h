@@ -76,6 +76,14 @@ inline void WasserEthanolBinaer(ProgramState& s, int16_t punkte) {
     s.diag.fEnergieFaktor = 1;
 }
 
+// The isobaric T-x-y diagram at normal pressure as the next request, drawn when the window opens.
+inline void TxyBeiNormaldruck(ProgramState& s) {
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.dSystemP = 101.325;
+    s.diag.bDrawCurveNow = kTrue;
+}
+
 // Ethanol (1) / water (2) with NRTL, ready for an isothermal p-x diagram at 350 K with `punkte` points
 // per curve.
 inline void EthanolWasserPxDiagramm(ProgramState& s, int16_t punkte) {

@@ -45,10 +45,7 @@ struct Fenster : test::HauptFenster {
     }
     // The isobaric T-x-y diagram at normal pressure, drawn.
     frmGraph2D* Txy() {
-        s().diag.iIsoModus = 2;
-        s().diag.sAchsenKlasse = "Tx";
-        s().diag.dSystemP = 101.325;
-        s().diag.bDrawCurveNow = kTrue;
+        test::TxyBeiNormaldruck(s());
         OpenDiagramFromMenu(*main, s(), 4);
         QCoreApplication::processEvents();
         return Diagramm();

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "platform/FensterImBild.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -36,6 +37,7 @@ frmBankEdit::frmBankEdit(ProgramState& s, QWidget* parent) : QWidget(parent), s_
     basis.setBold(true);
     setFont(basis);
     BuildControls();
+    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
     Connect();
     Run([this] { ctrl_.Form_Load(); });
     resize(TwipsToPixels(kFensterBreite), TwipsToPixels(kFensterHoehe));

@@ -28,7 +28,7 @@ void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
             form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         frame->setWindowTitle(form->windowTitle());
         frame->adjustSize();
-        frame->setFixedSize(frame->size());
+        frame->setMaximumSize(frame->size());
         frame->move(TwipsToPixels(s.win.iThieleMcCabeLeft), TwipsToPixels(s.win.iThieleMcCabeTop));
         if (QWidget* graph = m.Form(QStringLiteral("frmGraph2D")))
             if (graph->parentWidget()) DanebenStellen(graph->parentWidget(), frame);

@@ -10,8 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/distillation/frmDestHilfen.h"
+#include "platform/FensterImBild.h"
 #include "platform/QtServices.h"
+#include "ui/distillation/frmDestHilfen.h"
 
 namespace mixtherm {
 
@@ -34,15 +35,14 @@ QPixmap Kolonne() {
 }  // namespace
 
 frmThieleMcCabe::frmThieleMcCabe(ProgramState& s, DestDiagramm& diagramm, QWidget* parent)
-    : QWidget(parent),
-      s_(s),
-      logik_(s, diagramm) {
+    : QWidget(parent), s_(s), logik_(s, diagramm) {
     setWindowTitle(QStringLiteral("No. of theor.plates (McCabe-Thiele)"));
     Aufbauen();
     logik_.Form_Load();
     logik_.Form_Activate();
     Zeigen();
-    setFixedSize(sizeHint().expandedTo(QSize(TwipsToPixels(3924), 0)));
+    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
+    resize(sizeHint().expandedTo(QSize(TwipsToPixels(3924), 0)));
 }
 
 void frmThieleMcCabe::Aufbauen() {

@@ -5,7 +5,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -39,7 +42,41 @@ QSize Mindestens(const QWidget* w) {
     return w->minimumSize().expandedTo(w->minimumSizeHint());
 }
 
+// A scroll area that asks for its whole content and can be made as small as a few lines.
+class InhaltsRolle : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        if (!w) return QScrollArea::sizeHint();
+        // Room for the vertical scroll bar too, so that a window made lower need not scroll sideways.
+        const int rand = 2 * frameWidth();
+        return w->sizeHint().expandedTo(w->minimumSize()) +
+               QSize(rand + verticalScrollBar()->sizeHint().width(), rand);
+    }
+    QSize minimumSizeHint() const override {
+        const int zeile = fontMetrics().height();
+        return {12 * zeile, 6 * zeile};
+    }
+};
+
 }  // namespace
+
+void InhaltRollbar(QWidget* form) {
+    QLayout* inhalt = form->layout();
+    if (!inhalt) return;
+    auto* innen = new QWidget;
+    innen->setObjectName(form->objectName() + QStringLiteral("_Inhalt"));
+    innen->setLayout(inhalt);  // takes the layout and the controls in it from the form
+    auto* rolle = new InhaltsRolle(form);
+    rolle->setObjectName(form->objectName() + QStringLiteral("_Rolle"));
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setWidgetResizable(true);
+    rolle->setWidget(innen);
+    auto* l = new QVBoxLayout(form);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(rolle);
+}
 
 QRect InnerhalbVon(const QRect& fenster, const QSize& minimum, const QRect& bereich) {
     QRect r = fenster;
@@ -72,6 +109,33 @@ void InsBild(QWidget* window) {
     if (r == aussen) return;
     window->resize(r.size().shrunkBy(m));
     window->move(r.topLeft());
+}
+
+std::pair<QRect, QRect> Nebeneinander(const QRect& haupt, int hauptMinBreite, const QRect& neben,
+                                      const QRect& bereich) {
+    QRect h = InnerhalbVon(haupt, QSize(std::min(hauptMinBreite, haupt.width()), 0), bereich);
+    QRect n = neben;
+    n.moveTop(h.top());
+    if (h.right() + n.width() <= bereich.right()) {
+        n.moveLeft(h.right() + 1);
+    } else if (h.left() - n.width() >= bereich.left()) {
+        n.moveRight(h.left() - 1);
+    } else {
+        const int breite = std::max(hauptMinBreite, bereich.width() - n.width());
+        h.setWidth(std::min(h.width(), breite));
+        h.moveLeft(bereich.left());
+        n.moveLeft(std::min(h.right() + 1, bereich.right() + 1 - n.width()));
+    }
+    return {h, InnerhalbVon(n, n.size(), bereich)};
+}
+
+void DanebenStellen(QWidget* haupt, QWidget* neben) {
+    const QRect bereich = Bereich(neben);
+    if (bereich.isEmpty() || !IstSubFenster(haupt) || !IstSubFenster(neben)) return;
+    const auto [h, n] =
+        Nebeneinander(haupt->geometry(), Mindestens(haupt).width(), neben->geometry(), bereich);
+    if (h != haupt->geometry()) haupt->setGeometry(h);
+    neben->setGeometry(n);
 }
 
 bool FensterImBild::eventFilter(QObject* o, QEvent* e) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <QObject>
 #include <QRect>
+#include <utility>
 
 class QWidget;
 
@@ -20,6 +21,21 @@ QRect Bereich(const QWidget* window);
 
 // Fits a sub-window or a top-level window (with its frame) into its room.
 void InsBild(QWidget* window);
+
+// Places `neben` beside `haupt` inside `bereich`, top edges level: right of it, else left of it. Where
+// neither side has room, `haupt` is made narrower (not below `hauptMinBreite`) until `neben` fits at its
+// right; where that is not enough either, `neben` goes to the right edge of `bereich`. Returns the new
+// rectangles of `haupt` and `neben`.
+std::pair<QRect, QRect> Nebeneinander(const QRect& haupt, int hauptMinBreite, const QRect& neben,
+                                      const QRect& bereich);
+
+// Places the sub-window `neben` beside the sub-window `haupt` of the same work area.
+void DanebenStellen(QWidget* haupt, QWidget* neben);
+
+// Moves the content of `form` (its layout with the controls in it) into a scroll area that fills the
+// form. Where the room is smaller than the content, the window then scrolls its content instead of
+// running past the edge; where there is room, it asks for the whole content.
+void InhaltRollbar(QWidget* form);
 
 // Fits each sub-window and top-level window of the program as it is shown. Installed once on the
 // application; popups, menus, tool tips and the main window itself are left alone.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 
 namespace mixtherm {
 
@@ -26,9 +27,46 @@ std::string FromQ(const QString& s) {
     return s.toUtf8().toStdString();
 }
 
+namespace {
+
+bool BleibtOben(const QWidget* w) {
+    return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Whether window `w` belongs to window `fenster`: it is that window or one of its tool windows.
+bool GehoertZu(const QWidget* w, const QWidget* fenster) {
+    for (; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == fenster) return true;
+    return false;
+}
+
+// The window a box speaks for: a box over a box stays over it; a tool window kept on top of the
+// window worked in is in front of it, so the box goes over the tool window; else the window worked
+// in, else the given one.
+QWidget* BoxFenster(QWidget* sonst) {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && !aktiv->isVisible()) aktiv = nullptr;
+    if (aktiv && BleibtOben(aktiv)) return aktiv;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType typ = w->windowType();
+        if (BleibtOben(w) && typ != Qt::ToolTip && typ != Qt::Popup && (!aktiv || GehoertZu(w, aktiv)))
+            return w;
+    }
+    return aktiv ? aktiv : sonst;
+}
+
+}  // namespace
+
 MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, MsgIcon icon,
                           MsgButtons buttons) {
-    QMessageBox box(parent_);
+    // A box opens over every window of the program: over the window it speaks for, and on top like
+    // the tool windows that stay on top of the others.
+    QWidget* fenster = BoxFenster(parent_);
+    QMessageBox box(fenster);
+    const QList<QWidget*> fenstern = QApplication::topLevelWidgets();
+    if (std::any_of(fenstern.begin(), fenstern.end(), BleibtOben))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(ToQ(title));
     box.setText(ToQ(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {
@@ -108,7 +146,7 @@ int PixelsToTwips(int pixels) {
 bool QtMessages::Input(const std::string& prompt, const std::string& title, std::string& text) {
     bool ok = false;
     const QString answer = QInputDialog::getText(
-        parent_, ToQ(title), ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+        BoxFenster(parent_), ToQ(title), ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
         QLineEdit::Normal, ToQ(text), &ok);
     if (ok) text = FromQ(answer);
     return ok;

@@ -61,6 +61,29 @@ inline void NrtlBinaer(ProgramState& s, const RaoultStoff& c1, const RaoultStoff
     SetzePaar(s, 2, 1, 2, p.A12, p.A21, p.alpha);
 }
 
+// Water (1) / ethanol (2) with NRTL, ready for every binary diagram and the McCabe-Thiele design (the
+// compositions are those of ethanol, the lighter one), `punkte` points per curve.
+inline void WasserEthanolBinaer(ProgramState& s, int16_t punkte) {
+    NrtlBinaer(s, kWater, kEthanol, {kNrtlEthanolWater.A21, kNrtlEthanolWater.A12, kNrtlEthanolWater.alpha});
+    s.mix.aStoff[1].Name = "water";
+    s.mix.aStoff[2].Name = "ethanol";
+    s.mix.dPcMax = 22064;
+    s.lage.bDampfdruckOK = kTrue;
+    s.lage.iDatenLage = 1;
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    s.diag.iPunkteProKurve = punkte;
+    s.diag.fEnergieFaktor = 1;
+}
+
+// The isobaric T-x-y diagram at normal pressure as the next request, drawn when the window opens.
+inline void TxyBeiNormaldruck(ProgramState& s) {
+    s.diag.iIsoModus = 2;
+    s.diag.sAchsenKlasse = "Tx";
+    s.diag.dSystemP = 101.325;
+    s.diag.bDrawCurveNow = kTrue;
+}
+
 // Ethanol (1) / water (2) with NRTL, ready for an isothermal p-x diagram at 350 K with `punkte` points
 // per curve.
 inline void EthanolWasserPxDiagramm(ProgramState& s, int16_t punkte) {

@@ -38,6 +38,45 @@ class FensterImBildTest : public QObject {
         for (const auto& f : faelle) QCOMPARE(InnerhalbVon(f.fenster, f.minimum, bereich), f.erwartet);
     }
 
+    void aToolWindowGoesBesideTheWindowItWorksWith() {
+        const QRect bereich(0, 0, 1000, 600);
+        const struct {
+            const char* was;
+            QRect haupt;
+            int minBreite;
+            QRect neben, hauptDanach, nebenDanach;
+        } faelle[] = {
+            {"room at the right",
+             {0, 20, 500, 400},
+             300,
+             {600, 0, 300, 500},
+             {0, 20, 500, 400},
+             {500, 20, 300, 500}},
+            {"room at the left only",
+             {400, 10, 400, 300},
+             300,
+             {0, 0, 300, 500},
+             {400, 10, 400, 300},
+             {100, 10, 300, 500}},
+            {"no room: the window made narrower",
+             {50, 0, 900, 400},
+             500,
+             {0, 0, 300, 500},
+             {0, 0, 700, 400},
+             {700, 0, 300, 500}},
+            {"not narrow enough: at the right edge",
+             {0, 0, 900, 400},
+             800,
+             {0, 0, 300, 500},
+             {0, 0, 800, 400},
+             {700, 0, 300, 500}},
+        };
+        for (const auto& f : faelle) {
+            const auto [h, n] = Nebeneinander(f.haupt, f.minBreite, f.neben, bereich);
+            QVERIFY2(h == f.hauptDanach && n == f.nebenDanach, f.was);
+        }
+    }
+
     void aSubWindowOpensInsideTheArea() {
         test::HauptFenster h;
         h.main->resize(1000, 650);

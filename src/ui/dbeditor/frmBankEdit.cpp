@@ -5,15 +5,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
 #include <QTimer>
 #include <utility>
 
-#include "ui/models/frmVModell.h"
+#include "platform/FensterImBild.h"
+#include "platform/HauptfensterDienste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
-#include "platform/HauptfensterDienste.h"
+#include "ui/models/frmVModell.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -27,10 +29,15 @@ constexpr int kFensterBreite = 9900, kFensterHoehe = 8556;  // twips
 frmBankEdit::frmBankEdit(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), ctrl_(s, this) {
     setObjectName(QStringLiteral("frmBankEdit"));
     setWindowTitle(QString::fromLatin1(BankEditController::kCaption));
+    if (HauptfensterDienste* w = Haupt(); w && w->MdiArea()) {
+        QMdiSubWindow* aktiv = w->MdiArea()->activeSubWindow();
+        if (aktiv && !qobject_cast<frmBankEdit*>(aktiv->widget())) vorher_ = aktiv;
+    }
     QFont basis(QStringLiteral("MS Sans Serif"));
     basis.setBold(true);
     setFont(basis);
     BuildControls();
+    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
     Connect();
     Run([this] { ctrl_.Form_Load(); });
     resize(TwipsToPixels(kFensterBreite), TwipsToPixels(kFensterHoehe));
@@ -145,7 +152,11 @@ void frmBankEdit::Position(int& topTwips, int& leftTwips) const {
 
 void frmBankEdit::CloseWindow() {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    // The window worked in before the editor keeps the focus, though the Models window was shown.
+    const QPointer<QMdiSubWindow> vorher = vorher_;
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     (frame ? static_cast<QWidget*>(frame) : this)->close();
+    if (area && vorher && vorher->isVisible()) area->setActiveSubWindow(vorher);
 }
 
 void frmBankEdit::AktualisiereModellFenster() {

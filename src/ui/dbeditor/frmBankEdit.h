@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -67,6 +69,8 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The sub-window active when the editor opened.
+    QPointer<QMdiSubWindow> vorher_;
     void BuildControls();
     QWidget* BuildKopf();
     QWidget* BuildRechts();

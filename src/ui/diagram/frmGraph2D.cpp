@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "app/diagram/Graph2DAufbau.h"
 #include "app/diagram/KomponentenTausch.h"
@@ -21,6 +23,21 @@ namespace mixtherm {
 namespace {
 
 constexpr int32_t kWeiss = Rgb(255, 255, 255), kSchwarz = 0;
+
+// Runs `folge` whenever the watched widget changes its size.
+class GroessenFolge : public QObject {
+  public:
+    GroessenFolge(QObject* parent, std::function<void()> folge) : QObject(parent), folge_(std::move(folge)) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize) folge_();
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    std::function<void()> folge_;
+};
 
 }  // namespace
 
@@ -70,8 +87,18 @@ void frmGraph2D::BuildControls() {
     cmdZInput->setStyleSheet(Farbstil(kWeiss) + QStringLiteral("font-weight: bold;"));
     cmdTausch12 = Knopf(QStringLiteral("cmdTausch12"), QStringLiteral("1<=>2"));
     cmdTausch12->setToolTip(QStringLiteral(" Swap components  "));
-    for (QPushButton* b : {cmdDraw, cmdFarbe, cmdFarbVorwahl, cmdZoom, cmdZoomReset, cmdZInput, cmdTausch12})
+    cmdGraphCalc = Knopf(QStringLiteral("cmdGraphCalc"), QStringLiteral("SingleCalc"));
+    cmdGraphCalc->setStyleSheet(Farbstil(Rgb(192, 255, 192)));
+    // The buttons keep their widths whatever the read-out shows: the read-out has a row of its own.
+    for (QPushButton* b :
+         {cmdDraw, cmdFarbe, cmdFarbVorwahl, cmdZoom, cmdZoomReset, cmdZInput, cmdTausch12, cmdGraphCalc})
         leiste->addWidget(b);
+    leiste->addStretch(1);
+    haupt->addLayout(leiste);
+
+    auto* anzeige = new QHBoxLayout;
+    anzeige->setContentsMargins(2, 0, 2, 2);
+    anzeige->setSpacing(3);
     auto label = [this](const char* name, const char* text) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setObjectName(QString::fromLatin1(name));
@@ -88,7 +115,7 @@ void frmGraph2D::BuildControls() {
     lblMausPosCol->setStyleSheet(Farbstil(kSchwarz));
     nrBox->addWidget(lblMausPosNr);
     nrBox->addWidget(lblMausPosCol);
-    leiste->addLayout(nrBox);
+    anzeige->addLayout(nrBox);
     lblMausPosX = label("lblMausPosX", "X =   ");
     lblMausPosY = label("lblMausPosY", "Y =   ");
     lblMausPosZ = label("lblMausPosZ", "Z =   ");
@@ -98,15 +125,25 @@ void frmGraph2D::BuildControls() {
     PlatzFuer(lblMausPosY, {"Y =   ", "       Diagram", " Edit Legend", " Y = 101.3250"});
     PlatzFuer(lblMausPosZ, {"Z =   ", " Move Legend", "  T/K =  363.15"});
     PlatzFuer(lblMausPosZ1, {"Z1 =   ", " p/kPa=  101.325"});
-    for (QLabel* l : {lblMausPosX, lblMausPosY, lblMausPosZ, lblMausPosZ1}) leiste->addWidget(l, 1);
-    cmdGraphCalc = Knopf(QStringLiteral("cmdGraphCalc"), QStringLiteral("SingleCalc"));
-    cmdGraphCalc->setStyleSheet(Farbstil(Rgb(192, 255, 192)));
-    leiste->addWidget(cmdGraphCalc);
-    haupt->addLayout(leiste);
+    for (QLabel* l : {lblMausPosX, lblMausPosY, lblMausPosZ, lblMausPosZ1}) anzeige->addWidget(l, 1);
+    // A hidden box keeps its place, so the others and the chart below stay where they are.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMausPosNr, lblMausPosCol, lblMausPosX, lblMausPosY,
+                                                      lblMausPosZ, lblMausPosZ1}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    haupt->addLayout(anzeige);
 
     Chart2D1 = new Chart2D(this);
     Chart2D1->setObjectName(QStringLiteral("Chart2D1"));
     Chart2D1->setMinimumSize(200, 150);
+    // The chart area follows the control's own size, which also changes when the rows above or the
+    // status line below change their heights, not only when the window is resized.
+    Chart2D1->installEventFilter(new GroessenFolge(this, [this] {
+        Anordnen();
+        SetFooterKompNames();
+    }));
     haupt->addWidget(Chart2D1, 1);
 
     StatusBar1 = new StatusZeile(this);

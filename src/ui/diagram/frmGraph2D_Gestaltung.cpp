@@ -5,6 +5,8 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -117,7 +119,15 @@ void frmGraph2D_Gestaltung::FormGST_Show(int intShowType) {
 }
 
 void frmGraph2D_Gestaltung::FormGST_Hide(bool bolMeHide) {
-    if (bolMeHide) hide();
+    if (bolMeHide && isVisible()) {
+        hide();
+        // The diagram worked in keeps the focus; the window manager would hand it to whichever
+        // window of the work area had it last.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(graph_.parentWidget()); frame && frame->mdiArea()) {
+            graph_.window()->activateWindow();
+            frame->mdiArea()->setActiveSubWindow(frame);
+        }
+    }
     for (int n = 1; n <= 6; ++n)
         if (QGroupBox* f = Seite(n)) f->hide();
 }

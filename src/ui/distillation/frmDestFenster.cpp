@@ -1,9 +1,13 @@
 #include "ui/distillation/frmDestFenster.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QObject>
 
 #include "app/distillation/DestMenue.h"
+#include "platform/FensterImBild.h"
+#include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/distillation/frmBatchDist.h"
 #include "ui/distillation/frmDistProtokoll.h"
@@ -16,8 +20,19 @@ void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
     DestDiagramm& diagramm = Graph2DAnschlussVon(mdi, s);
     // The column pressure through the diagram parameter dialog, with its checks for this mode.
     auto tpxInput = [&mdi](ProgramState&) { mdi.ZeigeTpxInput(); };
+    // A window of the work area like its diagram, so a click on either brings it forward, placed
+    // beside the diagram so the staircase stays in view.
     mdi.RegisterFormFactory(QStringLiteral("frmThieleMcCabe"), [&s, &diagramm](mdiNUV& m) -> QWidget* {
-        return new frmThieleMcCabe(s, diagramm, &m);
+        auto* form = new frmThieleMcCabe(s, diagramm);
+        QMdiSubWindow* frame = m.MdiArea()->addSubWindow(
+            form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        frame->setWindowTitle(form->windowTitle());
+        frame->adjustSize();
+        frame->setMaximumSize(frame->size());
+        frame->move(TwipsToPixels(s.win.iThieleMcCabeLeft), TwipsToPixels(s.win.iThieleMcCabeTop));
+        if (QWidget* graph = m.Form(QStringLiteral("frmGraph2D")))
+            if (graph->parentWidget()) DanebenStellen(graph->parentWidget(), frame);
+        return form;
     });
     mdi.RegisterFormFactory(QStringLiteral("frmBatchDist"), [&s, &diagramm](mdiNUV& m) -> QWidget* {
         return new frmBatchDist(s, diagramm, &m);

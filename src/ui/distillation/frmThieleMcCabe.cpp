@@ -4,13 +4,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/distillation/frmDestHilfen.h"
+#include "platform/FensterImBild.h"
 #include "platform/QtServices.h"
+#include "ui/distillation/frmDestHilfen.h"
 
 namespace mixtherm {
 
@@ -33,17 +35,14 @@ QPixmap Kolonne() {
 }  // namespace
 
 frmThieleMcCabe::frmThieleMcCabe(ProgramState& s, DestDiagramm& diagramm, QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      s_(s),
-      logik_(s, diagramm) {
+    : QWidget(parent), s_(s), logik_(s, diagramm) {
     setWindowTitle(QStringLiteral("No. of theor.plates (McCabe-Thiele)"));
     Aufbauen();
     logik_.Form_Load();
-    move(TwipsToPixels(s_.win.iThieleMcCabeLeft), TwipsToPixels(s_.win.iThieleMcCabeTop));
     logik_.Form_Activate();
     Zeigen();
-    setFixedSize(sizeHint().expandedTo(QSize(TwipsToPixels(3924), 0)));
+    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
+    resize(sizeHint().expandedTo(QSize(TwipsToPixels(3924), 0)));
 }
 
 void frmThieleMcCabe::Aufbauen() {
@@ -207,7 +206,9 @@ bool frmThieleMcCabe::event(QEvent* e) {
 }
 
 void frmThieleMcCabe::closeEvent(QCloseEvent* e) {
-    logik_.Form_QueryUnload(PixelsToTwips(x()), PixelsToTwips(y()));
+    const QWidget* f = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!f) f = this;
+    logik_.Form_QueryUnload(PixelsToTwips(f->x()), PixelsToTwips(f->y()));
     e->accept();
 }
 

@@ -16,11 +16,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "ui/models/frmGEInput.h"
-#include "ui/models/frmKijInput.h"
+#include "platform/FensterImBild.h"
+#include "platform/HauptfensterDienste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
-#include "platform/HauptfensterDienste.h"
+#include "ui/models/frmGEInput.h"
+#include "ui/models/frmKijInput.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -60,6 +61,7 @@ void SyncSignal(QLineEdit* e, const SignalAnzeige& sig) {
 frmVModell::frmVModell(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), ctrl_(s, this) {
     setObjectName(QStringLiteral("frmVModell"));
     BuildControls();
+    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
     Connect();
     Run([this] { ctrl_.Form_Load(); });
 }

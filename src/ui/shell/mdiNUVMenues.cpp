@@ -92,6 +92,10 @@ const char* const kSubEdit[10] = {"subst.1",  "subst. 2", "subst. 3", "subst. 4"
 
 void mdiNUV::BuildMenus() {
     auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, handler); };
+    // Ten titles side by side: with the style's wide padding a small screen or a large display scale
+    // would fold the last ones away behind a button.
+    menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar::item { padding: 2px 4px; } QMenuBar { spacing: 2px; }"));
 
     QMenu* daten = AddMenu(nullptr, QStringLiteral("mnuDaten"), QStringLiteral(" Data..."));
     connect(daten, &QMenu::aboutToShow, this, [this] { mnuDaten_Click(s_); });

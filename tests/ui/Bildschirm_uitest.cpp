@@ -1,0 +1,290 @@
+// Every window of the program on a small screen: 1280 x 800 pixels at a display scale of 150 %, so
+// 853 x 533 logical pixels. Each window opens inside what can be seen, its controls inside its own
+// frame, and the main window's work area needs no scroll bars. Run under an X server
+// (QT_QPA_PLATFORM=xcb, a window manager, MIXTHERM_SHOTS naming a folder) it keeps a picture of the
+// whole screen after each step; run as it is, it sets up the offscreen platform with that screen.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <cmath>
+
+#include "support/BeispielBank.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+#include "ui/dbeditor/frmBankEdit.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
+#include "ui/diagram/frmTpxInput.h"
+#include "ui/distillation/frmThieleMcCabe.h"
+
+using namespace mixtherm;
+using test::Ctl;
+
+namespace {
+
+// A picture of the whole screen, with every window where the window manager stacked it.
+void Schirmfoto(const QString& name) {
+    const QString dir = qEnvironmentVariable("MIXTHERM_SHOTS");
+    if (dir.isEmpty()) return;
+    QCoreApplication::processEvents();
+    QTest::qWait(150);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name +
+                                                             QStringLiteral(".png"));
+    else if (QWidget* w = QApplication::activeWindow())
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString Lage(const QWidget* w) {
+    const QRect r = w->frameGeometry();
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(w->objectName())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// Every visible control lies inside its window, and no window's content is squeezed below its needs.
+bool Erreichbar(QWidget* fenster, QString& was) {
+    const QRect innen = fenster->rect();
+    for (QWidget* c : fenster->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(fenster) || c->isWindow()) continue;
+        if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLineEdit*>(c)) continue;
+        // Inside a scroll area a control is reached by scrolling.
+        bool gescrollt = false;
+        for (QWidget* p = c->parentWidget(); p && p != fenster; p = p->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(p)) gescrollt = true;
+        if (gescrollt) continue;
+        const QRect r(c->mapTo(fenster, QPoint(0, 0)), c->size());
+        if (!innen.contains(r)) {
+            was = c->objectName() + QStringLiteral(" outside ") + fenster->objectName();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+class BildschirmTest : public QObject {
+    Q_OBJECT
+  private:
+    QRect Schirm() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    // The main window fills the screen; the work area shows no scroll bars.
+    static bool OhneRollbalken(test::HauptFenster& h) {
+        QCoreApplication::processEvents();
+        const QMdiArea* a = h.main->MdiArea();
+        return !a->horizontalScrollBar()->isVisible() && !a->verticalScrollBar()->isVisible();
+    }
+
+    static void ImBereich(test::HauptFenster& h, QWidget* form) {
+        QWidget* frame = form->parentWidget();
+        QVERIFY(qobject_cast<QMdiSubWindow*>(frame));
+        const QRect area(QPoint(0, 0), h.main->MdiArea()->viewport()->size());
+        QVERIFY2(area.contains(frame->geometry()), qPrintable(Lage(frame)));
+        QVERIFY2(OhneRollbalken(h), qPrintable(Lage(frame)));
+        QString was;
+        QVERIFY2(Erreichbar(form, was), qPrintable(was));
+    }
+
+    void AufSchirm(QWidget* w) const {
+        QVERIFY2(Schirm().contains(w->frameGeometry()), qPrintable(Lage(w)));
+        QString was;
+        QVERIFY2(Erreichbar(w, was), qPrintable(was));
+    }
+
+    static void Hauptfenster(test::HauptFenster& h) {
+        h.main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        h.main->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+  private slots:
+    void mainModelsAndDatabaseEditorFit();
+    void diagramDesignAndMcCabeThieleFit();
+};
+
+void BildschirmTest::mainModelsAndDatabaseEditorFit() {
+    test::HauptFenster h;
+    QTemporaryDir dir;
+    ProgramState& s = h.s();
+    QVERIFY(test::BeispielBankMitMischung(s, dir.path().toStdString()));
+    Hauptfenster(h);
+    Schirmfoto(QStringLiteral("01_main"));
+
+    h.main->ShowForm("frmVModell");
+    QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
+    QVERIFY(modelle);
+    QCoreApplication::processEvents();
+    Schirmfoto(QStringLiteral("02_models"));
+    ImBereich(h, modelle);
+    auto* konzept = Ctl<QTabWidget>(modelle, QStringLiteral("tabModellKonzept"));
+    // The fugacity-coefficient page leaves everything where it was: nothing above it moves, and the
+    // work area does not scroll.
+    auto lage = [&h, modelle] {
+        QList<int> y;
+        for (const char* n : {"fraP0", "tabModellKonzept"})
+            y << Ctl<QWidget>(modelle, QString::fromLatin1(n))->mapTo(h.main.get(), QPoint(0, 0)).y();
+        return y;
+    };
+    const QList<int> vorher = lage();
+    QTest::mouseClick(konzept->tabBar(), Qt::LeftButton, {}, konzept->tabBar()->tabRect(1).center());
+    QCoreApplication::processEvents();
+    QCOMPARE(konzept->currentIndex(), 1);
+    QCOMPARE(lage(), vorher);
+    Schirmfoto(QStringLiteral("03_models_phi"));
+    ImBereich(h, modelle);
+    konzept->setCurrentIndex(0);
+
+    auto* menu = qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuSubEdit_1")));
+    QVERIFY(menu);
+    menu->setEnabled(true);
+    menu->trigger();
+    QWidget* editor = h.main->Form(QStringLiteral("frmBankEdit"));
+    QVERIFY(editor);
+    QCoreApplication::processEvents();
+    Schirmfoto(QStringLiteral("04_dbeditor"));
+    ImBereich(h, editor);
+    // Menu titles stay whole: the bar shows no extension button.
+    auto* ext = h.main->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY2(!ext || !ext->isVisible(), "menu titles folded");
+}
+
+void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    test::WasserEthanolBinaer(s, 200);
+    test::TxyBeiNormaldruck(s);
+    Hauptfenster(h);
+    OpenDiagramFromMenu(*h.main, s, 4);
+    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(f);
+    QCoreApplication::processEvents();
+    Schirmfoto(QStringLiteral("05_diagram_Txy"));
+    ImBereich(h, f);
+    QVERIFY(s.diag.nKurven >= 2);
+    // Every button shows its caption whole.
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->isVisible() && !b->text().isEmpty())
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+    // From the first drawing on the chart area follows the control: a swap there and back keeps it.
+    const ChartModel& c = f->Chart();
+    QCOMPARE(c.chartArea.height, std::round(0.9 * f->Chart2D1->height()));
+    QCOMPARE(c.chartArea.width, std::round(0.8 * f->Chart2D1->width()));
+    const double hoehe = c.chartArea.height;
+    QTest::mouseClick(f->cmdTausch12, Qt::LeftButton);
+    QTest::mouseClick(f->cmdTausch12, Qt::LeftButton);
+    QCOMPARE(c.chartArea.height, hoehe);
+
+    // The read-out shows long values whole, and the buttons stay where they were.
+    QList<QRect> knoepfe;
+    for (QPushButton* b : {f->cmdDraw, f->cmdZoom, f->cmdTausch12, f->cmdGraphCalc}) knoepfe << b->geometry();
+    const ChartSeries& siede = *c.FindSeries(1, 1);
+    const size_t k = static_cast<size_t>(siede.Count() / 3);
+    f->Chart2D1_MouseMove(0, 0, static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[k]))),
+                          static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[k]))));
+    QCoreApplication::processEvents();
+    Schirmfoto(QStringLiteral("05_diagram_readout"));
+    QVERIFY(f->lblMausPosZ->isVisible());
+    for (QLabel* l : {f->lblMausPosNr, f->lblMausPosX, f->lblMausPosY, f->lblMausPosZ})
+        QVERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text()),
+                 qPrintable(l->text()));
+    QList<QRect> danach;
+    for (QPushButton* b : {f->cmdDraw, f->cmdZoom, f->cmdTausch12, f->cmdGraphCalc}) danach << b->geometry();
+    QCOMPARE(danach, knoepfe);
+
+    // Curves of the equation of state: their long status texts are whole in the status line.
+    s.model.bPhiPhiKonzept = kTrue;
+    QTest::mouseClick(f->cmdDraw, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (const ChartSeries* eos = c.FindSeries(1, 3); eos && eos->Count() > 3) {
+        const size_t m = static_cast<size_t>(eos->Count() / 2);
+        f->Chart2D1_MouseMove(0, 0, static_cast<int>(std::lround(c.XAbbildung().Pixel(eos->x[m]))),
+                              static_cast<int>(std::lround(c.YAbbildung().Pixel(eos->y[m]))));
+        QCoreApplication::processEvents();
+    }
+    Schirmfoto(QStringLiteral("05_diagram_eos_status"));
+    for (QLabel* l : {f->panel1, f->panel2}) {
+        QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
+        QVERIFY2(f->rect().contains(QRect(l->mapTo(f, QPoint(0, 0)), l->size())), qPrintable(l->text()));
+    }
+    s.model.bPhiPhiKonzept = kFalse;
+
+    frmGraph2D_Gestaltung* g = f->Gestaltung();
+    for (int seite = 1; seite <= 6; ++seite) {
+        f->OeffneGestaltung(seite);
+        QCoreApplication::processEvents();
+        QVERIFY(g->isVisible());
+        Schirmfoto(QStringLiteral("06_design_page%1").arg(seite));
+        AufSchirm(g);
+    }
+    g->FormGST_Hide(true);
+
+    bool gesehen = false;
+    QTimer::singleShot(0, [&h, &gesehen] {
+        auto* d = qobject_cast<frmTpxInput*>(h.main->Form(QStringLiteral("frmTpxInput")));
+        if (!d || !d->isVisible()) return;
+        gesehen = true;
+        Ctl<QLineEdit>(d, QStringLiteral("txtpT"))->setText(QStringLiteral("101.325"));
+        Ctl<QPushButton>(d, QStringLiteral("cmdOKAndDraw"))->click();
+    });
+    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();
+    QVERIFY(gesehen);
+    auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
+    QVERIFY(mt);
+    f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(f);
+    QTest::mouseClick(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0")), Qt::LeftButton, {},
+                      QPoint(8, 10));
+    for (auto [box, wert] :
+         {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}}) {
+        auto* e = Ctl<QLineEdit>(mt, QString::fromLatin1(box));
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(wert));
+    }
+    QTest::mouseClick(Ctl<QPushButton>(mt, QStringLiteral("cmdCalc")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Schirmfoto(QStringLiteral("07_mccabe_thiele"));
+    AufSchirm(mt);
+    ImBereich(h, f);
+}
+
+int main(int argc, char** argv) {
+    // Without a display of its own the test sets up the small screen on the offscreen platform.
+    QTemporaryDir dir;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"screens":[{"name":"small","x":0,"y":0,"width":1280,"height":800,)"
+                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1.5");
+    }
+    QApplication app(argc, argv);
+    BildschirmTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "Bildschirm_uitest.moc"

@@ -1,0 +1,234 @@
+// Which window is in front: a message box over the window it speaks for, the McCabe-Thiele window
+// beside its diagram, and the window worked in keeping the focus when a tool window goes away.
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "platform/QtServices.h"
+#include "support/BeispielBank.h"
+#include "support/GestaltungFenster.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
+#include "ui/diagram/frmTpxInput.h"
+#include "ui/distillation/frmThieleMcCabe.h"
+
+using namespace mixtherm;
+using test::Ctl;
+
+namespace {
+
+struct Fenster : test::HauptFenster {
+    Fenster() {
+        test::WasserEthanolBinaer(s(), 100);
+        main->resize(1200, 760);
+        main->show();
+        main->activateWindow();
+        aktiv = QTest::qWaitForWindowActive(main.get());
+    }
+    QMdiSubWindow* Rahmen(const char* form) const {
+        QWidget* f = main->Form(QString::fromLatin1(form));
+        return f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
+    }
+    frmGraph2D* Diagramm() const {
+        return qobject_cast<frmGraph2D*>(main->Form(QStringLiteral("frmGraph2D")));
+    }
+    // The isobaric T-x-y diagram at normal pressure, drawn.
+    frmGraph2D* Txy() {
+        test::TxyBeiNormaldruck(s());
+        OpenDiagramFromMenu(*main, s(), 4);
+        QCoreApplication::processEvents();
+        return Diagramm();
+    }
+    // The McCabe-Thiele design through its menu, the column pressure answered in the parameter dialog.
+    frmThieleMcCabe* McCabeThiele() {
+        QTimer::singleShot(0, [this] {
+            auto* d = qobject_cast<frmTpxInput*>(main->Form(QStringLiteral("frmTpxInput")));
+            if (!d || !d->isVisible()) return;
+            Ctl<QLineEdit>(d, QStringLiteral("txtpT"))->setText(QStringLiteral("101.325"));
+            QTest::mouseClick(Ctl<QPushButton>(d, QStringLiteral("cmdOKAndDraw")), Qt::LeftButton);
+        });
+        qobject_cast<QAction*>(main->Control(QStringLiteral("mnuThiele")))->trigger();
+        QCoreApplication::processEvents();
+        return qobject_cast<frmThieleMcCabe*>(main->Form(QStringLiteral("frmThieleMcCabe")));
+    }
+    // A left click into the empty plot area, as a user brings the diagram forward.
+    void KlickInsDiagramm() {
+        frmGraph2D* f = Diagramm();
+        const ChartModel& c = f->Chart();
+        const QPoint p(static_cast<int>(c.XAbbildung().Pixel(0.5)),
+                       static_cast<int>(c.YAbbildung().Pixel(c.yAxis.max)) + 3);
+        QTest::mouseClick(f->Chart2D1, Qt::LeftButton, {}, p);
+        QCoreApplication::processEvents();
+    }
+    bool aktiv = false;
+};
+
+// What a box shown while `handlung` runs was placed over; the box is answered with its default.
+struct Box {
+    QPointer<QWidget> eltern;
+    bool obenauf = false;
+    QString titel;
+};
+Box BeobachteBox(const std::function<void()>& handlung) {
+    Box box;
+    QTimer::singleShot(0, [&box] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!b) return;
+        box.eltern = b->parentWidget();
+        box.obenauf = b->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        box.titel = b->windowTitle();
+        QTest::keyClick(b, Qt::Key_Escape);
+    });
+    handlung();
+    return box;
+}
+
+void Aktiviere(QWidget* w) {
+    // A click into a top-level window makes it the active one; the offscreen platform needs telling.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+}  // namespace
+
+class FensterfolgeTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aBoxOpensOverTheWindowItSpeaksFor();
+    void mcCabeThieleOpensBesideItsDiagramWhichComesForwardWhenClicked();
+    void applyingTheRangeTabKeepsTheDiagramInFront();
+    void closingTheDatabaseEditorGoesBackToTheDiagram();
+};
+
+void FensterfolgeTest::aBoxOpensOverTheWindowItSpeaksFor() {
+    Fenster h;
+    QVERIFY(h.aktiv);
+    QtMessages boxen(h.main.get());  // the program's own boxes, not the recording ones
+    h.s().ui.msg = &boxen;
+    frmGraph2D* f = h.Txy();
+    QVERIFY(f);
+
+    // The coordinate page of the design window (a tool window over the diagram): x(min) above x(max).
+    QTest::mouseClick(f->menuBar, Qt::LeftButton, {},
+                      f->menuBar->actionGeometry(f->Aktion(QStringLiteral("mnuCoord"))).center());
+    frmGraph2D_Gestaltung* g = f->Gestaltung();
+    QVERIFY(test::Zeigt(g, 6));
+    Aktiviere(g);
+    QLineEdit* xMin = g->coord[0];
+    xMin->setFocus();
+    xMin->selectAll();
+    QTest::keyClicks(xMin, QStringLiteral("5"));
+    Box box = BeobachteBox([g] { QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton); });
+    QCOMPARE(box.titel, QStringLiteral("INPUT ERROR"));
+    QVERIFY(box.eltern);
+    QCOMPARE(box.eltern->window(), static_cast<QWidget*>(g));
+    QVERIFY(box.obenauf);  // over a window that stays on top
+
+    // The McCabe-Thiele window: a bottom composition above the top one is refused.
+    g->FormGST_Hide(true);
+    frmThieleMcCabe* mt = h.McCabeThiele();
+    QVERIFY(mt);
+    Aktiviere(mt->window());
+    auto* sumpf = Ctl<QLineEdit>(mt, QStringLiteral("txtX_2"));
+    sumpf->setFocus();
+    sumpf->selectAll();
+    QTest::keyClicks(sumpf, QStringLiteral("0.99"));
+    box = BeobachteBox(
+        [mt] { QTest::mouseClick(Ctl<QPushButton>(mt, QStringLiteral("cmdCalc")), Qt::LeftButton); });
+    QCOMPARE(box.titel, QStringLiteral("Execution not possible"));
+    QVERIFY(box.eltern);
+    QCOMPARE(box.eltern->window(), mt->window());
+}
+
+void FensterfolgeTest::mcCabeThieleOpensBesideItsDiagramWhichComesForwardWhenClicked() {
+    Fenster h;
+    QVERIFY(h.aktiv);
+    frmThieleMcCabe* mt = h.McCabeThiele();
+    QVERIFY(mt);
+    QMdiSubWindow* diagramm = h.Rahmen("frmGraph2D");
+    QVERIFY(diagramm);
+    QWidget* rahmen = mt->parentWidget() ? mt->parentWidget() : mt;
+    QVERIFY2(qobject_cast<QMdiSubWindow*>(rahmen), "a window of the work area, stacked with the diagram");
+    const QRect area(QPoint(0, 0), h.main->MdiArea()->viewport()->size());
+    QVERIFY(area.contains(rahmen->geometry()));
+    QVERIFY(area.contains(diagramm->geometry()));
+    QVERIFY2(!rahmen->geometry().intersects(diagramm->geometry()), "beside the diagram, not over it");
+
+    h.KlickInsDiagramm();
+    QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
+    const QList<QMdiSubWindow*> stapel = h.main->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stapel.last(), diagramm);
+}
+
+void FensterfolgeTest::applyingTheRangeTabKeepsTheDiagramInFront() {
+    Fenster h;
+    QVERIFY(h.aktiv);
+    h.main->ShowForm("frmVModell");
+    QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
+    QVERIFY(modelle);
+    QTest::mouseClick(modelle, Qt::LeftButton, {}, QPoint(20, 20));  // worked in the Models window
+    frmGraph2D* f = h.Txy();
+    QVERIFY(f);
+    QMdiSubWindow* diagramm = h.Rahmen("frmGraph2D");
+    QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
+
+    // A right click into the empty plot area opens the design window at its "Coord. range" tab.
+    const ChartModel& c = f->Chart();
+    QTest::mouseClick(f->Chart2D1, Qt::RightButton, {},
+                      QPoint(static_cast<int>(c.XAbbildung().Pixel(0.5)),
+                             static_cast<int>(c.YAbbildung().Pixel(c.yAxis.max)) + 3));
+    frmGraph2D_Gestaltung* g = f->Gestaltung();
+    QVERIFY(test::Zeigt(g, 1));
+    QCOMPARE(g->tabDesign->tabText(g->tabDesign->currentIndex()), QStringLiteral("Coord. range"));
+    Aktiviere(g);
+    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    QVERIFY(!g->isVisible());
+    // The window manager hands the activation back to the main window.
+    Aktiviere(h.main.get());
+    QCoreApplication::processEvents();
+    QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
+    QVERIFY(!modelle->isAncestorOf(QApplication::focusWidget()));
+}
+
+void FensterfolgeTest::closingTheDatabaseEditorGoesBackToTheDiagram() {
+    Fenster h;
+    QVERIFY(h.aktiv);
+    QTemporaryDir dir;
+    ProgramState& s = h.s();
+    QVERIFY(test::BeispielBankMitMischung(s, dir.path().toStdString()));
+    h.main->ShowForm("frmVModell");
+    QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
+    QVERIFY(modelle);
+    frmGraph2D* f = h.Txy();
+    QVERIFY(f);
+    h.KlickInsDiagramm();
+    QMdiSubWindow* diagramm = h.Rahmen("frmGraph2D");
+    QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
+
+    // The editor of component 1 from the Data menu, closed by its "Close <Esc>".
+    auto* menu = qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuSubEdit_1")));
+    QVERIFY(menu && menu->isEnabled());
+    menu->trigger();
+    QWidget* editor = h.main->Form(QStringLiteral("frmBankEdit"));
+    QVERIFY(editor);
+    QCOMPARE(h.main->MdiArea()->activeSubWindow(), h.Rahmen("frmBankEdit"));
+    QTest::mouseClick(Ctl<QPushButton>(editor, QStringLiteral("esc")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!h.Rahmen("frmBankEdit") || !h.Rahmen("frmBankEdit")->isVisible());
+    QVERIFY(modelle->isVisible());  // shown, as closing the editor does
+    QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
+}
+
+QTEST_MAIN(FensterfolgeTest)
+#include "Fensterfolge_uitest.moc"

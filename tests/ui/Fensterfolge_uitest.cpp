@@ -22,6 +22,7 @@
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmTpxInput.h"
 #include "ui/distillation/frmThieleMcCabe.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Ctl;
@@ -230,5 +231,5 @@ void FensterfolgeTest::closingTheDatabaseEditorGoesBackToTheDiagram() {
     QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
 }
 
-QTEST_MAIN(FensterfolgeTest)
+MIXTHERM_UITEST_MAIN(FensterfolgeTest)
 #include "Fensterfolge_uitest.moc"

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +19,7 @@
 #include "platform/QtServices.h"
 #include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
+#include "support/UiFenster.h"
 #include "support/UiMain.h"
 
 using namespace mixtherm;
@@ -51,6 +54,20 @@ W* Ctl(QWidget& form, const char* name) {
     W* w = form.findChild<W*>(QString::fromLatin1(name));
     if (!w) qFatal("control %s missing", name);
     return w;
+}
+
+// Clicks the close box in the frame's title bar, as a user does.
+void KlickeSchliessfeld(QMdiSubWindow* sub) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+    const QRect box = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+    QVERIFY(box.isValid());
+    QTest::mouseMove(sub, box.center());
+    QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
 }
 
 QString Cell(QTableWidget* g, int r, int c) {
@@ -252,6 +269,41 @@ class XYEditorWindowTest : public QObject {
         qobject_cast<QAction*>(main.Control(QStringLiteral("mnuPaste2")))->trigger();
         QCOMPARE(w->Controller().n(), 1);
         QVERIFY(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuCopy2")))->isEnabled());
+    }
+
+    // The close box discards the list: unsaved points are asked about first, and Cancel keeps them.
+    void closeBoxAsksAboutAnUnsavedList() {
+        test::HauptFenster h;
+        h.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        h.main->ShowForm("frmXYEdit");
+        auto* w = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
+        QVERIFY(w);
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(sub && sub->isVisible());
+        auto* x = Ctl<QLineEdit>(*w, "y_0");
+        auto* y = Ctl<QLineEdit>(*w, "y_1");
+        x->setFocus();
+        x->clear();
+        QTest::keyClicks(x, "2");
+        QTest::keyClick(x, Qt::Key_Return);
+        y->clear();
+        QTest::keyClicks(y, "3");
+        QTest::keyClick(y, Qt::Key_Return);
+        QCOMPARE(w->Controller().n(), 1);
+
+        h.msg.answers = {MsgAnswer::Cancel};
+        KlickeSchliessfeld(sub);
+        QCOMPARE(h.msg.boxes.size(), size_t(1));
+        QCOMPARE(h.msg.boxes.back().text, std::string("Data not yet saved\r\n\r\nSave now?"));
+        QVERIFY(h.main->Form(QStringLiteral("frmXYEdit")));
+        QVERIFY(sub->isVisible());
+        QCOMPARE(w->Controller().n(), 1);
+
+        h.msg.answers = {MsgAnswer::No};
+        KlickeSchliessfeld(sub);
+        QCOMPARE(h.msg.boxes.size(), size_t(2));
+        QTRY_VERIFY(!h.main->Form(QStringLiteral("frmXYEdit")));
     }
 
     void grabTheWindow() {

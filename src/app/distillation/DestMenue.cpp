@@ -1,17 +1,21 @@
 #include "app/distillation/DestMenue.h"
 
 #include "base/TextForms.h"
+#include "core/calc/ErgebnisProtokoll.h"
 
 namespace mixtherm {
 
 namespace {
 
-// Closes the distillation, diagram and single-point windows before a new distillation request.
-void FensterSchliessen(ProgramState& s, DestDiagramm& diagramm) {
+// Closes the distillation, diagram and single-point windows before a new distillation request. The
+// distillation log shares the row buffer of the result log: rows the result log could not take are not
+// dropped without the user's word. False when the user keeps them (the request stops).
+bool FensterSchliessen(ProgramState& s, DestDiagramm& diagramm) {
     ShellView& sh = *s.ui.shell;
     for (const char* f : {"frmThieleMcCabe", "frmBatchDist", "frmDistProtokoll"}) sh.UnloadForm(f);
     if (diagramm.IsLoaded()) diagramm.Unload();
     for (const char* f : {"frmGraph2D", "frmTpxInput", "frmCalcInput", "frmVCalcOut"}) sh.UnloadForm(f);
+    return UngeschriebeneProtokollZeilenAufgeben(s);
 }
 
 void ProtokollMatrix(ProgramState& s, int spalten) {
@@ -31,7 +35,7 @@ void mnuThiele_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDial
     s.dist.bThieleMcCabe = kTrue;
     s.diag.iDiagrammTyp = 6;
     s.diag.iIsoModus = 2;
-    FensterSchliessen(s, diagramm);
+    if (!FensterSchliessen(s, diagramm)) return;
     tpxInput(s);
     if (s.diag.bTpxInputCancel == kFalse) {
         diagramm.OpenDiagram(6);
@@ -50,7 +54,7 @@ void mnuBatchDist_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputD
     s.diag.iIsoModus = 2;
     s.dist.bBatchModus = kTrue;
     s.diag.bRealKurve = kTrue;
-    FensterSchliessen(s, diagramm);
+    if (!FensterSchliessen(s, diagramm)) return;
     tpxInput(s);
     if (s.diag.bTpxInputCancel == kFalse) s.ui.shell->ShowForm("frmBatchDist");
     ProtokollMatrix(s, s.mix.nKomp + (s.mix.nKomp + 5) * s.dist.nDestFraktionen + 2);

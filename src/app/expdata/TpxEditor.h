@@ -158,7 +158,9 @@ class TpxEditor : public GridEditor {
     void Sortiere(const char* key);
     std::string Zahl(double v) const;
     // Writes the clipboard text into the table from the current cell; the line count by CR.
-    int SchreibeInZellen(const std::string& text, int start);
+    // Writes the pasted lines into the table's cells from row `start`, the grid's column on; with
+    // `speichern` every pasted cell of a point is also stored in it and shows the stored value.
+    int SchreibeInZellen(const std::string& text, int start, bool speichern = false);
 
     ProgramState& s_;
     Graph2DTpx* graph_;

@@ -16,6 +16,23 @@ namespace mixtherm {
 using tpx_intern::kLeereListe;
 using tpx_intern::kMaxPunkte;
 
+namespace {
+// An x(V) cell that stands for "not measured": the "<>" the table shows for it, or, in a set without
+// x(V), a cell the paste left empty. Read as a number either would become a measured 0.
+bool NichtGemessen(const std::string& zelle, bool ohneXV) {
+    const std::string t = Trim(zelle);
+    return t == "<>" || (ohneXV && t.empty());
+}
+
+// Stores the text of table column `col` (2 T, 3 p, 4 x2(L), 5 x2(V)) in the point.
+void SpeichereZelle(ExpPunktRec& p, int col, const std::string& text, bool ohneXV) {
+    if (col == 2) p.T = static_cast<float>(ValComma(text));
+    if (col == 3) p.p = static_cast<float>(ValComma(text));
+    if (col == 4) p.xL2 = ValComma(text);
+    if (col == 5) p.xV2 = NichtGemessen(text, ohneXV) ? -1 : ValComma(text);
+}
+}  // namespace
+
 bool TpxEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
     if (IsNumericKey(key) == kFalse || n() == 0 || key == 13) return false;
     if (key == '.') key = s_.opt.bDezimalKomma != kFalse ? ',' : '.';
@@ -27,12 +44,7 @@ bool TpxEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
 void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     if (row < 0 || row >= n() || col < 2 || col > 5) return;
     const int k = row + 1;
-    ExpPunktRec& p = s_.exp.aExpPunkte[static_cast<size_t>(k)];
-    const double v = ValComma(text);
-    if (col == 2) p.T = static_cast<float>(v);
-    if (col == 3) p.p = static_cast<float>(v);
-    if (col == 4) p.xL2 = v;
-    if (col == 5) p.xV2 = v;
+    SpeichereZelle(s_.exp.aExpPunkte[static_cast<size_t>(k)], col, text, s_.exp.bOhneXV != kFalse);
     grid[static_cast<size_t>(row)].zelle[static_cast<size_t>(col)] = text;
     // The input box of that column follows the stored value; the others keep what they show.
     const std::string alt[4] = {yText[0], yText[1], yText[2], yText[3]};
@@ -82,34 +94,39 @@ std::string TpxEditor::CopyGridToClipboard() const {
     return text;
 }
 
-namespace {
-// An x(V) cell that stands for "not measured": the "<>" the table shows for it, or, in a set without
-// x(V), a cell the paste left empty. Read as a number either would become a measured 0.
-bool NichtGemessen(const std::string& zelle, bool ohneXV) {
-    const std::string t = Trim(zelle);
-    return t == "<>" || (ohneXV && t.empty());
-}
-}  // namespace
-
-int TpxEditor::SchreibeInZellen(const std::string& clip, int start) {
+int TpxEditor::SchreibeInZellen(const std::string& clip, int start, bool speichern) {
     const std::vector<std::string> zeilen = SplitPastedLines(clip);
     const int L = static_cast<int>(zeilen.size());
     // The empty line after a final line break is no row of cells.
     const int schreiben = L > 1 && zeilen.back().empty() ? L - 1 : L;
+    const bool ohneXV = s_.exp.bOhneXV != kFalse;
     for (int j = 0; j < schreiben && start + j < static_cast<int>(grid.size()); ++j) {
-        TpxGridZeile& z = grid[static_cast<size_t>(start + j)];
+        const int r = start + j;
+        TpxGridZeile& z = grid[static_cast<size_t>(r)];
         const std::vector<std::string> felder = SplitTabs(zeilen[static_cast<size_t>(j)]);
         int c = std::max(gridCol, 0);
-        for (size_t k = 0; k < felder.size() && c <= 5; ++k, ++c)
-            if (c != 1) z.zelle[static_cast<size_t>(c)] = felder[k];
+        for (size_t k = 0; k < felder.size() && c <= 5; ++k, ++c) {
+            if (c == 1) continue;
+            z.zelle[static_cast<size_t>(c)] = felder[k];
+            if (!speichern || c == 0 || r >= n()) continue;
+            // The pasted value goes into the point, and the cell shows what the point now holds.
+            SpeichereZelle(s_.exp.aExpPunkte[static_cast<size_t>(r + 1)], c, felder[k], ohneXV);
+            z.zelle[static_cast<size_t>(c)] = Zeile(r + 1).zelle[static_cast<size_t>(c)];
+        }
+        if (speichern) z.zelle[0] = std::to_string(r + 1);
     }
     ++gridVersion;
     return L;
 }
 
 void TpxEditor::Grid_Paste(const std::string& clipboardText) {
-    if (clipboardText.empty() || grid.empty()) return;
-    SchreibeInZellen(clipboardText, std::clamp(gridRow, 0, static_cast<int>(grid.size()) - 1));
+    // The row that stands for an empty list holds no point to paste into.
+    if (clipboardText.empty() || n() == 0) return;
+    const int start = std::clamp(gridRow, 0, n() - 1);
+    SchreibeInZellen(clipboardText, start, true);
+    // A paste is an edit; the input boxes follow the row they show.
+    s_.exp.bExpGeaendert = kTrue;
+    if (iAktZeile >= 1 && iAktZeile <= n()) ZeigeZeile();
 }
 
 void TpxEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
@@ -140,11 +157,9 @@ void TpxEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     for (int k = 1; k <= n(); ++k) {
         TpxGridZeile& z = grid[static_cast<size_t>(k - 1)];
         z.zelle[0] = std::to_string(k);
-        ExpPunktRec& p = e.aExpPunkte[static_cast<size_t>(k)];
-        p.T = static_cast<float>(ValComma(z.zelle[2]));
-        p.p = static_cast<float>(ValComma(z.zelle[3]));
-        p.xL2 = ValComma(z.zelle[4]);
-        p.xV2 = NichtGemessen(z.zelle[5], e.bOhneXV != kFalse) ? -1 : ValComma(z.zelle[5]);
+        for (int c = 2; c <= 5; ++c)
+            SpeichereZelle(e.aExpPunkte[static_cast<size_t>(k)], c, z.zelle[static_cast<size_t>(c)],
+                           e.bOhneXV != kFalse);
     }
     gridRow = 0;
     gridCol = 2;

@@ -68,7 +68,8 @@ void TpxEditor::cmdLoad_Click() {
     ExpData& e = s_.exp;
     Flag ok = kFalse, cancel = kFalse;
     LoadExpFileDialog(s_, kFalse, e.nExpPunkte, ok, cancel);
-    if (cancel != kFalse) return;
+    // A file that was not read (refused or broken) leaves the set, and its unsaved mark, as they were.
+    if (cancel != kFalse || ok == kFalse) return;
     SetCaption(" experimentelal data from file  " + KuerzePfad(e.sExpDatei, 50) + " (" + std::to_string(n()) +
                " data lines)");
     lblCompName1 = e.sExpKompLabel1;
@@ -96,6 +97,8 @@ void TpxEditor::cmdAdd_Click() {
     if (cancel != kFalse || ok == kFalse) return;
     optInputMode_Click(1);
     if (n() > 0) FillExpGrid();
+    if (s_.exp.sExpDatei.empty())
+        SetCaption("Edit exper. data (noz yet saved) (" + std::to_string(n()) + " data lines)");
 }
 
 void TpxEditor::cmdSave_Click() {

@@ -158,9 +158,12 @@ std::string XYEditor::CopyXYGridToClipboard() const {
 
 void XYEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     if (clipboardText.empty()) return;
-    // The clipboard ends lines with CR LF or LF; the table counts lines by their CR.
-    const std::vector<std::string> zeilen = SplitPastedLines(clipboardText);
+    // The clipboard ends lines with CR LF or LF; the empty line after a final line break is no row.
+    std::vector<std::string> zeilen = SplitPastedLines(clipboardText);
+    if (zeilen.size() > 1 && zeilen.back().empty()) zeilen.pop_back();
     const int L = static_cast<int>(zeilen.size());
+    // The row that stands for an empty list holds no point to paste into.
+    if (n() == 0) grid.clear();
     const int start = std::clamp(gridRow, 0, std::max(0, static_cast<int>(grid.size()) - 1));
     const int m = std::min(start + L, kMaxXYPunkte);
     if (m > n()) {
@@ -170,35 +173,29 @@ void XYEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     focus = "Grid";
     grid.resize(static_cast<size_t>(n()));
     Grid_SetSelection(start, gridCol, n() - 1, 3);
+    // Only the pasted cells change their points; every other point keeps its stored value.
     for (int j = 0; j < L && start + j < n(); ++j) {
-        XYGridZeile& z = grid[static_cast<size_t>(start + j)];
+        const int r = start + j;
+        XYGridZeile& z = grid[static_cast<size_t>(r)];
+        KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(r + 1)];
         const std::vector<std::string> felder = SplitTabs(zeilen[static_cast<size_t>(j)]);
         int c = gridCol;
         for (size_t k = 0; k < felder.size() && c <= 3; ++k, ++c) {
-            if (c == 0) z.nr = felder[k];
-            if (c == 2) z.x = felder[k];
-            if (c == 3) z.y = felder[k];
+            if (c == 2) p.X = static_cast<float>(ValComma(felder[k]));
+            if (c == 3) p.Y = static_cast<float>(ValComma(felder[k]));
         }
+        // The row shows what it now holds.
+        z.nr = std::to_string(r + 1);
+        z.x = Zahl(p.X);
+        z.y = Zahl(p.Y);
+        z.aus = p.Z == -1;
     }
-    // A trailing line break leaves an empty last row, which is no point.
-    if (n() > 1 && ValComma(grid.back().x) + ValComma(grid.back().y) == 0) {
-        grid.pop_back();
-        SetN(n() - 1);
-        aXYPunkte.resize(static_cast<size_t>(n() + 1));
-    }
-    for (int k = 1; k <= n(); ++k) {
-        XYGridZeile& z = grid[static_cast<size_t>(k - 1)];
-        z.nr = std::to_string(k);
-        KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(k)];
-        p.X = static_cast<float>(ValComma(z.x));
-        p.Y = static_cast<float>(ValComma(z.y));
-    }
+    bXYGeaendert = true;
     ++gridVersion;
     gridRow = 0;
     gridCol = 2;
     optInputMode_Click(1);
     lblZeile = "Line 1";
-    if (!grid.empty() && grid[0].x == kLeereListe) grid[0].x.clear();
     EnableXYButtons();
 }
 
@@ -399,6 +396,15 @@ void XYEditor::XYSaveFrage(Flag& cancel) {
         SpeichereXY(cancel);
         if (cancel == kFalse) bXYGeaendert = false;
     }
+}
+
+bool XYEditor::ListeVerwerfen() {
+    if (!bXYGeaendert || n() <= 0) return true;
+    Flag cancel = kFalse;
+    XYSaveFrage(cancel);
+    if (cancel != kFalse) return false;
+    bXYGeaendert = false;  // saved, or given up by the user: not asked about again
+    return true;
 }
 
 bool XYEditor::cmdEsc_Click() {

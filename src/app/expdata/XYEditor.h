@@ -81,6 +81,10 @@ class XYEditor : public GridEditor {
     // True when the window is to be hidden.
     bool cmdEsc_Click();
     void XYSaveFrage(Flag& cancel);
+    // Before the list is discarded (the window unloads, the program ends): asks when it holds unsaved
+    // changes. False when the user keeps it (Cancel, or a save that did not happen); true when it was
+    // saved or the user lets it go.
+    bool ListeVerwerfen();
     void cmdHelp_Click() { s_.ui.shell->ShowHelp(10301); }
 
     // Recalculation, printing and drawing.

@@ -104,6 +104,11 @@ void GEInputController::Form_Load() {
         Label2 = " none ";
     }
 
+    // The editor names and writes the pair of iSubSystem from the start: the pair another window (the
+    // k(ij) window) left in iBinKomp1/iBinKomp2 must not be loaded into its boxes. A sub-system kept
+    // from a larger mixture does not exist in this one.
+    if (mix.iSubSystem < 1 || mix.iSubSystem > mix.nBinaerPaare) mix.iSubSystem = 1;
+    NennePaar();
     ed_.iEditorModell = WaehleParSetEditor(s_);
     if (m.bPhiPhiKonzept != kFalse && m.iMixRule == 2) WaehleEinheit(kEinheitDimensionslos);
 
@@ -118,8 +123,6 @@ void GEInputController::Form_Load() {
         m.aParSetInfo(m.iParSet, 5) = m.iPGrenzfall;
     }
 
-    // A sub-system kept from a larger mixture does not exist in this one.
-    if (mix.iSubSystem < 1 || mix.iSubSystem > mix.nBinaerPaare) mix.iSubSystem = 1;
     aSubSystemLabel.assign(1, std::string());
     for (int k = 1; k <= mix.nBinaerPaare; ++k) {
         int i = 0, j = 0;
@@ -171,7 +174,7 @@ void GEInputController::Form_Load() {
 
 void GEInputController::Form_Activate() {
     ZeigeModellParameter(s_.mix.iSubSystem);
-    LoadAL(s_.model.iParSet, s_.mix.iBinKomp1, s_.mix.iBinKomp2);
+    LadeSubSystem();
     s_.model.iCEOS = CEOSAusParSetInfo(s_);
     if (s_.model.bPhiPhiKonzept == kFalse) SetzeFitCaption();
     view_->FocusBox(1);

@@ -47,6 +47,10 @@ class GEInputController {
     void Form_Activate();
     void ZeigeModellParameter(int k);
     void LoadAL(int set, int i, int j);
+    // The pair the editor names and writes is sub-system iSubSystem: it becomes iBinKomp1/iBinKomp2
+    // (another window may have left another pair there). LadeSubSystem also loads it into the boxes.
+    void NennePaar();
+    void LadeSubSystem();
     // The text of par(v) changed (typed, pasted or filled).
     void par_Change(int v, const std::string& text);
     // Enter in par(v): the box that gets the focus (v itself when the focus stays).

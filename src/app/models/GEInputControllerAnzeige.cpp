@@ -175,6 +175,19 @@ void GEInputController::LoadAL(int set, int i, int j) {
     }
 }
 
+void GEInputController::NennePaar() {
+    MixtureData& mix = s_.mix;
+    int i = 0, j = 0;
+    if (!BinaerPaar(mix.nKomp, mix.iSubSystem, i, j)) return;
+    mix.iBinKomp1 = static_cast<int16_t>(i);
+    mix.iBinKomp2 = static_cast<int16_t>(j);
+}
+
+void GEInputController::LadeSubSystem() {
+    NennePaar();
+    LoadAL(s_.model.iParSet, s_.mix.iBinKomp1, s_.mix.iBinKomp2);
+}
+
 void GEInputController::par_Change(int v, const std::string& text) {
     if (v < 1 || v > kBoxen) return;
     par[static_cast<size_t>(v)] = text;
@@ -222,7 +235,7 @@ void GEInputController::opt_parEinheit_Click(int index) {
         opt_parEinheitBold = {};
         opt_parEinheitBold[alt] = true;
     }
-    LoadAL(s_.model.iParSet, s_.mix.iBinKomp1, s_.mix.iBinKomp2);
+    LadeSubSystem();
 }
 
 void GEInputController::opt_VG_Click(int index) {

@@ -11,9 +11,8 @@ KijInputController::KijInputController(ProgramState& s, KijInputView* view)
     : s_(s), view_(view ? view : &noView_) {}
 
 bool KijInputController::PaarGueltig(int i, int j) const {
-    const ModelData& m = s_.model;
-    return i >= 1 && i < j && j <= s_.mix.nKomp && m.ParBinaer.UBoundKomp() >= j && m.iParSet >= 1 &&
-           m.iParSet <= BinaryParams::kSets;
+    return i >= 1 && i < j && j <= s_.mix.nKomp && s_.model.ParBinaer.UBoundKomp() >= j && satz_ >= 1 &&
+           satz_ <= BinaryParams::kSets;
 }
 
 void KijInputController::SetzeBox(int index, const std::string& text) {
@@ -26,6 +25,8 @@ void KijInputController::Form_Load() {
     const int set = m.bPhiPhiKonzept != kFalse ? ParSetFuerGEMixRule(m.iGEMixRuleModell)
                                                : ParSetFuerGEModell(m.iGEModell);
     if (set > 0) m.iParSet = static_cast<int16_t>(set);
+    // The set the values are read from and written to, the one the virial correction reads.
+    satz_ = VirialKijSatz(m);
 
     const int n = s_.mix.nKomp;
     position_ = 1;
@@ -81,7 +82,7 @@ void KijInputController::vor_rueck_Click(int index) {
 void KijInputController::ZeigeKijWerte(int p, int q) {
     if (!PaarGueltig(p, q)) return;
     for (int b = 1; b <= 4; ++b)
-        SetzeBox(b, StrDouble(ParBinaerWert(s_.model.ParBinaer, s_.model.iParSet, 12 + b, p, q)));
+        SetzeBox(b, StrDouble(ParBinaerWert(s_.model.ParBinaer, satz_, 12 + b, p, q)));
 }
 
 void KijInputController::k_Change(int index, const std::string& text) {
@@ -92,7 +93,7 @@ void KijInputController::k_Change(int index, const std::string& text) {
     s_.mix.iBinKomp1 = static_cast<int16_t>(i);
     s_.mix.iBinKomp2 = static_cast<int16_t>(j);
     if (!PaarGueltig(i, j)) return;
-    SetzeParBinaerWert(s_.model.ParBinaer, s_.model.iParSet, 12 + index, i, j, Val(text));
+    SetzeParBinaerWert(s_.model.ParBinaer, satz_, 12 + index, i, j, Val(text));
 }
 
 void KijInputController::cmdSuchkij_2_Click() {

@@ -35,7 +35,7 @@ class KijInputController {
     void Hilfe_Click();
     void OK_Click();
 
-    // Writes the four values of the pair (p, q) of the active set into the boxes.
+    // Writes the four values of the pair (p, q) of the k(ij) set into the boxes.
     void ZeigeKijWerte(int p, int q);
 
     // The current pair (1-based position in the pair list).
@@ -59,6 +59,7 @@ class KijInputController {
     std::vector<std::string> labels_;
     std::vector<std::pair<int, int>> paare_;
     int position_ = 1;
+    int satz_ = 0;  // the parameter set of the values shown
 };
 
 }  // namespace mixtherm

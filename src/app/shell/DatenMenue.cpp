@@ -1,8 +1,11 @@
 #include "app/shell/DatenMenue.h"
 
+#include <functional>
 #include <string>
 
+#include "app/expdata/TpxEditor.h"
 #include "app/shell/DiagrammEintraege.h"
+#include "core/calc/ErgebnisProtokoll.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/projects/LoadSave.h"
@@ -35,11 +38,15 @@ void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr) {
     SelectAndLoadBank(s, iBankTyp, path, BErr);
 }
 
-void mnuOpenBank_Click(ProgramState& s, int index) {
+namespace {
+
+// Opens a database of entry `index` and starts a new project in it; false when none was opened.
+bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void()>& beimStart) {
     const int16_t typ = static_cast<int16_t>(7 - index / 2);
     Flag BErr = kFalse;
     SelectAndLoadBankDialog(s, typ, BErr);
-    if (BErr != kFalse) return;
+    if (BErr != kFalse) return false;
+    if (beimStart) beimStart();
     s.bank.iAktBankTyp = typ;
     ResetModellAuswahl(s);
     s.ui.shell->SetEnabled("mnuProjectStatus", true);
@@ -47,13 +54,36 @@ void mnuOpenBank_Click(ProgramState& s, int index) {
     s.mix.nKomp = 0;
     s.proj.bLetzteSitzung = kFalse;
     s.ui.shell->ShowForm("frmStoffwahl");
+    return true;
+}
+
+// Before another project replaces the mixture, the windows that show or hold its results are unloaded,
+// the result window first (it writes its log for the mixture and calculation it recorded). False when
+// rows the log could not take are still kept and the user keeps them.
+bool ProjektFensterSchliessen(ProgramState& s) {
+    ShellView& sh = *s.ui.shell;
+    for (const char* f : {"frmVCalcOut", "frmCalcInput", "frmGraph2D", "frmBankEdit", "frmBatchDist", "frmVModell"})
+        sh.UnloadForm(f);
+    return UngeschriebeneProtokollZeilenAufgeben(s);
+}
+
+}  // namespace
+
+void mnuOpenBank_Click(ProgramState& s, int index) {
+    OeffneBankNeuesProjekt(s, index, {});
 }
 
 void NeuesProjekt(ProgramState& s) {
-    s.proj.bLetzteSitzung = kFalse;
-    s.proj.sProjektPfad.clear();
-    ClearExpData(s);
-    mnuOpenBank_Click(s, 0);
+    // Typed points that were never saved are not dropped without the question the exit asks.
+    Flag cancel = kFalse;
+    AskSaveExpData(s, cancel);
+    if (cancel != kFalse) return;
+    // The experimental data go only when the new project really starts, with its database.
+    OeffneBankNeuesProjekt(s, 0, [&s] {
+        s.proj.bLetzteSitzung = kFalse;
+        s.proj.sProjektPfad.clear();
+        ClearExpData(s);
+    });
 }
 
 void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarButtons) {
@@ -67,6 +97,7 @@ void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarB
 }
 
 void mnuLoadLastSession_Click(ProgramState& s) {
+    if (!ProjektFensterSchliessen(s)) return;
     if (FileExists(s, kLetzteSitzungDatei) == kFalse) {
         s.ui.msg->Error(
             "File REZUDAZIZEZERA2.NU7 not yet available;\r\nthis file will be ready after the next start of "
@@ -95,6 +126,7 @@ void mnuLoadLastSession_Click(ProgramState& s) {
 }
 
 void mnuLoadProject_Click(ProgramState& s) {
+    if (!ProjektFensterSchliessen(s)) return;
     Flag ok = kFalse;
     LoadProjectDialog(s, ok);
     if (ok == kFalse) return;
@@ -102,6 +134,8 @@ void mnuLoadProject_Click(ProgramState& s) {
     s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
     AktualisiereStoffMenue(s);
     s.ui.shell->ShowForm("frmVModell");
+    // The loaded model settings are applied (and the data diagnosed) as "Models O.K." does.
+    s.ui.shell->PressButton("frmVModell", "cmdOKModell");
     s.ui.shell->ShowProjectStatus();
 }
 

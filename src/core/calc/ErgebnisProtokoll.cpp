@@ -259,4 +259,22 @@ bool ProtokollAbschliessen(ProgramState& s, std::string& clipboardText) {
     return true;
 }
 
+bool UngeschriebeneProtokollZeilenAufgeben(ProgramState& s) {
+    if (s.calc.bProtOffen == kFalse || s.calc.nProtZeilen <= 0) return true;
+    if (IsFormLoaded(s, "frmDistProtokoll") != kFalse) return true;
+    if (SchreibRechenProtokoll(s)) {
+        s.calc.sProtDatei = NeuerProtokollDateiname(s);
+        s.calc.nProtZeilen = 0;
+        return true;
+    }
+    const MsgAnswer a = s.ui.msg->Box(
+        std::to_string(s.calc.nProtZeilen) + " recorded rows of the result log could not be written to\r\n" +
+            ResolveAppFile(s, s.calc.sProtDatei) + "\r\n\r\nDiscard them and go on?",
+        kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
+    if (a != MsgAnswer::Yes) return false;
+    s.calc.bProtOffen = kFalse;
+    s.calc.nProtZeilen = 0;
+    return true;
+}
+
 }  // namespace mixtherm

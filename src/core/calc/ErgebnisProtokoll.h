@@ -47,4 +47,11 @@ bool ProtokollZeileAufnehmen(ProgramState& s);
 // nothing is lost, and says so in an error box.
 bool ProtokollAbschliessen(ProgramState& s, std::string& clipboardText);
 
+// Before a command re-creates the row buffer or replaces the mixture the rows belong to: rows the log
+// could not take (its writing failed) are tried once more; when they still cannot be written the user
+// is asked whether to let them go. True when no such rows are left (written, or given up by the user);
+// false when the user keeps them, and the command must stop. Rows of an open distillation log are that
+// log's own and pass.
+bool UngeschriebeneProtokollZeilenAufgeben(ProgramState& s);
+
 }  // namespace mixtherm

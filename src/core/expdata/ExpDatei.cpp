@@ -136,23 +136,24 @@ void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok,
         return;
     }
 
-    if (!anhaengen) ClearExpData(s);
-    e.sExpCAS1 = inhalt.CAS1;
-    e.sExpCAS2 = inhalt.CAS2;
+    // The substances are checked before anything changes: a file the user refuses leaves the loaded
+    // set, its name and its substances as they were.
     const int k1 = s.mix.iBinKomp1, k2 = s.mix.iBinKomp2;
-    e.sExpKompLabel1 = KompLabel(k1, NameNormal(inhalt.Name1));
-    e.sExpKompLabel2 = KompLabel(k2, NameNormal(inhalt.Name2));
-
     bool andereOrdnung = false;
     if (bOhnePruefung == kFalse) {
-        const std::string K = Trim(e.sExpCAS1 + e.sExpCAS2);
+        const std::string K = Trim(inhalt.CAS1 + inhalt.CAS2);
         const std::string c1 = CasOhneBlanks(s, k1), c2 = CasOhneBlanks(s, k2);
         if (!Enthaelt(K, c1) || !Enthaelt(K, c2)) {
             if (!SubstanzFrage(s, path)) return;
-        } else if (Trim(e.sExpCAS1) != c1) {
+        } else if (Trim(inhalt.CAS1) != c1) {
             andereOrdnung = true;
         }
     }
+    if (!anhaengen) ClearExpData(s);
+    e.sExpCAS1 = inhalt.CAS1;
+    e.sExpCAS2 = inhalt.CAS2;
+    e.sExpKompLabel1 = KompLabel(k1, NameNormal(inhalt.Name1));
+    e.sExpKompLabel2 = KompLabel(k2, NameNormal(inhalt.Name2));
     if (!anhaengen) {
         e.sExpKommentar1 = inhalt.Kommentar1;
         e.sExpKommentar2 = inhalt.Kommentar2;

@@ -225,9 +225,19 @@ void LoadExpFileDialog(ProgramState& s, Flag bAnhaengen, const int16_t& nAnzahl,
         cancel = kTrue;
         return;
     }
-    s.exp.sExpDatei = path;
-    s.exp.sExpDateiTitel = FileNameOnly(path);
-    LoadExpFile(s, kFalse, bAnhaengen, ok, s.exp.sExpDatei);
+    // The set is named after its file only when it is that file's content: a file added to loaded
+    // points makes a set no file holds yet, unsaved until it is saved; a file that was not read leaves
+    // the name as it was.
+    const bool zusammen = bAnhaengen != kFalse && s.exp.nExpPunkte > 0;
+    LoadExpFile(s, kFalse, bAnhaengen, ok, path);
+    if (ok != kFalse && zusammen) {
+        s.exp.sExpDatei.clear();
+        s.exp.sExpDateiTitel.clear();
+        s.exp.bExpGeaendert = kTrue;
+    } else if (ok != kFalse) {
+        s.exp.sExpDatei = path;
+        s.exp.sExpDateiTitel = FileNameOnly(path);
+    }
     s.ui.shell->SetEnabled("Toolbar1_16", nAnzahl > 0);
     s.ui.shell->SetEnabled("Toolbar1_14", true);
 }

@@ -221,6 +221,11 @@ int ParSetFuerCEOS(int iCEOS) {
     }
 }
 
+int VirialKijSatz(const ModelData& m) {
+    if (m.bPhiPhiKonzept == kFalse && ParSetFuerGEModell(m.iGEModell) == 0) return kSetGEMixRedlichKister;
+    return m.iParSet;
+}
+
 int16_t WaehleParSetEditor(ProgramState& s) {
     ModelData& m = s.model;
     const auto nimm = [&m](int set) {

@@ -45,6 +45,13 @@ int ParSetFuerGEModell(int iGEModell);
 int ParSetFuerGEMixRule(int iGEMixRuleModell);
 int ParSetFuerCEOS(int iCEOS);
 
+// The set whose values 13 to 16 hold the k(ij) of the virial vapour-phase correction. Normally the
+// active set, which belongs to the activity-coefficient model. The models without binary parameters
+// (ideal mixture, UNIFAC) keep the set active before, which may be a set whose values 13 to 16 mean
+// something else (the covolume and c corrections of the van der Waals rule): their virial k(ij) live in
+// set 7, which no model reads.
+int VirialKijSatz(const ModelData& m);
+
 // The GE-parameter editor's choice of the active set when it opens. Sets iParSet (a code without a set
 // leaves it) and returns the editor's model code: iGEMixRuleModell in the fugacity-coefficient concept,
 // iGEModell otherwise. With the van der Waals rule the set of the equation of state replaces that of

@@ -250,7 +250,7 @@ KijSuchErgebnis SucheKijVirial(ProgramState& s, int i, int j) {
     s.mix.iBinKomp2 = static_cast<int16_t>(j);
     if (PaarGueltig(s, i, j)) r = SucheKij(s, i, j);
     if (r.status == KijSuchStatus::Gefunden)
-        SetzeParBinaerWert(s.model.ParBinaer, s.model.iParSet, 13, i, j, BoxWert(r.kij));
+        SetzeParBinaerWert(s.model.ParBinaer, VirialKijSatz(s.model), 13, i, j, BoxWert(r.kij));
     Melde(s, r,
           {"k(ij)-parameter was found and filled in", "Lit. source: ", "Result",
            "Data file KIJ_RKS.DAT or KIJ_PR.DAT", "WARNING"});

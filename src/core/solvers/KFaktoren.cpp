@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/models/BinaerSpeicher.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/KFaktorenEOS.h"
 #include "core/solvers/LiquidProperties.h"
@@ -66,7 +67,7 @@ void CalcVirialCoefficients(ProgramState& s, double T, PairArray<double>& B, int
 void CalcVirialPitzerCurl(ProgramState& s, double T, const PairArray<double>& OmegaCross,
                           PairArray<double>& B) {
     const int n = s.mix.nKomp;
-    const int set = s.model.iParSet;
+    const int set = VirialKijSatz(s.model);
     const BinaryParams& P = s.model.ParBinaer;
     for (int i = 1; i <= n; ++i) {
         for (int j = i; j <= n; ++j) {

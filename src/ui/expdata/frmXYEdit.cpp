@@ -340,8 +340,18 @@ void frmXYEdit::XYSaveFrage(Flag& cancel) {
     Run([this, &cancel] { c_->XYSaveFrage(cancel); });
 }
 
+bool frmXYEdit::ConfirmExit() {
+    bool weiter = true;
+    Run([this, &weiter] { weiter = c_->ListeVerwerfen(); });
+    return weiter;
+}
+
 void frmXYEdit::closeEvent(QCloseEvent* e) {
-    // Unloading keeps only the position; the list goes without a question.
+    // Unloading discards the list: unsaved changes are asked about first, and Cancel keeps the window.
+    if (!ConfirmExit()) {
+        e->ignore();
+        return;
+    }
     MerkePosition(s_.win.iXYEditLeft, s_.win.iXYEditTop);
     e->accept();
 }

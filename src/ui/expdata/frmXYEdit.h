@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/expdata/XYEditor.h"
+#include "platform/ExitGuard.h"
 #include "ui/expdata/GridEditorFenster.h"
 
 class QGroupBox;
@@ -20,7 +21,7 @@ namespace mixtherm {
 
 class mdiNUV;
 
-class frmXYEdit : public GridEditorFenster {
+class frmXYEdit : public GridEditorFenster, public ExitGuard {
     Q_OBJECT
   public:
     // `graph`: the diagram window "Draw" hands the points to; without a printer, the system's.
@@ -36,6 +37,8 @@ class frmXYEdit : public GridEditorFenster {
     void SetPopupMenu(QMenu* menu) { popup_ = menu; }
     // The save question for a caller that closes the editor; cancel = -1 keeps it open.
     void XYSaveFrage(Flag& cancel);
+    // Ending the program asks about an unsaved list as the close box does.
+    bool ConfirmExit() override;
 
     QGroupBox* R1;
     QRadioButton *optInputMode_0, *optInputMode_1;

@@ -167,6 +167,8 @@ void mdiNUV::BuildMenus() {
     QMenu* graph3D = AddMenu(nullptr, QStringLiteral("mnuGraph3D"), QStringLiteral("Diagram 3D (binary)..."));
     graph3D->menuAction()->setVisible(false);
     graph3D->menuAction()->setEnabled(false);
+    // Its entries are kept by name; the menu is never offered and they have no command.
+    for (int i = 0; i <= 8; ++i) AddAction(graph3D, QStringLiteral("mnu3DSub_%1").arg(i), QString());
 
     QMenu* calc = AddMenu(nullptr, QStringLiteral("mnuCalc"), QStringLiteral("Calculations..."));
     calc->menuAction()->setEnabled(false);

@@ -43,17 +43,11 @@ void mdiNUV::BuildToolbar() {
             Register(name, a);
             if (b.index == 2) {
                 connect(a, &QAction::triggered, this, [this] { NeuesProjekt(s_); });
-            } else if (b.index == 4 || b.index == 6) {
-                const bool lastSession = b.index == 4;
-                connect(a, &QAction::triggered, this, [this, lastSession] {
-                    for (const char* f : {"frmGraph2D", "frmBankEdit", "frmCalcInput", "frmVCalcOut",
-                                          "frmBatchDist", "frmVModell"})
-                        if (QWidget* w = Form(QString::fromLatin1(f))) w->close();
-                    if (lastSession)
-                        mnuLoadLastSession_Click(s_);
-                    else
-                        mnuLoadProject_Click(s_);
-                });
+            } else if (b.index == 4) {
+                // The same command as the menu entry, which unloads the windows of the old project first.
+                connect(a, &QAction::triggered, this, [this] { mnuLoadLastSession_Click(s_); });
+            } else if (b.index == 6) {
+                connect(a, &QAction::triggered, this, [this] { mnuLoadProject_Click(s_); });
             } else if (b.index == 8) {
                 connect(a, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
             } else if (b.index == 14) {

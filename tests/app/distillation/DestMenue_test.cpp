@@ -76,5 +76,43 @@ TEST_F(Menue, BatchRefusesRedlichKisterAndSizesTheLogByFractions) {
     EXPECT_EQ(s.dist.nDistProtSpalten, 3 + 8 * 2 + 2);
 }
 
+// Rows of the result log whose writing failed share the buffer the distillation menus make anew: they
+// are neither dropped without a question nor left behind as a row of zeros for the exit to write.
+TEST_F(Menue, UnwrittenResultRowsAreKeptUnlessTheUserLetsThemGo) {
+    Mischung(s, 2);
+    s.calc.iCalcTyp = 1;
+    s.calc.nProtSpalten = 3;
+    s.calc.sProtDatei = "no-such-folder/24031501.CSV";  // cannot be written
+    s.dist.aProtMatrix.Dim(0, 3, 0, 2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c <= 3; ++c) s.dist.aProtMatrix(c, r) = static_cast<float>(10 * r + c);
+    s.calc.nProtZeilen = 2;
+    s.calc.bProtOffen = kTrue;
+
+    // "No": the rows stay as recorded and the distillation does not start.
+    p.msg.answers = {MsgAnswer::No};
+    mnuThiele_Click(s, diagramm, dialog);
+    ASSERT_FALSE(p.msg.boxes.empty());
+    EXPECT_NE(p.msg.boxes.back().text.find("2 recorded rows of the result log could not be written"),
+              std::string::npos);
+    EXPECT_EQ(typBeimDialog, -1);
+    EXPECT_EQ(s.calc.nProtZeilen, 2);
+    EXPECT_EQ(s.calc.bProtOffen, kTrue);
+    ASSERT_EQ(s.dist.aProtMatrix.UBound1(), 3);
+    ASSERT_EQ(s.dist.aProtMatrix.UBound2(), 2);
+    EXPECT_EQ(s.dist.aProtMatrix(3, 2), 23.f);
+    p.msg.answers = {MsgAnswer::No};
+    mnuBatchDist_Click(s, diagramm, dialog);
+    EXPECT_EQ(typBeimDialog, -1);
+    EXPECT_EQ(s.calc.nProtZeilen, 2);
+
+    // "Yes": the user lets them go; nothing is left for the exit to write.
+    p.msg.answers = {MsgAnswer::Yes};
+    mnuThiele_Click(s, diagramm, dialog);
+    EXPECT_EQ(typBeimDialog, 6);
+    EXPECT_EQ(s.calc.nProtZeilen, 0);
+    EXPECT_EQ(s.calc.bProtOffen, kFalse);
+}
+
 }  // namespace
 }  // namespace mixtherm

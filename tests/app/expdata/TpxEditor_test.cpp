@@ -315,13 +315,27 @@ TEST_F(TpxEditorTest, PasteIntoASetWithoutVapourDataKeepsTheMissingMarks) {
     EXPECT_EQ(P(2).xV2, -1);
 }
 
-TEST_F(TpxEditorTest, CtrlVChangesTheTableButNotThePoints) {
-    Liste({{350, 100, 0.1, 0.2}});
+// Ctrl+V in the table: what the table shows is what the points hold (saving and drawing use them),
+// only the pasted cells change, and the paste is an unsaved change.
+TEST_F(TpxEditorTest, CtrlVStoresThePastedCellsInThePoints) {
+    Liste({{350, 100, 0.1, 0.2}, {360, 110, 0.3, 0.4}});
+    p.s.exp.bExpGeaendert = kFalse;
     e.Grid_Click(0, 2);
     e.Grid_Paste("999\t888");
-    EXPECT_EQ(e.grid[0].zelle[2], "999");
-    EXPECT_EQ(e.grid[0].zelle[3], "888");
-    EXPECT_FLOAT_EQ(static_cast<float>(P(1).T), 350.f);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(1).T), 999.f);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(1).p), 888.f);
+    EXPECT_DOUBLE_EQ(P(1).xL2, 0.1);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(2).T), 360.f);
+    EXPECT_EQ(ValComma(e.grid[0].zelle[2]), 999);
+    EXPECT_EQ(ValComma(e.grid[0].zelle[3]), 888);
+    EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
+
+    // Text that is no number is stored as the 0 it reads as, and the table says so.
+    e.Grid_Click(1, 4);
+    e.Grid_Paste("abc");
+    EXPECT_DOUBLE_EQ(P(2).xL2, 0);
+    EXPECT_NE(e.grid[1].zelle[4], "abc");
+    EXPECT_EQ(ValComma(e.grid[1].zelle[4]), 0);
 }
 
 TEST_F(TpxEditorTest, RemovingMarkedLines) {
@@ -450,11 +464,14 @@ TEST_F(TpxEditorTest, SavingAndLoadingThroughTheFile) {
     EXPECT_EQ(e.caption, " experimentelal data from file  " + KuerzePfad(pfad, 50) + " (2 data lines)");
     EXPECT_EQ(e.grid.size(), 2u);
 
+    // The added file's points make a set no file holds: unsaved, and named by no file.
     p.files.answers.push_back(pfad);
     e.cmdAdd_Click();
     EXPECT_EQ(N(), 4);
     EXPECT_EQ(e.grid.size(), 4u);
-    EXPECT_EQ(p.s.exp.bExpGeaendert, kFalse);
+    EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
+    EXPECT_TRUE(p.s.exp.sExpDatei.empty());
+    EXPECT_EQ(e.caption, "Edit exper. data (noz yet saved) (4 data lines)");
 }
 
 TEST_F(TpxEditorTest, TheSaveQuestionOnClosing) {

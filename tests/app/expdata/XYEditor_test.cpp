@@ -141,22 +141,42 @@ TEST_F(XYEditorTest, EditingACellStoresOnEnter) {
     EXPECT_FALSE(e.Grid_KeyPressEdit(1, 3, key));
 }
 
-TEST_F(XYEditorTest, PasteGrowsTheListAndDropsAnEmptyOrZeroSumLastRow) {
+// A final line break is no row; a pasted point whose x + y is 0 is a point like any other, and a paste
+// is an edit that closing asks about.
+TEST_F(XYEditorTest, PasteGrowsTheListSkipsTheEmptyLineAfterTheLastBreakAndIsAnEdit) {
     e.cmdClipEinfuegen_Click("1\t2\r\n3\t4\r\n");
     ASSERT_EQ(e.n(), 2);
     EXPECT_EQ(Y(2), 4);
     EXPECT_EQ(e.optInputMode, 1);
     EXPECT_EQ(e.lblZeile, "Line 1");
     EXPECT_EQ(e.R1, "Edit line  1");
-    EXPECT_FALSE(e.bXYGeaendert);
+    EXPECT_TRUE(e.bXYGeaendert);
     EXPECT_TRUE(e.enabled.at("YSort"));
 
     FakeProgram q;
     XYEditor f(q.s);
     f.Form_Load();
     f.cmdClipEinfuegen_Click("1,5\t2\n2\t-2");
-    ASSERT_EQ(f.n(), 1);
+    ASSERT_EQ(f.n(), 2);
     EXPECT_EQ(f.aXYPunkte[1].X, 1.5f);
+    EXPECT_EQ(f.aXYPunkte[2].X, 2.f);
+    EXPECT_EQ(f.aXYPunkte[2].Y, -2.f);
+}
+
+// Only the pasted rows change: an untouched last point whose x + y is 0 stays.
+TEST_F(XYEditorTest, PasteChangesOnlyThePastedRows) {
+    Liste({{1, 1}, {2, 2}, {3, 3}, {4, -4}});
+    e.bXYGeaendert = false;  // as after saving
+    e.Grid_Click(0, 2);
+    e.cmdClipEinfuegen_Click("10\t11\r\n");
+    ASSERT_EQ(e.n(), 4);
+    EXPECT_EQ(X(1), 10);
+    EXPECT_EQ(Y(1), 11);
+    EXPECT_EQ(X(2), 2);
+    EXPECT_EQ(X(4), 4);
+    EXPECT_EQ(Y(4), -4);
+    EXPECT_EQ(e.grid.size(), 4u);
+    EXPECT_TRUE(e.bXYGeaendert);
 }
 
 TEST_F(XYEditorTest, PasteAtTheThirdOfThreePointsKeepsTheFirstTwo) {
@@ -241,9 +261,13 @@ TEST_F(XYEditorTest, SwitchingAPointAndClickingItsCellKeepsItOff) {
 }
 
 TEST_F(XYEditorTest, ClosingAsksOnlyAfterChanges) {
-    e.cmdClipEinfuegen_Click("1\t2");
     EXPECT_TRUE(e.cmdEsc_Click());
     EXPECT_TRUE(p.msg.boxes.empty());
+    // A paste is a change like typing.
+    e.cmdClipEinfuegen_Click("1\t2");
+    p.msg.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(e.cmdEsc_Click());
+    EXPECT_EQ(p.msg.boxes.size(), 1u);
     Tippe(5, 5);
     p.msg.answers = {MsgAnswer::Cancel};
     EXPECT_FALSE(e.cmdEsc_Click());

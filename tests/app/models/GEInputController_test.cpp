@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/models/BinaerSpeicher.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
 #include "base/TextForms.h"
@@ -285,6 +286,35 @@ TEST_F(Editor, FittingWithoutDataOffersTheDataEditor) {
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].title, "WARNING");
     EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmTpxEdit"});
+}
+
+// The k(ij) window leaves its last pair in iBinKomp1/iBinKomp2. The editor opened afterwards on a k(ij)
+// set of three components shows and writes the pair it names (sub-system 1, pair 1 - 2), and the
+// stale pair's values go into no other pair.
+TEST_F(Editor, AStalePairLeftByAnotherWindowIsNeitherShownNorWritten) {
+    Mischung(3, 0);
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iMixRule = 2;
+    s.model.iCEOS = 5;
+    test::SetParValue(s, kSetKijPR, 1, 1, 2, 0.0033);
+    test::SetParValue(s, kSetKijPR, 1, 2, 3, 0.02);
+    s.mix.iSubSystem = 1;
+    s.mix.iBinKomp1 = 2;
+    s.mix.iBinKomp2 = 3;
+    GEInputController c(s, &view);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_EQ(s.model.iParSet, kSetKijPR);
+    EXPECT_EQ(c.Ra1, "System (1 - 2)");
+    EXPECT_EQ(s.mix.iBinKomp1, 1);
+    EXPECT_EQ(s.mix.iBinKomp2, 2);
+    EXPECT_EQ(Val(c.par[1]), Val(StrDouble(0.0033)));
+    EXPECT_NEAR(ParBinaerWert(s.model.ParBinaer, kSetKijPR, 1, 1, 2), 0.0033, 1e-9);
+    EXPECT_NEAR(ParBinaerWert(s.model.ParBinaer, kSetKijPR, 1, 2, 3), 0.02, 1e-9);
+    // An edit goes into the named pair only.
+    c.par_Change(1, "0.004");
+    EXPECT_NEAR(ParBinaerWert(s.model.ParBinaer, kSetKijPR, 1, 1, 2), 0.004, 1e-12);
+    EXPECT_NEAR(ParBinaerWert(s.model.ParBinaer, kSetKijPR, 1, 2, 3), 0.02, 1e-9);
 }
 
 }  // namespace

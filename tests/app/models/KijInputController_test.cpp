@@ -110,6 +110,24 @@ TEST_F(KijWindow, TheSetFollowsTheModelInUse) {
     EXPECT_EQ(s.model.iParSet, 8);
 }
 
+// With the ideal mixture after a visit to Peng-Robinson with the van der Waals rule the active set is
+// 11, whose values 13 to 16 are the covolume and c corrections: the window neither shows nor changes
+// them, its k(ij) go to set 7, which the virial correction reads for these models.
+TEST_F(KijWindow, ModelsWithoutParametersEditASetNothingElseReads) {
+    Mischung(2);
+    s.model.iGEModell = kGEIdeal;
+    s.model.iParSet = kSetKijPR;
+    test::SetParValue(s, kSetKijPR, 13, 1, 2, 0.05);
+    KijInputController c(s, &view);
+    c.Form_Load();
+    EXPECT_EQ(s.model.iParSet, kSetKijPR);
+    EXPECT_EQ(c.k[1], " 0");
+    c.k_Change(1, "0.1");
+    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, kSetKijPR, 13, 1, 2), 0.05);
+    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, kSetGEMixRedlichKister, 13, 1, 2), 0.1);
+    EXPECT_EQ(VirialKijSatz(s.model), kSetGEMixRedlichKister);
+}
+
 TEST_F(KijWindow, LiteratureSearchEntersTheConstantTerm) {
     Mischung(2);
     s.model.iDampfKorrektur = 4;

@@ -60,6 +60,42 @@ TEST(LastSession, NotYetWrittenIsReported) {
         "program.");
 }
 
+// Typed points that were never saved: "New project" asks as the exit does, and drops them only when
+// the new project really starts with its database.
+TEST(NewProject, UnsavedPointsAreAskedForAndDroppedOnlyWhenTheProjectStarts) {
+    FakeProgram p(MIXTHERM_APP_DIR);
+    DimKomponentenArrays(p.s, 2);
+    p.s.exp.aExpPunkte.resize(3);
+    p.s.exp.aExpPunkte[1].T = 350;
+    p.s.exp.aExpPunkte[2].T = 360;
+    p.s.exp.nExpPunkte = 2;
+    p.s.exp.bExpGeaendert = kTrue;
+    p.s.proj.sProjektPfad = "/data/old.NU7";
+
+    p.msg.answers = {MsgAnswer::Cancel};  // "Save now?" cancelled: nothing happens
+    NeuesProjekt(p.s);
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text, "Save now?");
+    EXPECT_TRUE(p.files.requests.empty());
+    EXPECT_EQ(p.s.exp.nExpPunkte, 2);
+
+    p.msg.answers = {MsgAnswer::No};  // not saved, but the database dialog is cancelled
+    p.files.answers = {""};
+    NeuesProjekt(p.s);
+    EXPECT_EQ(p.files.requests.size(), 1u);
+    EXPECT_EQ(p.s.exp.nExpPunkte, 2);
+    EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);  // still unsaved: the exit asks again
+    EXPECT_EQ(p.s.proj.sProjektPfad, "/data/old.NU7");
+
+    p.msg.answers = {MsgAnswer::No};
+    p.files.answers = {kSample};
+    NeuesProjekt(p.s);
+    EXPECT_EQ(p.s.bank.bBankGeladen, kTrue);
+    EXPECT_EQ(p.s.exp.nExpPunkte, 0);
+    EXPECT_TRUE(p.s.proj.sProjektPfad.empty());
+    EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmStoffwahl"});
+}
+
 TEST(ExperimentalData, NewInputAsksBeforeDroppingPoints) {
     FakeProgram p;
     EXPECT_TRUE(mnuExpInput_Click(p.s));  // nothing to lose: no question

@@ -239,16 +239,20 @@ TEST_F(Ex5Test, OtherSubstancesAskWhetherToLoadAnyway) {
                                        "\r\ndifferent from the currently loaded substances.\r\n\r\nLoad "
                                        "the experimental data anyway?");
     EXPECT_EQ(p.msg.boxes[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(p.s.exp.nExpPunkte, 0);  // replacing: the old set is already gone
-    EXPECT_EQ(p.s.exp.sExpCAS1, "67-64-1");
+    // A refused file changes nothing: the old set keeps its points and its substances.
+    EXPECT_EQ(p.s.exp.nExpPunkte, 1);
+    EXPECT_EQ(p.s.exp.sExpKommentar1, "old");
+    EXPECT_NE(p.s.exp.sExpCAS1, "67-64-1");
 
-    // Appending: after No the old points stay, the keys are the new file's.
+    // Appending: after No the old points stay with their own keys.
     Punkte({{kFalse, 300, 10, 0.1, 0.3}});
     p.s.exp.sExpCAS1 = "64-17-5";
+    p.s.exp.sExpCAS2 = "7732-18-5";
     p.msg.answers = {MsgAnswer::No};
     EXPECT_EQ(Lade(Pfad("OTHER.EX5"), kFalse, kTrue), kFalse);
     EXPECT_EQ(p.s.exp.nExpPunkte, 1);
-    EXPECT_EQ(p.s.exp.sExpCAS2, "67-66-3");
+    EXPECT_EQ(p.s.exp.sExpCAS1, "64-17-5");
+    EXPECT_EQ(p.s.exp.sExpCAS2, "7732-18-5");
 
     // Yes loads without the order question; the skip flag asks nothing at all.
     p.msg.boxes.clear();

@@ -175,18 +175,47 @@ TEST_F(LoadDialogTest, CancelChangesNothingAcceptLoadsAndSetsTheToolbar) {
     EXPECT_TRUE(p.shell.enabled.at("Toolbar1_14"));
 }
 
-TEST_F(LoadDialogTest, AppendingOtherSubstancesAndAnsweringNoKeepsTheOldPoints) {
-    p.files.answers = {Pfad("ETHWAT.EX5"), Pfad("OTHER.EX5")};
+// A refused file changes nothing: the set keeps its points, its name and its substances together.
+TEST_F(LoadDialogTest, AddingOtherSubstancesAndAnsweringNoKeepsTheSetAsItWas) {
+    p.files.answers = {Pfad("ETHWAT.EX5"), Pfad("OTHER.EX5"), Pfad("OTHER.EX5")};
     Flag ok = kFalse, cancel = kFalse;
     LoadExpFileDialog(p.s, kFalse, p.s.exp.nExpPunkte, ok, cancel);
     ASSERT_EQ(p.s.exp.nExpPunkte, 3);
+    const std::string label1 = p.s.exp.sExpKompLabel1;
     p.msg.answers = {MsgAnswer::No};
     LoadExpFileDialog(p.s, kTrue, p.s.exp.nExpPunkte, ok, cancel);
     EXPECT_EQ(p.files.requests[1].title, "adding data from selected file (with preview)");
     EXPECT_EQ(ok, kFalse);
     EXPECT_EQ(p.s.exp.nExpPunkte, 3);
-    EXPECT_EQ(p.s.exp.sExpCAS1, "67-64-1");
+    EXPECT_EQ(p.s.exp.sExpCAS1, "64-17-5");
+    EXPECT_EQ(p.s.exp.sExpKompLabel1, label1);
+    EXPECT_EQ(p.s.exp.sExpDatei, Pfad("ETHWAT.EX5"));
+    EXPECT_EQ(p.s.exp.sExpDateiTitel, "ETHWAT.EX5");
     EXPECT_TRUE(p.shell.enabled.at("Toolbar1_16"));
+
+    // Replacing with a refused file keeps the loaded set too.
+    p.msg.answers = {MsgAnswer::No};
+    LoadExpFileDialog(p.s, kFalse, p.s.exp.nExpPunkte, ok, cancel);
+    EXPECT_EQ(ok, kFalse);
+    EXPECT_EQ(p.s.exp.nExpPunkte, 3);
+    EXPECT_EQ(p.s.exp.sExpCAS1, "64-17-5");
+    EXPECT_EQ(p.s.exp.sExpDatei, Pfad("ETHWAT.EX5"));
+}
+
+// Adding a file of the same pair makes a set no file holds: it is named by no file and is unsaved, so
+// neither a reload nor the last session takes part of it for the whole.
+TEST_F(LoadDialogTest, AMergedSetIsUnsavedAndNamedByNoFile) {
+    p.files.answers = {Pfad("ETHWAT.EX5"), Pfad("ETHWAT.EX5")};
+    Flag ok = kFalse, cancel = kFalse;
+    LoadExpFileDialog(p.s, kFalse, p.s.exp.nExpPunkte, ok, cancel);
+    ASSERT_EQ(p.s.exp.nExpPunkte, 3);
+    p.s.exp.bExpGeaendert = kFalse;
+    LoadExpFileDialog(p.s, kTrue, p.s.exp.nExpPunkte, ok, cancel);
+    EXPECT_EQ(ok, kTrue);
+    EXPECT_EQ(p.s.exp.nExpPunkte, 6);
+    EXPECT_TRUE(p.s.exp.sExpDatei.empty());
+    EXPECT_TRUE(p.s.exp.sExpDateiTitel.empty());
+    EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ TEST_F(KijSearch, EditorButtonEntersAConstantKij) {
 
 TEST_F(KijSearch, VirialButtonEntersTheConstantTermOnly) {
     Datei("KIJ_PR.DAT", {{"c-2", "c-1", 0.125f, "", ""}});
+    s.model.iGEModell = 2;  // NRTL, whose set holds its virial k(ij)
     s.model.iParSet = 2;
     for (int v = 13; v <= 16; ++v) SetzeParBinaerWert(s.model.ParBinaer, 2, v, 1, 2, v);
     EXPECT_EQ(SucheKijVirial(s, 1, 2).status, KijSuchStatus::Gefunden);

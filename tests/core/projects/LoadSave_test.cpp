@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -520,6 +521,13 @@ TEST_F(ProjectTest, LoadProjectCommandLoadsComponentsAndItsDataFile) {
     EXPECT_TRUE(p.shell.enabled.at("Toolbar1_16"));
     EXPECT_EQ(Trim(p.s.mix.aStoff[1].Name), "Ethanol");
     EXPECT_EQ(p.shell.projectStatusCalls, 1);
+    // The old project's windows went first, the result window (which writes its log) before the rest,
+    // and the loaded model settings were applied as "Models O.K." applies them.
+    ASSERT_FALSE(p.shell.unloaded.empty());
+    EXPECT_EQ(p.shell.unloaded.front(), "frmVCalcOut");
+    for (const char* f : {"frmGraph2D", "frmBankEdit", "frmCalcInput", "frmBatchDist", "frmVModell"})
+        EXPECT_NE(std::find(p.shell.unloaded.begin(), p.shell.unloaded.end(), f), p.shell.unloaded.end()) << f;
+    EXPECT_EQ(p.shell.pressed, std::vector<std::string>{"frmVModell.cmdOKModell"});
 
     p.files.answers = {Pfad("old.NU8")};
     mnuLoadProject_Click(p.s);

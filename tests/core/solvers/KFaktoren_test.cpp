@@ -82,6 +82,31 @@ TEST(VirialCoefficients, PitzerCurlWithoutAndWithKij) {
     EXPECT_EQ(s.res.aBVirial(1, 2), 42);
 }
 
+// The ideal mixture and UNIFAC have no parameter set of their own and keep the one active before, here
+// the Peng-Robinson k(ij) set of the van der Waals rule, whose values 13 to 16 are its covolume and c
+// corrections: their virial k(ij) are read from set 7, which nothing else reads.
+TEST(VirialCoefficients, ModelsWithoutParametersReadTheirKijFromASetOfTheirOwn) {
+    ProgramState s;
+    Virial(s);
+    int16_t err = 5;
+    CalcVirialCoefficients(s, 350, s.res.aBVirial, err);
+    const double b12 = s.res.aBVirial(1, 2);
+    s.model.ParBinaer(2, 7, 1, 2) = 0.1;
+    CalcVirialCoefficients(s, 350, s.res.aBVirial, err);
+    const double b12mitKij = s.res.aBVirial(1, 2);
+    ASSERT_NE(b12mitKij, b12);
+    for (int16_t modell : {int16_t(0), int16_t(20), int16_t(21)}) {
+        s.model.iGEModell = modell;
+        s.model.iParSet = 11;
+        s.model.ParBinaer(7, 7, 1, 2) = 0;
+        CalcVirialCoefficients(s, 350, s.res.aBVirial, err);
+        EXPECT_EQ(s.res.aBVirial(1, 2), b12) << modell;  // set 11 and set 2 are not read
+        s.model.ParBinaer(7, 7, 1, 2) = 0.1;
+        CalcVirialCoefficients(s, 350, s.res.aBVirial, err);
+        EXPECT_EQ(s.res.aBVirial(1, 2), b12mitKij) << modell;
+    }
+}
+
 // The gamma-phi bubble pressure with the virial vapour: the K-factor iteration converges (err = 0) and
 // the result is the reference's to the solvers' tolerances (y settles to 1e-3 per K-factor call, the
 // pressure to 1e-5 between passes).

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/distillation/frmDestHilfen.h"
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
@@ -64,6 +65,7 @@ void frmThieleMcCabe::Aufbauen() {
     for (int i = 0; i < 4; ++i) {
         txtX[static_cast<size_t>(i)] = Named(new QLineEdit(this), QStringLiteral("txtX_%1").arg(i));
         txtX[static_cast<size_t>(i)]->installEventFilter(this);
+        Wertebereich(txtX[static_cast<size_t>(i)], Zahltyp::Single, s_.ui);
         lblKsi[static_cast<size_t>(i)] = Named(new QLabel(this), QStringLiteral("lblKsi_%1").arg(i));
     }
 

@@ -1,7 +1,6 @@
 #include "base/FeldLeser.h"
 
 #include <cmath>
-#include <limits>
 
 #include "base/TextForms.h"
 
@@ -39,10 +38,12 @@ bool IstZahlText(const std::string& text) {
 
 bool FeldLeser::Fail(const std::string& text) {
     fehler_ = text;
+    ueberlauf_ = false;
     return false;
 }
 
 bool FeldLeser::Zeile(std::string& out) {
+    zeile_ = line_ + 1;
     if (AmEnde()) return Fail("Input past end of file");
     const std::string& l = lines_[line_];
     out = col_ < l.size() ? l.substr(col_) : std::string();
@@ -52,6 +53,7 @@ bool FeldLeser::Zeile(std::string& out) {
 }
 
 bool FeldLeser::Feld(std::string& out) {
+    zeile_ = line_ + 1;
     if (AmEnde()) return Fail("Input past end of file");
     const std::string& l = lines_[line_];
     size_t i = col_;
@@ -81,23 +83,40 @@ bool FeldLeser::Zahl(double& out) {
     std::string f;
     if (!Feld(f)) return false;
     if (!IstZahlText(f)) return Fail("Type mismatch");
-    if (!ValChecked(f, out)) return Fail("Overflow");
+    if (!ValChecked(f, out)) return ZuGross(Wertefehler(HUGE_VAL, Zahltyp::Double));
     return true;
 }
 
 bool FeldLeser::Int16(int16_t& out) {
     double v = 0;
-    if (!Zahl(v)) return false;
-    if (!RoundToInt16(v, out)) return Fail("Overflow");
-    return true;
+    if (!Zahl(v) || !ImBereich(v, Zahltyp::Int16)) return false;
+    return RoundToInt16(v, out) || ZuGross(Wertefehler(v, Zahltyp::Int16));
 }
 
 bool FeldLeser::Single(float& out) {
     double v = 0;
-    if (!Zahl(v)) return false;
-    if (std::fabs(v) > std::numeric_limits<float>::max()) return Fail("Overflow");
+    if (!Zahl(v) || !ImBereich(v, Zahltyp::Single)) return false;
     out = static_cast<float>(v);
     return true;
+}
+
+bool FeldLeser::ImBereich(double v, Zahltyp typ, Groesse g) {
+    const std::string typFehler = Wertefehler(v, typ);
+    if (!typFehler.empty()) return ZuGross(typFehler);
+    const std::string grund = Wertefehler(v, typ, g);
+    return grund.empty() || Fail(grund);
+}
+
+bool FeldLeser::ZuGross(const std::string& text) {
+    Fail(text);
+    ueberlauf_ = true;
+    return false;
+}
+
+std::string FeldLeser::FehlerMitZeile() const {
+    if (zeile_ > lines_.size())
+        return fehler_ + " (the file ends after line " + std::to_string(lines_.size()) + ")";
+    return fehler_ + " in line " + std::to_string(zeile_);
 }
 
 }  // namespace mixtherm

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Wertebereich.h"
+
 namespace mixtherm {
 
 class FeldLeser {
@@ -24,19 +26,33 @@ class FeldLeser {
     bool Int16(int16_t& out);
     // A number that must fit a single-precision real.
     bool Single(float& out);
+    // (A number that does not fit its type fails with the reason Wertefehler gives.)
+    // A value just read, tested as every typed value is (Wertefehler): false with the reason as the
+    // failure, in the line of the value.
+    bool ImBereich(double v, Zahltyp typ, Groesse g = Groesse::Zahl);
+    // A failure found by the caller in the item last read ("mole fraction not in the valid range").
+    bool Refuse(const std::string& text) { return Fail(text); }
 
     bool AmEnde() const { return line_ >= lines_.size(); }
     // No field of the current line has been read yet (the last field read ended its line).
     bool AmZeilenanfang() const { return col_ == 0; }
     // The failure of the last read, as the error box shows it.
     const std::string& Fehler() const { return fehler_; }
+    // The same with the line it concerns: "Type mismatch in line 7", or for a file that ends too early
+    // "Input past end of file (the file ends after line 6)".
+    std::string FehlerMitZeile() const;
+    // The line (from 1) of the item last read or of the read that failed.
+    size_t Zeilennummer() const { return zeile_; }
     // The last failed read was a number too large for its type.
-    bool Ueberlauf() const { return fehler_ == "Overflow"; }
+    bool Ueberlauf() const { return ueberlauf_; }
 
   private:
     bool Fail(const std::string& text);
+    bool ZuGross(const std::string& text);
     std::vector<std::string> lines_;
     size_t line_ = 0, col_ = 0;
+    size_t zeile_ = 0;
+    bool ueberlauf_ = false;
     std::string fehler_;
 };
 

@@ -36,7 +36,13 @@ void HelpService::ShowTopic(int topic, QWidget* parent) {
     view->setOpenExternalLinks(true);
     view->setSource(QUrl::fromLocalFile(file));
     view->resize(720, 560);
-    view->setWindowTitle(view->documentTitle().isEmpty() ? QStringLiteral("Help") : view->documentTitle());
+    // The title follows the page shown, also after a link or Back.
+    auto titel = [view] {
+        view->setWindowTitle(view->documentTitle().isEmpty() ? QStringLiteral("Help")
+                                                             : view->documentTitle());
+    };
+    titel();
+    QObject::connect(view, &QTextBrowser::sourceChanged, view, titel);
     view->show();
     windows_.append(view);
 }

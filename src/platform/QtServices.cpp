@@ -1,6 +1,7 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -144,12 +145,19 @@ int PixelsToTwips(int pixels) {
 }
 
 bool QtMessages::Input(const std::string& prompt, const std::string& title, std::string& text) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(
-        BoxFenster(parent_), ToQ(title), ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-        QLineEdit::Normal, ToQ(text), &ok);
-    if (ok) text = FromQ(answer);
-    return ok;
+    QInputDialog dialog(BoxFenster(parent_));
+    dialog.setWindowTitle(ToQ(title));
+    dialog.setLabelText(ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    dialog.setTextValue(ToQ(text));
+    // The title bar shows the whole title (" File comment (optional) "): room for it, in a title
+    // bar's somewhat larger font, and for the window's buttons.
+    // The dialog's layout sets its size from its controls, so the width is asked of the text box.
+    const int titel = QFontMetrics(dialog.font()).horizontalAdvance(dialog.windowTitle()) * 5 / 4 + 160;
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        box->setMinimumWidth(std::max(box->minimumWidth(), titel - 40));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    text = FromQ(dialog.textValue());
+    return true;
 }
 
 }  // namespace mixtherm

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         BinaryParams arbeit;
         int16_t iterationen = 0;
         float ziel = 0;
-        read_from_Fit(p.s, arbeit, iterationen, ziel);
+        std::string grund;
+        read_from_Fit(p.s, arbeit, iterationen, ziel, &grund);
         fuzz::Entferne(datei);
     }
     return 0;

@@ -6,7 +6,7 @@
 // STANDIN.CFG in the folder changes the answer: "zero" objective 0, "iter20000" 20000 iterations,
 // "short" a file cut after ten values, "garbage" an unreadable iteration count, "none" no result file,
 // "sleep" three seconds of waiting first, "late" one second of waiting and then a complete result file
-// whatever the input.
+// whatever the input, "digits" every free row plus (row + 1) / 7 instead, written with 17 digits.
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -65,13 +65,14 @@ int main(int, char** argv) {
             fix = std::stoi(in[static_cast<size_t>(4 * k)]) != 0;
             start = std::stod(in[static_cast<size_t>(4 * k + 1)]);
         }
-        werte[static_cast<size_t>(k)] = fix ? start : start + (k + 1) / 10.0;
+        werte[static_cast<size_t>(k)] = fix ? start : start + (k + 1) / (mode == "digits" ? 7.0 : 10.0);
     }
     if (!zust && in.size() > 54)
         for (int v = 12; v < 16; ++v)
             werte[static_cast<size_t>(v)] = std::stod(in[static_cast<size_t>(38 + v)]);
 
     std::ofstream out(zust ? "FROM_FITZ.DAT" : "FROM_FIT.DAT", std::ios::binary);
+    if (mode == "digits") out.precision(17);
     const size_t n = mode == "short" ? 10 : werte.size();
     for (size_t v = 0; v < n; ++v) out << werte[v] << (v % 4 == 3 ? "\r\n" : ", ");
     if (mode == "short") return 0;

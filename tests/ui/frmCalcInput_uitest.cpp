@@ -193,6 +193,45 @@ class CalcWindowTest : public QObject {
         QCOMPARE(t.s->calc.dCalcT, 31.25);
     }
 
+    // An amount is stored in single precision: a typed or pasted 1E39 is refused with a message, the
+    // amount and the sum keep their values. The temperature box stores a double and takes 1E39.
+    void aValueBeyondTheBoxTypeIsRefused() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        Type(in, "txtCInput_1", "1E3");
+        Type(in, "txtCInput_2", "1");
+        QCOMPARE(t.s->res.aN0[1], 1000.0f);
+        QLineEdit* n1 = Box(in, "txtCInput_1");
+        n1->setFocus();
+        n1->end(false);
+        t.msg.boxes.clear();
+        QTest::keyClick(n1, Qt::Key_9);
+        QCOMPARE(n1->text(), QStringLiteral("1E3"));
+        QCOMPARE(t.s->res.aN0[1], 1000.0f);
+        QTRY_COMPARE(t.msg.boxes.size(), size_t{1});
+        QCOMPARE(t.msg.boxes[0].title, std::string("Execution not possible"));
+        QCOMPARE(t.msg.boxes[0].text,
+                 std::string("The value typed cannot be taken:\r\n1E+39 is too large for a "
+                             "single-precision number (at most 3.402823E+38)"));
+        QCOMPARE(Box(in, "txtSumN0")->text(), QStringLiteral(" 1001"));
+
+        n1->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1E39"));
+        QTest::keyClick(n1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(n1->text(), QStringLiteral("1E3"));
+        QTRY_COMPARE(t.msg.boxes.size(), size_t{2});
+        QCOMPARE(t.s->res.aN0[1], 1000.0f);
+        QCOMPARE(Box(in, "txtSumN0")->text(), QStringLiteral(" 1001"));
+
+        t.msg.boxes.clear();
+        Type(in, "txtT", "1E39");
+        QCOMPARE(t.s->calc.dCalcT, 1e39);
+        QTest::qWait(20);
+        QVERIFY(t.msg.boxes.empty());
+    }
+
     // Number boxes take only the keys of a number; Up and Down move the focus; F1 opens the help.
     void keysOfTheInputWindow() {
         Sitzung t;

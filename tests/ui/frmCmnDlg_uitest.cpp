@@ -1,11 +1,13 @@
 // The file dialog with preview driven through its named controls on the offscreen platform.
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -159,6 +161,136 @@ class FileDialogTest : public QObject {
         QCOMPARE(cancel, kTrue);
         QCOMPARE(msg_.boxes.at(0).title, std::string("Confirm deleting"));
         QCOMPARE(msg_.boxes.at(0).text, std::string("Name: gone.EX5 Really delete?"));
+    }
+
+    // A data-file dialog opened after a project preview shows nothing of that project until a file is
+    // chosen; the list marks the file the name box names, also while the user types; a project that
+    // cannot be read shows no earlier project's date.
+    void noStalePreviewAndTheListFollowsTheName() {
+        QTemporaryDir eigen;
+        Write(eigen.filePath("DATA.EX5"), kEx5);
+        Write(eigen.filePath("other.ex5"), kEx5);
+        Write(eigen.filePath("p.NU7"),
+              "date\r\ncomment\r\nMISSING.Z07\r\n \r\n 0 \r\n 0 \r\n0\r\n2\r\n1-1-1\r\n2-2-2\r\n");
+        Write(eigen.filePath("q.NU7"), "\r\n");
+        frmCmnDlg dlg(s_);
+        std::string name, folder = FromQ(eigen.path());
+        Flag cancel = kFalse;
+        msg_.boxes.clear();
+        Show(dlg, name, folder, "*.NU7", cancel, [&] {
+            QTest::mouseClick(
+                dlg.filOpenList->viewport(), Qt::LeftButton, {},
+                dlg.filOpenList
+                    ->visualItemRect(dlg.filOpenList->item(Row(dlg.filOpenList, QStringLiteral("p.NU7"))))
+                    .center());
+            QCOMPARE(dlg.lblDatum->text(), QStringLiteral(" from date"));
+            QTest::mouseClick(
+                dlg.filOpenList->viewport(), Qt::LeftButton, {},
+                dlg.filOpenList
+                    ->visualItemRect(dlg.filOpenList->item(Row(dlg.filOpenList, QStringLiteral("q.NU7"))))
+                    .center());
+            QCOMPARE(msg_.boxes.size(), size_t{1});  // the broken project's message
+            QCOMPARE(dlg.lblDatum->text(), QString());
+            QTest::mouseClick(
+                dlg.filOpenList->viewport(), Qt::LeftButton, {},
+                dlg.filOpenList
+                    ->visualItemRect(dlg.filOpenList->item(Row(dlg.filOpenList, QStringLiteral("p.NU7"))))
+                    .center());
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        });
+        s_.exp.sExpDateiTitel.clear();
+        std::string daten = "OTHER.EX5";
+        Show(dlg, daten, folder, "*.EX5", cancel, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QCOMPARE(dlg.Text1->toPlainText(), QString());
+            QCOMPARE(dlg.Text2->toPlainText(), QString());
+            QCOMPARE(dlg.lblDatum->text(), QString());
+            QVERIFY(!dlg.cmdOpenOK->isEnabled());
+            QVERIFY(dlg.filOpenList->currentItem() && dlg.filOpenList->currentItem()->isSelected());
+            QCOMPARE(dlg.filOpenList->currentItem()->text(), QStringLiteral("other.ex5"));
+            dlg.txtOpenFile->setFocus();
+            dlg.txtOpenFile->selectAll();
+            QTest::keyClicks(dlg.txtOpenFile, QStringLiteral("data.ex5"));
+            QVERIFY(dlg.filOpenList->currentItem() && dlg.filOpenList->currentItem()->isSelected());
+            QCOMPARE(dlg.filOpenList->currentItem()->text(), QStringLiteral("DATA.EX5"));
+            QTest::keyClick(dlg.txtOpenFile, Qt::Key_Backspace);
+            QVERIFY(dlg.filOpenList->selectedItems().isEmpty());
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        });
+        QCOMPARE(cancel, kTrue);
+    }
+
+    // A full path typed into "Name" and Enter: a folder is opened, a file is taken.
+    void aTypedPathOpensItsFolderOrTakesItsFile() {
+        QTemporaryDir eigen;
+        QVERIFY(QDir(eigen.path()).mkdir(QStringLiteral("sub")));
+        const QString sub = QDir(eigen.path()).filePath(QStringLiteral("sub"));
+        Write(QDir(sub).filePath(QStringLiteral("q.NU7")), "date\r\n");
+        frmCmnDlg dlg(s_);
+        std::string name, folder = FromQ(dir_.path());
+        Flag cancel = kTrue;
+        Show(dlg, name, folder, "*.NU7", cancel, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QLineEdit* e = dlg.txtOpenFile;
+            QVERIFY(e->isVisible() && e->isEnabled());
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, sub);
+            QTest::keyClick(e, Qt::Key_Return);
+            QCOMPARE(QDir(dlg.Folder()), QDir(sub));
+            QCOMPARE(e->text(), QStringLiteral("*.NU7"));
+            QCOMPARE(dlg.filOpenList->count(), 1);
+            e->selectAll();
+            QTest::keyClicks(e, QDir(sub).filePath(QStringLiteral("q.NU7")));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        QCOMPARE(cancel, kFalse);
+        QCOMPARE(QString::fromStdString(name), QStringLiteral("q.NU7"));
+        QCOMPARE(QDir(QString::fromStdString(folder)), QDir(sub));
+    }
+
+    // A long file name shows whole in the file list: its row is as wide as its text, and a narrow list
+    // scrolls sideways instead of cutting it.
+    void longNamesShowWhole() {
+        QTemporaryDir eigen;
+        const QString lang = QStringLiteral("ETHANOL_WATER_ISOTHERM_MEASURED_AT_323K.EX5");
+        Write(eigen.filePath(lang), kEx5);
+        frmCmnDlg dlg(s_);
+        std::string name, folder = FromQ(eigen.path());
+        Flag cancel = kTrue;
+        Show(dlg, name, folder, "*.EX5", cancel, [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QListWidget* l = dlg.filOpenList;
+            QCOMPARE(l->count(), 1);
+            QCOMPARE(l->textElideMode(), Qt::ElideNone);
+            const int text = l->fontMetrics().horizontalAdvance(lang);
+            QVERIFY(l->visualItemRect(l->item(0)).width() >= text);
+            QVERIFY(l->viewport()->width() >= text || l->horizontalScrollBar()->maximum() > 0);
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        });
+    }
+
+    // The comment box of "Save project" shows its whole title: the box is wide enough for the title and
+    // the window's buttons; the comment is typed and taken with Enter.
+    void commentBoxShowsItsWholeTitle() {
+        QtMessages m;
+        std::string text = "old";
+        int breite = 0, noetig = 0;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            breite = d->width();
+            noetig = d->fontMetrics().horizontalAdvance(d->windowTitle()) + 120;
+            auto* e = d->findChild<QLineEdit*>();
+            QVERIFY(e);
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("new"));
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        QVERIFY(m.Input("Input of comment\r\n<Cancel> = no comment", " File comment (optional) ", text));
+        QCOMPARE(text, std::string("new"));
+        QVERIFY2(breite >= noetig, qPrintable(QStringLiteral("%1 < %2").arg(breite).arg(noetig)));
     }
 };
 

@@ -157,6 +157,30 @@ class FittingWindowTest : public QObject {
         QVERIFY(!fenster);
     }
 
+    // A fitted value with many digits goes into its start-value box in single precision, shown whole
+    // from its beginning; the store keeps every digit.
+    void fittedValuesShowWholeInTheirBoxes() {
+        std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                   dir_.filePath(QStringLiteral("QELMAR.EXE")).toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        QFile cfg(dir_.filePath(QStringLiteral("STANDIN.CFG")));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write("digits");  // the stand-in adds (row + 1) / 7 and writes 17 digits
+        cfg.close();
+        QWidget* f = Oeffnen();
+        Ctl<QRadioButton>(f, "OptFitModel_0")->click();  // Wilson
+        QLineEdit* start = Ctl<QLineEdit>(f, "parFit_0");
+        start->setFocus();
+        start->selectAll();
+        QTest::keyClicks(start, QStringLiteral(" 300"));
+        QTest::keyClick(start, Qt::Key_Return);
+        QCOMPARE(start->text(), QStringLiteral(" 300.1429"));
+        QCOMPARE(start->cursorPosition(), 0);
+        QVERIFY(start->fontMetrics().horizontalAdvance(start->text()) < start->contentsRect().width());
+        QVERIFY(qAbs(h_->s().model.ParBinaerFit(1, 1, 1, 2) - (300 + 1 / 7.0)) < 1e-9);
+        QVERIFY(cfg.remove());
+    }
+
     // While the program runs, a dialog offers "Cancel": it stops the program, and the window is as before.
     void cancelStopsARunningFit() {
         std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,

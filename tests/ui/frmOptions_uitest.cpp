@@ -104,6 +104,25 @@ class OptionsDialogTest : public QObject {
         Click(f, "cmdClose");
     }
 
+    // Following a link by keyboard (Tab to the first link, Enter) shows the linked page, and the window's
+    // title follows it.
+    void helpTitleFollowsALink() {
+        frmOptions* f = Open();
+        QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("lblHelp")), Qt::LeftButton);
+        auto* hilfe = h_->main->findChild<QTextBrowser*>(QStringLiteral("HelpWindow"));
+        QVERIFY(hilfe);
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        hilfe->activateWindow();
+        hilfe->setFocus();
+        QTest::keyClick(hilfe, Qt::Key_Tab);
+        QVERIFY(hilfe->textCursor().hasSelection());  // the first link: the contents page
+        QTest::keyClick(hilfe, Qt::Key_Return);
+        QTRY_VERIFY(hilfe->source().fileName() == QStringLiteral("index.html"));
+        QCOMPARE(hilfe->windowTitle(), QStringLiteral("Help contents"));
+        h_->main->Help().CloseAll();
+        Click(f, "cmdClose");
+    }
+
   private:
     frmOptions* Open() {
         qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuOptions")))->trigger();

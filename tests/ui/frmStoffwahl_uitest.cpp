@@ -132,6 +132,46 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(s.mix.nKomp, int16_t(2));
     }
 
+    // A name typed into "Name / CASRN" and Enter, twice: an unknown name is said to be unknown, and why,
+    // each time, and no other substance is taken; a known one is taken.
+    void aTypedNameIsTakenOrTheBoxSaysWhyNot() {
+        ProgramState s;
+        mdiNUV w(s);
+        test::RecordingMessages msg;
+        s.ui.msg = &msg;
+        OeffneBeispielBank(s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* menu = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")));
+        menu->setEnabled(true);
+        menu->trigger();
+        QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
+        QVERIFY(form);
+        auto* name = Child<QComboBox>(form, "NameCombo");
+        auto* rechts = Child<QListWidget>(form, "lstSelected");
+        name->lineEdit()->setFocus();
+        name->lineEdit()->selectAll();
+        QTest::keyClicks(name->lineEdit(), QStringLiteral("Unobtainium"));
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QCOMPARE(rechts->count(), 0);
+        QCOMPARE(name->currentText(), QStringLiteral("Unobtainium"));
+        QCOMPARE(msg.boxes.size(), size_t{2});
+        for (const auto& b : msg.boxes) {
+            QCOMPARE(b.title, std::string("input error or substance not present"));
+            QCOMPARE(b.text, std::string("nothing found under this name\r\n\r\n\"Unobtainium\" is neither a name nor "
+                                         "a CAS number of the database SAMPLE50.Z07\r\nnor a name of the "
+                                         "synonym list SYNOM7.TXT."));
+        }
+        name->lineEdit()->selectAll();
+        QTest::keyClicks(name->lineEdit(), QStringLiteral("Methane"));
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QCOMPARE(rechts->count(), 1);
+        QVERIFY(rechts->item(0)->text().endsWith(QStringLiteral("Methane")));
+        QCOMPARE(msg.boxes.size(), size_t{2});
+    }
+
     void oneSubstanceIsRefused() {
         ProgramState s;
         mdiNUV w(s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Wertebereich.h"
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/Mischungsluecke.h"
@@ -188,7 +189,7 @@ void TpxInputController::txtpT_Change(const std::string& text) {
             break;
         case 2:
             fP_ = static_cast<float>(wert);
-            bUngueltig_ = !(fP_ > 0);
+            bUngueltig_ = !Wertefehler(fP_, Zahltyp::Single, Groesse::Druck).empty();
             break;
         case 3:
             fX2_ = static_cast<float>(wert);

@@ -136,14 +136,16 @@ void FittingController::cmdStart_Click() {
         return;
     }
     e.bFitOK = kTrue;
-    const bool gelesen = read_from_Fit(s_, s_.model.ParBinaerFit, iFitIterationen, fFitZielfunktion) == 0;
+    std::string grund;
+    const bool gelesen =
+        read_from_Fit(s_, s_.model.ParBinaerFit, iFitIterationen, fFitZielfunktion, &grund) == 0;
     lblResult1Visible = cmdWeiter.enabled = gelesen;
     if (gelesen) {
         ErgebnisZeigen();
     } else {
         // Nothing of an unreadable result may be accepted later by "Continue >".
         e.bFitOK = kFalse;
-        s_.ui.msg->SubError("read_from_Fit", kLesefehler);
+        s_.ui.msg->SubError("read_from_Fit", std::string(kLesefehler) + "\r\n\r\n" + grund);
     }
     caption = kCaptionFertig;
 }
@@ -160,9 +162,11 @@ void FittingController::ErgebnisZeigen() {
     if (fFitZielfunktion == 0) s_.exp.bFitOK = kFalse;
     lblResult1 = "Objective function after " + std::to_string(iFitIterationen) +
                  " iterations: " + StrSingle(fFitZielfunktion);
+    // The boxes show the fitted values as start values, in single precision as a run reads them; the
+    // store keeps every digit.
     for (int k = 0; k < kZeilen; ++k)
-        parFit[static_cast<size_t>(k)] =
-            StrDouble(ParBinaerWert(m.ParBinaerFit, m.iParSet, k + 1, s_.mix.iBinKomp1, s_.mix.iBinKomp2));
+        parFit[static_cast<size_t>(k)] = StrSingle(static_cast<float>(
+            ParBinaerWert(m.ParBinaerFit, m.iParSet, k + 1, s_.mix.iBinKomp1, s_.mix.iBinKomp2)));
     if (s_.exp.bFitOK != kFalse) {
         m.ParBinaer = m.ParBinaerFit;
         const int i = std::min(s_.mix.iBinKomp1, s_.mix.iBinKomp2),

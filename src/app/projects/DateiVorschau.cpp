@@ -23,8 +23,9 @@ std::string FormatRauten(double v, int decimals) {
 
 namespace {
 
+// A failure of the preview: its text and the file it was found in.
 struct VorschauFehler {
-    std::string text;
+    std::string text, datei, zusatz;
 };
 
 std::string NameOderNichts(const DatabaseData& bank, const std::string& cas, bool& found) {
@@ -35,10 +36,10 @@ std::string NameOderNichts(const DatabaseData& bank, const std::string& cas, boo
 
 void Lies(ProgramState& s, const std::string& file, ProjektVorschau& v) {
     std::string text;
-    if (!ReadTextFile(file, text)) throw VorschauFehler{"File not found"};
+    if (!ReadTextFile(file, text)) throw VorschauFehler{"File not found", file, ""};
     FeldLeser r(SplitLines(text));
-    auto need = [&r](bool ok) {
-        if (!ok) throw VorschauFehler{r.Fehler()};
+    auto need = [&r, &file](bool ok) {
+        if (!ok) throw VorschauFehler{r.FehlerMitZeile(), file, ""};
     };
     need(r.Zeile(v.Datum) && r.Zeile(v.FT) && r.Feld(v.Z0xFileTemp));
     // The project's database is opened for the preview only; the open one is put back afterwards.
@@ -56,11 +57,12 @@ void Lies(ProgramState& s, const std::string& file, ProjektVorschau& v) {
     }
     need(r.Zeile(v.ExpFile) && r.Int16(v.noExpPoints));
     if (v.ExpFile.size() > 1) {
-        if (!PfadZulaessig(v.ExpFile)) throw VorschauFehler{"Bad file name"};
+        if (!PfadZulaessig(v.ExpFile)) throw VorschauFehler{"Bad file name in line 4", file, ""};
         Ex5Inhalt inhalt;
         std::string fehler;
         const int anzahl = std::max<int>(0, v.noExpPoints);
-        if (!LiesEx5(ResolveAppFile(s, v.ExpFile), inhalt, fehler, anzahl)) throw VorschauFehler{fehler};
+        if (!LiesEx5(ResolveAppFile(s, v.ExpFile), inhalt, fehler, anzahl))
+            throw VorschauFehler{fehler, v.ExpFile, " (exper. data)"};
         v.aExpPunkte = std::move(inhalt.punkte);
         v.aExpDatenSaetze.assign(2, 0.0);
         ClassifyExpData(v.aExpPunkte, anzahl, v.iIsoExp, v.aExpDatenSaetze);
@@ -95,8 +97,7 @@ void ViewProjectFile(ProgramState& s, const std::string& file, ProjektVorschau& 
     try {
         Lies(s, file, v);
     } catch (const VorschauFehler& e) {
-        s.ui.msg->SubError("ViewProjectFile",
-                           e.text + ":\r\n" + KuerzePfad(v.ExpFile, 55) + " (exper. data)");
+        s.ui.msg->SubError("ViewProjectFile", e.text + ":\r\n" + KuerzePfad(e.datei, 55) + e.zusatz);
         v.T.clear();
         v.FT.clear();
         v.Z0xFileTemp.clear();

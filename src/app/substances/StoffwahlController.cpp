@@ -177,6 +177,9 @@ void StoffwahlController::NameCombo_Enter(const std::string& text) {
     if (r == NamenSuche::ListeFehlt) return;
     if (r == NamenSuche::NichtGefunden) {
         ZeigeHervorgehobene();
+        // The name box keeps what was typed: another Enter repeats the search and its message
+        // instead of acting on the highlighted substance, which the user did not name.
+        NameComboText = text;
     } else {
         s_.mix.iStoffwahlPos = pos;
         if (r == NamenSuche::UeberSynonym) {

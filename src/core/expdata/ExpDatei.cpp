@@ -128,7 +128,7 @@ void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok,
     Ex5Inhalt inhalt;
     std::string fehler;
     if (LiesEx5(ResolveAppFile(s, path), inhalt, fehler) && (inhalt.Name1.empty() || inhalt.Name2.empty()))
-        fehler = "Invalid use of Null";
+        fehler = std::string("Invalid use of Null in line ") + (inhalt.Name1.empty() ? "1" : "2");
     const int n = fehler.empty() ? static_cast<int>(inhalt.punkte.size()) - 1 : 0;
     if (fehler.empty() && alt + n > 32767) fehler = "Overflow";
     if (!fehler.empty()) {

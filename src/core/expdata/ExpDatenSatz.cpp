@@ -128,42 +128,43 @@ bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, in
         return false;
     }
     FeldLeser r(SplitLines(text));
+    auto fail = [&r, &fehler]() {
+        fehler = r.FehlerMitZeile();
+        return false;
+    };
     std::string nummer, kopf;
     int16_t n = 0;
     const bool ok = r.Feld(nummer) && r.Feld(inhalt.CAS1) && r.Feld(inhalt.Name1) && r.Feld(nummer) &&
                     r.Feld(inhalt.CAS2) && r.Feld(inhalt.Name2) && r.Zeile(inhalt.Kommentar1) &&
                     r.Zeile(inhalt.Kommentar2) && r.Zeile(kopf) && r.Int16(n);
-    if (!ok) {
-        fehler = r.Fehler();
-        return false;
-    }
+    if (!ok) return fail();
     if (anzahl >= 0) {
         n = static_cast<int16_t>(std::min(anzahl, 32767));
     } else if (n < 1) {
-        fehler = n == 0 ? "Division by zero" : "Invalid number of points";
-        return false;
+        r.Refuse(n == 0 ? "Division by zero" : "Invalid number of points");
+        return fail();
     }
     inhalt.punkte.assign(1, ExpPunktRec{});
     for (int i = 1; i <= n; ++i) {
         ExpPunktRec p;
         float T = 0, pr = 0;
-        if (!r.Single(T) || !r.Single(pr) || !r.Zahl(p.xL2) || !r.Zahl(p.xV2)) {
-            fehler = r.Fehler();
-            return false;
-        }
+        // A point holds what the editor would take: T and p above 0, each within single precision.
+        if (!r.Single(T) || !r.ImBereich(T, Zahltyp::Single, Groesse::Temperatur) || !r.Single(pr) ||
+            !r.ImBereich(pr, Zahltyp::Single, Groesse::Druck) || !r.Zahl(p.xL2) || !r.Zahl(p.xV2))
+            return fail();
         // A decimal comma splits a value into two fields and shifts every later one; what it leaves
         // behind are compositions outside 0..1 or fields beyond the last point's line.
         if (!IstMolenbruch(p.xL2) || (!IstMolenbruch(p.xV2) && p.xV2 != -1)) {
-            fehler = "mole fraction not in the valid range (0 <= x <= 1) in point " + std::to_string(i);
-            return false;
+            r.Refuse("mole fraction not in the valid range (0 <= x <= 1) in point " + std::to_string(i));
+            return fail();
         }
         p.T = T;
         p.p = pr;
         inhalt.punkte.push_back(p);
     }
     if (anzahl < 0 && !r.AmZeilenanfang()) {
-        fehler = "the number of points (" + std::to_string(n) + ") does not match the values";
-        return false;
+        r.Refuse("the number of points (" + std::to_string(n) + ") does not match the values");
+        return fail();
     }
     return true;
 }
@@ -173,7 +174,7 @@ void ViewExpFile(ProgramState& s, const std::string& path, Ex5Vorschau& v) {
     Ex5Inhalt inhalt;
     std::string fehler;
     if (!LiesEx5(ResolveAppFile(s, path), inhalt, fehler)) {
-        s.ui.msg->SubError("ViewExpFile", fehler);
+        s.ui.msg->SubError("ViewExpFile", fehler + ":\r\n" + KuerzePfad(path, 55) + " (exper. data)");
         return;
     }
     const int n = static_cast<int>(inhalt.punkte.size()) - 1;

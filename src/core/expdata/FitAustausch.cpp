@@ -9,6 +9,7 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 
 namespace mixtherm {
 
@@ -129,18 +130,26 @@ bool Zahl(const std::string& token, double& v) {
     return r.ec == std::errc() && r.ptr == e && std::isfinite(v);
 }
 
-std::vector<std::string> Tokens(const std::string& text) {
-    std::vector<std::string> t;
+// A number of the result file and the line (from 1) it stands in.
+struct Token {
+    std::string text;
+    int zeile = 0;
+};
+
+std::vector<Token> Tokens(const std::string& text) {
+    std::vector<Token> t;
     std::string cur;
+    int zeile = 1;
     for (char c : text) {
         if (c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            if (!cur.empty()) t.push_back(cur);
+            if (!cur.empty()) t.push_back({cur, zeile});
             cur.clear();
+            if (c == '\n') ++zeile;
         } else {
             cur += c;
         }
     }
-    if (!cur.empty()) t.push_back(cur);
+    if (!cur.empty()) t.push_back({cur, zeile});
     return t;
 }
 
@@ -225,37 +234,58 @@ int FitParSet(const ProgramState& s) {
     return m.iParSet;
 }
 
-int16_t read_from_Fit(ProgramState& s, BinaryParams& arbeit, int16_t& iIterationen, float& fZielfunktion) {
+int16_t read_from_Fit(ProgramState& s, BinaryParams& arbeit, int16_t& iIterationen, float& fZielfunktion,
+                      std::string* grund) {
     ModelData& m = s.model;
     arbeit = m.ParBinaer;
     const bool zust = m.bPhiPhiKonzept != kFalse;
     m.iParSet = static_cast<int16_t>(FitParSet(s));
+    const std::string datei = zust ? kFromFitZDatei : kFromFitDatei;
+    auto fehler = [&grund, &datei](const std::string& text) -> int16_t {
+        if (grund) *grund = text + " (" + datei + ")";
+        return -1;
+    };
     std::string text;
-    if (!ReadTextFile(ResolveAppFile(s, zust ? kFromFitZDatei : kFromFitDatei), text)) return -1;
+    if (!ReadTextFile(ResolveAppFile(s, datei), text)) return fehler("the file was not found");
 
     // The pair and the set come from the state, not from the file; still, nothing is written outside
     // the store.
     const int set = m.iParSet, i = s.mix.iBinKomp1, j = s.mix.iBinKomp2;
     if (set < 1 || set > BinaryParams::kSets || i < 1 || j < 1 || i > arbeit.UBoundKomp() ||
         j > arbeit.UBoundKomp())
-        return -1;
+        return fehler("no parameter set for the pair");
 
-    const std::vector<std::string> t = Tokens(text);
+    const std::vector<Token> t = Tokens(text);
     const size_t nWerte = zust ? 24 : 20;
+    auto zeile = [&t](size_t k) {
+        return " in line " + std::to_string(k < t.size() ? t[k].zeile : (t.empty() ? 1 : t.back().zeile));
+    };
+    auto zuKurz = [&](size_t k) {
+        return fehler("the file ends before number " + std::to_string(k + 1) + zeile(k));
+    };
+    auto keineZahl = [&](size_t k) { return fehler("\"" + t[k].text + "\" is no number" + zeile(k)); };
     size_t pos = 0;
     for (; pos < nWerte; ++pos) {
         double v = 0;
-        if (pos >= t.size() || !Zahl(t[pos], v)) return -1;
+        if (pos >= t.size()) return zuKurz(pos);
+        if (!Zahl(t[pos].text, v)) return keineZahl(pos);
+        // The fitted values go into the start-value boxes, which hold single precision.
+        const std::string bereich = Wertefehler(v, Zahltyp::Single);
+        if (!bereich.empty()) return fehler(bereich + zeile(pos));
         SetzeParBinaerWert(arbeit, set, static_cast<int>(pos) + 1, i, j, v);
     }
     double iter = 0, ziel = 0;
     int16_t iter16 = 0;
-    if (t.size() < nWerte + 2 || !Zahl(t[pos], iter) || !RoundToInt16(iter, iter16) ||
-        !Zahl(t[pos + 1], ziel) || std::fabs(ziel) > FLT_MAX)
-        return -1;
+    if (t.size() < nWerte + 2) return zuKurz(t.size());
+    if (!Zahl(t[pos].text, iter)) return keineZahl(pos);
+    if (iter != std::trunc(iter))
+        return fehler("the iteration count " + t[pos].text + " is no whole number" + zeile(pos));
+    if (!RoundToInt16(iter, iter16)) return fehler(Wertefehler(iter, Zahltyp::Int16) + zeile(pos));
+    if (!Zahl(t[pos + 1].text, ziel)) return keineZahl(pos + 1);
+    if (std::fabs(ziel) > FLT_MAX) return fehler(Wertefehler(ziel, Zahltyp::Single) + zeile(pos + 1));
     // A decimal comma ("1,5") splits a value in two and shifts every later one: the iteration count is
     // then no whole number, or numbers are left over after the objective value.
-    if (iter != std::trunc(iter) || t.size() > nWerte + 2) return -1;
+    if (t.size() > nWerte + 2) return fehler("more numbers than expected" + zeile(nWerte + 2));
     iIterationen = iter16;
     fZielfunktion = static_cast<float>(ziel);
     return 0;

@@ -40,7 +40,10 @@ int FitParSet(const ProgramState& s);
 // coefficients) or 24 (equations of state) logical values of the pair (iBinKomp1, iBinKomp2), then the
 // iteration count (a whole number) and the objective value. Sets iParSet for the k(ij) fit. Returns 0
 // on success and -1 when the file is missing, holds fewer or more numbers or a value that cannot be
-// read; `arbeit` then keeps the values read so far. Shows no message.
-int16_t read_from_Fit(ProgramState& s, BinaryParams& arbeit, int16_t& iIterationen, float& fZielfunktion);
+// read (every value must fit single precision, as the start-value boxes hold it); `arbeit` then keeps
+// the values read so far and `grund`, when given, says what and where ("... in line 3 (FROM_FIT.DAT)").
+// Shows no message.
+int16_t read_from_Fit(ProgramState& s, BinaryParams& arbeit, int16_t& iIterationen, float& fZielfunktion,
+                      std::string* grund = nullptr);
 
 }  // namespace mixtherm

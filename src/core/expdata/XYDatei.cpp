@@ -8,6 +8,7 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 
 namespace mixtherm {
 
@@ -44,7 +45,7 @@ bool XYWert(const std::string& text, float& wert) {
     const std::string t = ReplaceAll(text, ",", ".");
     if (t.find_first_of("0123456789") == std::string::npos || ZiffernMitLuecke(t)) return false;
     double v = 0;
-    if (!ValChecked(t, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    if (!ValChecked(t, v) || !Wertefehler(v, Zahltyp::Single).empty()) return false;
     wert = static_cast<float>(v);
     return true;
 }

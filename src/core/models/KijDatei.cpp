@@ -105,7 +105,7 @@ bool DurchlaufeKijDatei(const std::string& path, const std::function<bool(const 
         }
         const std::vector<std::string> kopf = Items(zeilen[z]);
         if (kopf.size() < 2 || z + 1 >= zeilen.size()) {
-            fehler = kFehlerDateiende;
+            fehler = std::string(kFehlerDateiende) + " in line " + std::to_string(z + 1);
             return false;
         }
         const std::vector<std::string> wert = Items(zeilen[z + 1]);
@@ -113,11 +113,11 @@ bool DurchlaufeKijDatei(const std::string& path, const std::function<bool(const 
         satz.casA = kopf[0];
         satz.casB = kopf[1];
         satz.bezeichnung = Rest(kopf, 2);
-        if (wert.empty()) {
-            fehler = kFehlerDateiende;
+        if (wert.empty() || !KijZahl(wert[0], satz.kij, fehler)) {
+            if (wert.empty()) fehler = kFehlerDateiende;
+            fehler += " in line " + std::to_string(z + 2);
             return false;
         }
-        if (!KijZahl(wert[0], satz.kij, fehler)) return false;
         satz.bemerkung = Rest(wert, 1);
         z += 2;
         if (!nimm(satz)) return true;
@@ -220,7 +220,10 @@ KijSuchErgebnis SucheKij(const ProgramState& s, int i, int j) {
             return false;
         },
         r.fehler);
-    if (!gelesen) r.status = KijSuchStatus::Lesefehler;
+    if (!gelesen) {
+        r.status = KijSuchStatus::Lesefehler;
+        if (!path.empty()) r.fehler += ":\r\n" + path;
+    }
     return r;
 }
 

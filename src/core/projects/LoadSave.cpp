@@ -77,7 +77,7 @@ void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
     if (FileNameOnly(sDatei) == kLetzteSitzungDatei && FileExists(s, sDatei) == kFalse) return;
     std::string text;
     if (!ReadTextFile(sDatei, text)) {
-        Fehlerbox(s, "LoadProject", "File not found");
+        Fehlerbox(s, "LoadProject", "File not found:\r\n" + KuerzePfad(sDatei, 55));
         ok = kFalse;
         return;
     }
@@ -85,7 +85,7 @@ void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
     std::string fehler;
     const ProjektLesen gelesen = LiesProjekt(SplitLines(text), p, fehler);
     if (gelesen == ProjektLesen::Fehler) {
-        Fehlerbox(s, "LoadProject", fehler);
+        Fehlerbox(s, "LoadProject", fehler + ":\r\n" + KuerzePfad(sDatei, 55));
         ok = kFalse;
         return;
     }

@@ -212,7 +212,7 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
     p = ProjektInhalt{};
     FeldLeser r(lines);
     auto fail = [&]() {
-        fehler = r.Fehler();
+        fehler = r.FehlerMitZeile();
         return ProjektLesen::Fehler;
     };
     if (!r.Zeile(p.sDatum) || !r.Zeile(p.sKommentar) || !r.Zeile(p.sBank)) return fail();
@@ -235,15 +235,19 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
         if (!r.Zeile(p.aName[static_cast<size_t>(i)])) return fail();
     for (int i = 1; i <= n; ++i)
         if (!r.Single(p.aN0[static_cast<size_t>(i)])) return fail();
+    // The diagram's temperature passes the test of its box (single precision, above 0 K); its pressure
+    // is 0 until a mixture was chosen, so only its type is tested.
     const bool ok12to19 =
-        r.Zahl(p.dSystemT) && r.Zahl(p.dSystemP) && r.Single(p.fSystemX2) && r.Zahl(p.dCalcT) &&
-        r.Zahl(p.dCalcP) && r.Zahl(p.dCalcEtaV) && r.Int16(p.iCalcTyp) && r.Int16(p.iFlashVorgabe) &&
-        r.Int16(p.iMengenEinheit) && LiesFlag(r, p.bMcCabeBatch) && r.Zahl(p.dTOffsetEingabe) &&
-        r.Zahl(p.dTAnzeigeOffset) && r.Int16(p.iKonzEinheit) && r.Int16(p.iFuEinheit) &&
-        r.Int16(p.iPunkteProKurve) && r.Single(p.fBatchRR) && r.Single(p.fDruckverlustBoden) &&
-        r.Int16(p.nTheorBoeden) && r.Int16(p.nDestFraktionen) && r.Int16(p.nZeitSchritte) &&
-        r.Single(p.fBatchEpsilon) && r.Single(p.fBatchMaxIter) && r.Int16(p.iRestProzent) &&
-        r.Single(p.fBatchDauer) && r.Int16(p.iGEModellCode);
+        r.Zahl(p.dSystemT) && r.ImBereich(p.dSystemT, Zahltyp::Single, Groesse::Temperatur) &&
+        r.Zahl(p.dSystemP) && r.ImBereich(p.dSystemP, Zahltyp::Single) && r.Single(p.fSystemX2) &&
+        r.Zahl(p.dCalcT) && r.Zahl(p.dCalcP) && r.Zahl(p.dCalcEtaV) &&
+        r.Int16(p.iCalcTyp) && r.Int16(p.iFlashVorgabe) && r.Int16(p.iMengenEinheit) &&
+        LiesFlag(r, p.bMcCabeBatch) && r.Zahl(p.dTOffsetEingabe) && r.Zahl(p.dTAnzeigeOffset) &&
+        r.Int16(p.iKonzEinheit) && r.Int16(p.iFuEinheit) && r.Int16(p.iPunkteProKurve) &&
+        r.Single(p.fBatchRR) && r.Single(p.fDruckverlustBoden) && r.Int16(p.nTheorBoeden) &&
+        r.Int16(p.nDestFraktionen) && r.Int16(p.nZeitSchritte) && r.Single(p.fBatchEpsilon) &&
+        r.Single(p.fBatchMaxIter) && r.Int16(p.iRestProzent) && r.Single(p.fBatchDauer) &&
+        r.Int16(p.iGEModellCode);
     if (!ok12to19) return fail();
     if (p.iPunkteProKurve == 0) p.iPunkteProKurve = 1200;
     p.aParEinheit.Dim(1, BinaryParams::kSets, 1, Paare(n));
@@ -264,7 +268,10 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
     p.bTcrStopAus = ToFlag(tcr != 0);
     // From here on a value that cannot be read stays 0, as older files lack these lines; a number too
     // large for its type is no older file but a damaged one, and taking it as 0 would hide that.
-    bool ueberlauf = false;
+    std::string ueberlauf;
+    auto merke = [&r, &ueberlauf]() {
+        if (ueberlauf.empty() && r.Ueberlauf()) ueberlauf = r.FehlerMitZeile();
+    };
     p.aParSetInfo.Dim(1, BinaryParams::kSets, 1, kSetInfoSpalten);
     if (p.iFormat > 0)
         for (int set = 1; set <= BinaryParams::kSets; ++set)
@@ -273,7 +280,7 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
                 if (r.Single(v))
                     p.aParSetInfo(set, c) = v;
                 else
-                    ueberlauf = ueberlauf || r.Ueberlauf();
+                    merke();
             }
     p.ParBinaer.Dim(n);
     FuerParBinaer(n, [&](int set, int k, int i, int j) {
@@ -281,10 +288,10 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
         if (r.Zahl(v))
             p.ParBinaer(set, k, i, j) = v;
         else
-            ueberlauf = ueberlauf || r.Ueberlauf();
+            merke();
     });
-    if (ueberlauf) {
-        fehler = "Overflow";
+    if (!ueberlauf.empty()) {
+        fehler = ueberlauf;
         return ProjektLesen::Fehler;
     }
     return ProjektLesen::Ok;

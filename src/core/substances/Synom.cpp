@@ -292,8 +292,13 @@ NamenSuche FindStoffVonName(ProgramState& s, const std::string& text, int16_t& p
     SucheCASvonSynom(s, name, cas, nameLine, iErr);
     if (iErr != kFalse) return NamenSuche::ListeFehlt;
     if (cas == "END") {
-        s.ui.msg->Box("nothing found under this name", "input error or substance not present",
-                      MsgIcon::Critical, MsgButtons::Ok);
+        // Why: neither the database's index nor the synonym list knows the text.
+        const std::string& bank = b.iAktBankTyp == 6 ? b.sBankZ06 : b.sBankZ07;
+        s.ui.msg->Box("nothing found under this name\r\n\r\n\"" + Trim(text) +
+                          "\" is neither a name nor a CAS number of the database " +
+                          (bank.empty() ? std::string("loaded") : FileNameOnly(bank)) +
+                          "\r\nnor a name of the synonym list " + kSynonymDatei + ".",
+                      "input error or substance not present", MsgIcon::Critical, MsgButtons::Ok);
         return NamenSuche::NichtGefunden;
     }
     cas = Trim(cas);

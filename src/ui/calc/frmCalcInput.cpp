@@ -55,7 +55,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         nam[k]->setToolTip(QStringLiteral(" Click = View | Edit data of the substance "));
         nam[k]->installEventFilter(this);
         txtCInput[k]->installEventFilter(this);
-        NumerischesFeld(txtCInput[k]);
+        NumerischesFeld(txtCInput[k], Zahltyp::Single, s_.ui);
         grid->addWidget(labNum[k], i, 0);
         grid->addWidget(txtCInput[k], i, 1);
         grid->addWidget(nam[k], i, 2);
@@ -70,7 +70,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     lblSumN0 = Named(new QLabel(fraConcInput), QStringLiteral("lblSumN0"));
     txtSumN0 = Named(new QLineEdit(fraConcInput), QStringLiteral("txtSumN0"));
     txtSumN0->setToolTip(QStringLiteral(" type desired sum value, then <Enter> "));
-    NumerischesFeld(txtSumN0);
+    NumerischesFeld(txtSumN0, Zahltyp::Single, s_.ui);
     chkSumIsVariable = Named(new QCheckBox(fraConcInput), QStringLiteral("chkSumIsVariable"));
     cmdHilfeSumme =
         Named(new QPushButton(QStringLiteral("?"), fraConcInput), QStringLiteral("cmdHilfeSumme"));
@@ -151,7 +151,9 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     tp->addWidget(lblEta, 2, 0, 1, 2);
     tp->addWidget(txtetaV, 2, 2);
     tp->addWidget(Label1, 2, 3);
-    for (QLineEdit* e : {txtT, txtp, txtetaV}) NumerischesFeld(e);
+    NumerischesFeld(txtT, Zahltyp::Double, s_.ui);
+    NumerischesFeld(txtp, Zahltyp::Double, s_.ui);
+    NumerischesFeld(txtetaV, Zahltyp::Single, s_.ui);
     connect(txtT, &QLineEdit::textEdited, this, [this](const QString& t) {
         c_.txtT_Change(FromQ(t));
         Zeigen();

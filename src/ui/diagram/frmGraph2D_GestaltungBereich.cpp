@@ -20,11 +20,12 @@ const char* const kBereichNamen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
 
 // Four range boxes with their labels in a grid.
 void BereichBoxen(QWidget* p, QGridLayout* l, std::array<QLineEdit*, 4>& boxen, const char* name,
-                  QObject* filter) {
+                  QObject* filter, Services& dienste) {
     for (int i = 0; i < 4; ++i) {
         QLineEdit*& b = boxen[static_cast<size_t>(i)];
         b = Named(new QLineEdit(p), Idx(name, i + 1));
         b->installEventFilter(filter);
+        Wertebereich(b, Zahltyp::Single, dienste);
         l->addWidget(Text(p, kBereichNamen[i]), i / 2, (i % 2) * 2);
         l->addWidget(b, i / 2, (i % 2) * 2 + 1);
     }
@@ -35,7 +36,7 @@ void BereichBoxen(QWidget* p, QGridLayout* l, std::array<QLineEdit*, 4>& boxen, 
 void frmGraph2D_Gestaltung::BaueSeiteBereich() {
     fraCoordInput = Named(new QGroupBox(QStringLiteral("Coordinate range"), this), "fraCoordInput");
     auto* l = new QGridLayout(fraCoordInput);
-    BereichBoxen(fraCoordInput, l, coord, "coord", this);
+    BereichBoxen(fraCoordInput, l, coord, "coord", this, s_.ui);
     cmdCoord_OK = Knopf(fraCoordInput, "cmdCoord_OK", "OK");
     cmdCoord_Esc = Knopf(fraCoordInput, "cmdCoord_Esc", "Cancel");
     l->addWidget(cmdCoord_OK, 2, 1);
@@ -47,7 +48,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBereich() {
 QWidget* frmGraph2D_Gestaltung::BaueTabBereich() {
     auto* w = new QWidget;
     auto* l = new QGridLayout(w);
-    BereichBoxen(w, l, Tabcoord, "Tabcoord", this);
+    BereichBoxen(w, l, Tabcoord, "Tabcoord", this, s_.ui);
     cmdTabCoord_OK = Knopf(w, "cmdTabCoord_OK", "Apply");
     l->addWidget(cmdTabCoord_OK, 2, 3);
     auto* hinweis = Text(w,

@@ -9,6 +9,7 @@
 
 #include "app/diagram/ChartModel.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "base/Declare.h"
 #include "ui/shell/mdiNUV.h"
@@ -62,6 +63,7 @@ void frmGraphCalc::BuildControls() {
     txtX = new QLineEdit(QStringLiteral(" 0"), this);
     txtX->setObjectName(QStringLiteral("txtX"));
     txtX->installEventFilter(this);
+    Wertebereich(txtX, Zahltyp::Single, s_.ui);
     lblXEingabe = label(QStringLiteral("lblXEingabe"), QStringLiteral(" x(x) ="));
     lblY1[0] = label(QStringLiteral("lblY1_0"), QStringLiteral("y_A ="));
     lblY1[1] = label(QStringLiteral("lblY1_1"), QStringLiteral("y_B ="));

@@ -51,7 +51,7 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     txtpT->setObjectName(QStringLiteral("txtpT"));
     txtpT->setAlignment(Qt::AlignRight);
     txtpT->setMinimumWidth(TwipsToPixels(1300));
-    NumerischesFeld(txtpT);
+    NumerischesFeld(txtpT, Zahltyp::Single, s_.ui);
     txtpT->installEventFilter(this);
     {
         QFont f = txtpT->font();

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ui/distillation/frmDestHilfen.h"
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
@@ -71,6 +72,8 @@ void frmBatchDist::Aufbauen() {
     for (int i : {0, 1, 2, 4}) {
         txtKol[static_cast<size_t>(i)] = Named(new QLineEdit(kolonne), QStringLiteral("txtKol_%1").arg(i));
         fk->addRow(QString::fromUtf8(kol[i]), txtKol[static_cast<size_t>(i)]);
+        Wertebereich(txtKol[static_cast<size_t>(i)], i == 0 || i == 4 ? Zahltyp::Int16 : Zahltyp::Single,
+                     s_.ui);
     }
     SSTab1->addTab(kolonne, QStringLiteral("Param. of Column"));
 
@@ -95,6 +98,7 @@ void frmBatchDist::Aufbauen() {
         txtCalcPar[static_cast<size_t>(i)] =
             Named(new QLineEdit(rechnung), QStringLiteral("txtCalcPar_%1").arg(i));
         fr->addRow(QString::fromUtf8(par[i]), txtCalcPar[static_cast<size_t>(i)]);
+        Wertebereich(txtCalcPar[static_cast<size_t>(i)], Zahltyp::Single, s_.ui);
     }
     SSTab1->addTab(rechnung, QStringLiteral("Calculation parameters"));
     haupt->addWidget(SSTab1);

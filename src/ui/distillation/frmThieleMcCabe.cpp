@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/FensterImBild.h"
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "ui/distillation/frmDestHilfen.h"
 
@@ -63,6 +64,7 @@ void frmThieleMcCabe::Aufbauen() {
     for (int i = 0; i < 4; ++i) {
         txtX[static_cast<size_t>(i)] = Named(new QLineEdit(this), QStringLiteral("txtX_%1").arg(i));
         txtX[static_cast<size_t>(i)]->installEventFilter(this);
+        Wertebereich(txtX[static_cast<size_t>(i)], Zahltyp::Single, s_.ui);
         lblKsi[static_cast<size_t>(i)] = Named(new QLabel(this), QStringLiteral("lblKsi_%1").arg(i));
     }
 

@@ -181,8 +181,9 @@ void frmFitting::Connect() {
                 [this, k](bool on) { Run([&] { c_->chkPar_Click(k, on); }); });
     for (QLineEdit* e : txtLim) {
         e->installEventFilter(this);
-        NumerischesFeld(e);
+        NumerischesFeld(e, Zahltyp::Single, s_.ui);
     }
+    for (QLineEdit* e : parFit) Wertebereich(e, Zahltyp::Single, s_.ui);
     // Enter in any box starts a run, as the window's default button.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
@@ -245,7 +246,11 @@ void frmFitting::Anzeigen() {
         ra[i]->setVisible(c.raVisible[i]);
     }
     for (size_t k = 0; k < parFit.size(); ++k) {
-        parFit[k]->setText(ToQ(c.parFit[k]));
+        // A value longer than the box shows its beginning, not its tail.
+        if (parFit[k]->text() != ToQ(c.parFit[k])) {
+            parFit[k]->setText(ToQ(c.parFit[k]));
+            parFit[k]->setCursorPosition(0);
+        }
         parFit[k]->setVisible(c.parFitVisible[k]);
         const QSignalBlocker b(chkPar[k]);
         chkPar[k]->setChecked(c.chkPar[k]);

@@ -113,7 +113,7 @@ void frmGEInput::BuildControls() {
         par[n] = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("par_%1").arg(v));
         par[n]->setMinimumWidth(150);
         par[n]->installEventFilter(this);
-        NumerischesFeld(par[n]);
+        NumerischesFeld(par[n], Zahltyp::Double, s_.ui);
         const int spalte = (v - 1) / 3;  // column of boxes 0..3
         const int zeile = (spalte >= 2 ? 5 : 1) + (v - 1) % 3;
         const int x = (spalte % 2) * 2;

@@ -43,7 +43,7 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
         k[n] = Named(new QLineEdit(Rahmen), QStringLiteral("k_%1").arg(i));
         k[n]->setMinimumWidth(180);
         k[n]->installEventFilter(this);
-        NumerischesFeld(k[n]);
+        NumerischesFeld(k[n], Zahltyp::Double, s_.ui);
         r->addWidget(lblK[n], i + 1, 0, Qt::AlignRight);
         r->addWidget(k[n], i + 1, 1);
         connect(k[n], &QLineEdit::textChanged, this,

@@ -12,10 +12,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -86,8 +88,8 @@ void frmCmnDlg::Build() {
 
     auto* nameRow = new QHBoxLayout;
     lblOpenFile = Named(new QLabel(QStringLiteral("Name:"), pctFileOpen), "lblOpenFile");
+    // The name box takes a typed name, pattern, folder or full path; Enter acts as "OK, Load".
     txtOpenFile = Named(new QLineEdit(pctFileOpen), "txtOpenFile");
-    txtOpenFile->setReadOnly(true);
     lblDatum = Named(Framed(new QLabel(pctFileOpen)), "lblDatum");
     nameRow->addWidget(lblOpenFile);
     nameRow->addWidget(txtOpenFile, 1);
@@ -96,6 +98,9 @@ void frmCmnDlg::Build() {
 
     auto* lists = new QHBoxLayout;
     filOpenList = Named(new QListWidget(pctFileOpen), "filOpenList");
+    // Names are shown whole: a narrow list scrolls sideways rather than cutting "...323K.EX5".
+    filOpenList->setTextElideMode(Qt::ElideNone);
+    filOpenList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* right = new QVBoxLayout;
     drvOpenList = Named(new QComboBox(pctFileOpen), "drvOpenList");
     for (const QFileInfo& d : QDir::drives()) drvOpenList->addItem(d.absoluteFilePath());
@@ -149,6 +154,8 @@ void frmCmnDlg::Build() {
             [this](QListWidgetItem* item) { filOpenList_Click(item); });
     connect(filOpenList, &QListWidget::itemDoubleClicked, this, [this] { filOpenList_DblClick(); });
     connect(cmdOpenOK, &QPushButton::clicked, this, [this] { cmdOpenOK_Click(); });
+    connect(txtOpenFile, &QLineEdit::returnPressed, this, [this] { cmdOpenOK_Click(); });
+    connect(txtOpenFile, &QLineEdit::textEdited, this, [this] { ListeFolgtName(); });
     connect(cmdOpenCancel, &QPushButton::clicked, this, [this] {
         txtOpenFile->setFocus();
         hide();
@@ -180,6 +187,33 @@ void frmCmnDlg::RefreshFiles() {
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     filOpenList->addItems(dir.entryList());
     filOpenList->setCurrentRow(-1);
+    // Wide enough for the longest name, up to half a screen; longer names scroll.
+    int breite = 0;
+    for (int i = 0; i < filOpenList->count(); ++i)
+        breite = std::max(breite, filOpenList->fontMetrics().horizontalAdvance(filOpenList->item(i)->text()));
+    const int rand =
+        2 * filOpenList->frameWidth() + filOpenList->verticalScrollBar()->sizeHint().width() + 12;
+    filOpenList->setMinimumWidth(std::min(breite + rand, TwipsToPixels(7400) / 2));
+}
+
+void frmCmnDlg::ListeFolgtName() {
+    const QSignalBlocker block(filOpenList);
+    const QString text = txtOpenFile->text();
+    for (int i = 0; i < filOpenList->count(); ++i) {
+        if (filOpenList->item(i)->text().compare(text, Qt::CaseInsensitive) == 0) {
+            filOpenList->setCurrentRow(i);
+            return;
+        }
+    }
+    filOpenList->setCurrentRow(-1);
+    filOpenList->clearSelection();
+}
+
+void frmCmnDlg::VorschauLeeren() {
+    for (QPlainTextEdit* t : {Text1, Text2, Text3}) t->clear();
+    Label5->clear();
+    lblDatum->clear();
+    cmdOpenOK->setEnabled(false);
 }
 
 bool frmCmnDlg::ChangeFolder(const QString& folder) {
@@ -226,7 +260,11 @@ void frmCmnDlg::Form_Activate() {
     if (title.isEmpty()) return;
     for (int i = 0; i < filOpenList->count(); ++i) {
         if (filOpenList->item(i)->text().compare(title, Qt::CaseInsensitive) == 0) {
-            filOpenList->setCurrentRow(i);
+            // Already marked for the name box: selecting it again fires nothing, so preview it here.
+            if (filOpenList->currentRow() == i)
+                filOpenList_Click(filOpenList->item(i));
+            else
+                filOpenList->setCurrentRow(i);
             break;
         }
     }
@@ -253,7 +291,8 @@ void frmCmnDlg::filOpenList_Click(QListWidgetItem* item) {
         return;
     }
     lblDatum->setVisible(d.lblDatumVisible);
-    if (d.setDatum) lblDatum->setText(ToQ(d.lblDatum));
+    // A project without a date line, or one that could not be read, shows no other project's date.
+    lblDatum->setText(d.setDatum ? ToQ(d.lblDatum) : QString());
     Text1->setPlainText(ToText(d.Text1));
     Text2->setPlainText(ToText(d.Text2));
     cmdOpenOK->setEnabled(d.cmdOpenOK);
@@ -289,8 +328,43 @@ void frmCmnDlg::cmdOpenOK_Click() {
             return;
         }
     }
+    if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'))) {
+        OeffnePfad(text);
+        return;
+    }
     if (text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('*'))) {
         SetPattern(text);
+        txtOpenFile->setText(pattern_);
+        txtOpenFile->setFocus();
+        return;
+    }
+    s_.ui.msg->Box("File not found", FromQ(windowTitle()), MsgIcon::Critical, MsgButtons::Ok);
+    txtOpenFile->setFocus();
+}
+
+void frmCmnDlg::OeffnePfad(const QString& text) {
+    const QFileInfo typed(QDir(folder_).absoluteFilePath(QDir::fromNativeSeparators(text)));
+    if (typed.isDir()) {
+        ChangeFolder(typed.absoluteFilePath());
+        txtOpenFile->setFocus();
+        return;
+    }
+    const QString name = typed.fileName();
+    if (!typed.dir().exists()) {
+        ChangeFolder(typed.absolutePath());  // says that the folder is not found
+        return;
+    }
+    if (typed.isFile()) {
+        // The file is taken as typed, also when the pattern would not list it.
+        ChangeFolder(typed.absolutePath());
+        txtOpenFile->setText(name);
+        ListeFolgtName();
+        Accept();
+        return;
+    }
+    if (name.contains(QLatin1Char('?')) || name.contains(QLatin1Char('*'))) {
+        ChangeFolder(typed.absolutePath());
+        SetPattern(name);
         txtOpenFile->setText(pattern_);
         txtOpenFile->setFocus();
         return;
@@ -346,7 +420,10 @@ void frmCmnDlg::ShowOpenDialog(std::string& name, std::string& folder, const std
     pattern_ = pattern.empty() ? QStringLiteral("*.*") : ToQ(pattern);
     if (folder.empty() || !ChangeFolder(ToQ(folder))) ChangeFolder(folder_);
     lblOpenPath->setText(QDir::toNativeSeparators(folder_));
+    // Nothing of an earlier use is shown until a file of this one is chosen; the list marks the name.
+    VorschauLeeren();
     txtOpenFile->setText(name.empty() ? pattern_ : ToQ(FileNameOnly(name)));
+    ListeFolgtName();
     pctFileOpen->setVisible(true);
     // A project preview shows its comment as the current one; a cancelled choice must not keep it, or
     // the next save would write another project's comment.

@@ -71,6 +71,12 @@ class frmCmnDlg : public QDialog {
     // Moves the lists to `folder`; false (and a box) when it cannot be entered.
     bool ChangeFolder(const QString& folder);
     void RefreshFiles();
+    // Highlights the list entry that the name box names, or none; no preview runs.
+    void ListeFolgtName();
+    // Empties the preview and disables "OK, Load".
+    void VorschauLeeren();
+    // A typed path: a folder is opened, a file is taken, a pattern in another folder is shown there.
+    void OeffnePfad(const QString& text);
     void SetPattern(const QString& pattern);
     void Accept();
     QString SelectedName() const;

@@ -12,6 +12,7 @@
 #include "core/expdata/FitAustausch.h"
 #include "app/expdata/FittingController.h"
 #include "core/models/BinaerSpeicher.h"
+#include "base/TextForms.h"
 #include "base/TextFile.h"
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
@@ -205,33 +206,49 @@ TEST_F(Fitting, AllPointsInactiveWriteNoPoint) {
     EXPECT_EQ(l[56], ".5807900E+02");  // straight on to the first substance
 }
 
-// Result files as the programs may leave them: only complete files with readable numbers count.
+// Result files as the programs may leave them: only complete files with readable numbers that fit the
+// start-value boxes count, and the reason names the number's line.
 TEST_F(Fitting, ReadingResultFiles) {
     struct Fall {
-        const char* text;
+        std::string text;
         int16_t err;
+        std::string grund;
     };
     std::string zwanzig;
     for (int v = 1; v <= 20; ++v) zwanzig += std::to_string(v) + (v % 4 == 0 ? "\r\n" : ", ");
+    const std::string kBereich = " is too large for a single-precision number (at most 3.402823E+38)";
+    std::string gross = zwanzig;
+    gross.replace(gross.find("6,"), 1, "1E39");
     const Fall faelle[] = {
-        {"", -1},
-        {"1,2,3", -1},
-        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 7", -1},  // objective missing
-        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 32768 0.5", -1},
-        {"1 2 3 4 5 6 7 8 9 10 11 12 13 x 15 16 17 18 19 20 12 0.5", -1},
-        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 1e60", -1},
-        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 1e999", -1},
+        {"", -1, "the file ends before number 1 in line 1"},
+        {"1,2,3", -1, "the file ends before number 4 in line 1"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 7", -1,  // objective missing
+         "the file ends before number 22 in line 1"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 32768 0.5", -1,
+         "32768 is not a whole number from -32768 to 32767 in line 1"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 x 15 16 17 18 19 20 12 0.5", -1, "\"x\" is no number in line 1"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 1e60", -1, "1E+60" + kBereich + " in line 1"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 1e999", -1,
+         "\"1e999\" is no number in line 1"},
+        // A fitted value beyond single precision cannot become a start value.
+        {gross + "12\r\n.5\r\n", -1, "1E+39" + kBereich + " in line 2"},
         // Decimal commas: "1,5" is two numbers, and every later value moves on by one.
-        {"1,5 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 0.5", -1},
-        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 0,5 12 0.5", -1},
-        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12,5 0.5", -1},
-        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12.5 0.5", -1},  // no whole count
+        {"1,5 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12 0.5", -1,
+         "more numbers than expected in line 1"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 0,5 12 0.5", -1,
+         "more numbers than expected in line 1"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12,5 0.5", -1,
+         "more numbers than expected in line 1"},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 12.5 0.5", -1,  // no whole count
+         "the iteration count 12.5 is no whole number in line 1"},
     };
     for (const Fall& f : faelle) {
         dir.Write("FROM_FIT.DAT", f.text);
         int16_t it = 0;
         float ziel = 0;
-        EXPECT_EQ(read_from_Fit(s, s.model.ParBinaerFit, it, ziel), f.err) << f.text;
+        std::string grund;
+        EXPECT_EQ(read_from_Fit(s, s.model.ParBinaerFit, it, ziel, &grund), f.err) << f.text;
+        EXPECT_EQ(grund, f.grund + " (FROM_FIT.DAT)") << f.text;
     }
     dir.Write("FROM_FIT.DAT", zwanzig + "32767\r\n.25\r\n");
     int16_t it = 0;
@@ -283,6 +300,21 @@ TEST_F(Fitting, RunWithTheStandInProgramEndToEnd) {
     EXPECT_EQ(c->parFit[3], " 250.4");
 }
 
+// A fitted value with many digits goes into its start-value box in the program's single-precision
+// form, which a run reads back; the store keeps every digit.
+TEST_F(Fitting, FittedValuesShowAsStartValuesInSinglePrecision) {
+    Programm(kFitProgrammRaoult, "digits");
+    c->Form_Load();
+    c->parFit[0] = " 100";
+    c->cmdStart_Click();
+    ASSERT_EQ(s.exp.bFitOK, kTrue);
+    const double erwartet = 100 + 1 / 7.0;  // the stand-in adds (row + 1) / 7 to a free row
+    EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 1), erwartet, 1e-12);
+    EXPECT_EQ(c->parFit[0], " 100.1429");
+    EXPECT_EQ(c->parFit[3], StrSingle(static_cast<float>(Wert(s.model.ParBinaer, 2, 4))));
+    EXPECT_LE(c->parFit[3].size(), 14u);
+}
+
 TEST_F(Fitting, WithoutTemperatureDependenceBAndCRowsAreFixedAtZero) {
     Programm();
     c->Form_Load();
@@ -310,7 +342,9 @@ TEST_F(Fitting, UnusableResultFilesAcceptNothing) {
         c->cmdStart_Click();
         ASSERT_EQ(msg.boxes.size(), 1u) << modus;
         EXPECT_EQ(msg.boxes[0].title, "Message from Sub read_from_Fit");
-        EXPECT_EQ(msg.boxes[0].text, "No result was obtained\r\nCheck your input data");
+        // The box says why, naming the file.
+        EXPECT_EQ(msg.boxes[0].text.rfind("No result was obtained\r\nCheck your input data\r\n\r\n", 0), 0u);
+        EXPECT_NE(msg.boxes[0].text.find("(FROM_FIT.DAT)"), std::string::npos) << msg.boxes[0].text;
         EXPECT_FALSE(c->cmdWeiter.enabled);
         EXPECT_FALSE(c->lblResult1Visible);
         EXPECT_EQ(s.exp.bFitOK, kFalse) << modus;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/expdata/ExpDatenSatz.h"
+#include "base/Declare.h"
 #include "base/TextFile.h"
 #include "support/BankFixtures.h"
 #include "support/Fakes.h"
@@ -91,8 +92,13 @@ TEST_F(PreviewTest, ProjectWhoseDataFileCannotBeReadEndsInTheBox) {
         size_t line;
         std::string item, box;
     } cases[] = {
-        {4, " 5 ", "Input past end of file:\r\nDATA.EX5 (exper. data)"},  // more points than the file holds
+        {4, " 5 ",
+         "Input past end of file (the file ends after line 9):\r\nDATA.EX5 (exper. data)"},  // more points
+                                                                                             // than the file
+                                                                                             // holds
         {3, "/dev/zero", "File not found:\r\n/dev/zero (exper. data)"},
+        // A failure in the project's own lines names the project, not its data file.
+        {4, "many", "Type mismatch in line 5:\r\n" + KuerzePfad(Pfad("q.NU7"), 55)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -143,13 +149,31 @@ TEST_F(PreviewTest, DataFilePreview) {
         EXPECT_EQ(d.Text2, c.text2);
         EXPECT_EQ(p.s.exp.bOhneXV, kFalse);
     }
-    ASSERT_TRUE(WriteTextFileAtomic(Pfad("bad.EX5"), "1, a, \"A\"\r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n0\r\n"));
-    FakeProgram p(dir.str());
-    DialogVorschau d;
-    VorschauEx5(p.s, Pfad("bad.EX5"), d);
-    EXPECT_FALSE(d.cmdOpenOK);
-    ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub ViewExpFile");
+}
+
+// A file the preview cannot read is named in the box, with the line where reading failed.
+TEST_F(PreviewTest, AnUnreadableDataFileIsNamedWithItsLine) {
+    const std::string kopf = "1, a, \"A\"\r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n";
+    const std::string zufall("\x8f\x13\xfe\xa0\x01\x7f\x42\xd9\x00\x91\x5c", 11);
+    const struct {
+        std::string text, fault;
+    } cases[] = {
+        {kopf + "0\r\n", "Division by zero in line 6"},
+        {zufall, "Input past end of file (the file ends after line 1)"},
+        {kopf + "1\r\n1E-999,7,.1,.2\r\n", "a temperature must be above 0 K (read: 0) in line 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ASSERT_TRUE(WriteTextFileAtomic(Pfad("bad.EX5"), c.text));
+        FakeProgram p(dir.str());
+        DialogVorschau d;
+        VorschauEx5(p.s, Pfad("bad.EX5"), d);
+        EXPECT_FALSE(d.cmdOpenOK);
+        ASSERT_EQ(p.msg.boxes.size(), 1u);
+        EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub ViewExpFile");
+        EXPECT_EQ(p.msg.boxes[0].text,
+                  c.fault + ":\r\n" + KuerzePfad(Pfad("bad.EX5"), 55) + " (exper. data)");
+    }
 }
 
 TEST(PreviewForms, PatternsAndStatusBar) {

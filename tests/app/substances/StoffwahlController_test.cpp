@@ -204,7 +204,7 @@ TEST(Stoffwahl, NameSearchHighlightsFirstAndMovesOnTheSecondEnter) {
     EXPECT_EQ(a.c.NameComboListe.front(), "108-88-3");
     EXPECT_EQ(a.c.NameComboListe.back(), "pentane");
     ASSERT_EQ(a.p.msg.boxes.size(), 1u);
-    EXPECT_EQ(a.p.msg.boxes[0].text, "nothing found under this name");
+    EXPECT_EQ(a.p.msg.boxes[0].text.rfind("nothing found under this name\r\n\r\n", 0), 0u);
 
     a.c.NameCombo_Enter("   ");  // blanks search nothing
     EXPECT_EQ(a.c.NameComboListe.size(), 8u);
@@ -231,10 +231,16 @@ TEST(Stoffwahl, AFailedSearchKeepsTheHighlightedSubstanceShown) {
     a.c.StoffListe_Click(1);  // Methanol, system number 3
     a.c.NameCombo_Enter("nothing like it");
     ASSERT_EQ(a.p.msg.boxes.size(), 1u);
-    EXPECT_EQ(a.p.msg.boxes[0].text, "nothing found under this name");
+    EXPECT_EQ(a.p.msg.boxes[0].text,
+              "nothing found under this name\r\n\r\n\"nothing like it\" is neither a name nor a CAS number of "
+              "the database SMALL.Z07\r\nnor a name of the synonym list SYNOM7.TXT.");
     EXPECT_EQ(a.c.StoffListeIndex, 1);
     EXPECT_EQ(a.c.Text1, "3");  // its own number, not its list position looked up as one
-    EXPECT_EQ(a.c.NameComboText, "Methanol");
+    // The name box keeps the typed text: a second Enter searches it again and moves nothing.
+    EXPECT_EQ(a.c.NameComboText, "nothing like it");
+    a.c.NameCombo_Enter(a.c.NameComboText);
+    EXPECT_EQ(a.p.msg.boxes.size(), 2u);
+    EXPECT_TRUE(a.c.lstSelected.empty());
     EXPECT_EQ(a.p.s.mix.iStoffwahlPos, 2);
     EXPECT_TRUE(a.c.lstSelected.empty());  // a failed search never moves a substance
     a.c.NameCombo_Enter("Methanol");       // the substance still highlighted: Enter moves it

@@ -300,20 +300,31 @@ TEST_F(Ex5Test, BrokenFilesShowTheirFaultAndKeepTheLoadedSet) {
                                     "1, a, \"A\"\r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n1\r\n1,x,3,4\r\n"));
     ASSERT_TRUE(
         WriteTextFileAtomic(Pfad("many.EX5"), "1, a, \"A\"\r\n2, b, \"B\"\r\nc\r\nc\r\nh\r\n40000\r\n"));
+    // Values that the editor's boxes refuse: a temperature that reads 0 K, a pressure of 0 or below, a
+    // temperature beyond single precision.
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("t0.EX5"), kopf + "2\r\n300,7,.1,.2\r\n1E-999,7,.1,.2\r\n"));
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("p0.EX5"), kopf + "1\r\n300,-7,.1,.2\r\n"));
+    ASSERT_TRUE(WriteTextFileAtomic(Pfad("t39.EX5"), kopf + "1\r\n1E39,7,.1,.2\r\n"));
     const struct {
         std::string file, fault;
         Flag anhaengen;
     } cases[] = {
-        {Fixture("TRUNC.EX5"), "Input past end of file", kFalse},
-        {Pfad("TRUNC.EX5"), "Input past end of file", kTrue},
-        {Pfad("zero.EX5"), "Division by zero", kFalse},
-        {Pfad("noname.EX5"), "Invalid use of Null", kFalse},
-        {Pfad("text.EX5"), "Type mismatch", kFalse},
-        {Pfad("many.EX5"), "Overflow", kFalse},
-        {Pfad("huge.EX5"), "Overflow", kFalse},
-        {Pfad("comma.EX5"), "mole fraction not in the valid range (0 <= x <= 1) in point 1", kFalse},
-        {Pfad("commax.EX5"), "the number of points (1) does not match the values", kFalse},
-        {Pfad("xv.EX5"), "mole fraction not in the valid range (0 <= x <= 1) in point 2", kTrue},
+        {Fixture("TRUNC.EX5"), "Input past end of file (the file ends after line 8)", kFalse},
+        {Pfad("TRUNC.EX5"), "Input past end of file (the file ends after line 8)", kTrue},
+        {Pfad("zero.EX5"), "Division by zero in line 6", kFalse},
+        {Pfad("noname.EX5"), "Invalid use of Null in line 1", kFalse},
+        {Pfad("text.EX5"), "Type mismatch in line 7", kFalse},
+        {Pfad("many.EX5"), "40000 is not a whole number from -32768 to 32767 in line 6", kFalse},
+        {Pfad("huge.EX5"), "the value is too large for a number (at most 1.79769313486232E+308) in line 7",
+         kFalse},
+        {Pfad("comma.EX5"), "mole fraction not in the valid range (0 <= x <= 1) in point 1 in line 7",
+         kFalse},
+        {Pfad("commax.EX5"), "the number of points (1) does not match the values in line 7", kFalse},
+        {Pfad("xv.EX5"), "mole fraction not in the valid range (0 <= x <= 1) in point 2 in line 8", kTrue},
+        {Pfad("t0.EX5"), "a temperature must be above 0 K (read: 0) in line 8", kFalse},
+        {Pfad("p0.EX5"), "a pressure must be above 0 kPa (read: -7) in line 7", kTrue},
+        {Pfad("t39.EX5"), "1E+39 is too large for a single-precision number (at most 3.402823E+38) in line 7",
+         kFalse},
         {Pfad("absent.EX5"), "File not found", kFalse},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "KijQuelle.h"
 #include "core/models/BinaerSpeicher.h"
+#include "base/Declare.h"
 #include "base/TextForms.h"
 #include "support/Fakes.h"
 
@@ -82,11 +83,11 @@ TEST(KijFile, FaultyFilesNameTheirFault) {
         const char* fehler;
         size_t davor;
     } faelle[] = {
-        {"\"1-1-1\",\"2-2-2\"\r\n.1\r\n\"3-3-3\",\"4-4-4\"\r\n", "Input past end of file", 1},
-        {"\"1-1-1\"\r\n.1\r\n", "Input past end of file", 0},
-        {"\"1-1-1\",\"2-2-2\"\r\nabc\r\n", "Type mismatch", 0},
-        {"\"1-1-1\",\"2-2-2\"\r\n0.1x\r\n", "Type mismatch", 0},
-        {"\"1-1-1\",\"2-2-2\"\r\n1e60\r\n", "Overflow", 0},
+        {"\"1-1-1\",\"2-2-2\"\r\n.1\r\n\"3-3-3\",\"4-4-4\"\r\n", "Input past end of file in line 3", 1},
+        {"\"1-1-1\"\r\n.1\r\n", "Input past end of file in line 1", 0},
+        {"\"1-1-1\",\"2-2-2\"\r\nabc\r\n", "Type mismatch in line 2", 0},
+        {"\"1-1-1\",\"2-2-2\"\r\n0.1x\r\n", "Type mismatch in line 2", 0},
+        {"\"1-1-1\",\"2-2-2\"\r\n1e60\r\n", "Overflow in line 2", 0},
     };
     test::TempDir dir;
     for (const Fall& f : faelle) {
@@ -221,9 +222,9 @@ TEST_F(KijSearch, NotFoundAndReadErrorsChangeNothingButThePair) {
         {nullptr, true, "Message from Sub cmdSuchkij_Click", MsgIcon::Exclamation,
          "data file KIJ_RKS.DAT or KIJ_PR.DAT\r\nFile not found"},
         {"\"c-7\",\"c-8\"\r\n", false, "WARNING", MsgIcon::Exclamation,
-         "Data file KIJ_RKS.DAT or KIJ_PR.DAT\r\nInput past end of file"},
+         "Data file KIJ_RKS.DAT or KIJ_PR.DAT\r\nInput past end of file in line 1"},
         {"\"c-1\",\"c-2\"\r\nabc\r\n", true, "Message from Sub cmdSuchkij_Click", MsgIcon::Exclamation,
-         "data file KIJ_RKS.DAT or KIJ_PR.DAT\r\nType mismatch"},
+         "data file KIJ_RKS.DAT or KIJ_PR.DAT\r\nType mismatch in line 2"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -243,7 +244,10 @@ TEST_F(KijSearch, NotFoundAndReadErrorsChangeNothingButThePair) {
         ASSERT_EQ(p.msg.boxes.size(), 1u);
         EXPECT_EQ(p.msg.boxes[0].title, f.titel);
         EXPECT_EQ(p.msg.boxes[0].icon, f.icon);
-        EXPECT_EQ(p.msg.boxes[0].text, f.text);
+        // A read error names the file read.
+        const std::string datei =
+            f.icon == MsgIcon::Exclamation ? ":\r\n" + ResolveAppFile(s, "KIJ_PR.DAT") : std::string();
+        EXPECT_EQ(p.msg.boxes[0].text, f.text + datei);
     }
 }
 

@@ -313,17 +313,31 @@ TEST_F(ProjectTest, ABrokenOrRefusedProjectLeavesTheStateAsItWas) {
         std::function<void(std::vector<std::string>&)> edit;
         std::string title, text;
     } cases[] = {
+        // The reader's failures name the line; the box adds the file.
         {"truncated after item 3", [](auto& l) { l.resize(3); }, "Message from Sub LoadProject",
-         "Input past end of file"},
+         "Input past end of file (the file ends after line 3)"},
         {"truncated inside item 20", [](auto& l) { l.resize(45); }, "Message from Sub LoadProject",
-         "Input past end of file"},
+         "Input past end of file (the file ends after line 45)"},
         {"no number in item 12", [](auto& l) { l[14] = "abc"; }, "Message from Sub LoadProject",
-         "Type mismatch"},
-        {"count beyond 16 bits", [](auto& l) { l[7] = "70000"; }, "Message from Sub LoadProject", "Overflow"},
+         "Type mismatch in line 15"},
+        {"count beyond 16 bits", [](auto& l) { l[7] = "70000"; }, "Message from Sub LoadProject",
+         "70000 is not a whole number from -32768 to 32767 in line 8"},
         {"number beyond a double in item 12", [](auto& l) { l[14] = "1E999"; },
-         "Message from Sub LoadProject", "Overflow"},
+         "Message from Sub LoadProject",
+         "the value is too large for a number (at most 1.79769313486232E+308) in line 15"},
         {"number beyond a double in item 31", [](auto& l) { l.push_back("-1E999"); },
-         "Message from Sub LoadProject", "Overflow"},
+         "Message from Sub LoadProject",
+         "the value is too large for a number (at most 1.79769313486232E+308) in line 60"},
+        // What the diagram's box refuses: a system temperature beyond single precision, one that
+        // reads 0 K; a system pressure beyond single precision.
+        {"system temperature beyond single precision", [](auto& l) { l[14] = "1E39"; },
+         "Message from Sub LoadProject",
+         "1E+39 is too large for a single-precision number (at most 3.402823E+38) in line 15"},
+        {"system temperature read as 0 K", [](auto& l) { l[14] = "1E-999"; }, "Message from Sub LoadProject",
+         "a temperature must be above 0 K (read: 0) in line 15"},
+        {"system pressure beyond single precision", [](auto& l) { l[15] = "-4E38"; },
+         "Message from Sub LoadProject",
+         "-4E+38 is too large for a single-precision number (at most 3.402823E+38) in line 16"},
         {"type digit 5", [](auto& l) { l[2] = "TEST.Z05"; }, "Execution not possible",
          "No valid database was reported.\r\nThe last session could not be restored."},
         {"no components", [](auto& l) { l[7] = "0"; }, "Execution not possible", "invalid project file"},
@@ -354,7 +368,9 @@ TEST_F(ProjectTest, ABrokenOrRefusedProjectLeavesTheStateAsItWas) {
         } else {
             ASSERT_EQ(p.msg.boxes.size(), 1u) << c.what;
             EXPECT_EQ(p.msg.boxes[0].title, c.title) << c.what;
-            EXPECT_EQ(p.msg.boxes[0].text, c.text) << c.what;
+            const std::string datei =
+                c.title == "Message from Sub LoadProject" ? ":\r\n" + KuerzePfad(Pfad("bad.NU7"), 55) : "";
+            EXPECT_EQ(p.msg.boxes[0].text, c.text + datei) << c.what;
         }
     }
 }
@@ -433,6 +449,7 @@ TEST_F(ProjectTest, LastSessionRoundTrip) {
     FakeProgram a(dir.str());
     Mischung(a, {2, 3});
     a.s.model.iGEKombiIndex = 4;
+    a.s.diag.dSystemT = 298.15;  // as the program starts: a project never holds 0 K
     fs::current_path(elsewhere.path());
     SaveProject(a.s, kLetzteSitzungDatei);
     EXPECT_TRUE(a.msg.inputPrompts.empty());  // nothing is asked at exit

@@ -303,7 +303,7 @@ TEST(FindStoffVonName, IndexFirstThenSynonymsAndMessagesWhenNothingFits) {
     EXPECT_EQ(b.p.msg.boxes[0].icon, MsgIcon::Exclamation);
 
     EXPECT_EQ(FindStoffVonName(b.p.s, "end", pos, found), NamenSuche::NichtGefunden);
-    EXPECT_EQ(b.p.msg.boxes[1].text, "nothing found under this name");
+    EXPECT_EQ(b.p.msg.boxes[1].text.rfind("nothing found under this name\r\n\r\n\"end\" is neither", 0), 0u);
     EXPECT_EQ(b.p.msg.boxes[1].title, "input error or substance not present");
     EXPECT_EQ(b.p.msg.boxes[1].icon, MsgIcon::Critical);
 }

@@ -8,6 +8,7 @@
 
 #include "core/curves/kurven.h"
 #include "base/ProgramState.h"
+#include "KurvenLauf.h"
 
 namespace mixtherm {
 namespace {
@@ -48,14 +49,9 @@ void Kurven(benchmark::State& state, int16_t typ) {
     const double T = 350, p = 100;
     s.diag.fYMin = typ == 1 ? 0.0f : 340.0f;
     s.diag.fYMax = typ == 1 ? 200.0f : 400.0f;
-    std::vector<double> x(3, 0.0);
+    std::vector<KurvenPunktRec> k1;
     for (auto _ : state) {
-        std::vector<KurvenPunktRec> k1 = NeueKurve(), k2 = NeueKurve();
-        Flag out = 0, failed = 0, abort = 0;
-        std::string status;
-        CalcCurve(s, typ, T, p, 0.5f, k1, k2, x, s.res.aP0, 1, 2, out, failed, kFalse, 0, s.diag.dMixGapX1,
-                  s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV, status, abort);
-        if (failed != kFalse) state.SkipWithError("curve failed");
+        if (!bench::KurveEinmal(s, typ, T, p, k1)) state.SkipWithError("curve failed");
         benchmark::DoNotOptimize(k1.data());
         state.counters["points"] = k1[0].X;
     }

@@ -13,7 +13,7 @@
 #include "core/eos/Eos.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/solvers/Siedepunkt.h"
-#include "core/curves/kurven.h"
+#include "KurvenLauf.h"
 #include "support/EosFixtures.h"
 
 namespace {
@@ -90,15 +90,10 @@ void BM_PhiPhiCurveToCriticalPoint(benchmark::State& state) {
     s.diag.fYMin = typ == 1 ? 0.0f : 150.0f;
     s.diag.fYMax = typ == 1 ? 15000.0f : 450.0f;
     const double T = typ == 1 ? 310.93 : 0, p = typ == 1 ? 0 : 5000;
-    std::vector<double> x(3, 0.0);
     float punkte = 0, ende = 0;
+    std::vector<KurvenPunktRec> k1;
     for (auto _ : state) {
-        std::vector<KurvenPunktRec> k1 = NeueKurve(), k2 = NeueKurve();
-        Flag out = 0, failed = 0, abort = 0;
-        std::string status;
-        CalcCurve(s, typ, T, p, 0.5f, k1, k2, x, s.res.aP0, 1, 2, out, failed, kFalse, 0, s.diag.dMixGapX1,
-                  s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV, status, abort);
-        if (failed != kFalse) state.SkipWithError("curve failed");
+        if (!bench::KurveEinmal(s, typ, T, p, k1)) state.SkipWithError("curve failed");
         punkte = k1[0].X;
         ende = k1[static_cast<size_t>(punkte)].Y;
         benchmark::DoNotOptimize(k1.data());

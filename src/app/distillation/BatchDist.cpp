@@ -197,9 +197,11 @@ void BatchDistLogik::cmdCalc_Click() {
     if (lauf != LaufErgebnis::Gelaufen) return;
     d.aProtZeile[0] = d.nDestFraktionen;
     int16_t err = 0;
-    lies_from_Batch(s_, erg, err);
+    std::string grund;
+    lies_from_Batch(s_, erg, err, &grund);
     if (err != 0) {
-        msg.Box("... when reading from file batch.dat", "Error...", MsgIcon::Critical, MsgButtons::Ok);
+        msg.Box("... when reading from file batch.dat\r\n\r\n" + grund, "Error...", MsgIcon::Critical,
+                MsgButtons::Ok);
     } else {
         d.aBatchKurven.Dim(0, s_.mix.nKomp - 1, 0, d.nBatchSchritte);
         v.fraBatchGraphSichtbar = true;

@@ -14,14 +14,17 @@ void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr);
 // Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window.
 void mnuOpenBank_Click(ProgramState& s, int index);
 
-// New project (toolbar button 2): the experimental data are dropped, then a *.Z07 database is opened.
+// New project (toolbar button 2): unsaved experimental points are asked about as at the exit; a *.Z07
+// database is opened, and only once it is open are the experimental data dropped.
 void NeuesProjekt(ProgramState& s);
 
-// Load the last session.
+// Load the last session; load a project through the file dialog with preview. Menu and toolbar run the
+// same command: the old project's windows are unloaded first (the result window first, which writes its
+// log), and a loaded project's model settings are applied as "Models O.K." applies them.
 void mnuLoadLastSession_Click(ProgramState& s);
-
-// Load a project through the file dialog with preview, and save the project under a chosen name.
 void mnuLoadProject_Click(ProgramState& s);
+
+// Save the project under a chosen name.
 void mnuSaveProject_Click(ProgramState& s);
 
 // After a project was loaded: the data menus, the given toolbar buttons, and the calculation menus as

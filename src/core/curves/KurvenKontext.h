@@ -101,6 +101,9 @@ class KritischeUebergabe {
   public:
     KritischeUebergabe(const Kontext& k, bool isotherm, float schrittX);
     bool Aktiv() const { return aktiv_; }
+    // Active with a recorded start: a bubble point that fails from here on lies near the critical point
+    // (or past it), so the sweep hands over at once instead of counting failures.
+    bool Bereit() const { return aktiv_ && hat_; }
     // True when the bubble point just solved (K-factors in aK) lies near the critical point or past it:
     // the sweep ends there without storing it. Always false while inactive.
     bool Uebernimmt(const Kontext& k);

@@ -94,7 +94,7 @@ void KurveSiedeDruck(Kontext& k) {
         const double p = k.BubbleP(letzt, err);
         letzt = p;
         if (p <= 0 || err != 0 || !std::isfinite(p)) {
-            if (++fehler > 10) break;
+            if (kritisch.Bereit() || ++fehler > 10) break;
             continue;
         }
         if (k.PhiPhi() && std::fabs(p - referenz) > spanne) break;
@@ -182,6 +182,7 @@ SweepT SweepSiedeT(Kontext& k, const Lauf& r, float step, double letzt, double y
         letzt = T;
         if (std::abs(dev) > std::abs(abweichung)) abweichung = dev;
         if (!(T > 0) || !std::isfinite(T)) {
+            if (kritisch.Bereit()) break;
             if (++fehler > 10) {
                 lauf.gescheitert = true;
                 break;

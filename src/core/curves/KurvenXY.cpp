@@ -106,6 +106,7 @@ void KurveXYIsotherm(Kontext& k) {
         letzt = p;
         fehlerFlag = err;
         if (!(p > 0) || err != 0 || !std::isfinite(p)) {
+            if (kritisch.Bereit()) break;
             if (++fehler > 10) {
                 if (T >= k.Tc(1) || T >= k.Tc(2)) fehlerFlag = kTrue;
                 break;
@@ -177,6 +178,7 @@ void KurveXYIsobar(Kontext& k) {
         const float y = static_cast<float>(k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)]);
         yLetzt = y;
         if (!(T > 1e-6) || !std::isfinite(T)) {
+            if (kritisch.Bereit()) break;
             if (++fehler > 20) {
                 fehlerFlag = true;
                 break;

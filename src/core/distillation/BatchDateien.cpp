@@ -1,5 +1,6 @@
 #include "core/distillation/BatchDateien.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 
 namespace mixtherm {
 
@@ -109,9 +111,16 @@ class Zahlen {
     }
     bool Single(float& f) {
         double v = 0;
-        if (!Naechste(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+        if (!Naechste(v) || !Wertefehler(v, Zahltyp::Single).empty()) return false;
         f = static_cast<float>(v);
         return true;
+    }
+    // The line (from 1) of the number read last, or of the end of the text.
+    int Zeile() const {
+        const size_t bis = std::min(pos_, t_.size());
+        return 1 +
+               static_cast<int>(std::count(t_.begin(), t_.begin() + static_cast<std::ptrdiff_t>(bis), '\n') -
+                                (bis > 0 && bis == t_.size() && t_[bis - 1] == '\n' ? 1 : 0));
     }
 
   private:
@@ -189,8 +198,13 @@ bool schreib_to_Batch(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz
     return false;
 }
 
-void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& erg, int16_t& iErr) {
+void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& erg, int16_t& iErr,
+                   std::string* grund) {
     iErr = 0;
+    auto fehler = [&iErr, grund](const std::string& warum) {
+        iErr = -1;
+        if (grund) *grund = warum;
+    };
     const int n = s.mix.nKomp;
     size_t pos = 0;
     bool gefunden = false;
@@ -203,13 +217,16 @@ void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& er
         pos = ende + 1;
     }
     if (!gefunden || n < 1) {
-        iErr = -1;
+        fehler(gefunden ? "no mixture" : "no line \"$T\"");
         return;
     }
     Zahlen z(text, pos);
+    auto nichtLesbar = [&z, &fehler]() {
+        fehler("a number that cannot be read in line " + std::to_string(z.Zeile()));
+    };
     int16_t unbenutzt = 0, schritte = 0;
     if (!z.Ganzzahl(unbenutzt) || !z.Ganzzahl(schritte) || schritte < 0) {
-        iErr = -1;
+        nichtLesbar();
         return;
     }
     DistillationData& d = s.dist;
@@ -224,7 +241,7 @@ void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& er
     for (int k = 1; k <= schritte; ++k) {
         const size_t sk = static_cast<size_t>(k);
         if (!z.Ganzzahl(unbenutzt) || !z.Single(wert)) {
-            iErr = -1;
+            nichtLesbar();
             return;
         }
         erg.aBatchZeit[sk] = static_cast<float>(anteil * static_cast<double>(wert) / 100);
@@ -232,31 +249,38 @@ void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& er
             for (int i = 0; i < n; ++i) {
                 // A mole fraction outside 0..1 is what a decimal comma ("78,5" read as 78 and 5) leaves
                 // behind once every later number has moved on by one.
-                if (!z.Single(wert) || (block != 1 && !IstMolenbruch(wert))) {
-                    iErr = -1;
+                if (!z.Single(wert)) {
+                    nichtLesbar();
+                    return;
+                }
+                if (block != 1 && !IstMolenbruch(wert)) {
+                    fehler("a mole fraction outside 0..1 in line " + std::to_string(z.Zeile()));
                     return;
                 }
                 (block == 0 ? erg.aBatchXKopf : erg.aBatchXSumpf)(i, k) = wert;
             }
         if (!z.Single(erg.aBatchTKopf[sk]) || !z.Single(erg.aBatchTSumpf[sk])) {
-            iErr = -1;
+            nichtLesbar();
             return;
         }
         for (int r = 0; r < 3; ++r)
             if (!z.Single(wert)) {
-                iErr = -1;
+                nichtLesbar();
                 return;
             }
     }
 }
 
-void lies_from_Batch(ProgramState& s, BatchErgebnisse& erg, int16_t& iErr) {
+void lies_from_Batch(ProgramState& s, BatchErgebnisse& erg, int16_t& iErr, std::string* grund) {
     std::string text;
-    if (FileExists(s, kFromBatchDatei) == kFalse || !ReadTextFile(ResolveAppFile(s, kFromBatchDatei), text)) {
+    const std::string pfad = ResolveAppFile(s, kFromBatchDatei);
+    if (FileExists(s, kFromBatchDatei) == kFalse || !ReadTextFile(pfad, text)) {
         iErr = -1;
+        if (grund) *grund = "the file was not found:\r\n" + pfad;
         return;
     }
-    LiesBatchText(s, text, erg, iErr);
+    LiesBatchText(s, text, erg, iErr, grund);
+    if (iErr != 0 && grund) *grund += ":\r\n" + pfad;
 }
 
 }  // namespace mixtherm

@@ -35,9 +35,12 @@ bool schreib_to_Batch(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchaetz
 // Sets nBatchSchritte and the results; iErr = -1 when the text ends early, has no "$T" line, holds
 // something that is no number or no single-precision number, or a distillate or still-pot composition
 // outside 0..1 (what was read so far stays).
-void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& erg, int16_t& iErr);
+// `grund`, when given, says what failed and in which line.
+void LiesBatchText(ProgramState& s, const std::string& text, BatchErgebnisse& erg, int16_t& iErr,
+                   std::string* grund = nullptr);
 
-// Reads FROM_BATCH.DAT of the program folder; a missing file is iErr = -1.
-void lies_from_Batch(ProgramState& s, BatchErgebnisse& erg, int16_t& iErr);
+// Reads FROM_BATCH.DAT of the program folder; a missing file is iErr = -1. `grund` as above, with the
+// file's path.
+void lies_from_Batch(ProgramState& s, BatchErgebnisse& erg, int16_t& iErr, std::string* grund = nullptr);
 
 }  // namespace mixtherm

@@ -78,6 +78,23 @@ std::vector<double> Vec(const ProgramState& s) {
     return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
 }
 
+// The vapour start of a bubble-point iteration into y: the caller's yStart, or, when its first entry is 0,
+// the liquid with the component of the smallest `kenn` (Tc or pc) raised by the factor `mehr`.
+void DampfStart(const ProgramState& s, const std::vector<double>& x, const std::vector<double>& yStart,
+                const std::vector<float>& kenn, double mehr, std::vector<double>& y) {
+    const int n = s.mix.nKomp;
+    if (yStart[1] == 0) {
+        int kleinste = 1;
+        for (int i = 2; i <= n; ++i)
+            if (kenn[i] < kenn[kleinste]) kleinste = i;
+        for (int i = 1; i <= n; ++i) y[i] = x[i];
+        y[kleinste] *= mehr;
+    } else {
+        const std::vector<double> copy = yStart;
+        for (int i = 1; i <= n; ++i) y[i] = copy[i];
+    }
+}
+
 // The new vapour x K / S into y; returns the largest change against the vapour y held before.
 double SetzeDampf(int n, const std::vector<double>& x, const std::vector<double>& K, double S,
                   std::vector<double>& y) {
@@ -168,6 +185,17 @@ bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<do
 
 namespace {
 
+// The iteration's own start pressure at T: the mole-fraction mean of the straight-line estimates.
+double EigenerPStart(const ProgramState& s, double T, const std::vector<double>& x) {
+    double p = 0;
+    for (int i = 1; i <= s.mix.nKomp; ++i) {
+        float A = 0, B = 0;
+        StartLines(s, i, A, B);
+        p += x[i] * std::exp(A / T + B);
+    }
+    return p;
+}
+
 double BubblePressureIteration(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                                const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                                double& vV, int16_t& iErr) {
@@ -189,26 +217,9 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
         return p;
     }
 
-    double p = pStart;
-    if (pStart < 1e-5) {
-        p = 0;
-        for (int i = 1; i <= n; ++i) {
-            float A = 0, B = 0;
-            StartLines(s, i, A, B);
-            p += x[i] * std::exp(A / T + B);
-        }
-    }
+    double p = pStart < 1e-5 ? EigenerPStart(s, T, x) : pStart;
     std::vector<double>& y = s.res.aY;
-    if (yStart[1] == 0) {
-        int lightest = 1;
-        for (int i = 2; i <= n; ++i)
-            if (s.mix.aTc[i] < s.mix.aTc[lightest]) lightest = i;
-        for (int i = 1; i <= n; ++i) y[i] = x[i];
-        y[lightest] *= 1.2;
-    } else {
-        const std::vector<double> copy = yStart;
-        for (int i = 1; i <= n; ++i) y[i] = copy[i];
-    }
+    DampfStart(s, x, yStart, s.mix.aTc, 1.2, y);
     // The liquid's parameters depend on T and x only: once per call.
     PartTables parts(n);
     Mix liquid;
@@ -264,6 +275,36 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
     }
 }
 
+// The iteration's own start temperature at p: the mole-fraction mean of the pure saturation temperatures
+// (also left in TStart), or of the straight-line estimates when a component present has none.
+double EigenerTStart(ProgramState& s, double p, const std::vector<double>& x, double& TStart) {
+    const int n = s.mix.nKomp;
+    double T0 = 0;
+    for (int i = 1; i <= n; ++i) {
+        float A = 0, B = 0;
+        StartLines(s, i, A, B);
+        T0 += x[i] * A / (std::log(p) - B);
+    }
+    // The saturation temperatures make a better start only when every component present has one:
+    // a sum over part of the mixture is no temperature of it.
+    double Tsum = 0;
+    bool allSaturated = true;
+    for (int i = 1; i <= n; ++i) {
+        double F = 0;
+        const double Ts = CalcSatTemperatureEOS(s, i, p, F, T0);
+        if (Ts > 1e-10) {
+            Tsum += x[i] * Ts;
+        } else if (x[i] > 0) {
+            allSaturated = false;
+        }
+    }
+    if (Tsum > 0 && allSaturated) {
+        TStart = Tsum;
+        return Tsum;
+    }
+    return T0;
+}
+
 double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                                   const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                                   double& vV) {
@@ -276,45 +317,10 @@ double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<d
         return InfiniteDilutionK(s, T, p, i, i == 1 ? 2 : 1, K, vL, vV) ? T : 0;
     }
     double T = TStart;
-    if (TStart < 1) {
-        double T0 = 0;
-        for (int i = 1; i <= n; ++i) {
-            float A = 0, B = 0;
-            StartLines(s, i, A, B);
-            T0 += x[i] * A / (std::log(p) - B);
-        }
-        // The saturation temperatures make a better start only when every component present has one:
-        // a sum over part of the mixture is no temperature of it.
-        double Tsum = 0;
-        bool allSaturated = true;
-        for (int i = 1; i <= n; ++i) {
-            double F = 0;
-            const double Ts = CalcSatTemperatureEOS(s, i, p, F, T0);
-            if (Ts > 1e-10) {
-                Tsum += x[i] * Ts;
-            } else if (x[i] > 0) {
-                allSaturated = false;
-            }
-        }
-        if (Tsum > 0 && allSaturated) {
-            T = Tsum;
-            TStart = Tsum;
-        } else {
-            T = T0;
-        }
-    }
+    if (TStart < 1) T = EigenerTStart(s, p, x, TStart);
     if (!std::isfinite(T) || T <= 0) return 0;
     std::vector<double>& y = s.res.aY;
-    if (yStart[1] == 0) {
-        int lowest = 1;
-        for (int i = 2; i <= n; ++i)
-            if (s.mix.aPc[i] < s.mix.aPc[lowest]) lowest = i;
-        for (int i = 1; i <= n; ++i) y[i] = x[i];
-        y[lowest] *= 1.03;
-    } else {
-        const std::vector<double> copy = yStart;
-        for (int i = 1; i <= n; ++i) y[i] = copy[i];
-    }
+    DampfStart(s, x, yStart, s.mix.aPc, 1.03, y);
     SetColumn(s, 0, x, 1e-15);
     PartTables parts(n);
     std::vector<double> phiL = Vec(s), phiV = Vec(s), yc = Vec(s);

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 #include "ui/dbeditor/frmBankEdit.h"
@@ -33,6 +34,8 @@ QLineEdit* frmBankEdit::Box(int i, QWidget* parent) {
     e->setFont(f);
     e->setMinimumWidth(90);
     e->installEventFilter(this);
+    // The numbers of a substance record are stored in single precision.
+    if (!BankEditController::IstTextBox(i) && (i < 61 || i > 63)) Wertebereich(e, Zahltyp::Single, s_.ui);
     pp[static_cast<size_t>(i)] = e;
     return e;
 }

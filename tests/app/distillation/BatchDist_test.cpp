@@ -168,7 +168,11 @@ TEST_F(Batch, ABrokenResultFileIsAReadError) {
     f.Form_Load();
     f.cmdCalc_Click();
     ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(LetzteMeldung(), "... when reading from file batch.dat");
+    // The box says what failed, where, and in which file.
+    EXPECT_EQ(LetzteMeldung().rfind(
+                  "... when reading from file batch.dat\r\n\r\na number that cannot be read in line ", 0),
+              0u);
+    EXPECT_NE(LetzteMeldung().find("FROM_BATCH.DAT"), std::string::npos) << LetzteMeldung();
     EXPECT_EQ(p.msg.boxes.back().title, "Error...");
     EXPECT_EQ(f.v.iHoehe, kBatchHoeheKurz);
     EXPECT_FALSE(f.v.fraBatchGraphSichtbar);
@@ -227,7 +231,9 @@ TEST_F(Batch, NoResultFileOfAnEarlierRunIsRead) {
     dir.Write("STANDIN.CFG", "none");
     f.cmdCalc_Click();
     ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(LetzteMeldung(), "... when reading from file batch.dat");
+    EXPECT_EQ(
+        LetzteMeldung().rfind("... when reading from file batch.dat\r\n\r\nthe file was not found:\r\n", 0),
+        0u);
 }
 
 TEST_F(Batch, DiagramsFromTheResults) {

@@ -167,27 +167,34 @@ TEST_F(FromBatch, MalformedFilesFailAndKeepWhatWasRead) {
         const char* name;
         std::string text;
         int16_t schritte;  // nBatchSchritte afterwards
-    } faelle[] = {
-        {"no $T", "1,1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n", 0},
-        {"$T with a trailing blank", "$T \r\n1,1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n", 0},
-        {"one number short", "$T\r\n1,1\r\n1,1,1,1,1,1,1,1,1,1,1,1\r\n", 1},
-        {"no number", "$T\r\n1,2\r\n1,10,.9,.1,.5,.5,.2,.8,70,90,0,0,0\r\n2,2O,.9\r\n", 2},
-        {"negative step count", "$T\r\n1,-3\r\n", 0},
-        {"step count beyond 16 bits", "$T\r\n1,40000\r\n", 0},
-        {"time beyond single precision", "$T\r\n1,1\r\n1,1E39,1,0,1,1,1,0,1,1,1,1,1\r\n", 1},
-        {"temperature beyond single precision", "$T\r\n1,1\r\n1,1,1,0,1,1,1,0,-1E39,1,1,1,1\r\n", 1},
+        std::string grund;
+    };
+    const std::string kZahl = "a number that cannot be read in line ",
+                      kBruch = "a mole fraction outside 0..1 in line ";
+    const Fall faelle[] = {
+        {"no $T", "1,1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n", 0, "no line \"$T\""},
+        {"$T with a trailing blank", "$T \r\n1,1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1\r\n", 0, "no line \"$T\""},
+        {"one number short", "$T\r\n1,1\r\n1,1,1,1,1,1,1,1,1,1,1,1\r\n", 1, kZahl + "3"},
+        {"no number", "$T\r\n1,2\r\n1,10,.9,.1,.5,.5,.2,.8,70,90,0,0,0\r\n2,2O,.9\r\n", 2, kZahl + "4"},
+        {"negative step count", "$T\r\n1,-3\r\n", 0, kZahl + "2"},
+        {"step count beyond 16 bits", "$T\r\n1,40000\r\n", 0, kZahl + "2"},
+        {"time beyond single precision", "$T\r\n1,1\r\n1,1E39,1,0,1,1,1,0,1,1,1,1,1\r\n", 1, kZahl + "3"},
+        {"temperature beyond single precision", "$T\r\n1,1\r\n1,1,1,0,1,1,1,0,-1E39,1,1,1,1\r\n", 1,
+         kZahl + "3"},
         // Decimal commas: "0,9" is two numbers, and every later value moves on by one.
-        {"decimal commas", "$T\r\n1,1\r\n1,10,0,9,0,1,0,5,0,5,0,2,0,8,78,5,99,25,0,0,0\r\n", 1},
-        {"composition above 1", "$T\r\n1,1\r\n1,10,1.5,0,1,0,1,0,78,99,0,0,0\r\n", 1},
-        {"still-pot composition below 0", "$T\r\n1,1\r\n1,10,1,0,1,0,1,-.2,78,99,0,0,0\r\n", 1},
-        {"empty", "", 0},
+        {"decimal commas", "$T\r\n1,1\r\n1,10,0,9,0,1,0,5,0,5,0,2,0,8,78,5,99,25,0,0,0\r\n", 1, kBruch + "3"},
+        {"composition above 1", "$T\r\n1,1\r\n1,10,1.5,0,1,0,1,0,78,99,0,0,0\r\n", 1, kBruch + "3"},
+        {"still-pot composition below 0", "$T\r\n1,1\r\n1,10,1,0,1,0,1,-.2,78,99,0,0,0\r\n", 1, kBruch + "3"},
+        {"empty", "", 0, "no line \"$T\""},
     };
     for (const Fall& f : faelle) {
         s.dist.nBatchSchritte = 0;
         err = 5;
-        LiesBatchText(s, f.text, erg, err);
+        std::string grund;
+        LiesBatchText(s, f.text, erg, err, &grund);
         EXPECT_EQ(err, -1) << f.name;
         EXPECT_EQ(s.dist.nBatchSchritte, f.schritte) << f.name;
+        EXPECT_EQ(grund, f.grund) << f.name;  // what failed, and where
     }
     // The complete first step of the broken file stays.
     LiesBatchText(s, faelle[3].text, erg, err);

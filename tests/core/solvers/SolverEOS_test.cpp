@@ -8,6 +8,7 @@
 #include "core/eos/Eos.h"
 #include "core/solvers/Flash.h"
 #include "core/solvers/KFaktoren.h"
+#include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 #include "support/EosFixtures.h"
 #include "support/Fakes.h"
@@ -193,6 +194,37 @@ TEST(VapourCorrectionEos, CubicVapourModelGivesRealGasCorrections) {
     // No root at p = 0: the correction fails instead of standing in as an ideal gas.
     CalcPhiVapor(s, 300, 0, s.res.aBVirial, y, phiV, vV, err);
     EXPECT_EQ(err, 1);
+}
+
+}  // namespace
+}  // namespace mixtherm
+
+namespace mixtherm {
+namespace {
+
+// A natural-gas-like feed (methane, ethane, propane, n-butane, CO2; k(ij) = 0) at 250 K and 4000 kPa
+// splits into two phases; the flash returns that split, in equilibrium to the flash tolerance, and not
+// an eta at which the phases are out of equilibrium.
+TEST(FlashEos, FiveComponentGasSplitsIntoPhasesInEquilibrium) {
+    ProgramState s;
+    ASSERT_EQ(test::SetupEos(s,
+                             {test::kMethaneRef, {305.32f, 4872.0f, 0.0995f, 30.07f}, test::kPropane,
+                              test::kButaneRef, {304.21f, 7383.0f, 0.2236f, 44.01f}},
+                             5),
+              0);
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 2;
+    s.model.iParSet = 11;
+    const std::vector<double> z{0, 0.5, 0.1, 0.1, 0.2, 0.1};
+    const double eta = CalcFlashEtaV(s, 250, 4000, z);
+    ASSERT_GT(eta, 0);
+    ASSERT_LT(eta, 1);
+    const std::vector<double> x = s.res.aXWork, y = s.res.aY;
+    EXPECT_TRUE(FlashIstGleichgewicht(s, 250, 4000, eta, z, x, y));
+    // The methane-rich vapour and the butane-rich liquid.
+    EXPECT_GT(y[1], x[1]);
+    EXPECT_LT(y[4], x[4]);
 }
 
 }  // namespace

@@ -1,17 +1,25 @@
 #include "FitEingabe.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
-#include "core/models/BinaerSpeicher.h"
 #include "base/TextFile.h"
-#include "core/solvers/KFaktoren.h"
 #include "core/eos/Eos.h"
+#include "core/models/BinaerSpeicher.h"
+#include "core/solvers/KFaktoren.h"
 
 namespace mixtherm::fit {
 
 namespace {
+
+// The main program keeps these values in single precision; a larger one was never one of its values.
+constexpr const char* kJenseitsSingle = "lies beyond single precision (magnitude above 3.4E38)";
+
+bool InSingle(double v) {
+    return std::fabs(v) <= FLT_MAX;
+}
 
 std::string Trim(const std::string& t) {
     const size_t a = t.find_first_not_of(" \t");
@@ -65,6 +73,18 @@ class Leser {
         if (!LiesZahl(z, v)) Fehler(was + " is no number: \"" + Trim(z) + "\"");
         return v;
     }
+    // A value the main program keeps in single precision: one beyond that range was never a value of it.
+    double Single(const std::string& was) {
+        const double v = Zahl(was);
+        if (!InSingle(v)) Fehler(was + " " + kJenseitsSingle);
+        return v;
+    }
+    // The fixed flag of a row: -1 fixed, 0 free.
+    bool Fest(const std::string& was) {
+        const double v = Zahl(was);
+        if (v != 0 && v != -1) Fehler(was + " must be -1 or 0");
+        return v != 0;
+    }
     int Ganz(const std::string& was, int lo, int hi) {
         const double v = Zahl(was);
         if (v != std::floor(v) || v < lo || v > hi)
@@ -84,6 +104,14 @@ class Leser {
         std::vector<double> v(n);
         for (size_t k = 0; k < n; ++k)
             if (!LiesZahl(t[k], v[k])) Fehler(was + ": \"" + t[k] + "\" is no number");
+        return v;
+    }
+    // As Liste, for values the main program keeps in single precision.
+    std::vector<double> SingleListe(const std::string& was, size_t n, char trenner,
+                                    bool letzterLeer = false) {
+        std::vector<double> v = Liste(was, n, trenner, letzterLeer);
+        for (double w : v)
+            if (!InSingle(w)) Fehler(was + ": a value " + kJenseitsSingle);
         return v;
     }
     void Ende() {
@@ -112,9 +140,12 @@ void Punkte(Leser& l, Aufgabe& a) {
     const int n = l.Ganz("the number of points", 0, 32767);
     if (n == 0) l.Fehler("no active measured point: there is nothing to fit");
     for (int k = 1; k <= n; ++k) {
-        const std::vector<double> v = l.Liste("point " + std::to_string(k), 4, ' ');
+        const std::vector<double> v = l.SingleListe("point " + std::to_string(k), 4, ' ');
         Punkt p{v[0], v[1], v[2], v[3]};
         if (!(p.T > 0)) l.Fehler("point " + std::to_string(k) + " has no temperature above 0 K");
+        // The pressure is a measured value of these fit types: 0 or less is none, not "not measured".
+        if (a.fitArt != kFitArtTxy && !(p.p > 0))
+            l.Fehler("point " + std::to_string(k) + " has no pressure above 0 kPa, which the fit type needs");
         if (p.x2 < 0 || p.x2 > 1) l.Fehler("point " + std::to_string(k) + ": x2(L) lies outside 0 to 1");
         if (p.y2 > 1) l.Fehler("point " + std::to_string(k) + ": x2(V) lies above 1");
         a.punkte.push_back(p);
@@ -155,7 +186,7 @@ void Dampfdruck(Leser& l, MixtureData& m, int i) {
     const std::string code = Trim(l.Zeile(Komp(i) + ": vapour-pressure equation"));
     const std::string was = Komp(i) + ": coefficient of " + code;
     m.aP0Code[static_cast<size_t>(i)] = code;
-    const auto e = [&] { return static_cast<float>(l.Zahl(was)); };
+    const auto e = [&] { return static_cast<float>(l.Single(was)); };
     if (code == "AUG") {
         AntoineRec& r = m.aP0ParAUG[static_cast<size_t>(i)];
         r.A = e(), r.B = e();
@@ -177,7 +208,7 @@ void Dampfdruck(Leser& l, MixtureData& m, int i) {
 void KomponenteRaoult(Leser& l, ProgramState& s, int i) {
     MixtureData& m = s.mix;
     const auto u = static_cast<size_t>(i);
-    const auto e = [&](const char* was) { return static_cast<float>(l.Zahl(Komp(i) + ": " + was)); };
+    const auto e = [&](const char* was) { return static_cast<float>(l.Single(Komp(i) + ": " + was)); };
     m.aMolMasse[u] = e("molar mass");
     m.aTc[u] = e("critical temperature");
     m.aPc[u] = e("critical pressure");
@@ -267,10 +298,9 @@ Aufgabe LiesToFit(const std::string& text) {
     a.zeilen.resize(12);
     for (size_t k = 0; k < 12; ++k) {
         const std::string r = "row " + std::to_string(k);
-        const double fix = l.Zahl(r + ": fixed flag");
-        if (fix != 0 && fix != -1 && fix != 1) l.Fehler(r + ": the fixed flag must be -1 or 0");
-        a.zeilen[k] = {l.Zahl(r + ": start value"), l.Zahl(r + ": lower limit"), l.Zahl(r + ": upper limit"),
-                       fix != 0};
+        const bool fest = l.Fest(r + ": the fixed flag");
+        a.zeilen[k] = {l.Single(r + ": start value"), l.Single(r + ": lower limit"),
+                       l.Single(r + ": upper limit"), fest};
     }
     a.s = Binaer();
     ModelData& md = a.s->model;
@@ -305,18 +335,21 @@ Aufgabe LiesToFitZ(const std::string& text) {
     for (size_t block = 0; block < 6; ++block) {
         const std::string r = "rows " + std::to_string(4 * block) + " to " + std::to_string(4 * block + 3);
         const bool komma = block < 3;  // the twelve window rows end with a comma, the fixed rows do not
-        const std::vector<double> start = l.Liste(r + ": start values", 4, ',', komma);
-        const std::vector<double> max = l.Liste(r + ": upper limits", 4, ',', komma);
-        const std::vector<double> min = l.Liste(r + ": lower limits", 4, ',', komma);
+        const std::vector<double> start = l.SingleListe(r + ": start values", 4, ',', komma);
+        const std::vector<double> max = l.SingleListe(r + ": upper limits", 4, ',', komma);
+        const std::vector<double> min = l.SingleListe(r + ": lower limits", 4, ',', komma);
         const std::vector<double> fest = l.Liste(r + ": fixed flags", 4, ',', komma);
-        for (size_t c = 0; c < 4; ++c) a.zeilen[4 * block + c] = {start[c], min[c], max[c], fest[c] != 0};
+        for (size_t c = 0; c < 4; ++c) {
+            if (fest[c] != 0 && fest[c] != -1) l.Fehler(r + ": a fixed flag must be -1 or 0");
+            a.zeilen[4 * block + c] = {start[c], min[c], max[c], fest[c] != 0};
+        }
     }
     a.fitArt = l.Ganz("the fit type", 0, 2);
     Punkte(l, a);
     a.s = Binaer();
     MixtureData& m = a.s->mix;
     for (int i = 1; i <= 2; ++i) {
-        const std::vector<double> v = l.Liste(Komp(i) + ": Tc, pc, omega, r, q", 5, ',');
+        const std::vector<double> v = l.SingleListe(Komp(i) + ": Tc, pc, omega, r, q", 5, ',');
         const auto u = static_cast<size_t>(i);
         m.aTc[u] = static_cast<float>(v[0]);
         m.aPc[u] = static_cast<float>(v[1]);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "FitZiel.h"
 
@@ -15,6 +16,13 @@ namespace {
 // A perfect fit still reports a positive objective, since 0 says that there is no result; and the main
 // program reads the objective in single precision.
 constexpr double kZielMin = 1e-30, kZielMax = 1e30;
+
+// Appends one sentence to a text of sentences.
+void Satz(std::string& text, const std::string& satz) {
+    if (satz.empty()) return;
+    if (!text.empty() && text.back() != ' ') text += ' ';
+    text += satz;
+}
 
 // The residuals as Ceres sees them: the free rows are its parameters, the other rows keep their values.
 class Residuen {
@@ -32,31 +40,96 @@ class Residuen {
     std::vector<int> frei_;
 };
 
-bool EineTemperatur(const Aufgabe& a) {
-    for (const Punkt& p : a.punkte)
-        if (std::fabs(p.T - a.punkte.front().T) > 1e-6) return false;
-    return true;
+// The number of distinct temperatures of the points (up to three: more tell nothing further here).
+int Temperaturen(const Aufgabe& a) {
+    std::vector<double> t;
+    for (const Punkt& p : a.punkte) {
+        bool neu = true;
+        for (double v : t) neu = neu && std::fabs(p.T - v) > 1e-6;
+        if (neu) t.push_back(p.T);
+        if (t.size() >= 3) break;
+    }
+    return static_cast<int>(t.size());
 }
 
-// The rows to vary: free, read by the model, and (with data of a single temperature) only the constant
-// coefficients, as the temperature coefficients cannot be told from them there.
-std::vector<int> FreieZeilen(const Aufgabe& a, std::string& meldung) {
-    const bool eineT = EineTemperatur(a);
+// The rows to vary: free, read by the model, with room between their limits (a row whose limits meet is
+// held at that value), and only the temperature coefficients that the temperatures of the points can
+// tell apart: a constant needs one temperature, a linear term two, a quadratic one three.
+std::vector<int> FreieZeilen(Aufgabe& a, std::string& protokoll) {
+    const int temps = Temperaturen(a);
     std::vector<int> frei;
     bool gehalten = false;
     for (size_t k = 0; k < a.zeilen.size(); ++k) {
-        if (a.zeilen[k].fest || !a.genutzt[k]) continue;
-        if (eineT && k % 3 != 0) {
+        Zeile& z = a.zeilen[k];
+        if (z.fest || !a.genutzt[k]) continue;
+        if (z.min == z.max) {
+            z.start = z.min;
+            continue;
+        }
+        if (static_cast<int>(k % 3) >= temps) {
             gehalten = true;
             continue;
         }
         frei.push_back(static_cast<int>(k));
     }
     if (gehalten)
-        meldung +=
-            "All points share one temperature: the temperature coefficients (b, c) keep their start "
-            "values. ";
+        protokoll += temps == 1
+                         ? "All points share one temperature: the temperature coefficients (b, c) keep "
+                           "their start values. "
+                         : "The points have two temperatures: the quadratic coefficients (c) keep their "
+                           "start values. ";
     return frei;
+}
+
+// Start values moved from the given ones towards the value of no interaction (0, or the limit nearer to
+// it), a quarter of the way at a time; the given ones first.
+std::vector<std::vector<double>> Startkandidaten(const Aufgabe& a, const std::vector<double>& werte,
+                                                 const std::vector<int>& frei) {
+    std::vector<std::vector<double>> k;
+    for (int schritt = 0; schritt <= 4; ++schritt) {
+        std::vector<double> w = werte;
+        for (int z : frei) {
+            const Zeile& r = a.zeilen[static_cast<size_t>(z)];
+            const double ziel = std::clamp(0.0, r.min, r.max);
+            double& v = w[static_cast<size_t>(z)];
+            v = schritt == 4 ? ziel : v + (ziel - v) * schritt / 4.0;
+        }
+        k.push_back(std::move(w));
+    }
+    return k;
+}
+
+// The start from which the most points have a bubble point: the given values when every point has one
+// there, else the nearest of the moved starts with the most. Leaves `ziel` with the points of that start
+// and returns its note on the points left out.
+std::string WaehleStart(Ziel& ziel, const Aufgabe& a, std::vector<double>& werte,
+                        const std::vector<int>& frei, std::string& meldung) {
+    const std::string notiz = ziel.Auswahl(werte);
+    const int gegeben = ziel.Punkte();
+    if (frei.empty() || ziel.OhneErgebnis() == 0) return notiz;
+    const std::vector<std::vector<double>> kandidaten = Startkandidaten(a, werte, frei);
+    size_t beste = 0;
+    int meiste = gegeben;
+    for (size_t k = 1; k < kandidaten.size(); ++k) {
+        ziel.Auswahl(kandidaten[k]);
+        if (ziel.Punkte() > meiste) {
+            meiste = ziel.Punkte();
+            beste = k;
+        }
+    }
+    const std::string n = ziel.Auswahl(kandidaten[beste]);
+    if (beste == 0) return n;
+    werte = kandidaten[beste];
+    meldung += "At the start values " + std::to_string(gegeben) + " of " + std::to_string(a.punkte.size()) +
+               " points have a bubble point; the fit started from values moved towards 0, where " +
+               std::to_string(meiste) + " have:";
+    for (int z : frei) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.7g", werte[static_cast<size_t>(z)]);
+        meldung += std::string(z == frei.front() ? " " : ", ") + "row " + std::to_string(z) + " = " + buf;
+    }
+    meldung += ".";
+    return n;
 }
 
 double Summe(const std::vector<double>& r) {
@@ -94,14 +167,15 @@ void Loesen(Ziel& ziel, std::vector<double>& werte, const std::vector<int>& frei
     ceres::Solver::Summary summary;
     ceres::Solve(o, &problem, &summary);
     if (!summary.IsSolutionUsable()) {
-        e.meldung += "No solution: " + summary.message + " ";
+        Satz(e.meldung, "The method found no solution: " + summary.message);
+        e.begruendet = true;
         return;
     }
     for (size_t k = 0; k < frei.size(); ++k) werte[static_cast<size_t>(frei[k])] = x[k];
     e.iterationen = summary.num_successful_steps + summary.num_unsuccessful_steps;
     if (summary.termination_type == ceres::NO_CONVERGENCE) {
         e.iterationen = std::max(e.iterationen, kIterationenOhneMinimum);
-        e.meldung += "Stopped at a limit before a minimum was found: " + summary.message + " ";
+        Satz(e.protokoll, "Stopped at a limit before a minimum was found: " + summary.message);
     }
     e.ziel = 2 * summary.final_cost;
     e.nutzbar = true;
@@ -111,8 +185,7 @@ void Loesen(Ziel& ziel, std::vector<double>& werte, const std::vector<int>& frei
 
 Ergebnis Anpassen(Aufgabe& a, const Grenzen& g) {
     Ergebnis e;
-    std::string gehalten;
-    const std::vector<int> frei = FreieZeilen(a, gehalten);
+    const std::vector<int> frei = FreieZeilen(a, e.protokoll);
     // A start value outside its limits begins at the nearer limit.
     for (int k : frei) {
         Zeile& z = a.zeilen[static_cast<size_t>(k)];
@@ -121,9 +194,22 @@ Ergebnis Anpassen(Aufgabe& a, const Grenzen& g) {
     std::vector<double> werte;
     for (const Zeile& z : a.zeilen) werte.push_back(z.start);
     Ziel ziel(a);
-    e.meldung = ziel.Auswahl(werte) + gehalten;
+    std::string start;
+    const std::string ausgelassen = WaehleStart(ziel, a, werte, frei, start);
+    Satz(e.meldung, start);
+    Satz(e.meldung, ausgelassen);
+    const int bestimmt = ziel.Bestimmende();
+    e.begruendet = ziel.Anzahl() == 0 || bestimmt < static_cast<int>(frei.size());
     if (ziel.Anzahl() == 0) {
-        e.meldung += "No point can be computed with the start values.";
+        Satz(e.meldung,
+             "No point has a bubble point with the start values, nor with values moved towards 0: "
+             "nothing can be fitted. Check the data of the components and the start values.");
+    } else if (bestimmt < static_cast<int>(frei.size())) {
+        Satz(e.meldung,
+             "The points give " + std::to_string(bestimmt) + " distinct measured value(s) for " +
+                 std::to_string(frei.size()) +
+                 " free parameter(s): these cannot be determined. Add points at other compositions "
+                 "or temperatures, or fix parameters.");
     } else if (frei.empty()) {
         std::vector<double> r(static_cast<size_t>(ziel.Anzahl()));
         e.nutzbar = ziel.Residuen(werte, r.data());
@@ -132,6 +218,8 @@ Ergebnis Anpassen(Aufgabe& a, const Grenzen& g) {
         Loesen(ziel, werte, frei, a, g, e);
     }
     e.nutzbar = e.nutzbar && !std::isnan(e.ziel);
+    if (!e.nutzbar && !e.begruendet)
+        Satz(e.meldung, "The points cannot be computed with the fitted values: there is no usable result.");
     e.ziel = e.nutzbar ? std::clamp(e.ziel, kZielMin, kZielMax) : 0;
     e.werte = werte;
     e.werte.resize(static_cast<size_t>(a.ErgebnisWerte()), 0.0);

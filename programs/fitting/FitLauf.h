@@ -1,6 +1,9 @@
 // One fit: the free rows the model reads are varied within their limits by a bounded Levenberg-Marquardt
 // least-squares method (Ceres Solver) until the objective of FitZiel.h stops falling; every other row
-// keeps its start value. The result is what the result file carries.
+// keeps its start value. The result is what the result file carries. When the points that have a bubble
+// point at the start values are fewer than those at values nearer 0 (no interaction), the fit starts there
+// and says so; when no point has one, or the distinct points cannot determine the free rows, there is no
+// result.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,7 +26,12 @@ struct Ergebnis {
     int iterationen = 0;
     double ziel = 0;  // 0 only when there is no usable result
     bool nutzbar = false;
-    std::string meldung;  // what the user should know besides the numbers (empty when nothing)
+    // What the user must be told besides the numbers: why there is no result, points left out, a start
+    // moved (empty when nothing).
+    std::string meldung;
+    bool begruendet = false;  // `meldung` says why there is no result
+    // What the method did that the numbers show themselves (rows held, a limit of iterations reached).
+    std::string protokoll;
 };
 
 Ergebnis Anpassen(Aufgabe& a, const Grenzen& g = {});

@@ -23,7 +23,7 @@ extern "C" void NotAus(int) {
     const ssize_t b = write(STDERR_FILENO, text, sizeof text - 1);
     (void)a;
     (void)b;
-    _exit(3);
+    _exit(kExitZeit);
 }
 
 }  // namespace
@@ -41,20 +41,22 @@ int FitProgramm(Konzept k, const Grenzen& g, unsigned notAus) {
     std::string text;
     if (!ReadTextFile(ein, text)) {
         std::cerr << gProgramm << ": " << ein << " cannot be read\n";
-        return 1;
+        return kExitEingabe;
     }
     try {
         Aufgabe a = akt ? LiesToFit(text) : LiesToFitZ(text);
         const Ergebnis e = Anpassen(a, g);
+        if (!e.protokoll.empty()) std::cout << gProgramm << ": " << e.protokoll << std::endl;
         if (!e.meldung.empty()) std::cerr << gProgramm << ": " << e.meldung << "\n";
+        if (!e.nutzbar) return kExitKeinErgebnis;
         if (!WriteTextFileAtomic(aus, ErgebnisText(e))) {
             std::cerr << gProgramm << ": " << aus << " cannot be written\n";
-            return 2;
+            return kExitSchreiben;
         }
         return 0;
     } catch (const std::exception& f) {
         std::cerr << gProgramm << ": " << f.what() << "\n";
-        return 1;
+        return kExitEingabe;
     }
 }
 

@@ -95,14 +95,15 @@ std::string Ziel::Auswahl(const std::vector<double>& werte) {
     Setze(werte);
     punkte_.clear();
     anzahl_ = 0;
-    int ohneWert = 0, ohneErgebnis = 0;
+    ohneErgebnis_ = 0;
+    int ohneWert = 0;
     for (const Punkt& pt : a_.punkte) {
         const int n = (MitDruck(pt) ? 1 : 0) + (MitDampf(pt) ? 1 : 0);
         double p = 0, y2 = 0;
         if (n == 0) {
             ++ohneWert;
         } else if (!Blase(pt, p, y2)) {
-            ++ohneErgebnis;
+            ++ohneErgebnis_;
         } else {
             punkte_.push_back(&pt);
             anzahl_ += n;
@@ -110,11 +111,28 @@ std::string Ziel::Auswahl(const std::vector<double>& werte) {
     }
     std::string note;
     if (ohneWert > 0)
-        note += std::to_string(ohneWert) + " point(s) without a value the fit type uses were left out. ";
-    if (ohneErgebnis > 0)
-        note += std::to_string(ohneErgebnis) +
-                " point(s) without a bubble point at the start values were left out.";
+        note += std::to_string(ohneWert) + " point(s) without a value the fit type uses were left out.";
+    if (ohneErgebnis_ > 0)
+        note += std::string(note.empty() ? "" : " ") + std::to_string(ohneErgebnis_) +
+                " point(s) without a bubble point at the values the fit starts from were left out.";
     return note;
+}
+
+int Ziel::Bestimmende() const {
+    int n = 0;
+    for (bool druck : {true, false}) {
+        std::vector<const Punkt*> gesehen;
+        for (const Punkt* pt : punkte_) {
+            if (!(druck ? MitDruck(*pt) : MitDampf(*pt)) || !(pt->x2 > 0 && pt->x2 < 1)) continue;
+            bool neu = true;
+            for (const Punkt* q : gesehen)
+                neu = neu && !(std::fabs(q->T - pt->T) <= 1e-6 && std::fabs(q->x2 - pt->x2) <= 1e-9);
+            if (!neu) continue;
+            gesehen.push_back(pt);
+            ++n;
+        }
+    }
+    return n;
 }
 
 bool Ziel::Residuen(const std::vector<double>& werte, double* r) {

@@ -25,6 +25,13 @@ class Ziel {
     std::string Auswahl(const std::vector<double>& werte);
     // The number of residuals of the points kept.
     int Anzahl() const { return anzahl_; }
+    // The number of points kept, and of the points left out for want of a bubble point.
+    int Punkte() const { return static_cast<int>(punkte_.size()); }
+    int OhneErgebnis() const { return ohneErgebnis_; }
+    // How many of the residuals can tell parameter values apart: those of distinct points of a mixture
+    // (0 < x2 < 1; a pure component's bubble point does not depend on the pair's parameters), each kind
+    // of value (pressure, vapour composition) counted once per temperature and composition.
+    int Bestimmende() const;
     // Residuals of the points kept for the values of all rows; false when a point cannot be computed.
     bool Residuen(const std::vector<double>& werte, double* r);
 
@@ -40,6 +47,7 @@ class Ziel {
     Aufgabe& a_;
     std::vector<const Punkt*> punkte_;
     int anzahl_ = 0;
+    int ohneErgebnis_ = 0;
 };
 
 }  // namespace mixtherm::fit

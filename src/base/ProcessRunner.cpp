@@ -1,11 +1,13 @@
 // The process start of the operating system: posix_spawn with an argument vector (no shell, so no
 // character of a path or argument is ever interpreted), then a blocking wait, with or without a time
 // limit, or no wait at all for a program that runs beside ours.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -21,17 +23,24 @@ namespace mixtherm {
 namespace {
 
 // Starts `program` in `folder`; false when it could not be started. `ownGroup`: the child leads a process
-// group of its own, so that stopping it also stops whatever it started.
+// group of its own, so that stopping it also stops whatever it started. `errorFd` (when not negative)
+// becomes the child's error output.
 bool Spawn(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
-           bool ownGroup, pid_t& pid) {
+           bool ownGroup, pid_t& pid, int errorFd = -1) {
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> zeiger;
     for (std::string& a : argv) zeiger.push_back(a.data());
     zeiger.push_back(nullptr);
 
+    posix_spawn_file_actions_t aktionen;
+    if (posix_spawn_file_actions_init(&aktionen) != 0) return false;
+    if (errorFd >= 0) posix_spawn_file_actions_adddup2(&aktionen, errorFd, STDERR_FILENO);
     posix_spawnattr_t attr;
-    if (posix_spawnattr_init(&attr) != 0) return false;
+    if (posix_spawnattr_init(&attr) != 0) {
+        posix_spawn_file_actions_destroy(&aktionen);
+        return false;
+    }
     if (ownGroup) {
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
         posix_spawnattr_setpgroup(&attr, 0);
@@ -41,10 +50,11 @@ bool Spawn(const std::string& program, const std::vector<std::string>& arguments
     const std::filesystem::path vorher = std::filesystem::current_path(ec);
     int rc = -1;
     if (folder.empty() || (std::filesystem::current_path(folder, ec), !ec)) {
-        rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, zeiger.data(), environ);
+        rc = posix_spawn(&pid, program.c_str(), &aktionen, &attr, zeiger.data(), environ);
         if (!folder.empty() && !vorher.empty()) std::filesystem::current_path(vorher, ec);
     }
     posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&aktionen);
     return rc == 0;
 }
 
@@ -66,6 +76,39 @@ ProcessOutcome Ended(int status, int& exitCode) {
     return ProcessOutcome::Finished;
 }
 
+// A temporary file that takes a child's error output; it has no name from the start, so it vanishes with
+// its descriptor whatever happens.
+class Fehlerausgabe {
+  public:
+    Fehlerausgabe() {
+        std::error_code ec;
+        std::string muster = (std::filesystem::temp_directory_path(ec) / "mixtherm-stderr-XXXXXX").string();
+        fd_ = mkostemp(muster.data(), O_CLOEXEC);
+        if (fd_ >= 0) unlink(muster.c_str());
+    }
+    ~Fehlerausgabe() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Fehlerausgabe(const Fehlerausgabe&) = delete;
+    Fehlerausgabe& operator=(const Fehlerausgabe&) = delete;
+    int fd() const { return fd_; }
+    std::string Text(size_t max) const {
+        std::string t;
+        if (fd_ < 0 || lseek(fd_, 0, SEEK_SET) != 0) return t;
+        char buf[1024];
+        while (t.size() < max) {
+            const ssize_t n = read(fd_, buf, std::min(sizeof buf, max - t.size()));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            t.append(buf, static_cast<size_t>(n));
+        }
+        return t;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
 class SystemProcessRunner : public ProcessRunner {
   public:
     ProcessOutcome RunAndWait(const std::string& program, const std::vector<std::string>& arguments,
@@ -76,9 +119,34 @@ class SystemProcessRunner : public ProcessRunner {
     ProcessOutcome RunAndWaitLimited(const std::string& program, const std::vector<std::string>& arguments,
                                      const std::string& folder, int limitMs, const ProcessPoll& poll,
                                      int& exitCode) override {
+        return Run(program, arguments, folder, limitMs, poll, exitCode, -1);
+    }
+
+    ProcessOutcome RunAndWaitReporting(const std::string& program, const std::vector<std::string>& arguments,
+                                       const std::string& folder, int limitMs, const ProcessPoll& poll,
+                                       int& exitCode, std::string& errorText) override {
+        const Fehlerausgabe fehler;
+        const ProcessOutcome o = Run(program, arguments, folder, limitMs, poll, exitCode, fehler.fd());
+        errorText = o == ProcessOutcome::Finished ? fehler.Text(kMaxErrorText) : std::string();
+        return o;
+    }
+
+    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& folder) override {
+        pid_t pid = 0;
+        if (!Spawn(program, arguments, folder, false, pid)) return false;
+        // The child lives on its own; a waiting thread collects its exit so it leaves no zombie.
+        std::thread([pid] { Reap(pid); }).detach();
+        return true;
+    }
+
+  private:
+    static ProcessOutcome Run(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& folder, int limitMs, const ProcessPoll& poll, int& exitCode,
+                              int errorFd) {
         exitCode = 0;
         pid_t pid = 0;
-        if (!Spawn(program, arguments, folder, true, pid)) return ProcessOutcome::NotStarted;
+        if (!Spawn(program, arguments, folder, true, pid, errorFd)) return ProcessOutcome::NotStarted;
         int status = 0;
         if (limitMs <= 0 && !poll) {
             pid_t w = 0;
@@ -105,15 +173,6 @@ class SystemProcessRunner : public ProcessRunner {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-    }
-
-    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& folder) override {
-        pid_t pid = 0;
-        if (!Spawn(program, arguments, folder, false, pid)) return false;
-        // The child lives on its own; a waiting thread collects its exit so it leaves no zombie.
-        std::thread([pid] { Reap(pid); }).detach();
-        return true;
     }
 };
 

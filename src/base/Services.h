@@ -147,6 +147,16 @@ class ProcessRunner {
         (void)limitMs, (void)poll;
         return RunAndWait(program, arguments, folder, exitCode);
     }
+    // As RunAndWaitLimited, and `errorText` receives what the program wrote to its error output (the
+    // first kMaxErrorText characters; empty when it wrote nothing or the runner cannot catch it).
+    virtual ProcessOutcome RunAndWaitReporting(const std::string& program,
+                                               const std::vector<std::string>& arguments,
+                                               const std::string& folder, int limitMs, const ProcessPoll& poll,
+                                               int& exitCode, std::string& errorText) {
+        errorText.clear();
+        return RunAndWaitLimited(program, arguments, folder, limitMs, poll, exitCode);
+    }
+    static constexpr size_t kMaxErrorText = 4000;
     // Starts `program` and returns without waiting for it; false when it could not be started.
     virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                                const std::string& folder) {

@@ -179,6 +179,18 @@ TEST_F(FitProgramme, LimitsFixedRowsAndUnreadRowsAreKept) {
     EXPECT_GT(ziel, 1e-6);  // the points cannot be met with these limits
 }
 
+// The equation-of-state model of a binary state whose substances are set: pair (1, 2), the equation,
+// the mixing rule and the model inside a GE rule.
+void Zustandsmodell(ProgramState& z, int16_t eos, int16_t mixRule, int16_t geModell) {
+    z.mix.iBinKomp1 = 1;
+    z.mix.iBinKomp2 = 2;
+    z.mix.dTcMax = std::max(z.mix.aTc[1], z.mix.aTc[2]);
+    z.model.bPhiPhiKonzept = kTrue;
+    z.model.iCEOS = eos;
+    z.model.iMixRule = mixRule;
+    z.model.iGEMixRuleModell = geModell;
+}
+
 struct ZustFall {
     const char* name;
     int16_t eos, mixRule, geModell;
@@ -211,13 +223,7 @@ TEST_F(FitProgramme, EquationOfStateFitsRecoverTheParametersOfTheirPoints) {
             ASSERT_EQ(test::SetupEos(z, {test::kPropane, test::kButane}, f.eos), 0);
         else
             ASSERT_EQ(test::SetupAcetoneWater(z, f.eos), 0);
-        z.mix.iBinKomp1 = 1;
-        z.mix.iBinKomp2 = 2;
-        z.mix.dTcMax = std::max(z.mix.aTc[1], z.mix.aTc[2]);
-        z.model.bPhiPhiKonzept = kTrue;
-        z.model.iCEOS = f.eos;
-        z.model.iMixRule = f.mixRule;
-        z.model.iGEMixRuleModell = f.geModell;
+        Zustandsmodell(z, f.eos, f.mixRule, f.geModell);
         z.model.iParSet =
             static_cast<int16_t>(f.mixRule == 2 ? ParSetFuerCEOS(f.eos) : ParSetFuerGEMixRule(f.geModell));
         // The fitting program reads the GE-rule energies in K, the unit the points are made with here.
@@ -259,14 +265,8 @@ TEST_F(FitProgramme, GEMixingRuleFitIsRightInEveryEnergyUnit) {
         test::FakeProgram p(ordner.str());
         ProgramState& z = p.s;
         ASSERT_EQ(test::SetupAcetoneWater(z, 4), 0);
-        z.mix.iBinKomp1 = 1;
-        z.mix.iBinKomp2 = 2;
+        Zustandsmodell(z, 4, 6, 2);
         z.mix.iSubSystem = 1;
-        z.mix.dTcMax = std::max(z.mix.aTc[1], z.mix.aTc[2]);
-        z.model.bPhiPhiKonzept = kTrue;
-        z.model.iCEOS = 4;
-        z.model.iMixRule = 6;
-        z.model.iGEMixRuleModell = 2;
         z.model.iParSet = 6;
         z.model.aParEinheit(6, 1) = einheit;
         const double f = KelvinFaktor(einheit), u12 = 150.0 / f, u21 = 650.0 / f;
@@ -328,6 +328,7 @@ TEST_F(FitProgramme, MalformedInputGivesAnErrorAndNoResult) {
         {"start value no number", [](auto& z) { z[1] = "abc"; }},
         {"number with trailing text", [](auto& z) { z[1] = ".5000000E+03x"; }},
         {"fixed flag 2", [](auto& z) { z[0] = " 2 "; }},
+        {"fixed flag 1", [](auto& z) { z[0] = " 1 "; }},
         {"model without parameters", [](auto& z) { z[48] = "3"; }},
         {"UNIFAC", [](auto& z) { z[48] = "20"; }},
         {"vapour model 7", [](auto& z) { z[49] = "7"; }},
@@ -357,14 +358,19 @@ TEST_F(FitProgramme, MalformedInputGivesAnErrorAndNoResult) {
     EXPECT_EQ(l.fehler, "QELMAR.EXE: TO_FIT.DAT cannot be read\n");
 }
 
-TEST_F(FitProgramme, MalformedEquationOfStateInputGivesAnErrorAndNoResult) {
-    ASSERT_EQ(test::SetupAcetoneWater(s, 5), 0);
+// A valid input file of the equation-of-state program (Peng-Robinson k(ij), one point), as lines.
+std::vector<std::string> GueltigeZustZeilen(ProgramState& s) {
+    EXPECT_EQ(test::SetupAcetoneWater(s, 5), 0);
     s.model.bPhiPhiKonzept = kTrue;
     s.model.iCEOS = 5;
     s.model.iMixRule = 2;
     s.exp.aExpPunkte = {ExpPunktRec{}, ExpPunktRec{kFalse, 330, 50, 0.5, -1}};
     s.exp.nExpPunkte = 1;
-    const std::vector<std::string> gut = SplitLines(ToFitZustText(s));
+    return SplitLines(ToFitZustText(s));
+}
+
+TEST_F(FitProgramme, MalformedEquationOfStateInputGivesAnErrorAndNoResult) {
+    const std::vector<std::string> gut = GueltigeZustZeilen(s);
     ASSERT_EQ(gut.size(), 30u);
     using Aenderung = std::function<void(std::vector<std::string>&)>;
     const std::vector<std::pair<const char*, Aenderung>> faelle = {
@@ -387,9 +393,9 @@ TEST_F(FitProgramme, MalformedEquationOfStateInputGivesAnErrorAndNoResult) {
     }
 }
 
-// A well-formed file on which the model cannot compute any point: a result with the objective 0, which
-// the fitting window reports as an unsuccessful fit, and the start values.
-TEST_F(FitProgramme, NoComputablePointGivesObjectiveZero) {
+// A well-formed file on which the model cannot compute any point, neither at the start values nor nearer
+// 0: the program says so, ends with exit code 4 and leaves no result file.
+TEST_F(FitProgramme, NoComputablePointGivesNoResultAndSaysWhy) {
     std::vector<std::string> z = GueltigeZeilen(s);
     // Component 1 with a Wagner equation whose critical temperature lies below the points.
     z.erase(z.begin() + 76, z.begin() + 80);
@@ -397,14 +403,176 @@ TEST_F(FitProgramme, NoComputablePointGivesObjectiveZero) {
              {"WAG", "-.7000000E+01", ".0000000E+00", ".0000000E+00", ".0000000E+00", ".0000000E+00",
               ".0000000E+00", ".0000000E+00", ".0000000E+00", ".3000000E+03", ".4700000E+04"});
     dir.Write(kToFitDatei, Text(z));
+    dir.Write(kFromFitDatei, "old result");
+    const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+    EXPECT_EQ(l.code, 4) << l.fehler;
+    EXPECT_EQ(l.fehler.rfind("QELMAR.EXE: ", 0), 0u) << l.fehler;
+    EXPECT_NE(l.fehler.find("No point has a bubble point"), std::string::npos) << l.fehler;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / kFromFitDatei));
+}
+
+// Faults of values that the main program's own data could never hold: each names its line, exit code 1,
+// no result file.
+TEST_F(FitProgramme, ValuesNoDataSetHoldsAreRefusedWithTheirLine) {
+    const std::vector<std::string> gut = GueltigeZeilen(s);  // fit type T-p-x(L)-x(V) not yet set: type 0
+    ASSERT_EQ(gut[54], " 0 ");
+    using Aenderung = std::function<void(std::vector<std::string>&)>;
+    struct Fall {
+        const char* name;
+        Aenderung aendern;
+        const char* erwartet;  // part of the message
+    };
+    const Fall faelle[] = {
+        {"pressure 0", [](auto& z) { z[57] = ".3281500E+03  .0000000E+00  .5000000E+00  .5000000E+00"; },
+         "line 58: point 2 has no pressure above 0 kPa"},
+        {"negative pressure",
+         [](auto& z) { z[56] = ".3281500E+03  -.1000000E+01  .2500000E+00  -.1000000E+01"; },
+         "line 57: point 1 has no pressure above 0 kPa"},
+        {"pressure 0 with T-p-x(L)-x(V) data",
+         [](auto& z) {
+             z[54] = " 1 ";
+             z[58] = ".3281500E+03  .0000000E+00  .7500000E+00  .8000000E+00";
+         },
+         "line 59: point 3 has no pressure above 0 kPa"},
+        {"Antoine B of 1E300", [](auto& z) { z[78] = ".1000000E+301"; },
+         "line 79: component 1: coefficient of ALP"},
+        {"Wilson volume beyond single precision", [](auto& z) { z[75] = "1E39"; },
+         "line 76: component 1: Wilson volume"},
+        {"point temperature beyond single precision",
+         [](auto& z) { z[56] = "1E40  .6150000E+02  .2500000E+00  .5000000E+00"; }, "line 57: point 1"},
+        {"start value beyond single precision", [](auto& z) { z[1] = "-1E39"; },
+         "line 2: row 0: start value"},
+        {"fixed flag 1", [](auto& z) { z[4] = " 1 "; }, "line 5: row 1: the fixed flag must be -1 or 0"},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> z = gut;
+        f.aendern(z);
+        dir.Write(kToFitDatei, Text(z));
+        dir.Write(kFromFitDatei, "old result");
+        const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+        EXPECT_EQ(l.code, 1) << f.name << ": " << l.fehler;
+        EXPECT_NE(l.fehler.find(std::string("TO_FIT.DAT, ") + f.erwartet), std::string::npos)
+            << f.name << ": " << l.fehler;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / kFromFitDatei)) << f.name;
+    }
+    // T-x(L)-x(V) data do not use the pressure: a point without one is taken.
+    std::vector<std::string> z = gut;
+    z[54] = " 2 ";
+    z[56] = ".3281500E+03  .0000000E+00" + z[56].substr(26);
+    dir.Write(kToFitDatei, Text(z));
+    const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+    EXPECT_EQ(l.code, 0) << l.fehler;
+}
+
+TEST_F(FitProgramme, EquationOfStateInputRefusesPressureZeroAndFlagOne) {
+    const std::vector<std::string> gut = GueltigeZustZeilen(s);
+    using Aenderung = std::function<void(std::vector<std::string>&)>;
+    const std::pair<Aenderung, const char*> faelle[] = {
+        {[](auto& z) { z[26] = ".3300000E+03  .0000000E+00  .5000000E+00  -.1000000E+01"; },
+         "line 27: point 1 has no pressure above 0 kPa"},
+        {[](auto& z) { z[3] = "1,0,0,0,"; }, "line 4: rows 0 to 3: a fixed flag must be -1 or 0"},
+        {[](auto& z) { z[27] = "1E39" + z[27].substr(12); }, "line 28: component 1: Tc, pc, omega, r, q"},
+    };
+    for (const auto& [aendern, erwartet] : faelle) {
+        std::vector<std::string> z = gut;
+        aendern(z);
+        dir.Write(kToFitZDatei, Text(z));
+        const Lauf l = Starte(MIXTHERM_RUZUZOV, dir);
+        EXPECT_EQ(l.code, 1) << erwartet << ": " << l.fehler;
+        EXPECT_NE(l.fehler.find(std::string("TO_FITZ.DAT, ") + erwartet), std::string::npos) << l.fehler;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / kFromFitZDatei)) << erwartet;
+    }
+}
+
+// A free row whose limits meet is held at that value; the other free row is fitted around it.
+TEST_F(FitProgramme, FreeRowWithMeetingLimitsIsHeldAtThem) {
+    test::FitAcetonMethanol(s, 2);
+    const Fall f{"NRTL", 2, 1, {328.15}, {{0, 92.73}, {3, 114.0}, {6, 0.3009}}, {{0, 500}, {3, 500}}};
+    Vorbereiten(f, 2);
+    test::FitZeile(s, 3, 500, 114, 114, false);
+    schreib_to_FitRaoult(s);
     const Lauf l = Starte(MIXTHERM_QELMAR, dir);
     ASSERT_EQ(l.code, 0) << l.fehler;
-    EXPECT_NE(l.fehler.find("No point can be computed"), std::string::npos) << l.fehler;
+    EXPECT_EQ(l.fehler, "");
     int16_t iter = 0;
-    float ziel = 1;
+    float ziel = 0;
     ASSERT_TRUE(Lies(iter, ziel));
-    EXPECT_EQ(ziel, 0);
-    EXPECT_EQ(Fit(0), 500);
+    EXPECT_EQ(Fit(3), 114);
+    EXPECT_NEAR(Fit(0), 92.73, 1e-4 * 92.73);
+    EXPECT_GT(ziel, 0);
+    EXPECT_LT(ziel, 1e-12);
+}
+
+// Points that cannot tell the free rows apart give no result but the reason: too few distinct points
+// of the mixture for the free rows.
+TEST_F(FitProgramme, UnderdeterminedFitsSaySoAndGiveNoResult) {
+    struct Fall {
+        const char* name;
+        std::vector<double> x2;
+        int16_t fitArt;
+        bool bestimmt;
+    };
+    const Fall faelle[] = {
+        {"one point", {0.5}, 0, false},
+        {"two identical points", {0.5, 0.5}, 0, false},
+        {"a pure component and one point", {0.0, 0.5}, 0, false},
+        {"one point with its vapour composition", {0.5}, 1, true},
+        {"two points", {0.3, 0.7}, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        test::FitAcetonMethanol(s, 2);
+        test::SetzePaar(s, 2, 1, 2, 300, 150, 0.3);
+        ASSERT_TRUE(test::FitPunkte(s, {328.15}, f.x2, f.fitArt != 0)) << f.name;
+        s.exp.iFitArt = f.fitArt;
+        test::FitZeilenFest(s);
+        test::FitZeile(s, 0, 250, -5000, 5000, false);
+        test::FitZeile(s, 3, 250, -5000, 5000, false);
+        test::FitZeile(s, 6, 0.3f, -3, 3, true);
+        schreib_to_FitRaoult(s);
+        dir.Write(kFromFitDatei, "old result");
+        const Lauf l = Starte(MIXTHERM_QELMAR, dir);
+        if (f.bestimmt) {
+            ASSERT_EQ(l.code, 0) << f.name << ": " << l.fehler;
+            int16_t iter = 0;
+            float ziel = 0;
+            ASSERT_TRUE(Lies(iter, ziel)) << f.name;
+            EXPECT_NEAR(Fit(0), 300, 1e-4 * 300) << f.name;
+            EXPECT_NEAR(Fit(3), 150, 1e-4 * 150) << f.name;
+        } else {
+            EXPECT_EQ(l.code, 4) << f.name << ": " << l.fehler;
+            EXPECT_NE(l.fehler.find("cannot be determined"), std::string::npos) << f.name << ": " << l.fehler;
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / kFromFitDatei)) << f.name;
+        }
+    }
+}
+
+// Carbon dioxide (NIST Chemistry WebBook: Tc 304.13 K, pc 7377.3 kPa; omega 0.2239 of Poling, Prausnitz,
+// O'Connell, The Properties of Gases and Liquids, 5th ed., Appendix A).
+constexpr test::Substance kCO2{304.13f, 7377.3f, 0.2239f, 44.01f};
+
+// A k(ij) start at which no point has a bubble point: the fit starts nearer 0, says so, and finds the
+// k(ij) of the points.
+TEST_F(FitProgramme, KijStartWithoutBubblePointsStartsNearerZero) {
+    ProgramState z;
+    z.app.sAppPfad = dir.str();
+    ASSERT_EQ(test::SetupEos(z, {kCO2, test::kPropane}, 5), 0);
+    Zustandsmodell(z, 5, 2, 1);
+    z.model.iParSet = static_cast<int16_t>(ParSetFuerCEOS(5));
+    SetzeParBinaerWert(z.model.ParBinaer, z.model.iParSet, 1, 1, 2, 0.13);
+    ASSERT_TRUE(test::FitPunkte(z, {280}, test::FitX(9), true));
+    z.exp.iFitArt = 1;
+    test::FitZeilenFest(z);
+    test::FitZeile(z, 0, 0.8f, -5, 5, false);
+    schreib_to_FitZust(z);
+    const Lauf l = Starte(MIXTHERM_RUZUZOV, dir);
+    ASSERT_EQ(l.code, 0) << l.fehler;
+    EXPECT_NE(l.fehler.find("the fit started from values moved towards 0"), std::string::npos) << l.fehler;
+    int16_t iter = 0;
+    float ziel = 0;
+    ASSERT_EQ(read_from_Fit(z, z.model.ParBinaerFit, iter, ziel), 0);
+    EXPECT_NEAR(ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, 1, 1, 2), 0.13, 1e-5);
+    EXPECT_GT(ziel, 0);
+    EXPECT_LT(ziel, 1e-12);
 }
 
 TEST(FitEingabe, NumbersOfTheExchangeFiles) {
@@ -429,7 +597,7 @@ TEST_F(FitProgramme, StoppingAtALimitAsksForAnotherRun) {
         const fit::Ergebnis e = fit::Anpassen(a, g);
         EXPECT_EQ(e.iterationen, fit::kIterationenOhneMinimum);
         EXPECT_GT(e.ziel, 0);
-        EXPECT_NE(e.meldung.find("Stopped at a limit"), std::string::npos) << e.meldung;
+        EXPECT_NE(e.protokoll.find("Stopped at a limit"), std::string::npos) << e.protokoll;
     }
 }
 

@@ -4,7 +4,9 @@
 // read, so a test can check the input file's length; the per-step compositions are the still-pot filling
 // shifted towards the first component on top and away from it in the bottom. A file STANDIN.CFG holding
 // "none" makes it end without a result file; "broken" makes it end normally with a result file that breaks
-// off in the middle of the first step, as a simulator that crashed while writing would leave it.
+// off in the middle of the first step, as a simulator that crashed while writing would leave it; "fail"
+// makes it end with exit code 1, a reason on stderr and a result file without results, as the simulator
+// does when the column cannot be computed.
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -34,6 +36,11 @@ int main() {
     std::string mode;
     std::ifstream("STANDIN.CFG") >> mode;
     if (mode == "none") return 0;
+    if (mode == "fail") {
+        std::ofstream("FROM_BATCH.DAT", std::ios::binary) << "DOZEZADO.EXE: no result\r\n";
+        std::cerr << "DOZEZADO.EXE: stand-in failing on purpose at step 3\n";
+        return 1;
+    }
     if (mode == "broken") {
         std::ofstream("FROM_BATCH.DAT", std::ios::binary)
             << "broken simulator\r\n$T\r\n3,5\r\n1,20\r\n.5,.3,.2\r\n";

@@ -6,9 +6,12 @@
 // STANDIN.CFG in the folder changes the answer: "zero" objective 0, "iter20000" 20000 iterations,
 // "short" a file cut after ten values, "garbage" an unreadable iteration count, "none" no result file,
 // "sleep" three seconds of waiting first, "late" one second of waiting and then a complete result file
-// whatever the input, "digits" every free row plus (row + 1) / 7 instead, written with 17 digits.
+// whatever the input, "digits" every free row plus (row + 1) / 7 instead, written with 17 digits, "fail"
+// no result file and a reason on stderr with exit code 4, "note" the result with a note on stderr and
+// exit code 0. The texts on stderr begin with the name it was started under.
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,8 +42,14 @@ std::vector<double> Liste(const std::string& line) {
 int main(int, char** argv) {
     const std::string self = argv[0];
     const bool zust = self.size() >= 11 && self.substr(self.size() - 11) == "RUZUZOV.EXE";
+    const char* name = zust ? "RUZUZOV.EXE" : "QELMAR.EXE";
     std::string mode;
     std::ifstream("STANDIN.CFG") >> mode;
+    if (mode == "fail") {
+        std::cerr << name << ": stand-in failing on purpose:\n" << name << ": no result.\n";
+        return 4;
+    }
+    if (mode == "note") std::cerr << name << ": stand-in noting: 2 point(s) were left out.\n";
     if (mode == "sleep") std::this_thread::sleep_for(std::chrono::seconds(3));
     if (mode == "late") {
         std::this_thread::sleep_for(std::chrono::seconds(1));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,6 +87,38 @@ class BatchWindowTest : public QObject {
         QVERIFY(Control<QPushButton>(w, "cmdProtokoll")->isEnabled());
         w.close();
         QCOMPARE(s_.dist.bBatchModus, kFalse);
+    }
+
+    // A simulator that cannot compute the column says why, and the window shows that reason instead of
+    // a result; the results of the run stay hidden.
+    void aFailedSimulatorsReasonIsShown() {
+        QFile::remove(dir_.filePath(QStringLiteral("DOZEZADO.EXE")));
+        QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
+                            dir_.filePath(QStringLiteral("DOZEZADO.EXE"))));
+        QFile cfg(dir_.filePath(QStringLiteral("STANDIN.CFG")));
+        // The other tests run without a simulator in the folder.
+        const auto aufraeumen = qScopeGuard([&] {
+            QFile::remove(dir_.filePath(QStringLiteral("DOZEZADO.EXE")));
+            cfg.remove();
+        });
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write("fail");
+        cfg.close();
+        s_.res.aN0[1] = 0.2f, s_.res.aN0[2] = 0.3f, s_.res.aN0[3] = 0.5f;
+        msg_.boxes.clear();
+        test::DestDiagrammFake diagramm(s_);
+        frmBatchDist w(s_, diagramm);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* start = Control<QPushButton>(w, "cmdCalc");
+        QVERIFY(start->isVisible() && start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(msg_.boxes.size(), size_t{1});
+        QCOMPARE(msg_.boxes[0].title, std::string("Message from DOZEZADO.EXE"));
+        QCOMPARE(msg_.boxes[0].text,
+                 std::string("No result was obtained\r\n\r\nstand-in failing on purpose at step 3"));
+        QVERIFY(!Control<QGroupBox>(w, "fraBatchGraph")->isVisible());
+        w.close();
     }
 
     // The window stays on top of the others: its boxes open over it, not behind it.

@@ -183,13 +183,8 @@ class FittingWindowTest : public QObject {
 
     // While the program runs, a dialog offers "Cancel": it stops the program, and the window is as before.
     void cancelStopsARunningFit() {
-        std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
-                                   dir_.filePath(QStringLiteral("QELMAR.EXE")).toStdString(),
-                                   std::filesystem::copy_options::overwrite_existing);
         QFile cfg(dir_.filePath(QStringLiteral("STANDIN.CFG")));
-        QVERIFY(cfg.open(QIODevice::WriteOnly));
-        cfg.write("sleep");
-        cfg.close();
+        QVERIFY(StandIn(cfg, "sleep"));
         QWidget* f = Oeffnen();
         bool gedrueckt = false;
         QTimer t;
@@ -214,6 +209,35 @@ class FittingWindowTest : public QObject {
         QVERIFY(cfg.remove());
     }
 
+    // A fitting program that finds no result says why, and the window shows that reason; one that leaves
+    // points out says so beside its result.
+    void theProgramsMessageIsShown() {
+        QFile cfg(dir_.filePath(QStringLiteral("STANDIN.CFG")));
+        QVERIFY(StandIn(cfg, "fail"));
+        h_->main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
+        QWidget* f = Oeffnen();
+        auto* start = Ctl<QPushButton>(f, "cmdStart");
+        QVERIFY(start->isVisible() && start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(h_->msg.boxes.size(), size_t{1});
+        QCOMPARE(h_->msg.boxes[0].title, std::string("Message from QELMAR.EXE"));
+        QCOMPARE(h_->msg.boxes[0].text,
+                 std::string("No result was obtained\r\n\r\nstand-in failing on purpose:\r\nno result."));
+        QVERIFY(!Ctl<QPushButton>(f, "cmdWeiter")->isEnabled());
+        QVERIFY(!Ctl<QLabel>(f, "lblResult1")->isVisibleTo(f));
+        QCOMPARE(h_->s().exp.bFitOK, kFalse);
+
+        QVERIFY(StandIn(cfg, "note"));
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(h_->msg.boxes.size(), size_t{2});
+        QCOMPARE(h_->msg.boxes[1].title, std::string("Message from QELMAR.EXE"));
+        QCOMPARE(h_->msg.boxes[1].text, std::string("stand-in noting: 2 point(s) were left out."));
+        QVERIFY(Ctl<QPushButton>(f, "cmdWeiter")->isEnabled());
+        QVERIFY(Ctl<QLabel>(f, "lblResult1")->isVisibleTo(f));
+        QVERIFY(cfg.remove());
+    }
+
     // Closed without "Continue >", the consistency test's window leaves no consistency mode behind.
     void closingEndsConsistencyMode() {
         QVERIFY(mnuKonsTest_Click(h_->s()));
@@ -230,6 +254,17 @@ class FittingWindowTest : public QObject {
     }
 
   private:
+    // The stand-in program as QELMAR.EXE of the program folder, answering in `modus` (its file `cfg`).
+    bool StandIn(QFile& cfg, const char* modus) {
+        std::error_code ec;
+        std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                   dir_.filePath(QStringLiteral("QELMAR.EXE")).toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec || !cfg.open(QIODevice::WriteOnly)) return false;
+        cfg.write(modus);
+        cfg.close();
+        return true;
+    }
     QWidget* Oeffnen() {
         mnuFit_Click(h_->s());
         QWidget* f = h_->main->Form(QStringLiteral("frmFitting"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Declare.h"
+#include "base/ProgrammMeldung.h"
 #include "base/TextForms.h"
 #include "core/solvers/VaporPressure.h"
 
@@ -120,7 +121,7 @@ void BatchDistLogik::ZeileFuellen() {
 
 // Steps 10 to 14 of the run: the exchange file, the simulator and the wait. False when the simulator did
 // not run; then nothing of the run is read or recorded.
-BatchDistLogik::LaufErgebnis BatchDistLogik::Lauf() {
+BatchDistLogik::LaufErgebnis BatchDistLogik::Lauf(int& exitCode, std::string& meldung) {
     Sanduhr sanduhr(s_);
     GeheInAppPfad(s_);
     // Without this run's input the simulator would compute the previous run, and a result file left by
@@ -131,11 +132,31 @@ BatchDistLogik::LaufErgebnis BatchDistLogik::Lauf() {
                          " of an earlier run could not be deleted.");
         return LaufErgebnis::Abgebrochen;
     }
-    int exitCode = 0;
-    return s_.ui.process->RunAndWait(ResolveAppFile(s_, kBatchSimulator), {}, s_.app.sAppPfad, exitCode) ==
-                   ProcessOutcome::Finished
-               ? LaufErgebnis::Gelaufen
-               : LaufErgebnis::NichtGelaufen;
+    std::string fehlerText;
+    const ProcessOutcome o = s_.ui.process->RunAndWaitReporting(ResolveAppFile(s_, kBatchSimulator), {},
+                                                                s_.app.sAppPfad, 0, {}, exitCode, fehlerText);
+    meldung = ProgrammMeldung(kBatchSimulator, fehlerText, exitCode);
+    return o == ProcessOutcome::Finished ? LaufErgebnis::Gelaufen : LaufErgebnis::NichtGelaufen;
+}
+
+bool BatchDistLogik::ErgebnisLesen(int exitCode, const std::string& meldung) {
+    Messages& msg = *s_.ui.msg;
+    const std::string titel = std::string("Message from ") + kBatchSimulator;
+    // A simulator that failed says why; what it left in the result file is no result of this run.
+    if (exitCode != 0) {
+        msg.Box("No result was obtained\r\n\r\n" + meldung, titel, MsgIcon::Critical, MsgButtons::Ok);
+        return false;
+    }
+    int16_t err = 0;
+    std::string grund;
+    lies_from_Batch(s_, erg, err, &grund);
+    if (err != 0) {
+        msg.Box("... when reading from file batch.dat\r\n\r\n" + grund, "Error...", MsgIcon::Critical,
+                MsgButtons::Ok);
+        return false;
+    }
+    if (!meldung.empty()) msg.Box(meldung, titel, MsgIcon::Exclamation, MsgButtons::Ok);
+    return true;
 }
 
 void BatchDistLogik::cmdCalc_Click() {
@@ -191,18 +212,14 @@ void BatchDistLogik::cmdCalc_Click() {
     if (Ganzzahl(v.txtNStep, n)) d.nZeitSchritte = n;
     if (d.nZeitSchritte < 250) msg.Warning(kWenigSchritte);
 
-    const LaufErgebnis lauf = Lauf();
+    int exitCode = 0;
+    std::string meldung;
+    const LaufErgebnis lauf = Lauf(exitCode, meldung);
     if (lauf == LaufErgebnis::NichtGelaufen)
         msg.Box("... when executing DOZEZADO.EXE", "SERIOUS ERROR ...", MsgIcon::Critical, MsgButtons::Ok);
     if (lauf != LaufErgebnis::Gelaufen) return;
     d.aProtZeile[0] = d.nDestFraktionen;
-    int16_t err = 0;
-    std::string grund;
-    lies_from_Batch(s_, erg, err, &grund);
-    if (err != 0) {
-        msg.Box("... when reading from file batch.dat\r\n\r\n" + grund, "Error...", MsgIcon::Critical,
-                MsgButtons::Ok);
-    } else {
+    if (ErgebnisLesen(exitCode, meldung)) {
         d.aBatchKurven.Dim(0, s_.mix.nKomp - 1, 0, d.nBatchSchritte);
         v.fraBatchGraphSichtbar = true;
         v.iHoehe = kBatchHoeheLang;

@@ -60,8 +60,11 @@ class BatchDistLogik {
     // Abgebrochen: the input file could not be written or an old result file not deleted (each said).
     enum class LaufErgebnis { Gelaufen, NichtGelaufen, Abgebrochen };
     void Schaetzwerte();
-    LaufErgebnis Lauf();
+    // `exitCode` and `meldung` (ProgrammMeldung): how the simulator ended and what it said.
+    LaufErgebnis Lauf(int& exitCode, std::string& meldung);
     void ZeileFuellen();
+    // Step 15 and the reports of the simulator's end: true when this run's results were read.
+    bool ErgebnisLesen(int exitCode, const std::string& meldung);
 
     ProgramState& s_;
     DestDiagramm& diagramm_;

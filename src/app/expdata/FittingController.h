@@ -134,7 +134,8 @@ class FittingController {
     bool VerbergeWennKeinProgramm();
     void ZeilenUebernehmen();
     bool EingabeSchreiben(bool zust);
-    ProcessOutcome ProgrammLaufen(bool zust);
+    // Runs the program of the concept; `meldung` is what it has to tell the user (ProgrammMeldung).
+    ProcessOutcome ProgrammLaufen(bool zust, int& exitCode, std::string& meldung);
     void LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::string& programm);
     void ErgebnisZeigen();
     // The hand-overs of an accepted fit run after the window has asked to close: they reach only the

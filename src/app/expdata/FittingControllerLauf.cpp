@@ -6,6 +6,7 @@
 #include "app/expdata/FittingControllerIntern.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/Declare.h"
+#include "base/ProgrammMeldung.h"
 #include "base/TextForms.h"
 #include "core/curves/SingleCalc.h"
 #include "core/expdata/FitAustausch.h"
@@ -23,6 +24,7 @@ constexpr const char* kFitTextErfolglos =
     " - check the experimental data (is T /  p column \r\n   existing for isothermal / isobaric "
     "datasets?)\r\n"
     " - vary the initial values";
+constexpr const char* kKeinErgebnis = "No result was obtained";
 constexpr const char* kLesefehler = "No result was obtained\r\nCheck your input data";
 constexpr const char* kKeineLoesung =
     "The program cannot find a solution.\r\nAdjust the parameters step by step or find out\r\n"
@@ -86,14 +88,16 @@ bool FittingController::EingabeSchreiben(bool zust) {
     return false;
 }
 
-ProcessOutcome FittingController::ProgrammLaufen(bool zust) {
+ProcessOutcome FittingController::ProgrammLaufen(bool zust, int& exitCode, std::string& meldung) {
     Sanduhr sanduhr(s_);
     ProcessPoll abbrechen;
     if (view_) abbrechen = [this] { return view_->LaufAbbrechen(); };
-    int exitCode = 0;
-    const ProcessOutcome ergebnis = s_.ui.process->RunAndWaitLimited(
-        ResolveAppFile(s_, zust ? kFitProgrammZust : kFitProgrammRaoult), {}, s_.app.sAppPfad,
-        zust ? kZeitLimitZustMs : kZeitLimitMs, abbrechen, exitCode);
+    const char* programm = zust ? kFitProgrammZust : kFitProgrammRaoult;
+    std::string fehlerText;
+    const ProcessOutcome ergebnis = s_.ui.process->RunAndWaitReporting(
+        ResolveAppFile(s_, programm), {}, s_.app.sAppPfad, zust ? kZeitLimitZustMs : kZeitLimitMs, abbrechen,
+        exitCode, fehlerText);
+    meldung = ProgrammMeldung(programm, fehlerText, exitCode);
     if (view_) view_->LaufBeendet();
     return ergebnis;
 }
@@ -128,24 +132,36 @@ void FittingController::cmdStart_Click() {
     const std::string vorher = caption;
     caption = kCaptionLaeuft;
     if (view_) view_->ShowCaptionNow();
-    const ProcessOutcome ergebnis = ProgrammLaufen(zust);
+    const std::string programm = zust ? kFitProgrammZust : kFitProgrammRaoult;
+    int exitCode = 0;
+    std::string meldung;
+    const ProcessOutcome ergebnis = ProgrammLaufen(zust, exitCode, meldung);
     if (ergebnis != ProcessOutcome::Finished) {
         // Nothing ran to its end: the window is as before the run, save that no fit is usable now.
         caption = vorher;
-        LaufFehlgeschlagen(ergebnis, zust ? kFitProgrammZust : kFitProgrammRaoult);
+        LaufFehlgeschlagen(ergebnis, programm);
         return;
     }
     e.bFitOK = kTrue;
+    // A program that failed says why and leaves no result of this run: nothing is read.
     std::string grund;
     const bool gelesen =
+        exitCode == 0 &&
         read_from_Fit(s_, s_.model.ParBinaerFit, iFitIterationen, fFitZielfunktion, &grund) == 0;
     lblResult1Visible = cmdWeiter.enabled = gelesen;
     if (gelesen) {
         ErgebnisZeigen();
+        // What the user must know of the result (points left out, a start moved).
+        if (!meldung.empty())
+            s_.ui.msg->Box(meldung, "Message from " + programm, MsgIcon::Exclamation, MsgButtons::Ok);
     } else {
         // Nothing of an unreadable result may be accepted later by "Continue >".
         e.bFitOK = kFalse;
-        s_.ui.msg->SubError("read_from_Fit", std::string(kLesefehler) + "\r\n\r\n" + grund);
+        if (exitCode != 0)
+            s_.ui.msg->Box(std::string(kKeinErgebnis) + "\r\n\r\n" + meldung, "Message from " + programm,
+                           MsgIcon::Critical, MsgButtons::Ok);
+        else
+            s_.ui.msg->SubError("read_from_Fit", std::string(kLesefehler) + "\r\n\r\n" + grund);
     }
     caption = kCaptionFertig;
 }

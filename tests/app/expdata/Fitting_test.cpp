@@ -9,11 +9,12 @@
 #include <memory>
 #include <thread>
 
-#include "core/expdata/FitAustausch.h"
 #include "app/expdata/FittingController.h"
-#include "core/models/BinaerSpeicher.h"
+#include "base/ProgrammMeldung.h"
 #include "base/TextForms.h"
 #include "base/TextFile.h"
+#include "core/expdata/FitAustausch.h"
+#include "core/models/BinaerSpeicher.h"
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
 
@@ -800,6 +801,30 @@ TEST_F(Fitting, SystemRunnerStopsTheProgramAtTheLimitOrOnRequest) {
     EXPECT_EQ(s.ui.process->RunAndWaitLimited((dir.path() / "MISSING.EXE").string(), {}, dir.str(), 200, {},
                                               exitCode),
               ProcessOutcome::NotStarted);
+}
+
+// The system's process start hands back what a program wrote to its error output, with and without a
+// limit, and nothing of a program stopped at the limit.
+TEST_F(Fitting, SystemRunnerCatchesTheErrorOutput) {
+    const std::string programm = (dir.path() / kFitProgrammRaoult).string();
+    Programm(kFitProgrammRaoult, "fail");
+    int exitCode = 0;
+    std::string text = "old";
+    for (const int limit : {0, 20000}) {
+        EXPECT_EQ(s.ui.process->RunAndWaitReporting(programm, {}, dir.str(), limit, {}, exitCode, text),
+                  ProcessOutcome::Finished);
+        EXPECT_EQ(exitCode, 4);
+        EXPECT_EQ(text, "QELMAR.EXE: stand-in failing on purpose:\nQELMAR.EXE: no result.\n") << limit;
+    }
+    EXPECT_EQ(ProgrammMeldung(kFitProgrammRaoult, text, exitCode),
+              "stand-in failing on purpose:\r\nno result.");
+    EXPECT_EQ(ProgrammMeldung(kFitProgrammRaoult, "", 3),
+              "QELMAR.EXE ended with the exit code 3 and gave no reason.");
+    EXPECT_EQ(ProgrammMeldung(kFitProgrammRaoult, "\n", 0), "");
+    dir.Write("STANDIN.CFG", "sleep");
+    EXPECT_EQ(s.ui.process->RunAndWaitReporting(programm, {}, dir.str(), 200, {}, exitCode, text),
+              ProcessOutcome::TimedOut);
+    EXPECT_EQ(text, "");
 }
 
 }  // namespace

@@ -218,6 +218,9 @@ Ergebnis Anpassen(Aufgabe& a, const Grenzen& g) {
         Loesen(ziel, werte, frei, a, g, e);
     }
     e.nutzbar = e.nutzbar && !std::isnan(e.ziel);
+    // Reported as the root-mean-square deviation (FQS), the figure the windows and the help show; its
+    // minimum is the least-squares minimum.
+    if (e.nutzbar && ziel.Anzahl() > 0) e.ziel = std::sqrt(e.ziel / ziel.Anzahl());
     if (!e.nutzbar && !e.begruendet)
         Satz(e.meldung, "The points cannot be computed with the fitted values: there is no usable result.");
     e.ziel = e.nutzbar ? std::clamp(e.ziel, kZielMin, kZielMax) : 0;

@@ -96,14 +96,14 @@ class FitMessdatenLauf : public ::testing::Test {
 // redlich_kister_fit.py, the same objective minimised independently with the same pure-component
 // pressures; the program must find that minimum (1e-3 in A and B, 1 % in the objective). The published
 // coefficients come from another regression of the same points; that script shows the regressions
-// spread by up to 0.015 in A and in B, so the fit must agree with them within 0.02. Its objective must be
-// that of measurements good to a fraction of a percent: below 3e-4 for 11 points.
+// spread by up to 0.015 in A and in B, so the fit must agree with them within 0.02. Its FQS (the
+// root-mean-square deviation) must be that of measurements good to a fraction of a percent: below 5e-3.
 TEST_F(FitMessdatenLauf, RedlichKisterFitAgreesWithThePublishedCorrelation) {
     struct Fall {
         int fitArt;
         double A, B, ziel;
     };
-    for (const Fall f : {Fall{0, 0.28595, -0.07249, 6.5853e-05}, Fall{1, 0.28240, -0.07674, 1.7005e-04}}) {
+    for (const Fall f : {Fall{0, 0.28595, -0.07249, 2.4468e-03}, Fall{1, 0.28240, -0.07674, 2.7802e-03}}) {
         FittingController c(p.s, diagramm);
         c.Form_Load();
         c.OptFitModel_Click(3);
@@ -123,7 +123,7 @@ TEST_F(FitMessdatenLauf, RedlichKisterFitAgreesWithThePublishedCorrelation) {
         EXPECT_NEAR(c.fFitZielfunktion, f.ziel, 0.01 * f.ziel) << f.fitArt;
         EXPECT_NEAR(A, kA, 0.02) << f.fitArt;
         EXPECT_NEAR(B, kB, 0.02) << f.fitArt;
-        EXPECT_LT(c.fFitZielfunktion, 3e-4) << f.fitArt;
+        EXPECT_LT(c.fFitZielfunktion, 5e-3) << f.fitArt;
         EXPECT_LT(c.iFitIterationen, 20000) << f.fitArt;
         for (int v : {7, 10}) EXPECT_EQ(ParBinaerWert(p.s.model.ParBinaer, 3, v, 1, 2), 0) << v;
     }

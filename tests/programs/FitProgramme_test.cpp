@@ -144,7 +144,7 @@ TEST_F(FitProgramme, ActivityModelsRecoverTheParametersOfTheirPoints) {
         float ziel = 0;
         ASSERT_TRUE(Lies(iter, ziel)) << f.name;
         EXPECT_GT(ziel, 0) << f.name;
-        EXPECT_LT(ziel, 1e-12) << f.name;
+        EXPECT_LT(ziel, 1e-6) << f.name;
         EXPECT_GT(iter, 0) << f.name;
         EXPECT_LT(iter, 20000) << f.name;
         PruefeWerte(
@@ -245,7 +245,7 @@ TEST_F(FitProgramme, EquationOfStateFitsRecoverTheParametersOfTheirPoints) {
         float ziel = 0;
         ASSERT_EQ(read_from_Fit(z, z.model.ParBinaerFit, iter, ziel), 0) << f.name;
         EXPECT_GT(ziel, 0) << f.name;
-        EXPECT_LT(ziel, 1e-12) << f.name;
+        EXPECT_LT(ziel, 1e-6) << f.name;
         const auto fit = [&](int k) {
             return ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, k + 1, 1, 2);
         };
@@ -500,7 +500,7 @@ TEST_F(FitProgramme, FreeRowWithMeetingLimitsIsHeldAtThem) {
     EXPECT_EQ(Fit(3), 114);
     EXPECT_NEAR(Fit(0), 92.73, 1e-4 * 92.73);
     EXPECT_GT(ziel, 0);
-    EXPECT_LT(ziel, 1e-12);
+    EXPECT_LT(ziel, 1e-6);
 }
 
 // Points that cannot tell the free rows apart give no result but the reason: too few distinct points
@@ -572,7 +572,7 @@ TEST_F(FitProgramme, KijStartWithoutBubblePointsStartsNearerZero) {
     ASSERT_EQ(read_from_Fit(z, z.model.ParBinaerFit, iter, ziel), 0);
     EXPECT_NEAR(ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, 1, 1, 2), 0.13, 1e-5);
     EXPECT_GT(ziel, 0);
-    EXPECT_LT(ziel, 1e-12);
+    EXPECT_LT(ziel, 1e-6);
 }
 
 TEST(FitEingabe, NumbersOfTheExchangeFiles) {

@@ -23,7 +23,7 @@
 #include "support/UiMain.h"
 
 using namespace mixtherm;
-using test::Klick;
+using test::Druecke;
 using test::Menue;
 
 namespace {

@@ -7,8 +7,9 @@ Introduction to Chemical Engineering Thermodynamics, Table 12.1.
 GE/RT = x1 x2 [A + B (x1 - x2)], ideal-gas vapour, so p = x1 g1 p1 + x2 g2 p2 with
 ln g1 = x2^2 [A + B (3 x1 - x2)] and ln g2 = x1^2 [A - B (3 x2 - x1)].
 Objective as the fitting program documents it: the sum of squared relative deviations of p (fit types
-T-p-x(L) and T-p-x(L)-x(V)) plus the sum of squared deviations of y1 (type T-p-x(L)-x(V)). Minimised
-here with plain Gauss-Newton and forward differences, nothing shared with the program.
+T-p-x(L) and T-p-x(L)-x(V)) plus the sum of squared deviations of y1 (type T-p-x(L)-x(V)), minimised
+here with plain Gauss-Newton and forward differences, nothing shared with the program; the program
+reports it as FQS, the root-mean-square deviation sqrt(sum / number of deviations).
 
 Pure-component pressures: the DIPPR-101 equations of the sample database (data/substances/substances.csv,
 FROST form, the loader's first choice), rounded to 32-bit floats as the program stores them, and for
@@ -66,7 +67,8 @@ def fit(p1, p2, with_y):
         det = saa * sbb - sab * sab
         a -= (sbb * ga - sab * gb) / det
         b -= (saa * gb - sab * ga) / det
-    return a, b, sum(u * u for u in residuals(a, b, p1, p2, with_y))
+    r = residuals(a, b, p1, p2, with_y)
+    return a, b, sum(u * u for u in r), math.sqrt(sum(u * u for u in r) / len(r))
 
 
 if __name__ == "__main__":
@@ -74,5 +76,5 @@ if __name__ == "__main__":
     print(f"database pressures at {T} K: {p1:.4f} kPa, {p2:.4f} kPa")
     for name, with_y in (("T-p-x(L)", False), ("T-p-x(L)-x(V)", True)):
         for ends, (q1, q2) in (("database", (p1, p2)), ("measured", (P[-1], P[0]))):
-            a, b, obj = fit(q1, q2, with_y)
-            print(f"{name:14s} {ends:9s} A = {a:.5f}  B = {b:.5f}  objective = {obj:.4e}")
+            a, b, obj, fqs = fit(q1, q2, with_y)
+            print(f"{name:14s} {ends:9s} A = {a:.5f}  B = {b:.5f}  objective = {obj:.4e}  FQS = {fqs:.4e}")

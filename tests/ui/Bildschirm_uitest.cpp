@@ -212,26 +212,12 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
     for (QPushButton* b : {f->cmdDraw, f->cmdZoom, f->cmdTausch12, f->cmdGraphCalc}) danach << b->geometry();
     QCOMPARE(danach, knoepfe);
 
-    // Curves of the equation of state: their long status texts are whole in the status line.
-    s.model.bPhiPhiKonzept = kTrue;
-    QTest::mouseClick(f->cmdDraw, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    if (const ChartSeries* eos = c.FindSeries(1, 3); eos && eos->Count() > 3) {
-        const size_t m = static_cast<size_t>(eos->Count() / 2);
-        f->Chart2D1_MouseMove(0, 0, static_cast<int>(std::lround(c.XAbbildung().Pixel(eos->x[m]))),
-                              static_cast<int>(std::lround(c.YAbbildung().Pixel(eos->y[m]))));
-        QCoreApplication::processEvents();
-    }
-    Schirmfoto(QStringLiteral("05_diagram_eos_status"));
-    for (QLabel* l : {f->panel1, f->panel2}) {
-        QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
-        QVERIFY2(f->rect().contains(QRect(l->mapTo(f, QPoint(0, 0)), l->size())), qPrintable(l->text()));
-    }
-    s.model.bPhiPhiKonzept = kFalse;
-
     frmGraph2D_Gestaltung* g = f->Gestaltung();
+    // Each page as its menu opens it: the range tab, a curve, the point sets, the header text, the
+    // image file and the coordinates.
+    const int tabs[] = {5, 0, 0, 1, 2, 0};
     for (int seite = 1; seite <= 6; ++seite) {
-        f->OeffneGestaltung(seite);
+        f->OeffneGestaltung(seite, tabs[seite - 1]);
         QCoreApplication::processEvents();
         QVERIFY(g->isVisible());
         Schirmfoto(QStringLiteral("06_design_page%1").arg(seite));

@@ -186,10 +186,10 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
     for (QPushButton* b : f->findChildren<QPushButton*>())
         if (b->isVisible() && !b->text().isEmpty())
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
-    // From the first drawing on the chart area follows the control: a swap there and back keeps it.
+    // From the first drawing on the chart area fills the control: a swap there and back keeps it.
     const ChartModel& c = f->Chart();
-    QCOMPARE(c.chartArea.height, std::round(0.9 * f->Chart2D1->height()));
-    QCOMPARE(c.chartArea.width, std::round(0.8 * f->Chart2D1->width()));
+    QCOMPARE(c.chartArea.height, f->Chart2D1->height() - 21.0);
+    QCOMPARE(c.chartArea.width, f->Chart2D1->width() - 10.0);
     const double hoehe = c.chartArea.height;
     QTest::mouseClick(f->cmdTausch12, Qt::LeftButton);
     QTest::mouseClick(f->cmdTausch12, Qt::LeftButton);

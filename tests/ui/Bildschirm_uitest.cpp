@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "platform/QtServices.h"
 #include "support/BeispielBank.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
@@ -223,6 +225,23 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
         Schirmfoto(QStringLiteral("06_design_page%1").arg(seite));
         AufSchirm(g);
     }
+    // A refused range: the program's own box opens over the design window.
+    QtMessages boxen(h.main.get());
+    s.ui.msg = &boxen;
+    g->activateWindow();
+    g->coord[0]->selectAll();
+    QTest::keyClicks(g->coord[0], QStringLiteral("5"));
+    QString titel;
+    QTimer::singleShot(0, [&titel] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        titel = box->windowTitle();
+        Schirmfoto(QStringLiteral("06_design_page6_box"));
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QCOMPARE(titel, QStringLiteral("INPUT ERROR"));
+    s.ui.msg = &h.msg;
     g->FormGST_Hide(true);
 
     bool gesehen = false;

@@ -144,7 +144,7 @@ void BildschirmTest::mainModelsAndDatabaseEditorFit() {
     // work area does not scroll.
     auto lage = [&h, modelle] {
         QList<int> y;
-        for (const char* n : {"fraP0", "tabModellKonzept"})
+        for (const char* n : {"fraP0", "tabModellKonzept", "cmdEsc"})
             y << Ctl<QWidget>(modelle, QString::fromLatin1(n))->mapTo(h.main.get(), QPoint(0, 0)).y();
         return y;
     };

@@ -169,6 +169,13 @@ void FensterfolgeTest::mcCabeThieleOpensBesideItsDiagramWhichComesForwardWhenCli
     QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
     const QList<QMdiSubWindow*> stapel = h.main->MdiArea()->subWindowList(QMdiArea::StackingOrder);
     QCOMPARE(stapel.last(), diagramm);
+
+    // Esc in the McCabe-Thiele window closes it and its diagram.
+    h.main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(rahmen));
+    QTest::keyClick(Ctl<QLineEdit>(mt, QStringLiteral("txtX_3")), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(!h.Diagramm());
+    QCOMPARE(h.s().dist.bThieleMcCabe, kFalse);
 }
 
 void FensterfolgeTest::applyingTheRangeTabKeepsTheDiagramInFront() {

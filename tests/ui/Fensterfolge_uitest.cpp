@@ -176,6 +176,20 @@ void FensterfolgeTest::mcCabeThieleOpensBesideItsDiagramWhichComesForwardWhenCli
     QCoreApplication::processEvents();
     QVERIFY(!h.Diagramm());
     QCOMPARE(h.s().dist.bThieleMcCabe, kFalse);
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmThieleMcCabe")));
+
+    // Its frame closed, or the window unloaded by the program: the diagram goes as well, once.
+    for (bool rahmenSchliessen : {true, false}) {
+        mt = h.McCabeThiele();
+        QVERIFY(mt && h.Diagramm());
+        if (rahmenSchliessen)
+            mt->parentWidget()->close();
+        else
+            h.main->UnloadForm("frmThieleMcCabe");
+        QTRY_VERIFY(!h.Diagramm());
+        QTRY_VERIFY(!h.main->Form(QStringLiteral("frmThieleMcCabe")));
+        QCOMPARE(h.s().dist.bThieleMcCabe, kFalse);
+    }
 }
 
 void FensterfolgeTest::applyingTheRangeTabKeepsTheDiagramInFront() {

@@ -26,6 +26,7 @@ void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
         auto* form = new frmThieleMcCabe(s, diagramm);
         QMdiSubWindow* frame = m.MdiArea()->addSubWindow(
             form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(form->windowTitle());
         // As large as its content where there is room; the styles decide that, so polish first.
         form->ensurePolished();

@@ -110,6 +110,8 @@ struct FileDialogRequest {
     std::string filter;
     std::string defaultExt;
     bool save = false;
+    // A save dialog asks before it replaces a file, unless the caller asks that question itself.
+    bool confirmOverwrite = true;
     // Opening with the program's own dialog that previews projects and data files; `filter` is then
     // the pattern ("*.NU7", "*.EX5").
     bool preview = false;

@@ -4,10 +4,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -60,6 +62,41 @@ class InhaltsRolle : public QScrollArea {
     }
 };
 
+// When the content asks for more room (a result shown, a row made visible), its window grows to it as
+// far as its room allows, rather than scrolling while there is room to spare.
+class WachsMit : public QObject {
+  public:
+    WachsMit(QWidget* form, QWidget* innen, QWidget* rolle) : QObject(innen), form_(form), rolle_(rolle) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest && !geplant_) {
+            geplant_ = true;
+            QTimer::singleShot(0, this, [this] {
+                geplant_ = false;
+                Wachse();
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    void Wachse() {
+        if (!form_ || !rolle_ || !form_->isVisible()) return;
+        // A scroll area does not pass its content's new size on by itself.
+        rolle_->updateGeometry();
+        if (form_->layout()) form_->layout()->activate();
+        QWidget* fenster = IstSubFenster(form_->parentWidget()) ? form_->parentWidget() : form_.data();
+        const QSize soll = fenster->size().expandedTo(fenster->sizeHint());
+        if (soll == fenster->size()) return;
+        fenster->resize(soll);
+        InsBild(fenster);
+    }
+
+    QPointer<QWidget> form_, rolle_;
+    bool geplant_ = false;
+};
+
 }  // namespace
 
 void InhaltRollbar(QWidget* form) {
@@ -73,6 +110,7 @@ void InhaltRollbar(QWidget* form) {
     rolle->setFrameShape(QFrame::NoFrame);
     rolle->setWidgetResizable(true);
     rolle->setWidget(innen);
+    innen->installEventFilter(new WachsMit(form, innen, rolle));
     auto* l = new QVBoxLayout(form);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(rolle);

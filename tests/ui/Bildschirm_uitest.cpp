@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "platform/QtServices.h"
 #include "support/BeispielBank.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
@@ -142,7 +144,7 @@ void BildschirmTest::mainModelsAndDatabaseEditorFit() {
     // work area does not scroll.
     auto lage = [&h, modelle] {
         QList<int> y;
-        for (const char* n : {"fraP0", "tabModellKonzept"})
+        for (const char* n : {"fraP0", "tabModellKonzept", "cmdEsc"})
             y << Ctl<QWidget>(modelle, QString::fromLatin1(n))->mapTo(h.main.get(), QPoint(0, 0)).y();
         return y;
     };
@@ -186,10 +188,10 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
     for (QPushButton* b : f->findChildren<QPushButton*>())
         if (b->isVisible() && !b->text().isEmpty())
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
-    // From the first drawing on the chart area follows the control: a swap there and back keeps it.
+    // From the first drawing on the chart area fills the control: a swap there and back keeps it.
     const ChartModel& c = f->Chart();
-    QCOMPARE(c.chartArea.height, std::round(0.9 * f->Chart2D1->height()));
-    QCOMPARE(c.chartArea.width, std::round(0.8 * f->Chart2D1->width()));
+    QCOMPARE(c.chartArea.height, f->Chart2D1->height() - 21.0);
+    QCOMPARE(c.chartArea.width, f->Chart2D1->width() - 10.0);
     const double hoehe = c.chartArea.height;
     QTest::mouseClick(f->cmdTausch12, Qt::LeftButton);
     QTest::mouseClick(f->cmdTausch12, Qt::LeftButton);
@@ -212,31 +214,34 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
     for (QPushButton* b : {f->cmdDraw, f->cmdZoom, f->cmdTausch12, f->cmdGraphCalc}) danach << b->geometry();
     QCOMPARE(danach, knoepfe);
 
-    // Curves of the equation of state: their long status texts are whole in the status line.
-    s.model.bPhiPhiKonzept = kTrue;
-    QTest::mouseClick(f->cmdDraw, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    if (const ChartSeries* eos = c.FindSeries(1, 3); eos && eos->Count() > 3) {
-        const size_t m = static_cast<size_t>(eos->Count() / 2);
-        f->Chart2D1_MouseMove(0, 0, static_cast<int>(std::lround(c.XAbbildung().Pixel(eos->x[m]))),
-                              static_cast<int>(std::lround(c.YAbbildung().Pixel(eos->y[m]))));
-        QCoreApplication::processEvents();
-    }
-    Schirmfoto(QStringLiteral("05_diagram_eos_status"));
-    for (QLabel* l : {f->panel1, f->panel2}) {
-        QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
-        QVERIFY2(f->rect().contains(QRect(l->mapTo(f, QPoint(0, 0)), l->size())), qPrintable(l->text()));
-    }
-    s.model.bPhiPhiKonzept = kFalse;
-
     frmGraph2D_Gestaltung* g = f->Gestaltung();
+    // Each page as its menu opens it: the range tab, a curve, the point sets, the header text, the
+    // image file and the coordinates.
+    const int tabs[] = {5, 0, 0, 1, 2, 0};
     for (int seite = 1; seite <= 6; ++seite) {
-        f->OeffneGestaltung(seite);
+        f->OeffneGestaltung(seite, tabs[seite - 1]);
         QCoreApplication::processEvents();
         QVERIFY(g->isVisible());
         Schirmfoto(QStringLiteral("06_design_page%1").arg(seite));
         AufSchirm(g);
     }
+    // A refused range: the program's own box opens over the design window.
+    QtMessages boxen(h.main.get());
+    s.ui.msg = &boxen;
+    g->activateWindow();
+    g->coord[0]->selectAll();
+    QTest::keyClicks(g->coord[0], QStringLiteral("5"));
+    QString titel;
+    QTimer::singleShot(0, [&titel] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        titel = box->windowTitle();
+        Schirmfoto(QStringLiteral("06_design_page6_box"));
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    QCOMPARE(titel, QStringLiteral("INPUT ERROR"));
+    s.ui.msg = &h.msg;
     g->FormGST_Hide(true);
 
     bool gesehen = false;

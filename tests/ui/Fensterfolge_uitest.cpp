@@ -170,6 +170,27 @@ void FensterfolgeTest::mcCabeThieleOpensBesideItsDiagramWhichComesForwardWhenCli
     QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
     const QList<QMdiSubWindow*> stapel = h.main->MdiArea()->subWindowList(QMdiArea::StackingOrder);
     QCOMPARE(stapel.last(), diagramm);
+
+    // Esc in the McCabe-Thiele window closes it and its diagram.
+    h.main->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(rahmen));
+    QTest::keyClick(Ctl<QLineEdit>(mt, QStringLiteral("txtX_3")), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(!h.Diagramm());
+    QCOMPARE(h.s().dist.bThieleMcCabe, kFalse);
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmThieleMcCabe")));
+
+    // Its frame closed, or the window unloaded by the program: the diagram goes as well, once.
+    for (bool rahmenSchliessen : {true, false}) {
+        mt = h.McCabeThiele();
+        QVERIFY(mt && h.Diagramm());
+        if (rahmenSchliessen)
+            mt->parentWidget()->close();
+        else
+            h.main->UnloadForm("frmThieleMcCabe");
+        QTRY_VERIFY(!h.Diagramm());
+        QTRY_VERIFY(!h.main->Form(QStringLiteral("frmThieleMcCabe")));
+        QCOMPARE(h.s().dist.bThieleMcCabe, kFalse);
+    }
 }
 
 void FensterfolgeTest::applyingTheRangeTabKeepsTheDiagramInFront() {

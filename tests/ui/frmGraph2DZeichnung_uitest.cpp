@@ -102,6 +102,7 @@ class frmGraph2DZeichnungTest : public QObject {
     void aZoomResetKeepsTheThreePhasePoint();
     void theZoomButtonClosesTheDesignWindowAndPutsTheOriginBack();
     void theCurvePageHasTabsForDrawnCurvesInTheirOwnColours();
+    void savingACurveOverAFileAsksOnce();
     void closeCriticalPressuresKeepTheirTextsApart();
 };
 
@@ -228,6 +229,72 @@ void frmGraph2DZeichnungTest::theCurvePageHasTabsForDrawnCurvesInTheirOwnColours
     const QImage bild = farbe->grab().toImage();
     QCOMPARE(bild.pixelColor(bild.width() / 2, bild.height() / 2), QColor(0, 0, 255));
     test::Foto(g, QStringLiteral("frmGraph2D_Gestaltung_Kurven"));
+}
+
+void frmGraph2DZeichnungTest::savingACurveOverAFileAsksOnce() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    frmGraph2D* f = PxDiagramm(h);
+    QVERIFY(f);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("kurve.XY"));
+    {
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("old\r\n");
+    }
+    s.proj.sXYVerz = FromQ(dir.path()) + "/";
+    s.xy.sXYDatei = "kurve.XY";
+    QtFileDialogs echt(h.main.get());
+    s.ui.files = &echt;
+    Menue(f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuKurvenDesign")});
+    frmGraph2D_Gestaltung* g = f->Gestaltung();
+    QVERIFY(g->fraKurven->isVisible());
+
+    // The file dialog, opened in the folder of the last X-Y file, gets the name typed if it does not
+    // propose it, and its Save button clicked; every box of its own is counted
+    // and answered Yes. After five seconds every dialog is cancelled.
+    int dialoge = 0, eigeneFragen = 0, takte = 0;
+    QTimer waechter;
+    waechter.setInterval(20);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (++takte > 250) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+            ++eigeneFragen;
+            QAbstractButton* ja = m->button(QMessageBox::Yes);
+            if (!ja) ja = m->defaultButton();
+            QTimer::singleShot(0, ja, [ja] { QTest::mouseClick(ja, Qt::LeftButton); });
+        } else if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* knoepfe = d->findChild<QDialogButtonBox*>();
+            if (!name || !knoepfe) return;
+            if (dialoge++ == 0 && name->text() != QStringLiteral("kurve.XY")) {
+                name->selectAll();
+                QTest::keyClicks(name, QStringLiteral("kurve.XY"));
+                return;
+            }
+            // Clicked from a fresh event: a box the click opens runs while this watch goes on.
+            for (QAbstractButton* k : knoepfe->buttons())
+                if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole && k->isEnabled())
+                    QTimer::singleShot(0, k, [k] { QTest::mouseClick(k, Qt::LeftButton); });
+        }
+    });
+    waechter.start();
+    Klick(g->cmdSaveCurveAsXY);
+    waechter.stop();
+    s.ui.files = &h.files;
+    QVERIFY(dialoge >= 1);
+    QCOMPARE(QString::fromStdString(s.xy.sXYDatei), pfad);
+    QCOMPARE(eigeneFragen, 0);  // the file dialog asks nothing of its own
+    QCOMPARE(h.msg.boxes.size(), size_t{1});
+    QCOMPARE(h.msg.boxes[0].text, std::string("such a file already exists\r\nOverwright?"));
+    QFile neu(pfad);
+    QVERIFY(neu.open(QIODevice::ReadOnly));
+    QVERIFY(neu.readLine().startsWith("curve points, X = x("));
 }
 
 void frmGraph2DZeichnungTest::closeCriticalPressuresKeepTheirTextsApart() {

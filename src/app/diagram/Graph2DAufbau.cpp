@@ -179,7 +179,9 @@ void KoordinatenBereichSetzen(const DiagramData& d, ChartModel& c) {
 }
 
 void ChartBereichAnordnen(const DiagramData& d, ChartModel& c, int breite, int hoehe) {
-    c.chartArea = {5, 16, std::round(0.8 * breite), std::round(0.9 * hoehe)};
+    // The chart area fills the control below the header line, so no empty band is left at its right
+    // and bottom edges; the legend keeps its place 220 pixels from the area's right edge.
+    c.chartArea = {5, 16, std::max(0.0, breite - 10.0), std::max(0.0, hoehe - 21.0)};
     c.legend.left = d.iLegLeft != 0 ? d.iLegLeft : static_cast<int>(c.chartArea.width) - 220;
     c.legend.top = d.iLegTop != 0 ? d.iLegTop : static_cast<int>(std::round(c.chartArea.height / 5));
     c.footer.autoTop = false;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/distillation/McCabeThiele.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "core/distillation/McCabeThiele.h"
 #include "core/solvers/Azeotrop.h"
 #include "core/solvers/LiquidProperties.h"
 #include "core/solvers/Siedepunkt.h"
@@ -224,12 +224,12 @@ void ThieleMcCabeLogik::Form_Activate() {
     for (int i = 0; i < 3; ++i) v.lblX[static_cast<size_t>(i)] = " (" + n + ") =";
 }
 
-void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips) {
+void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips, bool diagrammSofort) {
     s_.win.iThieleMcCabeLeft = leftTwips;
     s_.win.iThieleMcCabeTop = topTwips;
     s_.dist.bThieleMcCabe = kFalse;
     s_.ui.shell->UnloadForm("frmDistProtokoll");
-    if (diagramm_.IsLoaded()) diagramm_.Unload();
+    if (diagrammSofort && diagramm_.IsLoaded()) diagramm_.Unload();
 }
 
 void ThieleMcCabeLogik::cmdClose_Click() {

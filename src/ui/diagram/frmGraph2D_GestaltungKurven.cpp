@@ -307,6 +307,7 @@ void frmGraph2D_Gestaltung::cmdSaveCurveAsXY_Click() {
     r.defaultExt = ".XY";
     r.filter = "X-Y data (*.XY)|*.XY";
     r.save = true;
+    r.confirmOverwrite = false;  // the question below is the only one
     std::string path;
     if (!s_.ui.files->Choose(r, path) || path.empty()) return;
     MerkeXYDatei(s_, path);

@@ -26,9 +26,12 @@ void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
         auto* form = new frmThieleMcCabe(s, diagramm);
         QMdiSubWindow* frame = m.MdiArea()->addSubWindow(
             form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(form->windowTitle());
+        // As large as its content where there is room; the styles decide that, so polish first.
+        form->ensurePolished();
+        for (QWidget* w : form->findChildren<QWidget*>()) w->ensurePolished();
         frame->adjustSize();
-        frame->setMaximumSize(frame->size());
         frame->move(TwipsToPixels(s.win.iThieleMcCabeLeft), TwipsToPixels(s.win.iThieleMcCabeTop));
         if (QWidget* graph = m.Form(QStringLiteral("frmGraph2D")))
             if (graph->parentWidget()) DanebenStellen(graph->parentWidget(), frame);

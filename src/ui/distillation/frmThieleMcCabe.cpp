@@ -4,9 +4,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -36,7 +38,7 @@ QPixmap Kolonne() {
 }  // namespace
 
 frmThieleMcCabe::frmThieleMcCabe(ProgramState& s, DestDiagramm& diagramm, QWidget* parent)
-    : QWidget(parent), s_(s), logik_(s, diagramm) {
+    : QWidget(parent), s_(s), diagramm_(&diagramm), logik_(s, diagramm) {
     setWindowTitle(QStringLiteral("No. of theor.plates (McCabe-Thiele)"));
     Aufbauen();
     logik_.Form_Load();
@@ -138,7 +140,8 @@ void frmThieleMcCabe::Aufbauen() {
     connect(cmdDistHelp, &QPushButton::clicked, this, [this] { logik_.cmdDistHelp_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         logik_.cmdClose_Click();
-        close();
+        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        (frame ? static_cast<QWidget*>(frame) : this)->close();
     });
 }
 
@@ -208,9 +211,18 @@ bool frmThieleMcCabe::event(QEvent* e) {
 }
 
 void frmThieleMcCabe::closeEvent(QCloseEvent* e) {
-    const QWidget* f = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!f) f = this;
-    logik_.Form_QueryUnload(PixelsToTwips(f->x()), PixelsToTwips(f->y()));
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    const QWidget* f = frame ? static_cast<QWidget*>(frame) : this;
+    // In the work area the diagram's unload would close this window's frame again while it closes:
+    // the diagram goes once this close has finished.
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    logik_.Form_QueryUnload(PixelsToTwips(f->x()), PixelsToTwips(f->y()), area == nullptr);
+    if (area) {
+        DestDiagramm* diagramm = diagramm_;  // outlives this window
+        QTimer::singleShot(0, area, [diagramm] {
+            if (diagramm->IsLoaded()) diagramm->Unload();
+        });
+    }
     e->accept();
 }
 

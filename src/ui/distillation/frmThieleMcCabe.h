@@ -50,6 +50,7 @@ class frmThieleMcCabe : public QWidget, public ProtokollQuelle {
     void Zeigen();
 
     ProgramState& s_;
+    DestDiagramm* diagramm_;
     ThieleMcCabeLogik logik_;
 };
 

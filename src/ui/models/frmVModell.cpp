@@ -15,6 +15,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <initializer_list>
 
 #include "platform/FensterImBild.h"
 #include "platform/HauptfensterDienste.h"
@@ -179,6 +181,12 @@ void frmVModell::Zeige() {
     Line1->setVisible(c.Line1Visible);
     fraWieWeiter->setVisible(c.fraWieWeiterVisible);
     lblWieWeiter->setText(Zeilen(c.lblWieWeiter));
+    // The concept pages and the hint below them show more or fewer rows as the concept changes; they
+    // keep the largest height they had, so the window's content does not move when the page changes.
+    for (QWidget* w : std::initializer_list<QWidget*>{tabModellKonzept, fraWieWeiter}) {
+        w->ensurePolished();
+        w->setMinimumHeight(std::max(w->minimumHeight(), w->sizeHint().height()));
+    }
 }
 
 HauptfensterDienste* frmVModell::Haupt() const {

@@ -38,6 +38,7 @@ bool QtFileDialogs::Choose(const FileDialogRequest& request, std::string& path) 
     QFileDialog dialog(parent_, ToQ(request.title), ToQ(request.folder), NameFilters(request.filter));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     QString ext = ToQ(request.defaultExt);
     ext.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
     if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);

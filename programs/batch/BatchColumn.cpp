@@ -239,11 +239,11 @@ void BatchColumn::UpdateVapour(const std::vector<double>& z) {
     }
 }
 
-// The step is shortened until the largest residual falls; before that it is limited so that no mole
-// fraction moves by more than kMaxDx and no temperature by more than kMaxDT: the K-values are
-// linearized in the step, and the activity coefficients are far from linear over a whole composition
-// range. A trace component's ln x may move far, since it changes no K-value.
-bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, const std::vector<double>& dz) {
+// A step is limited so that no mole fraction moves by more than kMaxDx and no temperature by more
+// than kMaxDT: the K-values are linearized in the step, and the activity coefficients are far from
+// linear over a whole composition range. A trace component's ln x may move far, since it changes no
+// K-value.
+double BatchColumn::StepLimit(const std::vector<double>& z, const std::vector<double>& dz) const {
     double lambda = 1;
     for (int k = 1; k <= N_; ++k) {
         for (int j = 0; j < m_; ++j) {
@@ -255,6 +255,12 @@ bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, con
         const double dT = std::fabs(dz[Idx(k, m_)]);
         if (lambda * dT > kMaxDT) lambda = kMaxDT / dT;
     }
+    return lambda;
+}
+
+// The limited Newton step, shortened until the sum of squares of the residuals falls.
+bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, const std::vector<double>& dz) {
+    double lambda = StepLimit(z, dz);
     const double before = Squares(F);
     std::vector<double> zt(z.size()), Ft;
     for (int h = 0; h <= kHalvings; ++h, lambda /= 2) {
@@ -312,9 +318,7 @@ bool BatchColumn::Continuation(std::vector<double>& z, int& steps, int limit) {
         Assemble(z, F, 1 / dtau);
         bool moved = false;
         if (sys_.Solve(dz)) {
-            double lambda = 1;
-            for (int k = 1; k <= N_; ++k)
-                if (lambda * std::fabs(dz[Idx(k, m_)]) > kMaxDT) lambda = kMaxDT / std::fabs(dz[Idx(k, m_)]);
+            const double lambda = StepLimit(z, dz);
             zt.resize(z.size());
             for (size_t q = 0; q < z.size(); ++q) zt[q] = z[q] + lambda * dz[q];
             moved = Evaluate(zt, false, Ft) && Norm(Ft) < 10 * norm;

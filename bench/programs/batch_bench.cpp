@@ -1,6 +1,6 @@
-// The batch-distillation simulator: one run of ten plates with three components (acetone, methanol,
-// water; NRTL), reflux ratio 20, the batch window's default of 600 steps, down to 1 % in the still pot.
-// Goal: under 1 s.
+// The batch-distillation simulator: runs with three components (acetone, methanol, water; NRTL) down to
+// 1 % in the still pot: ten plates at reflux ratio 20 with the batch window's default of 600 steps, and
+// a hundred plates with 100 steps. Goal: each under 1 s.
 #include <benchmark/benchmark.h>
 
 #include "BatchRun.h"
@@ -10,10 +10,10 @@ namespace {
 
 using namespace mixtherm;
 
-void BM_BatchTenPlatesThreeComponents(benchmark::State& state) {
+void BatchRun(benchmark::State& state, int plates, int steps) {
     ProgramState fenster;
     test::AcetonMethanolWasser(fenster);
-    const std::string text = test::BatchAufgabe(fenster, 10, 20, 600, {0.3f, 0.3f, 0.4f}, 1, 0.1f, 1e-4f);
+    const std::string text = test::BatchAufgabe(fenster, plates, 20, steps, {0.3f, 0.3f, 0.4f}, 1, 0.1f, 1e-4f);
     for (auto _ : state) {
         ProgramState s;
         batch::BatchTask task;
@@ -24,6 +24,10 @@ void BM_BatchTenPlatesThreeComponents(benchmark::State& state) {
         benchmark::DoNotOptimize(steps.back().TTop);
     }
 }
+void BM_BatchTenPlatesThreeComponents(benchmark::State& state) { BatchRun(state, 10, 600); }
 BENCHMARK(BM_BatchTenPlatesThreeComponents)->Unit(benchmark::kMillisecond);
+
+void BM_BatchHundredPlatesThreeComponents(benchmark::State& state) { BatchRun(state, 100, 100); }
+BENCHMARK(BM_BatchHundredPlatesThreeComponents)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/TextForms.h"
 
@@ -10,20 +11,44 @@ namespace mixtherm::batch {
 namespace {
 
 constexpr double kAbsent = 1e-250;  // a still-pot fraction below this takes no part any more
-constexpr double kDiffStep = 3e-5;  // in ln(x(D,i) / x(D,r))
-constexpr double kMaxStep = 5;      // largest change of an unknown in one Newton step
-constexpr int kHalvings = 12;
+constexpr double kTiny = 1e-300;    // floor of a fraction in the bubble-point start
+constexpr double kDiffU = 1e-6;     // difference step in ln x
+constexpr double kDiffT = 1e-4;     // K, difference step in T
+constexpr double kMaxDx = 0.5;      // largest change of a mole fraction in one Newton step
+constexpr double kMaxDu = 300;      // largest change of ln x in one Newton step (trace components)
+constexpr double kMaxDT = 15;       // K, largest change of a temperature in one Newton step
+constexpr int kHalvings = 16;
+constexpr int kWarmSteps = 12;  // Newton steps from the last solution
+constexpr double kFloorTol = 1e-12;  // rounding of the balances: no tolerance is tighter
 constexpr double kCelsius = 273.15;
+
+double Norm(const std::vector<double>& r) {
+    double m = 0;
+    for (double v : r) m = std::max(m, std::fabs(v));
+    return m;
+}
+
+// The sum of squares: the line search's measure, which lets a front of compositions move through the
+// column while the largest residual, at the front, still rises for a while.
+double Squares(const std::vector<double>& r) {
+    double m = 0;
+    for (double v : r) m += v * v;
+    return m;
+}
 
 }  // namespace
 
-BatchColumn::BatchColumn(StageEquilibrium& eq, const BatchTask& task) : eq_(eq), task_(task), n_(task.n) {
-    const int N = task.plates;
-    profile_.T.assign(static_cast<size_t>(N) + 1, 0.0);
-    profile_.x.assign(static_cast<size_t>(N) + 1, Vec());
-    const double top = task.tTopGuess + kCelsius, bottom = task.tBottomGuess + kCelsius;
-    for (int k = 0; k <= N; ++k)
-        profile_.T[static_cast<size_t>(k)] = N == 0 ? bottom : bottom + (top - bottom) * k / N;
+BatchColumn::BatchColumn(StageEquilibrium& eq, const BatchTask& task)
+    : eq_(eq),
+      task_(task),
+      n_(task.n),
+      N_(task.plates),
+      f_(task.refluxRatio / (task.refluxRatio + 1)),
+      T0_(task.tBottomGuess + kCelsius) {
+    const size_t stages = static_cast<size_t>(N_) + 1;
+    lnx_.assign(stages, Vec(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity()));
+    T_.assign(stages, 0.0);
+    for (Grid* g : {&lnK_, &dKdu_, &dKdT_, &yV_}) g->assign(stages, Vec());
 }
 
 bool BatchColumn::Fail(const std::string& why) {
@@ -31,227 +56,395 @@ bool BatchColumn::Fail(const std::string& why) {
     return false;
 }
 
-double BatchColumn::Norm(const Vec& r) {
-    double m = 0;
-    for (double v : r) m = std::max(m, std::fabs(v));
-    return m;
-}
-
-// Gaussian elimination with partial pivoting; false for a singular matrix.
-bool BatchColumn::SolveLinear(Matrix a, Vec b, Vec& out) {
-    const size_t m = b.size();
-    for (size_t c = 0; c < m; ++c) {
-        size_t piv = c;
-        for (size_t r = c + 1; r < m; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[piv][c])) piv = r;
-        if (!(std::fabs(a[piv][c]) > 1e-300)) return false;
-        std::swap(a[c], a[piv]);
-        std::swap(b[c], b[piv]);
-        for (size_t r = c + 1; r < m; ++r) {
-            const double f = a[r][c] / a[c][c];
-            for (size_t k = c; k < m; ++k) a[r][k] -= f * a[c][k];
-            b[r] -= f * b[c];
-        }
-    }
-    out.assign(m, 0.0);
-    for (size_t c = m; c-- > 0;) {
-        double s = b[c];
-        for (size_t k = c + 1; k < m; ++k) s -= a[c][k] * out[k];
-        out[c] = s / a[c][c];
-    }
-    return std::all_of(out.begin(), out.end(), [](double v) { return std::isfinite(v); });
-}
-
-// The present components, the richest first; the reference stays while it keeps half of the richest
-// one's share, so that a near tie does not throw the Jacobian away at every step.
 bool BatchColumn::SetComponents(const Vec& xB) {
-    int richest = 0;
-    for (int i = 1; i <= n_; ++i)
-        if (xB[static_cast<size_t>(i)] > kAbsent &&
-            (richest == 0 || xB[static_cast<size_t>(i)] > xB[static_cast<size_t>(richest)]))
-            richest = i;
-    if (richest == 0) return Fail("the still pot is empty.");
-    int ref = richest;
-    if (!comps_.empty() && xB[static_cast<size_t>(comps_[0])] >= 0.5 * xB[static_cast<size_t>(richest)])
-        ref = comps_[0];
-    std::vector<int> comps{ref};
+    std::vector<int> comps;
     std::vector<bool> present(static_cast<size_t>(n_) + 1, false);
-    present[static_cast<size_t>(ref)] = true;
     for (int i = 1; i <= n_; ++i)
-        if (i != ref && xB[static_cast<size_t>(i)] > kAbsent) {
+        if (xB[static_cast<size_t>(i)] > kAbsent) {
             comps.push_back(i);
             present[static_cast<size_t>(i)] = true;
         }
-    if (comps != comps_) {
-        // Unknowns carried over from the last solution in the new order; a new Jacobian is due.
-        if (haveSolution_) {
-            const Vec xD = Distillate(v_);
-            Vec v;
-            for (size_t j = 1; j < comps.size(); ++j)
-                v.push_back(std::log(std::max(xD[static_cast<size_t>(comps[j])], 1e-300)) -
-                            std::log(xD[static_cast<size_t>(ref)]));
-            v_ = v;
-        }
-        comps_ = comps;
-        haveJ_ = false;
-    }
+    if (comps.empty()) return Fail("the still pot is empty.");
+    comps_ = comps;
+    m_ = static_cast<int>(comps.size());
     eq_.SetPresent(present);
-    lnRatioB_.assign(comps_.size() - 1, 0.0);
-    for (size_t j = 1; j < comps_.size(); ++j)
-        lnRatioB_[j - 1] =
-            std::log(xB[static_cast<size_t>(comps_[j])]) - std::log(xB[static_cast<size_t>(ref)]);
     return true;
 }
 
-Vec BatchColumn::Distillate(const Vec& v) const {
-    Vec xD(static_cast<size_t>(n_) + 1, 0.0);
-    if (comps_.empty()) return xD;
-    double top = 0;
-    for (double u : v) top = std::max(top, u);
-    double sum = xD[static_cast<size_t>(comps_[0])] = std::exp(-top);
-    for (size_t j = 1; j < comps_.size(); ++j)
-        sum += xD[static_cast<size_t>(comps_[j])] = std::exp(v[j - 1] - top);
-    for (double& x : xD) x /= sum;
-    return xD;
-}
-
-bool BatchColumn::Sweep(const Vec& v, Profile& prof, Vec& r) {
-    const int N = task_.plates;
-    const double RR = task_.refluxRatio;
-    const Vec xD = Distillate(v);
-    Vec y = xD;
-    for (int k = N; k >= 0; --k) {
-        const size_t kk = static_cast<size_t>(k);
-        if (k < N)
-            for (int i = 1; i <= n_; ++i) {
-                const size_t ii = static_cast<size_t>(i);
-                y[ii] = (RR * prof.x[kk + 1][ii] + xD[ii]) / (RR + 1);
-            }
-        const double p = task_.pTop + (N - k) * task_.dpPlate;
-        if (!eq_.Dew(p, y, prof.T[kk], prof.x[kk]))
-            return Fail("stage " + std::to_string(k) + ": " + eq_.Why());
-    }
-    const Vec& x0 = prof.x[0];
-    r.assign(lnRatioB_.size(), 0.0);
-    const double lnRef = std::log(x0[static_cast<size_t>(comps_[0])]);
-    for (size_t j = 1; j < comps_.size(); ++j)
-        r[j - 1] = std::log(x0[static_cast<size_t>(comps_[j])]) - lnRef - lnRatioB_[j - 1];
-    return Norm(r) < 1e300 || Fail("the still-pot liquid of the column is no composition.");
-}
-
-bool BatchColumn::Jacobian(const Vec& v, const Vec& r) {
-    const size_t m = v.size();
-    J_.resize(m);
-    for (Vec& row : J_) row.assign(m, 0.0);
-    for (size_t c = 0; c < m; ++c) {
-        Vec vp = v, rp;
-        vp[c] += kDiffStep;
-        Profile prof = profile_;
-        if (!Sweep(vp, prof, rp)) return false;
-        for (size_t q = 0; q < m; ++q) J_[q][c] = (rp[q] - r[q]) / kDiffStep;
-    }
-    haveJ_ = true;
-    return true;
-}
-
-void BatchColumn::InitialGuess(const Vec& xB, Vec& v) {
-    const int N = task_.plates;
-    const double RR = task_.refluxRatio;
-    double T = profile_.T[0];
+bool BatchColumn::StillPot(const Vec& xB) {
     Vec y;
-    v.assign(comps_.size() - 1, 0.0);
-    if (!eq_.Bubble(task_.pTop + N * task_.dpPlate, xB, T, y)) return;  // the sweep will say why
-    const size_t r = static_cast<size_t>(comps_[0]);
-    for (size_t j = 1; j < comps_.size(); ++j) {
-        const size_t c = static_cast<size_t>(comps_[j]);
-        const double lnK = std::log(y[c] / xB[c]) - std::log(y[r] / xB[r]);
-        v[j - 1] = std::log(y[c] / y[r]) + N * RR / (RR + 1) * lnK;
-    }
-    for (int k = 0; k <= N; ++k) profile_.T[static_cast<size_t>(k)] = T;
+    double T = T0_;
+    if (!eq_.Bubble(p(0), xB, T, y)) return Fail("the still pot: " + eq_.Why());
+    T0_ = T;
+    lnY0_.assign(static_cast<size_t>(m_), 0.0);
+    for (int j = 0; j < m_; ++j)
+        lnY0_[static_cast<size_t>(j)] = std::log(std::max(y[static_cast<size_t>(comps_[static_cast<size_t>(j)])], kTiny));
+    return true;
 }
 
-bool BatchColumn::Newton(Vec& v, Vec& r, int& passes) {
-    passes = 1;
-    if (!Sweep(v, profile_, r)) return false;
-    bool fresh = false;
-    while (Norm(r) > task_.epsilon) {
-        if (passes > task_.maxIter)
-            return Fail("the column did not converge in " + std::to_string(task_.maxIter) + " passes.");
-        if (!haveJ_) {
-            if (!Jacobian(v, r)) return false;
-            passes += static_cast<int>(v.size());
-            fresh = true;
+bool BatchColumn::FromProfile(std::vector<double>& z) const {
+    if (!haveProfile_) return false;
+    z.assign(static_cast<size_t>(N_ * (m_ + 1)), 0.0);
+    for (int k = 1; k <= N_; ++k) {
+        for (int j = 0; j < m_; ++j) {
+            const double v = lnx_[static_cast<size_t>(k)][static_cast<size_t>(comps_[static_cast<size_t>(j)])];
+            if (!std::isfinite(v)) return false;
+            z[Idx(k, j)] = v;
         }
-        Vec dv;
-        Vec minusR(r.size());
-        for (size_t q = 0; q < r.size(); ++q) minusR[q] = -r[q];
-        if (!SolveLinear(J_, minusR, dv)) {
-            if (fresh) return Fail("the column equations are singular.");
-            haveJ_ = false;
-            continue;
-        }
-        const double big = Norm(dv);
-        if (big > kMaxStep)
-            for (double& d : dv) d *= kMaxStep / big;
-        double lambda = 1;
-        bool accepted = false;
-        Vec vt, rt;
-        Profile prof;
-        for (int h = 0; h <= kHalvings && !accepted; ++h, lambda /= 2) {
-            vt = v;
-            for (size_t q = 0; q < v.size(); ++q) vt[q] += lambda * dv[q];
-            prof = profile_;
-            ++passes;
-            accepted = Sweep(vt, prof, rt) && Norm(rt) < Norm(r);
-            if (!accepted && !fresh) break;  // an old Jacobian is renewed before the step is shortened
-        }
-        if (!accepted) {
-            if (fresh) return Fail("the column iteration makes no progress (" + why_ + ").");
-            haveJ_ = false;
-            continue;
-        }
-        // Broyden's update: the Jacobian learns the step it has just seen.
-        Vec s(v.size()), Js(v.size(), 0.0);
-        double ss = 0;
-        for (size_t q = 0; q < v.size(); ++q) {
-            s[q] = vt[q] - v[q];
-            ss += s[q] * s[q];
-        }
-        for (size_t q = 0; q < v.size(); ++q)
-            for (size_t c = 0; c < v.size(); ++c) Js[q] += J_[q][c] * s[c];
-        if (ss > 0)
-            for (size_t q = 0; q < v.size(); ++q)
-                for (size_t c = 0; c < v.size(); ++c) J_[q][c] += (rt[q] - r[q] - Js[q]) * s[c] / ss;
-        fresh = false;
-        v = vt;
-        r = rt;
-        profile_ = prof;
+        z[Idx(k, m_)] = T_[static_cast<size_t>(k)];
     }
     return true;
 }
 
-bool BatchColumn::Solve(const Vec& xB, ColumnState& out) {
+void BatchColumn::ToProfile(const std::vector<double>& z) {
+    for (int k = 1; k <= N_; ++k) {
+        Vec& l = lnx_[static_cast<size_t>(k)];
+        std::fill(l.begin(), l.end(), -std::numeric_limits<double>::infinity());
+        for (int j = 0; j < m_; ++j) l[static_cast<size_t>(comps_[static_cast<size_t>(j)])] = z[Idx(k, j)];
+        T_[static_cast<size_t>(k)] = z[Idx(k, m_)];
+    }
+    haveProfile_ = true;
+}
+
+bool BatchColumn::PlateK(int k, const std::vector<double>& z, bool derivatives) {
+    const size_t kk = static_cast<size_t>(k), m = static_cast<size_t>(m_);
+    const double T = z[Idx(k, m_)];
+    if (!(T > 0) || !std::isfinite(T)) return Fail("plate " + std::to_string(k) + " has no temperature.");
+    x_.assign(static_cast<size_t>(n_) + 1, 0.0);
+    for (int j = 0; j < m_; ++j) x_[static_cast<size_t>(comps_[static_cast<size_t>(j)])] = std::exp(z[Idx(k, j)]);
+    if (yV_[kk].size() != x_.size()) yV_[kk] = x_;
+    const auto failed = [&] { return Fail("plate " + std::to_string(k) + ": " + eq_.Why()); };
+    if (!eq_.LnBase(T, p(k), yV_[kk], lnB_) || !eq_.LnGamma(T, x_, lnG_)) return failed();
+    Vec& lnK = lnK_[kk];
+    lnK.resize(m);
+    for (size_t j = 0; j < m; ++j) {
+        const size_t c = static_cast<size_t>(comps_[j]);
+        lnK[j] = lnB_[c] + lnG_[c];
+    }
+    if (!derivatives) return true;
+    Vec& dT = dKdT_[kk];
+    Vec& du = dKdu_[kk];
+    dT.resize(m);
+    du.resize(m * m);
+    if (!eq_.LnBase(T + kDiffT, p(k), yV_[kk], lnBh_) || !eq_.LnGamma(T + kDiffT, x_, lnGh_)) return failed();
+    for (size_t j = 0; j < m; ++j) {
+        const size_t c = static_cast<size_t>(comps_[j]);
+        dT[j] = (lnBh_[c] + lnGh_[c] - lnK[j]) / kDiffT;
+    }
+    for (size_t l = 0; l < m; ++l) {
+        const size_t cl = static_cast<size_t>(comps_[l]);
+        const double keep = x_[cl];
+        x_[cl] = keep * std::exp(kDiffU);
+        if (!eq_.LnGamma(T, x_, lnGh_)) return failed();
+        x_[cl] = keep;
+        for (size_t j = 0; j < m; ++j) {
+            const size_t c = static_cast<size_t>(comps_[j]);
+            du[j * m + l] = (lnGh_[c] - lnG_[c]) / kDiffU;
+        }
+    }
+    return true;
+}
+
+void BatchColumn::Residuals(const std::vector<double>& z, std::vector<double>& F) const {
+    F.assign(z.size(), 0.0);
+    for (int k = 1; k <= N_; ++k) {
+        const Vec& lnK = lnK_[static_cast<size_t>(k)];
+        double sum = 0;
+        for (int j = 0; j < m_; ++j) {
+            const size_t jj = static_cast<size_t>(j);
+            const double u = z[Idx(k, j)];
+            const double a = k == 1 ? std::exp(lnY0_[jj] - u)
+                                    : std::exp(lnK_[static_cast<size_t>(k) - 1][jj] + z[Idx(k - 1, j)] - u);
+            const double b = k < N_ ? f_ * std::exp(z[Idx(k + 1, j)] - u) : f_ * std::exp(lnK[jj]);
+            F[Idx(k, j)] = a + b - std::exp(lnK[jj]) - f_;
+            sum += (std::exp(lnK[jj]) - 1) * std::exp(u);
+        }
+        F[Idx(k, m_)] = sum;
+    }
+}
+
+bool BatchColumn::Evaluate(const std::vector<double>& z, bool derivatives, std::vector<double>& F) {
+    for (int k = 1; k <= N_; ++k)
+        if (!PlateK(k, z, derivatives)) return false;
+    Residuals(z, F);
+    return std::all_of(F.begin(), F.end(), [](double v) { return std::isfinite(v); }) ||
+           Fail("the column's balances overflow.");
+}
+
+// The Newton matrix of the residuals: block row k holds the derivatives by the unknowns of plates k-1,
+// k and k+1 (ln x of the present components, then T).
+void BatchColumn::Assemble(const std::vector<double>& z, const std::vector<double>& F, double shift) {
+    const int b = m_ + 1;
+    const size_t m = static_cast<size_t>(m_);
+    sys_.Reset(N_, b);
+    for (int k = 1; k <= N_; ++k) {
+        const size_t kk = static_cast<size_t>(k);
+        double* A = sys_.A(k - 1);
+        double* B = sys_.B(k - 1);
+        double* C = sys_.C(k - 1);
+        double* d = sys_.D(k - 1);
+        for (int j = 0; j < m_; ++j) {
+            const size_t jj = static_cast<size_t>(j);
+            const double u = z[Idx(k, j)];
+            const double a =
+                k == 1 ? std::exp(lnY0_[jj] - u) : std::exp(lnK_[kk - 1][jj] + z[Idx(k - 1, j)] - u);
+            const double bt = k < N_ ? f_ * std::exp(z[Idx(k + 1, j)] - u) : f_ * std::exp(lnK_[kk][jj]);
+            const double K = std::exp(lnK_[kk][jj]);
+            double* rowA = A + j * b;
+            double* rowB = B + j * b;
+            if (k > 1) {
+                for (size_t l = 0; l < m; ++l) rowA[l] = a * ((l == jj ? 1 : 0) + dKdu_[kk - 1][jj * m + l]);
+                rowA[m_] = a * dKdT_[kk - 1][jj];
+            }
+            for (size_t l = 0; l < m; ++l) rowB[l] = -K * dKdu_[kk][jj * m + l];
+            rowB[m_] = -K * dKdT_[kk][jj];
+            rowB[j] -= a;
+            if (k < N_) {
+                rowB[j] -= bt;
+                C[j * b + j] = bt;
+            } else {
+                for (size_t l = 0; l < m; ++l) rowB[l] += bt * dKdu_[kk][jj * m + l];
+                rowB[m_] += bt * dKdT_[kk][jj];
+            }
+            d[j] = -F[Idx(k, j)];
+        }
+        // The summation: sum of y = sum of x. With the balances both are 1 (the still pot's are), at no
+        // reflux too, where the balances fix y; and plates with a holdup keep it as they move.
+        double* rowS = B + m_ * b;
+        for (size_t j = 0; j < m; ++j) {
+            const double y = std::exp(lnK_[kk][j] + z[Idx(k, static_cast<int>(j))]);
+            rowS[j] += y - std::exp(z[Idx(k, static_cast<int>(j))]);
+            for (size_t l = 0; l < m; ++l) rowS[l] += y * dKdu_[kk][j * m + l];
+            rowS[m_] += y * dKdT_[kk][j];
+        }
+        // Pseudo-time: plates with a holdup move towards the steady state, du/dt = F.
+        if (shift > 0)
+            for (int j = 0; j < m_; ++j) B[j * b + j] -= shift;
+        d[m_] = -F[Idx(k, m_)];
+    }
+}
+
+void BatchColumn::UpdateVapour(const std::vector<double>& z) {
+    if (!eq_.NeedsVapour()) return;
+    for (int k = 1; k <= N_; ++k) {
+        Vec& y = yV_[static_cast<size_t>(k)];
+        y.assign(static_cast<size_t>(n_) + 1, 0.0);
+        double sum = 0;
+        for (int j = 0; j < m_; ++j) {
+            const size_t c = static_cast<size_t>(comps_[static_cast<size_t>(j)]);
+            sum += y[c] = std::exp(lnK_[static_cast<size_t>(k)][static_cast<size_t>(j)] + z[Idx(k, j)]);
+        }
+        if (sum > 0 && std::isfinite(sum))
+            for (double& v : y) v /= sum;
+    }
+}
+
+// A step is limited so that no mole fraction moves by more than kMaxDx and no temperature by more
+// than kMaxDT: the K-values are linearized in the step, and the activity coefficients are far from
+// linear over a whole composition range. A trace component's ln x may move far, since it changes no
+// K-value.
+double BatchColumn::StepLimit(const std::vector<double>& z, const std::vector<double>& dz) const {
+    double lambda = 1;
+    for (int k = 1; k <= N_; ++k) {
+        for (int j = 0; j < m_; ++j) {
+            const double u = z[Idx(k, j)], du = dz[Idx(k, j)];
+            const double dx = std::fabs(std::exp(u + lambda * du) - std::exp(u));
+            if (dx > kMaxDx) lambda *= kMaxDx / dx;
+            if (std::fabs(lambda * du) > kMaxDu) lambda = kMaxDu / std::fabs(du);
+        }
+        const double dT = std::fabs(dz[Idx(k, m_)]);
+        if (lambda * dT > kMaxDT) lambda = kMaxDT / dT;
+    }
+    return lambda;
+}
+
+// The limited Newton step, shortened until the sum of squares of the residuals falls.
+bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, const std::vector<double>& dz) {
+    double lambda = StepLimit(z, dz);
+    const double before = Squares(F);
+    std::vector<double> zt(z.size()), Ft;
+    for (int h = 0; h <= kHalvings; ++h, lambda /= 2) {
+        for (size_t q = 0; q < z.size(); ++q) zt[q] = z[q] + lambda * dz[q];
+        if (Evaluate(zt, false, Ft) && Squares(Ft) < before) {
+            z.swap(zt);
+            F.swap(Ft);
+            UpdateVapour(z);
+            return true;
+        }
+    }
+    return Fail(Stall(z, F));
+}
+
+bool BatchColumn::Newton(std::vector<double>& z, int& steps, int limit) {
+    // The balances are divided by the vapour flow; epsilon holds for them divided by the distillate's.
+    const double tol = std::max(task_.epsilon * (1 - f_), kFloorTol);
+    std::vector<double> F, dz;
+    steps = 0;
+    if (!Evaluate(z, false, F)) return false;
+    if (Norm(F) <= tol) return true;
+    UpdateVapour(z);
+    if (!Evaluate(z, true, F)) return false;
+    while (Norm(F) > tol) {
+        if (steps >= limit)
+            return Fail("the column did not converge in " + std::to_string(limit) + " Newton steps (" +
+                        Stall(z, F) + ").");
+        Assemble(z, F, 0);
+        if (!sys_.Solve(dz))
+            return Fail("the column equations are singular at plate " + std::to_string(sys_.SingularRow() + 1) +
+                        ": two liquid phases or a component without volatility there.");
+        ++steps;
+        if (!LineSearch(z, F, dz)) return false;
+        if (Norm(F) <= tol) break;
+        if (!Evaluate(z, true, F)) return false;
+    }
+    return true;
+}
+
+// Pseudo-transient continuation: implicit Euler steps of the column with a holdup on every plate,
+// (J - I / dtau) dz = -F on the balances, the pseudo-time step growing as the residuals fall (switched
+// evolution relaxation), so that the iteration follows the column's own way to its steady state and
+// ends in Newton's method. Slower than Newton's method from a good start, but it does not stall where
+// a front of compositions has to move through many plates or a pinch zone forms.
+bool BatchColumn::Continuation(std::vector<double>& z, int& steps, int limit) {
+    const double tol = std::max(task_.epsilon * (1 - f_), kFloorTol);
+    std::vector<double> F, dz, zt, Ft;
+    if (!Evaluate(z, true, F)) return false;
+    double dtau = 1, norm = Norm(F);
+    while (norm > tol) {
+        if (steps >= limit)
+            return Fail("the column did not converge in " + std::to_string(limit) + " steps (" + Stall(z, F) +
+                        ").");
+        ++steps;
+        Assemble(z, F, 1 / dtau);
+        bool moved = false;
+        if (sys_.Solve(dz)) {
+            const double lambda = StepLimit(z, dz);
+            zt.resize(z.size());
+            for (size_t q = 0; q < z.size(); ++q) zt[q] = z[q] + lambda * dz[q];
+            moved = Evaluate(zt, false, Ft) && Norm(Ft) < 10 * norm;
+        }
+        if (!moved) {
+            dtau /= 4;
+            if (dtau < 1e-8) return Fail(Stall(z, F));
+            continue;
+        }
+        z.swap(zt);
+        UpdateVapour(z);
+        const double next = Norm(Ft);
+        dtau = std::min(next < norm ? dtau * 3 : dtau * 0.7, 1e12);
+        norm = next;
+        if (norm <= tol) break;
+        if (!Evaluate(z, true, F)) return false;
+    }
+    return true;
+}
+
+// Where the iteration stands when it can go no further: the plate and component whose balance is
+// furthest from closing, with the plate's temperature and liquid.
+std::string BatchColumn::Stall(const std::vector<double>& z, const std::vector<double>& F) const {
+    size_t worst = 0;
+    for (size_t q = 1; q < F.size(); ++q)
+        if (std::fabs(F[q]) > std::fabs(F[worst])) worst = q;
+    const int b = m_ + 1;
+    const int k = static_cast<int>(worst) / b + 1, j = static_cast<int>(worst) % b;
+    std::string liquid;
+    for (int l = 0; l < m_; ++l)
+        liquid += (l > 0 ? ", " : "") + GenDouble(std::exp(z[Idx(k, l)]));
+    const std::string what =
+        j == m_ ? "the liquid's fractions do not sum to 1"
+                : "the balance of component " + std::to_string(comps_[static_cast<size_t>(j)]) + " does not close";
+    return "on plate " + std::to_string(k) + " " + what + " (off by " + GenDouble(std::fabs(F[worst])) +
+           " at " + GenDouble(z[Idx(k, m_)] - kCelsius) + " degC, liquid " + liquid + ")";
+}
+
+// Component balances of all plates with the K-values held (one tridiagonal system per component, solved
+// by Thomas' algorithm), then every plate's bubble point for its normalized liquid gives new K-values.
+bool BatchColumn::BubblePointStart(std::vector<double>& z, int passes) {
+    const size_t N = static_cast<size_t>(N_), m = static_cast<size_t>(m_);
+    for (size_t k = 1; k <= N; ++k) {
+        lnK_[k].assign(m, 0.0);
+        T_[k] = T0_;
+    }
+    // The still pot's K-values: y(0) / x(B), x(B) from y(0) and the still pot's bubble point.
+    Grid x(N + 1, Vec(m, 0.0));
+    Vec cp(N + 1, 0.0), dp(N + 1, 0.0), xk, y;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (size_t j = 0; j < m; ++j) {
+            for (size_t k = 1; k <= N; ++k) {
+                const double K = std::exp(pass == 0 ? lnY0_[j] - lnB0_[j] : lnK_[k][j]);
+                const double Kb = k == 1 ? 0 : std::exp(pass == 0 ? lnY0_[j] - lnB0_[j] : lnK_[k - 1][j]);
+                const double diag = -(k < N ? K + f_ : (1 - f_) * K + f_), sup = k < N ? f_ : 0;
+                const double rhs = k == 1 ? -std::exp(lnY0_[j]) : 0;
+                const double den = diag - Kb * cp[k - 1];
+                cp[k] = sup / den;
+                dp[k] = (rhs - Kb * dp[k - 1]) / den;
+            }
+            for (size_t k = N; k >= 1; --k) x[k][j] = k == N ? dp[k] : dp[k] - cp[k] * x[k + 1][j];
+        }
+        for (size_t k = 1; k <= N; ++k) {
+            xk.assign(static_cast<size_t>(n_) + 1, 0.0);
+            double sum = 0;
+            for (size_t j = 0; j < m; ++j) sum += xk[static_cast<size_t>(comps_[j])] = std::max(x[k][j], kTiny);
+            for (double& v : xk) v /= sum;
+            double T = T_[k];
+            if (!eq_.Bubble(p(static_cast<int>(k)), xk, T, y))
+                return Fail("plate " + std::to_string(k) + ": " + eq_.Why());
+            T_[k] = T;
+            yV_[k] = y;
+            for (size_t j = 0; j < m; ++j) {
+                const size_t c = static_cast<size_t>(comps_[j]);
+                if (y[c] > 0 && xk[c] > 0) lnK_[k][j] = std::log(y[c] / xk[c]);
+                x[k][j] = xk[c];
+            }
+        }
+    }
+    z.assign(N * (m + 1), 0.0);
+    for (int k = 1; k <= N_; ++k) {
+        for (int j = 0; j < m_; ++j) z[Idx(k, j)] = std::log(x[static_cast<size_t>(k)][static_cast<size_t>(j)]);
+        z[Idx(k, m_)] = T_[static_cast<size_t>(k)];
+    }
+    return true;
+}
+
+bool BatchColumn::Solve(const Vec& xB, ColumnState& out, bool thorough) {
     if (!SetComponents(xB)) return false;
-    const int N = task_.plates;
-    if (N == 0) {
+    if (N_ == 0) {
         // The still pot is the only stage: its bubble-point vapour is the distillate.
-        double T = profile_.T[0];
+        double T = T0_;
         if (!eq_.Bubble(task_.pTop, xB, T, out.xD)) return Fail(eq_.Why());
-        profile_.T[0] = T;
+        T0_ = T;
         out.TTop = out.TStill = T;
         out.iterations = 1;
         return true;
     }
-    if (!haveSolution_ || v_.size() + 1 != comps_.size()) InitialGuess(xB, v_);
-    Vec v = v_, r;
-    int passes = 0;
-    if (!Newton(v, r, passes)) return false;
-    v_ = v;
-    haveSolution_ = true;
-    out.xD = Distillate(v_);
-    out.TTop = profile_.T[static_cast<size_t>(N)];
-    out.TStill = profile_.T[0];
-    out.iterations = passes;
+    if (!StillPot(xB)) return false;
+    lnB0_.assign(static_cast<size_t>(m_), 0.0);
+    for (int j = 0; j < m_; ++j)
+        lnB0_[static_cast<size_t>(j)] = std::log(xB[static_cast<size_t>(comps_[static_cast<size_t>(j)])]);
+    std::vector<double> z;
+    int steps = 0;
+    // A start from the last solution that needs many steps is given up early: a shorter step of the
+    // integration, or the bubble-point start, does better.
+    bool ok = FromProfile(z) && Newton(z, steps, std::min(task_.maxIter, kWarmSteps));
+    // From the previous solution, else from the bubble-point method's profile, longer if need be.
+    if (!ok && haveProfile_ && !thorough) return false;
+    if (!ok && FromProfile(z)) ok = Continuation(z, steps, task_.maxIter);
+    if (!ok) {
+        int more = 0;
+        ok = BubblePointStart(z, 3) && (Newton(z, more, kWarmSteps) || Continuation(z, more, task_.maxIter));
+        steps += 3 + more;
+    }
+    if (!ok) return false;
+    ToProfile(z);
+    out.xD.assign(static_cast<size_t>(n_) + 1, 0.0);
+    double sum = 0;
+    for (int j = 0; j < m_; ++j)
+        sum += out.xD[static_cast<size_t>(comps_[static_cast<size_t>(j)])] =
+            std::exp(lnK_[static_cast<size_t>(N_)][static_cast<size_t>(j)] + z[Idx(N_, j)]);
+    for (double& v : out.xD) v /= sum;
+    out.TTop = z[Idx(N_, m_)];
+    out.TStill = T0_;
+    out.iterations = steps;
     return true;
 }
 

@@ -3,19 +3,30 @@
 // overflow gives V = (RR + 1) D and L = RR D on every plate; the condenser is total, so the distillate
 // is the vapour leaving the top plate.
 //
-// Stages are counted from the still pot (0) up to the top plate (N). Stage k works at
-// p(top) + (N - k) dp; its vapour y(k) meets the liquid x(k+1) of the stage above on the operating line
-//   y(k) = (RR x(k+1) + x(D)) / (RR + 1),   y(N) = x(D).
-// Given x(D), the stages follow one another from the top down, each a dew point; the still-pot liquid
-// x(0) that results must equal x(B). The unknowns are ln(x(D,i) / x(D,r)), the residuals
-// ln(x(0,i) / x(0,r)) - ln(x(B,i) / x(B,r)) over the components present (r the one richest in the
-// still pot): at total reflux and constant relative volatility these are linear in the unknowns, so
-// Newton's method with Broyden's updates between steps converges in one or two passes. With no plate
-// the distillate is the still pot's bubble-point vapour, found directly.
+// Stages are counted from the still pot (0) up to the top plate (N); stage k works at
+// p(top) + (N - k) dp. The still pot's vapour y(0) is the bubble-point vapour of x(B). For plates
+// k = 1 .. N the unknowns are u(k,i) = ln x(k,i) and T(k); with f = RR / (RR + 1) the equations are
+//   y(k-1,i) / x(k,i) + f x(k+1,i) / x(k,i) - K(k,i) - f = 0     (component balance over plate k,
+//                                                                 divided by V x(k,i)),
+//   sum of y(k,i) - sum of x(k,i) = 0,
+// with y(k) = K(k) x(k) and the reflux x(N+1) = x(D) = y(N). Divided by x(k,i) the balances compare
+// ratios of neighbouring plates only, so a component at 1e-300 on the top plate is as well resolved as
+// the main one, and every plate couples to its two neighbours only: Newton's method on the whole column
+// solves a block-tridiagonal system per step. The K-values' derivatives are differences of the core's
+// models (activity coefficients in x and T, vapour pressures in T); the virial vapour's correction is
+// taken at the last iterate's vapour.
+//
+// Starts: the previous solution when there is one; when Newton's method does not converge from it,
+// pseudo-transient continuation (the column with a holdup on every plate run towards its steady state
+// in implicit steps that grow as it settles); otherwise a profile from a few passes of the bubble-point
+// method (component balances with the K-values held, then every plate's
+// bubble point), which begins with the still pot's K-values on every plate: at total reflux and constant
+// relative volatility that is Fenske's profile.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "BlockTridiagonal.h"
 #include "StageEquilibrium.h"
 #include "ToBatchReader.h"
 
@@ -25,46 +36,67 @@ struct ColumnState {
     Vec xD;              // distillate, mole fractions 1..n
     double TTop = 0;     // K, top plate (the still pot when there is no plate)
     double TStill = 0;   // K
-    int iterations = 0;  // column passes this solution took
+    int iterations = 0;  // Newton steps (or bubble-point passes) this solution took
 };
 
 class BatchColumn {
   public:
     BatchColumn(StageEquilibrium& eq, const BatchTask& task);
 
-    // The column for the still-pot liquid xB; false with Why() when it does not converge within the
-    // iteration limit. Successive calls start from the previous solution.
-    bool Solve(const Vec& xB, ColumnState& out);
+    // The column for the still-pot liquid xB; false with Why() when it finds none. Successive calls
+    // start from the previous solution; a failed call leaves it in place. Unless `thorough`, a start from
+    // the previous solution that Newton's method does not bring home quickly is given up (the caller
+    // then moves the still pot less); thorough, the pseudo-transient continuation and the bubble-point
+    // start follow.
+    bool Solve(const Vec& xB, ColumnState& out, bool thorough = true);
     const std::string& Why() const { return why_; }
 
   private:
-    struct Profile {
-        std::vector<double> T;  // stages 0..N, K
-        std::vector<Vec> x;     // liquids of stages 0..N
-    };
-    using Matrix = std::vector<std::vector<double>>;
+    using Grid = std::vector<std::vector<double>>;
 
     bool SetComponents(const Vec& xB);
-    Vec Distillate(const Vec& v) const;
-    // From the top down for the distillate of the unknowns v; the residuals go to r. False when a stage
-    // has no dew point.
-    bool Sweep(const Vec& v, Profile& prof, Vec& r);
-    bool Jacobian(const Vec& v, const Vec& r);
-    bool Newton(Vec& v, Vec& r, int& passes);
-    void InitialGuess(const Vec& xB, Vec& v);
+    bool StillPot(const Vec& xB);
+    // The unknowns of the present components from the stored profile; false when it holds none.
+    bool FromProfile(std::vector<double>& z) const;
+    void ToProfile(const std::vector<double>& z);
+    // K-values of every plate at z (with their derivatives when asked), then the residuals F.
+    bool Evaluate(const std::vector<double>& z, bool derivatives, std::vector<double>& F);
+    bool PlateK(int k, const std::vector<double>& z, bool derivatives);
+    void Residuals(const std::vector<double>& z, std::vector<double>& F) const;
+    void Assemble(const std::vector<double>& z, const std::vector<double>& F, double shift);
+    void UpdateVapour(const std::vector<double>& z);
+    bool Newton(std::vector<double>& z, int& steps, int limit);
+    bool Continuation(std::vector<double>& z, int& steps, int limit);
+    // The share of a step that moves no mole fraction by more than kMaxDx, no temperature by more
+    // than kMaxDT.
+    double StepLimit(const std::vector<double>& z, const std::vector<double>& dz) const;
+    bool LineSearch(std::vector<double>& z, std::vector<double>& F, const std::vector<double>& dz);
+    // The bubble-point method's passes from the still pot's K-values: a start for Newton.
+    bool BubblePointStart(std::vector<double>& z, int passes);
     bool Fail(const std::string& why);
-    static double Norm(const Vec& r);
-    static bool SolveLinear(Matrix a, Vec b, Vec& out);
+    std::string Stall(const std::vector<double>& z, const std::vector<double>& F) const;
+
+    size_t Idx(int k, int j) const { return static_cast<size_t>((k - 1) * (m_ + 1) + j); }
+    double p(int k) const { return task_.pTop + (N_ - k) * task_.dpPlate; }
 
     StageEquilibrium& eq_;
     const BatchTask& task_;
-    int n_;
-    std::vector<int> comps_;  // present components, reference first
-    Vec lnRatioB_;            // ln(x(B,i) / x(B,r)) over comps_[1..]
-    Vec v_;                   // last solution
-    Matrix J_;
-    bool haveSolution_ = false, haveJ_ = false;
-    Profile profile_;
+    int n_, N_;
+    double f_;                // RR / (RR + 1)
+    std::vector<int> comps_;  // the present components
+    int m_ = 0;
+    // Still pot.
+    double T0_ = 0;
+    Vec lnY0_, lnB0_;  // ln y(0) and ln x(B) of the present components
+    // The last solution of every plate (all components, -inf for an absent one) and its temperature.
+    Grid lnx_;
+    std::vector<double> T_;
+    bool haveProfile_ = false;
+    // Work of the iteration, per plate 0..N: ln K, d ln K / d u(l), d ln K / d T; the vapour for the
+    // virial correction.
+    Grid lnK_, dKdu_, dKdT_, yV_;
+    Vec x_, lnB_, lnBh_, lnG_, lnGh_;
+    BlockTridiagonal sys_;
     std::string why_;
 };
 

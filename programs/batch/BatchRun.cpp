@@ -1,5 +1,6 @@
 #include "BatchRun.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -17,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kSubStep = 0.05;  // largest sub-step as a share of the still pot
+constexpr double kSubStep = 0.05;      // largest sub-step as a share of the still pot
+constexpr double kMinSubStep = 1e-9;  // smallest sub-step as a share of the filling
+constexpr double kThoroughSubStep = 1e-5;  // below this share the columns are solved thoroughly
 constexpr double kCelsius = 273.15;
 const char* const kCrLf = "\r\n";
 
@@ -27,12 +30,12 @@ class Pot {
     Pot(BatchColumn& column, const BatchTask& task) : column_(column), n_(task.n) {}
 
     // The column for the amounts b; `rate` = d ln b / dD (0 for a component that is gone).
-    bool Evaluate(const Vec& b, ColumnState& cs, Vec& rate) {
+    bool Evaluate(const Vec& b, ColumnState& cs, Vec& rate, bool thorough = true) {
         double B = 0;
         for (int i = 1; i <= n_; ++i) B += b[static_cast<size_t>(i)];
         Vec xB(b.size(), 0.0);
         for (int i = 1; i <= n_; ++i) xB[static_cast<size_t>(i)] = b[static_cast<size_t>(i)] / B;
-        if (!column_.Solve(xB, cs)) return false;
+        if (!column_.Solve(xB, cs, thorough)) return false;
         rate.assign(b.size(), 0.0);
         for (int i = 1; i <= n_; ++i) {
             const size_t k = static_cast<size_t>(i);
@@ -42,11 +45,11 @@ class Pot {
     }
 
     // One Runge-Kutta step of length h in D on ln b, starting from the known rate k1 at b.
-    bool Step(const Vec& b, const Vec& k1, double h, Vec& bNew) {
+    bool Step(const Vec& b, const Vec& k1, double h, Vec& bNew, bool thorough) {
         ColumnState cs;
         Vec k2, k3, k4;
-        if (!Evaluate(Moved(b, k1, h / 2), cs, k2) || !Evaluate(Moved(b, k2, h / 2), cs, k3) ||
-            !Evaluate(Moved(b, k3, h), cs, k4))
+        if (!Evaluate(Moved(b, k1, h / 2), cs, k2, thorough) || !Evaluate(Moved(b, k2, h / 2), cs, k3, thorough) ||
+            !Evaluate(Moved(b, k3, h), cs, k4, thorough))
             return false;
         bNew = b;
         for (size_t k = 1; k < b.size(); ++k)
@@ -136,21 +139,38 @@ bool SimulateBatch(ProgramState& s, const BatchTask& task, std::vector<BatchStep
     };
     if (!pot.Evaluate(b, cs, rate)) return failed(0);
     Record(steps[0], task, b, d, cs);
-    double D = 0;
+    // Sub-steps of at most kSubStep of the still pot; a sub-step whose columns fail is halved, so that
+    // the column's start (the last solution) lies closer, down to kMinSubStep of the filling.
+    double done = 0, h = distilled;
+    bool grow = true;
     for (int k = 1; k <= task.steps; ++k) {
         const double target = k == task.steps ? distilled : distilled * k / task.steps;
-        const int parts = std::max(1, static_cast<int>(std::ceil((target - D) / (kSubStep * (N0 - target)))));
-        for (int part = 0; part < parts; ++part) {
-            const double h = (target - D) / (parts - part);
-            Vec bNew;
-            if (!pot.Step(b, rate, h, bNew)) return failed(k);
-            D = 0;
+        const double largest = kSubStep * (N0 - target);
+        while (target - done > 1e-13 * N0) {
+            const double remaining = target - done;
+            h = std::min({grow ? h * 2 : h, largest, remaining});
+            if (h > 0.99 * remaining) h = remaining;
+            Vec bNew, rateNew;
+            ColumnState csNew;
+            // Quick column solutions while the sub-step can still be shortened; thorough ones below.
+            const bool thorough = h < kThoroughSubStep * N0;
+            if (!pot.Step(b, rate, h, bNew, thorough) || !pot.Evaluate(bNew, csNew, rateNew, thorough)) {
+                if (thorough && h < kMinSubStep * N0) return failed(k);
+                h /= 2;
+                grow = false;
+                continue;
+            }
+            grow = true;
+            // The amount distilled is what the still pot lost; a last short sub-step makes up the
+            // difference from h that the integration on ln b leaves.
+            done = 0;
             for (size_t q = 1; q < b.size(); ++q) {
                 d[q] += b[q] - bNew[q];
-                D += d[q];
+                done += d[q];
             }
             b = bNew;
-            if (!pot.Evaluate(b, cs, rate)) return failed(k);
+            rate = rateNew;
+            cs = csNew;
         }
         Record(steps[static_cast<size_t>(k)], task, b, d, cs);
     }

@@ -141,6 +141,27 @@ double StageEquilibrium::Limited(double T, double dT) {
     return T + dT > 0.5 * T ? T + dT : 0.5 * T;
 }
 
+bool StageEquilibrium::LnBase(double T, double p, const Vec& y, Vec& lnBase) {
+    if (!LnP0(T, lnp0_) || !Phi(T, p, y, lnp0_)) return false;
+    lnBase.assign(static_cast<size_t>(n_) + 1, 0.0);
+    const double lnp = std::log(p);
+    for (int i = 1; i <= n_; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (present_[k]) lnBase[k] = lnp0_[k] - std::log(phi_[k]) - lnp;
+    }
+    return true;
+}
+
+bool StageEquilibrium::LnGamma(double T, const Vec& x, Vec& lnGamma) {
+    if (!Gamma(T, x)) return false;
+    lnGamma.assign(static_cast<size_t>(n_) + 1, 0.0);
+    for (int i = 1; i <= n_; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (present_[k]) lnGamma[k] = std::log(gamma_[k]);
+    }
+    return true;
+}
+
 bool StageEquilibrium::Bubble(double p, const Vec& x, double& T, Vec& y) {
     return Solve(true, p, x, T, y);
 }

@@ -32,6 +32,15 @@ class StageEquilibrium {
     // empty to start from y).
     bool Dew(double p, const Vec& y, double& T, Vec& x);
 
+    // The parts of ln K(i) = ln(gamma(i) p0(i) / (Phi(i) p)) of the present components, for a stage
+    // whose temperature and liquid are the unknowns of a column iteration: `lnBase` = ln(p0 / (Phi p))
+    // at T and p, the vapour correction taken for the vapour y; `lnGamma` = ln gamma at T for the
+    // liquid x (which need not sum to 1 while the iteration runs).
+    bool LnBase(double T, double p, const Vec& y, Vec& lnBase);
+    bool LnGamma(double T, const Vec& x, Vec& lnGamma);
+    // Whether the vapour's composition enters K (the virial vapour).
+    bool NeedsVapour() const { return s_.model.iDampfKorrektur > 0; }
+
     // Why the last call failed.
     const std::string& Why() const { return why_; }
     int n() const { return n_; }

@@ -28,17 +28,33 @@ inline void KonstanteFluechtigkeit(ProgramState& s, double alpha) {
     }
 }
 
+// Three components with their Antoine equations and critical data, the model `model`, the ideal gas.
+inline void DreiStoffe(ProgramState& s, const RaoultStoff& a, const RaoultStoff& b, const RaoultStoff& c,
+                       int16_t model) {
+    Mischung(s, 3);
+    SetzeStoff(s, 1, a);
+    SetzeStoff(s, 2, b);
+    SetzeStoff(s, 3, c);
+    s.model.iGEModell = model;
+    s.model.iDampfKorrektur = 0;
+}
+
 // Acetone (1), methanol (2) and water (3) with NRTL for the first pair (DECHEMA, see RaoultMix.h) and
 // the ideal mixture for the others.
 inline void AcetonMethanolWasser(ProgramState& s) {
-    Mischung(s, 3);
-    SetzeStoff(s, 1, kAcetone);
-    SetzeStoff(s, 2, kMethanol);
-    SetzeStoff(s, 3, kWater);
-    s.model.iGEModell = 2;
-    s.model.iDampfKorrektur = 0;
+    DreiStoffe(s, kAcetone, kMethanol, kWater, 2);
     SetzePaar(s, 1, 1, 2, kNrtlAcetoneMethanol.A12, kNrtlAcetoneMethanol.A21, kNrtlAcetoneMethanol.alpha);
 }
+
+// Benzene (1), toluene (2) and o-xylene (3), ideal mixture and ideal gas. Antoine constants of
+// ln(p/kPa) = A - B/(t/degC + C): Smith, Van Ness, Abbott, Introduction to Chemical Engineering
+// Thermodynamics, 7th ed., Table B.2; critical data: Perry's Chemical Engineers' Handbook, 8th ed.,
+// Table 2-141.
+inline constexpr RaoultStoff kBenzene{13.7819, 2726.81, 217.572, 562.05f, 4895.0f, 0.2103f, 78.112f, 304.6f};
+inline constexpr RaoultStoff kToluene{13.9320, 3056.96, 217.625, 591.75f, 4108.0f, 0.2640f, 92.138f, 291.6f};
+inline constexpr RaoultStoff kOXylene{14.0415, 3358.79, 212.041, 630.3f, 3732.0f, 0.3120f, 106.165f, 286.9f};
+
+inline void BenzolToluolXylol(ProgramState& s) { DreiStoffe(s, kBenzene, kToluene, kOXylene, 0); }
 
 // The column and operation as the batch window stores them; returns the text of TO_BATCH.DAT.
 inline std::string BatchAufgabe(ProgramState& s, int plates, float rr, int steps, std::vector<float> filling,

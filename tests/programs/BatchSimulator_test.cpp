@@ -10,6 +10,7 @@
 #include "ToBatchReader.h"
 #include "core/solvers/Siedepunkt.h"
 #include "programs/BatchFixtures.h"
+#include "programs/BatchProblem.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -20,19 +21,9 @@ using batch::BatchTask;
 using batch::Vec;
 
 // The exchange text read back as the simulator sees it.
-struct Problem {
-    ProgramState s;
-    BatchTask task;
-    explicit Problem(const std::string& text) {
-        std::string error;
-        EXPECT_TRUE(batch::ReadToBatch(text, s, task, error)) << error;
-    }
-    std::vector<BatchStep> Run() {
-        std::vector<BatchStep> steps;
-        std::string error;
-        EXPECT_TRUE(batch::SimulateBatch(s, task, steps, error)) << error;
-        return steps;
-    }
+struct Problem : test::BatchProblem {
+    using BatchProblem::BatchProblem;
+    using BatchProblem::Run;
     // The relative volatility the simulator works with: the ANTOINE A as read from the file.
     double Alpha() const { return std::pow(10.0, double(s.mix.aP0ParALP[1].A) - s.mix.aP0ParALP[2].A); }
 };

@@ -4,6 +4,8 @@
 //     QVERIFY(test::Klick(button));   QVERIFY(test::Taste(box, Qt::Key_Return));
 #pragma once
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -38,8 +40,11 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     return {};
 }
 
-// Clicks the control with the left button (at its centre, or at `at`).
+// Clicks the control with the left button (at its centre, or at `at`); an option or a check box on its
+// indicator, as it reacts there and on its text only.
 [[nodiscard]] inline bool Klick(QWidget* w, QPoint at = QPoint()) {
+    if (at.isNull() && (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)))
+        at = QPoint(qMin(8, w->width() / 2), w->height() / 2);
     const QString warum = Unerreichbar(w, at);
     if (!warum.isEmpty()) {
         qWarning("cannot click: %s", qPrintable(warum));

@@ -13,6 +13,7 @@
 #include "core/models/BinaerSpeicher.h"
 #include "programs/FitDaten.h"
 #include "app/shell/DatenMenue.h"
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 
@@ -50,8 +51,8 @@ class FittingProgramTest : public QObject {
         QWidget* f = h.main->Form(QStringLiteral("frmFitting"));
         QVERIFY(f);
         QVERIFY(Ctl<QRadioButton>(f, "OptFitModel_1")->isChecked());  // NRTL
-        Ctl<QRadioButton>(f, "optFitArt_1")->click();                 // T-p-x(L)-x(V)
-        Ctl<QPushButton>(f, "cmdStart")->click();
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "optFitArt_1")));  // T-p-x(L)-x(V)
+        QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
         QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of Model Parameters"));
         QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes.back().text.c_str());
         QVERIFY(Ctl<QLabel>(f, "lblResult1")->isVisibleTo(f));
@@ -59,8 +60,10 @@ class FittingProgramTest : public QObject {
         QVERIFY(Nahe(Ctl<QLineEdit>(f, "parFit_3")->text().toDouble(), 114.0));
         test::Foto(f->parentWidget(), QStringLiteral("frmFitting_QELMAR"));
 
-        Ctl<QPushButton>(f, "cmdWeiter")->click();
-        QTRY_VERIFY(!h.main->IsFormLoaded("frmFitting"));
+        // The "Information" box of the hand-over runs its own loop while the handler is still running.
+        QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdWeiter")));
+        QVERIFY(!h.main->IsFormLoaded("frmFitting"));
+        test::Aufraeumen();
         QVERIFY(Nahe(ParBinaerWert(s.model.ParBinaer, 2, 1, 1, 2), 92.73));
         QVERIFY(Nahe(ParBinaerWert(s.model.ParBinaer, 2, 4, 1, 2), 114.0));
         QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 7, 1, 2), 0.3);

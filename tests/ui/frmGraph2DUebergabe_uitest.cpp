@@ -3,6 +3,8 @@
 // its parameter dialog, and the batch distillation with the shipped simulator. Set MIXTHERM_SHOTS to a
 // folder to keep pictures of the diagrams.
 #include <QAction>
+#include <QClipboard>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -103,9 +105,10 @@ void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
     h.main->ShowForm("frmXYEdit");
     auto* xy = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
     QVERIFY(xy);
-    xy->Controller().cmdClipEinfuegen_Click("0.2\t40\r\n0.5\t55\r\n0.8\t70");
-    Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_1"))->click();
-    Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))->click();
+    QApplication::clipboard()->setText(QStringLiteral("0.2\t40\r\n0.5\t55\r\n0.8\t70"));
+    QVERIFY(test::Klick(Ctl<QPushButton>(xy, QStringLiteral("cmdClipEinfuegen"))));
+    QVERIFY(test::Klick(Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_1"))));
+    QVERIFY(test::Klick(Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     const ChartSeries* p = f->Chart().FindSeries(2, 1);
     QVERIFY(p);
@@ -116,8 +119,8 @@ void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
     QCOMPARE(s.diag.nPunktSets, int16_t(1));
 
     // "as curve": the next free curve slot, its label hidden.
-    Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_0"))->click();
-    Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))->click();
+    QVERIFY(test::Klick(Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_0"))));
+    QVERIFY(test::Klick(Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))));
     QCOMPARE(s.diag.nKurven, int16_t(1));
     QCOMPARE(f->Chart().FindSeries(1, 1)->Count(), 3);
     QCOMPARE(f->Chart().SeriesLabel(1, 1), std::string("C.1   from XY editor "));
@@ -125,8 +128,8 @@ void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
     // Without a diagram, "Draw" opens one ranged around the points.
     h.main->UnloadForm("frmGraph2D");
     QVERIFY(!Diagramm(h));
-    Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_1"))->click();
-    Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))->click();
+    QVERIFY(test::Klick(Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_1"))));
+    QVERIFY(test::Klick(Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))));
     f = Diagramm(h);
     QVERIFY(f);
     QCOMPARE(f->Chart().FindSeries(2, 1)->Count(), 3);

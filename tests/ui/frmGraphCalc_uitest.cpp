@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/Nutzer.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraphCalc.h"
 #include "base/TextForms.h"
@@ -72,14 +73,14 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
     test::Foto(f, QStringLiteral("frmGraphCalc_px"));
 
     f->txtX->setText(QStringLiteral("1.2"));
-    Named<QPushButton>(f, "cmdGraphCalcExec")->click();
+    QVERIFY(test::Klick(Named<QPushButton>(f, "cmdGraphCalcExec")));
     QCOMPARE(yA->text(), QStringLiteral("  !  "));
     QVERIFY(yA->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
 
     f->move(300, 200);
-    Named<QPushButton>(f, "cmdCloseGraphCalc")->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(test::Klick(Named<QPushButton>(f, "cmdCloseGraphCalc")));
     QVERIFY(!h.main->Form(QStringLiteral("frmGraphCalc")));
+    test::Aufraeumen();
     QCOMPARE(s.win.iGraphCalcLeft, PixelsToTwips(300));
     QCOMPARE(s.win.iGraphCalcTop, PixelsToTwips(200));
 }

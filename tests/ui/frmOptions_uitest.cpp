@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "ui/shell/frmOptions.h"
 #include "support/UiMain.h"
@@ -48,7 +49,7 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(f->findChild<QComboBox*>(QStringLiteral("cmbSep"))->count(), 3);
         QCOMPARE(f->findChild<QComboBox*>(QStringLiteral("cmbSep"))->itemText(2), QStringLiteral("Tab"));
         test::Foto(f, QStringLiteral("frmOptions"));
-        Click(f, "cmdClose");
+        QVERIFY(Click(f, "cmdClose"));
     }
 
     void okStoresTheChoices() {
@@ -68,8 +69,10 @@ class OptionsDialogTest : public QObject {
         f->findChild<QCheckBox*>(QStringLiteral("chkTcrStopOff"))->setChecked(true);
         f->move(150, 90);
         QPointer<frmOptions> watch(f);
-        Click(f, "cmdOK");
-        QTRY_VERIFY(watch.isNull());
+        QVERIFY(Click(f, "cmdOK"));
+        QVERIFY(!h_->main->Form(QStringLiteral("frmOptions")));
+        test::Aufraeumen();
+        QVERIFY(watch.isNull());
         QCOMPARE(S().opt.dTAnzeigeOffset, 273.15);
         QCOMPARE(S().opt.iFuEinheit, int16_t(2));
         QCOMPARE(S().opt.bKurvenMischen, kTrue);
@@ -86,8 +89,10 @@ class OptionsDialogTest : public QObject {
         f->findChild<QSlider*>(QStringLiteral("Slider1_Punktdichte"))->setValue(3000);
         f->move(210, 120);
         QPointer<frmOptions> watch(f);
-        QTest::keyClick(f, Qt::Key_Escape);
-        QTRY_VERIFY(watch.isNull());
+        QVERIFY(test::Taste(f->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::Key_Escape));
+        QVERIFY(!h_->main->Form(QStringLiteral("frmOptions")));
+        test::Aufraeumen();
+        QVERIFY(watch.isNull());
         QCOMPARE(S().diag.iPunkteProKurve, int16_t(1200));
         QCOMPARE(S().win.iOptionsTop, PixelsToTwips(120));
     }
@@ -101,7 +106,7 @@ class OptionsDialogTest : public QObject {
         QVERIFY(hilfe);
         QCOMPARE(hilfe->windowTitle(), QStringLiteral("Separators of result logs and X-Y files"));
         h_->main->Help().CloseAll();
-        Click(f, "cmdClose");
+        QVERIFY(Click(f, "cmdClose"));
     }
 
     // Following a link by keyboard (Tab to the first link, Enter) shows the linked page, and the window's
@@ -125,7 +130,7 @@ class OptionsDialogTest : public QObject {
 
   private:
     frmOptions* Open() {
-        qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuOptions")))->trigger();
+        if (!test::Menue(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuOptions"))))) return nullptr;
         auto* f = qobject_cast<frmOptions*>(h_->main->Form(QStringLiteral("frmOptions")));
         if (f) f->activateWindow();
         return f;
@@ -133,8 +138,8 @@ class OptionsDialogTest : public QObject {
     static QRadioButton* Radio(QWidget* f, const char* name) {
         return f->findChild<QRadioButton*>(QString::fromLatin1(name));
     }
-    static void Click(QWidget* f, const char* name) {
-        f->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    [[nodiscard]] static bool Click(QWidget* f, const char* name) {
+        return test::Klick(f->findChild<QPushButton*>(QString::fromLatin1(name)));
     }
 
     ProgramState& S() { return h_->s(); }

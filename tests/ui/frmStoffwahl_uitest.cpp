@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/Nutzer.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "ui/shell/frmTextEdit.h"
@@ -126,8 +127,8 @@ class SelectionWindowTest : public QObject {
         QVERIFY(form);
         QCOMPARE(Child<QListWidget>(form, "lstSelected")->count(), 2);
         form->parentWidget()->move(TwipsToPixels(900), TwipsToPixels(600));
-        QTest::keyClick(Child<QListWidget>(form, "StoffListe"), Qt::Key_Escape);
-        QTRY_VERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
+        QVERIFY(test::Taste(Child<QListWidget>(form, "StoffListe"), Qt::Key_Escape));
+        QVERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
         QCOMPARE(s.win.iStoffwahlLeft, PixelsToTwips(TwipsToPixels(900)));
         QCOMPARE(s.mix.nKomp, int16_t(2));
     }
@@ -193,6 +194,8 @@ class SelectionWindowTest : public QObject {
     void synonymListInTheTextWindow() {
         ProgramState s;
         mdiNUV w(s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         test::RecordingMessages msg;
         s.ui.msg = &msg;
         OeffneBeispielBank(s);
@@ -213,16 +216,16 @@ class SelectionWindowTest : public QObject {
         QVERIFY(f->txtEditText->toPlainText().startsWith(QStringLiteral("ETHANOL\nETHYLALCOHOL\n")));
         QCOMPARE(f->objectName(), QStringLiteral("frmTextEdit"));
         f->move(TwipsToPixels(4500), TwipsToPixels(300));
-        f->cmdClose->click();
-        QTRY_VERIFY(!w.Form(QStringLiteral("frmTextEdit")));
+        QVERIFY(test::Klick(f->cmdClose));
+        QVERIFY(!w.Form(QStringLiteral("frmTextEdit")));
         QCOMPARE(s.win.iTextEditLeft, PixelsToTwips(TwipsToPixels(4500)));
         QVERIFY(msg.boxes.empty());
 
         CallSynomTabelle(s, BErr);  // Esc unloads it too
         f = qobject_cast<frmTextEdit*>(w.Form(QStringLiteral("frmTextEdit")));
         QVERIFY(f);
-        QTest::keyClick(f->txtEditText, Qt::Key_Escape);
-        QTRY_VERIFY(!w.Form(QStringLiteral("frmTextEdit")));
+        QVERIFY(test::Taste(f->txtEditText, Qt::Key_Escape));
+        QVERIFY(!w.Form(QStringLiteral("frmTextEdit")));
     }
 
     void captionOfAnotherWindowsControl() {

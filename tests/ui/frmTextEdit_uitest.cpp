@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "ui/shell/frmTextEdit.h"
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 
@@ -19,7 +20,7 @@ class TextWindowTest : public QObject {
 
     void projectStatusIsModalAndSizedByItsLines() {
         const int infoLeft = S().win.iTextEditInfoLeft;
-        qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuProjektInfo")))->trigger();
+        QVERIFY(test::Menue(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuProjektInfo")))));
         frmTextEdit* f = Fenster();
         QVERIFY(f);
         QCOMPARE(f->Modus(), int16_t(1));
@@ -38,8 +39,9 @@ class TextWindowTest : public QObject {
         test::Foto(f, QStringLiteral("frmTextEdit_status"));
         QPointer<frmTextEdit> watch(f);
         f->move(f->x() + 50, f->y());
-        f->cmdClose->click();
-        QTRY_VERIFY(watch.isNull());
+        QVERIFY(test::Klick(f->cmdClose));
+        test::Aufraeumen();
+        QVERIFY(watch.isNull());
         QCOMPARE(S().win.iTextEditInfoLeft, infoLeft);  // the status always opens at its start-up place
     }
 
@@ -62,8 +64,9 @@ class TextWindowTest : public QObject {
         test::Foto(f, QStringLiteral("frmTextEdit_synonyms"));
         f->move(120, 45);
         QPointer<frmTextEdit> watch(f);
-        QTest::keyClick(f, Qt::Key_Escape);
-        QTRY_VERIFY(watch.isNull());
+        QVERIFY(test::Taste(f->txtEditText, Qt::Key_Escape));
+        test::Aufraeumen();
+        QVERIFY(watch.isNull());
         QCOMPARE(S().win.iTextEditLeft, PixelsToTwips(120));
         QCOMPARE(S().win.iTextEditTop, PixelsToTwips(45));
     }
@@ -73,11 +76,12 @@ class TextWindowTest : public QObject {
         h_->main->ShowForm("frmTextEdit");
         QPointer<frmTextEdit> synonyme = Fenster();
         QVERIFY(synonyme);
-        qobject_cast<QAction*>(h_->main->Control(QStringLiteral("Toolbar1_26")))->trigger();
-        QTRY_VERIFY(synonyme.isNull());
+        QVERIFY(test::Menue(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("Toolbar1_26")))));
         QVERIFY(Fenster());
         QCOMPARE(Fenster()->Modus(), int16_t(1));
-        Fenster()->cmdClose->click();
+        test::Aufraeumen();
+        QVERIFY(synonyme.isNull());
+        QVERIFY(test::Klick(Fenster()->cmdClose));
     }
 
     void dataDiagnosisFromTheButtonAndTheTrafficLight() {

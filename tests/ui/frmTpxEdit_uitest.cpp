@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "support/Nutzer.h"
 #include "ui/expdata/frmTpxEdit.h"
 #include "platform/QtServices.h"
 #include "app/shell/DatenMenue.h"
@@ -161,7 +162,7 @@ class TpxEditorWindowTest : public QObject {
 
         // O.K., Close asks about the new points; Cancel keeps the window.
         msg_.answers = {MsgAnswer::Cancel};
-        Ctl<QPushButton>(w, "cmdEsc")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdEsc")));
         QCOMPARE(msg_.boxes.back().text, std::string("Save now?"));
         QVERIFY(w.isVisible());
     }

@@ -8,6 +8,7 @@
 
 #include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 #include "ui/activity/frmUnifInkr.h"
 #include "support/UiMain.h"
 
@@ -47,8 +48,10 @@ class GroupTableTest : public QObject {
             f->txtUnifInkr->toPlainText().startsWith(QStringLiteral("Original UNIFAC\nupdated Nov.2011\n")));
 
         QPointer<QMdiSubWindow> watch(frame);
-        f->cmdEsc->click();
-        QTRY_VERIFY(watch.isNull());
+        QVERIFY(test::Klick(f->cmdEsc));
+        QVERIFY(!w.Form(QStringLiteral("frmUnifInkr")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watch.isNull());
         QCOMPARE(s.win.iUnifInkrLeft, PixelsToTwips(200));
         QCOMPARE(s.win.iUnifInkrTop, PixelsToTwips(30));
 
@@ -56,6 +59,9 @@ class GroupTableTest : public QObject {
         auto* again = qobject_cast<frmUnifInkr*>(w.Form(QStringLiteral("frmUnifInkr")));
         QVERIFY(again);
         QCOMPARE(again->parentWidget()->pos(), QPoint(200, 30));
+        // Esc closes it as its button does.
+        QVERIFY(test::Taste(again->txtUnifInkr, Qt::Key_Escape));
+        QVERIFY(!w.Form(QStringLiteral("frmUnifInkr")));
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "support/Nutzer.h"
+
 #include "core/models/BinaerSpeicher.h"
 #include "ui/models/frmGEInput.h"
 #include "ui/models/frmKijInput.h"
@@ -148,12 +150,12 @@ class ModelsWindowTest : public QObject {
                  QStringLiteral("Fugacity-coefficient Concept"));
 
         // The Models menu shows the window; Esc only hides it.
-        Ctrl<QPushButton>(f, "cmdEsc")->click();
+        QVERIFY(test::Klick(Ctrl<QPushButton>(f, "cmdEsc")));
         QVERIFY(!f->parentWidget()->isVisible());
         QVERIFY(w.Form(QStringLiteral("frmVModell")));
         auto* menu = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuModell")));
         menu->setEnabled(true);  // as the mixture selection leaves it
-        menu->trigger();
+        QVERIFY(test::Menue(menu));
         QVERIFY(f->parentWidget()->isVisible());
     }
 

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/Nutzer.h"
 #include "ui/expdata/frmXYEdit.h"
 #include "platform/QtServices.h"
 #include "ui/shell/mdiNUV.h"
@@ -154,11 +155,11 @@ class XYEditorWindowTest : public QObject {
 
         // Esc asks after a transfer; Cancel keeps the window.
         msg_.answers = {MsgAnswer::Cancel};
-        Ctl<QPushButton>(w, "cmdEsc")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdEsc")));
         QCOMPARE(msg_.boxes.back().text, std::string("Data not yet saved\r\n\r\nSave now?"));
         QVERIFY(w.isVisible());
         msg_.answers = {MsgAnswer::No};
-        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(test::Taste(x, Qt::Key_Escape));
         QVERIFY(!w.isVisible());
     }
 

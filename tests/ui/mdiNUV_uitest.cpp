@@ -145,8 +145,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(IsFormLoaded(s, "frmVModell"), kTrue);
         QCOMPARE(IsFormLoaded(s, "frmStoffwahl"), kFalse);
         EntladeAlleForms(s);
+        QCOMPARE(IsFormLoaded(s, "frmVModell"), kFalse);  // at once
+        // Deleted once control is back in the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watch.isNull());
-        QCOMPARE(IsFormLoaded(s, "frmVModell"), kFalse);
         QVERIFY(w.updatesEnabled());
     }
 

@@ -31,7 +31,14 @@ void FensterEntlader::Bewachen(QWidget* frame) {
 bool FensterEntlader::Schliessen(QWidget* frame) {
     if (SchliesstGerade(frame)) return true;  // the close further up the stack ends it
     Bewachen(frame);
-    return frame->close();
+    const QPointer<QWidget> bleibt(frame);
+    if (!frame->close()) return false;
+    // A dialog that has just ended closes without passing the watch: its close still unloads it.
+    if (bleibt) {
+        abmelden_(frame);
+        frame->deleteLater();
+    }
+    return true;
 }
 
 bool FensterEntlader::eventFilter(QObject* o, QEvent* e) {

@@ -36,7 +36,7 @@ bool FensterEntlader::Schliessen(QWidget* frame) {
     // A dialog that has just ended closes without passing the watch: its close still unloads it.
     if (bleibt) {
         abmelden_(frame);
-        frame->deleteLater();
+        Anwendung::LoescheNachHandlern(frame);
     }
     return true;
 }

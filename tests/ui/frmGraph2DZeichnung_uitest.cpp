@@ -284,7 +284,7 @@ void frmGraph2DZeichnungTest::savingACurveOverAFileAsksOnce() {
         }
     });
     waechter.start();
-    Klick(g->cmdSaveCurveAsXY);
+    Druecke(g->cmdSaveCurveAsXY);
     waechter.stop();
     s.ui.files = &h.files;
     QVERIFY(dialoge >= 1);

@@ -125,7 +125,7 @@ class OptionsDialogTest : public QObject {
         QTRY_VERIFY(hilfe->source().fileName() == QStringLiteral("index.html"));
         QCOMPARE(hilfe->windowTitle(), QStringLiteral("Help contents"));
         h_->main->Help().CloseAll();
-        Click(f, "cmdClose");
+        QVERIFY(Click(f, "cmdClose"));
     }
 
   private:

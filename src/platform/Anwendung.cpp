@@ -1,34 +1,58 @@
 #include "platform/Anwendung.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <utility>
 
 namespace mixtherm {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
 
+namespace {
+const QEvent::Type kWecken = static_cast<QEvent::Type>(QEvent::registerEventType());
+}
+
 bool Anwendung::notify(QObject* receiver, QEvent* event) {
+    // The call to delete, posted when a window was closed: delivered at depth 0, it comes from an event
+    // loop that no handler runs (the program's own, or a test step's wait), so nothing that is deleted
+    // has a handler on the stack. In a modal box's or dialog's loop it comes back a little later.
+    if (receiver == this && event->type() == kWecken) {
+        if (tiefe_ == 0)
+            Loeschen();
+        else
+            QTimer::singleShot(20, this, [] { QCoreApplication::postEvent(qApp, new QEvent(kWecken)); });
+        return true;
+    }
     ++tiefe_;
     const bool r = QApplication::notify(receiver, event);
-    if (--tiefe_ == 0) {
-        // Deleting may itself deliver events (a window's hide and close): they see depth 1 and queue
-        // nothing new behind this list's back.
-        while (!ausstehend_.isEmpty()) {
-            const QList<QPointer<QObject>> jetzt = std::exchange(ausstehend_, {});
-            ++tiefe_;
-            for (const QPointer<QObject>& o : jetzt) delete o.data();
-            --tiefe_;
-        }
-    }
+    --tiefe_;
     return r;
+}
+
+void Anwendung::Loeschen() {
+    // Deleting delivers events of its own (hide, close of children): they run at depth 1.
+    ++tiefe_;
+    while (!ausstehend_.isEmpty()) {
+        const QList<QPointer<QObject>> jetzt = std::exchange(ausstehend_, {});
+        for (const QPointer<QObject>& o : jetzt) delete o.data();
+    }
+    --tiefe_;
 }
 
 void Anwendung::LoescheNachHandlern(QObject* o) {
     auto* app = dynamic_cast<Anwendung*>(QCoreApplication::instance());
-    if (!app || app->tiefe_ == 0) {
+    if (!app) {
         o->deleteLater();
         return;
     }
-    if (!app->ausstehend_.contains(o)) app->ausstehend_.append(o);
+    if (app->ausstehend_.contains(o)) return;
+    app->ausstehend_.append(o);
+    QCoreApplication::postEvent(app, new QEvent(kWecken));
+}
+
+void Anwendung::Aufraeumen() {
+    auto* app = dynamic_cast<Anwendung*>(QCoreApplication::instance());
+    if (app && app->tiefe_ == 0) app->Loeschen();
 }
 
 }  // namespace mixtherm

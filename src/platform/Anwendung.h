@@ -1,7 +1,7 @@
 // The program's application object. It knows whether an event handler is running, so that a window
-// closed from inside one is deleted only once the outermost handler has returned: a modal box or dialog
-// runs a nested event loop under its handler, and neither Qt's deferred deletion nor a zero timer waits
-// for that handler (both run in the nested loop).
+// closed from inside one is deleted only once every handler has returned: a modal box or dialog runs a
+// nested event loop under its handler, and neither Qt's deferred deletion nor a zero timer waits for
+// that handler (both run in the nested loop).
 #pragma once
 #include <QApplication>
 #include <QList>
@@ -14,11 +14,15 @@ class Anwendung : public QApplication {
     Anwendung(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Deletes `o` once no event handler is on the stack any more. Without an Anwendung (a test on a
-    // plain QApplication) or outside every handler, it falls back on Qt's deferred deletion.
+    // Deletes `o` once no event handler is on the stack any more: when the outermost event loop runs
+    // again. Without an Anwendung (a plain QApplication) Qt's deferred deletion stands in.
     static void LoescheNachHandlern(QObject* o);
+    // Deletes now what waits for that, when no event handler is running (tests, between their steps).
+    static void Aufraeumen();
 
   private:
+    void Loeschen();
+
     int tiefe_ = 0;
     QList<QPointer<QObject>> ausstehend_;
 };

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "platform/Anwendung.h"
 #include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 
@@ -62,6 +63,7 @@ struct HauptFenster {
 // Deletes the windows unloaded so far, as the event loop does once the handler that unloaded them has
 // returned.
 inline void Aufraeumen() {
+    Anwendung::Aufraeumen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -44,6 +44,7 @@
 #include "core/projects/LoadSave.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
+#include "platform/Anwendung.h"
 #include "ui/shell/mdiNUV.h"
 #include "support/UiMain.h"
 
@@ -553,6 +554,7 @@ class MonkeyTest : public QObject {
         std::printf("monkey: %d actions taken\n", affe.taken);
         QVERIFY(affe.taken > 0);
 
+        Anwendung::Aufraeumen();
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -50,6 +50,7 @@ class GroupTableTest : public QObject {
         QPointer<QMdiSubWindow> watch(frame);
         QVERIFY(test::Klick(f->cmdEsc));
         QVERIFY(!w.Form(QStringLiteral("frmUnifInkr")));
+        mixtherm::Anwendung::Aufraeumen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watch.isNull());
         QCOMPARE(s.win.iUnifInkrLeft, PixelsToTwips(200));

@@ -200,6 +200,7 @@ class ModelsWindowTest : public QObject {
         Bild(ed, QStringLiteral("frmGEInput"));
 
         Ctrl<QPushButton>(ed, "OK_GE")->click();
+        mixtherm::Anwendung::Aufraeumen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w.Form(QStringLiteral("frmGEInput")));
         f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));

@@ -147,6 +147,7 @@ class MainWindowTest : public QObject {
         EntladeAlleForms(s);
         QCOMPARE(IsFormLoaded(s, "frmVModell"), kFalse);  // at once
         // Deleted once control is back in the event loop.
+        mixtherm::Anwendung::Aufraeumen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watch.isNull());
         QVERIFY(w.updatesEnabled());

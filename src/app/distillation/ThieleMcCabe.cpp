@@ -224,12 +224,12 @@ void ThieleMcCabeLogik::Form_Activate() {
     for (int i = 0; i < 3; ++i) v.lblX[static_cast<size_t>(i)] = " (" + n + ") =";
 }
 
-void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips, bool diagrammSofort) {
+void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips) {
     s_.win.iThieleMcCabeLeft = leftTwips;
     s_.win.iThieleMcCabeTop = topTwips;
     s_.dist.bThieleMcCabe = kFalse;
     s_.ui.shell->UnloadForm("frmDistProtokoll");
-    if (diagrammSofort && diagramm_.IsLoaded()) diagramm_.Unload();
+    if (diagramm_.IsLoaded()) diagramm_.Unload();
 }
 
 void ThieleMcCabeLogik::cmdClose_Click() {

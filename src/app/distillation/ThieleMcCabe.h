@@ -34,9 +34,7 @@ class ThieleMcCabeLogik {
     void Form_Load();
     void Form_Activate();
     // Stores the position (twips), leaves McCabe-Thiele mode and closes the log and the diagram.
-    // `diagrammSofort` false: the window unloads the diagram itself once its close has finished, as
-    // the diagram's unload closes this window in turn.
-    void Form_QueryUnload(int leftTwips, int topTwips, bool diagrammSofort = true);
+    void Form_QueryUnload(int leftTwips, int topTwips);
     void cmdCalc_Click();
     // "Close <ESC>": swaps the components back when they were swapped; the window then closes itself.
     void cmdClose_Click();

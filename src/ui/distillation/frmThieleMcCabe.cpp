@@ -213,16 +213,9 @@ bool frmThieleMcCabe::event(QEvent* e) {
 void frmThieleMcCabe::closeEvent(QCloseEvent* e) {
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     const QWidget* f = frame ? static_cast<QWidget*>(frame) : this;
-    // In the work area the diagram's unload would close this window's frame again while it closes:
-    // the diagram goes once this close has finished.
-    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
-    logik_.Form_QueryUnload(PixelsToTwips(f->x()), PixelsToTwips(f->y()), area == nullptr);
-    if (area) {
-        DestDiagramm* diagramm = diagramm_;  // outlives this window
-        QTimer::singleShot(0, area, [diagramm] {
-            if (diagramm->IsLoaded()) diagramm->Unload();
-        });
-    }
+    // The diagram's unload asks for this window's close again while it runs: the main window's unload
+    // ends that second request at once and deletes both windows after the handlers.
+    logik_.Form_QueryUnload(PixelsToTwips(f->x()), PixelsToTwips(f->y()));
     e->accept();
 }
 

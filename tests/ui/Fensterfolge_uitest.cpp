@@ -83,15 +83,26 @@ struct Box {
 };
 Box BeobachteBox(const std::function<void()>& handlung) {
     Box box;
-    QTimer::singleShot(0, [&box] {
+    // Looks until the box is up (it may come after a loop of the program's own), for a while.
+    QTimer t;
+    t.setInterval(10);
+    int versuche = 0;
+    QObject::connect(&t, &QTimer::timeout, &t, [&box, &t, &versuche] {
         auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!b) return;
+        if (!b) {
+            if (++versuche > 300) t.stop();
+            return;
+        }
+        t.stop();
         box.eltern = b->parentWidget();
         box.obenauf = b->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         box.titel = b->windowTitle();
         QTest::keyClick(b, Qt::Key_Escape);
+        if (b->isVisible()) b->reject();
     });
+    t.start();
     handlung();
+    t.stop();
     return box;
 }
 

@@ -17,6 +17,8 @@ constexpr double kDiffT = 1e-4;     // K, difference step in T
 constexpr double kMaxDx = 0.5;      // largest change of a mole fraction in one Newton step
 constexpr double kMaxDu = 300;      // largest change of ln x in one Newton step (trace components)
 constexpr double kMaxDT = 15;       // K, largest change of a temperature in one Newton step
+constexpr double kClipU = 2;      // largest change of one ln x in one Newton step
+constexpr double kClipT = 2;      // K, largest change of one temperature in one Newton step
 constexpr int kHalvings = 16;
 constexpr int kWarmSteps = 12;  // Newton steps from the last solution
 constexpr double kFloorTol = 1e-12;  // rounding of the balances: no tolerance is tighter
@@ -258,8 +260,23 @@ double BatchColumn::StepLimit(const std::vector<double>& z, const std::vector<do
     return lambda;
 }
 
+// Every unknown's share of a Newton step is clipped on its own: no ln x moves by more than kClipU, no
+// temperature by more than kClipT. Where a pinch zone forms, the Newton matrix is nearly singular in the
+// direction that shifts the front between the pinch and the rest of the column along the plates; the
+// linear step then moves the front by many plates at once, lifting a trace component on the plates
+// above it by e^100 and their temperatures by hundreds of kelvins, and a step shortened as a whole to
+// such a length moves the other unknowns by next to nothing. Clipped one by one, the trace components
+// and temperatures that the linearization overshoots move by a sensible amount, the rest by Newton's.
+void BatchColumn::Clip(std::vector<double>& dz) const {
+    for (int k = 1; k <= N_; ++k) {
+        for (int j = 0; j < m_; ++j) dz[Idx(k, j)] = std::clamp(dz[Idx(k, j)], -kClipU, kClipU);
+        dz[Idx(k, m_)] = std::clamp(dz[Idx(k, m_)], -kClipT, kClipT);
+    }
+}
+
 // The limited Newton step, shortened until the sum of squares of the residuals falls.
-bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, const std::vector<double>& dz) {
+bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, std::vector<double>& dz) {
+    Clip(dz);
     double lambda = StepLimit(z, dz);
     const double before = Squares(F);
     std::vector<double> zt(z.size()), Ft;

@@ -70,7 +70,8 @@ class BatchColumn {
     // The share of a step that moves no mole fraction by more than kMaxDx, no temperature by more
     // than kMaxDT.
     double StepLimit(const std::vector<double>& z, const std::vector<double>& dz) const;
-    bool LineSearch(std::vector<double>& z, std::vector<double>& F, const std::vector<double>& dz);
+    void Clip(std::vector<double>& dz) const;
+    bool LineSearch(std::vector<double>& z, std::vector<double>& F, std::vector<double>& dz);
     // The bubble-point method's passes from the still pot's K-values: a start for Newton.
     bool BubblePointStart(std::vector<double>& z, int passes);
     bool Fail(const std::string& why);

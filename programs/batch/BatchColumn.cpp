@@ -53,6 +53,20 @@ BatchColumn::BatchColumn(StageEquilibrium& eq, const BatchTask& task)
     for (Grid* g : {&lnK_, &dKdu_, &dKdT_, &yV_}) g->assign(stages, Vec());
 }
 
+void BatchColumn::Keep() {
+    keptLnx_ = lnx_;
+    keptT_ = T_;
+    keptT0_ = T0_;
+    keptHave_ = haveProfile_;
+}
+
+void BatchColumn::Restore() {
+    lnx_ = keptLnx_;
+    T_ = keptT_;
+    T0_ = keptT0_;
+    haveProfile_ = keptHave_;
+}
+
 bool BatchColumn::Fail(const std::string& why) {
     why_ = why;
     return false;
@@ -274,6 +288,18 @@ void BatchColumn::Clip(std::vector<double>& dz) const {
     }
 }
 
+// Every balance, divided by V x(k,i), is off by less than tol times the liquid's fraction x(k,i): the
+// balance in flows is off by less than tol V, and a trace component need not close tighter than the
+// main ones; the sums of the fractions differ by less than tol.
+bool BatchColumn::Converged(const std::vector<double>& z, const std::vector<double>& F, double tol) const {
+    for (int k = 1; k <= N_; ++k) {
+        for (int j = 0; j < m_; ++j)
+            if (!(std::fabs(F[Idx(k, j)]) * std::exp(z[Idx(k, j)]) <= tol)) return false;
+        if (!(std::fabs(F[Idx(k, m_)]) <= tol)) return false;
+    }
+    return true;
+}
+
 // The limited Newton step, shortened until the sum of squares of the residuals falls.
 bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, std::vector<double>& dz) {
     Clip(dz);
@@ -298,10 +324,10 @@ bool BatchColumn::Newton(std::vector<double>& z, int& steps, int limit) {
     std::vector<double> F, dz;
     steps = 0;
     if (!Evaluate(z, false, F)) return false;
-    if (Norm(F) <= tol) return true;
+    if (Converged(z, F, tol)) return true;
     UpdateVapour(z);
     if (!Evaluate(z, true, F)) return false;
-    while (Norm(F) > tol) {
+    while (!Converged(z, F, tol)) {
         if (steps >= limit)
             return Fail("the column did not converge in " + std::to_string(limit) + " Newton steps (" +
                         Stall(z, F) + ").");
@@ -311,7 +337,7 @@ bool BatchColumn::Newton(std::vector<double>& z, int& steps, int limit) {
                         ": two liquid phases or a component without volatility there.");
         ++steps;
         if (!LineSearch(z, F, dz)) return false;
-        if (Norm(F) <= tol) break;
+        if (Converged(z, F, tol)) break;
         if (!Evaluate(z, true, F)) return false;
     }
     return true;
@@ -327,7 +353,7 @@ bool BatchColumn::Continuation(std::vector<double>& z, int& steps, int limit) {
     std::vector<double> F, dz, zt, Ft;
     if (!Evaluate(z, true, F)) return false;
     double dtau = 1, norm = Norm(F);
-    while (norm > tol) {
+    while (!Converged(z, F, tol)) {
         if (steps >= limit)
             return Fail("the column did not converge in " + std::to_string(limit) + " steps (" + Stall(z, F) +
                         ").");
@@ -350,7 +376,7 @@ bool BatchColumn::Continuation(std::vector<double>& z, int& steps, int limit) {
         const double next = Norm(Ft);
         dtau = std::min(next < norm ? dtau * 3 : dtau * 0.7, 1e12);
         norm = next;
-        if (norm <= tol) break;
+        if (Converged(z, Ft, tol)) break;
         if (!Evaluate(z, true, F)) return false;
     }
     return true;

@@ -32,7 +32,7 @@ void PruefeLauf(const test::BatchProblem& p, const std::vector<BatchStep>& steps
 // Columns on which an earlier column iteration stopped: acetone/methanol/water at 5 plates and reflux
 // 3 (at step 3 of 20), benzene/toluene/o-xylene at 40 plates and reflux 10, and a binary of relative
 // volatility 2.5 at 50 plates and reflux 10 (step 2 of 3), where a pinch zone forms above the still pot
-// as its light component runs out.
+// as its light component runs out, down to 40 % and 10 % left.
 TEST(BatchColumnRange, TheColumnsThatStoppedEarlierGiveResults) {
     struct Fall {
         std::function<void(ProgramState&)> fill;
@@ -45,6 +45,7 @@ TEST(BatchColumnRange, TheColumnsThatStoppedEarlierGiveResults) {
         {test::AcetonMethanolWasser, 5, 3, 20, {0.3f, 0.3f, 0.4f}},
         {test::BenzolToluolXylol, 40, 10, 10, {0.3f, 0.3f, 0.4f}},
         {[](ProgramState& s) { test::KonstanteFluechtigkeit(s, 2.5); }, 50, 10, 3, {0.4f, 0.6f}, 40},
+        {[](ProgramState& s) { test::KonstanteFluechtigkeit(s, 2.5); }, 50, 10, 3, {0.4f, 0.6f}, 10},
     };
     for (const Fall& f : faelle) {
         ProgramState fenster;

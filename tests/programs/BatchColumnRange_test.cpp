@@ -12,22 +12,6 @@ namespace mixtherm {
 namespace {
 
 using batch::BatchStep;
-using batch::Vec;
-
-// What every result must satisfy; `what` names the case.
-void PruefeLauf(const test::BatchProblem& p, const std::vector<BatchStep>& steps, const std::string& what) {
-    ASSERT_EQ(steps.size(), static_cast<size_t>(p.task.steps) + 1) << what;
-    const Vec& n0 = p.task.n0;
-    for (size_t k = 0; k < steps.size(); ++k) {
-        const BatchStep& st = steps[k];
-        for (size_t i = 1; i < n0.size(); ++i) {
-            ASSERT_NEAR(st.b[i] + st.d[i], n0[i], 1e-8) << what << " step " << k;
-            ASSERT_GE(st.xD[i], 0) << what << " step " << k;
-        }
-        ASSERT_LE(st.TTop, st.TStill + 1e-6) << what << " step " << k;
-    }
-    EXPECT_NEAR(steps.back().B, p.task.residue, 1e-9 * p.task.Filling()) << what;
-}
 
 // Columns on which an earlier column iteration stopped: acetone/methanol/water at 5 plates and reflux
 // 3 (at step 3 of 20), benzene/toluene/o-xylene at 40 plates and reflux 10, and a binary of relative
@@ -55,7 +39,7 @@ TEST(BatchColumnRange, TheColumnsThatStoppedEarlierGiveResults) {
         std::vector<BatchStep> steps;
         std::string error;
         ASSERT_TRUE(p.Run(steps, error)) << what << ": " << error;
-        PruefeLauf(p, steps, what);
+        test::PruefeLauf(p, steps, what);
     }
 }
 

@@ -17,6 +17,8 @@ constexpr double kDiffT = 1e-4;     // K, difference step in T
 constexpr double kMaxDx = 0.5;      // largest change of a mole fraction in one Newton step
 constexpr double kMaxDu = 300;      // largest change of ln x in one Newton step (trace components)
 constexpr double kMaxDT = 15;       // K, largest change of a temperature in one Newton step
+constexpr double kClipU = 2;      // largest change of one ln x in one Newton step
+constexpr double kClipT = 2;      // K, largest change of one temperature in one Newton step
 constexpr int kHalvings = 16;
 constexpr int kWarmSteps = 12;  // Newton steps from the last solution
 constexpr double kFloorTol = 1e-12;  // rounding of the balances: no tolerance is tighter
@@ -49,6 +51,20 @@ BatchColumn::BatchColumn(StageEquilibrium& eq, const BatchTask& task)
     lnx_.assign(stages, Vec(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity()));
     T_.assign(stages, 0.0);
     for (Grid* g : {&lnK_, &dKdu_, &dKdT_, &yV_}) g->assign(stages, Vec());
+}
+
+void BatchColumn::Keep() {
+    keptLnx_ = lnx_;
+    keptT_ = T_;
+    keptT0_ = T0_;
+    keptHave_ = haveProfile_;
+}
+
+void BatchColumn::Restore() {
+    lnx_ = keptLnx_;
+    T_ = keptT_;
+    T0_ = keptT0_;
+    haveProfile_ = keptHave_;
 }
 
 bool BatchColumn::Fail(const std::string& why) {
@@ -258,8 +274,35 @@ double BatchColumn::StepLimit(const std::vector<double>& z, const std::vector<do
     return lambda;
 }
 
+// Every unknown's share of a Newton step is clipped on its own: no ln x moves by more than kClipU, no
+// temperature by more than kClipT. Where a pinch zone forms, the Newton matrix is nearly singular in the
+// direction that shifts the front between the pinch and the rest of the column along the plates; the
+// linear step then moves the front by many plates at once, lifting a trace component on the plates
+// above it by e^100 and their temperatures by hundreds of kelvins, and a step shortened as a whole to
+// such a length moves the other unknowns by next to nothing. Clipped one by one, the trace components
+// and temperatures that the linearization overshoots move by a sensible amount, the rest by Newton's.
+void BatchColumn::Clip(std::vector<double>& dz) const {
+    for (int k = 1; k <= N_; ++k) {
+        for (int j = 0; j < m_; ++j) dz[Idx(k, j)] = std::clamp(dz[Idx(k, j)], -kClipU, kClipU);
+        dz[Idx(k, m_)] = std::clamp(dz[Idx(k, m_)], -kClipT, kClipT);
+    }
+}
+
+// Every balance, divided by V x(k,i), is off by less than tol times the liquid's fraction x(k,i): the
+// balance in flows is off by less than tol V, and a trace component need not close tighter than the
+// main ones; the sums of the fractions differ by less than tol.
+bool BatchColumn::Converged(const std::vector<double>& z, const std::vector<double>& F, double tol) const {
+    for (int k = 1; k <= N_; ++k) {
+        for (int j = 0; j < m_; ++j)
+            if (!(std::fabs(F[Idx(k, j)]) * std::exp(z[Idx(k, j)]) <= tol)) return false;
+        if (!(std::fabs(F[Idx(k, m_)]) <= tol)) return false;
+    }
+    return true;
+}
+
 // The limited Newton step, shortened until the sum of squares of the residuals falls.
-bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, const std::vector<double>& dz) {
+bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, std::vector<double>& dz) {
+    Clip(dz);
     double lambda = StepLimit(z, dz);
     const double before = Squares(F);
     std::vector<double> zt(z.size()), Ft;
@@ -281,10 +324,10 @@ bool BatchColumn::Newton(std::vector<double>& z, int& steps, int limit) {
     std::vector<double> F, dz;
     steps = 0;
     if (!Evaluate(z, false, F)) return false;
-    if (Norm(F) <= tol) return true;
+    if (Converged(z, F, tol)) return true;
     UpdateVapour(z);
     if (!Evaluate(z, true, F)) return false;
-    while (Norm(F) > tol) {
+    while (!Converged(z, F, tol)) {
         if (steps >= limit)
             return Fail("the column did not converge in " + std::to_string(limit) + " Newton steps (" +
                         Stall(z, F) + ").");
@@ -294,7 +337,7 @@ bool BatchColumn::Newton(std::vector<double>& z, int& steps, int limit) {
                         ": two liquid phases or a component without volatility there.");
         ++steps;
         if (!LineSearch(z, F, dz)) return false;
-        if (Norm(F) <= tol) break;
+        if (Converged(z, F, tol)) break;
         if (!Evaluate(z, true, F)) return false;
     }
     return true;
@@ -310,7 +353,7 @@ bool BatchColumn::Continuation(std::vector<double>& z, int& steps, int limit) {
     std::vector<double> F, dz, zt, Ft;
     if (!Evaluate(z, true, F)) return false;
     double dtau = 1, norm = Norm(F);
-    while (norm > tol) {
+    while (!Converged(z, F, tol)) {
         if (steps >= limit)
             return Fail("the column did not converge in " + std::to_string(limit) + " steps (" + Stall(z, F) +
                         ").");
@@ -333,7 +376,7 @@ bool BatchColumn::Continuation(std::vector<double>& z, int& steps, int limit) {
         const double next = Norm(Ft);
         dtau = std::min(next < norm ? dtau * 3 : dtau * 0.7, 1e12);
         norm = next;
-        if (norm <= tol) break;
+        if (Converged(z, Ft, tol)) break;
         if (!Evaluate(z, true, F)) return false;
     }
     return true;

@@ -50,6 +50,11 @@ class BatchColumn {
     // start follow.
     bool Solve(const Vec& xB, ColumnState& out, bool thorough = true);
     const std::string& Why() const { return why_; }
+    // Keeps the present solution as the start of the next call, and brings it back: a step of the
+    // integration that fails is tried again, shorter, from the solution where it began, not from the
+    // last one its trial points reached.
+    void Keep();
+    void Restore();
 
   private:
     using Grid = std::vector<std::vector<double>>;
@@ -70,7 +75,9 @@ class BatchColumn {
     // The share of a step that moves no mole fraction by more than kMaxDx, no temperature by more
     // than kMaxDT.
     double StepLimit(const std::vector<double>& z, const std::vector<double>& dz) const;
-    bool LineSearch(std::vector<double>& z, std::vector<double>& F, const std::vector<double>& dz);
+    void Clip(std::vector<double>& dz) const;
+    bool Converged(const std::vector<double>& z, const std::vector<double>& F, double tol) const;
+    bool LineSearch(std::vector<double>& z, std::vector<double>& F, std::vector<double>& dz);
     // The bubble-point method's passes from the still pot's K-values: a start for Newton.
     bool BubblePointStart(std::vector<double>& z, int passes);
     bool Fail(const std::string& why);
@@ -92,6 +99,10 @@ class BatchColumn {
     Grid lnx_;
     std::vector<double> T_;
     bool haveProfile_ = false;
+    Grid keptLnx_;
+    std::vector<double> keptT_;
+    double keptT0_ = 0;
+    bool keptHave_ = false;
     // Work of the iteration, per plate 0..N: ln K, d ln K / d u(l), d ln K / d T; the vapour for the
     // virial correction.
     Grid lnK_, dKdu_, dKdT_, yV_;

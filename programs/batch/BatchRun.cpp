@@ -138,6 +138,7 @@ bool SimulateBatch(ProgramState& s, const BatchTask& task, std::vector<BatchStep
         return false;
     };
     if (!pot.Evaluate(b, cs, rate)) return failed(0);
+    column.Keep();
     Record(steps[0], task, b, d, cs);
     // Sub-steps of at most kSubStep of the still pot; a sub-step whose columns fail is halved, so that
     // the column's start (the last solution) lies closer, down to kMinSubStep of the filling.
@@ -156,6 +157,7 @@ bool SimulateBatch(ProgramState& s, const BatchTask& task, std::vector<BatchStep
             const bool thorough = h < kThoroughSubStep * N0;
             if (!pot.Step(b, rate, h, bNew, thorough) || !pot.Evaluate(bNew, csNew, rateNew, thorough)) {
                 if (thorough && h < kMinSubStep * N0) return failed(k);
+                column.Restore();
                 h /= 2;
                 grow = false;
                 continue;
@@ -171,6 +173,7 @@ bool SimulateBatch(ProgramState& s, const BatchTask& task, std::vector<BatchStep
             b = bNew;
             rate = rateNew;
             cs = csNew;
+            column.Keep();
         }
         Record(steps[static_cast<size_t>(k)], task, b, d, cs);
     }

@@ -56,6 +56,15 @@ inline constexpr RaoultStoff kOXylene{14.0415, 3358.79, 212.041, 630.3f, 3732.0f
 
 inline void BenzolToluolXylol(ProgramState& s) { DreiStoffe(s, kBenzene, kToluene, kOXylene, 0); }
 
+// Methanol (1) and water (2) in modified UNIFAC (groups CH3OH and H2O), the ideal gas.
+inline void MethanolWasserUnifac(ProgramState& s) {
+    NrtlBinaer(s, kMethanol, kWater, {0, 0, 0.3});
+    s.model.iGEModell = 20;
+    s.model.iDampfKorrektur = 0;
+    s.mix.aStoff[1].ModUnifGruppen = Gruppen({{1, 15}});
+    s.mix.aStoff[2].ModUnifGruppen = Gruppen({{1, 16}});
+}
+
 // The column and operation as the batch window stores them; returns the text of TO_BATCH.DAT.
 inline std::string BatchAufgabe(ProgramState& s, int plates, float rr, int steps, std::vector<float> filling,
                                 int16_t restPercent = 10, float dp = 0, float epsilon = 1e-9f) {

@@ -33,4 +33,21 @@ struct BatchProblem {
     }
 };
 
+// What every run's result must satisfy: one record per step, still pot + distillate = filling to 1e-8,
+// no negative distillate fraction, the top never hotter than the still pot, and the still pot left with
+// the amount asked for; `what` names the case.
+inline void PruefeLauf(const BatchProblem& p, const std::vector<batch::BatchStep>& steps, const std::string& what) {
+    ASSERT_EQ(steps.size(), static_cast<size_t>(p.task.steps) + 1) << what;
+    const batch::Vec& n0 = p.task.n0;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const batch::BatchStep& st = steps[k];
+        for (size_t i = 1; i < n0.size(); ++i) {
+            ASSERT_NEAR(st.b[i] + st.d[i], n0[i], 1e-8) << what << " step " << k;
+            ASSERT_GE(st.xD[i], 0) << what << " step " << k;
+        }
+        ASSERT_LE(st.TTop, st.TStill + 1e-6) << what << " step " << k;
+    }
+    EXPECT_NEAR(steps.back().B, p.task.residue, 1e-9 * p.task.Filling()) << what;
+}
+
 }  // namespace mixtherm::test

@@ -32,7 +32,7 @@ double FreiVon(const Aufgabe& a, const Vec4& u, bool temperatur) {
     return a.isotherm ? frei : a.fest;
 }
 
-// The equilibrium conditions and the specification u1 - u2 = S; false outside the physical range or
+// The equilibrium conditions and the condition u1 - u2 = S; false outside the physical range or
 // when the equation of state has no phase there.
 bool Residuen(Aufgabe& a, const Vec4& u, double S, Vec4& g) {
     const double x1 = u[0], K1 = std::exp(u[1]), K2 = std::exp(u[2]);
@@ -92,7 +92,7 @@ double Groesste(const Vec4& g) {
     return m;
 }
 
-// Newton from u at the specification S; J is left at the solution for the tangent.
+// Newton from u at the condition u1 - u2 = S; J is left at the solution for the tangent.
 bool Newton(Aufgabe& a, Vec4& u, double S, Mat4& J) {
     Vec4 g{};
     if (!Residuen(a, u, S, g)) return false;

@@ -8,6 +8,11 @@ namespace mixtherm {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
 
+// What still waits for its deletion when the program ends goes with it.
+Anwendung::~Anwendung() {
+    Loeschen();
+}
+
 namespace {
 const QEvent::Type kWecken = static_cast<QEvent::Type>(QEvent::registerEventType());
 }

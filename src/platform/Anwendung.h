@@ -12,6 +12,7 @@ namespace mixtherm {
 class Anwendung : public QApplication {
   public:
     Anwendung(int& argc, char** argv);
+    ~Anwendung() override;
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Deletes `o` once no event handler is on the stack any more: when the outermost event loop runs

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "app/shell/DatenMenue.h"
 #include "core/curves/OpenDiagram.h"
@@ -156,7 +157,8 @@ class MainMenusTest : public QObject {
     void dataCommandsOpenTheirTools() {
         test::HauptFenster h;
         Binaer(h.s());
-        auto* editor = new QWidget;
+        auto halter = std::make_unique<QWidget>();  // a window of its own: the test owns it
+        QWidget* editor = halter.get();
         h.main->RegisterFormFactory(QStringLiteral("frmTpxEdit"), [editor](mdiNUV&) { return editor; });
         h.s().exp.nExpPunkte = 4;
         h.s().exp.aExpPunkte.resize(5);
@@ -182,8 +184,10 @@ class MainMenusTest : public QObject {
 
     void databaseEditorButtonOpensTheSecondPage() {
         test::HauptFenster h;
-        h.main->RegisterFormFactory(QStringLiteral("frmBankEdit"), [](mdiNUV&) -> QWidget* {
-            auto* w = new QWidget;
+        std::unique_ptr<QWidget> halter;  // a window of its own: the test owns it
+        h.main->RegisterFormFactory(QStringLiteral("frmBankEdit"), [&halter](mdiNUV&) -> QWidget* {
+            halter = std::make_unique<QWidget>();
+            auto* w = halter.get();
             auto* tab = new QTabWidget(w);
             tab->setObjectName(QStringLiteral("SSTab1"));
             for (int i = 0; i < 3; ++i) tab->addTab(new QWidget, QString::number(i));

@@ -250,7 +250,7 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
         if (!d || !d->isVisible()) return;
         gesehen = true;
         Ctl<QLineEdit>(d, QStringLiteral("txtpT"))->setText(QStringLiteral("101.325"));
-        Ctl<QPushButton>(d, QStringLiteral("cmdOKAndDraw"))->click();
+        QTest::mouseClick(Ctl<QPushButton>(d, QStringLiteral("cmdOKAndDraw")), Qt::LeftButton);
     });
     qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();
     QVERIFY(gesehen);

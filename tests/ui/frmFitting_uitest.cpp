@@ -168,7 +168,7 @@ class FittingWindowTest : public QObject {
         cfg.write("digits");  // the stand-in adds (row + 1) / 7 and writes 17 digits
         cfg.close();
         QWidget* f = Oeffnen();
-        Ctl<QRadioButton>(f, "OptFitModel_0")->click();  // Wilson
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_0")));  // Wilson
         QLineEdit* start = Ctl<QLineEdit>(f, "parFit_0");
         start->setFocus();
         start->selectAll();

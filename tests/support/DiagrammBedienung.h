@@ -28,13 +28,14 @@ inline void EthanolWasser(ProgramState& s) {
     NrtlBinaer(s, kEthanol, kWater, kNrtlEthanolWater);
     s.mix.aStoff[1].Name = "ethanol";
     s.mix.aStoff[2].Name = "water";
-    s.mix.dPcMax = 22064;
-    s.lage.bDampfdruckOK = kTrue;
-    s.lage.iDatenLage = 1;
-    s.diag.iDiagKomp1 = 1;
-    s.diag.iDiagKomp2 = 2;
-    s.diag.iPunkteProKurve = 100;
-    s.diag.fEnergieFaktor = 1;
+    WasserEthanolDiagrammBereit(s, 100);
+}
+
+// The texts of the boxes shown so far, to say what went wrong.
+inline QString Meldungen(const HauptFenster& h) {
+    QString t;
+    for (const auto& b : h.msg.boxes) t += QString::fromStdString(b.text) + QStringLiteral(" | ");
+    return t;
 }
 
 inline frmGraph2D* DiagrammVon(HauptFenster& h) {

@@ -61,12 +61,9 @@ inline void NrtlBinaer(ProgramState& s, const RaoultStoff& c1, const RaoultStoff
     SetzePaar(s, 2, 1, 2, p.A12, p.A21, p.alpha);
 }
 
-// Water (1) / ethanol (2) with NRTL, ready for every binary diagram and the McCabe-Thiele design (the
-// compositions are those of ethanol, the lighter one), `punkte` points per curve.
-inline void WasserEthanolBinaer(ProgramState& s, int16_t punkte) {
-    NrtlBinaer(s, kWater, kEthanol, {kNrtlEthanolWater.A21, kNrtlEthanolWater.A12, kNrtlEthanolWater.alpha});
-    s.mix.aStoff[1].Name = "water";
-    s.mix.aStoff[2].Name = "ethanol";
+// What every binary diagram of water and ethanol needs besides the model: the data situation, the pair
+// shown and `punkte` points per curve.
+inline void WasserEthanolDiagrammBereit(ProgramState& s, int16_t punkte) {
     s.mix.dPcMax = 22064;
     s.lage.bDampfdruckOK = kTrue;
     s.lage.iDatenLage = 1;
@@ -74,6 +71,15 @@ inline void WasserEthanolBinaer(ProgramState& s, int16_t punkte) {
     s.diag.iDiagKomp2 = 2;
     s.diag.iPunkteProKurve = punkte;
     s.diag.fEnergieFaktor = 1;
+}
+
+// Water (1) / ethanol (2) with NRTL, ready for every binary diagram and the McCabe-Thiele design (the
+// compositions are those of ethanol, the lighter one), `punkte` points per curve.
+inline void WasserEthanolBinaer(ProgramState& s, int16_t punkte) {
+    NrtlBinaer(s, kWater, kEthanol, {kNrtlEthanolWater.A21, kNrtlEthanolWater.A12, kNrtlEthanolWater.alpha});
+    s.mix.aStoff[1].Name = "water";
+    s.mix.aStoff[2].Name = "ethanol";
+    WasserEthanolDiagrammBereit(s, punkte);
 }
 
 // The isobaric T-x-y diagram at normal pressure as the next request, drawn when the window opens.

@@ -67,12 +67,6 @@ void Foto(frmGraph2D* f, const char* name) {
     }
 }
 
-QString Meldungen(const test::HauptFenster& h) {
-    QString t;
-    for (const auto& b : h.msg.boxes) t += QString::fromStdString(b.text) + QStringLiteral(" | ");
-    return t;
-}
-
 }  // namespace
 
 class Graph2DUebergabeTest : public QObject {

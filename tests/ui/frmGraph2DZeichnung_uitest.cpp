@@ -38,12 +38,6 @@ void Zeigen(test::HauptFenster& h, frmGraph2D* f) {
     f->grab();  // lays out the chart
 }
 
-QString Meldungen(const test::HauptFenster& h) {
-    QString t;
-    for (const auto& b : h.msg.boxes) t += QString::fromStdString(b.text) + QStringLiteral(" | ");
-    return t;
-}
-
 int Punkte(frmGraph2D* f, int serie) {
     const ChartSeries* s = f->Chart().FindSeries(1, serie);
     return s ? s->Count() : -1;
@@ -63,13 +57,8 @@ frmGraph2D* PxDiagramm(test::HauptFenster& h) {
 // The McCabe-Thiele design of ethanol from water at normal pressure, its staircase drawn.
 frmThieleMcCabe* McCabeThiele(test::HauptFenster& h) {
     ProgramState& s = h.s();
-    test::EthanolWasser(s);
     // Water first: the compositions of the design are those of ethanol, the lighter component.
-    test::NrtlBinaer(
-        s, test::kWater, test::kEthanol,
-        {test::kNrtlEthanolWater.A21, test::kNrtlEthanolWater.A12, test::kNrtlEthanolWater.alpha});
-    s.mix.aStoff[1].Name = "water";
-    s.mix.aStoff[2].Name = "ethanol";
+    test::WasserEthanolBinaer(s, 100);
     bool seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
     qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();

@@ -11,7 +11,6 @@ namespace mixtherm::batch {
 namespace {
 
 constexpr double kAbsent = 1e-250;  // a still-pot fraction below this takes no part any more
-constexpr double kTiny = 1e-300;    // floor of a fraction in the bubble-point start
 constexpr double kDiffU = 1e-6;     // difference step in ln x
 constexpr double kDiffT = 1e-4;     // K, difference step in T
 constexpr double kMaxDx = 0.5;      // largest change of a mole fraction in one Newton step
@@ -20,9 +19,6 @@ constexpr double kMaxDT = 15;       // K, largest change of a temperature in one
 constexpr double kClipU = 2;      // largest change of one ln x in one Newton step
 constexpr double kClipT = 2;      // K, largest change of one temperature in one Newton step
 constexpr int kHalvings = 16;
-constexpr int kWarmSteps = 12;  // Newton steps from the last solution
-constexpr double kFloorTol = 1e-12;  // rounding of the balances: no tolerance is tighter
-constexpr double kCelsius = 273.15;
 
 double Norm(const std::vector<double>& r) {
     double m = 0;
@@ -46,7 +42,8 @@ BatchColumn::BatchColumn(StageEquilibrium& eq, const BatchTask& task)
       n_(task.n),
       N_(task.plates),
       f_(task.refluxRatio / (task.refluxRatio + 1)),
-      T0_(task.tBottomGuess + kCelsius) {
+      T0_(task.tBottomGuess + kCelsius),
+      shoot_(eq, task) {
     const size_t stages = static_cast<size_t>(N_) + 1;
     lnx_.assign(stages, Vec(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity()));
     T_.assign(stages, 0.0);
@@ -58,6 +55,7 @@ void BatchColumn::Keep() {
     keptT_ = T_;
     keptT0_ = T0_;
     keptHave_ = haveProfile_;
+    keptLnXD_ = lnXD_;
 }
 
 void BatchColumn::Restore() {
@@ -65,6 +63,7 @@ void BatchColumn::Restore() {
     T_ = keptT_;
     T0_ = keptT0_;
     haveProfile_ = keptHave_;
+    lnXD_ = keptLnXD_;
 }
 
 bool BatchColumn::Fail(const std::string& why) {
@@ -319,8 +318,7 @@ bool BatchColumn::LineSearch(std::vector<double>& z, std::vector<double>& F, std
 }
 
 bool BatchColumn::Newton(std::vector<double>& z, int& steps, int limit) {
-    // The balances are divided by the vapour flow; epsilon holds for them divided by the distillate's.
-    const double tol = std::max(task_.epsilon * (1 - f_), kFloorTol);
+    const double tol = Tolerance();
     std::vector<double> F, dz;
     steps = 0;
     if (!Evaluate(z, false, F)) return false;
@@ -349,7 +347,7 @@ bool BatchColumn::Newton(std::vector<double>& z, int& steps, int limit) {
 // ends in Newton's method. Slower than Newton's method from a good start, but it does not stall where
 // a front of compositions has to move through many plates or a pinch zone forms.
 bool BatchColumn::Continuation(std::vector<double>& z, int& steps, int limit) {
-    const double tol = std::max(task_.epsilon * (1 - f_), kFloorTol);
+    const double tol = Tolerance();
     std::vector<double> F, dz, zt, Ft;
     if (!Evaluate(z, true, F)) return false;
     double dtau = 1, norm = Norm(F);
@@ -398,97 +396,6 @@ std::string BatchColumn::Stall(const std::vector<double>& z, const std::vector<d
                 : "the balance of component " + std::to_string(comps_[static_cast<size_t>(j)]) + " does not close";
     return "on plate " + std::to_string(k) + " " + what + " (off by " + GenDouble(std::fabs(F[worst])) +
            " at " + GenDouble(z[Idx(k, m_)] - kCelsius) + " degC, liquid " + liquid + ")";
-}
-
-// Component balances of all plates with the K-values held (one tridiagonal system per component, solved
-// by Thomas' algorithm), then every plate's bubble point for its normalized liquid gives new K-values.
-bool BatchColumn::BubblePointStart(std::vector<double>& z, int passes) {
-    const size_t N = static_cast<size_t>(N_), m = static_cast<size_t>(m_);
-    for (size_t k = 1; k <= N; ++k) {
-        lnK_[k].assign(m, 0.0);
-        T_[k] = T0_;
-    }
-    // The still pot's K-values: y(0) / x(B), x(B) from y(0) and the still pot's bubble point.
-    Grid x(N + 1, Vec(m, 0.0));
-    Vec cp(N + 1, 0.0), dp(N + 1, 0.0), xk, y;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (size_t j = 0; j < m; ++j) {
-            for (size_t k = 1; k <= N; ++k) {
-                const double K = std::exp(pass == 0 ? lnY0_[j] - lnB0_[j] : lnK_[k][j]);
-                const double Kb = k == 1 ? 0 : std::exp(pass == 0 ? lnY0_[j] - lnB0_[j] : lnK_[k - 1][j]);
-                const double diag = -(k < N ? K + f_ : (1 - f_) * K + f_), sup = k < N ? f_ : 0;
-                const double rhs = k == 1 ? -std::exp(lnY0_[j]) : 0;
-                const double den = diag - Kb * cp[k - 1];
-                cp[k] = sup / den;
-                dp[k] = (rhs - Kb * dp[k - 1]) / den;
-            }
-            for (size_t k = N; k >= 1; --k) x[k][j] = k == N ? dp[k] : dp[k] - cp[k] * x[k + 1][j];
-        }
-        for (size_t k = 1; k <= N; ++k) {
-            xk.assign(static_cast<size_t>(n_) + 1, 0.0);
-            double sum = 0;
-            for (size_t j = 0; j < m; ++j) sum += xk[static_cast<size_t>(comps_[j])] = std::max(x[k][j], kTiny);
-            for (double& v : xk) v /= sum;
-            double T = T_[k];
-            if (!eq_.Bubble(p(static_cast<int>(k)), xk, T, y))
-                return Fail("plate " + std::to_string(k) + ": " + eq_.Why());
-            T_[k] = T;
-            yV_[k] = y;
-            for (size_t j = 0; j < m; ++j) {
-                const size_t c = static_cast<size_t>(comps_[j]);
-                if (y[c] > 0 && xk[c] > 0) lnK_[k][j] = std::log(y[c] / xk[c]);
-                x[k][j] = xk[c];
-            }
-        }
-    }
-    z.assign(N * (m + 1), 0.0);
-    for (int k = 1; k <= N_; ++k) {
-        for (int j = 0; j < m_; ++j) z[Idx(k, j)] = std::log(x[static_cast<size_t>(k)][static_cast<size_t>(j)]);
-        z[Idx(k, m_)] = T_[static_cast<size_t>(k)];
-    }
-    return true;
-}
-
-bool BatchColumn::Solve(const Vec& xB, ColumnState& out, bool thorough) {
-    if (!SetComponents(xB)) return false;
-    if (N_ == 0) {
-        // The still pot is the only stage: its bubble-point vapour is the distillate.
-        double T = T0_;
-        if (!eq_.Bubble(task_.pTop, xB, T, out.xD)) return Fail(eq_.Why());
-        T0_ = T;
-        out.TTop = out.TStill = T;
-        out.iterations = 1;
-        return true;
-    }
-    if (!StillPot(xB)) return false;
-    lnB0_.assign(static_cast<size_t>(m_), 0.0);
-    for (int j = 0; j < m_; ++j)
-        lnB0_[static_cast<size_t>(j)] = std::log(xB[static_cast<size_t>(comps_[static_cast<size_t>(j)])]);
-    std::vector<double> z;
-    int steps = 0;
-    // A start from the last solution that needs many steps is given up early: a shorter step of the
-    // integration, or the bubble-point start, does better.
-    bool ok = FromProfile(z) && Newton(z, steps, std::min(task_.maxIter, kWarmSteps));
-    // From the previous solution, else from the bubble-point method's profile, longer if need be.
-    if (!ok && haveProfile_ && !thorough) return false;
-    if (!ok && FromProfile(z)) ok = Continuation(z, steps, task_.maxIter);
-    if (!ok) {
-        int more = 0;
-        ok = BubblePointStart(z, 3) && (Newton(z, more, kWarmSteps) || Continuation(z, more, task_.maxIter));
-        steps += 3 + more;
-    }
-    if (!ok) return false;
-    ToProfile(z);
-    out.xD.assign(static_cast<size_t>(n_) + 1, 0.0);
-    double sum = 0;
-    for (int j = 0; j < m_; ++j)
-        sum += out.xD[static_cast<size_t>(comps_[static_cast<size_t>(j)])] =
-            std::exp(lnK_[static_cast<size_t>(N_)][static_cast<size_t>(j)] + z[Idx(N_, j)]);
-    for (double& v : out.xD) v /= sum;
-    out.TTop = z[Idx(N_, m_)];
-    out.TStill = T0_;
-    out.iterations = steps;
-    return true;
 }
 
 }  // namespace mixtherm::batch

@@ -23,10 +23,12 @@
 // bubble point), which begins with the still pot's K-values on every plate: at total reflux and constant
 // relative volatility that is Fenske's profile.
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BlockTridiagonal.h"
+#include "ColumnShooting.h"
 #include "StageEquilibrium.h"
 #include "ToBatchReader.h"
 
@@ -80,8 +82,21 @@ class BatchColumn {
     bool LineSearch(std::vector<double>& z, std::vector<double>& F, std::vector<double>& dz);
     // The bubble-point method's passes from the still pot's K-values: a start for Newton.
     bool BubblePointStart(std::vector<double>& z, int passes);
+    // The column from the distillate down (ColumnShooting), started from the last distillate or, with
+    // none, from the bubble-point method's; its profile into z.
+    bool Shoot(std::vector<double>& z, int& steps);
+    bool FromShorter(const Vec& xB, std::vector<double>& z, int& steps);
+    // The distillate of the solution z (whose K-values are evaluated) into lnXD_.
+    void KeepDistillate(const std::vector<double>& z);
     bool Fail(const std::string& why);
     std::string Stall(const std::vector<double>& z, const std::vector<double>& F) const;
+
+    static constexpr int kWarmSteps = 12;         // Newton steps from the last solution
+    static constexpr double kFloorTol = 1e-12;    // rounding of the balances: no tolerance is tighter
+    static constexpr double kCelsius = 273.15;
+    static constexpr double kTiny = 1e-300;       // floor of a fraction
+    // The balances are divided by the vapour flow; epsilon holds for them divided by the distillate's.
+    double Tolerance() const { return std::max(task_.epsilon * (1 - f_), kFloorTol); }
 
     size_t Idx(int k, int j) const { return static_cast<size_t>((k - 1) * (m_ + 1) + j); }
     double p(int k) const { return task_.pTop + (N_ - k) * task_.dpPlate; }
@@ -99,6 +114,8 @@ class BatchColumn {
     Grid lnx_;
     std::vector<double> T_;
     bool haveProfile_ = false;
+    Vec lnXD_;  // the last distillate, ln x(D) of all components (-inf for an absent one)
+    Vec keptLnXD_;
     Grid keptLnx_;
     std::vector<double> keptT_;
     double keptT0_ = 0;
@@ -108,6 +125,7 @@ class BatchColumn {
     Grid lnK_, dKdu_, dKdT_, yV_;
     Vec x_, lnB_, lnBh_, lnG_, lnGh_;
     BlockTridiagonal sys_;
+    ColumnShooting shoot_;
     std::string why_;
 };
 

@@ -13,7 +13,6 @@ namespace mixtherm::batch {
 
 namespace {
 
-constexpr double kTolX = 1e-9;   // mole fractions
 constexpr double kTolT = 1e-8;   // K
 constexpr double kStepT = 1e-3;  // K, difference step of d ln p0 / dT
 
@@ -201,7 +200,7 @@ bool StageEquilibrium::Solve(bool bubble, double p, const Vec& given, double& T,
         double slope = 0;
         if (!Slope(T, lnp0_, other, slope)) return false;
         const double dT = (bubble ? -1 : 1) * std::log(sum) / slope;
-        if (std::fabs(dT) < kTolT && change < kTolX) return true;
+        if (std::fabs(dT) < kTolT && change < tolX_) return true;
         T = Limited(T, dT);
     }
     return Fail(std::string("the ") + what + " point at " + GenDouble(p) + " kPa did not converge.");

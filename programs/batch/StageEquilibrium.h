@@ -15,6 +15,9 @@ namespace mixtherm::batch {
 
 using Vec = std::vector<double>;  // slots 1..n, slot 0 unused
 
+// The bubble and dew points' convergence in the mole fractions unless set otherwise.
+inline constexpr double kStageTol = 1e-9;
+
 class StageEquilibrium {
   public:
     // `maxIter` bounds every iteration. The state must hold the mixture and the model (ReadToBatch).
@@ -41,6 +44,9 @@ class StageEquilibrium {
     // Whether the vapour's composition enters K (the virial vapour).
     bool NeedsVapour() const { return s_.model.iDampfKorrektur > 0; }
 
+    // The convergence of the bubble and dew points in the mole fractions.
+    void SetTolerance(double tolX) { tolX_ = tolX; }
+
     // Why the last call failed.
     const std::string& Why() const { return why_; }
     int n() const { return n_; }
@@ -59,6 +65,7 @@ class StageEquilibrium {
     ProgramState& s_;
     int n_;
     int maxIter_;
+    double tolX_ = kStageTol;
     std::vector<bool> present_;
     Vec gamma_, phi_, phiV_, lnp0_, lnp0h_, work_;
     std::string why_;

@@ -16,12 +16,13 @@
 // models (activity coefficients in x and T, vapour pressures in T); the virial vapour's correction is
 // taken at the last iterate's vapour.
 //
-// Starts: the previous solution when there is one; when Newton's method does not converge from it,
-// pseudo-transient continuation (the column with a holdup on every plate run towards its steady state
-// in implicit steps that grow as it settles); otherwise a profile from a few passes of the bubble-point
-// method (component balances with the K-values held, then every plate's
-// bubble point), which begins with the still pot's K-values on every plate: at total reflux and constant
-// relative volatility that is Fenske's profile.
+// Starts: the previous solution when there is one (Newton's method, a few steps); then the column found
+// from the distillate down (ColumnShooting), finished by Newton's method where the descent's precision
+// runs out; then pseudo-transient continuation (the column with a holdup on every plate run towards its
+// steady state in implicit steps that grow as it settles); for a first column, the column of half the
+// plates extended at its top; last a profile from a few passes of the bubble-point method (component
+// balances with the K-values held, then every plate's bubble point), which begins with the still pot's
+// K-values on every plate: at total reflux and constant relative volatility that is Fenske's profile.
 #pragma once
 #include <algorithm>
 #include <string>
@@ -86,6 +87,7 @@ class BatchColumn {
     // none, from the bubble-point method's; its profile into z.
     bool Shoot(std::vector<double>& z, int& steps);
     bool FromShorter(const Vec& xB, std::vector<double>& z, int& steps);
+    void ExtendTop(std::vector<double>& z, int from) const;
     // The distillate of the solution z (whose K-values are evaluated) into lnXD_.
     void KeepDistillate(const std::vector<double>& z);
     bool Fail(const std::string& why);

@@ -126,9 +126,9 @@ void BatchColumn::KeepDistillate(const std::vector<double>& z) {
         lnXD_[static_cast<size_t>(comps_[static_cast<size_t>(j)])] = ln[static_cast<size_t>(j)] - std::log(sum);
 }
 
-// A column of half the plates, and the plates above its top like its top plate: near an azeotrope at
-// high reflux the tall column is the short one with a longer pinch zone at its top, and Newton's method
-// (or the pseudo-transient continuation) finishes from there.
+// A column of half the plates, and the plates above its top going on like its top plates: near an
+// azeotrope at high reflux the tall column is the short one with a longer pinch zone at its top, and
+// Newton's method (or the pseudo-transient continuation) finishes from there.
 bool BatchColumn::FromShorter(const Vec& xB, std::vector<double>& z, int& steps) {
     if (N_ < kShorterFrom) return false;
     BatchTask half = task_;
@@ -139,16 +139,29 @@ bool BatchColumn::FromShorter(const Vec& xB, std::vector<double>& z, int& steps)
     steps = cs.iterations;
     SetComponents(xB);
     z.assign(static_cast<size_t>(N_ * (m_ + 1)), 0.0);
-    for (int k = 1; k <= N_; ++k) {
-        const size_t from = static_cast<size_t>(std::min(k, half.plates));
+    for (int k = 1; k <= half.plates; ++k) {
         for (int j = 0; j < m_; ++j)
-            z[Idx(k, j)] = shorter.lnx_[from][static_cast<size_t>(comps_[static_cast<size_t>(j)])];
-        z[Idx(k, m_)] = shorter.T_[from];
+            z[Idx(k, j)] = shorter.lnx_[static_cast<size_t>(k)][static_cast<size_t>(comps_[static_cast<size_t>(j)])];
+        z[Idx(k, m_)] = shorter.T_[static_cast<size_t>(k)];
     }
+    ExtendTop(z, half.plates);
     int more = 0;
     const bool ok = Newton(z, more, kWarmSteps) || Continuation(z, more, task_.maxIter);
     steps += more;
     return ok;
+}
+
+// Plates `from` + 1 .. N like the plates below them: the same temperature, and every component's ln x
+// going on as it went from the plate below (in a pinch zone at the top, the main components stay and a
+// heavy trace falls by the same factor on every plate), no fraction above 1.
+void BatchColumn::ExtendTop(std::vector<double>& z, int from) const {
+    for (int k = from + 1; k <= N_; ++k) {
+        for (int j = 0; j < m_; ++j) {
+            const double slope = from > 1 ? z[Idx(from, j)] - z[Idx(from - 1, j)] : 0;
+            z[Idx(k, j)] = std::min(0.0, z[Idx(from, j)] + (k - from) * slope);
+        }
+        z[Idx(k, m_)] = z[Idx(from, m_)];
+    }
 }
 
 bool BatchColumn::Shoot(std::vector<double>& z, int& steps) {
@@ -170,7 +183,7 @@ bool BatchColumn::Shoot(std::vector<double>& z, int& steps) {
     // The closest column from the distillate down. Where it misses the still pot by much, the
     // precision ran out in a pinch below the distillate, and the front below it came too early: the
     // plate whose liquid is closest to the still pot's becomes the still pot, and the plates above
-    // the top are the top plate again.
+    // the top go on like the top plates.
     int shift = 0;
     if (!ok && !(shoot_.Miss() < kPolish)) {
         double closest = std::numeric_limits<double>::infinity();
@@ -185,11 +198,11 @@ bool BatchColumn::Shoot(std::vector<double>& z, int& steps) {
         }
     }
     z.assign(static_cast<size_t>(N_ * (m_ + 1)), 0.0);
-    for (int k = 1; k <= N_; ++k) {
-        const int from = std::min(k + shift, N_);
-        for (int j = 0; j < m_; ++j) z[Idx(k, j)] = shoot_.LnX(from)[static_cast<size_t>(j)];
-        z[Idx(k, m_)] = shoot_.T(from);
+    for (int k = 1; k + shift <= N_; ++k) {
+        for (int j = 0; j < m_; ++j) z[Idx(k, j)] = shoot_.LnX(k + shift)[static_cast<size_t>(j)];
+        z[Idx(k, m_)] = shoot_.T(k + shift);
     }
+    ExtendTop(z, N_ - shift);
     if (!ok) {
         // Where the precision of the descent runs out (a pinch at an azeotrope below the distillate),
         // Newton's method on the whole column, which has no such amplification, finishes from the

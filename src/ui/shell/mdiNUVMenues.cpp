@@ -201,6 +201,8 @@ void mdiNUV::BuildMenus() {
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         window->clear();
         for (QMdiSubWindow* w : mdiArea->subWindowList()) {
+            // A closed window waiting for its deletion is hidden: there is nothing to bring forward.
+            if (w->isHidden()) continue;
             QAction* a = window->addAction(w->windowTitle());
             a->setCheckable(true);
             a->setChecked(w == mdiArea->activeSubWindow());

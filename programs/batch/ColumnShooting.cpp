@@ -145,6 +145,7 @@ bool ColumnShooting::Try(const Vec& v, Vec& best) {
     if (best.empty() || trial_.miss < cur_.miss) {
         std::swap(cur_, trial_);
         best = v;
+        haveColumn_ = true;
     }
     return true;
 }
@@ -357,6 +358,7 @@ bool ColumnShooting::Solve(const std::vector<int>& comps, const Vec& lnY0, doubl
     m_ = static_cast<int>(comps.size());
     lnY0_ = lnY0;
     descents_ = 0;
+    haveColumn_ = false;
     why_.clear();
     ref_ = static_cast<int>(std::max_element(lnXD.begin(), lnXD.end()) - lnXD.begin());
     Vec v(lnXD.size());

@@ -14,6 +14,7 @@
 // works on the distillate's ln ratios, its matrix from differences of the descent.
 #pragma once
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ class ColumnShooting {
     const Vec& LnX(int k) const { return cur_.lnx[static_cast<size_t>(k)]; }
     double T(int k) const { return cur_.T[static_cast<size_t>(k)]; }
     // How far the last column tried misses the still pot's vapour (the closest one when Solve failed).
-    double Miss() const { return cur_.miss; }
+    // Infinite when no descent of the last Solve reached the bottom.
+    double Miss() const { return haveColumn_ ? cur_.miss : std::numeric_limits<double>::infinity(); }
     // Descents of the last Solve.
     int Descents() const { return descents_; }
     const std::string& Why() const { return why_; }
@@ -70,6 +72,7 @@ class ColumnShooting {
     Vec lnY0_;
     Profile cur_, trial_;
     Vec lastR_;  // the residuals of the last descent tried
+    bool haveColumn_ = false;  // cur_ holds a descent of this Solve
     int descents_ = 0;
     Vec y_, lnB_, lnG_;
     std::string why_;

@@ -163,28 +163,37 @@ TEST(BatchInput, MalformedFilesAreRefusedAndLeaveNoResult) {
 // A run that does not converge is never a result: the result file holds the message and no "$T", so
 // that the batch window's reader reports it.
 TEST(BatchInput, NonConvergenceIsWrittenInTheErrorForm) {
-    ProgramState w;
-    test::AcetonMethanolWasser(w);
-    std::string text = test::BatchAufgabe(w, 5, 3, 20, {0.3f, 0.3f, 0.4f});
-    std::vector<std::string> z = SplitLines(text);
-    z[15] = " 1 ";  // one pass for every iteration
-    text.clear();
-    for (const std::string& l : z) text += l + "\r\n";
-    TempDir dir;
-    dir.Write("TO_BATCH.DAT", text);
-    std::string meldung;
-    EXPECT_EQ(batch::RunBatchProgram(dir.str(), dir.str(), meldung), batch::kBatchNoResult);
-    EXPECT_NE(meldung.find("did not converge"), std::string::npos) << meldung;
-    std::string ergebnis;
-    ASSERT_TRUE(ReadTextFile(dir.str() + "/FROM_BATCH.DAT", ergebnis));
-    EXPECT_NE(ergebnis.find(meldung), std::string::npos);
-    test::FakeProgram p{dir.str()};
-    p.s.mix.nKomp = 3;
-    p.s.dist.iRestProzent = 10;
-    BatchErgebnisse erg;
-    int16_t err = 0;
-    lies_from_Batch(p.s, erg, err);
-    EXPECT_EQ(err, -1);
+    // One pass stops the still pot's bubble point; five stop a dew point of a tall column's plates after
+    // the first columns were found.
+    struct Fall {
+        std::function<void(ProgramState&)> fill;
+        int plates;
+        const char* passes;
+    } faelle[] = {{test::AcetonMethanolWasser, 5, " 1 "}, {test::BenzolToluolXylol, 100, " 5 "}};
+    for (const Fall& f : faelle) {
+        ProgramState w;
+        f.fill(w);
+        std::string text = test::BatchAufgabe(w, f.plates, 3, 20, {0.3f, 0.3f, 0.4f});
+        std::vector<std::string> z = SplitLines(text);
+        z[15] = f.passes;  // the passes of every iteration
+        text.clear();
+        for (const std::string& l : z) text += l + "\r\n";
+        TempDir dir;
+        dir.Write("TO_BATCH.DAT", text);
+        std::string meldung;
+        EXPECT_EQ(batch::RunBatchProgram(dir.str(), dir.str(), meldung), batch::kBatchNoResult) << f.plates;
+        EXPECT_NE(meldung.find("did not converge"), std::string::npos) << meldung;
+        std::string ergebnis;
+        ASSERT_TRUE(ReadTextFile(dir.str() + "/FROM_BATCH.DAT", ergebnis));
+        EXPECT_NE(ergebnis.find(meldung), std::string::npos);
+        test::FakeProgram p{dir.str()};
+        p.s.mix.nKomp = 3;
+        p.s.dist.iRestProzent = 10;
+        BatchErgebnisse erg;
+        int16_t err = 0;
+        lies_from_Batch(p.s, erg, err);
+        EXPECT_EQ(err, -1);
+    }
 }
 
 // The built program, started as the batch window starts it (no arguments, the folder current), with

@@ -83,7 +83,9 @@ bool BatchColumn::Solve(const Vec& xB, ColumnState& out, bool thorough) {
     int steps = 0;
     // A start from the last solution that needs many steps is given up early: the column from the
     // distillate down, a shorter step of the integration, or the bubble-point start do better.
-    bool ok = FromProfile(z) && Newton(z, steps, std::min(task_.maxIter, kWarmSteps));
+    // Without reflux the vapour passes every plate unchanged: the descent from x(D) = y(0) is the column,
+    // exactly.
+    bool ok = f_ > 0 && FromProfile(z) && Newton(z, steps, std::min(task_.maxIter, kWarmSteps));
     bool shot = false;
     std::string why;  // why the column from the distillate down was not found: a physical cause
     if (!ok) {
@@ -167,8 +169,9 @@ void BatchColumn::ExtendTop(std::vector<double>& z, int from) const {
 bool BatchColumn::Shoot(std::vector<double>& z, int& steps) {
     const double tol = Tolerance();
     Vec lnXD(static_cast<size_t>(m_));
-    bool start = lnXD_.size() == static_cast<size_t>(n_) + 1;
-    for (int j = 0; j < m_ && start; ++j) {
+    bool start = lnXD_.size() == static_cast<size_t>(n_) + 1 || f_ == 0;
+    if (f_ == 0) lnXD = lnY0_;
+    for (int j = 0; j < m_ && start && f_ > 0; ++j) {
         lnXD[static_cast<size_t>(j)] = lnXD_[static_cast<size_t>(comps_[static_cast<size_t>(j)])];
         start = std::isfinite(lnXD[static_cast<size_t>(j)]);
     }

@@ -143,14 +143,15 @@ bool SimulateBatch(ProgramState& s, const BatchTask& task, std::vector<BatchStep
     // Sub-steps of at most kSubStep of the still pot; a sub-step whose columns fail is halved, so that
     // the column's start (the last solution) lies closer, down to kMinSubStep of the filling.
     double done = 0, h = distilled;
-    bool grow = true;
+    bool grow = true, trimmed = false;
     for (int k = 1; k <= task.steps; ++k) {
         const double target = k == task.steps ? distilled : distilled * k / task.steps;
         const double largest = kSubStep * (N0 - target);
         while (target - done > 1e-13 * N0) {
             const double remaining = target - done;
             h = std::min({grow ? h * 2 : h, largest, remaining});
-            if (h > 0.99 * remaining) h = remaining;
+            if (h > 0.99 * remaining && !trimmed) h = remaining;
+            trimmed = false;
             Vec bNew, rateNew;
             ColumnState csNew;
             // Quick column solutions while the sub-step can still be shortened; thorough ones below.
@@ -162,9 +163,20 @@ bool SimulateBatch(ProgramState& s, const BatchTask& task, std::vector<BatchStep
                 grow = false;
                 continue;
             }
-            grow = true;
             // The amount distilled is what the still pot lost; a last short sub-step makes up the
-            // difference from h that the integration on ln b leaves.
+            // difference from h that the integration on ln b leaves. A sub-step that would take more
+            // than is left to the result step (a component running out, its rate changing fast) is
+            // taken again, shorter.
+            double removed = 0;
+            for (size_t q = 1; q < b.size(); ++q) removed += b[q] - bNew[q];
+            if (removed > remaining + 1e-13 * N0 && removed > 0) {
+                column.Restore();
+                h *= 0.999 * remaining / removed;
+                grow = false;
+                trimmed = true;
+                continue;
+            }
+            grow = true;
             done = 0;
             for (size_t q = 1; q < b.size(); ++q) {
                 d[q] += b[q] - bNew[q];

@@ -95,6 +95,34 @@ TEST(BatchSimulator, StillPotPlusDistillateIsTheFillingAtEveryStep) {
     EXPECT_LT(steps.back().TStill, 101.5);
 }
 
+// Two edges of the course: o-xylene running out in the last sub-steps (the still pot would give up
+// more than is left to distil), and a column without reflux, whose plates pass the still pot's vapour on
+// unchanged, so that its top boils like the still pot. Each run ends at the amount left, to 1e-9.
+TEST(BatchSimulator, TheRunEndsAtTheAmountLeftAndWithoutRefluxTheTopBoilsLikeTheStillPot) {
+    struct Fall {
+        int plates;
+        float rr;
+        int steps;
+        std::vector<float> filling;
+        int16_t restPercent;
+        float epsilon;
+    } faelle[] = {
+        {48, 218.596f, 10, {0.098f, 0.177f, 1.93e-5f}, 72, 1.2e-7f},
+        {39, 0, 4, {5.14e-7f, 0, 8.3e-3f}, 44, 9.1e-6f},
+    };
+    for (const Fall& f : faelle) {
+        ProgramState fenster;
+        test::BenzolToluolXylol(fenster);
+        test::BatchProblem p(
+            test::BatchAufgabe(fenster, f.plates, f.rr, f.steps, f.filling, f.restPercent, 0, f.epsilon));
+        std::vector<BatchStep> steps;
+        std::string error;
+        const std::string what = std::to_string(f.plates) + " plates, reflux " + std::to_string(f.rr);
+        ASSERT_TRUE(p.Run(steps, error)) << what << ": " << error;
+        test::PruefeLauf(p, steps, what);
+    }
+}
+
 // The column for one still pot: at (nearly) total reflux Fenske's equation, at finite reflux the
 // stage-by-stage construction with y = alpha x / (1 + (alpha - 1) x) must lead from the distillate
 // back to the still pot; the still pot boils at the pressure below the plates (core's bubble point).

@@ -42,6 +42,7 @@ bool TpxEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
 }
 
 void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
+    TabelleAbgleichen();
     if (row < 0 || row >= n() || col < 2 || col > 5) return;
     const int k = row + 1;
     SpeichereZelle(s_.exp.aExpPunkte[static_cast<size_t>(k)], col, text, s_.exp.bOhneXV != kFalse);
@@ -60,7 +61,19 @@ void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     ++gridVersion;
 }
 
+void TpxEditor::TabelleAbgleichen() {
+    if (n() == 0) {
+        if (grid.size() != 1 || grid[0].zelle[2] != kLeereListe) LeereListeZeile();
+    } else if (grid.size() != static_cast<size_t>(n())) {
+        const int zeile = std::clamp(iAktZeile, 1, n());
+        FillExpGrid();
+        Grid_Click(zeile - 1, 2);  // the line worked on stays the current one
+        iAktZeile = zeile;
+    }
+}
+
 void TpxEditor::Grid_CheckChanged(int row, bool checked) {
+    TabelleAbgleichen();
     if (row < 0 || row >= n()) return;
     iAktZeile = row + 1;
     s_.exp.aExpPunkte[static_cast<size_t>(row + 1)].bInaktiv = checked ? kTrue : kFalse;
@@ -68,6 +81,7 @@ void TpxEditor::Grid_CheckChanged(int row, bool checked) {
 }
 
 void TpxEditor::cmdAus_Click() {
+    TabelleAbgleichen();
     if (n() == 0) {
         s_.ui.shell->Beep();
         return;
@@ -120,6 +134,7 @@ int TpxEditor::SchreibeInZellen(const std::string& clip, int start, bool speiche
 }
 
 void TpxEditor::Grid_Paste(const std::string& clipboardText) {
+    TabelleAbgleichen();
     // The row that stands for an empty list holds no point to paste into.
     if (clipboardText.empty() || n() == 0) return;
     const int start = std::clamp(gridRow, 0, n() - 1);
@@ -131,6 +146,7 @@ void TpxEditor::Grid_Paste(const std::string& clipboardText) {
 
 void TpxEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     if (clipboardText.empty()) return;
+    TabelleAbgleichen();
     ExpData& e = s_.exp;
     const int r = n() == 0 ? 0 : std::clamp(gridRow, 0, n() - 1);
     const int L = static_cast<int>(SplitPastedLines(clipboardText).size());

@@ -42,29 +42,17 @@ BatchColumn::BatchColumn(StageEquilibrium& eq, const BatchTask& task)
       n_(task.n),
       N_(task.plates),
       f_(task.refluxRatio / (task.refluxRatio + 1)),
-      T0_(task.tBottomGuess + kCelsius),
       shoot_(eq, task) {
+    sol_.T0 = task.tBottomGuess + kCelsius;
     const size_t stages = static_cast<size_t>(N_) + 1;
-    lnx_.assign(stages, Vec(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity()));
-    T_.assign(stages, 0.0);
+    sol_.lnx.assign(stages, Vec(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity()));
+    sol_.T.assign(stages, 0.0);
     for (Grid* g : {&lnK_, &dKdu_, &dKdT_, &yV_}) g->assign(stages, Vec());
 }
 
-void BatchColumn::Keep() {
-    keptLnx_ = lnx_;
-    keptT_ = T_;
-    keptT0_ = T0_;
-    keptHave_ = haveProfile_;
-    keptLnXD_ = lnXD_;
-}
+void BatchColumn::Keep() { kept_ = sol_; }
 
-void BatchColumn::Restore() {
-    lnx_ = keptLnx_;
-    T_ = keptT_;
-    T0_ = keptT0_;
-    haveProfile_ = keptHave_;
-    lnXD_ = keptLnXD_;
-}
+void BatchColumn::Restore() { sol_ = kept_; }
 
 bool BatchColumn::Fail(const std::string& why) {
     why_ = why;
@@ -88,9 +76,9 @@ bool BatchColumn::SetComponents(const Vec& xB) {
 
 bool BatchColumn::StillPot(const Vec& xB) {
     Vec y;
-    double T = T0_;
+    double T = sol_.T0;
     if (!eq_.Bubble(p(0), xB, T, y)) return Fail("the still pot: " + eq_.Why());
-    T0_ = T;
+    sol_.T0 = T;
     lnY0_.assign(static_cast<size_t>(m_), 0.0);
     for (int j = 0; j < m_; ++j)
         lnY0_[static_cast<size_t>(j)] = std::log(std::max(y[static_cast<size_t>(comps_[static_cast<size_t>(j)])], kTiny));
@@ -98,27 +86,27 @@ bool BatchColumn::StillPot(const Vec& xB) {
 }
 
 bool BatchColumn::FromProfile(std::vector<double>& z) const {
-    if (!haveProfile_) return false;
+    if (!sol_.have) return false;
     z.assign(static_cast<size_t>(N_ * (m_ + 1)), 0.0);
     for (int k = 1; k <= N_; ++k) {
         for (int j = 0; j < m_; ++j) {
-            const double v = lnx_[static_cast<size_t>(k)][static_cast<size_t>(comps_[static_cast<size_t>(j)])];
+            const double v = sol_.lnx[static_cast<size_t>(k)][static_cast<size_t>(comps_[static_cast<size_t>(j)])];
             if (!std::isfinite(v)) return false;
             z[Idx(k, j)] = v;
         }
-        z[Idx(k, m_)] = T_[static_cast<size_t>(k)];
+        z[Idx(k, m_)] = sol_.T[static_cast<size_t>(k)];
     }
     return true;
 }
 
 void BatchColumn::ToProfile(const std::vector<double>& z) {
     for (int k = 1; k <= N_; ++k) {
-        Vec& l = lnx_[static_cast<size_t>(k)];
+        Vec& l = sol_.lnx[static_cast<size_t>(k)];
         std::fill(l.begin(), l.end(), -std::numeric_limits<double>::infinity());
         for (int j = 0; j < m_; ++j) l[static_cast<size_t>(comps_[static_cast<size_t>(j)])] = z[Idx(k, j)];
-        T_[static_cast<size_t>(k)] = z[Idx(k, m_)];
+        sol_.T[static_cast<size_t>(k)] = z[Idx(k, m_)];
     }
-    haveProfile_ = true;
+    sol_.have = true;
 }
 
 bool BatchColumn::PlateK(int k, const std::vector<double>& z, bool derivatives) {

@@ -88,7 +88,7 @@ class BatchColumn {
     bool Shoot(std::vector<double>& z, int& steps);
     bool FromShorter(const Vec& xB, std::vector<double>& z, int& steps);
     void ExtendTop(std::vector<double>& z, int from) const;
-    // The distillate of the solution z (whose K-values are evaluated) into lnXD_.
+    // The distillate of the solution z (whose K-values are evaluated) into sol_.lnXD.
     void KeepDistillate(const std::vector<double>& z);
     bool Fail(const std::string& why);
     std::string Stall(const std::vector<double>& z, const std::vector<double>& F) const;
@@ -109,19 +109,16 @@ class BatchColumn {
     double f_;                // RR / (RR + 1)
     std::vector<int> comps_;  // the present components
     int m_ = 0;
-    // Still pot.
-    double T0_ = 0;
     Vec lnY0_, lnB0_;  // ln y(0) and ln x(B) of the present components
-    // The last solution of every plate (all components, -inf for an absent one) and its temperature.
-    Grid lnx_;
-    std::vector<double> T_;
-    bool haveProfile_ = false;
-    Vec lnXD_;  // the last distillate, ln x(D) of all components (-inf for an absent one)
-    Vec keptLnXD_;
-    Grid keptLnx_;
-    std::vector<double> keptT_;
-    double keptT0_ = 0;
-    bool keptHave_ = false;
+    // The last solution, the start of the next call; Keep and Restore copy it whole.
+    struct Solution {
+        double T0 = 0;  // K, the still pot
+        Grid lnx;       // every plate, all components (-inf for an absent one)
+        std::vector<double> T;
+        bool have = false;
+        Vec lnXD;  // the distillate, ln x(D) of all components (-inf for an absent one)
+    };
+    Solution sol_, kept_;
     // Work of the iteration, per plate 0..N: ln K, d ln K / d u(l), d ln K / d T; the vapour for the
     // virial correction.
     Grid lnK_, dKdu_, dKdT_, yV_;

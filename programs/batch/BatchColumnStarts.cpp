@@ -21,7 +21,7 @@ bool BatchColumn::BubblePointStart(std::vector<double>& z, int passes) {
     const size_t N = static_cast<size_t>(N_), m = static_cast<size_t>(m_);
     for (size_t k = 1; k <= N; ++k) {
         lnK_[k].assign(m, 0.0);
-        T_[k] = T0_;
+        sol_.T[k] = sol_.T0;
     }
     // The still pot's K-values: y(0) / x(B), x(B) from y(0) and the still pot's bubble point.
     Grid x(N + 1, Vec(m, 0.0));
@@ -44,10 +44,10 @@ bool BatchColumn::BubblePointStart(std::vector<double>& z, int passes) {
             double sum = 0;
             for (size_t j = 0; j < m; ++j) sum += xk[static_cast<size_t>(comps_[j])] = std::max(x[k][j], kTiny);
             for (double& v : xk) v /= sum;
-            double T = T_[k];
+            double T = sol_.T[k];
             if (!eq_.Bubble(p(static_cast<int>(k)), xk, T, y))
                 return Fail("plate " + std::to_string(k) + ": " + eq_.Why());
-            T_[k] = T;
+            sol_.T[k] = T;
             yV_[k] = y;
             for (size_t j = 0; j < m; ++j) {
                 const size_t c = static_cast<size_t>(comps_[j]);
@@ -59,7 +59,7 @@ bool BatchColumn::BubblePointStart(std::vector<double>& z, int passes) {
     z.assign(N * (m + 1), 0.0);
     for (int k = 1; k <= N_; ++k) {
         for (int j = 0; j < m_; ++j) z[Idx(k, j)] = std::log(x[static_cast<size_t>(k)][static_cast<size_t>(j)]);
-        z[Idx(k, m_)] = T_[static_cast<size_t>(k)];
+        z[Idx(k, m_)] = sol_.T[static_cast<size_t>(k)];
     }
     return true;
 }
@@ -68,9 +68,9 @@ bool BatchColumn::Solve(const Vec& xB, ColumnState& out, bool thorough) {
     if (!SetComponents(xB)) return false;
     if (N_ == 0) {
         // The still pot is the only stage: its bubble-point vapour is the distillate.
-        double T = T0_;
+        double T = sol_.T0;
         if (!eq_.Bubble(task_.pTop, xB, T, out.xD)) return Fail(eq_.Why());
-        T0_ = T;
+        sol_.T0 = T;
         out.TTop = out.TStill = T;
         out.iterations = 1;
         return true;
@@ -94,9 +94,9 @@ bool BatchColumn::Solve(const Vec& xB, ColumnState& out, bool thorough) {
         steps += more;
         if (!ok) why = why_;
     }
-    if (!ok && haveProfile_ && !thorough) return false;
+    if (!ok && sol_.have && !thorough) return false;
     if (!ok && FromProfile(z)) ok = Continuation(z, steps, task_.maxIter);
-    if (!ok && !haveProfile_) {
+    if (!ok && !sol_.have) {
         int more = 0;
         ok = FromShorter(xB, z, more);
         steps += more;
@@ -110,22 +110,22 @@ bool BatchColumn::Solve(const Vec& xB, ColumnState& out, bool thorough) {
     ToProfile(z);
     if (!shot) KeepDistillate(z);
     out.xD.assign(static_cast<size_t>(n_) + 1, 0.0);
-    for (int i = 1; i <= n_; ++i) out.xD[static_cast<size_t>(i)] = std::exp(lnXD_[static_cast<size_t>(i)]);
+    for (int i = 1; i <= n_; ++i) out.xD[static_cast<size_t>(i)] = std::exp(sol_.lnXD[static_cast<size_t>(i)]);
     out.TTop = z[Idx(N_, m_)];
-    out.TStill = T0_;
+    out.TStill = sol_.T0;
     out.iterations = steps;
     return true;
 }
 
 void BatchColumn::KeepDistillate(const std::vector<double>& z) {
-    lnXD_.assign(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity());
+    sol_.lnXD.assign(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity());
     Vec ln(static_cast<size_t>(m_));
     for (int j = 0; j < m_; ++j)
         ln[static_cast<size_t>(j)] = lnK_[static_cast<size_t>(N_)][static_cast<size_t>(j)] + z[Idx(N_, j)];
     double sum = 0;
     for (double v : ln) sum += std::exp(v);
     for (int j = 0; j < m_; ++j)
-        lnXD_[static_cast<size_t>(comps_[static_cast<size_t>(j)])] = ln[static_cast<size_t>(j)] - std::log(sum);
+        sol_.lnXD[static_cast<size_t>(comps_[static_cast<size_t>(j)])] = ln[static_cast<size_t>(j)] - std::log(sum);
 }
 
 // A column of half the plates, and the plates above its top going on like its top plates: near an
@@ -143,8 +143,8 @@ bool BatchColumn::FromShorter(const Vec& xB, std::vector<double>& z, int& steps)
     z.assign(static_cast<size_t>(N_ * (m_ + 1)), 0.0);
     for (int k = 1; k <= half.plates; ++k) {
         for (int j = 0; j < m_; ++j)
-            z[Idx(k, j)] = shorter.lnx_[static_cast<size_t>(k)][static_cast<size_t>(comps_[static_cast<size_t>(j)])];
-        z[Idx(k, m_)] = shorter.T_[static_cast<size_t>(k)];
+            z[Idx(k, j)] = shorter.sol_.lnx[static_cast<size_t>(k)][static_cast<size_t>(comps_[static_cast<size_t>(j)])];
+        z[Idx(k, m_)] = shorter.sol_.T[static_cast<size_t>(k)];
     }
     ExtendTop(z, half.plates);
     int more = 0;
@@ -169,10 +169,10 @@ void BatchColumn::ExtendTop(std::vector<double>& z, int from) const {
 bool BatchColumn::Shoot(std::vector<double>& z, int& steps) {
     const double tol = Tolerance();
     Vec lnXD(static_cast<size_t>(m_));
-    bool start = lnXD_.size() == static_cast<size_t>(n_) + 1 || f_ == 0;
+    bool start = sol_.lnXD.size() == static_cast<size_t>(n_) + 1 || f_ == 0;
     if (f_ == 0) lnXD = lnY0_;
     for (int j = 0; j < m_ && start && f_ > 0; ++j) {
-        lnXD[static_cast<size_t>(j)] = lnXD_[static_cast<size_t>(comps_[static_cast<size_t>(j)])];
+        lnXD[static_cast<size_t>(j)] = sol_.lnXD[static_cast<size_t>(comps_[static_cast<size_t>(j)])];
         start = std::isfinite(lnXD[static_cast<size_t>(j)]);
     }
     if (!start) {
@@ -219,8 +219,8 @@ bool BatchColumn::Shoot(std::vector<double>& z, int& steps) {
         KeepDistillate(z);
         return true;
     }
-    lnXD_.assign(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity());
-    for (int j = 0; j < m_; ++j) lnXD_[static_cast<size_t>(comps_[static_cast<size_t>(j)])] = lnXD[static_cast<size_t>(j)];
+    sol_.lnXD.assign(static_cast<size_t>(n_) + 1, -std::numeric_limits<double>::infinity());
+    for (int j = 0; j < m_; ++j) sol_.lnXD[static_cast<size_t>(comps_[static_cast<size_t>(j)])] = lnXD[static_cast<size_t>(j)];
     return true;
 }
 

@@ -282,25 +282,26 @@ bool ColumnShooting::Newton(Vec& v, double tol, int limit) {
         }
         // Newton's step; where it does not lower the residuals, steps of Levenberg and Marquardt that
         // lean more and more towards the steepest descent.
+        // The normal equations J'J d = -J'r of the Levenberg-Marquardt steps, formed once.
+        std::vector<double> JtJ(static_cast<size_t>(q * q), 0.0);
+        Vec g(static_cast<size_t>(q), 0.0);
+        for (int i = 0; i < q; ++i) {
+            for (int c = 0; c < q; ++c)
+                for (int l = 0; l < q; ++l)
+                    JtJ[static_cast<size_t>(i * q + c)] +=
+                        J[static_cast<size_t>(l * q + i)] * J[static_cast<size_t>(l * q + c)];
+            for (int l = 0; l < q; ++l)
+                g[static_cast<size_t>(i)] -= J[static_cast<size_t>(l * q + i)] * r[static_cast<size_t>(l)];
+        }
         bool moved = false;
         for (double mu = 0; mu <= 1e8 && !moved; mu = mu == 0 ? 1e-6 : mu * 100) {
-            std::vector<double> A(static_cast<size_t>(q * q), 0.0);
-            Vec g(static_cast<size_t>(q), 0.0);
-            for (int i = 0; i < q; ++i) {
-                for (int c = 0; c < q; ++c) {
-                    double s2 = 0;
-                    for (int l = 0; l < q; ++l)
-                        s2 += J[static_cast<size_t>(l * q + i)] * J[static_cast<size_t>(l * q + c)];
-                    A[static_cast<size_t>(i * q + c)] = s2;
-                }
-                for (int l = 0; l < q; ++l) g[static_cast<size_t>(i)] -= J[static_cast<size_t>(l * q + i)] * r[static_cast<size_t>(l)];
-            }
             bool solved;
             if (mu == 0) {
                 Vec rhs(r.size());
                 for (size_t i = 0; i < r.size(); ++i) rhs[i] = -r[i];
                 solved = SolveDense(J, rhs, q, d);
             } else {
+                std::vector<double> A = JtJ;
                 for (int i = 0; i < q; ++i) A[static_cast<size_t>(i * q + i)] *= 1 + mu;
                 solved = SolveDense(A, g, q, d);
             }

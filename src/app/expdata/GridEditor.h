@@ -38,6 +38,9 @@ class GridEditor {
     // The selected cells as tab-separated lines.
     virtual std::string CopyGridToClipboard() const = 0;
     virtual void cmdClipEinfuegen_Click(const std::string& clipboardText) = 0;
+    // The data may change behind an open editor (a file read or appended, a project opened): the window
+    // calls this before every handler, so that the table matches the data a handler works on.
+    virtual void TabelleAbgleichen() {}
 };
 
 }  // namespace mixtherm

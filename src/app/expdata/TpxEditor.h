@@ -123,10 +123,8 @@ class TpxEditor : public GridEditor {
     void Grid_EnterInCell(int row, int col, const std::string& text) override;
     void Grid_CheckChanged(int row, bool checked) override;
     void cmdAus_Click();
-    // The data may change behind the editor while it is open (a file read or appended, a project
-    // opened, another window's edit): the table is filled anew when its rows no longer match the
-    // points, before a handler works on them.
-    void TabelleAbgleichen();
+    // The table is filled anew when its rows no longer match the points, keeping the current line.
+    void TabelleAbgleichen() override;
 
     // Clipboard, deletion, sorting, swapping.
     std::string CopyGridToClipboard() const override;

@@ -42,7 +42,6 @@ bool TpxEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
 }
 
 void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
-    TabelleAbgleichen();
     if (row < 0 || row >= n() || col < 2 || col > 5) return;
     const int k = row + 1;
     SpeichereZelle(s_.exp.aExpPunkte[static_cast<size_t>(k)], col, text, s_.exp.bOhneXV != kFalse);
@@ -73,7 +72,6 @@ void TpxEditor::TabelleAbgleichen() {
 }
 
 void TpxEditor::Grid_CheckChanged(int row, bool checked) {
-    TabelleAbgleichen();
     if (row < 0 || row >= n()) return;
     iAktZeile = row + 1;
     s_.exp.aExpPunkte[static_cast<size_t>(row + 1)].bInaktiv = checked ? kTrue : kFalse;
@@ -81,7 +79,6 @@ void TpxEditor::Grid_CheckChanged(int row, bool checked) {
 }
 
 void TpxEditor::cmdAus_Click() {
-    TabelleAbgleichen();
     if (n() == 0) {
         s_.ui.shell->Beep();
         return;
@@ -134,7 +131,6 @@ int TpxEditor::SchreibeInZellen(const std::string& clip, int start, bool speiche
 }
 
 void TpxEditor::Grid_Paste(const std::string& clipboardText) {
-    TabelleAbgleichen();
     // The row that stands for an empty list holds no point to paste into.
     if (clipboardText.empty() || n() == 0) return;
     const int start = std::clamp(gridRow, 0, n() - 1);
@@ -146,7 +142,6 @@ void TpxEditor::Grid_Paste(const std::string& clipboardText) {
 
 void TpxEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     if (clipboardText.empty()) return;
-    TabelleAbgleichen();
     ExpData& e = s_.exp;
     const int r = n() == 0 ? 0 : std::clamp(gridRow, 0, n() - 1);
     const int L = static_cast<int>(SplitPastedLines(clipboardText).size());

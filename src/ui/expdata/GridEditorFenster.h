@@ -33,10 +33,12 @@ class GridEditorFenster : public QWidget {
   protected:
     // The controller the table works against; set once it exists.
     void Anbinden(GridEditor& editor) { g_ = &editor; }
-    // Runs a handler of the controller, then shows its state; nothing runs while the state is shown.
+    // Runs a handler of the controller on a table that matches the data, then shows its state; nothing
+    // runs while the state is shown.
     template <typename F>
     void Run(F&& handler) {
         if (anzeigen_) return;
+        if (g_) g_->TabelleAbgleichen();
         handler();
         Anzeigen();
     }

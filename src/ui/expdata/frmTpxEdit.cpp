@@ -72,12 +72,7 @@ frmTpxEdit::~frmTpxEdit() = default;
 
 void frmTpxEdit::Connect() {
     auto click = [this](QPushButton* b, void (TpxEditor::*h)()) {
-        connect(b, &QPushButton::clicked, this, [this, h] {
-            Run([this, h] {
-                c_->TabelleAbgleichen();
-                (c_.get()->*h)();
-            });
-        });
+        connect(b, &QPushButton::clicked, this, [this, h] { Run([this, h] { (c_.get()->*h)(); }); });
     };
     click(OKinput, &TpxEditor::OKinput_Click);
     click(cmdErase, &TpxEditor::cmdErase_Click);

@@ -119,8 +119,8 @@ TEST_F(TpxEditorTest, NewInputOpensEmptyInAddModeWithTheNeededSubstances) {
 }
 
 // Points that change behind the open editor (a file read, a project opened): its table follows them
-// before a command works on its rows, so that switching a line off, ticking it or typing into a cell
-// touches only rows that exist.
+// before a command works on its rows (the window asks for that before every handler, as here), so that
+// switching a line off, ticking it or typing into a cell touches only rows that exist.
 TEST_F(TpxEditorTest, TheTableFollowsPointsChangedBehindTheEditor) {
     for (int k = 0; k < 3; ++k) {
         Tippe("350", "100", "0.2", "0.3");
@@ -134,19 +134,23 @@ TEST_F(TpxEditorTest, TheTableFollowsPointsChangedBehindTheEditor) {
     d.aExpPunkte.resize(static_cast<size_t>(jetzt + 1), d.aExpPunkte[1]);
     d.nExpPunkte = static_cast<int16_t>(jetzt);
     e.iAktZeile = jetzt;
+    e.TabelleAbgleichen();
     e.cmdAus_Click();
     ASSERT_EQ(e.grid.size(), static_cast<size_t>(jetzt));
     EXPECT_EQ(d.aExpPunkte[static_cast<size_t>(jetzt)].bInaktiv, kTrue);
     EXPECT_TRUE(e.grid[static_cast<size_t>(jetzt - 1)].aus);
+    e.TabelleAbgleichen();
     e.Grid_CheckChanged(jetzt - 1, false);
     EXPECT_EQ(d.aExpPunkte[static_cast<size_t>(jetzt)].bInaktiv, kFalse);
     d.nExpPunkte = 1;  // one point left
     d.aExpPunkte.resize(2);
+    e.TabelleAbgleichen();
     e.Grid_EnterInCell(0, 4, "0.4");  // x2(L)
     ASSERT_EQ(e.grid.size(), 1u);
     EXPECT_DOUBLE_EQ(d.aExpPunkte[1].xL2, 0.4);
     d.nExpPunkte = 0;  // none
     d.aExpPunkte.resize(1);
+    e.TabelleAbgleichen();
     e.cmdAus_Click();
     ASSERT_EQ(e.grid.size(), 1u);  // the row that stands for an empty list
 }

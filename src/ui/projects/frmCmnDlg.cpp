@@ -333,11 +333,20 @@ void frmCmnDlg::cmdOpenOK_Click() {
         return;
     }
     if (text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('*'))) {
-        SetPattern(text);
-        txtOpenFile->setText(pattern_);
-        txtOpenFile->setFocus();
+        NimmMuster(text);
         return;
     }
+    NichtGefunden();
+}
+
+// A typed pattern lists what it matches and stays in the name box.
+void frmCmnDlg::NimmMuster(const QString& pattern) {
+    SetPattern(pattern);
+    txtOpenFile->setText(pattern_);
+    txtOpenFile->setFocus();
+}
+
+void frmCmnDlg::NichtGefunden() {
     s_.ui.msg->Box("File not found", FromQ(windowTitle()), MsgIcon::Critical, MsgButtons::Ok);
     txtOpenFile->setFocus();
 }
@@ -364,13 +373,10 @@ void frmCmnDlg::OeffnePfad(const QString& text) {
     }
     if (name.contains(QLatin1Char('?')) || name.contains(QLatin1Char('*'))) {
         ChangeFolder(typed.absolutePath());
-        SetPattern(name);
-        txtOpenFile->setText(pattern_);
-        txtOpenFile->setFocus();
+        NimmMuster(name);
         return;
     }
-    s_.ui.msg->Box("File not found", FromQ(windowTitle()), MsgIcon::Critical, MsgButtons::Ok);
-    txtOpenFile->setFocus();
+    NichtGefunden();
 }
 
 void frmCmnDlg::DeleteSelectedFile() {

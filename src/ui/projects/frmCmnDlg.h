@@ -77,6 +77,8 @@ class frmCmnDlg : public QDialog {
     void VorschauLeeren();
     // A typed path: a folder is opened, a file is taken, a pattern in another folder is shown there.
     void OeffnePfad(const QString& text);
+    void NimmMuster(const QString& pattern);
+    void NichtGefunden();
     void SetPattern(const QString& pattern);
     void Accept();
     QString SelectedName() const;

@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -270,7 +271,13 @@ class Affe : public QObject {
     }
 
     void Knopf() {
-        QAbstractButton* b = Eines(Sammle<QAbstractButton>());
+        std::vector<QAbstractButton*> knoepfe = Sammle<QAbstractButton>();
+        // Qt's colour dialog picks a colour from the screen until the mouse is clicked there or Esc is
+        // pressed; the offscreen platform grabs neither mouse nor keyboard, so that mode never ends here.
+        std::erase_if(knoepfe, [](QAbstractButton* k) {
+            return qobject_cast<QColorDialog*>(k->window()) && k->text().contains(QStringLiteral("Screen Color"));
+        });
+        QAbstractButton* b = Eines(knoepfe);
         if (!b) return;
         gProtokoll.Schreibe("click " + Ort(b) + " \"" + b->text().toStdString() + "\"");
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());

@@ -301,7 +301,14 @@ void mnuMarkML_Click(Graph2DKontext& k) {
     Linie(k, 33, a1, 1e8, a1, -1e8);
     Linie(k, 34, a2, 1e8, a2, -1e8);
     k.chart.RepaintLockOff();
-    k.view.SetStatusText(2, MischungslueckeText(s, F(a1), F(a2)) + "   ");
+    const bool ksi = s.opt.iKonzEinheit == 1;
+    const std::string w = ksi ? " ksi(" : " x(";
+    std::string text;
+    if (d.iDiagKomp1 == 1)
+        text = "mixing gap" + w + "2)1 = " + StrSingle(F(a1)) + "," + w + "2)2 = " + StrSingle(F(a2));
+    else
+        text = "mixing gap" + w + "1)2 = " + StrSingle(F(a2)) + "," + w + "1)1 = " + StrSingle(F(a1));
+    k.view.SetStatusText(2, text + "   ");
 }
 
 void mnuAddKonnode_Click(Graph2DKontext& k) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/TextForms.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/kurven.h"
 #include "core/solvers/Mischungsluecke.h"
@@ -140,13 +139,6 @@ void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int
     X1 = d1;
     X2 = d2;
     Ordinaten(s, mode, i, j, d1, d2, Y1, Y2);
-}
-
-std::string MischungslueckeText(const ProgramState& s, float a1, float a2) {
-    const std::string w = s.opt.iKonzEinheit == 1 ? " ksi(" : " x(";
-    if (s.diag.iDiagKomp1 == 1)
-        return "mixing gap" + w + "2)1 = " + StrSingle(a1) + "," + w + "2)2 = " + StrSingle(a2);
-    return "mixing gap" + w + "1)2 = " + StrSingle(a2) + "," + w + "1)1 = " + StrSingle(a1);
 }
 
 }  // namespace mixtherm

@@ -31,23 +31,16 @@ void AzeotropText(Kontext& k, double y3, const char* hetero) {
     const auto zahl = [&](double v) { return AnzeigeZahl(s, v, "0.0000"); };
     const float a = k.Abszisse(k.dMixGapX1), b = k.Abszisse(k.dMixGapX2), y = k.Abszisse(y3);
     const bool hetero3 = k.MitLuecke() && ((a < y && y < b) || (b < y && y < a));
-    // Where ln(K1/K2) changed sign only between liquids that split, the azeotrope is the three-phase
-    // vapour inside the gap, or there is none and the status names the gap, whether or not the real
-    // curve is drawn.
-    if (found == kFalse && inGap != kFalse) {
-        if (hetero3)
-            k.sStatus = hetero + tail + zahl(y);
-        else if (k.MitLuecke())
-            k.sStatus = MischungslueckeText(s, a, b);
+    // The three-phase vapour inside the gap is the azeotrope: where the real curve is drawn, and also
+    // without it where ln(K1/K2) changed sign only between liquids that split. Such a change alone is
+    // no azeotrope.
+    if (hetero3 && (found != kFalse ? k.RealeLuecke() : inGap != kFalse)) {
+        k.sStatus = hetero + tail + zahl(y);
         return;
     }
     if (found == kFalse) return;
     if (k.i == 2) xAz = 1 - xAz;
     const double az = k.Abszisse(xAz);
-    if (k.RealeLuecke() && hetero3) {
-        k.sStatus = hetero + tail + zahl(y);
-        return;
-    }
     if (err != 0) {
         // The bubble pressures at and beside the azeotrope failed: its kind is unknown, so the status
         // names the composition only.

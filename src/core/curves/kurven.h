@@ -60,8 +60,4 @@ void CalcMixingGapEnds(ProgramState& s, int16_t mode, Flag& bGap, int16_t i, int
                        double& xs2, double& x1, double& x2, double& X1, double& X2, double& Y1, double& Y2,
                        int16_t& err);
 
-// The status text of the mixing gap between the liquids a1 and a2, fractions of the diagram's second
-// component in the display unit: "mixing gap x(2)1 = ..., x(2)2 = ..." (ksi for mass fractions).
-std::string MischungslueckeText(const ProgramState& s, float a1, float a2);
-
 }  // namespace mixtherm

@@ -155,14 +155,19 @@ TEST_F(Azeotrope, ChangeOfSignInsideTheMixingGapIsNoAzeotrope) {
     gap.a12 = 300;
     gap.a21 = 1500;
     gap.alpha = 0.2;
-    Use(gap);
+    // The same along the bubble temperatures at 101.325 kPa.
+    for (const int16_t mode : {1, 2}) {
+        Use(gap);
+        Result r;
+        Flag inGap = 5;
+        r.found = IsBinaerAzeotrop(s, mode, 350, 101.325, r.x2, r.maximum, r.err, inGap);
+        EXPECT_EQ(r.found, kFalse) << mode << ": x2 = " << r.x2;
+        EXPECT_EQ(inGap, kTrue) << mode;
+        EXPECT_EQ(r.err, 3) << mode;
+        EXPECT_EQ(r.maximum, 5) << mode;
+    }
     Result r;
     Flag inGap = 5;
-    r.found = IsBinaerAzeotrop(s, 1, 350, 0, r.x2, r.maximum, r.err, inGap);
-    EXPECT_EQ(r.found, kFalse) << "x2 = " << r.x2;
-    EXPECT_EQ(inGap, kTrue);
-    EXPECT_EQ(r.err, 3);
-    EXPECT_EQ(r.maximum, 5);
     // A homogeneous azeotrope still stands, and says it met no gap.
     Use(kEthanolWater);
     r.found = IsBinaerAzeotrop(s, 1, 343.15, 0, r.x2, r.maximum, r.err, inGap);

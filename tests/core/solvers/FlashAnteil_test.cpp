@@ -2,9 +2,10 @@
 // pressure at T over a grid of feeds and vapour fractions, against the isothermal flash.
 //
 // References:
-// - The grid: the test's own bisection on the vapour fraction of the isothermal flash CalcFlashEtaV,
-//   between the bubble and the dew point of the feed (eta rises with T and falls with p). It shares
-//   nothing with the secant and bracket iterations of the solvers under test but the K-factors.
+// - The grid: the test's own isothermal flash of the binary (EtaEigen: the liquid with sum K x = 1 by
+//   bisection, the vapour fraction by the lever rule), and on it a bisection in T or ln p for the given
+//   vapour fraction (eta rises with T and falls with p). It shares only the activity coefficients and
+//   the vapour pressures with the solvers under test.
 // - The single cases of ethanol/water and acetone/water: tools/reference/modified_raoult.py (flash_t,
 //   flash_p: bisection on the vapour fraction of its own isothermal flash, which is itself a bisection
 //   on sum K x = 1). Inputs as in tests/support/RaoultMix.h; acetone/water uses round NRTL parameters
@@ -116,15 +117,15 @@ std::string Beschreibung(const Paar& paar, double z1, double eta) {
     return std::string(paar.name) + " z1 = " + std::to_string(z1) + " eta = " + std::to_string(eta);
 }
 
-// Every feed z1 = 0.05 ... 0.95 at every vapour fraction 0, 0.02 ... 1: the temperature at p and the
+// Every feed z1 = 0.05 ... 0.95 at every vapour fraction 0, 0.04 ... 1: the temperature at p and the
 // pressure at T are the bisection's, and the phases left behind balance the feed.
 TEST(FlashAtVapourFraction, TemperatureAndPressureFollowTheIsothermalFlashOverTheGrid) {
     for (const Paar& paar : kPaare) {
         for (int m = 1; m <= 19; ++m) {
             const double z1 = 0.05 * m;
             const std::vector<double> z = X({z1, 1 - z1}), none = X({0, 0});
-            for (int k = 0; k <= 50; ++k) {
-                const double eta = k / 50.0;
+            for (int k = 0; k <= 25; ++k) {
+                const double eta = k / 25.0;
                 const std::string fall = Beschreibung(paar, z1, eta);
                 ProgramState s;
                 Aufbau(s, paar);

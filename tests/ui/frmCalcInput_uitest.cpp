@@ -15,13 +15,13 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "core/solvers/Flash.h"
+#include "support/Fakes.h"
+#include "support/RaoultMix.h"
+#include "support/UiMain.h"
 #include "ui/calc/frmCalcInput.h"
 #include "ui/calc/frmVCalcOut.h"
 #include "ui/shell/mdiNUV.h"
-#include "support/Fakes.h"
-#include "support/RaoultMix.h"
-#include "core/solvers/Flash.h"
-#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -159,6 +159,31 @@ class CalcWindowTest : public QObject {
         const double expected = CalcFlashPressure(*t.s, 360, 0, t.s->res.aZFeed);
         QVERIFY(expected > 100);
         QTRY_VERIFY(qAbs(p() - expected) < 1e-3 * expected);
+    }
+
+    // A pair whose liquid splits at 350 K (NRTL A12 = 300 K, A21 = 1500 K, alpha = 0.2: x2' = 0.0954,
+    // x2'' = 0.9929, tools/reference/gap_flash.py): half of an equimolar feed as vapour leaves liquids
+    // in the gap. The result window gives no one-liquid pressure and says that a gap exists.
+    void flashWhoseLiquidLiesInTheGapSaysSo() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        test::SetzePaar(*t.s, 2, 1, 2, 300, 1500, 0.2);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        Type(in, "txtCInput_1", "0.5");
+        Type(in, "txtCInput_2", "0.5");
+        Type(in, "txtT", "350");
+        Type(in, "txtetaV", "0.5");
+        auto* weiter = in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"));
+        QVERIFY(weiter->isVisible() && weiter->isEnabled());
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        frmVCalcOut* out = t.Out();
+        QVERIFY(out);
+        QTRY_COMPARE(Box(out, "txtp_res")->text(), QStringLiteral("Error"));
+        auto* warnung = out->findChild<QLabel*>(QStringLiteral("lblMLwarn"));
+        QVERIFY(warnung->isVisible());
+        QCOMPARE(warnung->text(),
+                 QStringLiteral("WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists."));
     }
 
     // A paste goes through the filter of typing: the box shows what it stores.

@@ -92,6 +92,8 @@ SYSTEMS = {
     "ethanol/water": ("ethanol", "water", -29.1666, 624.8658, 0.2937),
     "acetone/methanol": ("acetone", "methanol", 92.7261, 114.0081, 0.3009),
     "acetone/chloroform": ("acetone-poling", "chloroform-poling", -327.6910, 151.8908, 0.3054),
+    # Round parameters of the flash tests, no literature set: a strongly non-ideal pair without a gap.
+    "acetone/water": ("acetone", "water", 50.0, 600.0, 0.3),
 }
 
 
@@ -140,6 +142,22 @@ def flash_eta(sys, z1, T, p):
     y1 = K1 * x1
     eta = (z1 - x1) / (y1 - x1)
     return eta, x1, y1
+
+
+def flash_t(sys, z1, eta, p):
+    """The temperature at which z splits into the vapour fraction eta at p: bisection of flash_eta
+    between the bubble and the dew temperature of the feed (eta rises with T)."""
+    Tb, Td = bubble_t(sys, z1, p)[0], dew_t(sys, z1, p)[0]
+    T = bisect(lambda T: flash_eta(sys, z1, T, p)[0] - eta, Tb + 1e-9, Td - 1e-9)
+    return (T,) + flash_eta(sys, z1, T, p)[1:]
+
+
+def flash_p(sys, z1, eta, T):
+    """The pressure of the vapour fraction eta at T, by bisection in p between the dew and the bubble
+    pressure of the feed (eta falls with p)."""
+    pb, pd = bubble_p(sys, z1, T)[0], dew_p(sys, z1, T)[0]
+    p = bisect(lambda p: eta - flash_eta(sys, z1, T, p)[0], pd * (1 + 1e-12), pb * (1 - 1e-12))
+    return (p,) + flash_eta(sys, z1, T, p)[1:]
 
 
 def azeotrope(sys, p, lo=0.5, hi=0.99):
@@ -228,6 +246,10 @@ if __name__ == "__main__":
     print("dew_p acetone/methanol y1=0.6 T=330", g(dew_p("acetone/methanol", 0.6, 330.0)))
     print("dew_t acetone/methanol y1=0.6 p=101.325", g(dew_t("acetone/methanol", 0.6, 101.325)))
     print("flash acetone/methanol z1=0.2 T=330 p=90", g(flash_eta("acetone/methanol", 0.2, 330.0, 90.0)))
+    for eta in (0.68, 0.70, 0.72, 0.75):
+        print("flash_t ethanol/water z1=0.05 p=101.325 eta=%g" % eta, g(flash_t("ethanol/water", 0.05, eta, 101.325)))
+    for eta in (0.45, 0.50, 0.55):
+        print("flash_p acetone/water z1=0.3 T=350 eta=%g" % eta, g(flash_p("acetone/water", 0.3, eta, 350.0)))
     print("azeotrope ethanol/water p=101.325", g(azeotrope("ethanol/water", 101.325)))
     print("azeotrope acetone/methanol p=101.325", g(azeotrope("acetone/methanol", 101.325)))
     print("cross ethanol/water", g(cross("ethanol", "water")))

@@ -7,6 +7,7 @@
 
 #include "app/calc/FormAnzeige.h"
 #include "base/ProgramState.h"
+#include "base/Status.h"
 
 namespace mixtherm {
 
@@ -49,7 +50,7 @@ class CalcOutController {
     // Each branch is true when it finished its calculation and filled the result row.
     bool Flash();
     bool FlashRechnen(double& T, double& p);
-    void FlashFehler(const std::string& field);
+    void FlashFehler(const std::string& field, const Status& status);
     void FlashDichten(double T, double p, float mL, float mV);
     bool AktKoeff();
     bool Enthalpie();

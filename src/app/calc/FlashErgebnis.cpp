@@ -4,15 +4,18 @@
 
 #include "app/calc/CalcOut.h"
 #include "base/TextForms.h"
+#include "core/eos/SatEOS.h"
 #include "core/solvers/Flash.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/VaporPressure.h"
-#include "core/eos/SatEOS.h"
 
 namespace mixtherm {
 
 namespace {
+
+constexpr const char* kMischungslueckeWarnung =
+    "WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists.";
 
 std::string Nm(const char* a, int i) {
     return FormAnzeige::Name(a, i);
@@ -30,7 +33,9 @@ std::string Wert(float v, bool feed) {
 
 }  // namespace
 
-void CalcOutController::FlashFehler(const std::string& field) {
+void CalcOutController::FlashFehler(const std::string& field, const Status& status) {
+    // A liquid that would split into two liquids has no one-liquid result: the page says why.
+    if (status.code == kFlashInMischungsluecke) v_.text["lblMLwarn"] = kMischungslueckeWarnung;
     v_.backColor[field] = kFarbeDunkelrot;
     v_.foreColor[field] = kFarbeWeiss;
     v_.text[field] = "Error";
@@ -50,12 +55,14 @@ bool CalcOutController::FlashRechnen(double& T, double& p) {
         v_.foreColor[field] = kFarbeSchwarz;
     };
     const auto& z = s_.res.aZFeed;
+    Status status;
     switch (s_.calc.iFlashVorgabe) {
         case 0:
             v_.text["lblp"] = "pressure p/kPa ";
-            fFlashP_ = static_cast<float>(CalcFlashPressure(s_, s_.calc.dCalcT, s_.calc.dCalcEtaV, z));
+            fFlashP_ =
+                static_cast<float>(CalcFlashPressure(s_, s_.calc.dCalcT, s_.calc.dCalcEtaV, z, status));
             if (!(fFlashP_ > 0)) {
-                FlashFehler("txtp_res");
+                FlashFehler("txtp_res", status);
                 return false;
             }
             v_.enabled["Frame2"] = true;
@@ -70,10 +77,10 @@ bool CalcOutController::FlashRechnen(double& T, double& p) {
                                                             "C"
                                                           : "temperature/K";
             aYStart_.resize(s_.res.aY.size());
-            fFlashT_ = static_cast<float>(
-                CalcFlashTemperature(s_, s_.calc.dCalcP, s_.calc.dCalcEtaV, z, dFlashTStart_, aYStart_));
+            fFlashT_ = static_cast<float>(CalcFlashTemperature(s_, s_.calc.dCalcP, s_.calc.dCalcEtaV, z,
+                                                               dFlashTStart_, aYStart_, status));
             if (fFlashT_ == 0) {
-                FlashFehler("txtT_res");
+                FlashFehler("txtT_res", status);
                 return false;
             }
             dFlashTStart_ = fFlashT_;
@@ -139,8 +146,7 @@ bool CalcOutController::Flash() {
     StatusList failures;
     const Flag gap = IsMixingGap_T(s_, T, failures);
     ShowStatus(*s_.ui.msg, failures);
-    if (gap != kFalse)
-        v_.text["lblMLwarn"] = "WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists.";
+    if (gap != kFalse) v_.text["lblMLwarn"] = kMischungslueckeWarnung;
 
     aNV_.assign(static_cast<size_t>(n) + 1, 0.0f);
     aNL_.assign(static_cast<size_t>(n) + 1, 0.0f);

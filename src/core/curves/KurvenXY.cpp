@@ -22,22 +22,25 @@ void Segment(Kontext& k, double y3) {
 void AzeotropText(Kontext& k, double y3, const char* hetero) {
     ProgramState& s = k.s;
     double xAz = 0;
-    Flag maximum = kFalse;
+    Flag maximum = kFalse, inGap = kFalse;
     int16_t err = 0;
-    if (IsBinaerAzeotrop(s, s.diag.iIsoModus, s.diag.dSystemT, s.diag.dSystemP, xAz, maximum, err) == kFalse)
-        return;
+    const Flag found =
+        IsBinaerAzeotrop(s, s.diag.iIsoModus, s.diag.dSystemT, s.diag.dSystemP, xAz, maximum, err, inGap);
     const std::string prefix = s.opt.iKonzEinheit == 1 ? "ksi(" : "x(";
-    if (k.i == 2) xAz = 1 - xAz;
-    const double az = k.Abszisse(xAz);
     const std::string tail = prefix + std::to_string(k.j) + "),az = ";
     const auto zahl = [&](double v) { return AnzeigeZahl(s, v, "0.0000"); };
-    if (k.RealeLuecke()) {
-        const float a = k.Abszisse(k.dMixGapX1), b = k.Abszisse(k.dMixGapX2), y = k.Abszisse(y3);
-        if ((a < y && y < b) || (b < y && y < a)) {
-            k.sStatus = hetero + tail + zahl(y);
-            return;
-        }
+    const float a = k.Abszisse(k.dMixGapX1), b = k.Abszisse(k.dMixGapX2), y = k.Abszisse(y3);
+    const bool hetero3 = k.MitLuecke() && ((a < y && y < b) || (b < y && y < a));
+    // The three-phase vapour inside the gap is the azeotrope: where the real curve is drawn, and also
+    // without it where ln(K1/K2) changed sign only between liquids that split. Such a change alone is
+    // no azeotrope.
+    if (hetero3 && (found != kFalse ? k.RealeLuecke() : inGap != kFalse)) {
+        k.sStatus = hetero + tail + zahl(y);
+        return;
     }
+    if (found == kFalse) return;
+    if (k.i == 2) xAz = 1 - xAz;
+    const double az = k.Abszisse(xAz);
     if (err != 0) {
         // The bubble pressures at and beside the azeotrope failed: its kind is unknown, so the status
         // names the composition only.
@@ -123,7 +126,8 @@ void KurveXYIsotherm(Kontext& k) {
         k.PruefeBereich(s.diag.fYMin <= y && y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), Tf, static_cast<float>(p));
     }
-    const bool kritischesEnde = KritischesEndeXY(k, kritisch, Tf, [](const ZweiphasenZustand& z) { return z.p; });
+    const bool kritischesEnde =
+        KritischesEndeXY(k, kritisch, Tf, [](const ZweiphasenZustand& z) { return z.p; });
     if (k.RealeLuecke()) Segment(k, y3);
     const float tcEnd = k.Tc(r.iEnd);
     if (!(tcEnd != 0 && (T >= tcEnd || fehlerFlag != kFalse))) k.Speichere(1, r.xEnd, r.xEnd, Tf);
@@ -190,7 +194,8 @@ void KurveXYIsobar(Kontext& k) {
         k.PruefeBereich(s.diag.fYMin <= y && y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), pf, static_cast<float>(T));
     }
-    const bool kritischesEnde = KritischesEndeXY(k, kritisch, pf, [](const ZweiphasenZustand& z) { return z.T; });
+    const bool kritischesEnde =
+        KritischesEndeXY(k, kritisch, pf, [](const ZweiphasenZustand& z) { return z.T; });
     if (k.RealeLuecke()) Segment(k, y3);
     if (p < k.Pc(r.iEnd) && !fehlerFlag) k.Speichere(1, r.xEnd, r.xEnd, pf, static_cast<float>(T0End));
     if (!kritischesEnde) SortCurvePunkte(k.n1, k.aKurve1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/Siedepunkt.h"
 
 namespace mixtherm {
@@ -36,6 +37,19 @@ bool LnRelVolatility(const ProgramState& s, double& L) {
     return std::isfinite(L);
 }
 
+// Activity-coefficient concept: whether the liquids from x2 = a to b all lie in the mixing gap at T,
+// where the bubble curve is that of liquids that split. The march's liquid and K-factors are kept.
+bool ZwischenLiquidenImGap(ProgramState& s, double T, double a, double b) {
+    if (s.model.bPhiPhiKonzept != kFalse) return false;
+    const std::vector<double> x = s.res.aXBinaer, K = s.res.aK;
+    StatusList failures;
+    const bool inGap = IsInMixingGap_T(s, T, a, failures) != kFalse &&
+                       (a == b || IsInMixingGap_T(s, T, b, failures) != kFalse);
+    s.res.aXBinaer = x;
+    s.res.aK = K;
+    return inGap;
+}
+
 void SetBinary(ProgramState& s, double x2) {
     s.res.aXBinaer.assign(std::max<size_t>(3, static_cast<size_t>(s.mix.nKomp) + 1), 0.0);
     s.res.aXBinaer[1] = 1 - x2;
@@ -46,6 +60,13 @@ void SetBinary(ProgramState& s, double x2) {
 
 Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, double& x2, Flag& maximum,
                       int16_t& err) {
+    Flag inGap = kFalse;
+    return IsBinaerAzeotrop(s, isoMode, T, p, x2, maximum, err, inGap);
+}
+
+Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, double& x2, Flag& maximum,
+                      int16_t& err, Flag& inGap) {
+    inGap = kFalse;
     SetBinary(s, 0.001);
     double Tb = 0, Lprev = 0;
     if (!Bubble(s, isoMode, T, p, Tb) || !LnRelVolatility(s, Lprev)) {
@@ -74,6 +95,11 @@ Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, doub
             }
             continue;
         }
+        // A change across liquids that split is no azeotrope: the march goes on beyond it.
+        if (std::fabs(h) == 0.01 && ZwischenLiquidenImGap(s, Tb, x2 - h, x2)) {
+            inGap = kTrue;
+            continue;
+        }
         h = -0.1 * h;
         if (std::fabs(h) > 1e-6 && pass <= 200) continue;
         if (pass > 200) {
@@ -81,6 +107,10 @@ Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, doub
             return kFalse;
         }
         break;
+    }
+    if (ZwischenLiquidenImGap(s, Tb, x2, x2)) {
+        inGap = kTrue;
+        return kFalse;
     }
     // Pressure maximum: the bubble pressure beside the azeotrope is lower.
     std::vector<double> yNone(s.res.aXBinaer.size(), 0.0);

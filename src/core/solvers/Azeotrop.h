@@ -12,4 +12,10 @@ namespace mixtherm {
 Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, double& x2, Flag& maximum,
                       int16_t& err);
 
+// The same; in the activity-coefficient concept a sign change between liquids that lie in the mixing
+// gap is passed over (it belongs to liquids that split, not to an azeotrope), and inGap says whether
+// one was met. An azeotrope outside the gap is still found.
+Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, double& x2, Flag& maximum,
+                      int16_t& err, Flag& inGap);
+
 }  // namespace mixtherm

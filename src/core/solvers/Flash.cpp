@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/solvers/CalcActivityCoefficients.h"
+#include "core/solvers/FlashKlammer.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/KFaktorenEOS.h"
 #include "core/solvers/LiquidProperties.h"
+#include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/VaporPressure.h"
@@ -93,7 +95,8 @@ double FlashEtaIteration(ProgramState& s, double T, double p, const std::vector<
     double vL = 0, vV = 0;
     double eta = 0.5, dEta = 0, Fprev = 0;
     for (int pass = 1;; ++pass) {
-        if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV, pass > 1)) return -1;
+        if (eos && !EvaluatePhasesEOS(s, T, p, s.res.aXWork, s.res.aY, phiL, phiV, vL, vV, pass > 1))
+            return -1;
         const double F = RachfordRice(s, eos, eta, p, z, phiL, phiV);
         dEta = pass == 1 ? 0.001 : -dEta * F / (F - Fprev);
         eta += dEta;
@@ -155,7 +158,14 @@ double ConfirmedOrRetried(ProgramState& s, bool pressure, double fixed, double r
 }  // namespace
 
 double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
-    if (s.model.bPhiPhiKonzept == kFalse) return FlashEtaIteration(s, T, p, z);
+    if (s.model.bPhiPhiKonzept == kFalse) {
+        // The secant iteration on eta, started at 0.5 and pulled back to 0.1 or 0.9 when it leaves
+        // [0, 1], finds no split next to the bubble or the dew point (ethanol/water z1 = 0.05 at
+        // 101.325 kPa: none below 365.5 K, where eta is up to 0.06); there the substitution takes over.
+        const double eta = FlashEtaIteration(s, T, p, z);
+        if (eta >= 0 && eta <= 1 && IstGleichgewichtGammaPhi(s, T, p, eta, z)) return eta;
+        return FlashGammaPhiIsotherm(s, T, p, z);
+    }
     // Under the equation of state the substitution from Wilson's K-factors comes first: the secant
     // iteration on eta with the feed in both phases can settle on an eta whose phases are not in
     // equilibrium (a five-component gas: 0.204 after 67 passes where the split is 0.388), and it has
@@ -253,15 +263,69 @@ double FlashPressureIteration(ProgramState& s, double T, double etaV, const std:
     }
 }
 
+// Whether the liquid of a binary split at T would itself split into two liquids; the flash's activity
+// coefficients are kept.
+bool FluessigkeitInLuecke(ProgramState& s, double T, double etaV) {
+    if (s.mix.nKomp != 2 || etaV >= 1) return false;
+    const std::vector<double> gamma = s.res.aGamma, xBinaer = s.res.aXBinaer;
+    StatusList failures;
+    const bool inGap = IsInMixingGap_T(s, T, s.res.aXWork[2], failures) != kFalse;
+    s.res.aGamma = gamma;
+    s.res.aXBinaer = xBinaer;
+    return inGap;
+}
+
+// The secant's result when it is a split at etaV, else the bracketed solve. A liquid that lies in a
+// mixing gap is no one-liquid split: then the result is 0 with the status that says so.
+double GammaPhiGeprueft(ProgramState& s, bool pressure, double fixed, double result, double etaV,
+                        const std::vector<double>& z, double& TStart, const std::vector<double>& yStart,
+                        Status& status) {
+    if (etaV < 0 || etaV > 1) return result;
+    const double T = pressure ? fixed : result, p = pressure ? result : fixed;
+    bool inGap = false;
+    if (result > 0 && IstGleichgewichtGammaPhi(s, T, p, etaV, z)) {
+        inGap = FluessigkeitInLuecke(s, T, etaV);
+        if (!inGap) return result;
+    }
+    const double u = FlashGammaPhiGeklammert(s, pressure, fixed, etaV, z, TStart, yStart);
+    if (u > 0) {
+        inGap = FluessigkeitInLuecke(s, pressure ? fixed : u, etaV);
+        if (!inGap) return u;
+    }
+    if (inGap)
+        status = {kFlashInMischungsluecke, "the liquid of the split lies in a mixing gap", "", MsgIcon::None};
+    return 0;
+}
+
 }  // namespace
 
 double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
+                            double& TStart, const std::vector<double>& yStart, Status& status) {
+    status = {};
+    const double T = FlashTemperatureIteration(s, p, etaV, z, TStart, yStart);
+    if (s.model.bPhiPhiKonzept != kFalse) return ConfirmedOrRetried(s, false, p, T, etaV, z);
+    return GammaPhiGeprueft(s, false, p, T, etaV, z, TStart, yStart, status);
+}
+
+double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
                             double& TStart, const std::vector<double>& yStart) {
-    return ConfirmedOrRetried(s, false, p, FlashTemperatureIteration(s, p, etaV, z, TStart, yStart), etaV, z);
+    Status status;
+    return CalcFlashTemperature(s, p, etaV, z, TStart, yStart, status);
+}
+
+double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z,
+                         Status& status) {
+    status = {};
+    const double p = FlashPressureIteration(s, T, etaV, z);
+    if (s.model.bPhiPhiKonzept != kFalse) return ConfirmedOrRetried(s, true, T, p, etaV, z);
+    double TStart = 0;
+    const std::vector<double> none(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
+    return GammaPhiGeprueft(s, true, T, p, etaV, z, TStart, none, status);
 }
 
 double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z) {
-    return ConfirmedOrRetried(s, true, T, FlashPressureIteration(s, T, etaV, z), etaV, z);
+    Status status;
+    return CalcFlashPressure(s, T, etaV, z, status);
 }
 
 }  // namespace mixtherm

@@ -233,6 +233,19 @@ void CalcBinodal_T(ProgramState& s, double T, double x1Start, double x2Start, Fl
     }
 }
 
+Flag IsInMixingGap_T(ProgramState& s, double T, double x2, StatusList& failures) {
+    Flag gap = kFalse;
+    double a = 0, b = 0;
+    std::string message;
+    CalcBinodal_T(s, T, 0, 0, gap, a, b, message, failures);
+    if (gap == kFalse) return kFalse;
+    if (message.empty() && a > 0 && b < 1 && a != b)
+        return ToFlag(std::min(a, b) < x2 && x2 < std::max(a, b));
+    int16_t err = 0;
+    const double d2 = GMbin(s, T, 2, x2, err);
+    return ToFlag(err == 0 && d2 < 0);
+}
+
 namespace {
 
 // Bubble-point temperature of the binary liquid with x2 = c at p.

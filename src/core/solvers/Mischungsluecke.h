@@ -15,6 +15,11 @@ namespace mixtherm {
 // -1 when GM has a region of negative curvature at T.
 Flag IsMixingGap_T(ProgramState& s, double T, StatusList& failures);
 
+// -1 when the binary liquid with the fraction x2 of component 2 lies in the mixing gap at T: between the
+// two liquids of the binodal or, where the binodal cannot be found, where GM curves downwards. Leaves
+// aGamma and aXBinaer as the gap test's own compositions left them.
+Flag IsInMixingGap_T(ProgramState& s, double T, double x2, StatusList& failures);
+
 // Mode 1: the gap test at T; mode 2: anywhere on the temperature axis from yMin to yMax (display
 // units); other modes: 0.
 Flag IsMixingGapInTRange(ProgramState& s, int16_t mode, double T, float yMin, float yMax,

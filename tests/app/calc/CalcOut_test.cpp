@@ -8,11 +8,11 @@
 #include <filesystem>
 
 #include "app/calc/CalcInput.h"
-#include "core/calc/ErgebnisProtokoll.h"
 #include "base/TextForms.h"
+#include "core/calc/ErgebnisProtokoll.h"
+#include "core/eos/ZUSTPar.h"
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
-#include "core/eos/ZUSTPar.h"
 
 namespace mixtherm {
 namespace {
@@ -96,6 +96,31 @@ TEST_F(CalcFixture, BubblePointFlashLeavesTheVapourEmptyButShowsItsComposition) 
     c.optResUnit_Click(4);
     EXPECT_EQ(c.Anzeige().Text("txtSumL"), "1.000000");
     EXPECT_GT(Num(c, "txtNres_V_1"), 0.5);
+}
+
+// With NRTL A12 = 300 K, A21 = 1500 K, alpha = 0.2 the liquid splits at 350 K (x2' = 0.0954, x2'' =
+// 0.9929, tools/reference/gap_flash.py). Half of the feed z2 = 0.5 as vapour leaves liquids in the gap:
+// no one-liquid pressure, and the page says why. Three fifths of z2 = 0.2 as vapour leave the liquid
+// x2 = 0.0761 outside it at 124.978 kPa, with the warning that a gap exists at this temperature.
+TEST_F(CalcFixture, FlashWhoseLiquidLiesInTheMixingGapShowsTheGapWarning) {
+    SetzePaar(s, 2, 1, 2, 300, 1500, 0.2);
+    const std::string warnung = "WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists.";
+    s.calc.iFlashVorgabe = 0;
+    s.calc.dCalcEtaV = 0.5;
+    Feed(0.5f, 0.5f, 1);
+    CalcOutController c(s);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_EQ(c.Anzeige().Text("txtp_res"), "Error");
+    EXPECT_EQ(c.Anzeige().Text("lblMLwarn"), warnung);
+    EXPECT_EQ(c.Anzeige().Text("txtNres_L_1"), "");
+
+    s.calc.dCalcEtaV = 0.6;
+    Feed(0.8f, 0.2f, 1);
+    c.Form_Activate();
+    EXPECT_NEAR(c.FlashP(), 124.977752798, 124.977752798 * 1e-6);
+    EXPECT_NEAR(Num(c, "txtNres_L_2"), 0.0760896387813, 2e-6);
+    EXPECT_EQ(c.Anzeige().Text("lblMLwarn"), warnung);
 }
 
 TEST_F(CalcFixture, FeedWithoutAComponentShowsTheEFormInTheFeedColumn) {

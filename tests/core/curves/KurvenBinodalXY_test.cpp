@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/curves/KurvenFixture.h"
 #include "base/TextForms.h"
+#include "core/curves/KurvenFixture.h"
 
 namespace mixtherm {
 namespace {
@@ -171,6 +171,25 @@ TEST(XYIsotherm, HeteroAzeotropeAcrossTheGap) {
     EXPECT_EQ(onSegment, 2);
     ASSERT_GT(y3, lo);
     ASSERT_LT(y3, hi);
+    EXPECT_EQ(e.status, "hetero azeotrope,x(2),az = " + FormatMask(y3, "0.0000"));
+}
+
+// Without the real curve the sweep runs through the gap, where ln(K1/K2) of the one-liquid bubble curve
+// changes sign between liquids that split: that is no azeotrope of those liquids. The azeotrope is the
+// three-phase vapour, which lies inside the gap.
+TEST(XYIsotherm, HeteroAzeotropeAlsoWithoutTheRealCurve) {
+    KurvenBinaer b({15.0f, -3650.0f}, {15.5f, -3967.0f});
+    b.Margules(2.6);
+    ProgramState& s = b.prog.s;
+    s.diag.iIsoModus = 1;
+    s.diag.bMixGapTyp = kTrue;
+    s.diag.bRealKurve = kFalse;
+    const auto e = b.Rechne(3, 350, 0);
+    ASSERT_EQ(e.bFailed, kFalse);
+    ASSERT_EQ(s.diag.bMixGap, kTrue);
+    const float y3 = static_cast<float>(s.diag.dMixGapY1);
+    ASSERT_GT(y3, std::min(s.diag.dMixGapX1, s.diag.dMixGapX2));
+    ASSERT_LT(y3, std::max(s.diag.dMixGapX1, s.diag.dMixGapX2));
     EXPECT_EQ(e.status, "hetero azeotrope,x(2),az = " + FormatMask(y3, "0.0000"));
 }
 

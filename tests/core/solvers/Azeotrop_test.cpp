@@ -146,5 +146,35 @@ TEST_F(Azeotrope, UndecidedKindIsReportedThroughErr) {
     EXPECT_TRUE(p.msg.boxes.empty());
 }
 
+// Ethanol/water with NRTL A12 = 300 K, A21 = 1500 K, alpha = 0.2 splits at 350 K into x2' = 0.0954 and
+// x2'' = 0.9929; ln(K1/K2) of the one-liquid bubble curve changes sign only at x2 = 0.4367, a pressure
+// minimum on its unstable part (tools/reference/gap_flash.py). Those liquids split: no azeotrope, and
+// the search says that its change of sign lay in the gap.
+TEST_F(Azeotrope, ChangeOfSignInsideTheMixingGapIsNoAzeotrope) {
+    Binary gap = kEthanolWater;
+    gap.a12 = 300;
+    gap.a21 = 1500;
+    gap.alpha = 0.2;
+    // The same along the bubble temperatures at 101.325 kPa.
+    for (const int16_t mode : {1, 2}) {
+        Use(gap);
+        Result r;
+        Flag inGap = 5;
+        r.found = IsBinaerAzeotrop(s, mode, 350, 101.325, r.x2, r.maximum, r.err, inGap);
+        EXPECT_EQ(r.found, kFalse) << mode << ": x2 = " << r.x2;
+        EXPECT_EQ(inGap, kTrue) << mode;
+        EXPECT_EQ(r.err, 3) << mode;
+        EXPECT_EQ(r.maximum, 5) << mode;
+    }
+    Result r;
+    Flag inGap = 5;
+    // A homogeneous azeotrope still stands, and says it met no gap.
+    Use(kEthanolWater);
+    r.found = IsBinaerAzeotrop(s, 1, 343.15, 0, r.x2, r.maximum, r.err, inGap);
+    EXPECT_EQ(r.found, kTrue);
+    EXPECT_EQ(inGap, kFalse);
+    EXPECT_TRUE(p.msg.boxes.empty());
+}
+
 }  // namespace
 }  // namespace mixtherm

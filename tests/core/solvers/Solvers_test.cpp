@@ -325,9 +325,10 @@ TEST(IsothermalFlash, VapourFractionStaysInsideOrFails) {
         double T;
         bool splits;
     };
-    // Ethanol/water z1 = 0.4 at 101.325 kPa: bubble point 353.4 K, dew point 360.5 K.
+    // Ethanol/water z1 = 0.4 at 101.325 kPa: bubble point 353.418 K, dew point 361.117 K
+    // (modified_raoult.py bubble_t, dew_t); at 361 K the feed splits with eta = 0.98974.
     for (const Case& c : {Case{330, false}, Case{353, false}, Case{355, true}, Case{360, true},
-                          Case{361, false}, Case{400, false}}) {
+                          Case{361, true}, Case{361.2, false}, Case{400, false}}) {
         ProgramState s;
         Aufbau(s, Sys::EthanolWater);
         const std::vector<double> z = X({0.4, 0.6});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/eos/Eos.h"
+#include "core/models/BinaerSpeicher.h"
 #include "core/solvers/Flash.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/SaettigungEOS.h"
@@ -173,6 +174,45 @@ TEST_F(SolverEos, BubblePressureWithTheZeroPressureGERule) {
     EXPECT_NEAR(s.res.aY[1], 0.8098480116229492, 1e-6);
 }
 
+// Acetone (1) / water (2), Peng-Robinson with the p -> 0 rule and Wilson inside (set 5; 221.2348 K and
+// 707.2680 K from binary-ge-params.csv). The rule weighs Lambda with the covolume ratio b_j/b_i: the pair
+// converted to dimensionless at the temperature of the calculation, and back, gives the same bubble
+// pressure (to the 7 digits the editor's boxes keep).
+TEST(WilsonRuleUnits, AChangeOfUnitKeepsTheBubblePressure) {
+    test::FakeProgram prog;
+    ProgramState& s = prog.s;
+    ASSERT_EQ(test::SetupAcetoneWater(s, 5), 0);
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 6;
+    s.model.iGEMixRuleModell = 1;
+    s.model.iParSet = 5;
+    s.mix.dTcMax = s.mix.aTc[2];
+    s.mix.iSubSystem = 1;
+    s.res.aY.assign(3, 0.0);
+    test::SetGEPair(s, 5, 1, 2, {{221.2348, 0, 0}, {707.2680, 0, 0}, {0, 0, 0}});
+    auto bubble = [&] {
+        const std::vector<double> x{0, 0.5, 0.5}, none{0, 0, 0};
+        double vL = 0, vV = 0;
+        int16_t err = 5;
+        const double p = CalcBubblePointPressure(s, 330, x, 0, none, s.res.aK, vL, vV, err);
+        EXPECT_EQ(err, 0);
+        return p;
+    };
+    const double inK = bubble();
+    ASSERT_GT(inK, 0);
+    s.model.fTParEinheit = 330;
+    EinheitEditor ed;
+    ed.iEinheitAktuell = kEinheitK;
+    ed.iEditorModell = 1;
+    for (const int neu : {kEinheitDimensionslos, kEinheitJMol}) {
+        ASSERT_TRUE(ParEinheitWahl(s, neu, ed)) << neu;
+        EXPECT_EQ(s.model.aParEinheit(5, 1), neu);
+        EXPECT_NEAR(bubble(), inK, 1e-6 * inK) << neu;
+    }
+    EXPECT_TRUE(prog.msg.boxes.empty());
+}
+
 TEST(VapourCorrectionEos, CubicVapourModelGivesRealGasCorrections) {
     ProgramState s;
     ASSERT_EQ(test::SetupEos(s, {kPropane, kButane}, 5), 0);
@@ -208,8 +248,11 @@ namespace {
 TEST(FlashEos, FiveComponentGasSplitsIntoPhasesInEquilibrium) {
     ProgramState s;
     ASSERT_EQ(test::SetupEos(s,
-                             {test::kMethaneRef, {305.32f, 4872.0f, 0.0995f, 30.07f}, test::kPropane,
-                              test::kButaneRef, {304.21f, 7383.0f, 0.2236f, 44.01f}},
+                             {test::kMethaneRef,
+                              {305.32f, 4872.0f, 0.0995f, 30.07f},
+                              test::kPropane,
+                              test::kButaneRef,
+                              {304.21f, 7383.0f, 0.2236f, 44.01f}},
                              5),
               0);
     s.model.bPhiPhiKonzept = kTrue;

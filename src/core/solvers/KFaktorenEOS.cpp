@@ -385,34 +385,47 @@ bool StandardSuche(ProgramState& s, bool pressure, double fixed, const std::vect
 }
 
 // A binary's bubble point that no start reaches, typically near the mixture critical point, where
-// substitution stalls or falls onto the trivial solution: found from the standard start for a nearby
-// problem, then continued to x (as a curve is traced). At fixed T the nearby problem is a liquid richer in
-// the less volatile component (the higher Tc); at fixed p, which may exceed both critical pressures, the
-// same liquid at a lower pressure.
+// substitution stalls or falls onto the trivial solution: continued to x (as a curve is traced) from a
+// point every saturation has. At fixed T that is the pure less volatile component (the higher Tc) with a
+// trace of the other at infinite dilution; at fixed p, which may exceed both critical pressures, the same
+// liquid at a lower pressure.
 bool Fortsetzung(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
                  std::vector<double>& K, double& vL, double& vV) {
     if (s.mix.nKomp != 2) return false;
-    const int schwer = s.mix.aTc[1] > s.mix.aTc[2] ? 1 : 2;
-    // No bubble point near the pure component above its critical temperature.
-    if (pressure && !(fixed < s.mix.aTc[schwer])) return false;
-    for (const double anteil : {0.5, 0.25, 0.1}) {
-        std::vector<double> xs = x;
-        if (pressure)
-            for (int i = 1; i <= 2; ++i) xs[i] = anteil * x[i] + (i == schwer ? 1 - anteil : 0.0);
-        const double fs = pressure ? fixed : anteil * fixed;
-        double r = 0;
-        if (!StandardSuche(s, pressure, fs, xs, r, K, vL, vV)) continue;
-        const ZweiphasenZustand start{pressure ? fs : r, pressure ? r : fs, xs[2], s.res.aY[2]};
-        ZweiphasenZustand ziel;
-        if (!SetzeSiedepunktFort(s, pressure, start, x[2], fixed, ziel, vL, vV) || !PhasesDiffer(vL, vV))
-            return false;
-        s.res.aY[1] = 1 - ziel.y2;
-        s.res.aY[2] = ziel.y2;
-        for (int i = 1; i <= 2; ++i) K[i] = s.res.aY[i] / x[i];
-        result = pressure ? ziel.p : ziel.T;
-        return true;
+    std::vector<double> none = Vec(s);
+    ZweiphasenZustand start;
+    if (pressure) {
+        const int schwer = s.mix.aTc[1] > s.mix.aTc[2] ? 1 : 2, leicht = 3 - schwer;
+        // No bubble point near the pure component above its critical temperature.
+        if (!(fixed < s.mix.aTc[schwer])) return false;
+        std::vector<double> rein = Vec(s);
+        rein[schwer] = 1;
+        int16_t err = 0;
+        const double p0 = BubblePressureIteration(s, fixed, rein, 0, none, K, vL, vV, err);
+        if (!(p0 > 0) || err != 0 || !(K[leicht] > 0) || !std::isfinite(K[leicht])) return false;
+        const double spur = 1e-6;  // the liquid's fraction of the light component at the start
+        start = {fixed, p0, schwer == 2 ? 1 - spur : spur,
+                 schwer == 2 ? 1 - K[leicht] * spur : K[leicht] * spur};
+    } else {
+        bool gefunden = false;
+        for (const double anteil : {0.5, 0.25, 0.1}) {
+            double TStart = 0, r = BubbleTemperatureIteration(s, anteil * fixed, x, TStart, none, K, vL, vV);
+            if (!(r > 0 && PhasesDiffer(vL, vV)) && !StandardSuche(s, false, anteil * fixed, x, r, K, vL, vV))
+                continue;
+            start = {r, anteil * fixed, x[2], s.res.aY[2]};
+            gefunden = true;
+            break;
+        }
+        if (!gefunden) return false;
     }
-    return false;
+    ZweiphasenZustand ziel;
+    if (!SetzeSiedepunktFort(s, pressure, start, x[2], fixed, ziel, vL, vV) || !PhasesDiffer(vL, vV))
+        return false;
+    s.res.aY[1] = 1 - ziel.y2;
+    s.res.aY[2] = ziel.y2;
+    for (int i = 1; i <= 2; ++i) K[i] = s.res.aY[i] / x[i];
+    result = pressure ? ziel.p : ziel.T;
+    return true;
 }
 
 // The iteration's own result when it is a real bubble point; otherwise the guarded search from

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Reference values of the fugacity-coefficient tests that need no dilute or near-critical special
-handling of their own: azeotropes and near-critical bubble points of binaries with Peng-Robinson and the
-van der Waals one-fluid rule with a constant k12 (plain Python 3, no further packages).
+"""Reference values of the fugacity-coefficient tests where the two phases are hard to tell apart:
+azeotropes, near-critical bubble points and traces of one component in the other, with Peng-Robinson
+(plain Python 3, no further packages).
 
 Method: the textbook Peng-Robinson ln phi in Z and the cubic's roots of
 tools/reference/cubic_eos_reference.py (its Mixture class; critical data of the substance database,
@@ -12,6 +12,8 @@ counts only when the liquid (smallest root) and the vapour (largest root) differ
 than 1 %, so neither an azeotrope (y = x) nor a near-critical point is confused with the trivial solution.
   - Azeotrope at T: the root of y1 - x1 = 0 along the bubble curve, by the secant method in x1.
   - Azeotrope at p: Newton in (T, x1) on the same equations with y1 = x1.
+  - The lower of two bubble temperatures of a liquid at a pressure: the secant method in T on the
+    continued bubble pressure, from 300 and 301 K.
   - Dilute acetone/water with the GE mixing rules: tests/core/eos/eos_reference.py (textbook Huron-Vidal
     and PSRK/MHV1 forms with NRTL, partial quantities by the complex step), bubble pressure by successive
     substitution on K = phiL/phiV to |sum K x - 1| < 1e-14, started from pure acetone's vapour.
@@ -86,36 +88,6 @@ def bubble_walk(mx, T, x_from, x_to, step=0.005):
     return p, y
 
 
-def bubble_from_pure2(mx, T, x_to, step):
-    """Bubble points continued from pure component 2: its saturation pressure (secant method on
-    ln phi^L = ln phi^V in ln p) and the vapour of component 1 at infinite dilution."""
-    def g(lp):
-        lL, vL = mx.lnphi(T, math.exp(lp), [0.0, 1.0], "L")
-        lV, vV = mx.lnphi(T, math.exp(lp), [0.0, 1.0], "V")
-        return lL[1] - lV[1]
-    # bracket: the first sign change of g on a scan upwards from half the critical pressure (where the
-    # cubic has a single root, g is 0), then bisection
-    pc = mx.c[1][4]
-    a = math.log(0.5 * pc)
-    while not g(a + 0.001) < 0:
-        a += 0.001
-    b = a + 0.001
-    for _ in range(100):
-        m = 0.5 * (a + b)
-        (a, b) = (m, b) if g(m) > 0 else (a, m)
-    p = math.exp(0.5 * (a + b))
-    lL, _ = mx.lnphi(T, p, [0.0, 1.0], "L")
-    lV, _ = mx.lnphi(T, p, [0.0, 1.0], "V")
-    k1 = math.exp(lL[0] - lV[0])
-    x = step
-    y = k1 * x
-    while True:
-        p, y = bubble(mx, T, x, p, y)
-        if x >= x_to:
-            return p, y
-        x = min(x_to, x + step)
-
-
 def azeotrope_at_T(mx, T, x_lo, x_hi):
     p, y = bubble_walk(mx, T, 0.02, x_lo)
     f_lo = y - x_lo
@@ -157,11 +129,6 @@ def main():
             if abs(fb) < 1e-9 * pb:
                 break
         print(f"  x2 = {x2}: p = {pb!r}, y2 = {1 - yb!r}; the lower bubble temperature at p: {b!r}")
-
-    print("# the same mixture at 424 K (n-butane's Tc 425.12 K): bubble points near pure n-butane")
-    for x2 in (0.999, 0.998):
-        pb, yb = bubble_from_pure2(mb, 424.0, 1 - x2, 1e-4)
-        print(f"  x2 = {x2}: p = {pb!r}, y2 = {1 - yb!r}")
 
     print("# acetone (1)/water (2) PR 330 K, dilute water: bubble p (kPa) and y2 by the mixing rule")
     T = 330.0

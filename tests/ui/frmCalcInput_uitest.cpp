@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "core/solvers/Flash.h"
+#include "support/EosMischung.h"
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
 #include "support/UiMain.h"
@@ -136,6 +137,45 @@ class CalcWindowTest : public QObject {
     }
 
     // "Calculation" pressed again while the result window is open shows the result of the new input.
+    // CO2 (1)/ethane (2) with Peng-Robinson, k12 = 0.13: the flash at vapour fraction 0 at the azeotrope's
+    // liquid, typed as a user types it, gives its bubble pressure at 250 K, 2138.4753 kPa
+    // (tests/core/solvers/phiphi_reference.py), with a vapour of the liquid's composition.
+    void flashAtVapourFractionZeroAtAnEquationOfStateAzeotrope() {
+        Sitzung t;
+        ProgramState& s = *t.s;
+        QCOMPARE(test::SetupPhiPhiPR(s, {304.21f, 7383.0f, 0.2236f, 44.01f},
+                                     {305.32f, 4872.0f, 0.0995f, 30.069f}, 0.13),
+                 int16_t(0));
+        s.mix.aStoff[1].Name = "Carbon dioxide";
+        s.mix.aStoff[2].Name = "Ethane";
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        auto tippe = [in](const char* name, const char* text) {
+            QLineEdit* e = Box(in, name);
+            QVERIFY(e && e->isVisible() && e->isEnabled());
+            QTest::mouseClick(e, Qt::LeftButton);
+            QWidget* fokus = QApplication::focusWidget();
+            QCOMPARE(fokus, static_cast<QWidget*>(e));
+            QTest::keyClick(fokus, Qt::Key_Home);
+            QTest::keyClick(fokus, Qt::Key_End, Qt::ShiftModifier);
+            QTest::keyClicks(fokus, QLatin1String(text));
+        };
+        tippe("txtCInput_1", "0.6659");
+        tippe("txtCInput_2", "0.3341");
+        tippe("txtT", "250");
+        tippe("txtetaV", "0");
+        QPushButton* weiter = in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"));
+        QVERIFY(weiter->isVisible() && weiter->isEnabled());
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        auto* out = t.Out();
+        QVERIFY(out);
+        QTRY_VERIFY(!Box(out, "txtp_res")->text().isEmpty());
+        auto num = [out](const char* name) { return Box(out, name)->text().toDouble(); };
+        QVERIFY2(qAbs(num("txtp_res") - 2138.4752738) < 2e-3, qPrintable(Box(out, "txtp_res")->text()));
+        QVERIFY(qAbs(num("txtNres_V_1") - 0.6659) < 1e-5);
+        QVERIFY2(t.msg.boxes.empty(), t.msg.boxes.empty() ? "" : t.msg.boxes[0].text.c_str());
+    }
+
     void calculationAgainShowsTheNewResult() {
         Sitzung t;
         QVERIFY(t.ok);

@@ -12,10 +12,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/EosMischung.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
-#include "ui/diagram/frmGraph2D.h"
 #include "support/UiMain.h"
+#include "ui/diagram/frmGraph2D.h"
 
 using namespace mixtherm;
 
@@ -73,6 +74,7 @@ class frmGraph2DKurvenTest : public QObject {
     void leftClickDeletesACurvePointAfterItsQuestion();
     void cancelAfterARefusedTemperatureKeepsTheCondition();
     void aChartFileOfTheDiagramOpensInANewWindow();
+    void anEquationOfStateXyDiagramReportsItsAzeotrope();
 };
 
 void frmGraph2DKurvenTest::eachCurveTakesThePreselectedColourAndTheMiddleOneIsDeleted() {
@@ -286,6 +288,32 @@ void frmGraph2DKurvenTest::aChartFileOfTheDiagramOpensInANewWindow() {
     QVERIFY(f->Aktion(QStringLiteral("mnuSubDelKurv_3"))->isEnabled());
     QVERIFY(!f->Aktion(QStringLiteral("mnuSubDelKurv_2"))->isEnabled());
     Foto(f, "frmGraph2D_importiert");
+}
+
+// CO2 (1)/ethane (2) with Peng-Robinson, k12 = 0.13, at 250 K: the equilibrium curve crosses the diagonal
+// at the pressure-maximum azeotrope x2 = 0.33410 (tests/core/solvers/phiphi_reference.py), which the
+// status line names as the activity concept's diagram names its own.
+void frmGraph2DKurvenTest::anEquationOfStateXyDiagramReportsItsAzeotrope() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    test::EthanolWasserPxDiagramm(s, 60);
+    QCOMPARE(test::SetupPhiPhiPR(s, {304.21f, 7383.0f, 0.2236f, 44.01f}, {305.32f, 4872.0f, 0.0995f, 30.069f},
+                                 0.13),
+             int16_t(0));
+    s.mix.aStoff[1].Name = "carbon dioxide";
+    s.mix.aStoff[2].Name = "ethane";
+    s.diag.dSystemT = 250;
+    s.diag.sAchsenKlasse = "xx";
+    s.diag.bDrawCurveNow = kFalse;
+    OpenDiagramFromMenu(*h.main, s, 3);
+    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(f);
+    QVERIFY(f->cmdDraw->isVisible() && f->cmdDraw->isEnabled());
+    QTest::mouseClick(f->cmdDraw, Qt::LeftButton);
+    QCOMPARE(s.diag.nKurven, int16_t(1));
+    QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+    QCOMPARE(f->panel2->text(), QStringLiteral("p-maximum azeotrope, x(2),az = 0.3341"));
+    Foto(f, "frmGraph2D_eos_azeotrop");
 }
 
 MIXTHERM_UITEST_MAIN(frmGraph2DKurvenTest)

@@ -55,10 +55,19 @@ double Ln(double x) {
     return std::log(x);
 }
 
-// The molar volumes of the Wilson conversion: the fixed database volumes, else the liquid volumes at
-// the conversion temperature, else none.
-void WilsonVolumina(ProgramState& s, int i, int j, double Tu, double& vi, double& vj) {
+// The volumes of the Wilson conversion, those the model weighs its Lambda with: for the activity model
+// the fixed database volumes, else the liquid volumes at the conversion temperature, else none.
+void WilsonVolumina(ProgramState& s, int set, int i, int j, double Tu, double& vi, double& vj) {
     const MixtureData& m = s.mix;
+    if (set == kSetGEMixWilson) {
+        // Wilson inside the equation of state's mixing rule weighs with the covolumes b_j/b_i.
+        const std::vector<double>& b = s.model.aEosB;
+        const bool da = static_cast<size_t>(std::max(i, j)) < b.size() && b[static_cast<size_t>(i)] > 0 &&
+                        b[static_cast<size_t>(j)] > 0;
+        vi = da ? b[static_cast<size_t>(i)] : 0;
+        vj = da ? b[static_cast<size_t>(j)] : 0;
+        return;
+    }
     if (s.model.bWilsonVolFest != kFalse && m.bWilsonVolOK != kFalse) {
         vi = m.aWilsonVol[static_cast<size_t>(i)];
         vj = m.aWilsonVol[static_cast<size_t>(j)];
@@ -105,7 +114,7 @@ void Umrechnen(ProgramState& s, int set, int i, int j, int alt, int neu, int mod
         for (int v = 1; v <= 6; ++v) put(v, get(v) * f);
     } else if (modell == 1) {
         double vi = 0, vj = 0;
-        WilsonVolumina(s, i, j, Tu, vi, vj);
+        WilsonVolumina(s, set, i, j, Tu, vi, vj);
         if (zuDimensionslos) {
             put(1, Teile(vj, vi) * Exp(-Teile(get(1), RT)));
             put(4, Teile(vi, vj) * Exp(-Teile(get(4), RT)));

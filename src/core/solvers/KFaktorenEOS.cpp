@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/eos/Eos.h"
+#include "core/solvers/KritischesEnde.h"
 #include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 
@@ -180,7 +181,8 @@ bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<do
     SetColumn(s, 0, x);
     SetColumn(s, 1, y);
     PartTables parts(s.mix.nKomp);
-    return Phase(s, T, p, 0, true, vL, phiL, parts, gleichesT) && Phase(s, T, p, 1, false, vV, phiV, parts, true);
+    return Phase(s, T, p, 0, true, vL, phiL, parts, gleichesT) &&
+           Phase(s, T, p, 1, false, vV, phiV, parts, true);
 }
 
 namespace {
@@ -368,12 +370,9 @@ bool IsMixture(const ProgramState& s, const std::vector<double>& x) {
     return !PureComponent(s, x) && !(s.mix.nKomp == 2 && x[1] == 0);
 }
 
-// The iteration's own result when it is a real bubble point; otherwise the guarded search from
-// Wilson's start, whose result replaces it. False when neither finds two distinct phases.
-bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
-           std::vector<double>& K, double& vL, double& vV) {
-    // Both iterations settle to |ln sum Kx| <= 1e-11, far below what tells two phases apart.
-    if (result > 0 && PhasesDiffer(s, x, s.res.aY, vL, vV)) return true;
+// The guarded search from Wilson's start (SaettigungEOS) for the liquid x; its vapour into aY.
+bool StandardSuche(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
+                   std::vector<double>& K, double& vL, double& vV) {
     std::vector<double> y = Vec(s);
     double l = 0, v = 0;
     const double r = SaettigungEOS(s, {true, pressure, fixed}, x, y, K, l, v);
@@ -383,6 +382,61 @@ bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<doubl
     vL = l;
     vV = v;
     return true;
+}
+
+// A binary's bubble point that no start reaches, typically near the mixture critical point, where
+// substitution stalls or falls onto the trivial solution: continued to x (as a curve is traced) from a
+// point every saturation has. At fixed T that is the pure less volatile component (the higher Tc) with a
+// trace of the other at infinite dilution; at fixed p, which may exceed both critical pressures, the same
+// liquid at a lower pressure.
+bool Fortsetzung(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
+                 std::vector<double>& K, double& vL, double& vV) {
+    if (s.mix.nKomp != 2) return false;
+    std::vector<double> none = Vec(s);
+    ZweiphasenZustand start;
+    if (pressure) {
+        const int schwer = s.mix.aTc[1] > s.mix.aTc[2] ? 1 : 2, leicht = 3 - schwer;
+        // No bubble point near the pure component above its critical temperature.
+        if (!(fixed < s.mix.aTc[schwer])) return false;
+        std::vector<double> rein = Vec(s);
+        rein[schwer] = 1;
+        int16_t err = 0;
+        const double p0 = BubblePressureIteration(s, fixed, rein, 0, none, K, vL, vV, err);
+        if (!(p0 > 0) || err != 0 || !(K[leicht] > 0) || !std::isfinite(K[leicht])) return false;
+        const double spur = 1e-6;  // the liquid's fraction of the light component at the start
+        start = {fixed, p0, schwer == 2 ? 1 - spur : spur,
+                 schwer == 2 ? 1 - K[leicht] * spur : K[leicht] * spur};
+    } else {
+        bool gefunden = false;
+        for (const double anteil : {0.5, 0.25, 0.1}) {
+            double TStart = 0, r = BubbleTemperatureIteration(s, anteil * fixed, x, TStart, none, K, vL, vV);
+            if (!(r > 0 && PhasesDiffer(vL, vV)) && !StandardSuche(s, false, anteil * fixed, x, r, K, vL, vV))
+                continue;
+            start = {r, anteil * fixed, x[2], s.res.aY[2]};
+            gefunden = true;
+            break;
+        }
+        if (!gefunden) return false;
+    }
+    ZweiphasenZustand ziel;
+    if (!SetzeSiedepunktFort(s, pressure, start, x[2], fixed, ziel, vL, vV) || !PhasesDiffer(vL, vV))
+        return false;
+    s.res.aY[1] = 1 - ziel.y2;
+    s.res.aY[2] = ziel.y2;
+    for (int i = 1; i <= 2; ++i) K[i] = s.res.aY[i] / x[i];
+    result = pressure ? ziel.p : ziel.T;
+    return true;
+}
+
+// The iteration's own result when it is a real bubble point; otherwise the guarded search from
+// Wilson's start, and for a binary the continuation from a liquid that search finds, whose result
+// replaces it. False when none finds two distinct phases.
+bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
+           std::vector<double>& K, double& vL, double& vV) {
+    // Both iterations settle to |ln sum Kx| <= 1e-11, far below what tells two phases apart.
+    if (result > 0 && PhasesDiffer(vL, vV)) return true;
+    return StandardSuche(s, pressure, fixed, x, result, K, vL, vV) ||
+           Fortsetzung(s, pressure, fixed, x, result, K, vL, vV);
 }
 
 }  // namespace

@@ -32,9 +32,16 @@ double FreiVon(const Aufgabe& a, const Vec4& u, bool temperatur) {
     return a.isotherm ? frei : a.fest;
 }
 
-// The equilibrium conditions and the condition u1 - u2 = S; false outside the physical range or
-// when the equation of state has no phase there.
-bool Residuen(Aufgabe& a, const Vec4& u, double S, Vec4& g) {
+// The fourth equation, which picks one state of the two-phase line: u1 - u2 = wert (the critical trace)
+// or u0 = wert (a given liquid).
+struct Bedingung {
+    bool festesX;
+    double wert;
+};
+
+// The equilibrium conditions and the condition b; false outside the physical range or when the equation
+// of state has no phase there.
+bool Residuen(Aufgabe& a, const Vec4& u, Bedingung b, Vec4& g) {
     const double x1 = u[0], K1 = std::exp(u[1]), K2 = std::exp(u[2]);
     const double y1 = K1 * x1, y2 = K2 * (1 - x1);
     if (!(x1 > 0 && x1 < 1 && y1 > 0 && y2 > 0) || !std::isfinite(u[3])) return false;
@@ -47,17 +54,17 @@ bool Residuen(Aufgabe& a, const Vec4& u, double S, Vec4& g) {
     g[0] = u[1] + std::log(phiV[1] / phiL[1]);
     g[1] = u[2] + std::log(phiV[2] / phiL[2]);
     g[2] = y1 + y2 - 1;
-    g[3] = u[1] - u[2] - S;
+    g[3] = b.festesX ? u[0] - b.wert : u[1] - u[2] - b.wert;
     return std::isfinite(g[0]) && std::isfinite(g[1]);
 }
 
 // Forward-difference Jacobian at u, whose residuals are g.
-bool Jacobi(Aufgabe& a, const Vec4& u, double S, const Vec4& g, Mat4& J) {
+bool Jacobi(Aufgabe& a, const Vec4& u, Bedingung b, const Vec4& g, Mat4& J) {
     for (int c = 0; c < 4; ++c) {
         Vec4 v = u, gv{};
         const double h = 1e-7 * std::max(1.0, std::fabs(u[c]));
         v[c] += c == 0 && v[c] + h >= 1 ? -h : h;
-        if (!Residuen(a, v, S, gv)) return false;
+        if (!Residuen(a, v, b, gv)) return false;
         for (int r = 0; r < 4; ++r) J[r][c] = (gv[r] - g[r]) / (v[c] - u[c]);
     }
     return true;
@@ -92,18 +99,19 @@ double Groesste(const Vec4& g) {
     return m;
 }
 
-// Newton from u at the condition u1 - u2 = S; J is left at the solution for the tangent.
-bool Newton(Aufgabe& a, Vec4& u, double S, Mat4& J) {
+// Newton from u at the condition b; J is left at the solution for the tangent, a.vL and a.vV hold the
+// phase volumes there.
+bool Newton(Aufgabe& a, Vec4& u, Bedingung b, Mat4& J) {
     Vec4 g{};
-    if (!Residuen(a, u, S, g)) return false;
+    if (!Residuen(a, u, b, g)) return false;
     for (int pass = 0; pass < 25; ++pass) {
-        if (!Jacobi(a, u, S, g, J)) return false;
+        if (!Jacobi(a, u, b, g, J)) return false;
         Vec4 d{};
         Vec4 minusG{-g[0], -g[1], -g[2], -g[3]};
         if (!Loese(J, minusG, d)) return false;
         // Near the critical point the conditions grow ill-conditioned: residuals at rounding level leave
         // a Newton step of up to about 1e-8 that no further pass removes.
-        if (Groesste(g) < 1e-12 && Groesste(d) < 1e-7) return true;
+        if (Groesste(g) < 1e-12 && Groesste(d) < 1e-7) return Residuen(a, u, b, g);
         // Damped: the liquid stays inside (0, 1) and ln p or ln T moves by at most 0.1 at a time.
         double lambda = 1;
         if (u[0] + d[0] <= 0) lambda = std::min(lambda, 0.5 * u[0] / -d[0]);
@@ -114,7 +122,7 @@ bool Newton(Aufgabe& a, Vec4& u, double S, Mat4& J) {
         bool ok = false;
         for (int halb = 0; halb < 20 && !ok; ++halb, lambda *= 0.5) {
             for (int k = 0; k < 4; ++k) v[k] = u[k] + lambda * d[k];
-            ok = Residuen(a, v, S, gv);
+            ok = Residuen(a, v, b, gv);
         }
         if (!ok) return false;
         u = v;
@@ -178,7 +186,7 @@ KritischesEnde VerfolgeKritischesEnde(ProgramState& s, bool isotherm, const Zwei
     const double richtung = S > 0 ? 1 : -1;
     if (!(std::fabs(S) > kSEnde)) return ende;
     Mat4 J{};
-    if (!Newton(a, u, S, J)) return ende;
+    if (!Newton(a, u, {false, S}, J)) return ende;
     const double hx = std::max(schrittX, 0.002);
     Verlauf verlauf;
     verlauf.Neu(S, u[3], Mitte(u));
@@ -198,7 +206,7 @@ KritischesEnde VerfolgeKritischesEnde(ProgramState& s, bool isotherm, const Zwei
         for (int halb = 0; halb < 12 && !ok; ++halb, dS *= 0.5) {
             const double sNeu = S - richtung * dS;
             for (int k = 0; k < 4; ++k) v[k] = u[k] + t[k] * (sNeu - S);
-            ok = Newton(a, v, sNeu, J);
+            ok = Newton(a, v, {false, sNeu}, J);
             if (ok) {
                 S = sNeu;
                 u = v;
@@ -219,6 +227,50 @@ KritischesEnde VerfolgeKritischesEnde(ProgramState& s, bool isotherm, const Zwei
     ende.kritisch = {FreiVon(a, c, true), FreiVon(a, c, false), 1 - xc1, 1 - xc1};
     ende.erreicht = true;
     return ende;
+}
+
+bool SetzeSiedepunktFort(ProgramState& s, bool isotherm, const ZweiphasenZustand& start, double x2,
+                         double fest, ZweiphasenZustand& ziel, double& vL, double& vV) {
+    if (s.mix.nKomp != 2 || !(x2 > 0 && x2 < 1) || !(fest > 0)) return false;
+    const double x1 = 1 - start.x2, y1 = 1 - start.y2;
+    if (!(x1 > 0 && x1 < 1 && y1 > 0 && y1 < 1 && start.T > 0 && start.p > 0)) return false;
+    const double fest0 = isotherm ? start.T : start.p;
+    Aufgabe a{s, isotherm, fest0};
+    Vec4 u{x1, std::log(y1 / x1), std::log(start.y2 / start.x2), std::log(isotherm ? start.p : start.T)};
+    Mat4 J{};
+    if (!Newton(a, u, {true, x1}, J)) return false;
+    // The path from the start to the target, linear in x1 and in ln(T or p) over tau in [0, 1], in steps
+    // that move x by at most 0.02 and ln(T or p) by at most 0.05 at first.
+    const double dx = (1 - x2) - x1, dl = std::log(fest / fest0);
+    const double h0 =
+        std::min({1.0, 0.02 / std::max(std::fabs(dx), 1e-300), 0.05 / std::max(std::fabs(dl), 1e-300)});
+    double h = h0, tau = 0, tauVor = 0;
+    Vec4 uVor = u;
+    while (tau < 1) {
+        if (h < 1e-6 * h0) return false;
+        const double weiter = std::min(1.0, tau + h);
+        const double xw = weiter == 1 ? 1 - x2 : x1 + weiter * dx;
+        // The secant through the last two states predicts the next.
+        Vec4 v = u;
+        if (tau > 0)
+            for (int k = 1; k < 4; ++k) v[k] += (u[k] - uVor[k]) * (weiter - tau) / (tau - tauVor);
+        v[0] = xw;
+        a.fest = weiter == 1 ? fest : fest0 * std::exp(weiter * dl);
+        Mat4 Jv{};
+        if (Newton(a, v, {true, xw}, Jv) && a.vV - a.vL > 0) {
+            uVor = u;
+            tauVor = tau;
+            u = v;
+            tau = weiter;
+            h = std::min(1.5 * h, 2.5 * h0);
+        } else {
+            h *= 0.5;
+        }
+    }
+    ziel = Zustand(a, u);
+    vL = a.vL;
+    vV = a.vV;
+    return true;
 }
 
 }  // namespace mixtherm

@@ -33,4 +33,13 @@ double KritischAbstand(double K1, double K2);
 // Below this |s| a bubble point lies close enough to the critical point for the trace to take over.
 inline constexpr double kKritischUebergabe = 0.15;
 
+// The bubble point of the binary liquid with the fraction x2 of component 2 at the T (`isotherm`) or p
+// `fest`, from `start`, a converged bubble point of the same binary (another liquid, or another T or p):
+// continued along the straight path in x and ln(T or p), each state by Newton's method on the equilibrium
+// conditions from the secant's prediction, the step halved where a solve fails. Unlike substitution this
+// converges up to the critical point. False when the continuation breaks off (the path leaves the
+// two-phase states); otherwise the state in `ziel` and the phase volumes in vL, vV.
+bool SetzeSiedepunktFort(ProgramState& s, bool isotherm, const ZweiphasenZustand& start, double x2,
+                         double fest, ZweiphasenZustand& ziel, double& vL, double& vV);
+
 }  // namespace mixtherm

@@ -120,11 +120,8 @@ void WilsonK(const ProgramState& s, double T, double p, std::vector<double>& K) 
         K[i] = s.mix.aPc[i] / p * std::exp(kWilson * (1.0 + s.mix.aOmega[i]) * (1.0 - s.mix.aTc[i] / T));
 }
 
-bool PhasesDiffer(const ProgramState& s, const std::vector<double>& x, const std::vector<double>& y,
-                  double vL, double vV, double tol) {
-    double d = 0;
-    for (int i = 1; i <= s.mix.nKomp; ++i) d = std::max(d, std::fabs(y[i] - x[i]));
-    return d > tol && vL > 0 && vV - vL > tol * vV;
+bool PhasesDiffer(double vL, double vV, double tol) {
+    return vL > 0 && vV - vL > tol * vV;
 }
 
 double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::vector<double>& fest,
@@ -142,7 +139,7 @@ double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::ve
         const double T = a.pressure ? a.fixed : u, p = a.pressure ? std::exp(u) : a.fixed;
         WilsonPhase(s, a, fest, T, p, inc);
         if (!Iteriere(s, a, fest, u, inc, K, vL, vV)) continue;
-        if (!PhasesDiffer(s, a.bubble ? fest : inc, a.bubble ? inc : fest, vL, vV)) continue;
+        if (!PhasesDiffer(vL, vV)) continue;
         for (int i = 1; i <= s.mix.nKomp; ++i) incipient[i] = inc[i];
         return a.pressure ? std::exp(u) : u;
     }
@@ -204,7 +201,7 @@ double FlashSubstitution(ProgramState& s, double T, double p, const std::vector<
         if (change < 1e-12) break;
         if (pass == kMaxPasses) return -1;
     }
-    if (!RachfordRice(s, z, K, eta) || !PhasesDiffer(s, x, y, vL, vV)) return -1;
+    if (!RachfordRice(s, z, K, eta) || !PhasesDiffer(vL, vV)) return -1;
     for (int i = 1; i <= n; ++i) {
         s.res.aXWork[i] = x[i];
         s.res.aY[i] = y[i];
@@ -272,7 +269,7 @@ bool FlashIstGleichgewicht(ProgramState& s, double T, double p, double etaV, con
     if (!(T > 0) || !(p > 0)) return false;
     std::vector<double> phiL = Vec(s), phiV = Vec(s);
     double vL = 0, vV = 0;
-    if (!EvaluatePhasesEOS(s, T, p, x, y, phiL, phiV, vL, vV) || !PhasesDiffer(s, x, y, vL, vV)) return false;
+    if (!EvaluatePhasesEOS(s, T, p, x, y, phiL, phiV, vL, vV) || !PhasesDiffer(vL, vV)) return false;
     for (int i = 1; i <= n; ++i) {
         if (std::fabs((1 - etaV) * x[i] + etaV * y[i] - z[i]) > kFlashToleranz) return false;
         if (z[i] > 0 && !(std::fabs(std::log(x[i] * phiL[i] / (y[i] * phiV[i]))) < kFlashToleranz))

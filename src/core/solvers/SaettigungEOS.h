@@ -13,12 +13,14 @@ namespace mixtherm {
 // 5.373 (1 + omega) (1 - Tc/T).
 void WilsonK(const ProgramState& s, double T, double p, std::vector<double>& K);
 
-// Two phases at equilibrium that are not one phase twice: the liquid is the denser and the compositions
-// and the relative molar volumes differ by more than `tol`, which is to lie well above what the solver
-// can leave behind at its convergence (the default suits iterations that settle to 1e-10 or better).
+// Two phases at equilibrium that are not one phase twice: the liquid is the denser and the relative
+// molar volumes differ by more than `tol`, which is to lie well above what the solver can leave behind at
+// its convergence (the default suits iterations that settle to 1e-10 or better). The volumes, not the
+// compositions, tell the phases apart: on the trivial solution both phases are one root of one
+// composition, while at an azeotrope or in a dilute solution the compositions of two distinct phases
+// may agree to any number of digits.
 inline constexpr double kPhasenVerschieden = 1e-5;
-bool PhasesDiffer(const ProgramState& s, const std::vector<double>& x, const std::vector<double>& y,
-                  double vL, double vV, double tol = kPhasenVerschieden);
+bool PhasesDiffer(double vL, double vV, double tol = kPhasenVerschieden);
 
 // The saturation point of one phase of fixed composition: the liquid x for a bubble point, the vapour y
 // for a dew point; the free variable is p at the fixed T (`pressure`) or T at the fixed p.

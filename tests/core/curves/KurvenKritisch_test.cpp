@@ -4,7 +4,8 @@
 //
 // Reference critical points from tests/core/curves/critical_point_reference.py (the criticality
 // conditions of Heidemann and Khalil in the total Helmholtz energy, derivatives at 50 digits with
-// mpmath; no code of the program): 310.93 K: 13766.79 kPa, x2 = 0.26151; 5000 kPa: 416.226 K,
+// mpmath; no code of the program): 310.93 K: 13766.79 kPa, x2 = 0.26151; 424 K: 3950.694 kPa,
+// x2 = 0.981212 (1.1 K below n-butane's Tc, the curves span less than 0.02 in x2); 5000 kPa: 416.226 K,
 // x2 = 0.86576 and 194.735 K, x2 = 0.00537; 4200 kPa: 422.181 K, x2 = 0.95196.
 #include <gtest/gtest.h>
 
@@ -56,20 +57,23 @@ TEST_F(KurvenKritisch, BothListsEndAtTheCriticalPoint) {
         double T, p;
         float yMin, yMax;
         double yKrit, x2Krit;
+        int nMin;       // points of each list at least
+        double xGenau;  // tolerance of the critical composition
     };
-    for (const Fall& f : {Fall{1, 310.93, 0, 0, 15000, 13766.79, 0.26151},
-                          Fall{4, 0, 5000, 150, 450, 416.226, 0.86576}}) {
+    for (const Fall& f : {Fall{1, 310.93, 0, 0, 15000, 13766.79, 0.26151, 50, 0.005},
+                          Fall{1, 424, 0, 0, 5000, 3950.694, 0.981212, 5, 2e-4},
+                          Fall{4, 0, 5000, 150, 450, 416.226, 0.86576, 50, 0.005}}) {
         const auto e = Rechne(f.typ, f.T, f.p, f.yMin, f.yMax);
         ASSERT_EQ(e.bFailed, kFalse) << f.typ;
         const int n1 = Anzahl(e.k1), n2 = Anzahl(e.k2);
-        ASSERT_GT(n1, 50) << f.typ;
+        ASSERT_GT(n1, f.nMin) << f.typ;
         ASSERT_EQ(n1, n2) << f.typ;
         const KurvenPunktRec& a = e.k1[static_cast<size_t>(n1)];
         const KurvenPunktRec& b = e.k2[static_cast<size_t>(n2)];
         EXPECT_EQ(a.X, b.X) << f.typ;
         EXPECT_EQ(a.Y, b.Y) << f.typ;
         EXPECT_NEAR(a.Y, f.yKrit, 0.005 * f.yKrit) << f.typ;
-        EXPECT_NEAR(a.X, f.x2Krit, 0.005) << f.typ;
+        EXPECT_NEAR(a.X, f.x2Krit, f.xGenau) << f.typ;
         // The critical point is the top of the curve: no point lies above it.
         for (int i = 1; i <= n1; ++i) {
             EXPECT_LE(e.k1[static_cast<size_t>(i)].Y, a.Y * (1 + 1e-6)) << f.typ << " " << i;
@@ -93,8 +97,8 @@ TEST_F(KurvenKritisch, LoopAboveBothCriticalPressuresStartsAtTheLowerCriticalPoi
 // The x-y curves built from the same sweeps end on the diagonal at the critical composition.
 TEST_F(KurvenKritisch, EquilibriumCurveEndsOnTheDiagonalAtTheCriticalPoint) {
     Setup(kMethan, kButan, 0.0133);
-    for (const auto& [typ, T, p, xKrit] : {std::tuple<int16_t, double, double, double>{3, 310.93, 0, 0.26151},
-                                           {6, 0, 4200, 0.95196}}) {
+    for (const auto& [typ, T, p, xKrit] :
+         {std::tuple<int16_t, double, double, double>{3, 310.93, 0, 0.26151}, {6, 0, 4200, 0.95196}}) {
         const auto e = Rechne(typ, T, p, 0, 1);
         const int n = Anzahl(e.k1);
         ASSERT_GT(n, 20) << typ;
@@ -110,8 +114,11 @@ TEST_F(KurvenKritisch, EquilibriumCurveEndsOnTheDiagonalAtTheCriticalPoint) {
 TEST_F(KurvenKritisch, AutomaticRangeHoldsEveryPointOfTheCurves) {
     Setup(kMethan, kButan, 0.0133);
     ProgramState& s = p.s;
-    for (const auto& [typ, T, pr] : {std::tuple<int16_t, double, double>{1, 310.93, 0}, {1, 250, 0},
-                                     {4, 0, 5000}, {4, 0, 4200}, {4, 0, 3000}}) {
+    for (const auto& [typ, T, pr] : {std::tuple<int16_t, double, double>{1, 310.93, 0},
+                                     {1, 250, 0},
+                                     {4, 0, 5000},
+                                     {4, 0, 4200},
+                                     {4, 0, 3000}}) {
         std::vector<AchsenBereich> table(23);
         int16_t err = 0;
         s.diag.iDiagrammTyp = typ;

@@ -382,5 +382,22 @@ TEST(SingleCalcEos, DensitiesFromTheBubblePointVolumes) {
     EXPECT_LT(r.fY2, 40);   // a vapour
 }
 
+// The read-out of a p-x diagram at a liquid close to the mixture critical point, where the drawn curve
+// has its points: methane (1)/n-butane (2), PR, k12 = 0.0133, 310.93 K, x2 = 0.28 boils at 13730.451 kPa
+// with a vapour of x2 = 0.244245 (tests/core/solvers/phiphi_reference.py).
+TEST(SingleCalcEos, BubblePointNearTheCriticalPoint) {
+    test::FakeProgram p;
+    ProgramState& s = p.s;
+    ASSERT_EQ(test::SetupPhiPhiPR(s, {190.564f, 4599.0f, 0.0115f, 16.042f},
+                                  {425.12f, 3796.0f, 0.2002f, 58.122f}, 0.0133),
+              0);
+    float lo = 0, hi = 0, yv = 0, gy = 0, fYV = 0;
+    SinglePointRec r;
+    CalcSinglePoint(s, 1, 0.28, 310.93, 101.325, 0, lo, hi, yv, gy, 1, 2, fYV, r);
+    ASSERT_EQ(r.bErrY1, 0);
+    EXPECT_NEAR(r.fY1, 13730.451334732128, 0.01);
+    EXPECT_NEAR(fYV, 0.24424513009823678, 1e-5);
+}
+
 }  // namespace
 }  // namespace mixtherm

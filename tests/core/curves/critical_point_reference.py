@@ -59,6 +59,9 @@ if __name__ == '__main__':
     butane = ('425.12', '3796', '0.2002')
     pc, x1, V = solve((methane, butane), '0.0133', '310.93', '0.12', '0.74')
     print('T = 310.93 K: p_c = %s kPa  x2 = %s  V = %s' % (mp.nstr(pc, 12), mp.nstr(1 - x1, 12), mp.nstr(V, 8)))
+    # 1.1 K below n-butane's critical temperature the curves span less than 0.02 in x2.
+    pc, x1, V = solve((methane, butane), '0.0133', '424', '0.28', '0.019')
+    print('T = 424 K: p_c = %s kPa  x2 = %s  V = %s' % (mp.nstr(pc, 12), mp.nstr(1 - x1, 12), mp.nstr(V, 8)))
 
 def solve_at_p(comps, k12, P, T0, V0, x0):
     def f(T, V, x):

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/solvers/Azeotrop.h"
 #include "core/solvers/Flash.h"
 #include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
@@ -227,7 +228,7 @@ TEST(SolverEosReferenz, BubbleTemperatureCurveAt3000kPaIsSmooth) {
         T[i] = CalcBubblePointTemperature(s, 3000, x, TStart, s.res.aY, dev, s.res.aK, vL, vV);
         ASSERT_GT(T[i], 0) << i;
         if (i > 0 && i < 100) {
-            EXPECT_TRUE(PhasesDiffer(s, x, s.res.aY, vL, vV)) << i;
+            EXPECT_TRUE(PhasesDiffer(vL, vV)) << i;
         }
         TStart = T[i];
         if (next < std::size(ref) && i == static_cast<int>(ref[next][0])) {
@@ -283,6 +284,64 @@ TEST(SolverEosReferenz, FlashPressureAndTemperatureAtAVapourFraction) {
         ExpectRel(u, r[4], 1e-6, "z1=" + std::to_string(r[2]));
         EXPECT_NEAR(s.res.aXWork[1], r[5], 1e-6);
         EXPECT_NEAR(s.res.aY[1], r[6], 1e-6);
+    }
+}
+
+// Bubble points from no start where the two phases are hard to tell apart, also as the flash at vapour
+// fraction 0 and, at their pressure, as the bubble temperature. Reference:
+// tests/core/solvers/phiphi_reference.py (Newton on the equilibrium equations, continued in x from a far
+// start; the azeotrope by the secant method on y1 - x1; the lower bubble temperature by the secant method
+// in T).
+//  - CO2 (1)/ethane (2), k12 = 0.13, 250 K: a pressure-maximum azeotrope at x2 = 0.33410003, 2138.47527 kPa.
+//    Around it the vapour equals the liquid to 1e-5 and less while the phase volumes stay far apart.
+//  - Methane (1)/n-butane (2), k12 = 0.0133, 310.93 K, close to the mixture critical point (13766.8 kPa at
+//    x2 = 0.2615): the phases differ by 1 % in volume and substitution barely moves. At that pressure the
+//    liquid has a second, lower bubble temperature (its isopleth passes a pressure maximum in between),
+//    which the temperature solve reaches from below.
+TEST(SolverEosReferenz, BubblePointsAtAnAzeotropeAndNearTheCriticalPoint) {
+    struct Fall {
+        Substance a, b;
+        double k12, T, x2, p, y2, Tb, rel;
+    } const faelle[] = {
+        {kCO2, kC2, 0.13, 250, 0.1, 2008.7790399734017, 0.1700267585538633, 250, 1e-7},
+        {kCO2, kC2, 0.13, 250, 0.33408, 2138.4752731136696, 0.33408943886234854, 250, 1e-7},
+        {kCO2, kC2, 0.13, 250, 0.3341, 2138.4752737724566, 0.334100012337214, 250, 1e-7},
+        {kCO2, kC2, 0.13, 250, 0.33412, 2138.475273117121, 0.3341105856903953, 250, 1e-7},
+        {kCO2, kC2, 0.13, 250, 0.6, 2025.1781353504766, 0.4842539110234849, 250, 1e-7},
+        {kCH4, kC4, 0.0133, 310.93, 0.3, 13620.882232310494, 0.22795850342211776, 307.5781144428724, 1e-6},
+        {kCH4, kC4, 0.0133, 310.93, 0.28, 13730.451334732128, 0.24424513009823678, 300.66744809156086, 1e-6},
+        {kCH4, kC4, 0.0133, 310.93, 0.265, 13765.073459365683, 0.25807512138070376, 295.25476641093644, 1e-6},
+    };
+    for (const Fall& f : faelle) {
+        ProgramState s;
+        Mische(s, f.a, f.b, kPR, f.k12);
+        const std::string at = "Tc1=" + std::to_string(f.a.Tc) + " x2=" + std::to_string(f.x2);
+        const std::vector<double> x = Bin(1 - f.x2), none = Bin(0);
+        double vL = 0, vV = 0, TStart = 0;
+        int16_t err = 5, dev = 0;
+        ExpectRel(CalcBubblePointPressure(s, f.T, x, 0, none, s.res.aK, vL, vV, err), f.p, f.rel, at);
+        EXPECT_EQ(err, 0) << at;
+        EXPECT_NEAR(s.res.aY[2], f.y2, f.rel) << at;
+        EXPECT_NEAR(s.res.aK[2], f.y2 / f.x2, 10 * f.rel) << at;
+        ExpectRel(CalcFlashPressure(s, f.T, 0.0, x), f.p, f.rel, at + " flash");
+        s.res.aY.assign(3, 0.0);
+        ExpectRel(CalcBubblePointTemperature(s, f.p, x, TStart, none, dev, s.res.aK, vL, vV), f.Tb, f.rel,
+                  at + " T");
+    }
+}
+
+// The azeotrope search walks the bubble points across the azeotrope at T and at its pressure p.
+TEST(SolverEosReferenz, AzeotropeFoundAtItsTemperatureAndAtItsPressure) {
+    ProgramState s;
+    Mische(s, kCO2, kC2, kPR, 0.13);
+    for (const int16_t mode : {1, 2}) {
+        double x2 = 0;
+        Flag maximum = kFalse;
+        int16_t err = 0;
+        EXPECT_EQ(IsBinaerAzeotrop(s, mode, 250, 2138.475273772453, x2, maximum, err), kTrue) << mode;
+        EXPECT_EQ(err, 0) << mode;
+        EXPECT_NEAR(x2, 0.3341000261753576, 2e-6) << mode;
+        EXPECT_EQ(maximum, kTrue) << mode;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/eos/Eos.h"
+#include "core/models/BinaerSpeicher.h"
 #include "core/solvers/Flash.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/SaettigungEOS.h"
@@ -173,6 +174,84 @@ TEST_F(SolverEos, BubblePressureWithTheZeroPressureGERule) {
     EXPECT_NEAR(s.res.aY[1], 0.8098480116229492, 1e-6);
 }
 
+// Traces of water in acetone at 330 K under three mixing rules: the vapour differs from the liquid by far
+// less than any composition tolerance (|y2 - x2| = x2 |K2 - 1|), while the phases are a liquid of
+// 0.087 m3/kmol and a vapour of 26 m3/kmol. Each is a bubble point from no start. Reference:
+// tests/core/solvers/phiphi_reference.py (with eos_reference.py: the textbook rules, successive
+// substitution on K to |sum K x - 1| < 1e-14).
+TEST_F(SolverEos, BubblePressureOfTracesUnderEveryMixingRule) {
+    ASSERT_EQ(test::SetupAcetoneWater(s, 5), 0);
+    s.mix.dTcMax = s.mix.aTc[2];
+    test::SetGEPair(s, 6, 1, 2, {{409.6917, 0, 0}, {666.7522, 0, 0}, {0.5663, 0, 0}});
+    test::SetParValue(s, 11, 1, 1, 2, 0);
+    test::SetParValue(s, 11, 2, 1, 2, 0);
+    struct Fall {
+        int16_t rule, set;
+        double x2, p, y2;
+    } const faelle[] = {
+        {6, 6, 2e-3, 103.18221090471741, 0.0017676302134412155},
+        {6, 6, 1e-5, 103.20591663390368, 8.921635975787317e-06},
+        {6, 6, 1e-6, 103.2060202390436, 8.92201701939303e-07},
+        {5, 6, 2e-3, 103.09289773264844, 0.00093323265778979},
+        {5, 6, 1e-5, 103.2054657764446, 4.69909243182567e-06},
+        {5, 6, 1e-6, 103.20597515133728, 4.6992425677338263e-07},
+        {2, 11, 2e-3, 103.43523119728339, 0.004135377580671801},  // van der Waals, k12 = 0
+        {2, 11, 1e-5, 103.2071815450463, 2.076836617395077e-05},
+        {2, 11, 1e-6, 103.2061467300497, 2.07687813893776e-06},
+    };
+    for (const Fall& f : faelle) {
+        s.model.iMixRule = f.rule;
+        s.model.iGEMixRuleModell = 2;
+        s.model.iParSet = f.set;
+        const std::vector<double> x = V({1 - f.x2, f.x2}), none = V({0, 0});
+        double vL = 0, vV = 0;
+        int16_t err = 5;
+        const double p = CalcBubblePointPressure(s, 330, x, 0, none, s.res.aK, vL, vV, err);
+        EXPECT_NEAR(p, f.p, 1e-7 * f.p) << "rule " << f.rule << " x2 " << f.x2;
+        EXPECT_EQ(err, 0);
+        EXPECT_NEAR(s.res.aY[2] / f.y2, 1, 1e-6) << "rule " << f.rule << " x2 " << f.x2;
+    }
+}
+
+// Acetone (1) / water (2), Peng-Robinson with the p -> 0 rule and Wilson inside (set 5; 221.2348 K and
+// 707.2680 K from binary-ge-params.csv). The rule weighs Lambda with the covolume ratio b_j/b_i: the pair
+// converted to dimensionless at the temperature of the calculation, and back, gives the same bubble
+// pressure (to the 7 digits the editor's boxes keep).
+TEST(WilsonRuleUnits, AChangeOfUnitKeepsTheBubblePressure) {
+    test::FakeProgram prog;
+    ProgramState& s = prog.s;
+    ASSERT_EQ(test::SetupAcetoneWater(s, 5), 0);
+    s.model.bPhiPhiKonzept = kTrue;
+    s.model.iCEOS = 5;
+    s.model.iMixRule = 6;
+    s.model.iGEMixRuleModell = 1;
+    s.model.iParSet = 5;
+    s.mix.dTcMax = s.mix.aTc[2];
+    s.mix.iSubSystem = 1;
+    s.res.aY.assign(3, 0.0);
+    test::SetGEPair(s, 5, 1, 2, {{221.2348, 0, 0}, {707.2680, 0, 0}, {0, 0, 0}});
+    auto bubble = [&] {
+        const std::vector<double> x{0, 0.5, 0.5}, none{0, 0, 0};
+        double vL = 0, vV = 0;
+        int16_t err = 5;
+        const double p = CalcBubblePointPressure(s, 330, x, 0, none, s.res.aK, vL, vV, err);
+        EXPECT_EQ(err, 0);
+        return p;
+    };
+    const double inK = bubble();
+    ASSERT_GT(inK, 0);
+    s.model.fTParEinheit = 330;
+    EinheitEditor ed;
+    ed.iEinheitAktuell = kEinheitK;
+    ed.iEditorModell = 1;
+    for (const int neu : {kEinheitDimensionslos, kEinheitJMol}) {
+        ASSERT_TRUE(ParEinheitWahl(s, neu, ed)) << neu;
+        EXPECT_EQ(s.model.aParEinheit(5, 1), neu);
+        EXPECT_NEAR(bubble(), inK, 1e-6 * inK) << neu;
+    }
+    EXPECT_TRUE(prog.msg.boxes.empty());
+}
+
 TEST(VapourCorrectionEos, CubicVapourModelGivesRealGasCorrections) {
     ProgramState s;
     ASSERT_EQ(test::SetupEos(s, {kPropane, kButane}, 5), 0);
@@ -208,8 +287,11 @@ namespace {
 TEST(FlashEos, FiveComponentGasSplitsIntoPhasesInEquilibrium) {
     ProgramState s;
     ASSERT_EQ(test::SetupEos(s,
-                             {test::kMethaneRef, {305.32f, 4872.0f, 0.0995f, 30.07f}, test::kPropane,
-                              test::kButaneRef, {304.21f, 7383.0f, 0.2236f, 44.01f}},
+                             {test::kMethaneRef,
+                              {305.32f, 4872.0f, 0.0995f, 30.07f},
+                              test::kPropane,
+                              test::kButaneRef,
+                              {304.21f, 7383.0f, 0.2236f, 44.01f}},
                              5),
               0);
     s.model.bPhiPhiKonzept = kTrue;

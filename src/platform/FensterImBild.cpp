@@ -167,6 +167,36 @@ std::pair<QRect, QRect> Nebeneinander(const QRect& haupt, int hauptMinBreite, co
     return {h, InnerhalbVon(n, n.size(), bereich)};
 }
 
+QRect FreierTeil(const QRect& bereich, const QList<QRect>& belegt) {
+    QRect frei = bereich;
+    for (const QRect& b : belegt) {
+        if (frei.isEmpty()) break;
+        if (!frei.intersects(b)) continue;
+        const QRect streifen[] = {QRect(frei.topLeft(), QPoint(b.left() - 1, frei.bottom())),
+                                  QRect(QPoint(b.right() + 1, frei.top()), frei.bottomRight()),
+                                  QRect(frei.topLeft(), QPoint(frei.right(), b.top() - 1)),
+                                  QRect(QPoint(frei.left(), b.bottom() + 1), frei.bottomRight())};
+        QRect bester;
+        for (const QRect& s : streifen)
+            if (s.isValid() &&
+                (!bester.isValid() || s.width() * s.height() > bester.width() * bester.height()))
+                bester = s;
+        frei = bester;
+    }
+    return frei.isValid() ? frei : QRect();
+}
+
+void InhaltAnpassen(QWidget* fenster) {
+    QWidget* form = IstSubFenster(fenster) ? static_cast<QMdiSubWindow*>(fenster)->widget() : fenster;
+    if (!form) return;
+    // A scroll area does not pass its content's new size on by itself.
+    for (auto* rolle : form->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+        if (rolle->objectName().endsWith(QLatin1String("_Rolle"))) rolle->updateGeometry();
+    if (form->layout()) form->layout()->activate();
+    fenster->resize(fenster->sizeHint());
+    InsBild(fenster);
+}
+
 void DanebenStellen(QWidget* haupt, QWidget* neben) {
     const QRect bereich = Bereich(neben);
     if (bereich.isEmpty() || !IstSubFenster(haupt) || !IstSubFenster(neben)) return;

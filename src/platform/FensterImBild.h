@@ -3,6 +3,7 @@
 // seen, with its buttons out of reach. These helpers keep a window inside: moved in, and made smaller
 // where it is larger than the room, though never smaller than its layout allows.
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <utility>
@@ -29,8 +30,16 @@ void InsBild(QWidget* window);
 std::pair<QRect, QRect> Nebeneinander(const QRect& haupt, int hauptMinBreite, const QRect& neben,
                                       const QRect& bereich);
 
+// The largest part of `bereich` that none of `belegt` covers, found one covering rectangle after the
+// other by keeping the largest strip beside it (left, right, above or below). Empty when nothing is left.
+QRect FreierTeil(const QRect& bereich, const QList<QRect>& belegt);
+
 // Places the sub-window `neben` beside the sub-window `haupt` of the same work area.
 void DanebenStellen(QWidget* haupt, QWidget* neben);
+
+// Makes a sub-window or top-level window as large as its content asks for, as far as its room allows:
+// it grows and shrinks with what it shows.
+void InhaltAnpassen(QWidget* fenster);
 
 // Moves the content of `form` (its layout with the controls in it) into a scroll area that fills the
 // form. Where the room is smaller than the content, the window then scrolls its content instead of

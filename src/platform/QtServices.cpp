@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/Farbfeld.h"
+
 namespace mixtherm {
 
 QColor FarbeAusBGR(int32_t bgr) {
@@ -18,6 +20,15 @@ QColor FarbeAusBGR(int32_t bgr) {
 QString HintergrundStil(int32_t bgr) {
     if (bgr == kColorButtonFace) return QString();
     return QStringLiteral("background-color: %1;").arg(FarbeAusBGR(bgr).name());
+}
+
+QString FarbfeldStil(int32_t bgr) {
+    const QString feld = HintergrundStil(bgr);
+    if (feld.isEmpty()) return feld;
+    return QStringLiteral(
+               "QPushButton { %1 border: 1px solid #808080; min-height: 20px; } "
+               "QPushButton:pressed { border: 2px inset #808080; }")
+        .arg(feld);
 }
 
 QString ToQ(const std::string& utf8) {

@@ -26,7 +26,9 @@
 #include <cmath>
 
 #include "platform/QtServices.h"
+#include "support/ActivityMix.h"
 #include "support/BeispielBank.h"
+#include "support/DiagrammBedienung.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "ui/dbeditor/frmBankEdit.h"
@@ -123,6 +125,8 @@ class BildschirmTest : public QObject {
   private slots:
     void mainModelsAndDatabaseEditorFit();
     void diagramDesignAndMcCabeThieleFit();
+    void flashResultsFitBesideTheirInput();
+    void batchWindowFitsAndLeavesItsDiagramInView();
 };
 
 void BildschirmTest::mainModelsAndDatabaseEditorFit() {
@@ -270,6 +274,121 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
     QCoreApplication::processEvents();
     Schirmfoto(QStringLiteral("07_mccabe_thiele"));
     AufSchirm(mt);
+    ImBereich(h, f);
+}
+
+void BildschirmTest::flashResultsFitBesideTheirInput() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    test::WasserEthanolBinaer(s, 100);
+    Hauptfenster(h);
+    qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))->trigger();
+    QWidget* in = h.main->Form(QStringLiteral("frmCalcInput"));
+    QVERIFY(in);
+    QCoreApplication::processEvents();
+    auto tippe = [in](const char* name, const char* text) {
+        auto* e = Ctl<QLineEdit>(in, QString::fromLatin1(name));
+        QVERIFY(e->isVisible());
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+    };
+    for (const char* option : {"optVorgabe_0", "optTUnit_0"})
+        QTest::mouseClick(Ctl<QRadioButton>(in, QString::fromLatin1(option)), Qt::LeftButton, {},
+                          QPoint(8, 10));
+    tippe("txtCInput_1", "0.3");
+    tippe("txtCInput_2", "0.7");
+    tippe("txtT", "350");
+    tippe("txtetaV", "0");
+    QTest::mouseClick(Ctl<QPushButton>(in, QStringLiteral("cmdWeiter")), Qt::LeftButton);
+    QWidget* out = h.main->Form(QStringLiteral("frmVCalcOut"));
+    QVERIFY2(out, qPrintable(test::Meldungen(h)));
+    QTRY_VERIFY(!Ctl<QLineEdit>(out, QStringLiteral("txtp_res"))->text().isEmpty());
+    QTest::qWait(50);  // the placement beside the input window follows the activation
+    Schirmfoto(QStringLiteral("08_flash_results"));
+    ImBereich(h, out);
+    // The results start at the top of the window, with no empty band above them.
+    auto* phasen = Ctl<QWidget>(out, QStringLiteral("fraGlobal"));
+    QVERIFY2(phasen->mapTo(out, QPoint(0, 0)).y() < 3 * phasen->fontMetrics().height(),
+             qPrintable(QString::number(phasen->mapTo(out, QPoint(0, 0)).y())));
+    // The closing and recording buttons are in view without scrolling.
+    const QRect sicht(QPoint(0, 0), out->size());
+    for (const char* name : {"cmdClose", "cmdProtokoll", "cmdHelp"}) {
+        auto* b = Ctl<QPushButton>(out, QString::fromLatin1(name));
+        QVERIFY2(b->isVisible() && sicht.contains(QRect(b->mapTo(out, QPoint(0, 0)), b->size())), name);
+    }
+    // Recording a row leaves the window as it is: it already fits its results.
+    const QRect vorher = out->parentWidget()->geometry();
+    QTest::mouseClick(Ctl<QPushButton>(out, QStringLiteral("cmdProtokoll")), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(out->parentWidget()->geometry().size(), vorher.size());
+}
+
+void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    test::Mischung(s, 3);
+    s.model.iGEModell = 0;
+    // Three components boiling near 65, 78 and 100 degC at normal pressure (Antoine, log10 kPa).
+    const float A[] = {0, 7.19995f, 7.33775f, 7.11687f}, B[] = {0, 1580.08f, 1648.22f, 1687.54f},
+                C[] = {0, 239.5f, 230.918f, 230.17f}, Tb[] = {0, 337.8f, 351.4f, 373.15f};
+    for (int i = 1; i <= 3; ++i) {
+        s.mix.aStoff[static_cast<size_t>(i)].Name = std::string("component ") + char('A' + i - 1);
+        s.mix.aP0Code[static_cast<size_t>(i)] = "ALP";
+        AntoineRec& a = s.mix.aP0ParALP[static_cast<size_t>(i)];
+        a.A = A[i], a.B = B[i], a.C = C[i], a.TLo = 200, a.THi = 600;
+        s.mix.aTb[static_cast<size_t>(i)] = Tb[i];
+    }
+    s.lage.bDampfdruckOK = kTrue;
+    s.lage.iDatenLage = 1;
+    // A simulator that answers at once, in a program folder of the test's own.
+    QTemporaryDir dir;
+    QVERIFY(
+        QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN), dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
+    s.app.sAppPfad = dir.path().toStdString();
+    Hauptfenster(h);
+    bool gesehen = false;
+    test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
+    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))->trigger();
+    QVERIFY(gesehen);
+    QWidget* batch = h.main->Form(QStringLiteral("frmBatchDist"));
+    QVERIFY(batch && batch->isVisible());
+    s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
+    QCoreApplication::processEvents();
+    Schirmfoto(QStringLiteral("09_batch_opened"));
+    AufSchirm(batch);
+    QTest::mouseClick(Ctl<QPushButton>(batch, QStringLiteral("cmdCalc")), Qt::LeftButton);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    auto* zeichnen = Ctl<QPushButton>(batch, QStringLiteral("cmdBatchGraph"));
+    QTRY_VERIFY(zeichnen->isVisible());
+    QTest::qWait(50);
+    Schirmfoto(QStringLiteral("09_batch_run"));
+    // After the run the window still lies on the screen, its diagram buttons with it.
+    AufSchirm(batch);
+    for (const char* name : {"cmdBatchGraph", "cmdHelp", "cmdProtokoll"}) {
+        auto* b = Ctl<QPushButton>(batch, QString::fromLatin1(name));
+        const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+        QVERIFY2(Schirm().contains(r), name);
+    }
+    zeichnen->ensurePolished();
+    const QPoint mitte = zeichnen->rect().center();
+    QTest::mouseClick(zeichnen, Qt::LeftButton, {}, mitte);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    QVERIFY(f);
+    QTest::qWait(50);
+    Schirmfoto(QStringLiteral("09_batch_diagram"));
+    // The diagram is drawn where neither the batch window nor the still-pot window covers it.
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QVERIFY(rahmen);
+    const QRect diagramm(rahmen->mapToGlobal(QPoint(0, 0)), rahmen->size());
+    QVERIFY2(!diagramm.intersects(batch->frameGeometry()),
+             qPrintable(Lage(rahmen) + QStringLiteral(" / ") + Lage(batch)));
+    if (QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput")); blase && blase->isVisible()) {
+        QWidget* b = blase->parentWidget();
+        QVERIFY2(!rahmen->geometry().intersects(b->geometry()),
+                 qPrintable(Lage(rahmen) + QStringLiteral(" / ") + Lage(b)));
+    }
     ImBereich(h, f);
 }
 

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,10 +18,10 @@
 #include "support/ActivityMix.h"
 #include "support/DiagrammBedienung.h"
 #include "support/RaoultMix.h"
+#include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/distillation/frmThieleMcCabe.h"
 #include "ui/projects/QtFileDialogs.h"
-#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Druecke;
@@ -93,7 +94,38 @@ class frmGraph2DZeichnungTest : public QObject {
     void theCurvePageHasTabsForDrawnCurvesInTheirOwnColours();
     void savingACurveOverAFileAsksOnce();
     void closeCriticalPressuresKeepTheirTextsApart();
+    void yesToTheAxisQuestionDrawsTheRequestedDiagram();
 };
+
+// With "add any new curves if the units fit", a diagram of other axes asks whether the open one goes;
+// Yes draws the requested diagram in a new window at once, and the old window is deleted once nothing
+// of it runs any more.
+void frmGraph2DZeichnungTest::yesToTheAxisQuestionDrawsTheRequestedDiagram() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    frmGraph2D* px = PxDiagramm(h);
+    QVERIFY(px);
+    const QPointer<frmGraph2D> alt(px);
+    s.opt.bKurvenMischen = kTrue;
+    // The diagram menu keeps the class of the open diagram when it opens.
+    s.diag.sAchsenKlasseAlt = s.diag.sAchsenKlasse;
+    test::TxyBeiNormaldruck(s);
+    h.msg.answers = {MsgAnswer::Yes};
+    OpenDiagramFromMenu(*h.main, s, 4);
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QCOMPARE(h.msg.boxes[0].text,
+             std::string(
+                 "The units of the diagram axes do not fit together.\r\n\r\nDelete the existing diagram?"));
+    frmGraph2D* tx = test::DiagrammVon(h);
+    QVERIFY(tx);
+    QVERIFY(tx != px);
+    QVERIFY(tx->isVisible());
+    QCOMPARE(tx->Chart().header.text, s.diag.sDiagrammTitel);
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("Tx"));
+    QVERIFY(s.diag.nKurven >= 2);
+    test::Aufraeumen();
+    QVERIFY(alt.isNull());
+}
 
 void frmGraph2DZeichnungTest::theCoordinateRangeKeepsTheStaircaseAndASwapTakesTheConstructionAway() {
     test::HauptFenster h;
@@ -186,6 +218,17 @@ void frmGraph2DZeichnungTest::theZoomButtonClosesTheDesignWindowAndPutsTheOrigin
     QCOMPARE(f->Chart().xAxis.originPlacement, kUrsprungImMinimum);
     QCOMPARE(f->Chart().yAxis.originPlacement, kUrsprungImMinimum);
     QCOMPARE(f->Chart2D1->cursor().shape(), Qt::CrossCursor);
+    // The origin page tells what the zoom set: both axes in their minima.
+    Menue(f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuDesignMore")});
+    QVERIFY(g->isVisible());
+    test::Reiter(g->tabDesign, 7);
+    QVERIFY(g->optStandardOrigin[0]->isChecked());
+    QVERIFY(!g->fraOrigin->isVisible());
+
+    // The reset restores the range and closes the design window, as the coordinate page's OK does.
+    Druecke(f->cmdZoomReset);
+    QVERIFY(!g->isVisible());
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
 }
 
 void frmGraph2DZeichnungTest::theCurvePageHasTabsForDrawnCurvesInTheirOwnColours() {
@@ -194,6 +237,10 @@ void frmGraph2DZeichnungTest::theCurvePageHasTabsForDrawnCurvesInTheirOwnColours
     s.diag.iFarbVorwahl = Rgb(0, 0, 255);
     frmGraph2D* f = PxDiagramm(h);
     QVERIFY(f);
+    // The preselected colour's swatch shows that colour as it is.
+    QVERIFY(f->cmdFarbVorwahl->isVisible());
+    const QImage swatch = f->cmdFarbVorwahl->grab().toImage();
+    QCOMPARE(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(0, 0, 255));
     s.diag.dSystemT = 330;
     Druecke(f->cmdDraw);
     QCOMPARE(s.diag.nKurven, int16_t(4));

@@ -2,10 +2,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,15 +15,16 @@
 #include <QStyleOptionTitleBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
-#include "support/Nutzer.h"
-#include "ui/expdata/frmXYEdit.h"
 #include "platform/QtServices.h"
-#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/expdata/frmXYEdit.h"
+#include "ui/shell/mdiNUV.h"
 
 using namespace mixtherm;
 
@@ -65,7 +68,8 @@ void KlickeSchliessfeld(QMdiSubWindow* sub) {
     opt.titleBarFlags = sub->windowFlags();
     opt.titleBarState = sub->windowState();
     opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
-    const QRect box = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
+    const QRect box =
+        sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, sub);
     QVERIFY(box.isValid());
     QTest::mouseMove(sub, box.center());
     QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
@@ -270,6 +274,58 @@ class XYEditorWindowTest : public QObject {
         qobject_cast<QAction*>(main.Control(QStringLiteral("mnuPaste2")))->trigger();
         QCOMPARE(w->Controller().n(), 1);
         QVERIFY(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuCopy2")))->isEnabled());
+    }
+
+    // The pop-up offers Paste only while the clipboard holds text, Copy and Delete only with points.
+    void popupEnablesItsEntriesWhenItOpens() {
+        test::HauptFenster h;
+        h.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        h.main->ShowForm("frmXYEdit");
+        auto* w = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
+        QVERIFY(w);
+        auto* grid = Ctl<QTableWidget>(*w, "Grid");
+        struct Offen {
+            bool gesehen = false, copy = false, paste = false, erase = false;
+        };
+        auto oeffne = [&h, grid] {
+            Offen o;
+            QTimer::singleShot(0, [&h, &o] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                o.gesehen = true;
+                auto an = [&h](const char* name) {
+                    return qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name)))->isEnabled();
+                };
+                o.copy = an("mnuCopy2");
+                o.paste = an("mnuPaste2");
+                o.erase = an("mnuErase2");
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
+            QWidget* vp = grid->viewport();
+            const QPoint p(vp->width() / 2, 5);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, p, vp->mapToGlobal(p));
+            QApplication::sendEvent(vp, &e);
+            return o;
+        };
+
+        QApplication::clipboard()->clear();
+        Offen o = oeffne();
+        QVERIFY(o.gesehen);
+        QVERIFY(!o.paste);
+        QVERIFY(!o.copy);
+        QVERIFY(!o.erase);
+
+        QApplication::clipboard()->setText(QStringLiteral("1\t2"));
+        o = oeffne();
+        QVERIFY(o.gesehen);
+        QVERIFY(o.paste);
+        QVERIFY(!o.copy);
+        QTest::mouseClick(Ctl<QPushButton>(*w, "cmdClipEinfuegen"), Qt::LeftButton);
+        QCOMPARE(w->Controller().n(), 1);
+        o = oeffne();
+        QVERIFY(o.copy);
+        QVERIFY(o.erase);
     }
 
     // The close box discards the list: unsaved points are asked about first, and Cancel keeps them.

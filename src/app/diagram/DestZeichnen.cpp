@@ -81,9 +81,9 @@ void BatchKurvenImDiagramm::ZeigeKurve(const BatchKurve& kurve) {
     const int n = kurve.n;
     int16_t aussen = 0;
     DrawCurve(k_, static_cast<int16_t>(n), kurve.aPunkte, aussen);
+    // The X axis keeps its automatic spacing: per cent and hours alike get numbers along the axis.
     ChartAxis& x = k_.chart.xAxis;
-    x.autoSpacing = x.autoTick = x.autoGrid = false;
-    x.numberStep = x.tickStep = x.gridStep = kurve.dXAchsenAbstand;
+    x.autoSpacing = x.autoTick = x.autoGrid = true;
     ChartSeries& ser = k_.chart.Series(1, n);
     ser.lineColor = ser.symbolColor = kurve.iFarbe;
     k_.chart.Label(n).text = kurve.sLabel;

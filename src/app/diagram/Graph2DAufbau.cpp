@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/diagram/Farbkontrast.h"
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalog.h"
 
@@ -124,9 +125,8 @@ void ChartEinrichten(Graph2DKontext& k, bool klein) {
     k.view.SetEnabled("mnuDelLabels", true);
     MarkenLabelsEinrichten(c, klein);
     KopfFussLegendeEinrichten(d, c, klein);
-    for (const char* m :
-         {"mnuDelDiagonale", "mnuDely1", "mnuDely0", "mnuDelPnd", "mnuDelpCr", "mnuDelML",
-          "mnuDelTcr", "mnuDelTSL", "mnuDel3PhasePoint", "mnuDelTangente", "mnuPunktDesign"})
+    for (const char* m : {"mnuDelDiagonale", "mnuDely1", "mnuDely0", "mnuDelPnd", "mnuDelpCr", "mnuDelML",
+                          "mnuDelTcr", "mnuDelTSL", "mnuDel3PhasePoint", "mnuDelTangente", "mnuPunktDesign"})
         k.view.SetEnabled(m, false);
     k.view.SetEnabled("mnuDelLegend", true);
     k.view.SetEnabled("mnuDelLegendZeile", true);
@@ -144,7 +144,8 @@ void DiagrammFarben(DiagramData& d, ChartModel& c) {
     }
     c.sheetColor = d.iRandColOut;
     c.chartAreaColor = d.iRandColIn;
-    c.chartAreaForeColor = d.iRandColInF == kWeiss ? kSchwarz : d.iRandColInF;
+    // Axes, their numbers and titles show on the area they are drawn on, a black sheet included.
+    c.chartAreaForeColor = LesbarAuf(d.iRandColInF, d.iRandColIn);
     c.plotAreaColor = d.iColorPlotArea;
     c.xAxis.gridColor = c.yAxis.gridColor = d.iGitterFarbe;
     c.legend.backColor = d.iLegBColor;

@@ -1,5 +1,10 @@
 #include "app/distillation/BatchKurven.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "app/diagram/ChartModel.h"
+#include "app/diagram/Farbkontrast.h"
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 
@@ -26,7 +31,34 @@ std::string Legende(const ProgramState& s, int16_t iTyp, int n, int k) {
            ", Steps = " + std::to_string(s.dist.nZeitSchritte) + ") ";
 }
 
+// Colours that tell curves apart, in the order the curves of one drawing take them.
+constexpr int32_t kBatchFarben[] = {Rgb(0, 0, 255),   Rgb(255, 0, 0),   Rgb(0, 128, 0),    Rgb(255, 128, 0),
+                                    Rgb(128, 0, 128), Rgb(0, 160, 160), Rgb(160, 82, 45),  Rgb(255, 0, 255),
+                                    Rgb(128, 128, 0), Rgb(0, 0, 0),     Rgb(255, 255, 255)};
+
 }  // namespace
+
+std::vector<int32_t> BatchKurvenFarben(int32_t vorwahl, int32_t hinten, int anzahl) {
+    // The preselected colour leads; a colour of the list starts the list there, so another
+    // preselection gives another set.
+    std::vector<int32_t> folge;
+    const auto* beginn = std::find(std::begin(kBatchFarben), std::end(kBatchFarben), vorwahl);
+    if (beginn == std::end(kBatchFarben)) {
+        folge.push_back(vorwahl);
+        beginn = std::begin(kBatchFarben);
+    }
+    folge.insert(folge.end(), beginn, std::end(kBatchFarben));
+    folge.insert(folge.end(), std::begin(kBatchFarben), beginn);
+    std::vector<int32_t> farben;
+    for (int32_t f : folge)
+        if (Kontrast(f, hinten) >= kLesbarerKontrast &&
+            std::find(farben.begin(), farben.end(), f) == farben.end())
+            farben.push_back(f);
+    if (farben.empty()) farben.push_back(LesbarAuf(vorwahl, hinten));
+    std::vector<int32_t> out;
+    for (int k = 0; k < anzahl; ++k) out.push_back(farben[static_cast<size_t>(k) % farben.size()]);
+    return out;
+}
 
 int BatchKurvenAnzahl(const ProgramState& s, int16_t iTyp) {
     switch (BatchGroesseVon(iTyp)) {
@@ -48,7 +80,9 @@ void BatchKurvenZeichnen(ProgramState& s, BatchKurvenZiel& ziel) {
     const int nSchritte = s.dist.nBatchSchritte;
     const Array2D<KurvenPunktRec>& a = s.dist.aBatchKurven;
     const bool kelvin = BatchGroesseVon(iTyp) == BatchGroesse::Temperaturen && s.opt.dTAnzeigeOffset == 0;
-    for (int k = 1; k <= BatchKurvenAnzahl(s, iTyp); ++k) {
+    const int anzahl = BatchKurvenAnzahl(s, iTyp);
+    const std::vector<int32_t> farben = BatchKurvenFarben(s.diag.iFarbVorwahl, s.diag.iColorPlotArea, anzahl);
+    for (int k = 1; k <= anzahl; ++k) {
         BatchKurve kurve;
         kurve.aPunkte.assign(static_cast<size_t>(std::max(nSchritte, 0)) + 1, KurvenPunktRec{});
         kurve.aPunkte[0].X = std::max(nSchritte, 0);
@@ -61,8 +95,7 @@ void BatchKurvenZeichnen(ProgramState& s, BatchKurvenZiel& ziel) {
         if (kurve.n == 0) return;
         const std::string n = std::to_string(kurve.n);
         const std::string modell = ziel.ModellLegende();
-        kurve.dXAchsenAbstand = 100;
-        kurve.iFarbe = s.diag.iFarbVorwahl;
+        kurve.iFarbe = farben[static_cast<size_t>(k - 1)];
         kurve.sLabel = n;
         kurve.sLegende = Legende(s, iTyp, kurve.n, k);
         kurve.sInfo1 = "   C." + n + " calulation model: " + modell;

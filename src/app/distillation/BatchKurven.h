@@ -19,7 +19,6 @@ struct BatchKurve {
     std::string sLegende;        // series label
     std::string sInfo1, sInfo2;  // status texts the mouse read-out shows again on this curve
     std::string sStatus1;        // panel 1 after drawing
-    double dXAchsenAbstand = 0;  // number, tick and grid spacing of the X axis
 };
 
 // What the drawing needs of the diagram window.
@@ -32,6 +31,10 @@ class BatchKurvenZiel {
     virtual void ZeigeKurve(const BatchKurve& kurve) = 0;
     virtual std::string ModellLegende() const = 0;
 };
+
+// The colours of the `anzahl` curves of one drawing: the preselected colour first, then others of a
+// fixed list, each different and every one showing on the plot area's colour `hinten`.
+std::vector<int32_t> BatchKurvenFarben(int32_t vorwahl, int32_t hinten, int anzahl);
 
 // The number of curves of a batch diagram code: nKomp for 200 and 201, 2 for 202.
 int BatchKurvenAnzahl(const ProgramState& s, int16_t iTyp);

@@ -5,13 +5,13 @@
 
 #include "app/expdata/TpxEditor.h"
 #include "app/shell/DiagrammEintraege.h"
+#include "app/shell/SelectAndLoadBank.h"
+#include "base/Declare.h"
+#include "base/TextForms.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/projects/LoadSave.h"
-#include "base/Declare.h"
-#include "app/shell/SelectAndLoadBank.h"
-#include "base/TextForms.h"
 #include "core/substances/LadeAlleKomp.h"
 
 namespace mixtherm {
@@ -62,7 +62,8 @@ bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void
 // rows the log could not take are still kept and the user keeps them.
 bool ProjektFensterSchliessen(ProgramState& s) {
     ShellView& sh = *s.ui.shell;
-    for (const char* f : {"frmVCalcOut", "frmCalcInput", "frmGraph2D", "frmBankEdit", "frmBatchDist", "frmVModell"})
+    for (const char* f :
+         {"frmVCalcOut", "frmCalcInput", "frmGraph2D", "frmBankEdit", "frmBatchDist", "frmVModell"})
         sh.UnloadForm(f);
     return UngeschriebeneProtokollZeilenAufgeben(s);
 }
@@ -299,6 +300,11 @@ bool mnuDest_Click(ProgramState& s) {
     }
     if (KeineParameterMeldung(s)) return false;
     return ModelleAnwendenUeberFenster(s);
+}
+
+XYPopupFreigabe mnuEdit2_Freigabe(const ProgramState& s, bool clipboardHatText) {
+    const bool punkte = s.xy.nXYPunkte > 0;
+    return {punkte, clipboardHatText, punkte};
 }
 
 }  // namespace mixtherm

@@ -53,6 +53,12 @@ void mnuSubEdit_Click(ProgramState& s, int index);
 // Opening the Data menu: the fitting, editing and consistency-test entries by the loaded data.
 void mnuDaten_Click(ProgramState& s);
 
+// The X-Y editor's pop-up menu as it opens: Paste by the clipboard, Copy and Delete by the points.
+struct XYPopupFreigabe {
+    bool copy = false, paste = false, erase = false;
+};
+XYPopupFreigabe mnuEdit2_Freigabe(const ProgramState& s, bool clipboardHatText);
+
 // Activation of the main window: derivative entries by the model, the editing entries by the data.
 void MDIForm_Activate(ProgramState& s);
 

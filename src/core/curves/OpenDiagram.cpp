@@ -28,11 +28,13 @@ bool OffenesFenster(ProgramState& s, DiagramWindowPort& window) {
         return true;
     }
     if (window.IsLoaded() && d.sAchsenKlasse != d.sAchsenKlasseAlt && !d.sAchsenKlasseAlt.empty()) {
+        // Yes makes room for the requested diagram, which is then drawn in a new window.
         if (s.ui.msg->Box(kKlassenFrage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) ==
-            MsgAnswer::Yes)
+            MsgAnswer::Yes) {
             window.Unload();
-        else
-            d.sAchsenKlasse = d.sAchsenKlasseAlt;
+            return true;
+        }
+        d.sAchsenKlasse = d.sAchsenKlasseAlt;
         return false;
     }
     return true;
@@ -65,6 +67,9 @@ void OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window) {
     d.sDiagrammTitel = b.titel;
 
     if (!window.IsLoaded()) {
+        // The class of the diagram now open: the batch window's next diagrams are asked against it,
+        // not against a class the diagram menu left behind.
+        d.sAchsenKlasseAlt = d.sAchsenKlasse;
         window.Show();
         window.MouseMoveAtOrigin();
         if (d.bDrawCurveNow == kFalse) window.SetStatusColorBoxButtonFace();

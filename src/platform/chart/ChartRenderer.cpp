@@ -6,8 +6,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "app/diagram/AchsenTeilung.h"
 #include "app/diagram/LabelAbstand.h"
 
 namespace mixtherm {
@@ -47,31 +50,6 @@ Qt::PenStyle Muster(int code) {
         default:
             return Qt::SolidLine;
     }
-}
-
-// Where an axis carries numbers, ticks and grid lines. A logarithmic axis has them at its decades; a
-// linear one at its steps, each chosen by the chart while automatic.
-struct Teilung {
-    std::vector<double> zahlen, ticks, gitter;
-    double zahlSchritt = 0;
-    bool log = false;
-    QString Text(double v) const { return Q(log ? LogTickText(v) : TickText(v, zahlSchritt)); }
-};
-
-Teilung AchsenTeilung(const ChartAxis& a, int maxTicks) {
-    Teilung t;
-    if (LogarithmischGezeichnet(a)) {
-        t.log = true;
-        t.zahlen = t.ticks = t.gitter = LogTickValues(a.min, a.max);
-        return t;
-    }
-    const double auto_ = NiceStep(a.min, a.max, maxTicks);
-    auto schritt = [auto_](bool automatisch, double wert) { return !automatisch && wert > 0 ? wert : auto_; };
-    t.zahlSchritt = schritt(a.autoSpacing, a.numberStep);
-    t.zahlen = TickValues(a.min, a.max, t.zahlSchritt);
-    t.ticks = TickValues(a.min, a.max, schritt(a.autoTick, a.tickStep));
-    t.gitter = TickValues(a.min, a.max, schritt(a.autoGrid, a.gridStep));
-    return t;
 }
 
 // The pixel at which the other axis crosses axis `a` (its origin placement): at zero when zero lies
@@ -202,7 +180,7 @@ void AchsenZeichnen(QPainter& p, const ChartModel& c, const QRectF& plot, const 
                           : c.xAxis.numberPosition == 3 ? plot.top() - 4 - fm.descent()
                                                         : plot.bottom() + 6 + fm.ascent();
         for (double v : xT.zahlen) {
-            const QString t = xT.Text(v);
+            const QString t = Q(xT.Text(v));
             p.drawText(QPointF(mx.Pixel(v) - fm.horizontalAdvance(t) / 2.0, zy), t);
         }
     }
@@ -211,7 +189,7 @@ void AchsenZeichnen(QPainter& p, const ChartModel& c, const QRectF& plot, const 
         // Vertical numbers (orientation 2) run upwards, centred on their tick.
         const bool senkrecht = c.yAxis.numberOrientation == 2;
         for (double v : yT.zahlen) {
-            const QString t = yT.Text(v);
+            const QString t = Q(yT.Text(v));
             const double breite = senkrecht ? fm.height() : fm.horizontalAdvance(t);
             const double zx = c.yAxis.numberPosition == 1   ? yLinie - 7 - breite
                               : c.yAxis.numberPosition == 3 ? plot.right() + 5
@@ -279,6 +257,63 @@ PixelRect Px(const QRectF& r) {
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
+// The legend: the non-empty texts of the shown series with a line sample each, and its size.
+struct Legende {
+    struct Zeile {
+        QString text;
+        const ChartSeries* s;
+    };
+    std::vector<Zeile> zeilen;
+    QSizeF groesse;
+};
+
+Legende LegendeMessen(const ChartModel& c) {
+    Legende l;
+    if (!c.legend.visible) return l;
+    for (int g = 1; g <= 2; ++g)
+        for (int n = 1; n <= c.SeriesCount(g); ++n) {
+            const ChartSeries& s = c.Group(g).series[static_cast<size_t>(n - 1)];
+            const std::string t = c.SeriesLabel(g, n);
+            if (s.display == kAnzeigeSichtbar && s.Count() > 0 && !t.empty()) l.zeilen.push_back({Q(t), &s});
+        }
+    if (l.zeilen.empty()) return l;
+    const QFontMetrics fm(ChartFont(c.legend.fontSize));
+    int w = 0;
+    for (const Legende::Zeile& z : l.zeilen) w = std::max(w, fm.horizontalAdvance(z.text));
+    l.groesse = QSizeF(w + 40.0, l.zeilen.size() * (fm.height() + 2) + 6.0);
+    return l;
+}
+
+// The legend's place: where the chart puts it, moved inside the target where it would run past an edge.
+QPointF LegendenLage(const ChartModel& c, const QRect& target, const QRectF& area, const QSizeF& g) {
+    const double lx = std::clamp(target.left() + double(c.legend.left), double(target.left()),
+                                 std::max(double(target.left()), target.right() - g.width()));
+    const double ly = std::clamp(area.top() + c.legend.top, double(target.top()),
+                                 std::max(double(target.top()), target.bottom() - g.height()));
+    return {lx, ly};
+}
+
+void LegendeZeichnen(QPainter& p, const ChartModel& c, const Legende& l, const QRectF& leg) {
+    const QFont f = ChartFont(c.legend.fontSize);
+    const QFontMetrics fm(f);
+    p.setPen(c.legend.borderWidth > 0 ? QPen(Qt::black, 1) : Qt::NoPen);
+    p.setBrush(FarbeAusBGR(c.legend.backColor));
+    p.drawRect(leg);
+    p.setFont(f);
+    for (size_t i = 0; i < l.zeilen.size(); ++i) {
+        const double y = leg.top() + 4 + i * (fm.height() + 2) + fm.height() / 2.0;
+        const ChartSeries& s = *l.zeilen[i].s;
+        if (s.linePattern != kLinieKeine) {
+            p.setPen(QPen(FarbeAusBGR(s.lineColor), 2, Muster(s.linePattern)));
+            p.drawLine(QPointF(leg.left() + 5, y), QPointF(leg.left() + 30, y));
+        }
+        Symbol(p, s.symbolShape, QPointF(leg.left() + 17, y), 1 + s.symbolSize / 2.0,
+               FarbeAusBGR(s.symbolColor));
+        p.setPen(FarbeAusBGR(c.legend.foreColor));
+        p.drawText(QPointF(leg.left() + 35, y + fm.ascent() / 2.0 - 1), l.zeilen[i].text);
+    }
+}
+
 }  // namespace
 
 void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
@@ -304,21 +339,49 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
                              ? QFontMetrics(ChartFont(c.footer.fontSize)).height() + 6
                              : 0;
 
-    const Teilung xT = AchsenTeilung(c.xAxis, kMaxTicksX), yT = AchsenTeilung(c.yAxis, kMaxTicksY);
-    int yZahlBreite = 0;
-    for (double v : yT.zahlen) yZahlBreite = std::max(yZahlBreite, fmZahl.horizontalAdvance(yT.Text(v)));
-    if (c.yAxis.numberOrientation == 2 && !yT.zahlen.empty()) yZahlBreite = fmZahl.height();
+    // The numbers along an axis: their width along X, their height along Y unless they run upwards.
+    const bool ySenkrecht = c.yAxis.numberOrientation == 2;
+    auto breite = [&fmZahl](const std::string& s) { return double(fmZahl.horizontalAdvance(Q(s))); };
+    auto hoehe = [&fmZahl, ySenkrecht](const std::string& s) {
+        return ySenkrecht ? double(fmZahl.horizontalAdvance(Q(s))) : double(fmZahl.height());
+    };
+    auto linkerRand = [&](const Teilung& yT) {
+        int yZahlBreite = 0;
+        for (double v : yT.zahlen)
+            yZahlBreite = std::max(yZahlBreite, fmZahl.horizontalAdvance(Q(yT.Text(v))));
+        if (ySenkrecht && !yT.zahlen.empty()) yZahlBreite = fmZahl.height();
+        return std::pair{
+            yZahlBreite,
+            area.left() + (c.marginLeft >= 0 ? c.marginLeft : yZahlBreite + fmTitel.height() + 16)};
+    };
 
-    const double top = std::max(kopf.isEmpty() ? area.top() : kopf.bottom() + 6,
-                                area.top() + (c.marginTop >= 0 ? c.marginTop : 20));
-    const double left =
-        area.left() + (c.marginLeft >= 0 ? c.marginLeft : yZahlBreite + fmTitel.height() + 16);
+    double top = std::max(kopf.isEmpty() ? area.top() : kopf.bottom() + 6,
+                          area.top() + (c.marginTop >= 0 ? c.marginTop : 20));
+    int yZahlBreite = 0;
+    double left = 0;
+    std::tie(yZahlBreite, left) = linkerRand(AchsenTeilung(c.yAxis, kMaxTicksY));
     double right = area.right() -
                    (c.marginRight >= 0 ? c.marginRight : fmZahl.horizontalAdvance(QStringLiteral("0000")));
-    // An automatic right margin keeps the plot clear of a legend placed beside it.
-    if (c.marginRight < 0 && c.legend.visible) right = std::min(right, target.left() + c.legend.left - 12.0);
+    // With an automatic right margin the legend never covers the plot: the plot ends left of it, or,
+    // where that would leave too little of the plot, the legend goes above the plot.
+    const Legende legende = LegendeMessen(c);
+    QRectF leg;
+    if (!legende.zeilen.empty()) {
+        leg = QRectF(LegendenLage(c, target, area, legende.groesse), legende.groesse);
+        if (c.marginRight < 0) {
+            if (leg.left() - 12 - left >= area.width() / 2) {
+                right = std::min(right, leg.left() - 12);
+            } else {
+                leg.moveTop(top);
+                top = leg.bottom() + 6;
+            }
+        }
+    }
     const double bottom = area.bottom() - fussH -
                           (c.marginBottom >= 0 ? c.marginBottom : fmZahl.height() + fmTitel.height() + 14);
+    const Teilung yT = PassendeTeilung(c.yAxis, kMaxTicksY, bottom - top, hoehe);
+    std::tie(yZahlBreite, left) = linkerRand(yT);
+    const Teilung xT = PassendeTeilung(c.xAxis, kMaxTicksX, right - left, breite);
     const QRectF plot(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
     c.plotRect = Px(plot);
     p.fillRect(plot, FarbeAusBGR(c.plotAreaColor));
@@ -404,50 +467,7 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
         c.labelRects[static_cast<size_t>(nummern[i] - 1)] = frei[i];
     }
 
-    // Legend: the non-empty texts of the shown series with a line sample each.
-    QRectF leg;
-    if (c.legend.visible) {
-        const QFont f = ChartFont(c.legend.fontSize);
-        const QFontMetrics fm(f);
-        struct Zeile {
-            QString text;
-            const ChartSeries* s;
-        };
-        std::vector<Zeile> zeilen;
-        for (int g = 1; g <= 2; ++g)
-            for (int n = 1; n <= c.SeriesCount(g); ++n) {
-                const ChartSeries& s = c.Group(g).series[static_cast<size_t>(n - 1)];
-                const std::string t = c.SeriesLabel(g, n);
-                if (s.display == kAnzeigeSichtbar && s.Count() > 0 && !t.empty())
-                    zeilen.push_back({Q(t), &s});
-            }
-        if (!zeilen.empty()) {
-            int w = 0;
-            for (const Zeile& z : zeilen) w = std::max(w, fm.horizontalAdvance(z.text));
-            const double h = zeilen.size() * (fm.height() + 2) + 6;
-            double lx = target.left() + c.legend.left, ly = area.top() + c.legend.top;
-            lx = std::clamp(lx, double(target.left()),
-                            std::max(double(target.left()), target.right() - (w + 40.0)));
-            ly = std::clamp(ly, double(target.top()), std::max(double(target.top()), target.bottom() - h));
-            leg = QRectF(lx, ly, w + 40, h);
-            p.setPen(c.legend.borderWidth > 0 ? QPen(Qt::black, 1) : Qt::NoPen);
-            p.setBrush(FarbeAusBGR(c.legend.backColor));
-            p.drawRect(leg);
-            p.setFont(f);
-            for (size_t i = 0; i < zeilen.size(); ++i) {
-                const double y = leg.top() + 4 + i * (fm.height() + 2) + fm.height() / 2.0;
-                const ChartSeries& s = *zeilen[i].s;
-                if (s.linePattern != kLinieKeine) {
-                    p.setPen(QPen(FarbeAusBGR(s.lineColor), 2, Muster(s.linePattern)));
-                    p.drawLine(QPointF(leg.left() + 5, y), QPointF(leg.left() + 30, y));
-                }
-                Symbol(p, s.symbolShape, QPointF(leg.left() + 17, y), 1 + s.symbolSize / 2.0,
-                       FarbeAusBGR(s.symbolColor));
-                p.setPen(FarbeAusBGR(c.legend.foreColor));
-                p.drawText(QPointF(leg.left() + 35, y + fm.ascent() / 2.0 - 1), zeilen[i].text);
-            }
-        }
-    }
+    if (!leg.isEmpty()) LegendeZeichnen(p, c, legende, leg);
     c.legendRect = Px(leg);
 
     QRectF fuss;

@@ -19,10 +19,11 @@
 #include <QVBoxLayout>
 
 #include "app/calc/CalcInput.h"
-#include "ui/calc/frmCalcAnzeige.h"
+#include "base/Declare.h"
+#include "platform/FensterImBild.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
-#include "base/Declare.h"
+#include "ui/calc/frmCalcAnzeige.h"
 
 namespace mixtherm {
 
@@ -36,7 +37,7 @@ QComboBox* Liste(QWidget* parent, const QString& name) {
     auto* c = Named(new QComboBox(parent), name);
     c->setEditable(true);
     c->lineEdit()->setReadOnly(true);
-    c->setMinimumContentsLength(40);
+    c->setMinimumContentsLength(30);
     return c;
 }
 
@@ -45,8 +46,6 @@ QComboBox* Liste(QWidget* parent, const QString& name) {
 frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), c_(s) {
     setObjectName(QStringLiteral("frmVCalcOut"));
     auto* top = new QVBoxLayout(this);
-    // A fixed border: the window is always as large as the controls it shows.
-    top->setSizeConstraint(QLayout::SetFixedSize);
     BuildFlash(this);
     BuildAktKoeff(this);
     BuildEnthalpie(this);
@@ -58,15 +57,18 @@ frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_
     lblMLwarn->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     top->addWidget(lblMLwarn);
     BuildProtokoll(this);
-    top->addWidget(fraProtokoll);
-    auto* buttons = new QHBoxLayout;
+    // The record frame with the window's buttons beside it: the results keep the height of the window.
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(fraProtokoll, 1);
+    auto* buttons = new QVBoxLayout;
     cmdHelp = Named(new QPushButton(QStringLiteral("Hilfe"), this), QStringLiteral("cmdHelp"));
     cmdClose =
         Named(new QPushButton(QStringLiteral("back to the preparation"), this), QStringLiteral("cmdClose"));
     buttons->addStretch(1);
     buttons->addWidget(cmdHelp);
     buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
+    unten->addLayout(buttons);
+    top->addLayout(unten);
     StatusBar2 = Named(new QStatusBar(this), QStringLiteral("StatusBar2"));
     StatusBar2->setSizeGripEnabled(false);
     top->addWidget(StatusBar2);
@@ -82,6 +84,8 @@ frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_
     connect(esc, &QAction::triggered, cmdClose, &QPushButton::click);
 
     c_.Form_Load();
+    // On a small screen the window scrolls rather than running past the edge of the work area.
+    InhaltRollbar(this);
     Zeigen();
 }
 
@@ -185,6 +189,7 @@ void frmVCalcOut::BuildFlash(QWidget* host) {
     rho->addWidget(txtRhoV, 1, 1);
     right->addWidget(fraRho);
     cmbDensity = Liste(fraGlobal, QStringLiteral("cmbDensity"));
+    cmbDensity->setMinimumContentsLength(40);  // its caption line stays whole
     right->addWidget(cmbDensity);
     auto* dens = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {
@@ -294,11 +299,13 @@ void frmVCalcOut::BuildProtokoll(QWidget* host) {
     fraProtokoll =
         Named(new QGroupBox(QStringLiteral("Record results"), host), QStringLiteral("fraProtokoll"));
     auto* g = new QGridLayout(fraProtokoll);
-    g->addWidget(new QLabel(QStringLiteral("as Excel compatible table and on clipboard"), fraProtokoll), 0, 0,
-                 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("file open:"), fraProtokoll), 1, 0);
+    auto* datei = new QHBoxLayout;
+    datei->addWidget(new QLabel(QStringLiteral("as Excel compatible table and on clipboard"), fraProtokoll));
+    datei->addSpacing(12);
+    datei->addWidget(new QLabel(QStringLiteral("file open:"), fraProtokoll));
     lblProtText2 = Label(fraProtokoll, QStringLiteral("lblProtText2"), QString());
-    g->addWidget(lblProtText2, 1, 1);
+    datei->addWidget(lblProtText2, 1);
+    g->addLayout(datei, 0, 0, 1, 2);
     cmdProtokoll = Named(new QPushButton(QStringLiteral("Record results"), fraProtokoll),
                          QStringLiteral("cmdProtokoll"));
     cmdProtokoll->setToolTip(QStringLiteral(" .. in a text file "));
@@ -307,9 +314,9 @@ void frmVCalcOut::BuildProtokoll(QWidget* host) {
         QStringLiteral("cmdOpenNew"));
     cmdOpenNew->setToolTip(
         QStringLiteral(" clipboard content is formatted for Excel; old content will be deleted "));
-    g->addWidget(cmdProtokoll, 2, 0);
-    g->addWidget(cmdOpenNew, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("delimiter character for CSV file => Options "), fraProtokoll), 3,
+    g->addWidget(cmdProtokoll, 1, 0);
+    g->addWidget(cmdOpenNew, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("delimiter character for CSV file => Options "), fraProtokoll), 2,
                  0, 1, 2);
     connect(cmdProtokoll, &QPushButton::clicked, this, [this] {
         c_.cmdProtokoll_Click();
@@ -324,9 +331,12 @@ void frmVCalcOut::BuildProtokoll(QWidget* host) {
 
 void frmVCalcOut::Zeigen() {
     ZeigeAnzeige(this, c_.Anzeige());
-    // The frame follows the controls once the layout has taken the shown and hidden ones into account.
+    // An empty warning line takes no room.
+    lblMLwarn->setVisible(!lblMLwarn->text().isEmpty());
+    // The frame follows the controls once the layout has taken the shown and hidden ones into account:
+    // as large as they ask for, as far as the work area has room.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        QTimer::singleShot(0, frame, [frame] { frame->resize(frame->minimumSizeHint()); });
+        QTimer::singleShot(0, frame, [frame] { InhaltAnpassen(frame); });
 }
 
 void frmVCalcOut::Kopieren(const std::string& text) {
@@ -361,10 +371,8 @@ void frmVCalcOut::PlaceBesideInput() {
     if (!me || !me->mdiArea()) return;
     for (QMdiSubWindow* w : me->mdiArea()->subWindowList()) {
         if (!w->widget() || w->widget()->objectName() != QLatin1String("frmCalcInput")) continue;
-        me->adjustSize();
-        int x = w->x() + w->width();
-        if (x + me->width() > me->mdiArea()->width()) x = std::max(0, w->x() - me->width());
-        me->move(x, w->y());
+        DanebenStellen(w, me);
+        InsBild(me);
     }
 }
 

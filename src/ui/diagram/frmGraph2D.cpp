@@ -15,6 +15,7 @@
 #include "app/diagram/ZeichneModellKurven.h"
 #include "base/Declare.h"
 #include "core/curves/DiagrammKatalog.h"
+#include "platform/Farbfeld.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 
@@ -245,7 +246,7 @@ void frmGraph2D::Form_load() {
     SetEnabled("mnuAddLabels", false);
     Graph2DKontext k = Kontext();
     ChartEinrichten(k, klein);
-    cmdFarbVorwahl->setStyleSheet(Farbstil(d.iFarbVorwahl));
+    cmdFarbVorwahl->setStyleSheet(FarbfeldStil(d.iFarbVorwahl));
     Chart2D1->RepaintLockOff();
     ApplyCoordinateRange();
     coord_[0] = d.fXMin, coord_[1] = d.fXMax, coord_[2] = d.fYMin, coord_[3] = d.fYMax;

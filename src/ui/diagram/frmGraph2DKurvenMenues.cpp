@@ -2,6 +2,7 @@
 
 #include "app/diagram/KonnodeBinodale.h"
 #include "app/diagram/KurvenMenues.h"
+#include "platform/Farbfeld.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
@@ -43,7 +44,7 @@ void frmGraph2D::cmdFarbe_Click() {
         const QColor c = dlg.selectedColor();
         d.iFarbVorwahl = Rgb(c.red(), c.green(), c.blue());
     }
-    cmdFarbVorwahl->setStyleSheet(Farbstil(d.iFarbVorwahl));
+    cmdFarbVorwahl->setStyleSheet(FarbfeldStil(d.iFarbVorwahl));
     SetStatusColor(kColorButtonFace);
 }
 

@@ -2,6 +2,7 @@
 #include "app/diagram/MausAnzeige.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 
 namespace mixtherm {
 
@@ -10,6 +11,7 @@ void frmGraph2D::cmdZoom_Click() {
     Chart2D1->RepaintLockOn();
     // The zoom works on axes crossing in their minima, as the origin page tells the user.
     Chart().xAxis.originPlacement = Chart().yAxis.originPlacement = kUrsprungImMinimum;
+    if (gestaltung_) gestaltung_->UrsprungImMinimumZeigen();
     Chart2D1->ZoomScharf(true);
     Chart2D1->RepaintLockOff();
 }
@@ -20,6 +22,8 @@ void frmGraph2D::cmdZoomReset_Click() {
     // The coordinate page's check: a range whose lower limits are not below the upper ones is refused.
     if (coord_[0] < coord_[1] && coord_[2] < coord_[3]) {
         d.fXMin = coord_[0], d.fXMax = coord_[1], d.fYMin = coord_[2], d.fYMax = coord_[3];
+        // As the coordinate page's OK does, the design window closes over the restored range.
+        HideDesignDialog();
         ApplyCoordinateRange();
     } else {
         s_.ui.msg->Box("Lower limit must be be smaller than upper limit.", "INPUT ERROR", MsgIcon::Critical,

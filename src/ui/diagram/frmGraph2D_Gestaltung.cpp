@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/Farbfeld.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
@@ -90,13 +91,7 @@ void frmGraph2D_Gestaltung::Melde(const std::string& text) {
 }
 
 void frmGraph2D_Gestaltung::Malen(QPushButton* b, int32_t farbe) {
-    // A framed flat field: the style's own button face would lighten and pale the colour.
-    const QString feld = HintergrundStil(farbe);
-    b->setStyleSheet(feld.isEmpty() ? feld
-                                    : QStringLiteral("QPushButton { %1 border: 1px solid #808080; "
-                                                     "min-height: 20px; } QPushButton:pressed { "
-                                                     "border: 2px inset #808080; }")
-                                          .arg(feld));
+    b->setStyleSheet(FarbfeldStil(farbe));
     b->setProperty("farbe", farbe);
 }
 

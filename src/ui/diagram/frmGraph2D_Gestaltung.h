@@ -49,6 +49,8 @@ class frmGraph2D_Gestaltung : public QWidget {
     void BereichInBoxen(bool seite6, bool tab);
     // Spacing: 0 automatic, 1 manual (the selected option stays as it is).
     void optScaling_Click(int index);
+    // The origin page shows both axes crossing in their minima, as the zoom has set them.
+    void UrsprungImMinimumZeigen();
     // Curve page: the tabs of the occupied slots, the style, colour and width of each from its series.
     void KurvenSeiteAuffrischen();
     void KurvenTabZeigen(int n);

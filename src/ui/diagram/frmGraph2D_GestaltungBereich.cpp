@@ -1,6 +1,7 @@
 // Page 6 and the axis tabs of page 1: coordinate range, scaling, origin, numbering, log axes, the
 // header/footer buttons, and the state the diagram window's load leaves the design window in.
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 
 #include "app/diagram/GestaltungRahmen.h"
 #include "base/TextForms.h"
@@ -204,6 +205,14 @@ QWidget* frmGraph2D_Gestaltung::BaueTabUrsprung() {
             [](ChartModel& c) { c.xAxis.originPlacement = c.yAxis.originPlacement = kUrsprungImMinimum; });
     });
     return w;
+}
+
+void frmGraph2D_Gestaltung::UrsprungImMinimumZeigen() {
+    for (QRadioButton* o : {optStandardOrigin[0], optXOrigin[0], optYOrigin[0]}) {
+        const QSignalBlocker still(o);
+        o->setChecked(true);
+    }
+    fraOrigin->hide();
 }
 
 QWidget* frmGraph2D_Gestaltung::BaueTabZiffern() {

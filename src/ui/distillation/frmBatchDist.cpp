@@ -5,14 +5,18 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
-#include "ui/distillation/frmDestHilfen.h"
+#include "platform/FensterImBild.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
+#include "ui/distillation/frmDestHilfen.h"
 
 namespace mixtherm {
 
@@ -50,6 +54,7 @@ frmBatchDist::frmBatchDist(ProgramState& s, DestDiagramm& diagramm, QWidget* par
       logik_(s, diagramm) {
     setWindowTitle(QStringLiteral("  Batch Multi-Component Distillation"));
     Aufbauen();
+    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
     move(TwipsToPixels(s_.win.iBatchDistLeft), TwipsToPixels(s_.win.iBatchDistTop));
     logik_.Form_Load();
     Zeigen();
@@ -168,6 +173,7 @@ void frmBatchDist::Aufbauen() {
     };
     handler(cmdCalc, &BatchDistLogik::cmdCalc_Click);
     handler(cmdBatchGraph, &BatchDistLogik::cmdBatchGraph_Click);
+    connect(cmdBatchGraph, &QPushButton::clicked, this, &frmBatchDist::DiagrammFreiStellen);
     handler(cmdDelete, &BatchDistLogik::cmdDelete_Click);
     handler(cmdBlaseninhalt, &BatchDistLogik::cmdBlaseninhalt_Click);
     handler(cmdProtokoll, &BatchDistLogik::cmdProtokoll_Click);
@@ -207,7 +213,45 @@ void frmBatchDist::Zeigen() {
         QSignalBlocker b(OptBatchGraph[i]);
         OptBatchGraph[i]->setChecked(v.iOptBatchGraph == static_cast<int>(i));
     }
-    adjustSize();
+    // As large as the controls ask for, as far as the screen has room.
+    InhaltAnpassen(this);
+}
+
+void frmBatchDist::DiagrammFreiStellen() {
+    auto* haupt = qobject_cast<QMainWindow*>(parentWidget());
+    QMdiArea* area = haupt ? haupt->findChild<QMdiArea*>() : nullptr;
+    if (!area) return;
+    QMdiSubWindow *diagramm = nullptr, *blase = nullptr;
+    for (QMdiSubWindow* w : area->subWindowList()) {
+        if (!w->isVisible() || !w->widget()) continue;
+        if (w->widget()->objectName() == QLatin1String("frmGraph2D")) diagramm = w;
+        if (w->widget()->objectName() == QLatin1String("frmCalcInput")) blase = w;
+    }
+    if (!diagramm) return;
+    // This window stays on top: the diagram it draws goes where neither it nor the still-pot window
+    // covers it. Where its place leaves too little room, this window moves to a side of the screen.
+    const QWidget* vp = area->viewport();
+    const QRect bereich(QPoint(0, 0), vp->size());
+    const QRect schirm = Bereich(this);
+    const QRect rahmen = frameGeometry();
+    QList<QPoint> lagen{rahmen.topLeft()};
+    if (!schirm.isEmpty())
+        lagen << QPoint(schirm.right() + 1 - rahmen.width(), rahmen.top())
+              << QPoint(schirm.left(), rahmen.top());
+    QPoint beste = rahmen.topLeft();
+    QRect frei;
+    for (const QPoint& lage : lagen) {
+        QList<QRect> belegt{QRect(vp->mapFromGlobal(lage), rahmen.size())};
+        if (blase) belegt << blase->geometry();
+        const QRect r = FreierTeil(bereich, belegt);
+        if (r.width() * r.height() > frei.width() * frei.height()) {
+            frei = r;
+            beste = lage;
+        }
+    }
+    if (frei.isEmpty()) return;
+    if (beste != rahmen.topLeft()) move(beste);
+    diagramm->setGeometry(frei);
 }
 
 void frmBatchDist::ProtokollFreigeben() {

@@ -45,6 +45,7 @@ class frmBatchDist : public QWidget, public ProtokollQuelle {
     void Aufbauen();
     void Zeigen();
     void Lesen();
+    void DiagrammFreiStellen();
 
     ProgramState& s_;
     BatchDistLogik logik_;

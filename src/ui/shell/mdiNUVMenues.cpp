@@ -1,5 +1,7 @@
 // The main window's menu bar, its diagram menu and the X-Y editor's pop-up menu.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
@@ -233,11 +235,20 @@ void mdiNUV::BuildMenus() {
                 if (auto* b = f->findChild<QPushButton*>(QString::fromLatin1(button))) b->click();
         });
     };
-    press(AddAction(edit2, "mnuCopy2", "Copy"), "cmdClipboard");
-    press(AddAction(edit2, "mnuPaste2", "Paste"), "cmdClipEinfuegen");
+    QAction* copy2 = AddAction(edit2, "mnuCopy2", "Copy");
+    QAction* paste2 = AddAction(edit2, "mnuPaste2", "Paste");
+    press(copy2, "cmdClipboard");
+    press(paste2, "cmdClipEinfuegen");
     QMenu* erase2 = AddMenu(edit2, QStringLiteral("mnuErase2"), QStringLiteral("Delete"));
     press(AddAction(erase2, "mnuSubDelNull2", "marked cell(s) => 0"), "cmdEraseSelected");
     press(AddAction(erase2, "mnuSubDelLine2", "remove marked line(s)"), "cmdErase");
+    connect(edit2, &QMenu::aboutToShow, this, [this, copy2, paste2, erase2] {
+        const QClipboard* clip = QGuiApplication::clipboard();
+        const XYPopupFreigabe f = mnuEdit2_Freigabe(s_, clip && !clip->text().isEmpty());
+        copy2->setEnabled(f.copy);
+        paste2->setEnabled(f.paste);
+        erase2->menuAction()->setEnabled(f.erase);
+    });
 }
 
 void mdiNUV::BuildGraph2DMenu() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/diagram/Farbkontrast.h"
 #include "support/Graph2DAnsicht.h"
 
 namespace mixtherm {
@@ -41,6 +42,29 @@ TEST(Graph2DAufbau, FooterNamesBothComponentsOrNoneForTypesWithoutIt) {
     ChartModel c;
     FussMitKomponenten(s, c);
     EXPECT_EQ(c.footer.text, "own line");
+}
+
+// The axes, their numbers and titles show on the chart area in use: a sheet made black by an earlier
+// chart keeps white axes, the default white area black ones.
+TEST(Graph2DAufbau, AxesShowOnTheSheetInUse) {
+    constexpr int32_t weiss = Rgb(255, 255, 255), schwarz = 0, grau = Rgb(245, 245, 245);
+    struct Fall {
+        int32_t bereich, vorne, erwartet;
+    } const faelle[] = {{schwarz, weiss, weiss},
+                        {weiss, weiss, schwarz},
+                        {grau, schwarz, schwarz},
+                        {schwarz, schwarz, weiss},
+                        {weiss, Rgb(0, 0, 255), Rgb(0, 0, 255)}};
+    for (const Fall& f : faelle) {
+        DiagramData d;
+        d.bDiaFarbenInit = kFalse;
+        d.iRandColIn = d.iRandColOut = f.bereich;
+        d.iRandColInF = f.vorne;
+        ChartModel c;
+        DiagrammFarben(d, c);
+        EXPECT_EQ(c.chartAreaForeColor, f.erwartet) << f.bereich << " " << f.vorne;
+        EXPECT_GE(Kontrast(c.chartAreaForeColor, c.chartAreaColor), kLesbarerKontrast);
+    }
 }
 
 TEST(Graph2DAufbau, ParameterButtonShowsTheCondition) {

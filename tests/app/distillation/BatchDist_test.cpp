@@ -262,6 +262,11 @@ TEST_F(Batch, DiagramsFromTheResults) {
     EXPECT_FLOAT_EQ(static_cast<float>(k1.aPunkte[600].X), 99);
     EXPECT_EQ(k1.sInfo2, " Batch distillation, p = 101.325 kPa");
     EXPECT_EQ(diagramm.sStatus1, "   C.3, ");
+    // The components are told apart by their colours, the preselected one first.
+    EXPECT_EQ(diagramm.aKurven[1].iFarbe, 255);
+    EXPECT_NE(diagramm.aKurven[2].iFarbe, diagramm.aKurven[1].iFarbe);
+    EXPECT_NE(diagramm.aKurven[3].iFarbe, diagramm.aKurven[1].iFarbe);
+    EXPECT_NE(diagramm.aKurven[3].iFarbe, diagramm.aKurven[2].iFarbe);
 
     // Temperatures in kelvin: both curves raised by 273.15, the range over top and bottom together.
     f.OptBatchGraph_Click(2);

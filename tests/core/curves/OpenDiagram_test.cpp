@@ -81,10 +81,14 @@ TEST_F(Dispatcher, KeepOptionAsksWhenTheAxisClassDiffers) {
     EXPECT_EQ(s.diag.sDiagrammTitel, "old");
     EXPECT_TRUE(w.calls.empty());
 
+    // Yes deletes the open diagram and draws the requested one in its place, at once.
     b.prog.msg.answers.push_back(MsgAnswer::Yes);
+    s.diag.bDrawCurveNow = kTrue;
     Anfrage(1, 1, "px");
-    EXPECT_EQ(w.calls, std::vector<std::string>{"Unload"});
-    EXPECT_EQ(s.diag.sDiagrammTitel, "old");
+    EXPECT_EQ(b.prog.msg.boxes.size(), 2u);
+    EXPECT_EQ(w.calls, (std::vector<std::string>{"Unload", "Show", "Mouse"}));
+    EXPECT_EQ(s.diag.sAchsenKlasse, "px");
+    EXPECT_EQ(s.diag.sDiagrammTitel, "Isothermal phase diagram p - x(L) - x(V)");
 }
 
 TEST_F(Dispatcher, FirstRequestNeverAsksAndAFittingClassAddsCurves) {
@@ -115,6 +119,19 @@ TEST_F(Dispatcher, BatchWindowKeepsTheBatchDiagramForEveryBatchCode) {
     EXPECT_TRUE(b.prog.msg.boxes.empty());
     EXPECT_EQ(s.diag.nCalcCurves, 2);
     EXPECT_FLOAT_EQ(s.diag.fXMax, 100.0f);
+}
+
+// The batch window opens its first diagram while the diagram menu's last class is another one; its
+// next diagrams have the class of the open one and are added without a question.
+TEST_F(Dispatcher, BatchDiagramsAfterTheFirstAreNotAskedAbout) {
+    ProgramState& s = b.prog.s;
+    b.prog.shell.loaded.insert("frmBatchDist");
+    s.diag.sAchsenKlasseAlt = "Tx";
+    Anfrage(200, 0, "Tx");
+    Anfrage(201, 0, "Tx");
+    Anfrage(202, 0, "Tx");
+    EXPECT_TRUE(b.prog.msg.boxes.empty());
+    EXPECT_EQ(w.calls, (std::vector<std::string>{"Show", "Mouse", "Grey", "Draw", "Draw"}));
 }
 
 TEST_F(Dispatcher, ConsistencyTestKeepsTheClassAndHasNoModelCurve) {

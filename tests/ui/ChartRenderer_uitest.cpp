@@ -1,0 +1,74 @@
+// The chart's legend never covers the plot: placed where a wider chart left it, wider than the room
+// the chart keeps for it, or on a chart too narrow to keep the plot beside it.
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "platform/chart/ChartRenderer.h"
+#include "support/UiMain.h"
+
+using namespace mixtherm;
+
+namespace {
+
+bool Ueberlappen(const PixelRect& a, const PixelRect& b) {
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+// A McCabe-Thiele-like chart: an equilibrium curve, the diagonal and the staircase, each in the legend.
+ChartModel Chart(int breite, int hoehe, int legendeLinks, const std::string& langerText) {
+    ChartModel c;
+    c.chartArea = {5, 16, breite - 10.0, hoehe - 21.0};
+    c.header.text = "McCabe-Thiele";
+    c.xAxis.title = "x";
+    c.yAxis.title = "y";
+    c.legend.visible = true;
+    c.legend.left = legendeLinks;
+    c.legend.top = static_cast<int>(c.chartArea.height / 5);
+    c.SetSeriesCount(1, 3);
+    const char* texte[] = {"C.1  equilibrium curve NRTL", "diagonal", "steps"};
+    for (int n = 1; n <= 3; ++n) {
+        for (int k = 1; k <= 20; ++k) c.SetPoint(1, n, k, k / 20.0, std::pow(k / 20.0, 1.0 / n));
+        c.Series(1, n).display = kAnzeigeSichtbar;
+        c.SetSeriesLabel(1, n, n == 1 && !langerText.empty() ? langerText : texte[n - 1]);
+    }
+    return c;
+}
+
+}  // namespace
+
+class ChartRendererTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theLegendNeverCoversThePlot() {
+        const std::string lang = "C.1  equilibrium curve NRTL (alpha = 0.3), p = 101.325 kPa";
+        struct Fall {
+            const char* was;
+            int breite, hoehe, links;
+            std::string text;
+        } const faelle[] = {
+            {"as placed", 700, 450, 700 - 10 - 220, ""},
+            {"left by a wider window", 500, 430, 900, ""},
+            {"wider than its room", 560, 430, 560 - 10 - 220, lang},
+            {"narrow chart", 320, 300, 320 - 10 - 220, lang},
+        };
+        for (const Fall& f : faelle) {
+            ChartModel c = Chart(f.breite, f.hoehe, f.links, f.text);
+            QImage bild(f.breite, f.hoehe, QImage::Format_RGB32);
+            QPainter p(&bild);
+            RenderChart(p, c, bild.rect());
+            p.end();
+            const PixelRect ganz{0, 0, double(f.breite), double(f.hoehe)};
+            QVERIFY2(c.legendRect.width > 0, f.was);
+            QVERIFY2(!Ueberlappen(c.legendRect, c.plotRect), f.was);
+            QVERIFY2(c.legendRect.left >= 0 && c.legendRect.Right() <= ganz.Right() &&
+                         c.legendRect.top >= 0 && c.legendRect.Bottom() <= ganz.Bottom(),
+                     f.was);
+            // The plot keeps a useful size.
+            QVERIFY2(c.plotRect.width >= f.breite / 3.0 && c.plotRect.height >= f.hoehe / 3.0, f.was);
+        }
+    }
+};
+
+MIXTHERM_UITEST_MAIN(ChartRendererTest)
+#include "ChartRenderer_uitest.moc"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalog.h"
 
 namespace mixtherm {
 
@@ -19,6 +20,12 @@ bool LogTauglich(double min, double max) {
     return min > 0 && max > 0;
 }
 
+// The abscissa of the type is a temperature in the display unit: its axis class is "?T".
+bool TemperaturAbszisse(int16_t code) {
+    const DiagrammTypInfo* t = FindDiagrammTyp(code);
+    return t != nullptr && t->klasse != nullptr && t->klasse[0] != '\0' && t->klasse[1] == 'T';
+}
+
 }  // namespace
 
 Bereich LiesBereich(const std::array<std::string, 4>& t) {
@@ -28,6 +35,16 @@ Bereich LiesBereich(const std::array<std::string, 4>& t) {
 
 bool BereichGueltig(const Bereich& b) {
     return b.xMin < b.xMax && b.yMin < b.yMax;
+}
+
+std::string BereichFehler(const Bereich& b, const ProgramState& s, const char* reihenfolge) {
+    if (!BereichGueltig(b)) return reihenfolge;
+    const double off = s.opt.dTAnzeigeOffset;
+    // In the boxes' single precision: a typed -273.15 degC is 0 K.
+    if (TemperaturAbszisse(s.diag.iDiagrammTyp) && !(b.xMin > static_cast<float>(-off)))
+        return off == 0 ? "x(min) and x(max) are temperatures: both must be above 0 K."
+                        : "x(min) and x(max) are temperatures: both must be above -273.15 °C (0 K).";
+    return {};
 }
 
 std::array<std::string, 4> BereichTexte(const DiagramData& d) {

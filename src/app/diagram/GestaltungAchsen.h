@@ -24,6 +24,9 @@ struct Bereich {
 Bereich LiesBereich(const std::array<std::string, 4>& texte);
 // Both lower limits below their upper limits (a NaN never passes).
 bool BereichGueltig(const Bereich& b);
+// What refuses the range for the diagram in force, or an empty text: the limits out of order (with the
+// place's own text `reihenfolge`), or a temperature abscissa that reaches 0 K or below.
+std::string BereichFehler(const Bereich& b, const ProgramState& s, const char* reihenfolge);
 // The range in force as the boxes show it.
 std::array<std::string, 4> BereichTexte(const DiagramData& d);
 void BereichUebernehmen(DiagramData& d, const Bereich& b);

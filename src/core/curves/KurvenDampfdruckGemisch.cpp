@@ -1,6 +1,6 @@
 // The bubble pressure of a liquid of fixed composition over the temperature, from the left end of the
-// axis towards the critical region of the mixture.
-#include <cmath>
+// axis to its right end or the critical region of the mixture, whichever comes first.
+#include <vector>
 
 #include "core/curves/KurvenKontext.h"
 #include "core/curves/kurven.h"
@@ -10,11 +10,16 @@ namespace mixtherm::kurven {
 
 namespace {
 
-// The temperature beyond which the bubble pressure has no meaning for the concept in force.
-bool Kritisch(const ProgramState& s, double T) {
+// The temperature beyond which the bubble pressure has no meaning for the concept in force. Under the
+// activity-coefficient concept each component of the liquid needs its vapour pressure, which ends at its
+// critical temperature; a component the liquid does not contain sets no limit.
+bool Kritisch(const ProgramState& s, const std::vector<double>& x, double T) {
     if (s.model.bPhiPhiKonzept != kFalse) return T >= s.mix.dTcMax;
-    const double Tc1 = s.mix.aTc.at(1), Tc2 = s.mix.aTc.at(2);
-    return (Tc1 > 0 && T > Tc1) || (Tc2 > 0 && T > Tc2);
+    for (size_t k = 1; k <= 2; ++k) {
+        const double Tc = s.mix.aTc.at(k);
+        if (x.at(k) > 0 && Tc > 0 && T > Tc) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -27,8 +32,10 @@ void KurveDampfdruckGemisch(Kontext& k) {
     double letzt = 0, yLetzt = 0, vL = 0, vV = 0;
     float pVor = 0;
     int fehler = 0;
-    for (double T = s.diag.fXMin + off; T <= s.mix.dTcMax; T += k.dX) {
-        if (Kritisch(s, T)) break;
+    const long anzahl = AchsenSchritte(s, k.dX);
+    for (long m = 0; m < anzahl; ++m) {
+        const double T = s.diag.fXMin + off + static_cast<double>(m) * k.dX;
+        if (Kritisch(s, k.aXKurve, T)) break;
         if (T <= 1e-6) continue;
         s.res.aY.at(2) = yLetzt;
         s.res.aY.at(1) = 1 - yLetzt;

@@ -38,6 +38,9 @@ void Speichere(Kontext& k, const Dichten& d, float X, float Z1, float Z2, float 
     k.Speichere(2, X, static_cast<float>(d.rhoV), Z2, W);
 }
 
+// The isosteric sweep ends after this many temperatures in a row without two phases.
+constexpr int kFehlerInFolge = 10;
+
 // Liquid and vapour must be two distinct phases.
 bool Getrennt(double vL, double vV) {
     return std::fabs(vL - vV) > 1e-4;
@@ -112,13 +115,27 @@ void UeberT(Kontext& k) {
     const double off = s.opt.dTAnzeigeOffset;
     const double step = 0.2 * k.dX;
     double yStart = 0, pStart = 0;
-    for (double T = s.diag.fXMin + off; T <= s.diag.fXMax + off; T += step) {
+    int fehler = 0;
+    const long anzahl = AchsenSchritte(s, step);
+    for (long m = 0; m < anzahl; ++m) {
+        const double T = s.diag.fXMin + off + static_cast<double>(m) * step;
+        if (T <= 1e-6) continue;
         k.SetzeY(yStart);
         double vL = 0, vV = 0;
         int16_t err = 0;
         const double p = CalcBubblePointPressure(s, T, k.aXKurve, pStart, s.res.aY, s.res.aK, vL, vV, err);
         pStart = p;
-        if (!(Getrennt(vL, vV) && err == 0 && p > 0)) continue;
+        if (!(Getrennt(vL, vV) && err == 0 && p > 0)) {
+            // A run of temperatures without two phases ends the sweep: after the last point the liquid
+            // has passed its critical region, and where the solver finds no bubble point at all higher
+            // temperatures bring none either. Iterations that failed below the first point (very low
+            // pressures) are passed over.
+            const bool zaehlt = k.n1 > 0 || err == 0;
+            fehler = zaehlt ? fehler + 1 : 0;
+            if (fehler >= kFehlerInFolge) break;
+            continue;
+        }
+        fehler = 0;
         const Dichten d = Berechne(k, k.i, k.j, vL, vV);
         yStart = d.yj;
         Speichere(k, d, static_cast<float>(T - off), k.vX2, 0, static_cast<float>(p));

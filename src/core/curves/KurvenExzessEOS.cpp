@@ -3,8 +3,11 @@
 // components' at the liquid's bubble pressure (CalcEOSExcessGibbs), which equals R T sum x ln gamma with
 // the activity coefficients the equation of state implies, ln gamma_i = ln phi_i(x) - ln phi_i(pure i).
 // Derivatives are taken at that fixed T and p, the first from the ln gamma by Gibbs-Duhem.
+#include "core/curves/KurvenExzessEOS.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/activity/GM_FOR.h"
@@ -24,21 +27,22 @@ constexpr int16_t kHoechsteOrdnung = 2;
 
 // R T (ln gamma2 - ln gamma1) = dGE/dx2 at fixed T and p (Gibbs-Duhem), and GE itself from the
 // residual functions (the same value as R T sum x ln gamma).
-bool GEundSteigung(Kontext& k, double p, double x2, double& GE, double& dGE) {
-    std::vector<double> x(k.aXKurve.size(), 0.0), lng;
+bool GEundSteigung(ProgramState& s, double T, double p, size_t nx, double x2, double& GE, double& dGE) {
+    std::vector<double> x(nx, 0.0), lng;
     x.at(1) = 1 - x2;
     x.at(2) = x2;
-    if (CalcEOSLnGamma(k.s, k.dT, p, x, lng) != 0) return false;
-    if (CalcEOSExcessGibbs(k.s, k.dT, p, x, GE) != 0) return false;
-    dGE = kR * k.dT * (lng[2] - lng[1]);
+    if (CalcEOSLnGamma(s, T, p, x, lng) != 0) return false;
+    if (CalcEOSExcessGibbs(s, T, p, x, GE) != 0) return false;
+    dGE = kR * T * (lng[2] - lng[1]);
     return true;
 }
 
 // The m-th x2-derivative of GE at (T, p), m = 0 to 2; the second by central differences of the first,
 // one-sided at the ends of the composition range.
-bool GEAbleitung(Kontext& k, double p, double x2, int16_t m, double& G) {
+bool GEAbleitung(ProgramState& s, double T, double p, const std::vector<double>& xs, int16_t m, double& G) {
+    const double x2 = xs.at(2);
     double GE = 0, dGE = 0;
-    if (!GEundSteigung(k, p, x2, GE, dGE)) return false;
+    if (!GEundSteigung(s, T, p, xs.size(), x2, GE, dGE)) return false;
     if (m < 2) {
         G = m == 0 ? GE : dGE;
         return true;
@@ -46,18 +50,79 @@ bool GEAbleitung(Kontext& k, double p, double x2, int16_t m, double& G) {
     const double h = 1e-5;
     const double hi = std::min(1.0, x2 + h), lo = std::max(0.0, x2 - h);
     double g = 0, dHi = dGE, dLo = dGE;
-    if (hi > x2 && !GEundSteigung(k, p, hi, g, dHi)) return false;
-    if (lo < x2 && !GEundSteigung(k, p, lo, g, dLo)) return false;
+    if (hi > x2 && !GEundSteigung(s, T, p, xs.size(), hi, g, dHi)) return false;
+    if (lo < x2 && !GEundSteigung(s, T, p, xs.size(), lo, g, dLo)) return false;
     G = (dHi - dLo) / (hi - lo);
     return true;
 }
 
+// The bubble pressure of the working liquid: from the previous point of the stretch when there is one,
+// and once more from the solver's own start when that fails.
+double Siededruck(ProgramState& s, double T, const std::vector<double>& x, double pVor, double yVor, int i,
+                  int j) {
+    double vL = 0, vV = 0;
+    int16_t err = 0;
+    if (pVor > 0) {
+        std::vector<double> y(x.size(), 0.0);
+        y.at(static_cast<size_t>(j)) = yVor;
+        y.at(static_cast<size_t>(i)) = 1 - yVor;
+        const double p = CalcBubblePointPressure(s, T, x, pVor, y, s.res.aK, vL, vV, err);
+        if (p > 0 && err == 0) return p;
+    }
+    err = 0;
+    const double p = CalcBubblePointPressure(s, T, x, 0, s.res.aY, s.res.aK, vL, vV, err);
+    return p > 0 && err == 0 ? p : 0;
+}
+
 }  // namespace
+
+}  // namespace mixtherm::kurven
+
+namespace mixtherm {
+
+std::vector<GibbsEOSPunkt> GibbsEOSKurve(ProgramState& s, int16_t typ, double T, int i, int j, float oben,
+                                         float unten, float schritt, std::vector<double>& x) {
+    std::vector<GibbsEOSPunkt> punkte;
+    const int16_t n = Ableitungsordnung(typ);
+    const double stufen = (static_cast<double>(oben) - unten) / schritt;
+    if (!(schritt > 0) || !(stufen >= 0) || n > kurven::kHoechsteOrdnung) return punkte;
+    const long anzahl = static_cast<long>(std::min<double>(stufen, kMaxKurvenPunkte)) + 1;
+    double pVor = 0, yVor = 0;
+    auto rechne = [&](float xj) {
+        x.at(static_cast<size_t>(j)) = xj;
+        x.at(static_cast<size_t>(i)) = 1 - xj;
+        const double p = kurven::Siededruck(s, T, x, pVor, yVor, i, j);
+        if (!(p > 0)) return false;
+        pVor = p;
+        yVor = s.res.aK.at(static_cast<size_t>(j)) * xj;
+        double G = 0;
+        // A state whose excess functions fail is left out; the liquid exists, so the stretch goes on.
+        if (!kurven::GEAbleitung(s, T, p, x, n, G)) return true;
+        if (IstMischungsGibbs(typ)) G += kR * T * CalcGMIdealDeriv(n, x.at(2));
+        punkte.push_back({xj, G, p});
+        return true;
+    };
+    // Counted steps: a range narrower than single precision resolves repeats a value at most, each once.
+    bool begonnen = false;
+    float letzt = std::numeric_limits<float>::quiet_NaN();
+    for (long m = 0; m <= anzahl; ++m) {
+        const float xj = m < anzahl ? static_cast<float>(oben - static_cast<double>(m) * schritt) : unten;
+        if (xj == letzt || xj < unten) continue;
+        letzt = xj;
+        const bool fluessig = rechne(xj);
+        if (begonnen && !fluessig) break;
+        begonnen = begonnen || fluessig;
+    }
+    return punkte;
+}
+
+}  // namespace mixtherm
+
+namespace mixtherm::kurven {
 
 void KurveGibbsEOS(Kontext& k) {
     ProgramState& s = k.s;
-    const int16_t n = Ableitungsordnung(k.iTyp);
-    if (n > kHoechsteOrdnung) {
+    if (Ableitungsordnung(k.iTyp) > kHoechsteOrdnung) {
         s.ui.msg->Error(kNurAktivitaetsKonzept);
         k.bAbort = kTrue;
         return;
@@ -65,22 +130,12 @@ void KurveGibbsEOS(Kontext& k) {
     const float oben = static_cast<float>(s.diag.fXMax - 1e-8),
                 unten = static_cast<float>(s.diag.fXMin + 1e-8);
     const float Tf = static_cast<float>(k.dT);
-    for (float x = oben; x >= unten; x += -1.5f * k.dX) {
-        k.SetzeX(x);
-        double vL = 0, vV = 0;
-        int16_t err = 0;
-        const double p = CalcBubblePointPressure(s, k.dT, k.aXKurve, 0, s.res.aY, s.res.aK, vL, vV, err);
-        // Without the liquid's pressure there is no state to evaluate: the point is left out.
-        if (!(p > 0)) continue;
-        const double x2 = k.aXKurve.at(2);
-        double G = 0;
-        if (!GEAbleitung(k, p, x2, n, G)) continue;
-        if (IstMischungsGibbs(k.iTyp)) G += kR * k.dT * CalcGMIdealDeriv(n, x2);
-        const double Y = s.diag.fEnergieFaktor * G;
+    for (const GibbsEOSPunkt& q :
+         GibbsEOSKurve(s, k.iTyp, k.dT, k.i, k.j, oben, unten, 1.5f * k.dX, k.aXKurve)) {
+        const double Y = s.diag.fEnergieFaktor * q.G;
         k.PruefeBereich(s.diag.fYMin <= Y && Y <= s.diag.fYMax);
-        k.Speichere(1, k.Abszisse(x), static_cast<float>(Y), Tf, static_cast<float>(p));
+        k.Speichere(1, k.Abszisse(q.xj), static_cast<float>(Y), Tf, static_cast<float>(q.p));
     }
-    if (n == 0) k.Speichere(1, 0, 0, 0);
     SortCurvePunkte(k.n1, k.aKurve1);
     k.Kopf1(kArtTemperatur, kArtDruck);
 }

@@ -119,6 +119,11 @@ class KritischeUebergabe {
     ZweiphasenZustand letzt_;
 };
 
+// How many values a sweep over the abscissa from x(min) to x(max) in steps of `schritt` takes, both ends
+// included; value m is x(min) + m * schritt. Sweeps count their values, so that they end even where an
+// added step no longer changes a huge value. 0 for a range without steps.
+long AchsenSchritte(const ProgramState& s, double schritt);
+
 // A number of a status text by a pattern ("####.00"), with the user's decimal separator.
 std::string AnzeigeZahl(const ProgramState& s, double v, const char* mask);
 

@@ -7,6 +7,7 @@
 #include "core/curves/DiagrammKatalog.h"
 #include "core/curves/DiagrammKatalogAchsen.h"
 #include "core/curves/DiagrammKatalogFragen.h"
+#include "core/curves/KurvenExzessEOS.h"
 #include "core/curves/kurven.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/Exzess.h"
@@ -313,6 +314,28 @@ void FamilieExzess(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBer
     Setze(slot, lo - 10 * f, hi + 10 * f);
 }
 
+// Under the fugacity-coefficient concept the Gibbs-energy curves come from the equation of state, not
+// from the activity model the other probes use: their range is that of the curve itself, computed over
+// the composition range with the curve's own step. False when the curve has no point.
+bool GibbsEOSBereich(ProgramState& s, int16_t code, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
+    const int N = s.diag.iPunkteProKurve;
+    if (N <= 0) return false;
+    const float dX = 1.0f / static_cast<float>(N);
+    const std::vector<GibbsEOSPunkt> punkte = GibbsEOSKurve(s, code, T, i, j, static_cast<float>(1 - 1e-8),
+                                                            static_cast<float>(1e-8), 1.5f * dX, pr.x);
+    if (punkte.empty()) return false;
+    const double f = s.diag.fEnergieFaktor;
+    double lo = f * punkte[0].G, hi = lo;
+    for (const GibbsEOSPunkt& q : punkte) {
+        lo = std::min(lo, f * q.G);
+        hi = std::max(hi, f * q.G);
+    }
+    // A flat curve (the ideal mixture) still gets a range around its value.
+    const double rand = std::max(0.1 * (hi - lo), 10 * std::fabs(f));
+    Setze(slot, lo - rand, hi + rand);
+    return true;
+}
+
 int32_t Ganz(double v) {
     int32_t r = 0;
     RoundToInt32(v, r);
@@ -447,6 +470,9 @@ void ScaleDiagramAxes(ProgramState& s, int16_t code, double T, double p, int16_t
         case F::Keine:
             break;
     }
+    const DiagrammTypInfo* t = FindDiagrammTyp(code);
+    if (t != nullptr && PhiPhi(s) && IstGibbsTyp(code))
+        GibbsEOSBereich(s, code, T, i, j, pr, table[static_cast<size_t>(t->ySlot)]);
 }
 
 void SelectAxisRange(ProgramState& s, int16_t code, const std::vector<AchsenBereich>& table) {

@@ -84,6 +84,13 @@ Lauf LaufIsobar(Kontext& k, double& TcMax) {
     return k.Pc(k.i) != static_cast<float>(PcMin) ? LaufAufwaerts(k) : LaufAbwaerts(k);
 }
 
+long AchsenSchritte(const ProgramState& s, double schritt) {
+    const double n = (static_cast<double>(s.diag.fXMax) - s.diag.fXMin) / schritt;
+    if (!(schritt > 0) || !(n >= 0) || !std::isfinite(n)) return 0;
+    // A step rounded to single precision may leave the last value a hair short of x(max).
+    return static_cast<long>(std::floor(std::min<double>(n, kMaxKurvenPunkte) + 1e-6)) + 1;
+}
+
 std::string AnzeigeZahl(const ProgramState& s, double v, const char* mask) {
     const std::string t = FormatMask(v, mask);
     return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;

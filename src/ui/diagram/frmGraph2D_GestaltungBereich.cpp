@@ -74,8 +74,9 @@ void frmGraph2D_Gestaltung::BereichAnwenden(const std::array<QLineEdit*, 4>& box
     std::array<std::string, 4> t;
     for (size_t i = 0; i < 4; ++i) t[i] = FromQ(boxen[i]->text());
     const Bereich b = LiesBereich(t);
-    if (!BereichGueltig(b)) {
-        Melde(meldung);
+    const std::string fehler = BereichFehler(b, s_, meldung);
+    if (!fehler.empty()) {
+        Melde(fehler);
         BereichInBoxen(!tab, tab);
     } else {
         BereichUebernehmen(s_.diag, b);

@@ -27,6 +27,33 @@ TEST(GestaltungBereich, OnlyRangesWithLowerBelowUpperLimitPass) {
     EXPECT_EQ(BereichTexte(d), (std::array<std::string, 4>{".25", "1", "101.325", "1000000"}));
 }
 
+// A temperature abscissa (types 7, 132, 183) must lie above 0 K, in K or in degC; other abscissas and the
+// ordinate may go below 0. Limits out of order keep the place's own text.
+TEST(GestaltungBereich, TemperatureAbscissaAtOrBelowAbsoluteZeroIsRefused) {
+    const std::string K = "x(min) and x(max) are temperatures: both must be above 0 K.",
+                      C = "x(min) and x(max) are temperatures: both must be above -273.15 °C (0 K).";
+    struct Fall {
+        int16_t typ;
+        double offset;
+        Bereich b;
+        std::string text;
+    } faelle[] = {{7, 0, {-1.26e30f, -1.2599999e30f, 0, 1}, K},
+                  {7, 0, {-1e9f, -999999900.0f, 0, 1}, K},
+                  {7, 0, {0, 400, 0, 1}, K},
+                  {7, 0, {0.5f, 400, -50, 1}, ""},
+                  {183, 273.15, {-273.15f, 100, 0, 1}, C},
+                  {183, 273.15, {-273.0f, 100, 0, 1}, ""},
+                  {132, 0, {-10, 400, 0, 1}, K},
+                  {1, 0, {-0.1f, 1.1f, -5, 100}, ""},
+                  {7, 0, {400, 300, 0, 1}, kBereichFehlerSeite}};
+    for (const Fall& f : faelle) {
+        ProgramState s;
+        s.diag.iDiagrammTyp = f.typ;
+        s.opt.dTAnzeigeOffset = f.offset;
+        EXPECT_EQ(BereichFehler(f.b, s, kBereichFehlerSeite), f.text) << f.typ << " " << f.b.xMin;
+    }
+}
+
 TEST(GestaltungGitter, ChoiceAndLineStyleReachOnlyTheGridsSwitchedOn) {
     ChartModel c;
     int16_t stil = GitterStilMitLinie(GitterStilMitWahl(0, 3), 0);

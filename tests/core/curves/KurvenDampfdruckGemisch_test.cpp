@@ -10,7 +10,7 @@ namespace {
 using test::Anzahl;
 using test::KurvenBinaer;
 
-TEST(DampfdruckGemisch, IdealRisesUpToTheLowerCriticalTemperature) {
+TEST(DampfdruckGemisch, IdealFollowsRaoultsLaw) {
     KurvenBinaer b;
     ProgramState& s = b.prog.s;
     s.diag.fXMin = 250;
@@ -28,9 +28,45 @@ TEST(DampfdruckGemisch, IdealRisesUpToTheLowerCriticalTemperature) {
         EXPECT_NEAR(q.Y, 0.5 * b.p01.P(q.X) + 0.5 * b.p02.P(q.X), 2e-5 * q.Y) << k;
         EXPECT_EQ(q.Z, 0.5f);
     }
-    // The sweep runs past the axis maximum up to Tc(1) = 600 K (dX = 2 K).
-    EXPECT_GT(e.k1[static_cast<size_t>(n)].X, 597.0f);
-    EXPECT_LE(e.k1[static_cast<size_t>(n)].X, 600.0f);
+}
+
+// Where the sweep ends: at x(max), or first at the critical temperature of a component the liquid
+// contains (Tc1 = 600 K, Tc2 = 650 K in the fixture). Pure component 2 boils up to its own Tc, not to
+// component 1's.
+TEST(DampfdruckGemisch, EndsAtTheAxisOrAtTheCriticalTemperatureOfTheLiquid) {
+    struct Fall {
+        float x2, xMax, Tende;
+    };
+    const Fall faelle[] = {{0.5f, 450, 450}, {0.5f, 700, 600}, {0.0f, 700, 600}, {1.0f, 700, 650}};
+    for (const Fall& f : faelle) {
+        KurvenBinaer b;
+        ProgramState& s = b.prog.s;
+        s.diag.fXMin = 250;
+        s.diag.fXMax = f.xMax;
+        s.diag.fYMax = 1e6f;
+        const auto e = b.Rechne(7, 0, 0, f.x2);
+        ASSERT_EQ(e.bFailed, kFalse) << f.x2 << " " << f.xMax;
+        const float dX = (f.xMax - 250) / 100;
+        const float letzt = e.k1[static_cast<size_t>(Anzahl(e.k1))].X;
+        EXPECT_LE(letzt, f.Tende + 1e-3f) << f.x2 << " " << f.xMax;
+        EXPECT_GT(letzt, f.Tende - dX - 1e-3f) << f.x2 << " " << f.xMax;
+    }
+}
+
+// Axes far below 0 K (or too fine for their values to be told apart) end after their counted steps:
+// nothing to draw, and no wait (these ranges ran on for minutes before).
+TEST(DampfdruckGemisch, AxesBelowAbsoluteZeroEndAtOnce) {
+    const float bereiche[][2] = {{-1.26e30f, -1.2599999e30f}, {-1e9f, -999999900.0f}, {-300.0f, -0.5f}};
+    for (const auto& r : bereiche) {
+        KurvenBinaer b;
+        ProgramState& s = b.prog.s;
+        s.diag.fXMin = r[0];
+        s.diag.fXMax = r[1];
+        s.diag.fYMax = 1e6f;
+        const auto e = b.Rechne(7, 0, 0);
+        EXPECT_EQ(Anzahl(e.k1), 0) << r[0];
+        EXPECT_EQ(e.bFailed, kTrue) << r[0];
+    }
 }
 
 TEST(DampfdruckGemisch, CelsiusAxisSkipsTemperaturesAtOrBelowZero) {

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "core/curves/KurvenFixture.h"
-#include "support/EosFixtures.h"
 #include "core/eos/SatEOS.h"
+#include "support/EosFixtures.h"
 
 namespace mixtherm {
 namespace {
@@ -99,6 +100,30 @@ TEST_F(DichteEos, OverTemperatureInCelsius) {
     const int n = Anzahl(e.k1);
     EXPECT_GT(n, 400);
     EXPECT_LT(e.k1[static_cast<size_t>(n)].Y, e.k1[1].Y);  // the liquid expands on heating
+}
+
+// Pure n-butane over 100 .. 500 K: the solver's failures at the lowest temperatures do not end the sweep;
+// the curve runs up to n-butane's Tc (425.12 K) and the sweep ends there. An axis far below 0 K ends after
+// its counted steps without a point.
+TEST_F(DichteEos, IsostericSweepFromTheFirstLiquidToTheCriticalTemperature) {
+    ProgramState& s = p.s;
+    s.diag.fXMin = 100;
+    s.diag.fXMax = 500;
+    const auto e = test::RechneKurve(s, 183, 0, 0, 1.0f);
+    ASSERT_EQ(e.bFailed, kFalse);
+    const int n = Anzahl(e.k1);
+    ASSERT_GT(n, 300);
+    const float schritt = 0.2f * 4.0f;
+    EXPECT_LT(e.k1[1].X, 140.0f);
+    EXPECT_LE(e.k1[static_cast<size_t>(n)].X, 425.12f);
+    EXPECT_GT(e.k1[static_cast<size_t>(n)].X, 425.12f - 3 * schritt);
+    for (const auto& r : {std::array<float, 2>{-1.26e30f, -1.2599999e30f}, {-1e9f, -999999900.0f}}) {
+        s.diag.fXMin = r[0];
+        s.diag.fXMax = r[1];
+        const auto leer = test::RechneKurve(s, 183, 0, 0, 0.5f);
+        EXPECT_EQ(Anzahl(leer.k1), 0) << r[0];
+        EXPECT_EQ(leer.bFailed, kTrue) << r[0];
+    }
 }
 
 }  // namespace

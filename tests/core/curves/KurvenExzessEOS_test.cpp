@@ -6,14 +6,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/curves/KurvenFixture.h"
+#include "core/curves/ScaleDiagramAxes.h"
 #include "support/EosFixtures.h"
 
 namespace mixtherm {
 namespace {
 
 using test::Anzahl;
+
+// The composition axis 0 .. 1 with 100 points per curve, energies in J/mol, the ordinate range given.
+void GibbsDiagramm(ProgramState& s, float yMin, float yMax) {
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    s.diag.iPunkteProKurve = 100;
+    s.diag.fEnergieFaktor = 1;
+    s.diag.fXMin = 0;
+    s.diag.fXMax = 1;
+    s.diag.fYMin = yMin;
+    s.diag.fYMax = yMax;
+}
 
 class ExzessEos : public ::testing::Test {
   protected:
@@ -29,14 +43,7 @@ class ExzessEos : public ::testing::Test {
         test::SetParValue(s, 11, 1, 1, 2, 0.1315);
         s.mix.dTcMax = s.mix.aTc[2];
         s.res.aY.assign(3, 0.0);
-        s.diag.iDiagKomp1 = 1;
-        s.diag.iDiagKomp2 = 2;
-        s.diag.iPunkteProKurve = 100;
-        s.diag.fEnergieFaktor = 1;
-        s.diag.fXMin = 0;
-        s.diag.fXMax = 1;
-        s.diag.fYMin = -20000;
-        s.diag.fYMax = 20000;
+        GibbsDiagramm(s, -20000, 20000);
     }
     test::KurvenBinaer::Ergebnis Rechne(int16_t typ) {
         ProgramState& s = p.s;
@@ -88,6 +95,84 @@ TEST_F(ExzessEos, HigherDerivativesAreRefused) {
         EXPECT_EQ(Anzahl(e.k1), 0) << typ;
         ASSERT_EQ(p.msg.boxes.size(), 1u) << typ;
         EXPECT_EQ(p.msg.boxes[0].text, "only possible with activity coefficient concept\r\n\r\n=> Models");
+    }
+}
+
+// A zoomed range narrower than single precision resolves: each distinct composition once, and the sweep
+// ends (adding the step left the value unchanged until the list overflowed).
+TEST_F(ExzessEos, ARangeTooFineForItsValuesEnds) {
+    p.s.diag.fXMin = 0.5f;
+    p.s.diag.fXMax = std::nextafter(0.5f, 1.0f);
+    const auto e = Rechne(110);
+    EXPECT_LE(Anzahl(e.k1), 2);
+    EXPECT_EQ(e.bFailed, kTrue);
+    EXPECT_TRUE(p.msg.boxes.empty()) << p.msg.boxes[0].text;
+}
+
+// Methane (1) / n-butane (2), Peng-Robinson, k12 = 0.0133, 310.93 K: methane is supercritical, so a liquid
+// exists only from pure n-butane down to the mixture critical point at x2 = 0.2615; the GE curve reaches
+// 982 J/mol (both figures from the independent solve quoted in issue 28).
+class ExzessEosUeberkritisch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ProgramState& s = p.s;
+        ASSERT_EQ(test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133), 0);
+        GibbsDiagramm(s, -10, 10);
+    }
+    static constexpr double kT = 310.93, kXKritisch = 0.2615;
+    test::FakeProgram p;
+};
+
+TEST_F(ExzessEosUeberkritisch, TheCurveEndsWhereTheLiquidEnds) {
+    const float schritt = 1.5f * 0.01f;
+    for (int16_t typ : {110, 111, 120}) {
+        for (const auto& [i, j] : {std::pair<int16_t, int16_t>{1, 2}, {2, 1}}) {
+            const auto e = test::RechneKurve(p.s, typ, kT, 0, 0.5f, i, j);
+            const int n = Anzahl(e.k1);
+            ASSERT_EQ(e.bFailed, kFalse) << typ << " j=" << j;
+            ASSERT_GT(n, 40) << typ << " j=" << j;
+            double yMax = -1e9;
+            for (int k = 1; k <= n; ++k) {
+                const KurvenPunktRec& q = e.k1[static_cast<size_t>(k)];
+                const double x2 = j == 2 ? q.X : 1 - q.X;
+                // Every point is a computed liquid state: its bubble pressure, inside the liquid's range.
+                EXPECT_GT(q.W, 0.0f) << typ << " j=" << j << " X=" << q.X;
+                EXPECT_GE(x2, kXKritisch) << typ << " j=" << j << " X=" << q.X;
+                // No line joins points across compositions without a computed state.
+                if (k > 1) {
+                    EXPECT_LE(q.X - e.k1[static_cast<size_t>(k) - 1].X, schritt + 1e-5f) << typ << " " << q.X;
+                }
+                yMax = std::max(yMax, static_cast<double>(q.Y));
+            }
+            if (typ == 110) {
+                EXPECT_NEAR(yMax, 982, 1.0) << j;
+            }
+        }
+    }
+}
+
+// The automatic range of the Gibbs-energy diagrams holds the curve of the equation of state, and not
+// much more.
+TEST_F(ExzessEosUeberkritisch, TheAutomaticRangeComesFromTheCurve) {
+    ProgramState& s = p.s;
+    for (int16_t typ : {110, 111, 112, 120, 121, 122}) {
+        s.diag.iDiagrammTyp = typ;
+        std::vector<AchsenBereich> table(23);
+        int16_t err = 0;
+        ScaleDiagramAxes(s, typ, kT, 0, 1, 2, table, err);
+        SelectAxisRange(s, typ, table);
+        const auto e = test::RechneKurve(s, typ, kT, 0);
+        ASSERT_GT(Anzahl(e.k1), 40) << typ;
+        EXPECT_EQ(e.bOutside, kFalse) << typ;
+        float lo = e.k1[1].Y, hi = lo;
+        for (int k = 1; k <= Anzahl(e.k1); ++k) {
+            const float y = e.k1[static_cast<size_t>(k)].Y;
+            EXPECT_GE(y, s.diag.fYMin) << typ << " X=" << e.k1[static_cast<size_t>(k)].X;
+            EXPECT_LE(y, s.diag.fYMax) << typ << " X=" << e.k1[static_cast<size_t>(k)].X;
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+        EXPECT_LE(s.diag.fYMax - s.diag.fYMin, 1.3f * (hi - lo) + 20) << typ;
     }
 }
 

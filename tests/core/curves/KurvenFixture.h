@@ -62,14 +62,14 @@ class KurvenBinaer {
         Flag bOutside = 7, bFailed = 7, bAbort = 7;
         std::string status = "unchanged";
     };
-    Ergebnis Rechne(int16_t typ, double T, double p) {
+    Ergebnis Rechne(int16_t typ, double T, double p, float vX2 = 0.5f) {
         ProgramState& s = prog.s;
         s.diag.iDiagrammTyp = typ;
         s.diag.dSystemT = T;
         s.diag.dSystemP = p;
         Ergebnis e;
         std::vector<double> x(3, 0.0);
-        CalcCurve(s, typ, T, p, 0.5f, e.k1, e.k2, x, s.res.aP0, s.diag.iDiagKomp1, s.diag.iDiagKomp2,
+        CalcCurve(s, typ, T, p, vX2, e.k1, e.k2, x, s.res.aP0, s.diag.iDiagKomp1, s.diag.iDiagKomp2,
                   e.bOutside, e.bFailed, s.diag.bRealKurve, s.diag.fYMax + s.opt.dTAnzeigeOffset,
                   s.diag.dMixGapX1, s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV,
                   e.status, e.bAbort);
@@ -81,12 +81,13 @@ class KurvenBinaer {
 };
 
 // The generator on the state's diagram pair 1, 2 without the real-curve mode, into fresh lists.
-inline KurvenBinaer::Ergebnis RechneKurve(ProgramState& s, int16_t typ, double T, double p) {
+inline KurvenBinaer::Ergebnis RechneKurve(ProgramState& s, int16_t typ, double T, double p, float vX2 = 0.5f,
+                                          int16_t i = 1, int16_t j = 2) {
     KurvenBinaer::Ergebnis e;
     std::vector<double> x(3, 0.0);
-    CalcCurve(s, typ, T, p, 0.5f, e.k1, e.k2, x, s.res.aP0, 1, 2, e.bOutside, e.bFailed, kFalse, 0,
-              s.diag.dMixGapX1, s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV, e.status,
-              e.bAbort);
+    CalcCurve(s, typ, T, p, vX2, e.k1, e.k2, x, s.res.aP0, i, j, e.bOutside, e.bFailed, kFalse, 0,
+              s.diag.dMixGapX1, s.diag.dMixGapY1, s.diag.dMixGapX2, s.diag.dMixGapY2, s.diag.dMixGapXV,
+              e.status, e.bAbort);
     return e;
 }
 

@@ -339,6 +339,7 @@ TEST_F(XYEditorTest, EveryCommandThatChangesThePointsIsAnEdit) {
         EXPECT_TRUE(f.bXYGeaendert) << b.name;
         q.msg.answers = {MsgAnswer::Cancel};
         EXPECT_FALSE(f.cmdEsc_Click()) << b.name;
+        ASSERT_FALSE(q.msg.boxes.empty()) << b.name;
         EXPECT_EQ(q.msg.boxes.back().text, "Data not yet saved\r\n\r\nSave now?") << b.name;
     }
 }

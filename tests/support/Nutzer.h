@@ -4,11 +4,12 @@
 //     QVERIFY(test::Klick(button));   QVERIFY(test::Taste(box, Qt::Key_Return));
 #pragma once
 #include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
@@ -19,8 +20,8 @@ namespace mixtherm::test {
 // Why a user could not reach the control at `at` (its centre when null), or an empty text.
 inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     if (!w) return QStringLiteral("no control");
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                   : w->objectName();
+    const QString name =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     if (!w->isVisible()) return name + QStringLiteral(" is not shown");
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (!p->isVisible()) return name + QStringLiteral(" is inside a hidden ") + p->objectName();
@@ -87,6 +88,22 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     return true;
 }
 
+// Types into a box as a user does: the click into it selects its text (or, where it had the focus
+// already, Home and Shift+End do), the keys then replace it. For boxes whose key filter lets no
+// Ctrl+A through.
+[[nodiscard]] inline bool TippeIn(QLineEdit* box, const QString& text) {
+    if (!Klick(box)) return false;
+    QCoreApplication::processEvents();
+    if (QApplication::focusWidget() != box) return false;
+    if (box->selectedText() != box->text()) {
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    }
+    if (box->selectedText() != box->text()) return false;
+    QTest::keyClicks(box, text);
+    return true;
+}
+
 // The close box in the title bar of a window in the work area.
 [[nodiscard]] inline bool Schliessfeld(QMdiSubWindow* frame) {
     if (!frame) return false;
@@ -95,10 +112,12 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     opt.titleBarFlags = frame->windowFlags();
     opt.titleBarState = frame->windowState();
     opt.subControls = QStyle::SC_TitleBarCloseButton;
-    opt.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, frame));
-    const QRect box = frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, frame);
-    if (!(frame->windowFlags() & Qt::WindowSystemMenuHint) || !(frame->windowFlags() & Qt::WindowCloseButtonHint) ||
-        box.isEmpty()) {
+    opt.rect =
+        QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, frame));
+    const QRect box =
+        frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, frame);
+    if (!(frame->windowFlags() & Qt::WindowSystemMenuHint) ||
+        !(frame->windowFlags() & Qt::WindowCloseButtonHint) || box.isEmpty()) {
         qWarning("%s has no close box", qPrintable(frame->windowTitle()));
         return false;
     }
@@ -112,7 +131,8 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
         qWarning("no window to close");
         return false;
     }
-    if (!(window->windowFlags() & Qt::WindowCloseButtonHint) && (window->windowFlags() & Qt::CustomizeWindowHint)) {
+    if (!(window->windowFlags() & Qt::WindowCloseButtonHint) &&
+        (window->windowFlags() & Qt::CustomizeWindowHint)) {
         qWarning("%s has no close box", qPrintable(window->windowTitle()));
         return false;
     }

@@ -11,15 +11,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/Nutzer.h"
-#include "ui/expdata/frmTpxEdit.h"
-#include "platform/QtServices.h"
 #include "app/shell/DatenMenue.h"
-#include "ui/shell/mdiNUV.h"
+#include "base/Declare.h"
+#include "base/TextForms.h"
+#include "platform/QtServices.h"
+#include "support/ExpPaar.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
+#include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/expdata/frmTpxEdit.h"
+#include "ui/shell/mdiNUV.h"
 
 using namespace mixtherm;
 
@@ -213,6 +218,118 @@ class TpxEditorWindowTest : public QObject {
         msg.answers = {MsgAnswer::Cancel};
         QVERIFY(!main.close());
         QCOMPARE(msg.boxes.back().text, std::string("Save now?"));
+    }
+
+    // What a user types or pastes is checked as the file reader checks it, a paste is an edit that asks
+    // before it overwrites, and what the table shows is saved and comes back from the file.
+    void typedAndPastedPointsAreCheckedAndComeBackFromTheFile() {
+        test::ExpPaar(s_);
+        QTemporaryDir dir;
+        frmTpxEdit w(s_, nullptr, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QLineEdit* y[4];
+        for (int i = 0; i < 4; ++i)
+            y[i] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i).toLatin1().constData());
+        auto zeile = [&](const char* t, const char* p, const char* xl, const char* xv) {
+            const char* werte[4] = {t, p, xl, xv};
+            for (int i = 0; i < 4; ++i) QVERIFY(test::TippeIn(y[i], QString::fromLatin1(werte[i])));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter in x(V) stores the line
+        };
+
+        // A temperature no number type holds, and one below 0 K: refused, nothing stored.
+        zeile("1e999", "100", "0.4", "0.6");
+        QCOMPARE(msg_.boxes.size(), size_t(1));
+        QVERIFY(msg_.boxes[0].text.rfind("T/K: the value is too large for a number", 0) == 0);
+        zeile("-5", "100", "0.4", "0.6");
+        QCOMPARE(msg_.boxes.back().text, std::string("T/K: a temperature must be above 0 K (read: -5)"));
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("empty list"));
+        QCOMPARE(s_.exp.nExpPunkte, 0);
+        zeile("350", "100", "0.4", "0.6");
+        QCOMPARE(s_.exp.nExpPunkte, 1);
+
+        // A cell typed to T = 0: refused, and the cell shows the stored temperature again.
+        // (A click makes the cell current; the first key typed opens its editor.)
+        QVERIFY(test::Klick(grid->viewport(), grid->visualItemRect(grid->item(0, 2)).center()));
+        QTest::keyClicks(QApplication::focusWidget(), "0");
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("0"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(msg_.boxes.back().text,
+                     std::string("Line 1, T/K: a temperature must be above 0 K (read: 0)"));
+        QTRY_COMPARE(Cell(grid, 0, 2), QStringLiteral("350"));
+        QCOMPARE(s_.exp.aExpPunkte[1].T, 350.0);
+
+        // The paste button: a line that is no point changes nothing; points are added after the last
+        // one when the user says No to overwriting.
+        s_.exp.bExpGeaendert = kFalse;
+        QApplication::clipboard()->setText(QStringLiteral("360\t110\t0.3\t0.4\r\nabc\t1\t0.1\t0.2\r\n"));
+        msg_.answers = {MsgAnswer::No};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
+        QCOMPARE(msg_.boxes.back().text.substr(0, 46),
+                 std::string("Line 2 of the pasted text is no data point:\r\nT"));
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(s_.exp.bExpGeaendert, kFalse);
+        QApplication::clipboard()->setText(QStringLiteral("360\t110\t0,3\t0.4\r\n370\t120\t0.5\t0.6\r\n"));
+        msg_.answers = {MsgAnswer::No};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
+        QCOMPARE(msg_.boxes.back().buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("350"));
+        QCOMPARE(Cell(grid, 1, 4), QStringLiteral("0.3"));  // what is stored, not the text pasted
+        QCOMPARE(s_.exp.bExpGeaendert, kTrue);
+
+        // The pop-up menu's "Paste", opened by the right mouse button over the table.
+        QApplication::clipboard()->setText(QStringLiteral("380\t130\t0.7\t0.8"));
+        msg_.answers = {MsgAnswer::No};
+        const QPoint ueber = grid->visualItemRect(grid->item(2, 3)).center();
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, ueber, grid->viewport()->mapToGlobal(ueber));
+        QApplication::sendEvent(grid->viewport(), &rechts);
+        QMenu* popup = Ctl<QMenu>(w, "mnuEdit1");
+        QTRY_VERIFY(popup->isVisible());
+        QAction* paste = popup->findChild<QAction*>(QStringLiteral("mnuPaste1"));
+        QVERIFY(paste);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(paste).center());
+        QTRY_COMPARE(grid->rowCount(), 4);
+        QCOMPARE(Cell(grid, 3, 5), QStringLiteral("0.8"));
+
+        // Saved, then loaded again: the same table.
+        QStringList vorher;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 2; c < 6; ++c) vorher << Cell(grid, r, c);
+        const std::string pfad = dir.filePath(QStringLiteral("P.EX5")).toStdString();
+        files_.answers = {pfad};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdSave")));
+        QCOMPARE(s_.exp.bExpGeaendert, kFalse);
+        s_.exp.nExpPunkte = 0;  // as in a fresh session: only the file holds the points
+        files_.answers = {pfad};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdLoad")));
+        QCOMPARE(s_.exp.nExpPunkte, 4);
+        QStringList nachher;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 2; c < 6; ++c) nachher << Cell(grid, r, c);
+        QCOMPARE(nachher, vorher);
+    }
+
+    // The count in the caption the main window wrote follows a paste.
+    void theCaptionCountFollowsAPaste() {
+        test::HauptFenster h;
+        ProgramState& s = h.s();
+        s.exp.aExpPunkte.assign(3, ExpPunktRec{});
+        s.exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
+        s.exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
+        s.exp.nExpPunkte = 2;
+        mnuExpEdit_Click(s);
+        auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Edit exper. data (noz yet saved) (2 data lines)"));
+        QApplication::clipboard()->setText(QStringLiteral("370\t120\t0.5\t0.6\r\n380\t130\t0.7\t0.8\r\n"));
+        h.msg.answers = {MsgAnswer::No};
+        QVERIFY(test::Klick(Ctl<QPushButton>(*w, "cmdClipEinfuegen")));
+        QCOMPARE(s.exp.nExpPunkte, 4);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Edit exper. data (noz yet saved) (4 data lines)"));
     }
 
     void grabTheWindow() {

@@ -363,6 +363,79 @@ class XYEditorWindowTest : public QObject {
         QTRY_VERIFY(!h.main->Form(QStringLiteral("frmXYEdit")));
     }
 
+    // y = 1E39 is refused where it is typed; pasted points and every command that changes them are
+    // edits that closing asks about; what the table shows is saved and comes back from the file.
+    void typedPastedAndRecalculatedPointsAreCheckedAndAskedAbout() {
+        QTemporaryDir dir;
+        frmXYEdit w(s_, &graph_, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* x = Ctl<QLineEdit>(w, "y_0");
+        auto* y = Ctl<QLineEdit>(w, "y_1");
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QVERIFY(test::TippeIn(x, QStringLiteral("1")));
+        QVERIFY(test::TippeIn(y, QStringLiteral("1E39")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(msg_.boxes.size(), size_t(1));
+        QCOMPARE(msg_.boxes[0].text,
+                 std::string("y: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"));
+        QCOMPARE(w.Controller().n(), 0);
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("empty list"));
+        QVERIFY(test::TippeIn(y, QStringLiteral("3")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.Controller().n(), 1);
+
+        // Ctrl+V in the table, at the focus the click gave it: asks, then adds after the last point.
+        QApplication::clipboard()->setText(QStringLiteral("2\t1,5\r\n0\t0\r\n"));
+        msg_.answers = {MsgAnswer::No};
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualItemRect(grid->item(0, 2)).center());
+        QVERIFY(grid->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(msg_.boxes.back().text.rfind("The pasted lines overwrite point 1.", 0), 0u);
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(Cell(grid, 1, 3), QStringLiteral("1.5"));  // what is stored, not the text pasted
+        QCOMPARE(Cell(grid, 2, 2), QStringLiteral("0"));    // (0, 0) is a point like any other
+
+        // Saved, then loaded again: the same table.
+        const std::string pfad = dir.filePath(QStringLiteral("P.XY")).toStdString();
+        files_.answers = {pfad};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdSave")));
+        QVERIFY(!w.Controller().bXYGeaendert);
+        QStringList vorher;
+        for (int r = 0; r < grid->rowCount(); ++r) vorher << Cell(grid, r, 2) << Cell(grid, r, 3);
+        files_.answers = {pfad};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdLoad")));
+        QStringList nachher;
+        for (int r = 0; r < grid->rowCount(); ++r) nachher << Cell(grid, r, 2) << Cell(grid, r, 3);
+        QCOMPARE(nachher, vorher);
+        QVERIFY(!w.Controller().bXYGeaendert);
+
+        // y + 5 changes the points: closing asks, and Cancel keeps the window and the list.
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdManip")));
+        QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optManip_3")));
+        QVERIFY(test::Tippen(Ctl<QLineEdit>(w, "txtW"), QStringLiteral("5")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));
+        QCOMPARE(Cell(grid, 0, 3), QStringLiteral("8"));
+        msg_.boxes.clear();
+        msg_.answers = {MsgAnswer::Cancel};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // Esc presses "Close <Esc>"
+        QCOMPARE(msg_.boxes.size(), size_t(1));
+        QCOMPARE(msg_.boxes[0].text, std::string("Data not yet saved\r\n\r\nSave now?"));
+        QVERIFY(w.isVisible());
+
+        // So does sorting, after a save.
+        files_.answers = {pfad};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdSave")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "XSort")));
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("0"));
+        msg_.boxes.clear();
+        msg_.answers = {MsgAnswer::Cancel};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // Esc presses "Close <Esc>"
+        QCOMPARE(msg_.boxes.size(), size_t(1));
+        QVERIFY(w.isVisible());
+    }
+
     void grabTheWindow() {
         frmXYEdit leer(s_, &graph_, &printer_);
         leer.show();

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/expdata/PunktEingabe.h"
 #include "app/expdata/TpxEditorIntern.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 
@@ -20,6 +22,8 @@ using tpx_intern::kMaxPunkte;
 namespace {
 constexpr double kTorr = 101.325 / 760;
 constexpr double kAtm = 101.325;
+
+constexpr PunktFeld kBoxFeld[4] = {PunktFeld::T, PunktFeld::p, PunktFeld::xL, PunktFeld::xV};
 
 // Half up to three decimals, as the temperature boxes show a value.
 double Drei(double v) {
@@ -236,19 +240,7 @@ bool TpxEditor::y_KeyPress(int index, int& key) {
 void TpxEditor::OKinput_Click() {
     ExpData& e = s_.exp;
     e.bOhneXV = chkNoY ? kTrue : kFalse;
-    double summe = 0;
-    for (const std::string& t : yText) summe += ValComma(t);
-    if (summe == 0) {
-        s_.ui.shell->Beep();
-        return;
-    }
-    for (int i : {2, 3}) {
-        const float x = static_cast<float>(ValComma(yText[i]));
-        if (x < 0 || x > 1) {
-            s_.ui.msg->Error("mole fraction not in the valid range (0 <= x <= 1)");
-            return;
-        }
-    }
+    if (!EingabePruefen()) return;
     const bool warLeer = n() == 0;
     const bool bearbeiten = bEditZeile && n() > 0;
     if (!bearbeiten && n() >= kMaxPunkte) {
@@ -280,11 +272,52 @@ void TpxEditor::OKinput_Click() {
     ++gridVersion;
     gridCol = 2;
     focus = "y_0";
-    e.bExpGeaendert = kTrue;
+    PunkteGeaendert();
+}
+
+bool TpxEditor::EingabePruefen() {
+    const bool ohneXV = s_.exp.bOhneXV != kFalse;
+    // A number too large for any type reads as 0 and would slip through the checks below.
+    for (int i = 0; i < (ohneXV ? 3 : 4); ++i) {
+        double v = 0;
+        if (!BoxZahl(yText[i], v)) {
+            s_.ui.msg->Error(BoxWert(kBoxFeld[i], yText[i], v));
+            return false;
+        }
+    }
+    double summe = 0;
+    for (const std::string& t : yText) summe += ValComma(t);
+    if (summe == 0) {
+        s_.ui.shell->Beep();
+        return false;
+    }
+    for (int i : {2, 3}) {
+        const float x = static_cast<float>(ValComma(yText[i]));
+        if (x < 0 || x > 1) {
+            s_.ui.msg->Error("mole fraction not in the valid range (0 <= x <= 1)");
+            return false;
+        }
+    }
+    // The point as it is stored, as the file reader takes it back.
+    const double werte[4] = {dInputT, dInputP, dInputX2L, dInputX2V};
+    for (int i = 0; i < (ohneXV ? 3 : 4); ++i) {
+        const std::string grund = FeldFehler(kBoxFeld[i], werte[i]);
+        if (!grund.empty()) {
+            s_.ui.msg->Error(grund);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TpxEditor::PunkteGeaendert() {
+    s_.exp.bExpGeaendert = kTrue;
     s_.ui.shell->SetEnabled("mnuExpEdit", true);
     s_.ui.shell->SetEnabled("Toolbar1_16", n() > 0);
     s_.ui.shell->SetEnabled("Toolbar1_14", true);
     EnableTpxButtons();
+    const std::string titel = TitelMitAnzahl(caption, n());
+    if (titel != caption) SetCaption(titel);
 }
 
 void TpxEditor::optInputMode_Click(int index) {

@@ -128,9 +128,14 @@ class TpxEditor : public GridEditor {
 
     // Clipboard, deletion, sorting, swapping.
     std::string CopyGridToClipboard() const override;
-    // Ctrl+V: the text goes into the table's cells only.
+    // Ctrl+V: the lines go into the points from the current cell on; lines past the last point add
+    // points. Every line must be a point, else nothing changes.
     void Grid_Paste(const std::string& clipboardText);
+    // The paste command: from the current cell on, after asking whether points are to be overwritten
+    // (No adds the lines after the last point).
     void cmdClipEinfuegen_Click(const std::string& clipboardText) override;
+    // The caption as another window set it, so that its count can follow the points.
+    void CaptionGesetzt(const std::string& text) { caption = text; }
     void cmdErase_Click();
     void ClearSelectedCells();
     void cmdTSort_Click() { Sortiere("T"); }
@@ -159,10 +164,15 @@ class TpxEditor : public GridEditor {
     void ModusTexte();
     void Sortiere(const char* key);
     std::string Zahl(double v) const;
-    // Writes the clipboard text into the table from the current cell; the line count by CR.
-    // Writes the pasted lines into the table's cells from row `start`, the grid's column on; with
-    // `speichern` every pasted cell of a point is also stored in it and shows the stored value.
-    int SchreibeInZellen(const std::string& text, int start, bool speichern = false);
+    // Stores the pasted lines in the points from table row `zeile`, their fields from column `spalte`
+    // on, adding points past the last one, and refills the table; when a line is no point it says
+    // which and changes nothing (false).
+    bool Einfuegen(const std::string& text, int zeile, int spalte);
+    // After the points changed: the unsaved mark, the main window's editor entries, the buttons and
+    // the count in the caption.
+    void PunkteGeaendert();
+    // The input line as a point a file can hold; false after saying why it is not.
+    bool EingabePruefen();
 
     ProgramState& s_;
     Graph2DTpx* graph_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/expdata/PunktEingabe.h"
 #include "app/expdata/TpxEditor.h"
 #include "app/expdata/TpxEditorIntern.h"
 #include "app/shell/DatenMenue.h"
@@ -17,19 +18,24 @@ using tpx_intern::kLeereListe;
 using tpx_intern::kMaxPunkte;
 
 namespace {
-// An x(V) cell that stands for "not measured": the "<>" the table shows for it, or, in a set without
-// x(V), a cell the paste left empty. Read as a number either would become a measured 0.
-bool NichtGemessen(const std::string& zelle, bool ohneXV) {
-    const std::string t = Trim(zelle);
-    return t == "<>" || (ohneXV && t.empty());
+// "<>", the table's text for an x(V) not measured: read as a number it would become a measured 0.
+bool NichtGemessen(const std::string& zelle) {
+    return Trim(zelle) == "<>";
 }
 
-// Stores the text of table column `col` (2 T, 3 p, 4 x2(L), 5 x2(V)) in the point.
-void SpeichereZelle(ExpPunktRec& p, int col, const std::string& text, bool ohneXV) {
-    if (col == 2) p.T = static_cast<float>(ValComma(text));
-    if (col == 3) p.p = static_cast<float>(ValComma(text));
-    if (col == 4) p.xL2 = ValComma(text);
-    if (col == 5) p.xV2 = NichtGemessen(text, ohneXV) ? -1 : ValComma(text);
+constexpr PunktFeld kSpaltenFeld[4] = {PunktFeld::T, PunktFeld::p, PunktFeld::xL, PunktFeld::xV};
+
+// The field of each table column; a set without x(V) takes nothing from the x(V) column.
+std::vector<std::optional<PunktFeld>> SpaltenFelder(bool ohneXV) {
+    return {std::nullopt, std::nullopt,  PunktFeld::T,
+            PunktFeld::p, PunktFeld::xL, ohneXV ? std::nullopt : std::optional<PunktFeld>(PunktFeld::xV)};
+}
+
+void Setze(ExpPunktRec& p, int col, double v) {
+    if (col == 2) p.T = static_cast<float>(v);
+    if (col == 3) p.p = static_cast<float>(v);
+    if (col == 4) p.xL2 = v;
+    if (col == 5) p.xV2 = v;
 }
 }  // namespace
 
@@ -44,8 +50,21 @@ bool TpxEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
 void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     if (row < 0 || row >= n() || col < 2 || col > 5) return;
     const int k = row + 1;
-    SpeichereZelle(s_.exp.aExpPunkte[static_cast<size_t>(k)], col, text, s_.exp.bOhneXV != kFalse);
-    grid[static_cast<size_t>(row)].zelle[static_cast<size_t>(col)] = text;
+    ExpPunktRec& p = s_.exp.aExpPunkte[static_cast<size_t>(k)];
+    const bool ohneXV = s_.exp.bOhneXV != kFalse;
+    double v = -1;
+    if (col != 5 || !(ohneXV || NichtGemessen(text))) {
+        const std::string grund = BoxWert(kSpaltenFeld[col - 2], text, v);
+        if (!grund.empty()) {
+            // The cell shows the point's value again: a file could not read the typed one back.
+            grid[static_cast<size_t>(row)] = Zeile(k);
+            ++gridVersion;
+            s_.ui.msg->Error("Line " + std::to_string(k) + ", " + grund);
+            return;
+        }
+    }
+    Setze(p, col, v);
+    grid[static_cast<size_t>(row)].zelle[static_cast<size_t>(col)] = Zeile(k).zelle[static_cast<size_t>(col)];
     // The input box of that column follows the stored value; the others keep what they show.
     const std::string alt[4] = {yText[0], yText[1], yText[2], yText[3]};
     const int merk = iAktZeile;
@@ -105,81 +124,48 @@ std::string TpxEditor::CopyGridToClipboard() const {
     return text;
 }
 
-int TpxEditor::SchreibeInZellen(const std::string& clip, int start, bool speichern) {
-    const std::vector<std::string> zeilen = SplitPastedLines(clip);
-    const int L = static_cast<int>(zeilen.size());
-    // The empty line after a final line break is no row of cells.
-    const int schreiben = L > 1 && zeilen.back().empty() ? L - 1 : L;
-    const bool ohneXV = s_.exp.bOhneXV != kFalse;
-    for (int j = 0; j < schreiben && start + j < static_cast<int>(grid.size()); ++j) {
-        const int r = start + j;
-        TpxGridZeile& z = grid[static_cast<size_t>(r)];
-        const std::vector<std::string> felder = SplitTabs(zeilen[static_cast<size_t>(j)]);
-        int c = std::max(gridCol, 0);
-        for (size_t k = 0; k < felder.size() && c <= 5; ++k, ++c) {
-            if (c == 1) continue;
-            z.zelle[static_cast<size_t>(c)] = felder[k];
-            if (!speichern || c == 0 || r >= n()) continue;
-            // The pasted value goes into the point, and the cell shows what the point now holds.
-            SpeichereZelle(s_.exp.aExpPunkte[static_cast<size_t>(r + 1)], c, felder[k], ohneXV);
-            z.zelle[static_cast<size_t>(c)] = Zeile(r + 1).zelle[static_cast<size_t>(c)];
-        }
-        if (speichern) z.zelle[0] = std::to_string(r + 1);
+bool TpxEditor::Einfuegen(const std::string& text, int zeile, int spalte) {
+    ExpData& e = s_.exp;
+    const bool ohneXV = e.bOhneXV != kFalse;
+    const EinfuegePlan plan = PlaneEinfuegen(text, zeile, spalte, SpaltenFelder(ohneXV), n(), kMaxPunkte);
+    if (!plan.fehler.empty()) {
+        s_.ui.msg->Error(plan.fehler);
+        return false;
     }
-    ++gridVersion;
-    return L;
+    if (plan.zeilen.empty()) return false;
+    const int m = std::max(n(), plan.zeilen.back().zeile + 1);
+    e.aExpPunkte.resize(static_cast<size_t>(m + 1));
+    for (int k = n() + 1; k <= m; ++k) e.aExpPunkte[static_cast<size_t>(k)] = ExpPunktRec{};
+    for (const EinfuegeZeile& z : plan.zeilen) {
+        ExpPunktRec& p = e.aExpPunkte[static_cast<size_t>(z.zeile + 1)];
+        for (int c = 2; c <= 5; ++c)
+            if (z.werte[static_cast<size_t>(c)]) Setze(p, c, *z.werte[static_cast<size_t>(c)]);
+        if (ohneXV) p.xV2 = -1;
+    }
+    e.nExpPunkte = static_cast<int16_t>(m);
+    // The table shows what the points now hold.
+    FillExpGrid();
+    PunkteGeaendert();
+    return true;
 }
 
 void TpxEditor::Grid_Paste(const std::string& clipboardText) {
-    // The row that stands for an empty list holds no point to paste into.
-    if (clipboardText.empty() || n() == 0) return;
-    const int start = std::clamp(gridRow, 0, n() - 1);
-    SchreibeInZellen(clipboardText, start, true);
-    // A paste is an edit; the input boxes follow the row they show.
-    s_.exp.bExpGeaendert = kTrue;
-    if (iAktZeile >= 1 && iAktZeile <= n()) ZeigeZeile();
+    // Into the cells from the current one on, as the user placed it; lines past the last point add points.
+    const int zeile = n() == 0 ? 0 : std::clamp(gridRow, 0, n() - 1);
+    const int spalte = n() == 0 ? 2 : gridCol;
+    if (!Einfuegen(clipboardText, zeile, spalte)) return;
+    Grid_Click(zeile, spalte);
+    Grid_SetSelection(zeile, spalte, zeile, spalte);
+    ModusTexte();
+    focus = "Grid";
 }
 
 void TpxEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
-    if (clipboardText.empty()) return;
-    ExpData& e = s_.exp;
-    const int r = n() == 0 ? 0 : std::clamp(gridRow, 0, n() - 1);
-    const int L = static_cast<int>(SplitPastedLines(clipboardText).size());
-    const int m = std::min(r + L, kMaxPunkte);
-    if (m > n()) {
-        e.aExpPunkte.resize(static_cast<size_t>(m + 1));
-        for (int k = n() + 1; k <= m; ++k) e.aExpPunkte[static_cast<size_t>(k)] = ExpPunktRec{};
-        e.nExpPunkte = static_cast<int16_t>(m);
-    }
-    focus = "Grid";
-    grid.resize(static_cast<size_t>(n()));
-    Grid_SetSelection(r, gridCol, n() - 1, 5);
-    SchreibeInZellen(clipboardText, r);
-    if (n() > 1) {
-        const TpxGridZeile& z = grid.back();
-        double summe = 0;
-        for (int c = 2; c <= 5; ++c) summe += ValComma(z.zelle[static_cast<size_t>(c)]);
-        if (summe == 0) {
-            grid.pop_back();
-            e.nExpPunkte = static_cast<int16_t>(n() - 1);
-            e.aExpPunkte.resize(static_cast<size_t>(n() + 1));
-        }
-    }
-    for (int k = 1; k <= n(); ++k) {
-        TpxGridZeile& z = grid[static_cast<size_t>(k - 1)];
-        z.zelle[0] = std::to_string(k);
-        for (int c = 2; c <= 5; ++c)
-            SpeichereZelle(e.aExpPunkte[static_cast<size_t>(k)], c, z.zelle[static_cast<size_t>(c)],
-                           e.bOhneXV != kFalse);
-    }
-    gridRow = 0;
-    gridCol = 2;
-    iAktZeile = 1;
-    Grid_SetSelection(0, 2, 0, 2);
+    int zeile = gridRow, spalte = gridCol;
+    if (!EinfuegeOrt(clipboardText, n(), 2, *s_.ui.msg, zeile, spalte)) return;
+    if (!Einfuegen(clipboardText, zeile, spalte)) return;
     optInputMode_Click(1);
-    if (!grid.empty() && grid[0].zelle[2] == kLeereListe) grid[0].zelle[2].clear();
-    ++gridVersion;
-    EnableTpxButtons();
+    focus = "Grid";
 }
 
 void TpxEditor::cmdErase_Click() {
@@ -225,18 +211,20 @@ void TpxEditor::ClearSelectedCells() {
     // The "empty list" row holds no point to write into.
     if (n() == 0 || selR1 < 0 || selR2 < 0) return;
     const int r1 = std::min(selR1, selR2), r2 = std::min(std::max(selR1, selR2), n() - 1);
-    const int c1 = std::max(0, std::min(selC1, selC2)), c2 = std::min(5, std::max(selC1, selC2));
-    for (int r = r1; r <= r2; ++r) {
-        ExpPunktRec& p = s_.exp.aExpPunkte[static_cast<size_t>(r + 1)];
-        for (int c = c1; c <= c2; ++c) {
-            grid[static_cast<size_t>(r)].zelle[static_cast<size_t>(c)] = " 0";
-            if (c == 2) p.T = 0;
-            if (c == 3) p.p = 0;
-            if (c == 4) p.xL2 = 0;
-            if (c == 5) p.xV2 = 0;
+    const int c1 = std::max(2, std::min(selC1, selC2)), c2 = std::min(5, std::max(selC1, selC2));
+    if (r1 > r2 || c1 > c2) return;
+    // A temperature or pressure of 0 is no point: a file holding it could not be read back.
+    for (int c = c1; c <= c2; ++c) {
+        const std::string grund = FeldFehler(kSpaltenFeld[c - 2], 0);
+        if (!grund.empty()) {
+            s_.ui.msg->Error(grund);
+            return;
         }
     }
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) Setze(s_.exp.aExpPunkte[static_cast<size_t>(r + 1)], c, 0);
     FillExpGrid();
+    s_.exp.bExpGeaendert = kTrue;
 }
 
 void TpxEditor::Sortiere(const char* key) {
@@ -269,7 +257,8 @@ void TpxEditor::SwapExpComponents(int mode) {
     for (int k = 1; k <= n(); ++k) {
         ExpPunktRec& p = e.aExpPunkte[static_cast<size_t>(k)];
         p.xL2 = 1 - p.xL2;
-        if (e.bOhneXV == kFalse) p.xV2 = 1 - p.xV2;
+        // -1 marks an x(V) not measured, in a set with x(V) too.
+        if (e.bOhneXV == kFalse && p.xV2 != -1) p.xV2 = 1 - p.xV2;
     }
     if (n() > 0) FillExpGrid();
     e.sExpKompLabel1 = KompLabel(k1, NameOhneBlanks(s_, o[1]));

@@ -4,10 +4,12 @@
 #include <ctime>
 #include <utility>
 
-#include "core/expdata/XYDatei.h"
+#include "app/expdata/PunktEingabe.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
+#include "core/expdata/XYDatei.h"
 
 namespace mixtherm {
 
@@ -119,20 +121,31 @@ bool XYEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
 }
 
 void XYEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
-    if (n() == 0 || row < 0 || row >= n()) return;
+    if (n() == 0 || row < 0 || row >= n() || (col != 2 && col != 3)) return;
     const std::string t = ReplaceAll(text, ",", ".");
     KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(row + 1)];
     XYGridZeile& z = grid[static_cast<size_t>(row)];
+    double v = 0;
+    const std::string grund = BoxWert(col == 2 ? PunktFeld::X : PunktFeld::Y, t, v);
+    if (!grund.empty()) {
+        // The cell shows the point's value again: a file could not read the typed one back.
+        z.x = Zahl(p.X);
+        z.y = Zahl(p.Y);
+        ++gridVersion;
+        s_.ui.msg->Error("Line " + std::to_string(row + 1) + ", " + grund);
+        return;
+    }
     if (col == 2) {
         y_Change(0, t);
         p.X = static_cast<float>(dXYEingabeX);
-        z.x = text;
-    } else if (col == 3) {
+    } else {
         y_Change(1, t);
         p.Y = static_cast<float>(dXYEingabeY);
-        z.y = text;
     }
-    // The cell already shows the text typed into it: the table is not refilled.
+    // The cell shows what the point now holds.
+    z.x = Zahl(p.X);
+    z.y = Zahl(p.Y);
+    ++gridVersion;
     bXYGeaendert = true;
     lblZeile = "Line " + std::to_string(row + 1);
 }
@@ -157,44 +170,31 @@ std::string XYEditor::CopyXYGridToClipboard() const {
 }
 
 void XYEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
-    if (clipboardText.empty()) return;
-    // The clipboard ends lines with CR LF or LF; the empty line after a final line break is no row.
-    std::vector<std::string> zeilen = SplitPastedLines(clipboardText);
-    if (zeilen.size() > 1 && zeilen.back().empty()) zeilen.pop_back();
-    const int L = static_cast<int>(zeilen.size());
-    // The row that stands for an empty list holds no point to paste into.
-    if (n() == 0) grid.clear();
-    const int start = std::clamp(gridRow, 0, std::max(0, static_cast<int>(grid.size()) - 1));
-    const int m = std::min(start + L, kMaxXYPunkte);
-    if (m > n()) {
-        aXYPunkte.resize(static_cast<size_t>(m + 1));
-        SetN(m);
+    int start = gridRow, spalte = gridCol;
+    if (!EinfuegeOrt(clipboardText, n(), 2, *s_.ui.msg, start, spalte)) return;
+    const EinfuegePlan plan =
+        PlaneEinfuegen(clipboardText, start, spalte, {std::nullopt, std::nullopt, PunktFeld::X, PunktFeld::Y},
+                       n(), kMaxXYPunkte);
+    if (!plan.fehler.empty()) {
+        s_.ui.msg->Error(plan.fehler);
+        return;
     }
-    focus = "Grid";
-    grid.resize(static_cast<size_t>(n()));
-    Grid_SetSelection(start, gridCol, n() - 1, 3);
-    // Only the pasted cells change their points; every other point keeps its stored value.
-    for (int j = 0; j < L && start + j < n(); ++j) {
-        const int r = start + j;
-        XYGridZeile& z = grid[static_cast<size_t>(r)];
-        KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(r + 1)];
-        const std::vector<std::string> felder = SplitTabs(zeilen[static_cast<size_t>(j)]);
-        int c = gridCol;
-        for (size_t k = 0; k < felder.size() && c <= 3; ++k, ++c) {
-            if (c == 2) p.X = static_cast<float>(ValComma(felder[k]));
-            if (c == 3) p.Y = static_cast<float>(ValComma(felder[k]));
-        }
-        // The row shows what it now holds.
-        z.nr = std::to_string(r + 1);
-        z.x = Zahl(p.X);
-        z.y = Zahl(p.Y);
-        z.aus = p.Z == -1;
+    if (plan.zeilen.empty()) return;
+    const int m = std::max(n(), plan.zeilen.back().zeile + 1);
+    aXYPunkte.resize(static_cast<size_t>(m + 1));
+    for (int k = n() + 1; k <= m; ++k) aXYPunkte[static_cast<size_t>(k)] = KurvenPunktRec{};
+    for (const EinfuegeZeile& z : plan.zeilen) {
+        KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(z.zeile + 1)];
+        if (z.werte[2]) p.X = static_cast<float>(*z.werte[2]);
+        if (z.werte[3]) p.Y = static_cast<float>(*z.werte[3]);
     }
+    SetN(m);
     bXYGeaendert = true;
-    ++gridVersion;
-    gridRow = 0;
-    gridCol = 2;
+    caption = TitelMitAnzahl(caption, n());
+    // The table shows what the points now hold.
+    FillXYGrid();
     optInputMode_Click(1);
+    focus = "Grid";
     lblZeile = "Line 1";
     EnableXYButtons();
 }
@@ -242,6 +242,7 @@ void XYEditor::ClearSelectedXYCells() {
         KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(r + 1)];
         if (c1 <= 2 && 2 <= c2) p.X = 0;
         if (c1 <= 3 && 3 <= c2) p.Y = 0;
+        if (c2 >= 2) bXYGeaendert = true;
     }
     if (n() > 0) FillXYGrid();
 }
@@ -270,6 +271,17 @@ bool XYEditor::y_KeyPress(int index, int& key) {
 }
 
 void XYEditor::OKinput_Click() {
+    // The point as it is stored, as the file reader takes it back.
+    const double werte[2] = {dXYEingabeX, dXYEingabeY};
+    for (int i = 0; i < 2; ++i) {
+        const PunktFeld f = i == 0 ? PunktFeld::X : PunktFeld::Y;
+        double v = 0;
+        const std::string grund = BoxZahl(yText[i], v) ? FeldFehler(f, werte[i]) : BoxWert(f, yText[i], v);
+        if (!grund.empty()) {
+            s_.ui.msg->Error(grund);
+            return;
+        }
+    }
     const bool warLeer = n() == 0;
     const bool bearbeiten = bXYEditModus && iXYAktZeile() >= 1 && iXYAktZeile() <= n();
     const int k = bearbeiten ? iXYAktZeile() : n() + 1;
@@ -291,6 +303,7 @@ void XYEditor::OKinput_Click() {
         p.Z = 0;
         grid.push_back({std::to_string(k), Zahl(p.X), Zahl(p.Y), false});
         SetN(k);
+        caption = TitelMitAnzahl(caption, n());
         R1 = "Add line  " + std::to_string(n() + 1);
         lblZeile = "Line  " + std::to_string(n() + 1);
         gridRow = n() - 1;
@@ -334,6 +347,7 @@ void XYEditor::Sortiere(bool nachX) {
             }
         }
         if (!getauscht) break;
+        bXYGeaendert = true;  // the file keeps the new order
     }
     FillXYGrid();
 }
@@ -343,6 +357,7 @@ void XYEditor::cmdChangeXY_Click() {
         KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(k)];
         std::swap(p.X, p.Y);
     }
+    if (n() > 0) bXYGeaendert = true;
     FillXYGrid();
 }
 
@@ -429,6 +444,7 @@ void XYEditor::cmdExecManip_Click() {
         s_.ui.msg->Error(XYManipFehlerText(fehler));
         return;
     }
+    if (n() > 0) bXYGeaendert = true;
     FillXYGrid();
 }
 

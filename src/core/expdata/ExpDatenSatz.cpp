@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "core/expdata/ExpDatei.h"
-#include "core/projects/ProjektDatei.h"
 #include "base/Declare.h"
 #include "base/FeldLeser.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/expdata/ExpDatei.h"
+#include "core/projects/ProjektDatei.h"
 
 namespace mixtherm {
 
@@ -114,11 +114,20 @@ void ClassifyExpData(ProgramState& s, int16_t& kind, std::vector<double>& levels
     ClassifyExpData(s.exp.aExpPunkte, s.exp.nExpPunkte, kind, levels);
 }
 
-namespace {
-bool IstMolenbruch(double x) {
-    return x >= 0 && x <= 1;
+std::string ExpWertefehler(ExpFeld f, double v) {
+    if (f == ExpFeld::T || f == ExpFeld::p) {
+        // Stored and read in single precision: the rounded value must still be above 0.
+        const std::string typ = Wertefehler(v, Zahltyp::Single);
+        if (!typ.empty()) return typ;
+        const double gespeichert = static_cast<float>(v) == 0 ? 0.0 : v;
+        return Wertefehler(gespeichert, Zahltyp::Single,
+                           f == ExpFeld::T ? Groesse::Temperatur : Groesse::Druck);
+    }
+    const std::string typ = Wertefehler(v, Zahltyp::Double);
+    if (!typ.empty()) return typ;
+    if ((v >= 0 && v <= 1) || (f == ExpFeld::xV2 && v == -1)) return std::string();
+    return "mole fraction not in the valid range (0 <= x <= 1) (read: " + Trim(GenDouble(v)) + ")";
 }
-}  // namespace
 
 bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, int anzahl) {
     inhalt = Ex5Inhalt{};
@@ -154,7 +163,7 @@ bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, in
             return fail();
         // A decimal comma splits a value into two fields and shifts every later one; what it leaves
         // behind are compositions outside 0..1 or fields beyond the last point's line.
-        if (!IstMolenbruch(p.xL2) || (!IstMolenbruch(p.xV2) && p.xV2 != -1)) {
+        if (!ExpWertefehler(ExpFeld::xL2, p.xL2).empty() || !ExpWertefehler(ExpFeld::xV2, p.xV2).empty()) {
             r.Refuse("mole fraction not in the valid range (0 <= x <= 1) in point " + std::to_string(i));
             return fail();
         }

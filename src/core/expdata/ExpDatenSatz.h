@@ -30,6 +30,13 @@ struct Ex5Inhalt {
     std::vector<ExpPunktRec> punkte;  // 1..n, element 0 unused
 };
 
+// The fields of a point as a file holds them.
+enum class ExpFeld { T, p, xL2, xV2 };
+// Empty when `v` may stand in field `f` of a point, as LiesEx5 takes it: T above 0 K and p above 0 kPa,
+// each within single precision; x2(L) from 0 to 1; x2(V) from 0 to 1, or -1 (not measured). Otherwise
+// the reason ("a temperature must be above 0 K (read: -5)").
+std::string ExpWertefehler(ExpFeld f, double v);
+
 // Reads an *.EX5 file. With `anzahl` >= 0 the file's own count is read but `anzahl` points are taken
 // (as the project preview does); otherwise the count must be 1..32767. False with the failure's text.
 bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, int anzahl = -1);

@@ -229,6 +229,12 @@ void frmTpxEdit::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void frmTpxEdit::changeEvent(QEvent* e) {
+    // The main window names the set in the caption; the count in it then follows the points.
+    if (e->type() == QEvent::WindowTitleChange && !anzeigen_ && c_) c_->CaptionGesetzt(FromQ(windowTitle()));
+    GridEditorFenster::changeEvent(e);
+}
+
 void frmTpxEdit::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     Run([this] { c_->Form_Activate(); });

@@ -59,6 +59,7 @@ class frmTpxEdit : public GridEditorFenster, public ExitGuard {
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void Build();

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
-#include "core/expdata/ExpDatei.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/expdata/ExpDatei.h"
+#include "core/expdata/ExpDatenSatz.h"
+#include "support/ExpPaar.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -62,16 +64,8 @@ class FakePrinter : public XYDrucker {
 };
 
 void Paar(ProgramState& s) {
-    DimKomponentenArrays(s, 2);
-    s.mix.nKomp = 2;
-    s.mix.iBinKomp1 = 1;
-    s.mix.iBinKomp2 = 2;
-    s.mix.aStoff[1].Name = FixedText("Ethanol", StoffRec::kName);
-    s.mix.aStoff[1].CASRN = FixedText("64-17-5", StoffRec::kCASRN);
-    s.mix.aStoff[2].Name = FixedText("Water", StoffRec::kName);
-    s.mix.aStoff[2].CASRN = FixedText("7732-18-5", StoffRec::kCASRN);
+    test::ExpPaar(s);
     s.exp.aExpPunkte.assign(2, ExpPunktRec{});
-    s.exp.aExpKompOrdnung = {0, 1, 2};
 }
 
 class TpxEditorTest : public ::testing::Test {
@@ -206,6 +200,98 @@ TEST_F(TpxEditorTest, InputChecksRefuseZeroLinesAndCompositionsOutsideZeroToOne)
     }
 }
 
+// Every typed field refuses what the file reader would refuse, naming the field and what it may hold,
+// and stores nothing. (Before, T = 1e999 was stored as 0 K, T = -5 as -5 K, an empty p as 0 kPa, and
+// the cells took T = 0, p = -5 and x2 = 1.7: the saved file then lost every point at the next load.)
+// The expected reasons are the file reader's own (a temperature or pressure above 0 in single
+// precision, mole fractions from 0 to 1).
+TEST_F(TpxEditorTest, EveryTypedFieldRefusesWhatTheFileReaderRefuses) {
+    struct Fall {
+        int feld;  // 0..3: box y(i) of the input line; 12..15: the cell of table column 2..5 of point 1
+        const char* text;
+        const char* meldung;  // the start of the message
+    };
+    const Fall faelle[] = {
+        {0, "1e999", "T/K: the value is too large for a number (at most "},
+        {0, "-5", "T/K: a temperature must be above 0 K (read: -5)"},
+        {0, "0", "T/K: a temperature must be above 0 K (read: 0)"},
+        {0, "1e39", "T/K: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+        {0, "1e-50", "T/K: a temperature must be above 0 K (read: 0)"},  // 0 in single precision
+        {1, "", "p/kPa: a pressure must be above 0 kPa (read: 0)"},
+        {1, "-5", "p/kPa: a pressure must be above 0 kPa (read: -5)"},
+        {1, "1e999", "p/kPa: the value is too large for a number"},
+        {2, "1e999", "x2(L): the value is too large for a number"},
+        {2, "1.7", "mole fraction not in the valid range (0 <= x <= 1)"},
+        {2, "1.00000001", "x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.00000001)"},
+        {3, "1e999", "x2(V): the value is too large for a number"},
+        {3, "-0.5", "mole fraction not in the valid range (0 <= x <= 1)"},
+        {12, "0", "Line 1, T/K: a temperature must be above 0 K (read: 0)"},
+        {12, "1e999", "Line 1, T/K: the value is too large for a number"},
+        {13, "-5", "Line 1, p/kPa: a pressure must be above 0 kPa (read: -5)"},
+        {13, "1e39", "Line 1, p/kPa: 1E+39 is too large for a single-precision number"},
+        {14, "1.7", "Line 1, x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.7)"},
+        {15, "-0.5", "Line 1, x2(V): mole fraction not in the valid range (0 <= x <= 1) (read: -.5)"},
+        {15, "1e999", "Line 1, x2(V): the value is too large for a number"},
+    };
+    Liste({{350, 100, 0.4, 0.6}});
+    e.optInputMode_Click(0);
+    for (const Fall& f : faelle) {
+        p.msg.boxes.clear();
+        e.Grid_Click(0, 2);
+        if (f.feld < 4) {
+            const char* gut[4] = {"350", "100", "0.4", "0.6"};
+            gut[f.feld] = f.text;
+            Tippe(gut[0], gut[1], gut[2], gut[3]);
+        } else {
+            e.Grid_EnterInCell(0, f.feld - 10, f.text);
+        }
+        ASSERT_EQ(p.msg.boxes.size(), 1u) << f.feld << " " << f.text;
+        EXPECT_EQ(p.msg.boxes[0].text.rfind(f.meldung, 0), 0u) << p.msg.boxes[0].text;
+        EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
+        ASSERT_EQ(N(), 1) << f.text;
+        EXPECT_FLOAT_EQ(static_cast<float>(P(1).T), 350.f);
+        EXPECT_FLOAT_EQ(static_cast<float>(P(1).p), 100.f);
+        EXPECT_DOUBLE_EQ(P(1).xL2, 0.4);
+        EXPECT_DOUBLE_EQ(P(1).xV2, 0.6);
+        // The refused cell shows the stored value again.
+        EXPECT_EQ(e.grid[0].zelle, (std::array<std::string, 6>{"1", "", "350", "100", "0.4", "0.6"}));
+    }
+    // In °C the temperature is checked in K: -300 °C is below 0 K.
+    e.optTEinheit_Click(1);
+    p.msg.boxes.clear();
+    Tippe("-300", "100", "0.4", "0.6");
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text, "T/K: a temperature must be above 0 K (read: -26.85)");
+    EXPECT_EQ(N(), 1);
+}
+
+// What the fields take at the edges of their ranges is saved and read back as stored.
+TEST_F(TpxEditorTest, ValuesAtTheEdgesOfTheRangesAreReadBackFromTheSavedFile) {
+    TempDir dir;
+    Liste({{1e-40, 3.4e38, 0, 1}, {350, 1e-3, 1, 0}});
+    e.Grid_EnterInCell(1, 5, "<>");  // not measured
+    e.Grid_EnterInCell(1, 2, "2,5e2");
+    ASSERT_EQ(N(), 2);
+    ASSERT_TRUE(p.msg.boxes.empty()) << p.msg.boxes[0].text;
+    const std::string pfad = (dir.path() / "R.EX5").string();
+    p.files.answers.push_back(pfad);
+    e.cmdSave_Click();
+    Ex5Inhalt inhalt;
+    std::string fehler;
+    ASSERT_TRUE(LiesEx5(pfad, inhalt, fehler)) << fehler;
+    ASSERT_EQ(inhalt.punkte.size(), 3u);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(static_cast<float>(inhalt.punkte[static_cast<size_t>(k)].T), static_cast<float>(P(k).T))
+            << k;
+        EXPECT_EQ(static_cast<float>(inhalt.punkte[static_cast<size_t>(k)].p), static_cast<float>(P(k).p))
+            << k;
+        EXPECT_DOUBLE_EQ(inhalt.punkte[static_cast<size_t>(k)].xL2, P(k).xL2) << k;
+        EXPECT_DOUBLE_EQ(inhalt.punkte[static_cast<size_t>(k)].xV2, P(k).xV2) << k;
+    }
+    EXPECT_FLOAT_EQ(static_cast<float>(inhalt.punkte[2].T), 250.f);
+    EXPECT_EQ(inhalt.punkte[2].xV2, -1);
+}
+
 TEST_F(TpxEditorTest, UnitsConvertTypedValuesAndShowThemBack) {
     e.optTEinheit_Click(1);
     e.optPEinheit_Click(2);
@@ -298,40 +384,130 @@ TEST_F(TpxEditorTest, CopyGivesTheMarkedCellsWithTabsAndLineBreaks) {
     EXPECT_EQ(e.CopyGridToClipboard(), "");
 }
 
-TEST_F(TpxEditorTest, PasteIntoAnEmptyListDropsTheLineAfterTheFinalBreak) {
+// A paste is an edit, and the table shows what the points hold. (Before, the cells kept the text as
+// pasted and the unsaved mark stayed clear, so closing discarded the paste without asking.)
+TEST_F(TpxEditorTest, PasteIntoAnEmptyListIsAnEditAndTheTableShowsTheStoredValues) {
     p.s.exp.bExpGeaendert = kFalse;
     e.cmdClipEinfuegen_Click("25,5\t101,3\t0.1\t0.2\r\n26\t102\t0.3\t0.4\r\n27\t103\t0.5\t0.6\r\n");
+    EXPECT_TRUE(p.msg.boxes.empty());  // nothing there to overwrite: no question
     ASSERT_EQ(N(), 3);
     EXPECT_FLOAT_EQ(static_cast<float>(P(1).T), 25.5f);
     EXPECT_FLOAT_EQ(static_cast<float>(P(1).p), 101.3f);
     EXPECT_DOUBLE_EQ(P(3).xV2, 0.6);
     EXPECT_EQ(e.grid.size(), 3u);
-    EXPECT_EQ(e.grid[0].zelle[2], "25,5");  // the cells keep the text as pasted
+    EXPECT_EQ(e.grid[0].zelle[2], "25.5");
+    EXPECT_EQ(e.grid[2].zelle[0], "3");
     EXPECT_EQ(e.optInputMode, 1);
-    EXPECT_EQ(p.s.exp.bExpGeaendert, kFalse);
+    EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
+    EXPECT_TRUE(p.shell.enabled.at("mnuExpEdit"));
+    EXPECT_TRUE(e.enabled.at("cmdTSort"));
     EXPECT_EQ(e.selR1, 0);
     EXPECT_EQ(e.selC1, 2);
+    EXPECT_EQ(e.focus, "Grid");
+    e.cmdClipEinfuegen_Click("");             // no text: nothing
+    e.cmdClipEinfuegen_Click("\r\n \t\r\n");  // blank lines hold no point
+    EXPECT_EQ(N(), 3);
+    EXPECT_TRUE(p.msg.boxes.empty());
 }
 
-TEST_F(TpxEditorTest, PasteInsideTheListNeverShortensIt) {
+// Pasting over points asks first: Yes overwrites from the current row (a paste that ends inside the
+// list never shortens it), No adds the lines after the last point, Cancel pastes nothing.
+TEST_F(TpxEditorTest, PasteOverPointsAsksWhetherToOverwriteOrAdd) {
     for (int k = 1; k <= 10; ++k) Liste({{300.0 + k, 100, 0.05 * k, 0.06 * k}});
+    const std::string text = "1\t2\t0.1\t0.2\r\n3\t4\t0.3\t0.4\r\n5\t6\t0.5\t0.6\r\n";
     e.Grid_Click(5, 2);
-    e.cmdClipEinfuegen_Click("1\t2\t0.1\t0.2\r\n3\t4\t0.3\t0.4\r\n5\t6\t0.5\t0.6\r\n");
+    p.msg.answers = {MsgAnswer::Cancel};
+    e.cmdClipEinfuegen_Click(text);
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(
+        p.msg.boxes[0].text,
+        "The pasted lines overwrite points 6 to 8.\r\n\r\nYes: overwrite them\r\nNo: add the lines after "
+        "the last point\r\nCancel: paste nothing");
+    EXPECT_EQ(p.msg.boxes[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(N(), 10);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(6).T), 306.f);
+
+    e.Grid_Click(5, 2);
+    p.msg.answers = {MsgAnswer::Yes};
+    e.cmdClipEinfuegen_Click(text);
     ASSERT_EQ(N(), 10);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(5).T), 305.f);
     EXPECT_FLOAT_EQ(static_cast<float>(P(6).T), 1.f);
     EXPECT_FLOAT_EQ(static_cast<float>(P(8).T), 5.f);
     EXPECT_FLOAT_EQ(static_cast<float>(P(9).T), 309.f);
-    EXPECT_FLOAT_EQ(static_cast<float>(P(5).T), 305.f);
+
+    e.Grid_Click(9, 2);
+    p.msg.answers = {MsgAnswer::No};
+    e.cmdClipEinfuegen_Click(text);
+    EXPECT_EQ(p.msg.boxes.back().text.rfind("The pasted lines overwrite point 10.", 0), 0u);
+    ASSERT_EQ(N(), 13);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(10).T), 310.f);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(11).T), 1.f);
+    EXPECT_DOUBLE_EQ(P(13).xV2, 0.6);
+    EXPECT_EQ(e.grid.size(), 13u);
 }
 
-TEST_F(TpxEditorTest, PasteOfOneZeroLineGivesOnePointAndLfOnlyTextCountsLines) {
-    e.cmdClipEinfuegen_Click("0\t0\t0\t0");
-    EXPECT_EQ(N(), 1);
-    e.cmdClipEinfuegen_Click("");  // no text: nothing
-    EXPECT_EQ(N(), 1);
+// A line that is no point (text such as a copied result record, a value a file could not read back, a
+// new point without all its values) is refused with its line number, and nothing changes. (Before,
+// such lines became points of zeros.)
+TEST_F(TpxEditorTest, PasteRefusesALineThatIsNoPointAndChangesNothing) {
+    Liste({{350, 100, 0.1, 0.2}, {360, 110, 0.3, 0.4}});
+    struct Fall {
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"0\t0\t0\t0",
+         "Line 1 of the pasted text is no data point:\r\nT/K: a temperature must be above 0 K (read: 0)"},
+        {"370\t120\t0.5\t0.6\r\nFlash calculation\tT = 350 K\r\n",
+         "Line 2 of the pasted text is no data point:\r\nT/K: \"Flash calculation\" is no number"},
+        {"350\t1e999\t0.1\t0.2",
+         "Line 1 of the pasted text is no data point:\r\np/kPa: the value is too large"},
+        {"350\t1e39\t0.1\t0.2", "Line 1 of the pasted text is no data point:\r\np/kPa: 1E+39 is too large"},
+        {"\r\n350\t-5\t0.1\t0.2",
+         "Line 2 of the pasted text is no data point:\r\np/kPa: a pressure must be above 0 kPa (read: -5)"},
+        {"350\t100\t1.7\t0.2",
+         "Line 1 of the pasted text is no data point:\r\nx2(L): mole fraction not in the valid range (0 <= x "
+         "<= 1) "
+         "(read: 1.7)"},
+        {"350\t100\t0.1", "Line 1 of the pasted text is no data point:\r\nx2(V): the line gives no value"},
+        {"350\t100\t0.1\tabc", "Line 1 of the pasted text is no data point:\r\nx2(V): \"abc\" is no number"},
+    };
+    p.s.exp.bExpGeaendert = kFalse;
+    const std::vector<ExpPunktRec> vorher = p.s.exp.aExpPunkte;
+    for (const Fall& f : faelle) {
+        p.msg.boxes.clear();
+        p.msg.answers = {MsgAnswer::No};  // as new points after the last
+        e.cmdClipEinfuegen_Click(f.text);
+        ASSERT_EQ(p.msg.boxes.size(), 2u) << f.text;
+        EXPECT_EQ(p.msg.boxes[1].text.rfind(f.meldung, 0), 0u) << p.msg.boxes[1].text;
+        EXPECT_NE(p.msg.boxes[1].text.find("Nothing was pasted."), std::string::npos);
+        EXPECT_EQ(p.msg.boxes[1].title, "Execution not possible");
+        ASSERT_EQ(N(), 2) << f.text;
+        EXPECT_EQ(e.grid.size(), 2u);
+        for (int k = 1; k <= 2; ++k) {
+            EXPECT_EQ(P(k).T, vorher[static_cast<size_t>(k)].T);
+            EXPECT_EQ(P(k).p, vorher[static_cast<size_t>(k)].p);
+        }
+        EXPECT_EQ(p.s.exp.bExpGeaendert, kFalse);
+    }
+    // Over an existing point an empty cell keeps its value, so a line may change a single field.
+    e.Grid_Click(1, 2);
+    e.cmdClipEinfuegen_Click("\t115");
+    EXPECT_FLOAT_EQ(static_cast<float>(P(2).T), 360.f);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(2).p), 115.f);
+}
+
+// The count in the caption follows the points, whichever window wrote the caption.
+TEST_F(TpxEditorTest, TheCaptionCountFollowsPastedAndTypedPoints) {
+    Liste({{350, 100, 0.1, 0.2}});
+    e.CaptionGesetzt("Edit data from A.EX5 (1 Data lines)");
+    p.msg.answers = {MsgAnswer::No};
     e.cmdClipEinfuegen_Click("300\t1\t0.1\t0.2\n301\t2\t0.3\t0.4\n");
-    EXPECT_EQ(N(), 2);
-    EXPECT_FLOAT_EQ(static_cast<float>(P(2).p), 2.f);
+    EXPECT_EQ(e.caption, "Edit data from A.EX5 (3 Data lines)");
+    e.optInputMode_Click(0);
+    Tippe("302", "3", "0.5", "0.6");
+    EXPECT_EQ(e.caption, "Edit data from A.EX5 (4 Data lines)");
 }
 
 // Pasting reads every row back; an x(V) the set does not have must not come back as a measured 0.
@@ -367,12 +543,22 @@ TEST_F(TpxEditorTest, CtrlVStoresThePastedCellsInThePoints) {
     EXPECT_EQ(ValComma(e.grid[0].zelle[3]), 888);
     EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
 
-    // Text that is no number is stored as the 0 it reads as, and the table says so.
+    // Text that is no number is refused, and nothing changes. (Before, it was stored as 0.)
     e.Grid_Click(1, 4);
     e.Grid_Paste("abc");
-    EXPECT_DOUBLE_EQ(P(2).xL2, 0);
-    EXPECT_NE(e.grid[1].zelle[4], "abc");
-    EXPECT_EQ(ValComma(e.grid[1].zelle[4]), 0);
+    EXPECT_EQ(
+        p.msg.boxes.back().text.rfind("Line 1 of the pasted text is no data point:\r\nx2(L): \"abc\"", 0),
+        0u);
+    EXPECT_DOUBLE_EQ(P(2).xL2, 0.3);
+    EXPECT_EQ(e.grid[1].zelle[4], "0.3");
+
+    // Lines past the last point add points; the current cell stays where the user put it.
+    e.Grid_Click(1, 2);
+    e.Grid_Paste("361\t111\t0.3\t0.4\r\n370\t120\t0.5\t0.6");
+    ASSERT_EQ(N(), 3);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(3).T), 370.f);
+    EXPECT_EQ(e.gridRow, 1);
+    EXPECT_EQ(e.grid.size(), 3u);
 }
 
 TEST_F(TpxEditorTest, RemovingMarkedLines) {
@@ -412,6 +598,9 @@ TEST_F(TpxEditorTest, RemovingMarkedLines) {
     EXPECT_EQ(p.shell.beeps, beeps + 1);
 }
 
+// Cells to zero: compositions may be 0, a temperature or pressure may not (a file holding it could not
+// be read back), so a range with T or p is refused whole. Zeroed cells are an edit. (Before, T and p
+// became 0 and the unsaved mark stayed clear.)
 TEST_F(TpxEditorTest, MarkedCellsToZeroWriteZerosButNotIntoTheEmptyListRow) {
     e.ClearSelectedCells();
     EXPECT_EQ(N(), 0);
@@ -420,11 +609,18 @@ TEST_F(TpxEditorTest, MarkedCellsToZeroWriteZerosButNotIntoTheEmptyListRow) {
     p.s.exp.bExpGeaendert = kFalse;
     e.Grid_SetSelection(0, 3, 1, 4);
     e.ClearSelectedCells();
-    EXPECT_EQ(P(1).p, 0);
-    EXPECT_EQ(P(2).xL2, 0);
-    EXPECT_FLOAT_EQ(static_cast<float>(P(2).T), 360.f);
-    EXPECT_EQ(e.grid[1].zelle[3], "0");
+    EXPECT_EQ(p.msg.boxes.back().text, "p/kPa: a pressure must be above 0 kPa (read: 0)");
+    EXPECT_FLOAT_EQ(static_cast<float>(P(1).p), 100.f);
+    EXPECT_DOUBLE_EQ(P(2).xL2, 0.3);
     EXPECT_EQ(p.s.exp.bExpGeaendert, kFalse);
+
+    e.Grid_SetSelection(0, 4, 1, 5);
+    e.ClearSelectedCells();
+    EXPECT_EQ(P(1).xL2, 0);
+    EXPECT_EQ(P(2).xV2, 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(2).T), 360.f);
+    EXPECT_EQ(e.grid[1].zelle[4], "0");
+    EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
 }
 
 TEST_F(TpxEditorTest, SortingAndSwapping) {
@@ -461,6 +657,17 @@ TEST_F(TpxEditorTest, SwappingWithoutVapourDataKeepsTheMissingMarks) {
     e.cmdChangeConc12_Click();
     EXPECT_EQ(P(1).xV2, -1);
     EXPECT_DOUBLE_EQ(P(1).xL2, 0.9);
+
+    // A set with x(V) may hold single points without it ("<>" pasted): their mark stays too, where
+    // 1 - (-1) = 2 would be a composition no file reader takes.
+    e.chkNoY_Click(false);
+    Liste({{360, 110, 0.3, 0.4}});
+    e.Grid_Click(0, 5);
+    e.Grid_Paste("<>");
+    ASSERT_EQ(P(1).xV2, -1);
+    e.cmdChangeConc12_Click();
+    EXPECT_EQ(P(1).xV2, -1);
+    EXPECT_DOUBLE_EQ(P(2).xV2, 0.6);
 }
 
 TEST_F(TpxEditorTest, SavingAndLoadingThroughTheFile) {
@@ -476,11 +683,12 @@ TEST_F(TpxEditorTest, SavingAndLoadingThroughTheFile) {
     ASSERT_TRUE(ReadTextFile(pfad, text));
     EXPECT_NE(text.find("authors"), std::string::npos);
 
-    // A cancelled save dialog leaves the unsaved mark and the caption.
+    // A cancelled save dialog leaves the unsaved mark and the caption, whose count follows the point
+    // just typed.
     Liste({{370, 120, 0.5, 0.6}});
     e.cmdSave_Click();
     EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
-    EXPECT_EQ(e.caption, "Edit data of A.EX5 (2 data lines)");
+    EXPECT_EQ(e.caption, "Edit data of A.EX5 (3 data lines)");
 
     // A swapped set asks first; No writes nothing.
     e.cmdChangeComp12_Click();

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "base/TextFile.h"
+#include "core/expdata/XYDatei.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -137,6 +140,7 @@ TEST_F(XYEditorTest, EditingACellStoresOnEnter) {
     e.Grid_EnterInCell(1, 3, "7,25");
     EXPECT_EQ(Y(2), 7.25f);
     EXPECT_EQ(e.yText[1], "7.25");
+    EXPECT_EQ(e.grid[1].y, "7,25");  // the stored value, in the locale's form
     key = 'x';
     EXPECT_FALSE(e.Grid_KeyPressEdit(1, 3, key));
 }
@@ -191,6 +195,153 @@ TEST_F(XYEditorTest, PasteAtTheThirdOfThreePointsKeepsTheFirstTwo) {
     EXPECT_EQ(X(3), 30);
     EXPECT_EQ(Y(5), 51);
     EXPECT_EQ(e.grid[4].nr, "5");
+}
+
+// Every typed field refuses what the file reader would refuse (a value beyond single precision, or a
+// number too large for any type), naming the field and its range, and stores nothing. (Before, y = 1E39
+// was stored as infinity, saved as "Inf" and dropped at the next load.)
+TEST_F(XYEditorTest, EveryTypedFieldRefusesWhatTheFileReaderRefuses) {
+    struct Fall {
+        int feld;  // 0, 1: the input box x, y; 2, 3: the x or y cell of point 1
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {0, "1e39", "x: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+        {1, "1E39", "y: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+        {1, "-1e39", "y: -1E+39 is too large for a single-precision number"},
+        {0, "1e999", "x: the value is too large for a number (at most "},
+        {2, "1e39", "Line 1, x: 1E+39 is too large for a single-precision number"},
+        {3, "-1e39", "Line 1, y: -1E+39 is too large for a single-precision number"},
+        {3, "1e999", "Line 1, y: the value is too large for a number"},
+    };
+    Tippe(1, 2);
+    e.bXYGeaendert = false;
+    e.optInputMode_Click(0);
+    for (const Fall& f : faelle) {
+        p.msg.boxes.clear();
+        if (f.feld < 2) {
+            e.y_Change(0, " 1");
+            e.y_Change(1, " 2");
+            e.y_Change(f.feld, f.text);
+            e.OKinput_Click();
+        } else {
+            e.Grid_EnterInCell(0, f.feld, f.text);
+        }
+        ASSERT_EQ(p.msg.boxes.size(), 1u) << f.text;
+        EXPECT_EQ(p.msg.boxes[0].text.rfind(f.meldung, 0), 0u) << p.msg.boxes[0].text;
+        EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
+        ASSERT_EQ(e.n(), 1);
+        EXPECT_EQ(X(1), 1);
+        EXPECT_EQ(Y(1), 2);
+        EXPECT_EQ(e.grid[0].x, "1");  // a refused cell shows the stored value again
+        EXPECT_EQ(e.grid[0].y, "2");
+        EXPECT_FALSE(e.bXYGeaendert);
+    }
+}
+
+// The largest values single precision holds are saved and read back as typed.
+TEST_F(XYEditorTest, ValuesAtTheEdgeOfTheRangeAreReadBackFromTheSavedFile) {
+    test::TempDir dir;
+    p.s.opt.sXYTrenner = ";";
+    e.y_Change(0, "3.4E38");
+    e.y_Change(1, "-3.4E38");
+    e.OKinput_Click();
+    e.Grid_EnterInCell(0, 3, "-3,4e38");
+    ASSERT_TRUE(p.msg.boxes.empty()) << p.msg.boxes[0].text;
+    const std::string pfad = (dir.path() / "R.XY").string();
+    p.files.answers = {pfad};
+    e.cmdSave_Click();
+    ASSERT_FALSE(e.bXYGeaendert);
+    std::string text, kommentar;
+    ASSERT_TRUE(ReadTextFile(pfad, text));
+    std::vector<KurvenPunktRec> punkte;
+    const XYLesung lesung = LiesXYText(text, ";", kommentar, punkte);
+    ASSERT_EQ(lesung.punkte, 1) << text;
+    EXPECT_EQ(punkte[1].X, X(1));
+    EXPECT_EQ(punkte[1].Y, Y(1));
+    EXPECT_FLOAT_EQ(punkte[1].Y, -3.4e38f);
+}
+
+// Pasting over points asks first; a line that is no point is refused with its line number and nothing
+// changes. (Before, text became points of zeros and 1E39 an infinite y.)
+TEST_F(XYEditorTest, PasteAsksBeforeOverwritingAndRefusesLinesThatAreNoPoints) {
+    Liste({{1, 1}, {2, 2}});
+    e.bXYGeaendert = false;
+    struct Fall {
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"3\t1e39",
+         "Line 1 of the pasted text is no data point:\r\ny: 1E+39 is too large for a single-precision"},
+        {"3\t4\r\nabc\t5", "Line 2 of the pasted text is no data point:\r\nx: \"abc\" is no number"},
+        {"3", "Line 1 of the pasted text is no data point:\r\ny: the line gives no value"},
+    };
+    for (const Fall& f : faelle) {
+        p.msg.boxes.clear();
+        p.msg.answers = {MsgAnswer::No};
+        e.cmdClipEinfuegen_Click(f.text);
+        ASSERT_EQ(p.msg.boxes.size(), 2u) << f.text;
+        EXPECT_EQ(p.msg.boxes[0].text.rfind("The pasted lines overwrite point 2.", 0), 0u)
+            << p.msg.boxes[0].text;
+        EXPECT_EQ(p.msg.boxes[1].text.rfind(f.meldung, 0), 0u) << p.msg.boxes[1].text;
+        ASSERT_EQ(e.n(), 2);
+        EXPECT_EQ(e.grid.size(), 2u);
+        EXPECT_EQ(X(2), 2);
+        EXPECT_FALSE(e.bXYGeaendert);
+    }
+    p.msg.answers = {MsgAnswer::Cancel};
+    e.cmdClipEinfuegen_Click("7\t8");
+    EXPECT_EQ(X(1), 1);
+    EXPECT_FALSE(e.bXYGeaendert);
+    p.msg.answers = {MsgAnswer::No};  // add after the last point
+    e.cmdClipEinfuegen_Click("7\t8\r\n");
+    ASSERT_EQ(e.n(), 3);
+    EXPECT_EQ(X(1), 1);
+    EXPECT_EQ(Y(3), 8);
+    EXPECT_TRUE(e.bXYGeaendert);
+}
+
+// Every command that changes the points is an edit, so closing asks before they are lost. (Before,
+// recalculation, sorting, swapping x and y and clearing cells left the list unmarked.)
+TEST_F(XYEditorTest, EveryCommandThatChangesThePointsIsAnEdit) {
+    const struct {
+        const char* name;
+        std::function<void(XYEditor&)> befehl;
+    } befehle[] = {
+        {"y + 5",
+         [](XYEditor& x) {
+             x.optManip_Click(3);
+             x.txtW = " 5";
+             x.cmdExecManip_Click();
+         }},
+        {"x-Sort", [](XYEditor& x) { x.XSort_Click(); }},
+        {"Y-Sort", [](XYEditor& x) { x.YSort_Click(); }},
+        {"x <==> y", [](XYEditor& x) { x.cmdChangeXY_Click(); }},
+        {"marked cell(s) => 0",
+         [](XYEditor& x) {
+             x.Grid_SetSelection(0, 3, 1, 3);
+             x.ClearSelectedXYCells();
+         }},
+    };
+    for (const auto& b : befehle) {
+        FakeProgram q;
+        XYEditor f(q.s);
+        f.Form_Load();
+        for (const char* t : {"3\t2", "1\t1"}) {
+            f.y_Change(0, std::string(1, t[0]));
+            f.y_Change(1, std::string(1, t[2]));
+            f.OKinput_Click();
+        }
+        f.bXYGeaendert = false;  // as after saving
+        b.befehl(f);
+        EXPECT_TRUE(f.bXYGeaendert) << b.name;
+        q.msg.answers = {MsgAnswer::Cancel};
+        EXPECT_FALSE(f.cmdEsc_Click()) << b.name;
+        ASSERT_FALSE(q.msg.boxes.empty()) << b.name;
+        EXPECT_EQ(q.msg.boxes.back().text, "Data not yet saved\r\n\r\nSave now?") << b.name;
+    }
 }
 
 TEST_F(XYEditorTest, RemovingLines) {

@@ -2,15 +2,22 @@
 // through the mouse and the keyboard. A control a user could not reach is refused with the reason, so a
 // test cannot pass by pressing a hidden button or calling a handler.
 //     QVERIFY(test::Klick(button));   QVERIFY(test::Taste(box, Qt::Key_Return));
+// Keys go where the window system sends them: to the focus widget (QApplication::focusWidget()), never
+// to a control picked by the test, which could reach a filter the real key passes by.
 #pragma once
+#include <QAbstractSpinBox>
 #include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTextEdit>
 #include <QWidget>
 #include <QtTest>
 
@@ -19,8 +26,8 @@ namespace mixtherm::test {
 // Why a user could not reach the control at `at` (its centre when null), or an empty text.
 inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     if (!w) return QStringLiteral("no control");
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                   : w->objectName();
+    const QString name =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     if (!w->isVisible()) return name + QStringLiteral(" is not shown");
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (!p->isVisible()) return name + QStringLiteral(" is inside a hidden ") + p->objectName();
@@ -56,10 +63,39 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     return true;
 }
 
-// Gives the control the focus as a click into it would, then presses the key there.
-// `at`: where the click goes (the centre when null).
-[[nodiscard]] inline bool Taste(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier,
-                                QPoint at = QPoint()) {
+// Whether a click into the control only gives it the focus: a box to type in. Other controls (buttons,
+// lists, options) would act on a click; they get the focus as by the Tab key.
+inline bool NimmtFokusPerKlick(QWidget* w) {
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->isEditable();
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
+           qobject_cast<QPlainTextEdit*>(w);
+}
+
+// Presses the key where the window system delivers it: at the focus widget of the active window.
+[[nodiscard]] inline bool TasteImFokus(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || !fokus->isVisible()) {
+        qWarning("cannot type: no control has the focus");
+        return false;
+    }
+    QTest::keyClick(fokus, static_cast<Qt::Key>(key), mod);
+    return true;
+}
+
+// Types the text where the window system delivers it, key by key.
+[[nodiscard]] inline bool TippenImFokus(const QString& text) {
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || !fokus->isVisible()) {
+        qWarning("cannot type: no control has the focus");
+        return false;
+    }
+    QTest::keyClicks(fokus, text);
+    return true;
+}
+
+// Gives the control the focus as a user does (a click into a box, Tab to other controls), then presses
+// the key at the focus widget. `at`: where the click goes (the centre when null).
+[[nodiscard]] inline bool Fokus(QWidget* w, QPoint at = QPoint()) {
     const QString warum = Unerreichbar(w, at);
     if (!warum.isEmpty()) {
         qWarning("cannot type: %s", qPrintable(warum));
@@ -70,21 +106,34 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
         qWarning("cannot type: the window of %s does not become active", qPrintable(w->objectName()));
         return false;
     }
-    if (w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::MouseFocusReason);
+    if (NimmtFokusPerKlick(w)) {
+        // The press goes to the control under the pointer, as the window system sends it: inside a
+        // combo box that is its line edit.
+        const QPoint p = at.isNull() ? w->rect().center() : at;
+        QWidget* ziel = w->childAt(p);
+        if (!ziel) ziel = w;
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(w, p));
+        // The window reacts to the click before the first key arrives (a box selects its text then).
+        QCoreApplication::processEvents();
+    } else if (w->focusPolicy() != Qt::NoFocus) {
+        w->setFocus(Qt::TabFocusReason);
+    }
     QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || (fokus != w && !w->isAncestorOf(fokus))) {
+    if (!fokus || (fokus != w && !w->isAncestorOf(fokus) && fokus->focusProxy() != w)) {
         qWarning("cannot type: %s takes no focus", qPrintable(w->objectName()));
         return false;
     }
-    QTest::keyClick(fokus, static_cast<Qt::Key>(key), mod);
     return true;
+}
+
+[[nodiscard]] inline bool Taste(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier,
+                                QPoint at = QPoint()) {
+    return Fokus(w, at) && TasteImFokus(key, mod);
 }
 
 // Types the text into the box, as after selecting what it holds.
 [[nodiscard]] inline bool Tippen(QWidget* w, const QString& text) {
-    if (!Taste(w, Qt::Key_A, Qt::ControlModifier)) return false;
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    return true;
+    return Taste(w, Qt::Key_A, Qt::ControlModifier) && TippenImFokus(text);
 }
 
 // The close box in the title bar of a window in the work area.
@@ -95,10 +144,12 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     opt.titleBarFlags = frame->windowFlags();
     opt.titleBarState = frame->windowState();
     opt.subControls = QStyle::SC_TitleBarCloseButton;
-    opt.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, frame));
-    const QRect box = frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, frame);
-    if (!(frame->windowFlags() & Qt::WindowSystemMenuHint) || !(frame->windowFlags() & Qt::WindowCloseButtonHint) ||
-        box.isEmpty()) {
+    opt.rect =
+        QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, frame));
+    const QRect box =
+        frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarCloseButton, frame);
+    if (!(frame->windowFlags() & Qt::WindowSystemMenuHint) ||
+        !(frame->windowFlags() & Qt::WindowCloseButtonHint) || box.isEmpty()) {
         qWarning("%s has no close box", qPrintable(frame->windowTitle()));
         return false;
     }
@@ -112,7 +163,8 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
         qWarning("no window to close");
         return false;
     }
-    if (!(window->windowFlags() & Qt::WindowCloseButtonHint) && (window->windowFlags() & Qt::CustomizeWindowHint)) {
+    if (!(window->windowFlags() & Qt::WindowCloseButtonHint) &&
+        (window->windowFlags() & Qt::CustomizeWindowHint)) {
         qWarning("%s has no close box", qPrintable(window->windowTitle()));
         return false;
     }

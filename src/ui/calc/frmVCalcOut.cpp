@@ -19,10 +19,11 @@
 #include <QVBoxLayout>
 
 #include "app/calc/CalcInput.h"
-#include "ui/calc/frmCalcAnzeige.h"
+#include "base/Declare.h"
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
-#include "base/Declare.h"
+#include "ui/calc/frmCalcAnzeige.h"
 
 namespace mixtherm {
 
@@ -71,6 +72,7 @@ frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_
     StatusBar2->setSizeGripEnabled(false);
     top->addWidget(StatusBar2);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { s_.ui.shell->ShowHelp(RechenHilfeThema(s_)); });
+    HilfeTaste(this, cmdHelp);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? frame : this)->close();

@@ -10,9 +10,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/distillation/frmDestHilfen.h"
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
+#include "ui/distillation/frmDestHilfen.h"
 
 namespace mixtherm {
 
@@ -172,6 +173,7 @@ void frmBatchDist::Aufbauen() {
     handler(cmdBlaseninhalt, &BatchDistLogik::cmdBlaseninhalt_Click);
     handler(cmdProtokoll, &BatchDistLogik::cmdProtokoll_Click);
     handler(cmdHelp, &BatchDistLogik::cmdHelp_Click);
+    HilfeTaste(this, cmdHelp);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         const BoxenUeberFenster boxen(s_, this);
         logik_.cmdClose_Click();

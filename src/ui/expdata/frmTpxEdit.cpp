@@ -221,14 +221,6 @@ bool frmTpxEdit::eventFilter(QObject* o, QEvent* e) {
     return true;
 }
 
-void frmTpxEdit::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        c_->cmdHelp_Click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void frmTpxEdit::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     Run([this] { c_->Form_Activate(); });

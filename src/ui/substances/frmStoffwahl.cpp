@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 
@@ -189,6 +190,7 @@ void frmStoffwahl::Connect() {
     connect(cmdStoffwahlEsc, &QPushButton::clicked, this,
             [this] { Run([this] { ctrl_.cmdStoffwahlEsc_Click(); }); });
     connect(Hilfe, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.Hilfe_Click(); }); });
+    HilfeTaste(this, [this] { Run([this] { ctrl_.Hilfe_Click(); }); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdStoffwahlEsc, &QPushButton::click);

@@ -35,8 +35,13 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     if (!QTest::qWaitForWindowExposed(w->window(), 2000))
         return name + QStringLiteral(": its window is not on the screen");
     if (!w->isEnabled()) return name + QStringLiteral(" is disabled");
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && !modal->isAncestorOf(w) && modal != w)
-        return name + QStringLiteral(" is behind the modal ") + modal->objectName();
+    // A modal window blocks every window but itself and the windows it owns (isAncestorOf stops at a
+    // window's border, the blocking does not).
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        bool eigen = false;
+        for (QWidget* p = w; p && !eigen; p = p->parentWidget()) eigen = p == modal;
+        if (!eigen) return name + QStringLiteral(" is behind the modal ") + modal->objectName();
+    }
     const QPoint p = at.isNull() ? w->rect().center() : at;
     const QPoint global = w->mapToGlobal(p);
     QWidget* oben = QApplication::widgetAt(global);

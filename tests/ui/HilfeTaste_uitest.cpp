@@ -2,14 +2,18 @@
 // pressed where the window system delivers it, at the focus widget after a click into a box.
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 #include "support/BeispielBank.h"
 #include "support/Nutzer.h"
+#include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 
@@ -87,6 +91,36 @@ class HelpKeyTest : public QObject {
         QCOMPARE(seiten[0]->source().fileName(), seite);
         QVERIFY(h.msg.boxes.empty());
         h.main->Help().CloseAll();
+    }
+
+    // F1 in the diagram-parameter dialog, which the diagram menu shows modally: the page opens where the
+    // user can read and scroll it, not behind the dialog that blocks the rest of the program.
+    void f1InAModalDialogOpensItsPageOverIt() {
+        test::HauptFenster h;
+        test::WasserEthanolBinaer(h.s(), 50);
+        bool imDialog = false;
+        QString seite, warum = QStringLiteral("no help window");
+        QTimer::singleShot(0, this, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || d->objectName() != QStringLiteral("frmTpxInput")) return;
+            imDialog = true;
+            if (test::Fokus(test::Ctl<QLineEdit>(d, QStringLiteral("txtpT"))) &&
+                test::TasteImFokus(Qt::Key_F1)) {
+                const auto seiten = h.main->findChildren<QTextBrowser*>(QStringLiteral("HelpWindow"));
+                if (seiten.size() == 1) {
+                    seite = seiten[0]->source().fileName();
+                    warum = test::Unerreichbar(seiten[0]);
+                }
+            }
+            h.main->Help().CloseAll();
+            d->activateWindow();
+            if (!QTest::qWaitForWindowActive(d) || !test::TasteImFokus(Qt::Key_Escape))
+                static_cast<QDialog*>(d)->reject();  // the test must not stay in the dialog
+        });
+        qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_3")))->trigger();
+        QVERIFY(imDialog);
+        QCOMPARE(seite, QStringLiteral("40500.html"));
+        QVERIFY2(warum.isEmpty(), qPrintable(warum));
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTextEdit>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace mixtherm::test {
@@ -50,6 +51,20 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
                (oben ? oben->objectName() + QLatin1Char(' ') + QLatin1String(oben->metaObject()->className())
                      : QStringLiteral("nothing of the program"));
     return {};
+}
+
+// Moves the pointer over the control to `at`, as the window system reports it to the window under the
+// pointer (no button pressed).
+[[nodiscard]] inline bool Zeige(QWidget* w, QPoint at) {
+    const QString warum = Unerreichbar(w, at);
+    if (!warum.isEmpty()) {
+        qWarning("cannot point: %s", qPrintable(warum));
+        return false;
+    }
+    QWindow* fenster = w->window()->windowHandle();
+    QTest::mouseMove(fenster, fenster->mapFromGlobal(w->mapToGlobal(at)));
+    QCoreApplication::processEvents();
+    return true;
 }
 
 // Clicks the control with the left button (at its centre, or at `at`); an option or a check box on its

@@ -230,11 +230,11 @@ void FensterfolgeTest::applyingTheRangeTabKeepsTheDiagramInFront() {
     QVERIFY(test::Zeigt(g, 1));
     QCOMPARE(g->tabDesign->tabText(g->tabDesign->currentIndex()), QStringLiteral("Coord. range"));
     Aktiviere(g);
-    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    QVERIFY(test::Klick(g->cmdTabCoord_OK));
     QVERIFY(!g->isVisible());
-    // The window manager hands the activation back to the main window.
-    Aktiviere(h.main.get());
-    QCoreApplication::processEvents();
+    // The window goes back to the main window itself: a window manager need not hand the activation
+    // back, and when it does, to whichever window of the work area had it last.
+    QTRY_VERIFY(QGuiApplication::focusWindow() == h.main->windowHandle());
     QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
     QVERIFY(!modelle->isAncestorOf(QApplication::focusWidget()));
 }

@@ -2,17 +2,24 @@
 // through the mouse and the keyboard. A control a user could not reach is refused with the reason, so a
 // test cannot pass by pressing a hidden button or calling a handler.
 //     QVERIFY(test::Klick(button));   QVERIFY(test::Taste(box, Qt::Key_Return));
+// Keys go where the window system sends them: to the focus widget (QApplication::focusWidget()), never
+// to a control picked by the test, which could reach a filter the real key passes by.
 #pragma once
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTextEdit>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace mixtherm::test {
@@ -29,8 +36,13 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     if (!QTest::qWaitForWindowExposed(w->window(), 2000))
         return name + QStringLiteral(": its window is not on the screen");
     if (!w->isEnabled()) return name + QStringLiteral(" is disabled");
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && !modal->isAncestorOf(w) && modal != w)
-        return name + QStringLiteral(" is behind the modal ") + modal->objectName();
+    // A modal window blocks every window but itself and the windows it owns (isAncestorOf stops at a
+    // window's border, the blocking does not).
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        bool eigen = false;
+        for (QWidget* p = w; p && !eigen; p = p->parentWidget()) eigen = p == modal;
+        if (!eigen) return name + QStringLiteral(" is behind the modal ") + modal->objectName();
+    }
     const QPoint p = at.isNull() ? w->rect().center() : at;
     const QPoint global = w->mapToGlobal(p);
     QWidget* oben = QApplication::widgetAt(global);
@@ -39,6 +51,20 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
                (oben ? oben->objectName() + QLatin1Char(' ') + QLatin1String(oben->metaObject()->className())
                      : QStringLiteral("nothing of the program"));
     return {};
+}
+
+// Moves the pointer over the control to `at`, as the window system reports it to the window under the
+// pointer (no button pressed).
+[[nodiscard]] inline bool Zeige(QWidget* w, QPoint at) {
+    const QString warum = Unerreichbar(w, at);
+    if (!warum.isEmpty()) {
+        qWarning("cannot point: %s", qPrintable(warum));
+        return false;
+    }
+    QWindow* fenster = w->window()->windowHandle();
+    QTest::mouseMove(fenster, fenster->mapFromGlobal(w->mapToGlobal(at)));
+    QCoreApplication::processEvents();
+    return true;
 }
 
 // Clicks the control with the left button (at its centre, or at `at`); an option or a check box on its
@@ -57,10 +83,39 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     return true;
 }
 
-// Gives the control the focus as a click into it would, then presses the key there.
-// `at`: where the click goes (the centre when null).
-[[nodiscard]] inline bool Taste(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier,
-                                QPoint at = QPoint()) {
+// Whether a click into the control only gives it the focus: a box to type in. Other controls (buttons,
+// lists, options) would act on a click; they get the focus as by the Tab key.
+inline bool NimmtFokusPerKlick(QWidget* w) {
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->isEditable();
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
+           qobject_cast<QPlainTextEdit*>(w);
+}
+
+// Presses the key where the window system delivers it: at the focus widget of the active window.
+[[nodiscard]] inline bool TasteImFokus(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || !fokus->isVisible()) {
+        qWarning("cannot type: no control has the focus");
+        return false;
+    }
+    QTest::keyClick(fokus, static_cast<Qt::Key>(key), mod);
+    return true;
+}
+
+// Types the text where the window system delivers it, key by key.
+[[nodiscard]] inline bool TippenImFokus(const QString& text) {
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || !fokus->isVisible()) {
+        qWarning("cannot type: no control has the focus");
+        return false;
+    }
+    QTest::keyClicks(fokus, text);
+    return true;
+}
+
+// Gives the control the focus as a user does (a click into a box, Tab to other controls), then presses
+// the key at the focus widget. `at`: where the click goes (the centre when null).
+[[nodiscard]] inline bool Fokus(QWidget* w, QPoint at = QPoint()) {
     const QString warum = Unerreichbar(w, at);
     if (!warum.isEmpty()) {
         qWarning("cannot type: %s", qPrintable(warum));
@@ -71,21 +126,34 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
         qWarning("cannot type: the window of %s does not become active", qPrintable(w->objectName()));
         return false;
     }
-    if (w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::MouseFocusReason);
+    if (NimmtFokusPerKlick(w)) {
+        // The press goes to the control under the pointer, as the window system sends it: inside a
+        // combo box that is its line edit.
+        const QPoint p = at.isNull() ? w->rect().center() : at;
+        QWidget* ziel = w->childAt(p);
+        if (!ziel) ziel = w;
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(w, p));
+        // The window reacts to the click before the first key arrives (a box selects its text then).
+        QCoreApplication::processEvents();
+    } else if (w->focusPolicy() != Qt::NoFocus) {
+        w->setFocus(Qt::TabFocusReason);
+    }
     QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || (fokus != w && !w->isAncestorOf(fokus))) {
+    if (!fokus || (fokus != w && !w->isAncestorOf(fokus) && fokus->focusProxy() != w)) {
         qWarning("cannot type: %s takes no focus", qPrintable(w->objectName()));
         return false;
     }
-    QTest::keyClick(fokus, static_cast<Qt::Key>(key), mod);
     return true;
+}
+
+[[nodiscard]] inline bool Taste(QWidget* w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier,
+                                QPoint at = QPoint()) {
+    return Fokus(w, at) && TasteImFokus(key, mod);
 }
 
 // Types the text into the box, as after selecting what it holds.
 [[nodiscard]] inline bool Tippen(QWidget* w, const QString& text) {
-    if (!Taste(w, Qt::Key_A, Qt::ControlModifier)) return false;
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    return true;
+    return Taste(w, Qt::Key_A, Qt::ControlModifier) && TippenImFokus(text);
 }
 
 // Types into a box as a user does: the click into it selects its text (or, where it had the focus

@@ -29,6 +29,7 @@
 #include "support/ActivityMix.h"
 #include "support/BeispielBank.h"
 #include "support/DiagrammBedienung.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "ui/dbeditor/frmBankEdit.h"
@@ -206,8 +207,9 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
     for (QPushButton* b : {f->cmdDraw, f->cmdZoom, f->cmdTausch12, f->cmdGraphCalc}) knoepfe << b->geometry();
     const ChartSeries& siede = *c.FindSeries(1, 1);
     const size_t k = static_cast<size_t>(siede.Count() / 3);
-    f->Chart2D1_MouseMove(0, 0, static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[k]))),
-                          static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[k]))));
+    QVERIFY(
+        test::Zeige(f->Chart2D1, QPoint(static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[k]))),
+                                        static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[k]))))));
     QCoreApplication::processEvents();
     Schirmfoto(QStringLiteral("05_diagram_readout"));
     QVERIFY(f->lblMausPosZ->isVisible());

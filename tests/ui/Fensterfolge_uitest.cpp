@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -16,13 +19,14 @@
 #include "platform/QtServices.h"
 #include "support/BeispielBank.h"
 #include "support/GestaltungFenster.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmTpxInput.h"
 #include "ui/distillation/frmThieleMcCabe.h"
-#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Ctl;
@@ -121,6 +125,7 @@ class FensterfolgeTest : public QObject {
     void mcCabeThieleOpensBesideItsDiagramWhichComesForwardWhenClicked();
     void applyingTheRangeTabKeepsTheDiagramInFront();
     void closingTheDatabaseEditorGoesBackToTheDiagram();
+    void theDesignWindowTakesTheKeysWhenAPageIsChosen();
 };
 
 void FensterfolgeTest::aBoxOpensOverTheWindowItSpeaksFor() {
@@ -225,13 +230,60 @@ void FensterfolgeTest::applyingTheRangeTabKeepsTheDiagramInFront() {
     QVERIFY(test::Zeigt(g, 1));
     QCOMPARE(g->tabDesign->tabText(g->tabDesign->currentIndex()), QStringLiteral("Coord. range"));
     Aktiviere(g);
-    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    QVERIFY(test::Klick(g->cmdTabCoord_OK));
     QVERIFY(!g->isVisible());
-    // The window manager hands the activation back to the main window.
-    Aktiviere(h.main.get());
-    QCoreApplication::processEvents();
+    // The window goes back to the main window itself: a window manager need not hand the activation
+    // back, and when it does, to whichever window of the work area had it last.
+    QTRY_VERIFY(QGuiApplication::focusWindow() == h.main->windowHandle());
     QCOMPARE(h.main->MdiArea()->activeSubWindow(), diagramm);
     QVERIFY(!modelle->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Design -> Labeling -> Header in the diagram's menu: what the user types then goes into the header box of
+// the design window, not into the diagram (where a blank would press "Draw curve"), also when the design
+// window was open already and the user had gone back to the diagram.
+void FensterfolgeTest::theDesignWindowTakesTheKeysWhenAPageIsChosen() {
+    Fenster h;
+    QVERIFY(h.aktiv);
+    frmGraph2D* f = h.Txy();
+    QVERIFY(f);
+    const int16_t kurven = h.s().diag.nKurven;
+    frmGraph2D_Gestaltung* g = f->Gestaltung();
+    h.KlickInsDiagramm();
+    for (const QString& kopf : {QStringLiteral("Water and ethanol"), QStringLiteral("At 1 atm")}) {
+        // Back to the main window (the second time with the design window still open beside it); a tool
+        // window counts as active with its owner, so the window system's focus window is what tells.
+        h.main->activateWindow();
+        QTRY_VERIFY(QGuiApplication::focusWindow() == h.main->windowHandle());
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY2(!fokus || fokus->window() == h.main.get(),
+                 qPrintable(fokus->objectName() + QLatin1Char(' ') + fokus->window()->objectName()));
+
+        QTest::mouseClick(
+            f->menuBar, Qt::LeftButton, {},
+            f->menuBar->actionGeometry(f->findChild<QMenu*>(QStringLiteral("mnuDesign"))->menuAction())
+                .center());
+        auto* design = f->findChild<QMenu*>(QStringLiteral("mnuDesign"));
+        QTRY_VERIFY(design->isVisible());
+        auto* labeling = f->findChild<QMenu*>(QStringLiteral("mnuLabeling"));
+        const QPoint p = design->actionGeometry(labeling->menuAction()).center();
+        QTest::mouseMove(design, p);
+        QTest::mouseClick(design, Qt::LeftButton, {}, p);
+        QTRY_VERIFY(labeling->isVisible());
+        const QPoint kopfZeile =
+            labeling->actionGeometry(f->Aktion(QStringLiteral("mnuTextDesign_1"))).center();
+        QTest::mouseMove(labeling, kopfZeile);
+        QTest::mouseClick(labeling, Qt::LeftButton, {}, kopfZeile);
+        QCoreApplication::processEvents();
+        QVERIFY(test::Zeigt(g, 4));
+
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g->schrift));
+        QVERIFY(g->schrift->textCursor().hasSelection());  // typing replaces the header
+        QVERIFY(test::TippenImFokus(kopf));
+        QCOMPARE(g->schrift->toPlainText(), kopf);
+        QCOMPARE(h.s().diag.nKurven, kurven);
+        QVERIFY(g->isVisible());
+    }
 }
 
 void FensterfolgeTest::closingTheDatabaseEditorGoesBackToTheDiagram() {

@@ -18,6 +18,7 @@
 #include "core/solvers/Flash.h"
 #include "support/EosMischung.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiMain.h"
 #include "ui/calc/frmCalcInput.h"
@@ -297,12 +298,13 @@ class CalcWindowTest : public QObject {
         QVERIFY(t.msg.boxes.empty());
     }
 
-    // Number boxes take only the keys of a number; Up and Down move the focus; F1 opens the help.
+    // Number boxes take only the keys of a number; Up and Down move the focus; F1 opens the window's own
+    // help (the feed and its sum), not the page of the result window.
     void keysOfTheInputWindow() {
         Sitzung t;
         QVERIFY(t.ok);
         QDir(t.dir.path()).mkdir(QStringLiteral("help"));
-        QFile page(QDir(t.dir.path()).filePath(QStringLiteral("help/17000.html")));
+        QFile page(QDir(t.dir.path()).filePath(QStringLiteral("help/11122.html")));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write("<html><head><title>Flash</title></head><body>Flash</body></html>");
         page.close();
@@ -331,9 +333,9 @@ class CalcWindowTest : public QObject {
         QCOMPARE(t.s->calc.iFlashVorgabe, int16_t(0));
 
         auto helpPages = [&t] { return t.w->findChildren<QTextBrowser*>(QStringLiteral("HelpWindow")); };
-        QTest::keyClick(T, Qt::Key_F1);
+        QVERIFY(test::Taste(T, Qt::Key_F1));
         QCOMPARE(helpPages().size(), 1);
-        QCOMPARE(helpPages()[0]->source().fileName(), QStringLiteral("17000.html"));
+        QCOMPARE(helpPages()[0]->source().fileName(), QStringLiteral("11122.html"));
         QTest::mouseClick(in->findChild<QLabel*>(QStringLiteral("lblHelp")), Qt::LeftButton);
         QCOMPARE(helpPages().size(), 2);
         QVERIFY(t.msg.boxes.empty());

@@ -9,16 +9,16 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "support/Nutzer.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
-#include "ui/shell/frmTextEdit.h"
-#include "ui/shell/mdiNUV.h"
 #include "core/substances/LadeBank.h"
 #include "core/substances/Synom.h"
-#include "ui/substances/frmStoffwahl.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 #include "support/UiMain.h"
+#include "ui/shell/frmTextEdit.h"
+#include "ui/shell/mdiNUV.h"
+#include "ui/substances/frmStoffwahl.h"
 
 using namespace mixtherm;
 
@@ -47,6 +47,22 @@ T* Child(QWidget* w, const char* name) {
     if (!c) qWarning("missing control %s", name);
     return c;
 }
+
+// The main window on the screen with the sample database open, and the selection window in it.
+struct Auswahl {
+    Auswahl() {
+        s.ui.msg = &msg;
+        OeffneBeispielBank(s);
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w)) return;
+        w.ShowForm("frmStoffwahl");
+        form = w.Form(QStringLiteral("frmStoffwahl"));
+    }
+    ProgramState s;
+    mdiNUV w{s};
+    test::RecordingMessages msg;
+    QWidget* form = nullptr;
+};
 
 }  // namespace
 
@@ -84,29 +100,28 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(Child<QLineEdit>(form, "tex4")->text(), QStringLiteral("CASRN   64-17-5     "));
         QCOMPARE(Child<QLineEdit>(form, "Text2")->text(), QStringLiteral("structure:CCO"));
         QCOMPARE(nr->text(), QStringLiteral("3"));
-        Child<QPushButton>(form, "cmdRightOne")->click();
+        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdRightOne")));
         QCOMPARE(liste->item(2)->text(), QStringLiteral("3"));
 
         // By name: the first Enter highlights, the second moves it right.
-        name->lineEdit()->setText(QStringLiteral("toluol"));
-        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QVERIFY(test::Tippen(name, QStringLiteral("toluol")));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(liste->currentRow(), 9);
         QCOMPARE(name->currentText(), QStringLiteral("Toluene"));
         QCOMPARE(rechts->count(), 1);
-        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(rechts->count(), 2);
         QCOMPARE(rechts->item(1)->text(), QStringLiteral("10    Toluene"));
         QVERIFY(Child<QLineEdit>(form, "txtIndex_1")->isVisibleTo(form));
         QVERIFY(!Child<QLineEdit>(form, "txtIndex_2")->isVisibleTo(form));
 
         // By system number, then Enter in the box; removed again with "<".
-        nr->clear();
-        QTest::keyClicks(nr, QStringLiteral("36"));
+        QVERIFY(test::Tippen(nr, QStringLiteral("36")));
         QCOMPARE(liste->currentRow(), 35);
         QCOMPARE(name->currentText(), QStringLiteral("Ethylene glycol"));
-        QTest::keyClick(nr, Qt::Key_Return);
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(rechts->count(), 3);
-        Child<QPushButton>(form, "cmdLeftOne")->click();
+        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdLeftOne")));
         QCOMPARE(rechts->count(), 2);
         QCOMPARE(liste->item(35)->text().left(6), QStringLiteral("36    "));
         QVERIFY(msg.boxes.empty());
@@ -136,41 +151,75 @@ class SelectionWindowTest : public QObject {
     // A name typed into "Name / CASRN" and Enter, twice: an unknown name is said to be unknown, and why,
     // each time, and no other substance is taken; a known one is taken.
     void aTypedNameIsTakenOrTheBoxSaysWhyNot() {
-        ProgramState s;
-        mdiNUV w(s);
-        test::RecordingMessages msg;
-        s.ui.msg = &msg;
-        OeffneBeispielBank(s);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        auto* menu = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")));
-        menu->setEnabled(true);
-        menu->trigger();
-        QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
-        QVERIFY(form);
+        Auswahl a;
+        QVERIFY(a.form);
+        QWidget* form = a.form;
+        test::RecordingMessages& msg = a.msg;
         auto* name = Child<QComboBox>(form, "NameCombo");
         auto* rechts = Child<QListWidget>(form, "lstSelected");
-        name->lineEdit()->setFocus();
-        name->lineEdit()->selectAll();
-        QTest::keyClicks(name->lineEdit(), QStringLiteral("Unobtainium"));
-        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        // A click into the box selects what it shows, so the typing replaces it.
+        QVERIFY(test::Fokus(name));
+        QVERIFY(test::TippenImFokus(QStringLiteral("Unobtainium")));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(rechts->count(), 0);
         QCOMPARE(name->currentText(), QStringLiteral("Unobtainium"));
         QCOMPARE(msg.boxes.size(), size_t{2});
         for (const auto& b : msg.boxes) {
             QCOMPARE(b.title, std::string("input error or substance not present"));
-            QCOMPARE(b.text, std::string("nothing found under this name\r\n\r\n\"Unobtainium\" is neither a name nor "
-                                         "a CAS number of the database SAMPLE50.Z07\r\nnor a name of the "
-                                         "synonym list SYNOM7.TXT."));
+            QCOMPARE(b.text,
+                     std::string("nothing found under this name\r\n\r\n\"Unobtainium\" is neither a name nor "
+                                 "a CAS number of the database SAMPLE50.Z07\r\nnor a name of the "
+                                 "synonym list SYNOM7.TXT."));
         }
-        name->lineEdit()->selectAll();
-        QTest::keyClicks(name->lineEdit(), QStringLiteral("Methane"));
-        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+        QVERIFY(test::Tippen(name, QStringLiteral("Methane")));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(rechts->count(), 1);
         QVERIFY(rechts->item(0)->text().endsWith(QStringLiteral("Methane")));
         QCOMPARE(msg.boxes.size(), size_t{2});
+    }
+
+    // The first steps of the help: type a name into "Name / CASRN" and press ">" (no Enter): the substance
+    // typed goes into the mixture, not the one highlighted in the list; Enter searches, a second Enter
+    // takes it. Keys go to the focus, as on a real screen.
+    void typedNamesGoIntoTheMixture() {
+        Auswahl a;
+        QVERIFY(a.form);
+        QWidget* form = a.form;
+        test::RecordingMessages& msg = a.msg;
+        auto* name = Child<QComboBox>(form, "NameCombo");
+        auto* liste = Child<QListWidget>(form, "StoffListe");
+        auto* rechts = Child<QListWidget>(form, "lstSelected");
+        auto* nachRechts = Child<QPushButton>(form, "cmdRightOne");
+        QCOMPARE(liste->currentRow(), 0);  // Water
+        struct Fall {
+            const char* getippt;
+            bool enter;  // Enter twice, else ">"
+            const char* zeile;
+        } faelle[] = {{"ethanol", false, "3     Ethanol"},
+                      {"7732-18-5", false, "1     Water"},  // CAS number
+                      {"toluol", true, "10    Toluene"},    // synonym
+                      {"methane", true, "37    Methane"}};
+        for (const Fall& f : faelle) {
+            QVERIFY(test::Tippen(name, QString::fromUtf8(f.getippt)));
+            if (f.enter) {
+                QVERIFY(test::TasteImFokus(Qt::Key_Return));
+                QCOMPARE(rechts->count(), static_cast<int>(&f - faelle));  // the first Enter only finds it
+                QVERIFY(test::TasteImFokus(Qt::Key_Return));
+            } else {
+                QVERIFY(test::Klick(nachRechts));
+            }
+            QCOMPARE(rechts->count(), static_cast<int>(&f - faelle) + 1);
+            QCOMPARE(rechts->item(rechts->count() - 1)->text(), QString::fromUtf8(f.zeile));
+        }
+        QVERIFY(msg.boxes.empty());
+        // A name not found moves nothing: ">" says so, as Enter does.
+        QVERIFY(test::Tippen(name, QStringLiteral("Unobtainium")));
+        QVERIFY(test::Klick(nachRechts));
+        QCOMPARE(rechts->count(), 4);
+        QCOMPARE(msg.boxes.size(), size_t{1});
+        QCOMPARE(msg.boxes[0].title, std::string("input error or substance not present"));
     }
 
     void oneSubstanceIsRefused() {

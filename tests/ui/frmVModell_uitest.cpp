@@ -7,18 +7,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
-#include "support/Nutzer.h"
-
+#include "app/shell/DatenMenue.h"
 #include "core/models/BinaerSpeicher.h"
+#include "support/DiagrammBedienung.h"
+#include "support/Fakes.h"
+#include "support/Nutzer.h"
+#include "support/UiMain.h"
 #include "ui/models/frmGEInput.h"
 #include "ui/models/frmKijInput.h"
 #include "ui/models/frmVModell.h"
-#include "app/shell/DatenMenue.h"
 #include "ui/shell/mdiNUV.h"
-#include "support/Fakes.h"
-#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -180,7 +181,7 @@ class ModelsWindowTest : public QObject {
                  QStringLiteral("GE parameters\ninput | fitting"));
         Bild(f, QStringLiteral("frmVModell"));
 
-        Ctrl<QPushButton>(f, "GEParButton")->click();
+        QVERIFY(test::Klick(Ctrl<QPushButton>(f, "GEParButton")));
         auto* ed = qobject_cast<frmGEInput*>(w.Form(QStringLiteral("frmGEInput")));
         QVERIFY(ed);
         QCOMPARE(ed->windowTitle(), QStringLiteral(" NRTL-parameters (activ. coeff. concept)"));
@@ -199,7 +200,7 @@ class ModelsWindowTest : public QObject {
         QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 7, 1, 2), 0.3);
         Bild(ed, QStringLiteral("frmGEInput"));
 
-        Ctrl<QPushButton>(ed, "OK_GE")->click();
+        QVERIFY(test::Klick(Ctrl<QPushButton>(ed, "OK_GE")));
         mixtherm::Anwendung::Aufraeumen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w.Form(QStringLiteral("frmGEInput")));
@@ -208,8 +209,9 @@ class ModelsWindowTest : public QObject {
         QCOMPARE(Ctrl<QComboBox>(f, "GEKombi")->currentText(), QStringLiteral("NRTL"));
         QVERIFY(Ctrl<QLineEdit>(f, "txtSignal_Raoult")->styleSheet().contains(QStringLiteral("#00ff00")));
 
+        // Enter in the window is "Models O.K." (the button itself is not shown).
         s.lage.iDatenLage = 0;
-        Ctrl<QPushButton>(f, "cmdOKModell")->click();
+        QVERIFY(test::Taste(Ctrl<QComboBox>(f, "GEKombi"), Qt::Key_Return));
         QCOMPARE(s.model.iGEModell, int16_t(2));
         QCOMPARE(s.model.iParSet, int16_t(2));
         QCOMPARE(s.model.ParBinaer(2, 1, 1, 2), 500.0);
@@ -232,12 +234,12 @@ class ModelsWindowTest : public QObject {
         QVERIFY(f);
         QVERIFY(!f->isVisible());
         w.ShowForm("frmVModell");
-        Ctrl<QTabWidget>(f, "tabModellKonzept")->setCurrentIndex(1);
+        test::Reiter(Ctrl<QTabWidget>(f, "tabModellKonzept"), 1);
         QCOMPARE(s.model.bPhiPhiKonzept, kTrue);
         QCOMPARE(s.model.iParSet, int16_t(11));
         QVERIFY(Ctrl<QRadioButton>(f, "optMixRule_0")->isChecked());
         QVERIFY(!Ctrl<QComboBox>(f, "cmbGEMixRule")->isVisible());
-        Ctrl<QRadioButton>(f, "optMixRule_1")->click();
+        QVERIFY(test::Klick(Ctrl<QRadioButton>(f, "optMixRule_1")));
         QCOMPARE(s.model.iMixRule, int16_t(6));
         QVERIFY(Ctrl<QComboBox>(f, "cmbGEMixRule")->isVisible());
         QVERIFY(Ctrl<QRadioButton>(f, "optPGrenzfall_0")->isChecked());
@@ -249,26 +251,51 @@ class ModelsWindowTest : public QObject {
         Bild(f, QStringLiteral("frmVModell_phi"));
     }
 
+    // The k(ij) window, opened from its button in the Models window (it is modal: the user works in it
+    // while the button's handler waits).
     void kijWindowEditsPairByPair() {
         ProgramState s;
+        mdiNUV w(s);
         test::RecordingMessages msg;
         s.ui.msg = &msg;
         Gemisch(s);
         s.model.iGEModell = 1;
         s.model.iDampfKorrektur = 2;
-        frmKijInput dlg(s);
-        dlg.show();
-        QCOMPARE(dlg.windowTitle(), QString::fromLatin1(frmKijInput::kCaption));
-        QVERIFY(!Ctrl<QPushButton>(&dlg, "vor_rueck_0")->isEnabled());
-        QVERIFY(!Ctrl<QPushButton>(&dlg, "cmdSuchkij_2")->isVisible());
-        Tippe(Ctrl<QLineEdit>(&dlg, "k_1"), QStringLiteral("0,012"));
-        QTest::keyClick(Ctrl<QLineEdit>(&dlg, "k_1"), Qt::Key_Return);
-        QCOMPARE(dlg.focusWidget(), Ctrl<QLineEdit>(&dlg, "k_2"));
+        w.resize(1100, 900);
+        w.show();
+        w.ShowForm("frmVModell");
+        auto* f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
+        QVERIFY(f);
+        bool gesehen = false;
+        auto pruefe = [&](frmKijInput* dlg) {
+            QCOMPARE(dlg->windowTitle(), QString::fromLatin1(frmKijInput::kCaption));
+            QVERIFY(!Ctrl<QPushButton>(dlg, "vor_rueck_0")->isEnabled());
+            QVERIFY(!Ctrl<QPushButton>(dlg, "cmdSuchkij_2")->isVisible());
+            QVERIFY(test::Tippen(Ctrl<QLineEdit>(dlg, "k_1"), QStringLiteral("0,012")));
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
+            QCOMPARE(dlg->focusWidget(), Ctrl<QLineEdit>(dlg, "k_2"));
+            QCOMPARE(s.model.ParBinaer(1, 7, 1, 2), 0.012);
+            QCOMPARE(s.model.iParSet, int16_t(1));
+            Bild(dlg, QStringLiteral("frmKijInput"));
+            QVERIFY(test::Klick(Ctrl<QPushButton>(dlg, "OK")));
+        };
+        // The window is looked for once the button's handler waits in it.
+        QTimer warte;
+        warte.setInterval(20);
+        connect(&warte, &QTimer::timeout, this, [&] {
+            auto* dlg = qobject_cast<frmKijInput*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            warte.stop();
+            gesehen = true;
+            pruefe(dlg);
+            if (dlg->isVisible()) dlg->reject();  // a failed check must not leave the test waiting
+        });
+        warte.start();
+        QVERIFY(test::Klick(Ctrl<QPushButton>(f, "kParButton")));
+        warte.stop();
+        QVERIFY(gesehen);
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(s.model.ParBinaer(1, 7, 1, 2), 0.012);
-        QCOMPARE(s.model.iParSet, int16_t(1));
-        Bild(&dlg, QStringLiteral("frmKijInput"));
-        Ctrl<QPushButton>(&dlg, "OK")->click();
-        QVERIFY(!dlg.isVisible());
     }
 };
 

@@ -171,7 +171,7 @@ class XYEditorWindowTest : public QObject {
         frmXYEdit w(s_, &graph_, &printer_);
         w.show();
         QApplication::clipboard()->setText(QStringLiteral("3\t1\n1\t2\n3\t3\n2\t4\n"));
-        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
         auto* grid = Ctl<QTableWidget>(w, "Grid");
         QCOMPARE(grid->rowCount(), 4);
         QCOMPARE(Cell(grid, 3, 0), QStringLiteral("4"));
@@ -181,7 +181,7 @@ class XYEditorWindowTest : public QObject {
 
         grid->item(2, 1)->setCheckState(Qt::Checked);  // (3, 3) off
         QCOMPARE(w.Controller().aXYPunkte[3].Z, -1.0f);
-        Ctl<QPushButton>(w, "XSort")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "XSort")));
         QCOMPARE(Cell(grid, 0, 2), QStringLiteral("1"));
         QCOMPARE(Cell(grid, 2, 3), QStringLiteral("1"));
         QCOMPARE(grid->item(3, 1)->checkState(), Qt::Checked);
@@ -193,7 +193,7 @@ class XYEditorWindowTest : public QObject {
 
         // Copy: the selected cells as the table shows them.
         grid->setRangeSelected(QTableWidgetSelectionRange(0, 2, 1, 3), true);
-        Ctl<QPushButton>(w, "cmdClipboard")->click();
+        Ctl<QPushButton>(w, "cmdClipboard")->click();  // the button is not shown
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1\t2\r2\t4"));
 
         grid->clearSelection();
@@ -211,7 +211,7 @@ class XYEditorWindowTest : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4"));
-        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
         auto* grid = Ctl<QTableWidget>(w, "Grid");
         grid->setFocus();
         grid->setCurrentCell(1, 3);
@@ -232,28 +232,28 @@ class XYEditorWindowTest : public QObject {
         frmXYEdit w(s_, &graph_, &printer_);
         w.show();
         QApplication::clipboard()->setText(QStringLiteral("0\t0\r\n10\t100"));
-        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
-        Ctl<QPushButton>(w, "cmdManip")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdManip")));
         QVERIFY(Ctl<QGroupBox>(w, "fraManipulation")->isVisible());
-        Ctl<QRadioButton>(w, "optManip_2")->click();
+        QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optManip_2")));
         auto* W = Ctl<QLineEdit>(w, "txtW");
         QVERIFY(W->isEnabled());
         W->clear();
         QTest::keyClicks(W, "0.5");
-        Ctl<QPushButton>(w, "cmdExecManip")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));
         QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("50"));
-        Ctl<QRadioButton>(w, "optManip_4")->click();
-        Ctl<QPushButton>(w, "cmdExecManip")->click();  // 1 / 0 fails: nothing changes
+        QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optManip_4")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));  // 1 / 0 fails: nothing changes
         QCOMPARE(msg_.boxes.back().title, std::string("Execution not possible"));
         QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("50"));
-        Ctl<QPushButton>(w, "cmdCloseManip")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdCloseManip")));
         QVERIFY(!Ctl<QGroupBox>(w, "fraManipulation")->isVisible());
 
-        Ctl<QPushButton>(w, "cmdPrint")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdPrint")));
         QCOMPARE(printer_.zeilen.size(), size_t(12));
 
-        Ctl<QRadioButton>(w, "optIsPoints_0")->click();
-        Ctl<QPushButton>(w, "cmdDrawXY")->click();
+        QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optIsPoints_0")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdDrawXY")));
         QCOMPARE(graph_.calls, (QStringList{QStringLiteral("load"), QStringLiteral("curve")}));
         QCOMPARE(s_.diag.fXMax, 10.5f);
         QCOMPARE(s_.diag.fYMax, 52.5f);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include "app/shell/DatenMenue.h"
 #include "core/curves/OpenDiagram.h"
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 
@@ -56,6 +58,19 @@ void Trigger(mdiNUV& w, const char* name) {
 QMenu* Menu(mdiNUV& w, const char* name) {
     auto* a = qobject_cast<QAction*>(w.Control(QString::fromLatin1(name)));
     return a ? a->menu() : nullptr;
+}
+
+// Opens a menu of the menu bar with a click on its title, as a user does (the menu brings its entries up
+// to date then), and closes it again with Esc.
+void MenueAufUndZu(mdiNUV& w, const char* name) {
+    QMenu* m = Menu(w, name);
+    QVERIFY2(m, name);
+    const QRect r = w.menuBar()->actionGeometry(m->menuAction());
+    QVERIFY2(!r.isEmpty() && m->menuAction()->isEnabled(), name);
+    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, r.center());
+    QTRY_VERIFY2(m->isVisible(), name);
+    QTest::keyClick(m, Qt::Key_Escape);  // an open menu holds the keyboard
+    QTRY_VERIFY2(!m->isVisible(), name);
 }
 
 void Binaer(ProgramState& s) {
@@ -163,19 +178,21 @@ class MainMenusTest : public QObject {
         h.s().exp.nExpPunkte = 4;
         h.s().exp.aExpPunkte.resize(5);
         h.s().exp.sExpDatei = "/data/benzene-toluene.EX5";
+        // Opening the Data menu enables the editor's toolbar button for the data loaded.
         auto* button16 = qobject_cast<QAction*>(h.main->Control(QStringLiteral("Toolbar1_16")));
-        button16->setEnabled(true);
-        Trigger(*h.main, "Toolbar1_16");
+        QVERIFY(!button16->isEnabled());
+        MenueAufUndZu(*h.main, "mnuDaten");
+        QVERIFY(test::Menue(button16));
         QCOMPARE(editor->windowTitle(), QStringLiteral("Edit data from benzene-toluene.EX5 (4 Data lines)"));
 
         // The consistency test follows the data situation when the Data menu opens.
         h.s().exp.nExpPunkte = 3;
-        emit Menu(*h.main, "mnuDaten")->aboutToShow();
+        MenueAufUndZu(*h.main, "mnuDaten");
         QVERIFY(!qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuKonsTest")))->isEnabled());
         h.s().exp.nExpPunkte = 4;
         h.s().exp.aExpPunkte.resize(6);
         h.s().exp.nExpPunkte = 5;
-        emit Menu(*h.main, "mnuDaten")->aboutToShow();
+        MenueAufUndZu(*h.main, "mnuDaten");
         Trigger(*h.main, "mnuKonsTest");  // no vapour compositions: refused
         QCOMPARE(QString::fromStdString(h.msg.boxes.back().text),
                  QStringLiteral("For a consistency test the L- AND V-phase compositions\r\nfor the complete "

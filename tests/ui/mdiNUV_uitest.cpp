@@ -15,8 +15,9 @@
 #include "base/Declare.h"
 #include "platform/ExitGuard.h"
 #include "support/Fakes.h"
-#include "ui/shell/mdiNUV.h"
+#include "support/Nutzer.h"
 #include "support/UiMain.h"
+#include "ui/shell/mdiNUV.h"
 
 using namespace mixtherm;
 
@@ -220,7 +221,8 @@ class MainWindowTest : public QObject {
         veto->setParent(&w, Qt::Window);
         w.RegisterForm(veto);
         QSignalSpy ending(&w, &mdiNUV::programEnding);
-        w.mnuExit_Click();
+        auto* exit = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuExit")));
+        QVERIFY(test::Menue(exit));
         QCOMPARE(veto->asked, 1);
         QCOMPARE(ending.count(), 0);
         QVERIFY(w.isVisible());
@@ -230,7 +232,7 @@ class MainWindowTest : public QObject {
         auto* agree = new GuardedForm(true);
         agree->setParent(&w, Qt::Window);
         w.RegisterForm(agree);
-        w.mnuExit_Click();
+        QVERIFY(test::Menue(exit));
         QCOMPARE(agree->asked, 1);
         QCOMPARE(ending.count(), 1);
         QVERIFY(!QFile::exists(log));  // the empty result log is removed

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/calc/ErgebnisProtokoll.h"
 #include "base/TextForms.h"
+#include "core/calc/ErgebnisProtokoll.h"
 #include "core/solvers/KFaktoren.h"
 
 namespace mixtherm {
@@ -104,8 +104,8 @@ double CalcInputController::SummeN0() const {
 void CalcInputController::Form_Load() {
     const int kind = s_.calc.iCalcTyp;
     const bool batch = s_.dist.bBatchModus != kFalse;
-    v_.text["fraConcInput"] = std::string("Given composition of the mixture") +
-                              (kind == 2 || kind == 3 ? " (Liquid) " : "");
+    v_.text["fraConcInput"] =
+        std::string("Given composition of the mixture") + (kind == 2 || kind == 3 ? " (Liquid) " : "");
     v_.text["fraVariante"] = "Specifying of quantities";
     v_.text["optVorgabe_0"] = "T and eta(V)";
     v_.text["optVorgabe_1"] = "p and eta(V)";
@@ -369,8 +369,9 @@ void CalcInputController::cmdCancel_Click() {
 }
 
 void CalcInputController::F1_Hilfe() {
-    constexpr int kBatchHilfe = 40082;  // the batch distillation window's topic
-    s_.ui.shell->ShowHelp(s_.dist.bBatchModus != kFalse ? kBatchHilfe : RechenHilfeThema(s_));
+    constexpr int kBatchHilfe = 40082;    // the batch distillation window's topic
+    constexpr int kEingabeHilfe = 11122;  // this window's topic: the feed and its sum
+    s_.ui.shell->ShowHelp(s_.dist.bBatchModus != kFalse ? kBatchHilfe : kEingabeHilfe);
 }
 
 void CalcInputController::nam_Click(int i) {

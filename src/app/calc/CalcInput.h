@@ -1,6 +1,6 @@
 // The calculation input window's logic: feed amounts or masses, their sum, the conditions T, p and
-// eta(V), which flash quantities are given or the vaporization variant, and the start of a calculation. Every input
-// goes into the shared state the moment it changes; the result window reads it from there.
+// eta(V), which flash quantities are given or the vaporization variant, and the start of a calculation. Every
+// input goes into the shared state the moment it changes; the result window reads it from there.
 #pragma once
 #include <string>
 
@@ -33,7 +33,7 @@ class CalcInputController {
     void cmdCancel_Click();
     // A click on a component's name opens the substance data editor on it.
     void nam_Click(int i);
-    // F1: the help of the calculation kind, or of the batch distillation in still-pot mode.
+    // F1: the help of this window (the feed), or of the batch distillation in still-pot mode.
     void F1_Hilfe();
 
     // Σ n(i,0) in kmol, summed in double precision.

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/dbeditor/BankDatei.h"
-#include "core/expdata/ExpDatenSatz.h"
-#include "core/models/DatenDiagnose.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/dbeditor/BankDatei.h"
+#include "core/expdata/ExpDatenSatz.h"
+#include "core/models/DatenDiagnose.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeKomp.h"
 #include "core/substances/Synom.h"
@@ -86,7 +86,7 @@ void StoffwahlController::Form_Load() {
         const int k = m.aKompIndex[static_cast<size_t>(i)];
         if (k < 1 || k > static_cast<int>(StoffListe.size())) continue;
         HighlightLinks(k - 1);
-        cmdRightOne_Click();
+        NachRechts();
     }
     bAuswahlGeaendert = kFalse;
 }
@@ -108,6 +108,7 @@ void StoffwahlController::StoffListe_Click(int index) {
 void StoffwahlController::Vorschau(int16_t pos) {
     const DatabaseData& b = s_.bank;
     NameComboText = IndexNameOhneZusatz(b.aBankName[static_cast<size_t>(pos)]);
+    nameGetippt_ = false;
     SetzeText1(static_cast<size_t>(pos) < b.aBankNr.size() ? b.aBankNr[static_cast<size_t>(pos)]
                                                            : int16_t{0});
     BankSatz satz;
@@ -138,6 +139,7 @@ void StoffwahlController::ZeigeHervorgehobene() {
     const auto pos = static_cast<int16_t>(StoffListeIndex + 1);
     s_.mix.iStoffwahlPos = pos;
     NameComboText = IndexNameOhneZusatz(s_.bank.aBankName[static_cast<size_t>(pos)]);
+    nameGetippt_ = false;
     SetzeText1(static_cast<size_t>(pos) < s_.bank.aBankNr.size() ? s_.bank.aBankNr[static_cast<size_t>(pos)]
                                                                  : int16_t{0});
 }
@@ -166,8 +168,22 @@ void StoffwahlController::Text1_Change(const std::string& text) {
     }
 }
 
+void StoffwahlController::NameCombo_Change(const std::string& text) {
+    NameComboText = text;
+    nameGetippt_ = true;
+}
+
+void StoffwahlController::NameNichtGefunden(const std::string& text) {
+    ZeigeHervorgehobene();
+    // The name box keeps what was typed: another Enter or ">" repeats the search and its message
+    // instead of acting on the highlighted substance, which the user did not name.
+    NameComboText = text;
+    nameGetippt_ = true;
+}
+
 void StoffwahlController::NameCombo_Enter(const std::string& text) {
     NameComboText = text;
+    nameGetippt_ = false;
     // Only blanks would match every substance without a CAS number.
     if (Trim(text).empty()) return;
     const int16_t vorher = s_.mix.iStoffwahlPos;
@@ -176,10 +192,7 @@ void StoffwahlController::NameCombo_Enter(const std::string& text) {
     const NamenSuche r = FindStoffVonName(s_, text, pos, found);
     if (r == NamenSuche::ListeFehlt) return;
     if (r == NamenSuche::NichtGefunden) {
-        ZeigeHervorgehobene();
-        // The name box keeps what was typed: another Enter repeats the search and its message
-        // instead of acting on the highlighted substance, which the user did not name.
-        NameComboText = text;
+        NameNichtGefunden(text);
     } else {
         s_.mix.iStoffwahlPos = pos;
         if (r == NamenSuche::UeberSynonym) {
@@ -188,7 +201,7 @@ void StoffwahlController::NameCombo_Enter(const std::string& text) {
         }
     }
     if (found != kFalse && s_.mix.iStoffwahlPos == vorher) {
-        cmdRightOne_Click();
+        NachRechts();
         return;
     }
     const std::string eintrag = text.substr(0, text.find(';'));
@@ -200,6 +213,22 @@ void StoffwahlController::NameCombo_Enter(const std::string& text) {
 }
 
 void StoffwahlController::cmdRightOne_Click() {
+    if (nameGetippt_ && !Trim(NameComboText).empty()) {
+        const std::string text = NameComboText;
+        Flag found = kFalse;
+        int16_t pos = s_.mix.iStoffwahlPos;
+        const NamenSuche r = FindStoffVonName(s_, text, pos, found);
+        if (r == NamenSuche::ListeFehlt) return;
+        if (r == NamenSuche::NichtGefunden || pos < 1 || pos > static_cast<int>(StoffListe.size())) {
+            NameNichtGefunden(text);
+            return;
+        }
+        HighlightLinks(pos - 1);
+    }
+    NachRechts();
+}
+
+void StoffwahlController::NachRechts() {
     bAuswahlGeaendert = kTrue;
     if (StoffListe.empty() || StoffListeIndex < 0) return;
     const std::string row = StoffListe[static_cast<size_t>(StoffListeIndex)];

@@ -36,10 +36,14 @@ class StoffwahlController {
     void Form_Load();
     void StoffListe_Click(int index);  // a left row was highlighted (-1: none)
     void lstSelected_Click(int index);
-    void Text1_Change(const std::string& text);  // typed into the system-number box
+    void Text1_Change(const std::string& text);      // typed into the system-number box
+    void NameCombo_Change(const std::string& text);  // typed into the name box, or taken from its list
     void NameCombo_Enter(const std::string& text);
-    void cmdRightOne_Click();  // also Enter or a double-click on the left list, Enter in Text1
-    void cmdLeftOne_Click();   // also a double-click on the right list
+    // ">": a name typed and not yet confirmed with Enter is looked up first, and that substance moves.
+    void cmdRightOne_Click();
+    // Moves the highlighted left row right: Enter or a double-click on the left list, Enter in Text1.
+    void NachRechts();
+    void cmdLeftOne_Click();  // also a double-click on the right list
     void cmdLeftAll_Click();
     void cmdUp_Click();
     void cmdDown_Click();
@@ -86,8 +90,13 @@ class StoffwahlController {
     void PruefeExpDaten();
     void Close();
 
+    // A search that found nothing keeps the name as typed, so the name still waits for a search.
+    void NameNichtGefunden(const std::string& text);
+
     ProgramState& s_;
     StoffwahlView* view_;
+    // The name box holds a name the user typed that no search has answered yet.
+    bool nameGetippt_ = false;
     StoffwahlView noView_;
 };
 

@@ -16,11 +16,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/calc/frmCalcAnzeige.h"
-#include "ui/calc/frmVCalcOut.h"
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "ui/calc/frmCalcAnzeige.h"
+#include "ui/calc/frmVCalcOut.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -186,7 +187,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         (frame ? frame : this)->close();
     });
     // Keys of the whole window, ahead of the control that has the focus: Up and Down move through the
-    // controls (also out of an option group), F1 opens the help.
+    // controls (also out of an option group).
     auto taste = [this](QKeySequence key) {
         auto* a = new QAction(this);
         a->setShortcut(key);
@@ -197,8 +198,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     connect(taste(Qt::Key_Escape), &QAction::triggered, cmdCancel, &QPushButton::click);
     connect(taste(Qt::Key_Up), &QAction::triggered, this, [this] { focusNextPrevChild(false); });
     connect(taste(Qt::Key_Down), &QAction::triggered, this, [this] { focusNextPrevChild(true); });
-    f1_ = taste(Qt::Key_F1);
-    connect(f1_, &QAction::triggered, this, [this] { c_.F1_Hilfe(); });
+    f1_ = HilfeTaste(this, [this] { c_.F1_Hilfe(); });
     lblHelp->setCursor(Qt::PointingHandCursor);
     lblHelp->installEventFilter(this);
     for (QLineEdit* e : {txtSumN0, txtT, txtp, txtetaV}) e->installEventFilter(this);

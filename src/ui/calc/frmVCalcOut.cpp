@@ -21,6 +21,7 @@
 #include "app/calc/CalcInput.h"
 #include "base/Declare.h"
 #include "platform/FensterImBild.h"
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 #include "ui/calc/frmCalcAnzeige.h"
@@ -73,6 +74,7 @@ frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_
     StatusBar2->setSizeGripEnabled(false);
     top->addWidget(StatusBar2);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { s_.ui.shell->ShowHelp(RechenHilfeThema(s_)); });
+    HilfeTaste(this, cmdHelp);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? frame : this)->close();

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -288,6 +289,7 @@ QWidget* frmBankEdit::BuildRechts() {
     v->addWidget(cmdDown);
     v->addStretch();
     v->addWidget(cmdHelp);
+    HilfeTaste(this, cmdHelp);
     v->addWidget(cmdApply);
     v->addWidget(esc);
     return rechts;

@@ -110,6 +110,10 @@ void frmGraph2D_Gestaltung::FormGST_Show(int intShowType) {
         FitDialogToFrame(f);
     }
     if (!isVisible()) show();  // a tool window that stays on top of the diagram
+    // A page opens for input: the keys go here, also when the window was open already behind the work
+    // (a window manager need not hand the focus to a tool window it shows).
+    raise();
+    activateWindow();
     iAktSeite_ = intShowType;
 }
 

@@ -13,9 +13,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ui/calc/frmCalcAnzeige.h"
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
+#include "ui/calc/frmCalcAnzeige.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -140,6 +141,7 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     }
     connect(chkRealKurve, &QCheckBox::clicked, this, [this](bool on) { c_.chkRealKurve_Click(on); });
     connect(cmdHelpRealkurve, &QPushButton::clicked, this, [this] { c_.cmdHelpRealkurve_Click(); });
+    HilfeTaste(this, [this] { c_.cmdHelpRealkurve_Click(); });  // also while the frame is disabled
     connect(txtpT, &QLineEdit::textChanged, this, [this](const QString& t) {
         c_.txtpT_Change(t.toStdString());
         Zeigen();

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/FensterImBild.h"
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "ui/distillation/frmDestHilfen.h"
@@ -178,6 +179,7 @@ void frmBatchDist::Aufbauen() {
     handler(cmdBlaseninhalt, &BatchDistLogik::cmdBlaseninhalt_Click);
     handler(cmdProtokoll, &BatchDistLogik::cmdProtokoll_Click);
     handler(cmdHelp, &BatchDistLogik::cmdHelp_Click);
+    HilfeTaste(this, cmdHelp);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         const BoxenUeberFenster boxen(s_, this);
         logik_.cmdClose_Click();

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/FensterImBild.h"
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "ui/distillation/frmDestHilfen.h"
@@ -138,6 +139,7 @@ void frmThieleMcCabe::Aufbauen() {
         Zeigen();
     });
     connect(cmdDistHelp, &QPushButton::clicked, this, [this] { logik_.cmdDistHelp_Click(); });
+    HilfeTaste(this, cmdDistHelp);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         logik_.cmdClose_Click();
         auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -193,6 +194,7 @@ void frmFitting::Connect() {
     connect(cmdWeiter, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdWeiter_Click(); }); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdEsc_Click(); }); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdHelp_Click(); }); });
+    HilfeTaste(this, cmdHelp);
 }
 
 template <typename F>

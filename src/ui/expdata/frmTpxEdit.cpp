@@ -221,14 +221,6 @@ bool frmTpxEdit::eventFilter(QObject* o, QEvent* e) {
     return true;
 }
 
-void frmTpxEdit::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F1) {
-        c_->cmdHelp_Click();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void frmTpxEdit::changeEvent(QEvent* e) {
     // The main window names the set in the caption; the count in it then follows the points.
     if (e->type() == QEvent::WindowTitleChange && !anzeigen_ && c_) c_->CaptionGesetzt(FromQ(windowTitle()));

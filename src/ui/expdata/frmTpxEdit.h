@@ -58,7 +58,6 @@ class frmTpxEdit : public GridEditorFenster, public ExitGuard {
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
 
   private:

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 #include "ui/expdata/frmTpxEdit.h"
@@ -183,6 +184,7 @@ void frmTpxEdit::Build() {
     for (QLineEdit* box : txtKommentar) box->installEventFilter(this);
     Grid->installEventFilter(this);
     LblHelp->installEventFilter(this);
+    HilfeTaste(this, [this] { c_->cmdHelp_Click(); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "platform/GridAnzeige.h"
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 #include "ui/diagram/frmGraph2DAnschluss.h"
@@ -238,6 +239,7 @@ void frmXYEdit::Connect() {
     click(cmdLoad, &XYEditor::cmdLoad_Click);
     click(cmdSave, &XYEditor::cmdSave_Click);
     click(cmdHelp, &XYEditor::cmdHelp_Click);
+    HilfeTaste(this, cmdHelp);
     click(cmdManip, &XYEditor::cmdManip_Click);
     click(cmdCloseManip, &XYEditor::cmdCloseManip_Click);
     click(cmdExecManip, &XYEditor::cmdExecManip_Click);

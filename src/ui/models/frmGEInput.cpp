@@ -17,11 +17,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/models/frmVModell.h"
+#include "platform/HauptfensterDienste.h"
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
-#include "platform/HauptfensterDienste.h"
+#include "ui/models/frmVModell.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -198,6 +199,7 @@ void frmGEInput::Connect() {
         connect(par[static_cast<size_t>(v)], &QLineEdit::textChanged, this,
                 [this, v](const QString& t) { Run([this, v, t] { ctrl_.par_Change(v, FromQ(t)); }); });
     connect(cmdWilVHelp, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdWilVHelp_Click(); }); });
+    HilfeTaste(this, [this] { Run([this] { ctrl_.lblFQS_Click(); }); });  // the window's page
     connect(cmdTipKIJ, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdTipKIJ_Click(); }); });
     connect(cmdSuchKIJ, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdSuchKIJ_Click(); }); });
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{cmdFit, Picture2})

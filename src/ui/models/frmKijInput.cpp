@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -76,6 +77,7 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
     connect(cmdSuchkij_2, &QPushButton::clicked, this,
             [this] { Run([this] { ctrl_.cmdSuchkij_2_Click(); }); });
     connect(Hilfe, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.Hilfe_Click(); }); });
+    HilfeTaste(this, Hilfe);
     connect(OK, &QPushButton::clicked, this, [this] { ctrl_.OK_Click(); });
 
     Run([this] { ctrl_.Form_Load(); });

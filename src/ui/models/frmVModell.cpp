@@ -20,6 +20,7 @@
 
 #include "platform/FensterImBild.h"
 #include "platform/HauptfensterDienste.h"
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 #include "ui/models/frmGEInput.h"
@@ -96,6 +97,7 @@ void frmVModell::Connect() {
                            cmdHelpVCorr, cmdp0Hilfe, cmdHLVHilfe, cmdGEHelp})
         connect(b, &QPushButton::clicked, this,
                 [this, b] { Run([this, b] { ctrl_.Hilfe_Click(FromQ(b->objectName())); }); });
+    HilfeTaste(this, cmdModelHelp);
     for (int i = 1; i <= kZeilen; ++i)
         connect(cmbP0[static_cast<size_t>(i)], &QComboBox::activated, this,
                 [this, i](int index) { Run([this, i, index] { ctrl_.cmbP0_Click(i, index); }); });

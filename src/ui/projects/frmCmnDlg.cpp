@@ -19,12 +19,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/QtServices.h"
-#include "platform/Steuerelemente.h"
 #include "app/projects/DateiVorschau.h"
-#include "core/projects/ProjektDatei.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "core/projects/ProjektDatei.h"
+#include "platform/HilfeTaste.h"
+#include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 
 namespace mixtherm {
 
@@ -162,6 +163,7 @@ void frmCmnDlg::Build() {
     });
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { s_.ui.shell->ShowHelp(Label6->text() == QLatin1String("EX5") ? 9977 : 9876); });
+    HilfeTaste(this, cmdHelp);
     connect(cmdReturn, &QToolButton::clicked, this, [this] { cmdReturn_Click(); });
     connect(dirOpenList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         if (item != nullptr) ChangeFolder(QDir(folder_).absoluteFilePath(item->text()));

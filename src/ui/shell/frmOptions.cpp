@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 
@@ -212,6 +213,7 @@ void frmOptions::Build() {
     lblHelp = Named(new QLabel(QStringLiteral("<F1> = Hilfe"), this), QStringLiteral("lblHelp"));
     lblHelp->setCursor(Qt::PointingHandCursor);
     lblHelp->installEventFilter(this);
+    f1_ = HilfeTaste(this, [this] { ctl_.Hilfe(kHilfeThema); });
     for (QPushButton* b : {cmdOK, cmdClose}) b->setMinimumWidth(TwipsToPixels(1500));
 
     auto* spalten = new QHBoxLayout;
@@ -319,9 +321,8 @@ void frmOptions::Anzeigen() {
 
 bool frmOptions::eventFilter(QObject* o, QEvent* e) {
     if (o == lblHelp && e->type() == QEvent::MouseButtonRelease) {
-        // The label is only a reminder of the key: it hands the dialog an F1.
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QApplication::sendEvent(this, &f1);
+        // The label is only a reminder of the key: a click does what F1 does.
+        f1_->trigger();
         return true;
     }
     return QDialog::eventFilter(o, e);
@@ -330,10 +331,6 @@ bool frmOptions::eventFilter(QObject* o, QEvent* e) {
 void frmOptions::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         cmdClose->click();
-        return;
-    }
-    if (e->key() == Qt::Key_F1) {
-        ctl_.Hilfe(kHilfeThema);
         return;
     }
     QDialog::keyPressEvent(e);

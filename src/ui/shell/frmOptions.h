@@ -61,6 +61,7 @@ class frmOptions : public QDialog {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    QAction* f1_ = nullptr;
     void Build();
     QGroupBox* DateiRahmen(const char* titel, const char* rahmen, const char* label, const char* name,
                            std::array<QRadioButton*, OptionenAnzeige::kDateiOptionen>& optionen, QLabel*& lbl,

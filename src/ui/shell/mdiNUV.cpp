@@ -97,7 +97,10 @@ void mdiNUV::changeEvent(QEvent* e) {
 }
 
 void mdiNUV::ShowHelp(int topic) {
-    if (help_) help_->ShowTopic(topic, this);
+    // Asked from a modal dialog, the page belongs to the dialog: a window of the main window would stay
+    // behind it, blocked, until the dialog closes.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (help_) help_->ShowTopic(topic, modal ? modal : this);
 }
 
 bool mdiNUV::ConfirmExitOfForms() {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 
@@ -169,11 +170,14 @@ void frmStoffwahl::Connect() {
     connect(StoffListe, &QListWidget::currentRowChanged, this,
             [this](int row) { Run([this, row] { ctrl_.StoffListe_Click(row); }); });
     connect(StoffListe, &QListWidget::itemDoubleClicked, this,
-            [this] { Run([this] { ctrl_.cmdRightOne_Click(); }); });
+            [this] { Run([this] { ctrl_.NachRechts(); }); });
     connect(lstSelected, &QListWidget::currentRowChanged, this,
             [this](int row) { Run([this, row] { ctrl_.lstSelected_Click(row); }); });
     connect(lstSelected, &QListWidget::itemDoubleClicked, this,
             [this] { Run([this] { ctrl_.cmdLeftOne_Click(); }); });
+    auto nameChange = [this](const QString& t) { Run([this, t] { ctrl_.NameCombo_Change(FromQ(t)); }); };
+    connect(NameCombo->lineEdit(), &QLineEdit::textEdited, this, nameChange);
+    connect(NameCombo, &QComboBox::textActivated, this, nameChange);
     connect(Text1, &QLineEdit::textEdited, this,
             [this](const QString& t) { Run([this, t] { ctrl_.Text1_Change(FromQ(t)); }); });
     connect(cmdRightOne, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdRightOne_Click(); }); });
@@ -186,11 +190,15 @@ void frmStoffwahl::Connect() {
     connect(cmdStoffwahlEsc, &QPushButton::clicked, this,
             [this] { Run([this] { ctrl_.cmdStoffwahlEsc_Click(); }); });
     connect(Hilfe, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.Hilfe_Click(); }); });
+    HilfeTaste(this, [this] { Run([this] { ctrl_.Hilfe_Click(); }); });
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdStoffwahlEsc, &QPushButton::click);
+    // An editable combo box keeps the focus itself and hands keys and focus changes on to its line edit
+    // directly, past any filter on the line edit: the filter watches the combo box (and the line edit,
+    // for a key that reaches it first).
     for (QObject* o : {static_cast<QObject*>(StoffListe), static_cast<QObject*>(Text1),
-                       static_cast<QObject*>(NameCombo->lineEdit())})
+                       static_cast<QObject*>(NameCombo), static_cast<QObject*>(NameCombo->lineEdit())})
         o->installEventFilter(this);
 }
 
@@ -202,7 +210,7 @@ void frmStoffwahl::Run(F&& handler) {
 }
 
 bool frmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == NameCombo->lineEdit()) {
+    if (watched == NameCombo || watched == NameCombo->lineEdit()) {
         if (IstEnter(event)) {
             const std::string text = FromQ(NameCombo->currentText());
             if (!text.empty()) Run([this, text] { ctrl_.NameCombo_Enter(text); });
@@ -214,14 +222,14 @@ bool frmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == Text1) {
         if (IstEnter(event)) {
-            cmdRightOne->click();
+            Run([this] { ctrl_.NachRechts(); });
             return true;
         }
         if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
         return false;
     }
     if (watched == StoffListe && IstEnter(event)) {
-        cmdRightOne->click();
+        Run([this] { ctrl_.NachRechts(); });
         return true;
     }
     for (size_t k = 0; k < txtIndex.size(); ++k) {

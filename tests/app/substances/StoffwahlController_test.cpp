@@ -231,9 +231,10 @@ TEST(Stoffwahl, AFailedSearchKeepsTheHighlightedSubstanceShown) {
     a.c.StoffListe_Click(1);  // Methanol, system number 3
     a.c.NameCombo_Enter("nothing like it");
     ASSERT_EQ(a.p.msg.boxes.size(), 1u);
-    EXPECT_EQ(a.p.msg.boxes[0].text,
-              "nothing found under this name\r\n\r\n\"nothing like it\" is neither a name nor a CAS number of "
-              "the database SMALL.Z07\r\nnor a name of the synonym list SYNOM7.TXT.");
+    EXPECT_EQ(
+        a.p.msg.boxes[0].text,
+        "nothing found under this name\r\n\r\n\"nothing like it\" is neither a name nor a CAS number of "
+        "the database SMALL.Z07\r\nnor a name of the synonym list SYNOM7.TXT.");
     EXPECT_EQ(a.c.StoffListeIndex, 1);
     EXPECT_EQ(a.c.Text1, "3");  // its own number, not its list position looked up as one
     // The name box keeps the typed text: a second Enter searches it again and moves nothing.
@@ -249,6 +250,44 @@ TEST(Stoffwahl, AFailedSearchKeepsTheHighlightedSubstanceShown) {
     a.c.NameCombo_Enter("sprit");  // synonym
     EXPECT_EQ(a.c.StoffListeIndex, 2);
     EXPECT_EQ(a.c.Text1, "2");
+}
+
+// ">" right after typing a name (without Enter) takes the substance named, not the highlighted one; a
+// name not found moves nothing and says so each time; once the list highlight changes, ">" takes the row.
+TEST(Stoffwahl, ArrowAfterTypingTakesTheSubstanceNamed) {
+    KleineAuswahl k;
+    Auswahl& a = *k.a;
+    ASSERT_EQ(a.c.StoffListeIndex, 0);  // Water
+    struct Case {
+        const char* typed;
+        std::vector<std::string> rechts;  // the right list after ">"
+        size_t boxes;
+    } cases[] = {
+        {"ethanol", {"3     Ethanol"}, 0},
+        {"67-56-1", {"3     Ethanol", "2     Methanol"}, 0},  // CAS number
+        {"nothing like it", {"3     Ethanol", "2     Methanol"}, 1},
+        {"sprit", {"3     Ethanol", "2     Methanol"}, 2},  // Ethanol again, through the synonyms
+    };
+    for (const auto& c : cases) {
+        a.c.NameCombo_Change(c.typed);
+        a.c.cmdRightOne_Click();
+        EXPECT_EQ(a.c.lstSelected, c.rechts) << c.typed;
+        EXPECT_EQ(a.p.msg.boxes.size(), c.boxes) << c.typed;
+    }
+    EXPECT_EQ(a.p.msg.boxes[1].text, "This substance was already selected!");
+    // The failed name is searched again, not the highlighted substance moved.
+    a.c.NameCombo_Change("nothing like it");
+    a.c.cmdRightOne_Click();
+    a.c.cmdRightOne_Click();
+    EXPECT_EQ(a.p.msg.boxes.size(), 4u);
+    EXPECT_EQ(a.c.NameComboText, "nothing like it");
+    EXPECT_EQ(a.c.lstSelected.size(), 2u);
+    // A row clicked after typing is what ">" moves.
+    a.c.NameCombo_Change("methanol");
+    a.c.StoffListe_Click(3);
+    a.c.cmdRightOne_Click();
+    EXPECT_EQ(a.c.lstSelected.back(), "4     Ethanol (second)");
+    EXPECT_EQ(a.p.msg.boxes.size(), 4u);
 }
 
 TEST(Stoffwahl, ClickingARecordThatSharesItsSystemNumberKeepsIt) {

@@ -65,7 +65,9 @@ void KurveGibbsEOS(Kontext& k) {
     const float oben = static_cast<float>(s.diag.fXMax - 1e-8),
                 unten = static_cast<float>(s.diag.fXMin + 1e-8);
     const float Tf = static_cast<float>(k.dT);
-    for (float x = oben; x >= unten; x += -1.5f * k.dX) {
+    const int durchlaeufe = Durchlaeufe(oben, unten, 1.5f * k.dX);
+    int pass = 0;
+    for (float x = oben; x >= unten && pass < durchlaeufe; x += -1.5f * k.dX, ++pass) {
         k.SetzeX(x);
         double vL = 0, vV = 0;
         int16_t err = 0;

@@ -75,7 +75,7 @@ void KurveXYIsotherm(Kontext& k) {
     s.diag.bMixGapTyp = kTrue;
 
     const Lauf r = LaufIsotherm(k);
-    const float step = r.vorzeichen * k.dX;
+    const float step = r.Schritt(k.dX);
 
     k.Speichere(1, r.x0, r.x0, Tf);
     double y3 = 0;
@@ -96,7 +96,9 @@ void KurveXYIsotherm(Kontext& k) {
     double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
     KritischeUebergabe kritisch(k, true, step);
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         if (x > 0.99999f) x = 1;
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
@@ -123,7 +125,8 @@ void KurveXYIsotherm(Kontext& k) {
         k.PruefeBereich(s.diag.fYMin <= y && y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), Tf, static_cast<float>(p));
     }
-    const bool kritischesEnde = KritischesEndeXY(k, kritisch, Tf, [](const ZweiphasenZustand& z) { return z.p; });
+    const bool kritischesEnde =
+        KritischesEndeXY(k, kritisch, Tf, [](const ZweiphasenZustand& z) { return z.p; });
     if (k.RealeLuecke()) Segment(k, y3);
     const float tcEnd = k.Tc(r.iEnd);
     if (!(tcEnd != 0 && (T >= tcEnd || fehlerFlag != kFalse))) k.Speichere(1, r.xEnd, r.xEnd, Tf);
@@ -141,7 +144,7 @@ void KurveXYIsobar(Kontext& k) {
 
     double TcMax = 0;
     const Lauf r = LaufIsobar(k, TcMax);
-    float step = r.vorzeichen * k.dX;
+    float step = r.Schritt(k.dX);
     const int iStart = r.iEnd == k.i ? k.j : k.i;
     int16_t dev = 0;
     Flag e = kFalse;
@@ -159,7 +162,7 @@ void KurveXYIsobar(Kontext& k) {
         y3 = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         k.dMixGapY1 = y3;
         k.dMixGapY2 = y3;
-        step *= 0.8f;
+        step = r.Schritt(0.8f * step);
     }
 
     int fehler = 0;
@@ -167,7 +170,9 @@ void KurveXYIsobar(Kontext& k) {
     double yLetzt = r.x0;
     double letzt = k.MitLuecke() ? T3 : 0;
     KritischeUebergabe kritisch(k, false, step);
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
@@ -190,7 +195,8 @@ void KurveXYIsobar(Kontext& k) {
         k.PruefeBereich(s.diag.fYMin <= y && y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), pf, static_cast<float>(T));
     }
-    const bool kritischesEnde = KritischesEndeXY(k, kritisch, pf, [](const ZweiphasenZustand& z) { return z.T; });
+    const bool kritischesEnde =
+        KritischesEndeXY(k, kritisch, pf, [](const ZweiphasenZustand& z) { return z.T; });
     if (k.RealeLuecke()) Segment(k, y3);
     if (p < k.Pc(r.iEnd) && !fehlerFlag) k.Speichere(1, r.xEnd, r.xEnd, pf, static_cast<float>(T0End));
     if (!kritischesEnde) SortCurvePunkte(k.n1, k.aKurve1);

@@ -271,8 +271,14 @@ class Affe : public QObject {
             }
         };
         for (QMenuBar* bar : Sammle<QMenuBar>())
-            for (QAction* a : bar->actions())
-                if (a->isVisible() && a->isEnabled() && a->menu()) walk(a->menu());
+            for (QAction* a : bar->actions()) {
+                if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;
+                // A top entry without a menu (the diagram's "Coordinates") is clicked as it is.
+                if (a->menu())
+                    walk(a->menu());
+                else
+                    out.push_back(a);
+            }
         return out;
     }
 
@@ -385,12 +391,27 @@ class Affe : public QObject {
 
     // A pair of the coordinate-range boxes (x(min) and x(max), or y(min) and y(max)) gets a reversed, an
     // equal or a far-off range, then Enter.
-    void Bereich() {
+    std::vector<QLineEdit*> BereichBoxen() const {
         std::vector<QLineEdit*> boxen;
         for (QLineEdit* e : Sammle<QLineEdit>())
             if (e->objectName().startsWith(QLatin1String("coord_")) ||
                 e->objectName().startsWith(QLatin1String("Tabcoord_")))
                 boxen.push_back(e);
+        return boxen;
+    }
+
+    void Bereich() {
+        std::vector<QLineEdit*> boxen = BereichBoxen();
+        if (boxen.empty() && !Modal()) {
+            // The diagram's "Coordinates" entry opens the boxes.
+            for (QAction* a : MenueEintraege())
+                if (a->objectName() == QLatin1String("mnuCoord")) {
+                    gProtokoll.Schreibe("menu mnuCoord \"" + a->text().toStdString() + "\"");
+                    a->trigger();
+                    boxen = BereichBoxen();
+                    break;
+                }
+        }
         QLineEdit* e = Eines(boxen);
         if (!e || e->isReadOnly()) return;
         const QString name = e->objectName();

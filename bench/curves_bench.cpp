@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/curves/kurven.h"
-#include "base/ProgramState.h"
 #include "KurvenLauf.h"
+#include "base/ProgramState.h"
+#include "core/curves/kurven.h"
 
 namespace mixtherm {
 namespace {
@@ -63,6 +63,26 @@ void BM_SiedeTauDruck(benchmark::State& state) {
 void BM_SiedeTauTemperatur(benchmark::State& state) {
     Kurven(state, 4);
 }
+
+// The isothermal x-y curve on a narrow abscissa: the axis width over the points per curve is the step, the
+// sweep still crosses the whole range. Arguments: the axis (0: 0 to 1, 1: the 1/T axis 0.0025 to 0.0035,
+// 2: a zoom onto 0.99 to 1), ten times the Margules constant.
+void BM_XYSchmaleAchse(benchmark::State& state) {
+    ProgramState s;
+    Binaer(s, static_cast<double>(state.range(1)) / 10);
+    const float bereiche[3][2] = {{0, 1}, {0.0025f, 0.0035f}, {0.99f, 1}};
+    s.diag.fXMin = bereiche[state.range(0)][0];
+    s.diag.fXMax = bereiche[state.range(0)][1];
+    s.diag.fYMin = 0;
+    s.diag.fYMax = 1;
+    std::vector<KurvenPunktRec> k1;
+    for (auto _ : state) {
+        if (!bench::KurveEinmal(s, 3, 350, 0, k1)) state.SkipWithError("curve failed");
+        benchmark::DoNotOptimize(k1.data());
+        state.counters["points"] = k1[0].X;
+    }
+}
+BENCHMARK(BM_XYSchmaleAchse)->Args({0, 15})->Args({1, 15})->Args({2, 15})->Unit(benchmark::kMillisecond);
 
 // Argument: ten times the Margules constant (0: the ideal mixture).
 BENCHMARK(BM_SiedeTauDruck)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);

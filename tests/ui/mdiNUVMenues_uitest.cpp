@@ -92,12 +92,14 @@ class MainMenusTest : public QObject {
         // Without a parameter dialog behind its name the request stops with a note.
         h.main->RegisterFormFactory(QStringLiteral("frmTpxInput"),
                                     [](mdiNUV&) -> QWidget* { return nullptr; });
+        const std::string klasse = h.s().diag.sAchsenKlasse;
         Trigger(*h.main, "graf_0");  // needs the parameter dialog first
         QCOMPARE(h.msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(h.msg.boxes[0].text),
                  QStringLiteral("The diagram parameter dialog is not available in this version yet."));
-        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(1));
-        QCOMPARE(h.s().diag.sAchsenKlasse, std::string("px"));
+        // A request the dialog did not take is taken back.
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(0));
+        QCOMPARE(h.s().diag.sAchsenKlasse, klasse);
         // Without a window behind the provider the dispatcher is not reached.
         h.main->SetDiagramWindowProvider([] { return static_cast<DiagramWindowPort*>(nullptr); });
         Trigger(*h.main, "graf_6");  // the binodal curve goes straight to the dispatcher
@@ -135,7 +137,8 @@ class MainMenusTest : public QObject {
         h.s().model.iGEModell = 2;
         h.s().lage.bDeltaHvOK = kTrue;
         MDIForm_Activate(h.s());  // NRTL offers the higher derivatives
-        // The entries' codes and check marks are set before the parameter dialog, left out here.
+        // The check marks are set before the parameter dialog, left out here; the codes it did not take are
+        // taken back.
         h.main->RegisterFormFactory(QStringLiteral("frmTpxInput"),
                                     [](mdiNUV&) -> QWidget* { return nullptr; });
         Trigger(*h.main, "graf2_4");
@@ -143,12 +146,11 @@ class MainMenusTest : public QObject {
             return qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(n)))->isChecked();
         };
         QVERIFY(checked("graf2_4"));
-        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(113));
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(0));
         Trigger(*h.main, "graf3_5");
         QVERIFY(checked("graf3_5"));
         QVERIFY(!checked("graf2_4"));
-        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(132));
-        QCOMPARE(h.s().diag.sAchsenKlasse, std::string("ET"));
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(0));
         QMenu* graph2D = Menu(*h.main, "mnuGraph2D");
         graph2D->popup(QPoint(0, 0));
         test::Foto(graph2D, QStringLiteral("mnuGraph2D"));

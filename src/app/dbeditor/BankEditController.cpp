@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Declare.h"
+#include "base/TextForms.h"
 #include "core/dbeditor/BankWerte.h"
 #include "core/dbeditor/SchreibPrivateBank.h"
 #include "core/models/DatenDiagnose.h"
-#include "base/Declare.h"
-#include "base/TextForms.h"
 #include "core/substances/Synom.h"
 #include "core/substances/UnifacGruppen.h"
 
@@ -299,7 +299,16 @@ void BankEditController::cmdCorrelateAUGUST_Click() {
     SetzeBox(62, GenSingle(B));
 }
 
+// The calculations take the critical point from these boxes as it stands: a negative temperature or pressure
+// has no vapour-pressure curve and sends the saturation solvers astray, so it is refused before storing.
+bool BankEditController::KritischerPunktMoeglich() {
+    if (BoxZahl(pp[7]) >= 0 && BoxZahl(pp[8]) >= 0) return true;
+    s_.ui.msg->Error(kKritischNegativ);
+    return false;
+}
+
 void BankEditController::cmdApply_Click() {
+    if (!KritischerPunktMoeglich()) return;
     const double Tc = BoxZahl(pp[7]), pc = BoxZahl(pp[8]), Tb = BoxZahl(pp[11]);
     const double A = BoxZahl(pp[61]), B = BoxZahl(pp[62]);
     if (Tc * pc * Tb > 0 && (A == 0 || B == 0)) {
@@ -401,6 +410,7 @@ void BankEditController::AktualisiereModellFenster() {
 }
 
 void BankEditController::txtWriteDatabaseZ_Click() {
+    if (!KritischerPunktMoeglich()) return;
     UebernehmeAenderungen();
     view_->Anzeigen();
     GeheInAppPfad(s_);

@@ -49,6 +49,8 @@ class BankEditController {
         "T(cr), p(cr) and normal boiling T required!\r\n=> Tab Individual values";
     static constexpr const char* kSchliessenFrage =
         "Any changes to the values are lost here (use \"Apply\") \r\n\r\nClose anyway?";
+    static constexpr const char* kKritischNegativ =
+        "T(cr) and p(cr) cannot be negative!\r\n=> Tab Individual values";
     static constexpr const char* kSchreibFehler = "The private database could not be written:\r\n";
     static constexpr int32_t kVorschauFarbe = 0xC0FFFF;  // RGB(255, 255, 192), 0x00BBGGRR
     static constexpr int32_t kMarkiertFarbe = 0xFF0000;  // RGB(0, 0, 255)
@@ -124,6 +126,8 @@ class BankEditController {
   private:
     void SetzeBox(int i, const std::string& text);
     bool KompGueltig() const;
+    // False (and the message shown) when the critical-point boxes hold a negative number.
+    bool KritischerPunktMoeglich();
     void FuelleBoxen();
     void Neuladen();
     void NachbarLaden();

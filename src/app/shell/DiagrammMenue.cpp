@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell/DiagrammEintraege.h"
 #include "app/shell/DatenMenue.h"
+#include "app/shell/DiagrammEintraege.h"
 #include "core/curves/DiagrammKatalog.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 
@@ -40,10 +40,44 @@ void KatalogUebernehmen(ProgramState& s, int16_t code) {
     if (t && *t->klasse) s.diag.sAchsenKlasse = t->klasse;
 }
 
-void ParameterDialogUndDiagramm(ProgramState& s, DiagrammAnschluss& anschluss) {
+// What a menu entry sets for its request before the parameter dialog. A cancelled dialog puts it back:
+// the open diagram keeps drawing its own type on its own axes, not the abandoned one.
+class Anfrage {
+  public:
+    explicit Anfrage(const DiagramData& d)
+        : typ_(d.iDiagrammTyp),
+          iso_(d.iIsoModus),
+          klasse_(d.sAchsenKlasse),
+          mixGap_(d.bMixGapTyp),
+          rechteck_(d.iGraph2DRechteck),
+          sofort_(d.bDrawCurveNow) {}
+    void Zurueck(DiagramData& d) const {
+        d.iDiagrammTyp = typ_;
+        d.iIsoModus = iso_;
+        d.sAchsenKlasse = klasse_;
+        d.bMixGapTyp = mixGap_;
+        d.iGraph2DRechteck = rechteck_;
+        d.bDrawCurveNow = sofort_;
+    }
+
+  private:
+    int16_t typ_, iso_;
+    std::string klasse_;
+    Flag mixGap_;
+    int16_t rechteck_;
+    Flag sofort_;
+};
+
+// The parameter dialog; false (and the request taken back) when it was cancelled or refused the input.
+bool ParameterDialog(ProgramState& s, DiagrammAnschluss& anschluss, const Anfrage& vorher) {
     anschluss.ZeigeTpxInput();
-    if (s.diag.bTpxInputCancel != kFalse) return;
-    anschluss.OeffneDiagramm(s.diag.iDiagrammTyp);
+    if (s.diag.bTpxInputCancel == kFalse) return true;
+    vorher.Zurueck(s.diag);
+    return false;
+}
+
+void ParameterDialogUndDiagramm(ProgramState& s, DiagrammAnschluss& anschluss, const Anfrage& vorher) {
+    if (ParameterDialog(s, anschluss, vorher)) anschluss.OeffneDiagramm(s.diag.iDiagrammTyp);
 }
 
 // Under the fugacity-coefficient concept only the GE mixing rule with Wilson, NRTL or UNIQUAC (sets 5, 6
@@ -115,6 +149,7 @@ bool mnuGraph2D_Click(ProgramState& s) {
 
 void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
     DiagramData& d = s.diag;
+    const Anfrage vorher(d);
     d.iGraph2DRechteck = 0;
     const GrafAnforderung a = GrafEintrag(index);
     d.iIsoModus = a.iIsoModus;
@@ -136,9 +171,8 @@ void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
         } else {
             d.bDrawCurveNow = kFalse;
         }
-    } else {
-        anschluss.ZeigeTpxInput();
-        if (d.bTpxInputCancel != kFalse) return;
+    } else if (!ParameterDialog(s, anschluss, vorher)) {
+        return;
     }
     if (IstKonsistenzTyp(d.iDiagrammTyp) && s.model.iGEModell == 0) {
         s.ui.msg->Error(
@@ -152,10 +186,11 @@ void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
 void graf12_Click(ProgramState& s, int submenu, int index, DiagrammAnschluss& anschluss) {
     const int16_t code = Graf12Typ(submenu, index);
     if (code == kKeinDiagramm) return;
+    const Anfrage vorher(s.diag);
     s.diag.bMixGapTyp = ToFlag(IsMixGapTyp(code));
     KatalogUebernehmen(s, code);
     ChecksSetzen(s, "graf" + std::to_string(submenu) + "_" + std::to_string(index));
-    ParameterDialogUndDiagramm(s, anschluss);
+    ParameterDialogUndDiagramm(s, anschluss, vorher);
 }
 
 void graf3_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
@@ -167,10 +202,11 @@ void graf3_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
             "available.\r\n(see button \"data diagnosis\" or window \"Models\")");
         return;
     }
+    const Anfrage vorher(s.diag);
     s.diag.bMixGapTyp = kFalse;
     KatalogUebernehmen(s, code);
     ChecksSetzen(s, DiagrammEintrag(3, index));
-    ParameterDialogUndDiagramm(s, anschluss);
+    ParameterDialogUndDiagramm(s, anschluss, vorher);
 }
 
 }  // namespace mixtherm

@@ -76,7 +76,9 @@ void KurveAktivitaet(Kontext& k) {
     if (mitF || ln) k.sStatus = Grenzwerttext(k, isobar, ln, grenzJ, grenzI);
 
     double T = k.dT, p = k.dP;
-    for (float x = s.diag.fXMin; x <= s.diag.fXMax; x += k.dX) {
+    const int durchlaeufe = Durchlaeufe(s.diag.fXMin, s.diag.fXMax, k.dX);
+    int pass = 0;
+    for (float x = s.diag.fXMin; x <= s.diag.fXMax && pass < durchlaeufe; x += k.dX, ++pass) {
         k.SetzeX(x);
         T = b.Temperatur();
         if (!isobar) p = b.Druck(T);
@@ -134,7 +136,10 @@ void KurveLnVerhaeltnis(Kontext& k) {
         k.Speichere(1, pruefen ? k.Abszisse(x) : x, static_cast<float>(Y), static_cast<float>(T),
                     static_cast<float>(p));
     };
-    for (float x = s.diag.fXMin; x <= s.diag.fXMax; x += 1.5f * k.dX) punkt(x, true);
+    const int durchlaeufe = Durchlaeufe(s.diag.fXMin, s.diag.fXMax, 1.5f * k.dX);
+    int pass = 0;
+    for (float x = s.diag.fXMin; x <= s.diag.fXMax && pass < durchlaeufe; x += 1.5f * k.dX, ++pass)
+        punkt(x, true);
     punkt(s.diag.fXMax, false);
     k.Kopf1(kArtTemperatur, kArtDruck);
 }
@@ -142,7 +147,9 @@ void KurveLnVerhaeltnis(Kontext& k) {
 void KurveGrenzaktivitaet(Kontext& k) {
     ProgramState& s = k.s;
     Bedingung b{k, false};
-    for (float x = s.diag.fXMin; x <= s.diag.fXMax; x += 1.5f * k.dX) {
+    const int durchlaeufe = Durchlaeufe(s.diag.fXMin, s.diag.fXMax, 1.5f * k.dX);
+    int pass = 0;
+    for (float x = s.diag.fXMin; x <= s.diag.fXMax && pass < durchlaeufe; x += 1.5f * k.dX, ++pass) {
         // The abscissa is 1/T: only positive values are temperatures.
         if (!(x > 0)) continue;
         const double T = 1.0 / x;

@@ -35,7 +35,9 @@ struct Schritte {
     template <typename Wert>
     bool Laufe(float oben, float unten, double& p, Wert wert) {
         const float Tf = static_cast<float>(k.dT);
-        for (float x = oben; x >= unten; x += -1.5f * k.dX) {
+        const int durchlaeufe = Durchlaeufe(oben, unten, 1.5f * k.dX);
+        int pass = 0;
+        for (float x = oben; x >= unten && pass < durchlaeufe; x += -1.5f * k.dX, ++pass) {
             x = Springe(x);
             k.SetzeX(x);
             p = Druck(k.dT);

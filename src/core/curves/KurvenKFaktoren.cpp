@@ -23,9 +23,11 @@ void IsobareSchritte(Kontext& k, const std::function<bool()>& annehmen,
     s.diag.bMixGapTyp = kFalse;
     double TcMax = 0;
     const Lauf r = LaufIsobar(k, TcMax);
-    const float step = r.vorzeichen * k.dX;
+    const float step = r.Schritt(k.dX);
     double vL = 0, vV = 0, letzt = 0, TStart = 0, yLetzt = r.x0;
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) TStart = letzt;
@@ -47,13 +49,15 @@ void KurveKIsotherm(Kontext& k) {
     const float Tf = static_cast<float>(T);
     s.diag.bMixGapTyp = kFalse;
     const Lauf r = LaufIsotherm(k);
-    const float step = r.vorzeichen * k.dX;
+    const float step = r.Schritt(k.dX);
     int16_t err = 0;
     int fehler = 0;
     double yLetzt = r.x0;
     double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
@@ -105,10 +109,12 @@ void KurveAlphaIsotherm(Kontext& k) {
     const float Tf = static_cast<float>(T);
     s.diag.bMixGapTyp = kFalse;
     const Lauf r = LaufIsotherm(k);
-    const float step = r.vorzeichen * k.dX, betrag = std::fabs(step);
+    const float step = r.Schritt(k.dX), betrag = std::fabs(step);
     double vL = 0, vV = 0, pVor = k.dP, yLetzt = 0;
     int fehler = 0;
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         // The last value lands exactly on the pure end instead of one step short.
         if (r.vorzeichen > 0 && x > r.xEnd - betrag) x = r.xEnd;
         if (r.vorzeichen < 0 && x < 1.5f * betrag) x = r.xEnd;

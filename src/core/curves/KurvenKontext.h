@@ -77,6 +77,13 @@ struct Kontext {
     void PruefeBereich(bool innen);
 };
 
+// How many passes a loop from `von` past `bis` in steps of `schritt` takes (plus two for the rounding of
+// the last step), at most one more than a point list holds: a step below the resolution of the running
+// value (a far-off or very narrow axis) would otherwise never reach the end.
+int Durchlaeufe(double von, double bis, double schritt);
+// A step of `betrag`, widened where needed so that a sweep over `spanne` fits the point lists.
+float BreitSchritt(float betrag, double spanne);
+
 // The direction of a sweep over the liquid fraction of j, from the pure component at x0 to the one at
 // xEnd (iEnd), with the far end of a mixing gap in the sweep's direction as its jump target.
 struct Lauf {
@@ -84,6 +91,13 @@ struct Lauf {
     double sprungZiel = 0;
     int iEnd = 0;
     bool Weiter(float x) const { return vorzeichen > 0 ? x <= xEnd : x >= xEnd; }
+    // The signed step of `betrag` in the sweep's direction. A narrow axis makes dX tiny while the sweep
+    // still crosses the whole composition range: a step finer than the point lists can hold over that
+    // range is widened to the finest they hold.
+    float Schritt(float betrag) const;
+    // How many passes a sweep with `step` takes from x0 past xEnd. The loop ends after them also where
+    // x is moved inside it (snapped to the pure end, or not moved at all by a step below float resolution).
+    int Durchlaeufe(float step) const;
 };
 // From pure j (x = 1) down to pure i, and the reverse.
 Lauf LaufAbwaerts(const Kontext& k);

@@ -6,10 +6,10 @@
 
 #include "core/curves/KurvenKontext.h"
 #include "core/curves/kurven.h"
-#include "core/solvers/Siedepunkt.h"
-#include "core/solvers/VaporPressure.h"
 #include "core/eos/SatEOS.h"
 #include "core/eos/ZUSTPar.h"
+#include "core/solvers/Siedepunkt.h"
+#include "core/solvers/VaporPressure.h"
 
 namespace mixtherm::kurven {
 
@@ -81,11 +81,13 @@ void KurveSiedeDruck(Kontext& k) {
     double yLetzt = r.x0;
     double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
-    step *= 1.2f;
+    step = r.Schritt(1.2f * step);
 
     const float spanne = (s.diag.fYMax - s.diag.fYMin) / 10;
     KritischeUebergabe kritisch(k, true, step);
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         if (x > 0.99999f) x = 1;
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
@@ -171,14 +173,17 @@ SweepT SweepSiedeT(Kontext& k, const Lauf& r, float step, double letzt, double y
     SweepT lauf;
     int fehler = 0;
     double referenz = 0;
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
         double TStart = letzt;
         int16_t dev = 0;
-        const double T = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, k.vL, k.vV);
+        const double T =
+            CalcBubblePointTemperature(s, p, k.aXKurve, TStart, s.res.aY, dev, s.res.aK, k.vL, k.vV);
         letzt = T;
         if (std::abs(dev) > std::abs(abweichung)) abweichung = dev;
         if (!(T > 0) || !std::isfinite(T)) {
@@ -294,7 +299,7 @@ void KurveSiedeTemperatur(Kontext& k) {
     float step = r.vorzeichen * k.dX;
     if (k.RealeLuecke()) step *= 0.5f;
     if (k.PhiPhi()) step *= 1.3f;
-    step *= 0.4f;
+    step = r.Schritt(0.4f * step);
 
     k.SetzeX(r.x0);
     k.SetzeY(r.x0);

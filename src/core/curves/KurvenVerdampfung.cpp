@@ -35,7 +35,11 @@ void Uebers(Kontext& k, double dhi, double dhj) {
     ProgramState& s = k.s;
     const int16_t typ = k.iTyp;
     double Tb = 0, vL = 0, vV = 0;
-    for (float x = 0; x <= 1; x += k.dX) {
+    // The sweep crosses the whole range whatever the axis shows.
+    const float schritt = BreitSchritt(k.dX, 1);
+    const int durchlaeufe = Durchlaeufe(0, 1, schritt);
+    int pass = 0;
+    for (float x = 0; x <= 1 && pass < durchlaeufe; x += schritt, ++pass) {
         k.SetzeX(x);
         double Y;
         if (IstGleichgewichtsVerdampfung(typ)) {
@@ -87,7 +91,9 @@ void KurveVerdampfung(Kontext& k) {
     const float h = static_cast<float>((Te - Ts) / s.diag.iPunkteProKurve);
     k.SetzeX(k.vX2);
     const double xj = k.aXKurve[static_cast<size_t>(k.j)], xi = k.aXKurve[static_cast<size_t>(k.i)];
-    for (double T = Ts; T <= Te; T += h) {
+    const int durchlaeufe = Durchlaeufe(Ts, Te, h);
+    int pass = 0;
+    for (double T = Ts; T <= Te && pass < durchlaeufe; T += h, ++pass) {
         const float Tf = static_cast<float>(T);
         if (Tf > TcrDh(s, 1) || Tf > TcrDh(s, 2)) break;
         const double Y = f * Dh(s, k.j, T) * xj + f * Dh(s, k.i, T) * xi;

@@ -78,7 +78,7 @@ void KurveXYIsotherm(Kontext& k) {
     s.diag.bMixGapTyp = kTrue;
 
     const Lauf r = LaufIsotherm(k);
-    const float step = r.vorzeichen * k.dX;
+    const float step = r.Schritt(k.dX);
 
     k.Speichere(1, r.x0, r.x0, Tf);
     double y3 = 0;
@@ -99,7 +99,9 @@ void KurveXYIsotherm(Kontext& k) {
     double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
     KritischeUebergabe kritisch(k, true, step);
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         if (x > 0.99999f) x = 1;
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
@@ -145,7 +147,7 @@ void KurveXYIsobar(Kontext& k) {
 
     double TcMax = 0;
     const Lauf r = LaufIsobar(k, TcMax);
-    float step = r.vorzeichen * k.dX;
+    float step = r.Schritt(k.dX);
     const int iStart = r.iEnd == k.i ? k.j : k.i;
     int16_t dev = 0;
     Flag e = kFalse;
@@ -163,7 +165,7 @@ void KurveXYIsobar(Kontext& k) {
         y3 = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         k.dMixGapY1 = y3;
         k.dMixGapY2 = y3;
-        step *= 0.8f;
+        step = r.Schritt(0.8f * step);
     }
 
     int fehler = 0;
@@ -171,7 +173,9 @@ void KurveXYIsobar(Kontext& k) {
     double yLetzt = r.x0;
     double letzt = k.MitLuecke() ? T3 : 0;
     KritischeUebergabe kritisch(k, false, step);
-    for (float x = r.x0; r.Weiter(x); x += step) {
+    const int durchlaeufe = r.Durchlaeufe(step);
+    int pass = 0;
+    for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);

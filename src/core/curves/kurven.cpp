@@ -1,5 +1,6 @@
 #include "core/curves/kurven.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -68,6 +69,31 @@ Lauf LaufAbwaerts(const Kontext& k) {
 }
 Lauf LaufAufwaerts(const Kontext& k) {
     return {0, 1, 1, k.xHigh, k.j};
+}
+
+namespace {
+// The finest sweep over the whole composition range: the point lists keep room for its points and for the
+// start and end points, the three-phase segment and the trace of a critical end. Every sweep of the
+// points per curve a user can choose is coarser.
+constexpr int kFeinsteSchritte = 32000;
+}  // namespace
+
+int Durchlaeufe(double von, double bis, double schritt) {
+    const double n = std::ceil(std::fabs(bis - von) / std::fabs(schritt));
+    return n < kMaxKurvenPunkte ? static_cast<int>(n) + 2 : kMaxKurvenPunkte + 2;
+}
+
+float BreitSchritt(float betrag, double spanne) {
+    const float feinster = static_cast<float>(std::fabs(spanne) / kFeinsteSchritte);
+    return std::copysign(std::max(std::fabs(betrag), feinster), betrag);
+}
+
+float Lauf::Schritt(float betrag) const {
+    return vorzeichen * BreitSchritt(std::fabs(betrag), static_cast<double>(xEnd) - x0);
+}
+
+int Lauf::Durchlaeufe(float step) const {
+    return kurven::Durchlaeufe(x0, xEnd, step);
 }
 
 Lauf LaufIsotherm(const Kontext& k) {

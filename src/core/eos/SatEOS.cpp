@@ -12,6 +12,8 @@ namespace {
 // The march of the saturation temperature at low pressure has no natural end but its residual test;
 // this bound only keeps a pathological component from hanging the program.
 constexpr int kMaxMarchPasses = 100000;
+// Tenfold shrinks of a march step that would go below 0 K; 30 take any step below the resolution of T.
+constexpr int kMaxSchrumpfungen = 30;
 
 float Single(double v) {
     return static_cast<float>(v);
@@ -184,7 +186,9 @@ double SatTemperatureMarch(ProgramState& s, int i, double p, double& F) {
     double FPrev = p;
     for (int pass = 0; pass < kMaxMarchPasses; ++pass) {
         T -= step;
-        while (T <= 0) {
+        // A step that overshoots 0 K shrinks tenfold; one that shrinks to nothing finds no temperature.
+        for (int k = 0; T <= 0; ++k) {
+            if (k == kMaxSchrumpfungen) return 0;
             T += step;
             step *= 0.1;
             T -= step;
@@ -240,6 +244,8 @@ double CalcSatTemperatureEOS(ProgramState& s, int i, double p, double& F, double
     if (!ValidComponent(s, i) || !EosPureArraysHold(s, s.mix.nKomp)) return 0;
     const float pc = s.mix.aPc[i];
     if (Single(p) >= pc) return 0;
+    // Without a critical point above 0 K and 0 kPa there is no vapour-pressure curve to follow.
+    if (!(s.mix.aTc[i] > 0 && pc > 0 && p > 0)) return 0;
     if (p / pc >= 0.02) return SatTemperatureSecant(s, i, p, F, TStart);
     return SatTemperatureMarch(s, i, p, F);
 }

@@ -12,6 +12,7 @@
 
 #include "app/diagram/AchsenTeilung.h"
 #include "app/diagram/LabelAbstand.h"
+#include "app/diagram/LinienKappen.h"
 
 namespace mixtherm {
 
@@ -419,22 +420,27 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
         for (int n = 1; n <= c.SeriesCount(g); ++n) {
             const ChartSeries& s = c.Group(g).series[static_cast<size_t>(n - 1)];
             if (s.display != kAnzeigeSichtbar || s.Count() == 0) continue;
-            QPolygonF line;
-            for (int k = 0; k < s.Count(); ++k) {
-                const double x = s.x[static_cast<size_t>(k)], y = s.y[static_cast<size_t>(k)];
-                const QPointF pt(mx.Pixel(x), my.Pixel(y));
-                // Values a logarithmic axis cannot show are left out like missing ones.
-                if (std::isfinite(pt.x()) && std::isfinite(pt.y())) line << pt;
-            }
-            if (s.linePattern != kLinieKeine && line.size() > 1) {
-                p.setPen(
-                    QPen(FarbeAusBGR(s.lineColor), std::max(1, s.lineWidth) + 0.5, Muster(s.linePattern)));
+            // Values a logarithmic axis cannot show are left out like missing ones (KappeLinie).
+            std::vector<LinienPunkt> punkte(static_cast<size_t>(s.Count()));
+            for (size_t k = 0; k < punkte.size(); ++k) punkte[k] = {mx.Pixel(s.x[k]), my.Pixel(s.y[k])};
+            // Only what lies inside the plot reaches the painter, with room for the pen and the symbols.
+            const double stift = std::max(1, s.lineWidth) + 0.5, radius = 1 + s.symbolSize / 2.0;
+            const double rand = stift + radius + 2;
+            const QRectF sichtbar = plot.adjusted(-rand, -rand, rand, rand);
+            const LinienRahmen rahmen{sichtbar.left(), sichtbar.top(), sichtbar.right(), sichtbar.bottom()};
+            if (s.linePattern != kLinieKeine) {
+                p.setPen(QPen(FarbeAusBGR(s.lineColor), stift, Muster(s.linePattern)));
                 p.setBrush(Qt::NoBrush);
-                p.drawPolyline(line);
+                for (const std::vector<LinienPunkt>& teil : KappeLinie(punkte, rahmen)) {
+                    QPolygonF line;
+                    for (const LinienPunkt& q : teil) line << QPointF(q.x, q.y);
+                    p.drawPolyline(line);
+                }
             }
             if (s.symbolShape != kSymbolKeins)
-                for (const QPointF& pt : line)
-                    Symbol(p, s.symbolShape, pt, 1 + s.symbolSize / 2.0, FarbeAusBGR(s.symbolColor));
+                for (const LinienPunkt& q : punkte)
+                    if (std::isfinite(q.x) && std::isfinite(q.y) && rahmen.Enthaelt(q))
+                        Symbol(p, s.symbolShape, QPointF(q.x, q.y), radius, FarbeAusBGR(s.symbolColor));
         }
     p.restore();
 

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/TextForms.h"
 #include "core/dbeditor/BankDatei.h"
 #include "core/dbeditor/BankSatz.h"
 #include "core/dbeditor/BankWerte.h"
-#include "base/TextForms.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
 #include "core/substances/LadeKomp.h"
@@ -340,6 +340,33 @@ TEST_F(EditorTest, ApplyWithATinyProductOnlyShowsTheMessage) {
     EXPECT_EQ(p_.msg.boxes.size(), 2u);
     EXPECT_EQ(p_.s.mix.aTc[1], 647.1f);
     EXPECT_EQ(p_.s.model.iGEModell, 3);
+}
+
+// A critical point below zero reached the saturation solvers of the equation of state, whose march then
+// never ended. Apply and the private-database link refuse it and store nothing.
+TEST_F(EditorTest, ANegativeCriticalPointIsRefusedBeforeAnythingIsStored) {
+    struct Fall {
+        const char *tc, *pc;
+    } faelle[] = {{"-5", "7"}, {"647.1", "-22064"}, {"-1E-3", "-1"}};
+    for (const Fall& f : faelle) {
+        for (bool link : {false, true}) {
+            SCOPED_TRACE(testing::Message() << f.tc << " K " << f.pc << " kPa" << (link ? " link" : ""));
+            p_.msg.boxes.clear();
+            Laden();
+            c_.pp_Change(7, f.tc);
+            c_.pp_Change(8, f.pc);
+            if (link)
+                c_.txtWriteDatabaseZ_Click();
+            else
+                c_.cmdApply_Click();
+            ASSERT_EQ(p_.msg.boxes.size(), 1u);
+            EXPECT_EQ(p_.msg.boxes[0].text, BankEditController::kKritischNegativ);
+            EXPECT_EQ(p_.s.mix.aTc[1], 647.1f);
+            EXPECT_GT(p_.s.mix.aPc[1], 0.0f);
+            EXPECT_EQ(p_.s.model.iGEModell, 3);
+            EXPECT_EQ(c_.bWerteGeaendert, kTrue);  // the boxes keep the typed values for correction
+        }
+    }
 }
 
 TEST_F(EditorTest, ApplyStoresIntoTheComponentShown) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -214,18 +215,35 @@ TEST(DiagramMenu, ConsistencyPlotOfTheIdealMixtureIsRefusedAfterTheDialog) {
     EXPECT_EQ(a.opened, std::vector<int16_t>{81});
 }
 
-TEST(DiagramMenu, ACancelledDialogEndsTheRequestSilently) {
+// The open diagram (limiting activity coefficient over 1/T) stays what it was: its Draw command must
+// not compute the abandoned type on the 1/T axes.
+TEST(DiagramMenu, ACancelledDialogEndsTheRequestSilentlyAndLeavesTheOpenDiagramAsItWas) {
     FakeProgram p;
     RecordingAnschluss a(p.s);
     a.cancel = true;
     p.s.lage.bDeltaHvOK = kTrue;
-    graf_Click(p.s, 0, a);
-    graf12_Click(p.s, 2, 3, a);
-    graf3_Click(p.s, 1, a);
+    DiagramData& d = p.s.diag;
+    d.iDiagrammTyp = 87;
+    d.iIsoModus = 0;
+    d.sAchsenKlasse = "00";
+    d.bMixGapTyp = kFalse;
+    d.iGraph2DRechteck = -1;
+    d.bDrawCurveNow = kTrue;
+    const std::vector<std::function<void()>> eintraege = {
+        [&] { graf_Click(p.s, 1, a); }, [&] { graf12_Click(p.s, 2, 3, a); }, [&] { graf3_Click(p.s, 1, a); }};
+    for (size_t k = 0; k < eintraege.size(); ++k) {
+        SCOPED_TRACE(k);
+        eintraege[k]();
+        EXPECT_EQ(d.iDiagrammTyp, 87);
+        EXPECT_EQ(d.iIsoModus, 0);
+        EXPECT_EQ(d.sAchsenKlasse, "00");
+        EXPECT_EQ(d.bMixGapTyp, kFalse);
+        EXPECT_EQ(d.iGraph2DRechteck, -1);
+        EXPECT_EQ(d.bDrawCurveNow, kTrue);
+    }
     EXPECT_EQ(a.dialogs, 3);
     EXPECT_TRUE(a.opened.empty());
     EXPECT_TRUE(p.msg.boxes.empty());
-    EXPECT_EQ(p.s.diag.iDiagrammTyp, 131);  // the request's variables stay as set
 }
 
 // Opening the menu, over the data situations that decide it.

@@ -4,8 +4,10 @@
 // azeotrope at a (x2 - x1) = ln(p2/p1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "base/TextForms.h"
 #include "core/curves/KurvenFixture.h"
@@ -241,4 +243,72 @@ TEST(XYIsobar, AzeotropeOfUndecidedKind) {
 }
 
 }  // namespace
+
+// The step of a sweep over the composition is the axis width over the points per curve, but the sweep
+// crosses the whole range from one pure component to the other. A narrow axis (the 1/T axis left by
+// another diagram, a zoom onto one end) made the sweep endless: downwards from x = 1 every step below
+// 1e-5 was snapped back to 1. Each sweep ends, reaches both pure components and fits the point lists.
+TEST(Kurvenlauf, NarrowAxisStillSweepsTheWholeRangeAndEnds) {
+    struct Fall {
+        int16_t typ;
+        float xMin, xMax;
+        int16_t punkte;
+        bool aufwaerts;  // the sweep runs from x = 0 up (else from x = 1 down)
+    };
+    const Fall faelle[] = {
+        {3, 0.0025f, 0.0035f, 1200, false}, {3, 0.99f, 1.0f, 4000, false},
+        {3, 0.0025f, 0.0035f, 1200, true},  {1, 0.0f, 0.01f, 4000, true},
+        {4, 0.0025f, 0.0035f, 1200, false}, {6, 0.99f, 1.0f, 4000, true},
+        {5, 0.0f, 0.01f, 4000, false},      {10, 0.5f, 0.5000001f, 4000, false},
+    };
+    const double p = 100;
+    const test::Dampfdruck leicht{15.0f, test::Dampfdruck::BFuer(15.0f, p, 351.4)};
+    const test::Dampfdruck schwer{15.5f, test::Dampfdruck::BFuer(15.5f, p, 373.2)};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "type " << f.typ << " x " << f.xMin << ".." << f.xMax);
+        // At T the less volatile component is pure at the start; at p the one with the larger Pc.
+        const bool isobar = f.typ == 4 || f.typ == 6;
+        KurvenBinaer b(f.aufwaerts && !isobar ? schwer : leicht, f.aufwaerts && !isobar ? leicht : schwer);
+        ProgramState& s = b.prog.s;
+        if (f.typ == 6 && !f.aufwaerts) std::swap(s.mix.aPc[1], s.mix.aPc[2]);
+        s.diag.fXMin = f.xMin;
+        s.diag.fXMax = f.xMax;
+        s.diag.fYMax = isobar ? 400 : 200;
+        s.diag.iPunkteProKurve = f.punkte;
+        const auto e = b.Rechne(f.typ, 360, p);
+        ASSERT_EQ(e.bFailed, kFalse);
+        EXPECT_TRUE(b.prog.msg.boxes.empty());
+        const int n = Anzahl(e.k1);
+        ASSERT_GE(n, 3);
+        float lo = 1, hi = 0;
+        for (int k = 1; k <= n; ++k) {
+            lo = std::min(lo, e.k1[static_cast<size_t>(k)].X);
+            hi = std::max(hi, e.k1[static_cast<size_t>(k)].X);
+        }
+        EXPECT_LT(lo, 1e-3f);
+        EXPECT_GT(hi, 0.999f);
+    }
+}
+
+// Loops over the axis itself: on an axis far off zero (x from -1.26e30 to -1.2599999e30) or one narrower
+// than the resolution of its values (0.5 to 0.5000001), the step of width / points does not move the
+// running value at all, and the loop never ended. Each now ends with what the point lists can hold.
+TEST(Kurvenlauf, AStepBelowTheResolutionOfTheAxisEndsTheLoop) {
+    const std::pair<float, float> achsen[] = {
+        {-1.26e30f, -1.2599999e30f}, {0.5f, 0.5000001f}, {4e18f, 2.56e21f}};
+    for (int16_t typ : {int16_t(9), int16_t(86), int16_t(87), int16_t(110), int16_t(115), int16_t(130)}) {
+        for (const auto& [lo, hi] : achsen) {
+            SCOPED_TRACE(testing::Message() << "type " << typ << " x " << lo << ".." << hi);
+            KurvenBinaer b;
+            b.Margules(1.5);
+            ProgramState& s = b.prog.s;
+            s.diag.fXMin = lo;
+            s.diag.fXMax = hi;
+            s.diag.iPunkteProKurve = 4000;
+            const auto e = b.Rechne(typ, 350, 100);
+            EXPECT_LE(Anzahl(e.k1) + Anzahl(e.k2), kMaxKurvenPunkte);
+        }
+    }
+}
+
 }  // namespace mixtherm

@@ -90,15 +90,32 @@ TEST(CalcCurveFrame, NoPointsPerCurveIsAFault) {
 TEST(CalcCurveFrame, PointCounterOverflowIsAFault) {
     KurvenBinaer b;
     ProgramState& s = b.prog.s;
-    s.diag.iPunkteProKurve = 30000;  // 0.4 dX per step: 75000 points would be needed
-    s.diag.fYMin = 340;
-    s.diag.fYMax = 380;
-    const auto e = b.Rechne(4, 0, 100);
+    s.diag.iPunkteProKurve = 32767;  // one point per step over the axis, and the first and the last
+    s.diag.fYMin = 0;
+    s.diag.fYMax = 2;
+    const auto e = b.Rechne(8, 350, 0);
     EXPECT_EQ(e.bFailed, kTrue);
     EXPECT_EQ(Anzahl(e.k1), 0);  // the headers were never written
     EXPECT_EQ(e.k1.size(), 32768u);
     ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
     EXPECT_EQ(b.prog.msg.boxes[0].text, "Overflow");
+}
+
+// A sweep over the whole composition range with more steps than a list holds is made coarser to fit:
+// the T-x curve at 30000 points per curve (0.4 dX per step, 75000 steps) ends at both pure components.
+TEST(CalcCurveFrame, ASweepOverTheCompositionFitsThePointLists) {
+    KurvenBinaer b;
+    ProgramState& s = b.prog.s;
+    s.diag.iPunkteProKurve = 30000;
+    s.diag.fYMin = 340;
+    s.diag.fYMax = 380;
+    const auto e = b.Rechne(4, 0, 100);
+    EXPECT_EQ(e.bFailed, kFalse);
+    EXPECT_TRUE(b.prog.msg.boxes.empty());
+    const int n = Anzahl(e.k1);
+    EXPECT_GT(n, 30000);
+    EXPECT_EQ(e.k1[1].X, 1.0f);
+    EXPECT_EQ(e.k1[static_cast<size_t>(n)].X, 0.0f);
 }
 
 TEST(Subtitle, VapourPressuresAtT) {

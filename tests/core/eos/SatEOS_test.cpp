@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "support/EosFixtures.h"
 #include "core/eos/ZUSTPar.h"
 #include "core/eos/ZustCalc.h"
+#include "support/EosFixtures.h"
 
 namespace mixtherm {
 namespace {
@@ -145,6 +145,25 @@ TEST(CalcSatTemperatureEOS, NoSaturationAtOrAboveThePressureOfTheCriticalPoint) 
     EXPECT_EQ(CalcSatTemperatureEOS(s, 1, 4248, F, 0), 0);
     EXPECT_EQ(F, 0);
     EXPECT_EQ(CalcSatTemperatureEOS(s, 1, 5000, F, 0), 0);
+}
+
+// A critical point at or below 0 K (a database entry typed as -5 K) has no vapour-pressure curve. The
+// low-pressure march started at Tc and shrank its step without end while T stayed below 0 K.
+TEST(CalcSatTemperatureEOS, NoSaturationWithoutAPositiveCriticalPoint) {
+    struct Case {
+        float Tc, pc;
+        double p;
+    } cases[] = {{-5, 7, 0.1}, {-5, 7, 1}, {0, 7, 0.1}, {-5, 7, 0}, {300, 7, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Tc << " K, " << c.pc << " kPa, p " << c.p);
+        ProgramState s;
+        test::SetupEos(s, {kPropane}, 5);
+        s.mix.aTc[1] = c.Tc;
+        s.mix.aPc[1] = c.pc;
+        double F = 9;
+        EXPECT_EQ(CalcSatTemperatureEOS(s, 1, c.p, F, 0), 0);
+        EXPECT_EQ(CalcSatTemperatureEOS(s, 1, c.p, F, 250), 0);
+    }
 }
 
 TEST(CalcEqualAreaResidual, SignsAndFaults) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/dbeditor/BankDatei.h"
-#include "core/expdata/ExpDatenSatz.h"
-#include "core/models/DatenDiagnose.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/dbeditor/BankDatei.h"
+#include "core/expdata/ExpDatenSatz.h"
+#include "core/models/DatenDiagnose.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeKomp.h"
 #include "core/substances/Synom.h"
@@ -300,7 +300,11 @@ void StoffwahlController::cmdGemischOK_Click() {
         sh.SetBackColor("txtAmpel", kColorButtonFace);
         return;
     }
-    if (bAuswahlGeaendert != kFalse) NimmGemischUeber();
+    if (bAuswahlGeaendert != kFalse) {
+        // The rows recorded for the present mixture go to its log (or are let go) before it changes.
+        if (!ProtokollVorMischungswechsel(s_)) return;
+        NimmGemischUeber();
+    }
     if (s_.exp.nExpPunkte > 0) PruefeExpDaten();
     Close();
     for (const char* c : {"mnuModell", "cmdDatenDiagnose", "mnuStoff", "mnuExpInput", "Toolbar1_14",

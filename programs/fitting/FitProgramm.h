@@ -5,7 +5,8 @@
 // without a usable result (no point can be computed, the points cannot determine the free rows, the
 // method fails) gives its reason on stderr, exit code 4 and no result file. What the user must know of a
 // usable result (points left out, a start moved) goes to stderr with exit code 0; notes on how the
-// method went go to stdout.
+// method went (rows held at their start values, a limit reached) go to stdout. The fitting window shows
+// both beside the result.
 #pragma once
 
 #include "FitAufgabe.h"

@@ -23,10 +23,10 @@ namespace mixtherm {
 namespace {
 
 // Starts `program` in `folder`; false when it could not be started. `ownGroup`: the child leads a process
-// group of its own, so that stopping it also stops whatever it started. `errorFd` (when not negative)
-// becomes the child's error output.
+// group of its own, so that stopping it also stops whatever it started. `outputFd` (when not negative)
+// becomes the child's standard and error output.
 bool Spawn(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
-           bool ownGroup, pid_t& pid, int errorFd = -1) {
+           bool ownGroup, pid_t& pid, int outputFd = -1) {
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> zeiger;
@@ -35,7 +35,10 @@ bool Spawn(const std::string& program, const std::vector<std::string>& arguments
 
     posix_spawn_file_actions_t aktionen;
     if (posix_spawn_file_actions_init(&aktionen) != 0) return false;
-    if (errorFd >= 0) posix_spawn_file_actions_adddup2(&aktionen, errorFd, STDERR_FILENO);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&aktionen, outputFd, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&aktionen, outputFd, STDERR_FILENO);
+    }
     posix_spawnattr_t attr;
     if (posix_spawnattr_init(&attr) != 0) {
         posix_spawn_file_actions_destroy(&aktionen);
@@ -76,21 +79,22 @@ ProcessOutcome Ended(int status, int& exitCode) {
     return ProcessOutcome::Finished;
 }
 
-// A temporary file that takes a child's error output; it has no name from the start, so it vanishes with
-// its descriptor whatever happens.
-class Fehlerausgabe {
+// A temporary file that takes a child's output; it has no name from the start, so it vanishes with its
+// descriptor whatever happens. Both outputs share one file position, so the text keeps the order in
+// which the child wrote it.
+class Ausgabe {
   public:
-    Fehlerausgabe() {
+    Ausgabe() {
         std::error_code ec;
-        std::string muster = (std::filesystem::temp_directory_path(ec) / "mixtherm-stderr-XXXXXX").string();
+        std::string muster = (std::filesystem::temp_directory_path(ec) / "mixtherm-output-XXXXXX").string();
         fd_ = mkostemp(muster.data(), O_CLOEXEC);
         if (fd_ >= 0) unlink(muster.c_str());
     }
-    ~Fehlerausgabe() {
+    ~Ausgabe() {
         if (fd_ >= 0) close(fd_);
     }
-    Fehlerausgabe(const Fehlerausgabe&) = delete;
-    Fehlerausgabe& operator=(const Fehlerausgabe&) = delete;
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
     int fd() const { return fd_; }
     std::string Text(size_t max) const {
         std::string t;
@@ -124,10 +128,10 @@ class SystemProcessRunner : public ProcessRunner {
 
     ProcessOutcome RunAndWaitReporting(const std::string& program, const std::vector<std::string>& arguments,
                                        const std::string& folder, int limitMs, const ProcessPoll& poll,
-                                       int& exitCode, std::string& errorText) override {
-        const Fehlerausgabe fehler;
-        const ProcessOutcome o = Run(program, arguments, folder, limitMs, poll, exitCode, fehler.fd());
-        errorText = o == ProcessOutcome::Finished ? fehler.Text(kMaxErrorText) : std::string();
+                                       int& exitCode, std::string& outputText) override {
+        const Ausgabe ausgabe;
+        const ProcessOutcome o = Run(program, arguments, folder, limitMs, poll, exitCode, ausgabe.fd());
+        outputText = o == ProcessOutcome::Finished ? ausgabe.Text(kMaxErrorText) : std::string();
         return o;
     }
 
@@ -143,10 +147,10 @@ class SystemProcessRunner : public ProcessRunner {
   private:
     static ProcessOutcome Run(const std::string& program, const std::vector<std::string>& arguments,
                               const std::string& folder, int limitMs, const ProcessPoll& poll, int& exitCode,
-                              int errorFd) {
+                              int outputFd) {
         exitCode = 0;
         pid_t pid = 0;
-        if (!Spawn(program, arguments, folder, true, pid, errorFd)) return ProcessOutcome::NotStarted;
+        if (!Spawn(program, arguments, folder, true, pid, outputFd)) return ProcessOutcome::NotStarted;
         int status = 0;
         if (limitMs <= 0 && !poll) {
             pid_t w = 0;

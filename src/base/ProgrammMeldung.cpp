@@ -4,10 +4,10 @@
 
 namespace mixtherm {
 
-std::string ProgrammMeldung(const std::string& programm, const std::string& fehlerText, int exitCode) {
+std::string ProgrammMeldung(const std::string& programm, const std::string& ausgabe, int exitCode) {
     const std::string vorn = programm + ": ";
     std::string text;
-    for (std::string zeile : SplitLines(fehlerText)) {
+    for (std::string zeile : SplitLines(ausgabe)) {
         if (zeile.rfind(vorn, 0) == 0) zeile.erase(0, vorn.size());
         while (!zeile.empty() && (zeile.back() == ' ' || zeile.back() == '\t')) zeile.pop_back();
         if (zeile.empty()) continue;

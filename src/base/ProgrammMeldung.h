@@ -5,9 +5,9 @@
 
 namespace mixtherm {
 
-// The program's error output as the text of a message box: the program's name in front of a line
-// ("QELMAR.EXE: ") left out, CR LF line ends, no trailing line end. When the program failed (`exitCode`
-// not 0) without a word, the text says that it ended with that code.
-std::string ProgrammMeldung(const std::string& programm, const std::string& fehlerText, int exitCode);
+// The program's output (its reasons and notes) as the text of a message box: the program's name in front
+// of a line ("QELMAR.EXE: ") left out, CR LF line ends, no trailing line end. When the program failed
+// (`exitCode` not 0) without a word, the text says that it ended with that code.
+std::string ProgrammMeldung(const std::string& programm, const std::string& ausgabe, int exitCode);
 
 }  // namespace mixtherm

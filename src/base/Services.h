@@ -149,8 +149,9 @@ class ProcessRunner {
         (void)limitMs, (void)poll;
         return RunAndWait(program, arguments, folder, exitCode);
     }
-    // As RunAndWaitLimited, and `errorText` receives what the program wrote to its error output (the
-    // first kMaxErrorText characters; empty when it wrote nothing or the runner cannot catch it).
+    // As RunAndWaitLimited, and `errorText` receives what the program wrote to its standard and error
+    // output, in the order written: its reasons and its notes (the first kMaxErrorText characters; empty
+    // when it wrote nothing or the runner cannot catch it).
     virtual ProcessOutcome RunAndWaitReporting(const std::string& program,
                                                const std::vector<std::string>& arguments,
                                                const std::string& folder, int limitMs, const ProcessPoll& poll,

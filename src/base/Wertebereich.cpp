@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/FeldLeser.h"
 #include "base/TextForms.h"
 
 namespace mixtherm {
@@ -39,6 +40,15 @@ std::string Wertefehler(double v, Zahltyp typ, Groesse g) {
 
 bool BoxZahl(const std::string& text, double& v) {
     return ValChecked(ReplaceAll(text, ",", "."), v);
+}
+
+std::string EingabeZahlFehler(const std::string& name, const std::string& text, double& v) {
+    v = 0;
+    const std::string t = Trim(ReplaceAll(text, ",", "."));
+    if (t.empty()) return name + " is empty: a number is expected";
+    if (!IstZahlText(t)) return name + ": \"" + Trim(text) + "\" is no number";
+    if (!ValChecked(t, v)) return name + ": " + Wertefehler(HUGE_VAL, Zahltyp::Double);
+    return std::string();
 }
 
 }  // namespace mixtherm

@@ -129,5 +129,28 @@ TEST_F(FitMessdatenLauf, RedlichKisterFitAgreesWithThePublishedCorrelation) {
     }
 }
 
+// One isotherm with the temperature coefficient b of A left free: the program holds b at its start value
+// and says so on its standard output; the window shows that note beside the result, so the user learns
+// why b came back unchanged (before, the note never reached the window).
+TEST_F(FitMessdatenLauf, AHeldTemperatureCoefficientIsReportedBesideTheResult) {
+    FittingController c(p.s, diagramm);
+    c.Form_Load();
+    c.OptFitModel_Click(3);
+    c.optSimple_Click(0);
+    c.optFitArt_Click(0);
+    for (int k = 0; k < 12; ++k) c.chkPar_Click(k, k != 0 && k != 1 && k != 3);  // A, b of A, B free
+    c.parFit[1] = " 0.5";
+    c.cmdStart_Click();
+    ASSERT_EQ(p.s.exp.bFitOK, kTrue);
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].title, "Message from QELMAR.EXE");
+    EXPECT_NE(
+        p.msg.boxes[0].text.find("All points share one temperature: the temperature coefficients (b, c) "
+                                 "keep their start values."),
+        std::string::npos)
+        << p.msg.boxes[0].text;
+    EXPECT_FLOAT_EQ(static_cast<float>(ParBinaerWert(p.s.model.ParBinaer, 3, 2, 1, 2)), 0.5f);
+}
+
 }  // namespace
 }  // namespace mixtherm

@@ -282,7 +282,12 @@ TEST_F(FitProgramme, GEMixingRuleFitIsRightInEveryEnergyUnit) {
         c.Form_Load();
         c.optFitArt_Click(1);
         c.cmdStart_Click();
-        ASSERT_TRUE(p.msg.boxes.empty()) << p.msg.boxes[0].text;
+        // One isotherm: the program keeps the temperature coefficients and the window says so.
+        ASSERT_EQ(p.msg.boxes.size(), 1u) << p.msg.boxes[0].text;
+        EXPECT_EQ(p.msg.boxes[0].title, "Message from RUZUZOV.EXE");
+        EXPECT_EQ(p.msg.boxes[0].text,
+                  "All points share one temperature: the temperature coefficients (b, c) keep their start "
+                  "values.");
         ASSERT_EQ(z.exp.bFitOK, kTrue);
         EXPECT_EQ(z.model.aParEinheit(6, 1), kEinheitK) << einheit;
         EXPECT_NEAR(ParBinaerWert(z.model.ParBinaer, 6, 1, 1, 2), 150.0, 1e-4 * 150) << einheit;

@@ -8,7 +8,8 @@
 // "sleep" three seconds of waiting first, "late" one second of waiting and then a complete result file
 // whatever the input, "digits" every free row plus (row + 1) / 7 instead, written with 17 digits, "fail"
 // no result file and a reason on stderr with exit code 4, "note" the result with a note on stderr and
-// exit code 0. The texts on stderr begin with the name it was started under.
+// exit code 0, "held" the result with a note on stdout and one on stderr after it, exit code 0. The
+// texts on stdout and stderr begin with the name it was started under.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -50,6 +51,10 @@ int main(int, char** argv) {
         return 4;
     }
     if (mode == "note") std::cerr << name << ": stand-in noting: 2 point(s) were left out.\n";
+    if (mode == "held") {
+        std::cout << name << ": stand-in holding: row 1 keeps its start value." << std::endl;
+        std::cerr << name << ": stand-in noting: 1 point(s) were left out.\n";
+    }
     if (mode == "sleep") std::this_thread::sleep_for(std::chrono::seconds(3));
     if (mode == "late") {
         std::this_thread::sleep_for(std::chrono::seconds(1));

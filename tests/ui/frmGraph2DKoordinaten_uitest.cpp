@@ -62,17 +62,19 @@ void frmGraph2DKoordinatenTest::temperatureAxisAtOrBelowAbsoluteZeroIsRefused() 
     frmGraph2D_Gestaltung* g = f->Gestaltung();
     QVERIFY(g && g->coord[0]->isVisible());
     QCOMPARE(s.opt.dTAnzeigeOffset, 273.15);  // the axis in degC
-    const std::string grund = "x(min) and x(max) are temperatures: both must be above -273.15 °C (0 K).";
+    const auto grund = [](const char* gelesen) {
+        return std::string("x(min): a temperature cannot lie below 0 K (read: ") + gelesen + " \xC2\xB0" + "C)";
+    };
     const std::array<QString, 4> nichtig[] = {
         {QStringLiteral("-1.26e30"), QStringLiteral("-1.2599999e30"), QStringLiteral("0"),
          QStringLiteral("100")},
         {QStringLiteral("-1e9"), QStringLiteral("-999999900"), QStringLiteral("0"), QStringLiteral("100")},
-        {QStringLiteral("-273.15"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("100")}};
+        {QStringLiteral("-274"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("100")}};
     for (const auto& werte : nichtig) {
         const size_t vorher = h.msg.boxes.size();
         BereichEingeben(g, werte);
         QCOMPARE(h.msg.boxes.size(), vorher + 1);
-        QCOMPARE(h.msg.boxes.back().text, grund);
+        QCOMPARE(h.msg.boxes.back().text, grund(qPrintable(werte[0])));
         QCOMPARE(h.msg.boxes.back().title, std::string("INPUT ERROR"));
         QCOMPARE(s.diag.fXMin, xMin);
         QCOMPARE(s.diag.fXMax, xMax);

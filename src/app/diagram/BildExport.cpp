@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 
 namespace mixtherm {
 
@@ -106,9 +107,36 @@ FileDialogRequest BildDateiDialog(int16_t iBildFormat) {
 namespace {
 // Single precision, then to the nearest integer with halves to even, as the printer values are held.
 int32_t Pixel(float v) {
-    return static_cast<int32_t>(std::nearbyint(v));
+    // Beyond +-2^31 (or NaN) the conversion to an integer is undefined.
+    constexpr float kGrenze = 2.0e9f;
+    if (std::isnan(v)) return 0;
+    return static_cast<int32_t>(std::nearbyint(std::clamp(v, -kGrenze, kGrenze)));
 }
 }  // namespace
+
+std::string DruckMassFehler(int16_t iDruckSkalierung, const std::string& topCm, const std::string& leftCm,
+                            const std::string& heightCm, const std::string& widthCm) {
+    const std::string grenze = Trim(GenDouble(kDruckMassMaxCm)) + " cm";
+    struct Box {
+        const char* name;
+        const std::string& text;
+        bool seite;  // a side of the picture: above 0; a border: from 0
+    };
+    const bool hoehe = iDruckSkalierung == kDruckHoeheVorgabe;
+    const Box boxen[] = {{"border top", topCm, false},
+                         {"left border", leftCm, false},
+                         {hoehe ? "height" : "width", hoehe ? heightCm : widthCm, true}};
+    for (const Box& b : boxen) {
+        double v = 0;
+        const std::string grund = EingabeZahlFehler(b.name, b.text, v);
+        if (!grund.empty()) return grund;
+        const bool ok = (b.seite ? v > 0 : v >= 0) && v <= kDruckMassMaxCm;
+        if (!ok)
+            return std::string(b.name) + (b.seite ? " must be above 0 cm" : " must be from 0 cm") +
+                   " up to " + grenze + " (read: " + Trim(b.text) + ")";
+    }
+    return std::string();
+}
 
 DruckAuftrag DruckAuftragFuer(int16_t iBildFormat, int16_t iDruckSkalierung, const std::string& topCm,
                               const std::string& leftCm, const std::string& heightCm,

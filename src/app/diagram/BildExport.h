@@ -41,11 +41,19 @@ BildDateiArt BildDateiArtFuer(int16_t iBildFormat);
 // The save dialog "Save image file" for a format code.
 FileDialogRequest BildDateiDialog(int16_t iBildFormat);
 
+// What the centimetre boxes of the printout cannot give, empty when they can: the two borders from 0 to
+// kDruckMassMaxCm, the side the scaling method gives (`iDruckSkalierung`) above 0 up to kDruckMassMaxCm.
+// The other side's box is disabled and not looked at.
+inline constexpr double kDruckMassMaxCm = 1000;
+std::string DruckMassFehler(int16_t iDruckSkalierung, const std::string& topCm, const std::string& leftCm,
+                            const std::string& heightCm, const std::string& widthCm);
+
 // The six values the chart's print operation takes, in printer pixels.
 struct DruckAuftrag {
     int32_t format = 1, skalierung = 2, links = 0, oben = 0, breite = 0, hoehe = 0;
 };
-// From the four centimetre boxes as typed and the printer's twips per pixel (horizontal, vertical).
+// From the four centimetre boxes as typed and the printer's twips per pixel (horizontal, vertical). A
+// value beyond what a pixel count holds (a box left unchecked) is held at that limit.
 DruckAuftrag DruckAuftragFuer(int16_t iBildFormat, int16_t iDruckSkalierung, const std::string& topCm,
                               const std::string& leftCm, const std::string& heightCm,
                               const std::string& widthCm, float twipsProPixelX, float twipsProPixelY);

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "base/TextForms.h"
-#include "core/curves/DiagrammKatalog.h"
+#include "base/Wertebereich.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 
 namespace mixtherm {
 
@@ -20,31 +21,32 @@ bool LogTauglich(double min, double max) {
     return min > 0 && max > 0;
 }
 
-// The abscissa of the type is a temperature in the display unit: its axis class is "?T".
-bool TemperaturAbszisse(int16_t code) {
-    const DiagrammTypInfo* t = FindDiagrammTyp(code);
-    return t != nullptr && t->klasse != nullptr && t->klasse[0] != '\0' && t->klasse[1] == 'T';
-}
-
 }  // namespace
-
-Bereich LiesBereich(const std::array<std::string, 4>& t) {
-    auto v = [&t](size_t i) { return static_cast<float>(ValComma(t[i])); };
-    return {v(0), v(1), v(2), v(3)};
-}
 
 bool BereichGueltig(const Bereich& b) {
     return b.xMin < b.xMax && b.yMin < b.yMax;
 }
 
-std::string BereichFehler(const Bereich& b, const ProgramState& s, const char* reihenfolge) {
-    if (!BereichGueltig(b)) return reihenfolge;
-    const double off = s.opt.dTAnzeigeOffset;
-    // In the boxes' single precision: a typed -273.15 degC is 0 K.
-    if (TemperaturAbszisse(s.diag.iDiagrammTyp) && !(b.xMin > static_cast<float>(-off)))
-        return off == 0 ? "x(min) and x(max) are temperatures: both must be above 0 K."
-                        : "x(min) and x(max) are temperatures: both must be above -273.15 °C (0 K).";
-    return {};
+std::string BereichEingabeFehler(const std::array<std::string, 4>& texte, const ProgramState& s, Bereich& b) {
+    static const char* const kNamen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
+    const bool temperatur[] = {XAchseIstTemperatur(s.diag.iDiagrammTyp),
+                               YAchseIstTemperatur(s.diag.iDiagrammTyp)};
+    const double offset = s.opt.dTAnzeigeOffset;
+    float* const ziel[] = {&b.xMin, &b.xMax, &b.yMin, &b.yMax};
+    for (size_t i = 0; i < 4; ++i) {
+        double v = 0;
+        std::string grund = EingabeZahlFehler(kNamen[i], texte[i], v);
+        if (grund.empty() && !Wertefehler(v, Zahltyp::Single).empty())
+            grund = std::string(kNamen[i]) + ": " + Wertefehler(v, Zahltyp::Single);
+        if (grund.empty() && temperatur[i / 2] && !(static_cast<float>(v) + offset >= 0))
+            grund = std::string(kNamen[i]) + ": a temperature cannot lie below 0 K (read: " + Trim(texte[i]) +
+                    (offset != 0 ? " \xC2\xB0"
+                                   "C)"
+                                 : " K)");
+        if (!grund.empty()) return grund;
+        *ziel[i] = static_cast<float>(v);
+    }
+    return std::string();
 }
 
 std::array<std::string, 4> BereichTexte(const DiagramData& d) {

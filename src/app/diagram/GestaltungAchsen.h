@@ -19,14 +19,13 @@ inline constexpr const char* kBereichFehlerTab = "Lower limit must be smaller th
 struct Bereich {
     float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
 };
-// The four range boxes x(min), x(max), y(min), y(max): each its leading number ("," read as "."),
-// 0 when it starts with none.
-Bereich LiesBereich(const std::array<std::string, 4>& texte);
 // Both lower limits below their upper limits (a NaN never passes).
 bool BereichGueltig(const Bereich& b);
-// What refuses the range for the diagram in force, or an empty text: the limits out of order (with the
-// place's own text `reihenfolge`), or a temperature abscissa that reaches 0 K or below.
-std::string BereichFehler(const Bereich& b, const ProgramState& s, const char* reihenfolge);
+// What the four range boxes x(min), x(max), y(min), y(max) cannot give, empty when they can: each box must
+// hold one number that a single-precision value can hold, and on an axis of the diagram type that shows a
+// temperature one not below 0 K (the boxes are in the display unit; the axis scaling itself may start at
+// 0 K). `b` receives the values read.
+std::string BereichEingabeFehler(const std::array<std::string, 4>& texte, const ProgramState& s, Bereich& b);
 // The range in force as the boxes show it.
 std::array<std::string, 4> BereichTexte(const DiagramData& d);
 void BereichUebernehmen(DiagramData& d, const Bereich& b);

@@ -132,10 +132,10 @@ BatchDistLogik::LaufErgebnis BatchDistLogik::Lauf(int& exitCode, std::string& me
                          " of an earlier run could not be deleted.");
         return LaufErgebnis::Abgebrochen;
     }
-    std::string fehlerText;
+    std::string ausgabe;
     const ProcessOutcome o = s_.ui.process->RunAndWaitReporting(ResolveAppFile(s_, kBatchSimulator), {},
-                                                                s_.app.sAppPfad, 0, {}, exitCode, fehlerText);
-    meldung = ProgrammMeldung(kBatchSimulator, fehlerText, exitCode);
+                                                                s_.app.sAppPfad, 0, {}, exitCode, ausgabe);
+    meldung = ProgrammMeldung(kBatchSimulator, ausgabe, exitCode);
     return o == ProcessOutcome::Finished ? LaufErgebnis::Gelaufen : LaufErgebnis::NichtGelaufen;
 }
 

@@ -93,11 +93,11 @@ ProcessOutcome FittingController::ProgrammLaufen(bool zust, int& exitCode, std::
     ProcessPoll abbrechen;
     if (view_) abbrechen = [this] { return view_->LaufAbbrechen(); };
     const char* programm = zust ? kFitProgrammZust : kFitProgrammRaoult;
-    std::string fehlerText;
+    std::string ausgabe;
     const ProcessOutcome ergebnis = s_.ui.process->RunAndWaitReporting(
         ResolveAppFile(s_, programm), {}, s_.app.sAppPfad, zust ? kZeitLimitZustMs : kZeitLimitMs, abbrechen,
-        exitCode, fehlerText);
-    meldung = ProgrammMeldung(programm, fehlerText, exitCode);
+        exitCode, ausgabe);
+    meldung = ProgrammMeldung(programm, ausgabe, exitCode);
     if (view_) view_->LaufBeendet();
     return ergebnis;
 }
@@ -145,13 +145,13 @@ void FittingController::cmdStart_Click() {
     e.bFitOK = kTrue;
     // A program that failed says why and leaves no result of this run: nothing is read.
     std::string grund;
-    const bool gelesen =
-        exitCode == 0 &&
-        read_from_Fit(s_, s_.model.ParBinaerFit, iFitIterationen, fFitZielfunktion, &grund) == 0;
+    const bool gelesen = exitCode == 0 && read_from_Fit(s_, s_.model.ParBinaerFit, iFitIterationen,
+                                                        fFitZielfunktion, &grund) == 0;
     lblResult1Visible = cmdWeiter.enabled = gelesen;
     if (gelesen) {
         ErgebnisZeigen();
-        // What the user must know of the result (points left out, a start moved).
+        // What the program says of the result: points left out, a start moved, rows that kept their
+        // start values.
         if (!meldung.empty())
             s_.ui.msg->Box(meldung, "Message from " + programm, MsgIcon::Exclamation, MsgButtons::Ok);
     } else {

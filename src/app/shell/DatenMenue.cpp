@@ -16,7 +16,10 @@
 
 namespace mixtherm {
 
-void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr) {
+namespace {
+
+// The database dialog of type 6 (*.Z06) or 7 (*.Z07); false when the user chose none.
+bool WaehleBank(ProgramState& s, int16_t iBankTyp, std::string& path) {
     FileDialogRequest r;
     r.folder = s.bank.sBankVerz;
     if (iBankTyp == 6) {
@@ -30,21 +33,35 @@ void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr) {
         r.filter = "database (*.Z07)|*.Z07";
         r.title = "load database *.Z07 (" + s.bank.sBankVerz + ")";
     }
+    return s.ui.files->Choose(r, path) && !path.empty();
+}
+
+}  // namespace
+
+void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr) {
     std::string path;
-    if (!s.ui.files->Choose(r, path) || path.empty()) {
+    if (!WaehleBank(s, iBankTyp, path)) {
         BErr = kTrue;
         return;
     }
     SelectAndLoadBank(s, iBankTyp, path, BErr);
 }
 
+bool ProtokollVorMischungswechsel(ProgramState& s) {
+    if (s.ui.shell->IsFormLoaded("frmVCalcOut")) s.ui.shell->UnloadForm("frmVCalcOut");
+    return UngeschriebeneProtokollZeilenAufgeben(s);
+}
+
 namespace {
 
-// Opens a database of entry `index` and starts a new project in it; false when none was opened.
+// Opens a database of entry `index` and starts a new project in it; false when none was opened. The
+// rows recorded for the present mixture are settled once a database is chosen, before anything changes.
 bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void()>& beimStart) {
     const int16_t typ = static_cast<int16_t>(7 - index / 2);
+    std::string path;
+    if (!WaehleBank(s, typ, path) || !ProtokollVorMischungswechsel(s)) return false;
     Flag BErr = kFalse;
-    SelectAndLoadBankDialog(s, typ, BErr);
+    SelectAndLoadBank(s, typ, path, BErr);
     if (BErr != kFalse) return false;
     if (beimStart) beimStart();
     s.bank.iAktBankTyp = typ;
@@ -65,7 +82,7 @@ bool ProjektFensterSchliessen(ProgramState& s) {
     for (const char* f :
          {"frmVCalcOut", "frmCalcInput", "frmGraph2D", "frmBankEdit", "frmBatchDist", "frmVModell"})
         sh.UnloadForm(f);
-    return UngeschriebeneProtokollZeilenAufgeben(s);
+    return ProtokollVorMischungswechsel(s);
 }
 
 }  // namespace

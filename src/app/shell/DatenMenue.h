@@ -11,7 +11,13 @@ namespace mixtherm {
 // Asks for a database of type 6 (*.Z06) or 7 (*.Z07) and opens it; BErr = -1 when none was loaded.
 void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr);
 
-// Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window.
+// Before the mixture changes (another database, project or substance selection): the result window is
+// unloaded, which writes its log for the mixture its rows belong to, and rows the log could not take are
+// written now or let go with the user's word. False when the user keeps them: the mixture must stay.
+bool ProtokollVorMischungswechsel(ProgramState& s);
+
+// Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window, once the
+// rows recorded for the present mixture are settled.
 void mnuOpenBank_Click(ProgramState& s, int index);
 
 // New project (toolbar button 2): unsaved experimental points are asked about as at the exit; a *.Z07

@@ -329,7 +329,11 @@ void StoffwahlController::cmdGemischOK_Click() {
         sh.SetBackColor("txtAmpel", kColorButtonFace);
         return;
     }
-    if (bAuswahlGeaendert != kFalse) NimmGemischUeber();
+    if (bAuswahlGeaendert != kFalse) {
+        // The rows recorded for the present mixture go to its log (or are let go) before it changes.
+        if (!ProtokollVorMischungswechsel(s_)) return;
+        NimmGemischUeber();
+    }
     if (s_.exp.nExpPunkte > 0) PruefeExpDaten();
     Close();
     for (const char* c : {"mnuModell", "cmdDatenDiagnose", "mnuStoff", "mnuExpInput", "Toolbar1_14",

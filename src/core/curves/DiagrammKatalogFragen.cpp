@@ -181,6 +181,14 @@ bool WarntUeberKomponentenTc(int16_t code) {
 bool XBereichInKelvin(int16_t code) {
     return code == 132;
 }
+// p-T (vapour pressures), enthalpy of vaporization and density over T; T-x(L)-x(V), the binodal curve
+// T-x(L) and the batch temperatures over time.
+bool XAchseIstTemperatur(int16_t code) {
+    return code == 7 || code == 132 || code == 183;
+}
+bool YAchseIstTemperatur(int16_t code) {
+    return code == 4 || code == 41 || BatchGroesseVon(code) == BatchGroesse::Temperaturen;
+}
 
 bool HatFesteZusammensetzung(int16_t code) {
     return code == 7 || code == 41 || code == 132 || code == 183;

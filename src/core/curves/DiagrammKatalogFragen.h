@@ -43,8 +43,8 @@ const char* BatchAchsenKlasse(int16_t code);
 enum class BatchGroesse { Keine, Kopfkonzentration, Sumpfkonzentration, Temperaturen };
 BatchGroesse BatchGroesseVon(int16_t code);
 
-bool IstPhasendiagrammTx(int16_t code);        // isobaric T-x(L)-x(V)
-bool IstBinodalTyp(int16_t code);              // LLE binodal curve T-x(L)
+bool IstPhasendiagrammTx(int16_t code);  // isobaric T-x(L)-x(V)
+bool IstBinodalTyp(int16_t code);        // LLE binodal curve T-x(L)
 // Whether the liquid-liquid search at a pressure also looks for the three-phase point: with vapour
 // pressures, or on the binodal diagram, which needs no vapour.
 inline bool SuchtDreiphasenpunkt(const ProgramState& s) {
@@ -81,6 +81,9 @@ bool WarntUeberKomponentenTc(int16_t code);
 
 // The type's temperature axis range is scaled in kelvin and shown in the display unit.
 bool XBereichInKelvin(int16_t code);
+// The axes of the type that show a temperature, in the display unit (K, or °C with the display offset).
+bool XAchseIstTemperatur(int16_t code);
+bool YAchseIstTemperatur(int16_t code);
 
 // The point of the type is computed at a fixed composition x2; its abscissa is a temperature.
 bool HatFesteZusammensetzung(int16_t code);

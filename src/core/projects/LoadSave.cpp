@@ -3,11 +3,11 @@
 #include <ctime>
 #include <vector>
 
-#include "core/expdata/ExpDatei.h"
-#include "core/expdata/ExpDatenSatz.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/expdata/ExpDatei.h"
+#include "core/expdata/ExpDatenSatz.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
 
@@ -60,7 +60,8 @@ void SaveProject(ProgramState& s, const std::string& sDatei) {
         s.ui.msg->Error("No valid database could be recognized;\r\nno recording of \"Last session\".");
         return;
     }
-    const std::string path = letzteSitzung ? s.app.sAppPfad + "/" + sDatei : sDatei;
+    // The exit passes the bare name; a name the user chose in the save dialog keeps its folder.
+    const std::string path = letzteSitzung ? ImProgrammOrdner(s, sDatei) : sDatei;
     const std::string text = ProjektText(ProjektAusZustand(s, letzteSitzung, HeutigesDatum()));
     if (!WriteTextFileAtomic(path, text)) {
         s.ui.msg->SubError("SaveProject", "Path/File access error:\r\n" + path);

@@ -3,16 +3,16 @@
 #pragma once
 #include <string>
 
-#include "core/projects/ProjektDatei.h"
 #include "base/ProgramState.h"
+#include "core/projects/ProjektDatei.h"
 
 namespace mixtherm {
 
 inline constexpr const char* kLetzteSitzungDatei = "REZUDAZIZEZERA2.NU7";
 
 // Writes the project file sDatei. Nothing is written without a database path or with nKomp outside
-// 2..10. A name ending in the last-session name writes that file into the program folder without asking;
-// otherwise the comment is asked for first. The file is replaced only when it was written completely.
+// 2..10. A name ending in the last-session name is written without asking, a bare name into the program
+// folder; otherwise the comment is asked for first. The file is replaced only when it was written completely.
 void SaveProject(ProgramState& s, const std::string& sDatei);
 
 // Reads a project file and opens its database; ok = -1 on success (also when the last-session file does

@@ -73,10 +73,11 @@ void frmGraph2D_Gestaltung::BereichAnwenden(const std::array<QLineEdit*, 4>& box
                                             bool tab) {
     std::array<std::string, 4> t;
     for (size_t i = 0; i < 4; ++i) t[i] = FromQ(boxen[i]->text());
-    const Bereich b = LiesBereich(t);
-    const std::string fehler = BereichFehler(b, s_, meldung);
-    if (!fehler.empty()) {
-        Melde(fehler);
+    Bereich b;
+    std::string grund = BereichEingabeFehler(t, s_, b);
+    if (grund.empty() && !BereichGueltig(b)) grund = meldung;
+    if (!grund.empty()) {
+        Melde(grund);
         BereichInBoxen(!tab, tab);
     } else {
         BereichUebernehmen(s_.diag, b);

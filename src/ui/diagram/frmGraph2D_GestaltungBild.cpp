@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "app/diagram/BildExport.h"
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/chart/ChartExport.h"
 #include "ui/diagram/frmGraph2D.h"
@@ -54,6 +55,8 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     connect(optSM3, &QRadioButton::clicked, this, [this] { optSM_Click(3); });
     connect(optSM4, &QRadioButton::clicked, this, [this] { optSM_Click(4); });
 
+    for (QLineEdit* b : {txtHeight_in_cm, txtWidth_in_cm}) NumerischesFeld(b, Zahltyp::Single, s_.ui);
+
     frPrintPos = Named(new QGroupBox(QStringLiteral("Position"), fraPrintIt), "frPrintPos");
     auto* pl = new QGridLayout(frPrintPos);
     txtTop_in_cm = Named(new QLineEdit(QStringLiteral("3"), frPrintPos), "txtTop_in_cm");
@@ -64,6 +67,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     pl->addWidget(Text(frPrintPos, "left border ="), 1, 0);
     pl->addWidget(txtLeft_in_cm, 1, 1);
     pl->addWidget(Text(frPrintPos, "cm"), 1, 2);
+    for (QLineEdit* b : {txtTop_in_cm, txtLeft_in_cm}) NumerischesFeld(b, Zahltyp::Single, s_.ui);
     seite->addWidget(frPrintPos);
 
     auto* knoepfe = new QHBoxLayout;
@@ -113,6 +117,15 @@ void frmGraph2D_Gestaltung::optSM_Click(int index) {
 }
 
 void frmGraph2D_Gestaltung::cmdPrint_Click() {
+    if (s_.diag.iBildZiel == kBildZielDrucker) {
+        const std::string grund = DruckMassFehler(
+            s_.diag.iDruckSkalierung, FromQ(txtTop_in_cm->text()), FromQ(txtLeft_in_cm->text()),
+            FromQ(txtHeight_in_cm->text()), FromQ(txtWidth_in_cm->text()));
+        if (!grund.empty()) {
+            Melde(grund);  // the page stays open for the correction
+            return;
+        }
+    }
     FormGST_Hide(true);
     const QSize groesse = graph_.Chart2D1->size();
     const ChartModel& chart = Chart();

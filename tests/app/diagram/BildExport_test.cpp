@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace mixtherm {
 namespace {
 
@@ -100,6 +102,49 @@ TEST(BildExport, PrinterBoxesReadTheirLeadingNumberAndEmptyCountsAsZero) {
     // A printer without a resolution gives no division by zero.
     const DruckAuftrag c = DruckAuftragFuer(1, kDruckBreiteVorgabe, "1", "1", "1", "1", 0, 0);
     EXPECT_EQ(c.breite, 38);  // 567 / 15 = 37.8
+}
+
+// The boxes the printout takes are checked before anything is printed: each must hold a number, the
+// borders from 0 cm, the given side above 0 cm, and all within a page of 10 m; the disabled side is not
+// looked at. Before, any text went on to the conversion into printer pixels.
+TEST(BildExport, PrinterBoxesAreRefusedWithTheirReason) {
+    struct Fall {
+        int16_t skalierung;
+        std::array<const char*, 4> boxen;  // top, left, height, width
+        const char* grund;
+    } faelle[] = {
+        {kDruckBreiteVorgabe, {"3", "3.5", "10", "15"}, ""},
+        {kDruckBreiteVorgabe, {"0", "0", "abc", "1000"}, ""},  // the height box is disabled
+        {kDruckHoeheVorgabe, {"3", "3.5", "10", ""}, ""},
+        {kDruckBreiteVorgabe,
+         {"3", "3.5", "10", "1E39"},
+         "width must be above 0 cm up to 1000 cm (read: 1E39)"},
+        {kDruckBreiteVorgabe, {"3", "3.5", "10", "0"}, "width must be above 0 cm up to 1000 cm (read: 0)"},
+        {kDruckBreiteVorgabe,
+         {"3", "3.5", "10", "1000.5"},
+         "width must be above 0 cm up to 1000 cm (read: 1000.5)"},
+        {kDruckHoeheVorgabe, {"3", "3.5", "-2", "15"}, "height must be above 0 cm up to 1000 cm (read: -2)"},
+        {kDruckHoeheVorgabe, {"3", "3.5", "", "15"}, "height is empty: a number is expected"},
+        {kDruckBreiteVorgabe,
+         {"-1", "3.5", "10", "15"},
+         "border top must be from 0 cm up to 1000 cm (read: -1)"},
+        {kDruckBreiteVorgabe, {"3", "x", "10", "15"}, "left border: \"x\" is no number"},
+        {kDruckBreiteVorgabe,
+         {"3", "1E400", "10", "15"},
+         "left border: the value is too large for a number (at most 1.79769313486232E+308)"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(DruckMassFehler(f.skalierung, f.boxen[0], f.boxen[1], f.boxen[2], f.boxen[3]), f.grund)
+            << f.boxen[0] << " " << f.boxen[1] << " " << f.boxen[2] << " " << f.boxen[3];
+}
+
+// The disabled side is computed and passed too: a value beyond a pixel count is held at the limit
+// instead of an undefined conversion.
+TEST(BildExport, PrinterValuesBeyondAPixelCountAreHeld) {
+    const DruckAuftrag a = DruckAuftragFuer(1, kDruckBreiteVorgabe, "3", "3.5", "1E39", "-1E30", 2, 2);
+    EXPECT_EQ(a.hoehe, 2000000000);
+    EXPECT_EQ(a.breite, -2000000000);
+    EXPECT_EQ(a.links, 850);
 }
 
 TEST(BildExport, PrintRectangleKeepsTheDiagramsAspectFromTheGivenSide) {

@@ -11,46 +11,104 @@ namespace mixtherm {
 namespace {
 
 TEST(GestaltungBereich, OnlyRangesWithLowerBelowUpperLimitPass) {
+    ProgramState s;
     struct Fall {
         std::array<std::string, 4> texte;
         bool gueltig;
-    } faelle[] = {{{"0", "1", "50", "120"}, true}, {{"0,5", "1", "0", "1e2"}, true},
-                  {{"1", "1", "0", "1"}, false},    // x min = x max
-                  {{"2", "1", "0", "1"}, false},    // reversed
-                  {{"0", "1", "5", "5"}, false},    // y min = y max
-                  {{"", "", "0", "1"}, false},      // empty boxes read 0
-                  {{"abc", "1", "0", "1"}, true}};  // no number reads 0
-    for (const Fall& f : faelle) EXPECT_EQ(BereichGueltig(LiesBereich(f.texte)), f.gueltig) << f.texte[0];
-    EXPECT_FLOAT_EQ(LiesBereich({"0,5", "1", "0", "1"}).xMin, 0.5f);
+    } faelle[] = {{{"0", "1", "50", "120"}, true},
+                  {{"0,5", "1", "0", "1e2"}, true},
+                  {{"1", "1", "0", "1"}, false},   // x min = x max
+                  {{"2", "1", "0", "1"}, false},   // reversed
+                  {{"0", "1", "5", "5"}, false}};  // y min = y max
+    for (const Fall& f : faelle) {
+        Bereich b;
+        EXPECT_EQ(BereichEingabeFehler(f.texte, s, b), "") << f.texte[0];
+        EXPECT_EQ(BereichGueltig(b), f.gueltig) << f.texte[0];
+    }
+    Bereich b;
+    EXPECT_EQ(BereichEingabeFehler({"0,5", " 1 ", "-2", "1e2"}, s, b), "");
+    EXPECT_FLOAT_EQ(b.xMin, 0.5f);
+    EXPECT_FLOAT_EQ(b.xMax, 1.0f);
+    EXPECT_FLOAT_EQ(b.yMin, -2.0f);
+    EXPECT_FLOAT_EQ(b.yMax, 100.0f);
     DiagramData d;
     BereichUebernehmen(d, {0.25f, 1, 101.325f, 1e6f});
     EXPECT_EQ(BereichTexte(d), (std::array<std::string, 4>{".25", "1", "101.325", "1000000"}));
 }
 
-// A temperature abscissa (types 7, 132, 183) must lie above 0 K, in K or in degC; other abscissas and the
-// ordinate may go below 0. Limits out of order keep the place's own text.
-TEST(GestaltungBereich, TemperatureAbscissaAtOrBelowAbsoluteZeroIsRefused) {
-    const std::string K = "x(min) and x(max) are temperatures: both must be above 0 K.",
-                      C = "x(min) and x(max) are temperatures: both must be above -273.15 °C (0 K).";
+// A box that holds no number, or one no single-precision value holds, is refused with its name and the
+// reason; so is a temperature axis below 0 K in the unit it shows. Before, every such box read 0 (or the
+// leading number) and a range like "abc" .. 1 was taken as 0 .. 1.
+TEST(GestaltungBereich, BoxesWithoutANumberOrBeyondTheirQuantityAreRefused) {
     struct Fall {
         int16_t typ;
-        double offset;
-        Bereich b;
-        std::string text;
-    } faelle[] = {{7, 0, {-1.26e30f, -1.2599999e30f, 0, 1}, K},
-                  {7, 0, {-1e9f, -999999900.0f, 0, 1}, K},
-                  {7, 0, {0, 400, 0, 1}, K},
-                  {7, 0, {0.5f, 400, -50, 1}, ""},
-                  {183, 273.15, {-273.15f, 100, 0, 1}, C},
-                  {183, 273.15, {-273.0f, 100, 0, 1}, ""},
-                  {132, 0, {-10, 400, 0, 1}, K},
-                  {1, 0, {-0.1f, 1.1f, -5, 100}, ""},
-                  {7, 0, {400, 300, 0, 1}, kBereichFehlerSeite}};
+        double offset;  // 0: kelvin, 273.15: degrees Celsius
+        std::array<std::string, 4> texte;
+        const char* grund;
+    } faelle[] = {
+        {1, 0, {"abc", "1", "0", "1"}, "x(min): \"abc\" is no number"},
+        {1, 0, {"0", "", "0", "1"}, "x(max) is empty: a number is expected"},
+        {1, 0, {"0", "1", "-", "1"}, "y(min): \"-\" is no number"},
+        {1, 0, {"0", "1", "0", "5e"}, "y(max): \"5e\" is no number"},
+        {1, 0, {"0", "1.5.2", "0", "1"}, "x(max): \"1.5.2\" is no number"},
+        {1,
+         0,
+         {"0", "1", "0", "1E39"},
+         "y(max): 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+        {1,
+         0,
+         {"0", "1", "0", "1E400"},
+         "y(max): the value is too large for a number (at most 1.79769313486232E+308)"},
+        // T-x(L)-x(V): y is the temperature.
+        {4,
+         273.15,
+         {"0", "1", "-1e9", "100"},
+         "y(min): a temperature cannot lie below 0 K (read: -1e9 \xC2\xB0"
+         "C)"},
+        {4, 273.15, {"0", "1", "-273.15", "100"}, ""},  // single precision: just above 0 K
+        {4,
+         273.15,
+         {"0", "1", "-280", "-274"},
+         "y(min): a temperature cannot lie below 0 K (read: -280 \xC2\xB0"
+         "C)"},
+        {4, 0, {"0", "1", "-0.5", "400"}, "y(min): a temperature cannot lie below 0 K (read: -0.5 K)"},
+        {4, 0, {"0", "1", "0", "400"}, ""},  // the axis scaling itself may start at 0 K
+        {4,
+         273.15,
+         {"0", "1", "-273.16", "100"},
+         "y(min): a temperature cannot lie below 0 K (read: -273.16 \xC2\xB0"
+         "C)"},
+        {4, 0, {"-5", "1", "250", "400"}, ""},  // x is a composition there: any number
+        {41, 0, {"0", "1", "-3", "400"}, "y(min): a temperature cannot lie below 0 K (read: -3 K)"},
+        {202,
+         273.15,
+         {"0", "1", "-300", "100"},
+         "y(min): a temperature cannot lie below 0 K (read: -300 \xC2\xB0"
+         "C)"},
+        // p-T, enthalpy of vaporization and density over T: x is the temperature.
+        {7, 0, {"-10", "500", "0", "100"}, "x(min): a temperature cannot lie below 0 K (read: -10 K)"},
+        {132,
+         273.15,
+         {"-300", "100", "0", "100"},
+         "x(min): a temperature cannot lie below 0 K (read: -300 \xC2\xB0"
+         "C)"},
+        {183, 0, {"200", "500", "-10", "1000"}, ""},
+        // Far-off temperature abscissas that once swept for minutes before drawing nothing.
+        {7, 0, {"-1.26e30", "-1.2599999e30", "0", "1"}, "x(min): a temperature cannot lie below 0 K (read: -1.26e30 K)"},
+        {7, 0, {"-1e9", "-999999900", "0", "1"}, "x(min): a temperature cannot lie below 0 K (read: -1e9 K)"},
+        {183,
+         273.15,
+         {"-274", "100", "0", "1"},
+         "x(min): a temperature cannot lie below 0 K (read: -274 \xC2\xB0"
+         "C)"},
+        {183, 273.15, {"-273.0", "100", "0", "1"}, ""},
+    };
     for (const Fall& f : faelle) {
         ProgramState s;
         s.diag.iDiagrammTyp = f.typ;
         s.opt.dTAnzeigeOffset = f.offset;
-        EXPECT_EQ(BereichFehler(f.b, s, kBereichFehlerSeite), f.text) << f.typ << " " << f.b.xMin;
+        Bereich b;
+        EXPECT_EQ(BereichEingabeFehler(f.texte, s, b), f.grund) << f.typ << " " << f.texte[0] << f.texte[2];
     }
 }
 

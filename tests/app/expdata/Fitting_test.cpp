@@ -11,8 +11,8 @@
 
 #include "app/expdata/FittingController.h"
 #include "base/ProgrammMeldung.h"
-#include "base/TextForms.h"
 #include "base/TextFile.h"
+#include "base/TextForms.h"
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
 #include "support/Fakes.h"
@@ -299,6 +299,22 @@ TEST_F(Fitting, RunWithTheStandInProgramEndToEnd) {
     EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 7), 0.3, 1e-7);  // alpha fixed at its start
     EXPECT_EQ(c->parFit[0], " 100.1");
     EXPECT_EQ(c->parFit[3], " 250.4");
+}
+
+// What the program notes on its standard output (rows held at their start values, a limit reached) is
+// shown with its result as its error-output notes are, in the order it wrote them; before, only the
+// error output reached the window, and the note on the held rows was never seen.
+TEST_F(Fitting, TheProgramsNotesOnStandardOutputAreShownWithTheResult) {
+    Programm(kFitProgrammRaoult, "held");
+    c->Form_Load();
+    c->cmdStart_Click();
+    ASSERT_EQ(msg.boxes.size(), 1u);
+    EXPECT_EQ(msg.boxes[0].title, "Message from QELMAR.EXE");
+    EXPECT_EQ(msg.boxes[0].text,
+              "stand-in holding: row 1 keeps its start value.\r\nstand-in noting: 1 point(s) were left out.");
+    EXPECT_EQ(s.exp.bFitOK, kTrue);
+    EXPECT_TRUE(c->cmdWeiter.enabled);
+    EXPECT_TRUE(c->lblResult1Visible);
 }
 
 // A fitted value with many digits goes into its start-value box in the program's single-precision
@@ -803,9 +819,9 @@ TEST_F(Fitting, SystemRunnerStopsTheProgramAtTheLimitOrOnRequest) {
               ProcessOutcome::NotStarted);
 }
 
-// The system's process start hands back what a program wrote to its error output, with and without a
-// limit, and nothing of a program stopped at the limit.
-TEST_F(Fitting, SystemRunnerCatchesTheErrorOutput) {
+// The system's process start hands back what a program wrote to its standard and error output, with and
+// without a limit, and nothing of a program stopped at the limit.
+TEST_F(Fitting, SystemRunnerCatchesTheProgramsOutput) {
     const std::string programm = (dir.path() / kFitProgrammRaoult).string();
     Programm(kFitProgrammRaoult, "fail");
     int exitCode = 0;
@@ -821,6 +837,16 @@ TEST_F(Fitting, SystemRunnerCatchesTheErrorOutput) {
     EXPECT_EQ(ProgrammMeldung(kFitProgrammRaoult, "", 3),
               "QELMAR.EXE ended with the exit code 3 and gave no reason.");
     EXPECT_EQ(ProgrammMeldung(kFitProgrammRaoult, "\n", 0), "");
+    // Both outputs, in the order written.
+    dir.Write("STANDIN.CFG", "held");
+    for (const int limit : {0, 20000}) {
+        EXPECT_EQ(s.ui.process->RunAndWaitReporting(programm, {}, dir.str(), limit, {}, exitCode, text),
+                  ProcessOutcome::Finished);
+        EXPECT_EQ(text,
+                  "QELMAR.EXE: stand-in holding: row 1 keeps its start value.\n"
+                  "QELMAR.EXE: stand-in noting: 1 point(s) were left out.\n")
+            << limit;
+    }
     dir.Write("STANDIN.CFG", "sleep");
     EXPECT_EQ(s.ui.process->RunAndWaitReporting(programm, {}, dir.str(), 200, {}, exitCode, text),
               ProcessOutcome::TimedOut);

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/substances/StoffwahlController.h"
+#include "base/TextFile.h"
+#include "base/TextForms.h"
+#include "core/substances/LadeBank.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -47,6 +54,144 @@ TEST(OpenDatabase, AMissingFileIsReportedAndTheLoadedOneStays) {
     EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
     EXPECT_EQ(p.msg.boxes[0].text, "database /nowhere/none.Z07 not found or empty ");
     EXPECT_TRUE(p.shell.shown.empty());
+}
+
+// A binary flash mixture with two recorded rows of the result log in `folder` (24 values a row: ten fixed
+// columns and seven per component), to be written to LOG.CSV there.
+void ZweiFlashZeilen(ProgramState& s) {
+    DimKomponentenArrays(s, 2);
+    s.mix.nKomp = 2;
+    s.mix.aStoff[1].Name = "Ethanol";
+    s.mix.aStoff[2].Name = "Water";
+    s.calc.iCalcTyp = 1;
+    s.calc.nProtSpalten = 23;
+    s.calc.sProtDatei = "LOG.CSV";
+    s.opt.sProtTrenner = ";";
+    s.dist.aProtMatrix.Dim(0, 23, 0, 2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c <= 23; ++c) s.dist.aProtMatrix(c, r) = static_cast<float>(c == 0 ? r : 100 * r + c);
+    s.calc.nProtZeilen = 2;
+    s.calc.bProtOffen = kTrue;
+}
+
+// Opening a database makes its folder current; a test's temporary folder must not stay current once it
+// is gone. Declared after the folder, it goes back first.
+struct Arbeitsordner {
+    std::filesystem::path vorher = std::filesystem::current_path();
+    ~Arbeitsordner() {
+        std::error_code ec;
+        std::filesystem::current_path(vorher, ec);
+    }
+};
+
+// The fields of a log line, the empty one after its last separator left out.
+size_t Felder(const std::string& line) {
+    size_t n = 0;
+    for (char c : line) n += c == ';';
+    return n;
+}
+
+// Rows of the result log belong to the mixture they were recorded for. Rows whose writing failed are
+// settled before another mixture comes, on every way to one: written when the log can take them now,
+// else let go only on the user's word. "No" keeps the mixture, the database and the rows. (Before, the
+// rows went unasked into the next mixture, and the exit wrote them under an empty substance list and a
+// header of ten columns.)
+TEST(MixtureChange, UnwrittenLogRowsAreSettledFirst) {
+    namespace fs = std::filesystem;
+    struct Weg {
+        const char* name;
+        void (*waehle)(test::FakeProgram&, const std::string& ordner);
+    };
+    const Weg wege[] = {
+        {"Open database *.Z07",
+         [](test::FakeProgram& p, const std::string& ordner) {
+             p.files.answers = {ordner + "/SAMPLE50.Z07"};
+             mnuOpenBank_Click(p.s, 0);
+         }},
+        {"New project",
+         [](test::FakeProgram& p, const std::string& ordner) {
+             p.files.answers = {ordner + "/SAMPLE50.Z07"};
+             NeuesProjekt(p.s);
+         }},
+        {"Substance selection",
+         [](test::FakeProgram& p, const std::string&) {
+             Flag bFehlt = kFalse, BErr = kFalse;
+             LadeBank(p.s, 7, "SAMPLE50.Z07", bFehlt, BErr);
+             p.s.bank.iAktBankTyp = 7;
+             p.s.bank.sBankZ07 = p.s.app.sAppPfad + "/SAMPLE50.Z07";
+             StoffwahlController c(p.s, nullptr);
+             c.Form_Load();
+             c.lstSelected_Click(0);
+             c.cmdLeftOne_Click();
+             c.StoffListe_Click(4);  // 2-Propanol in place of the first component
+             c.cmdRightOne_Click();
+             c.cmdGemischOK_Click();
+         }},
+    };
+    for (const Weg& w : wege) {
+        SCOPED_TRACE(w.name);
+        test::TempDir dir;
+        const Arbeitsordner zurueck;
+        fs::copy_file(kSample, dir.path() / "SAMPLE50.Z07");
+        FakeProgram p(dir.str());
+        ZweiFlashZeilen(p.s);
+        p.s.mix.aKompIndex = {0, 3, 1};
+        fs::create_directory(dir.path() / "LOG.CSV");  // the log cannot be written
+        p.shell.loaded.insert("frmVCalcOut");
+
+        p.msg.answers = {MsgAnswer::No};
+        w.waehle(p, dir.str());
+        ASSERT_EQ(p.msg.boxes.size(), 1u);
+        EXPECT_EQ(p.msg.boxes[0].text.rfind("2 recorded rows of the result log could not be written to", 0),
+                  0u)
+            << p.msg.boxes[0].text;
+        EXPECT_EQ(p.msg.boxes[0].buttons, MsgButtons::YesNo);
+        // The result window went first: its close writes the rows it recorded while the mixture is theirs.
+        EXPECT_EQ(p.shell.unloaded.at(0), "frmVCalcOut");
+        EXPECT_EQ(p.s.mix.nKomp, 2);
+        EXPECT_EQ(p.s.mix.aKompIndex, (std::vector<int16_t>{0, 3, 1}));
+        EXPECT_EQ(Trim(p.s.mix.aStoff[1].Name), "Ethanol");
+        EXPECT_EQ(p.s.calc.nProtZeilen, 2);
+        EXPECT_EQ(p.s.calc.bProtOffen, kTrue);
+        EXPECT_EQ(std::count(p.shell.shown.begin(), p.shell.shown.end(), "frmStoffwahl"), 0);
+        EXPECT_EQ(std::count(p.shell.shown.begin(), p.shell.shown.end(), "frmVModell"), 0);
+
+        // The log can be written again: the rows go to it under their own mixture, and the change goes on.
+        fs::remove(dir.path() / "LOG.CSV");
+        p.msg.boxes.clear();
+        w.waehle(p, dir.str());
+        EXPECT_TRUE(p.msg.boxes.empty()) << p.msg.boxes[0].text;
+        EXPECT_EQ(p.s.calc.nProtZeilen, 0);
+        EXPECT_EQ(p.s.calc.bProtOffen, kFalse);
+        EXPECT_NE(p.s.calc.sProtDatei, "LOG.CSV");
+        std::string text;
+        ASSERT_TRUE(ReadTextFile((dir.path() / "LOG.CSV").string(), text));
+        const std::vector<std::string> zeilen = SplitLines(text);
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "1;Ethanol;0"), zeilen.end()) << text;
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), "2;Water;0"), zeilen.end()) << text;
+        const auto kopf = std::find_if(zeilen.begin(), zeilen.end(),
+                                       [](const std::string& z) { return z.rfind("Line#;", 0) == 0; });
+        ASSERT_NE(kopf, zeilen.end());
+        ASSERT_GE(zeilen.end() - kopf, 3);
+        EXPECT_EQ(Felder(*kopf), 24u);
+        EXPECT_EQ(Felder(*(kopf + 1)), 24u);
+        EXPECT_EQ(Felder(*(kopf + 2)), 24u);
+    }
+
+    // "Yes" lets the rows go, and the database opens.
+    test::TempDir dir;
+    const Arbeitsordner zurueck;
+    fs::copy_file(kSample, dir.path() / "SAMPLE50.Z07");
+    FakeProgram p(dir.str());
+    ZweiFlashZeilen(p.s);
+    fs::create_directory(dir.path() / "LOG.CSV");
+    p.msg.answers = {MsgAnswer::Yes};
+    p.files.answers = {dir.str() + "/SAMPLE50.Z07"};
+    mnuOpenBank_Click(p.s, 0);
+    EXPECT_EQ(p.s.calc.nProtZeilen, 0);
+    EXPECT_EQ(p.s.calc.bProtOffen, kFalse);
+    EXPECT_EQ(p.s.mix.nKomp, 0);
+    EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmStoffwahl"});
 }
 
 TEST(LastSession, NotYetWrittenIsReported) {

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <functional>
 
-#include "core/expdata/ExpDatenSatz.h"
 #include "app/projects/DateiVorschau.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/expdata/ExpDatenSatz.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "support/BankFixtures.h"
 #include "support/Fakes.h"
@@ -470,6 +470,29 @@ TEST_F(ProjectTest, LastSessionRoundTrip) {
     EXPECT_EQ(b.shell.projectStatusCalls, 1);
 }
 
+// A project the user saves under the last-session name in a folder of their own lands in that folder
+// (the program folder was put in front of the full path, so the save failed with an access error).
+TEST_F(ProjectTest, LastSessionNameChosenInAnotherFolderIsSavedThere) {
+    TempDir elsewhere;
+    for (const std::string name : {"REZUDAZIZEZERA2.NU7", "rezudazizezera2.nu7", "myREZUDAZIZEZERA2.NU7"}) {
+        SCOPED_TRACE(name);
+        FakeProgram a(dir.str());
+        Mischung(a, {2, 3});
+        a.s.diag.dSystemT = 298.15;
+        const fs::path target = elsewhere.path() / name;
+        SaveProject(a.s, target.string());
+        EXPECT_TRUE(a.msg.boxes.empty());
+        ASSERT_TRUE(fs::exists(target));
+        EXPECT_FALSE(fs::exists(dir.path() / name));
+
+        FakeProgram b(dir.str());
+        Flag ok = kFalse;
+        LoadProject(b.s, target.string(), ok);
+        EXPECT_EQ(ok, kTrue);
+        EXPECT_EQ(b.s.mix.aKompIndex, (std::vector<int16_t>{0, 2, 3}));
+    }
+}
+
 TEST_F(ProjectTest, LastSessionIsKeptWhenThereIsNothingValidToSave) {
     dir.Write(kLetzteSitzungDatei, "previous");
     auto unchanged = [&] {
@@ -543,7 +566,8 @@ TEST_F(ProjectTest, LoadProjectCommandLoadsComponentsAndItsDataFile) {
     ASSERT_FALSE(p.shell.unloaded.empty());
     EXPECT_EQ(p.shell.unloaded.front(), "frmVCalcOut");
     for (const char* f : {"frmGraph2D", "frmBankEdit", "frmCalcInput", "frmBatchDist", "frmVModell"})
-        EXPECT_NE(std::find(p.shell.unloaded.begin(), p.shell.unloaded.end(), f), p.shell.unloaded.end()) << f;
+        EXPECT_NE(std::find(p.shell.unloaded.begin(), p.shell.unloaded.end(), f), p.shell.unloaded.end())
+            << f;
     EXPECT_EQ(p.shell.pressed, std::vector<std::string>{"frmVModell.cmdOKModell"});
 
     p.files.answers = {Pfad("old.NU8")};

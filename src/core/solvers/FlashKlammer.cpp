@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/solvers/KFaktoren.h"
+#include "core/solvers/PhasenZerlegung.h"
 #include "core/solvers/RegulaFalsi.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/Taupunkt.h"
@@ -57,18 +58,7 @@ bool SubstitutionsFlash(ProgramState& s, double T, double p, const std::vector<d
     for (int pass = 1; pass <= 500; ++pass) {
         eta = RachfordRiceEta(z, K, n);
         if (eta == -1 || eta == 2) return true;
-        double sx = 0, sy = 0;
-        for (int i = 1; i <= n; ++i) {
-            x[i] = z[i] / (1 + eta * (K[i] - 1));
-            y[i] = K[i] * x[i];
-            sx += x[i];
-            sy += y[i];
-        }
-        if (!(sx > 0) || !(sy > 0)) return false;
-        for (int i = 1; i <= n; ++i) {
-            x[i] /= sx;
-            y[i] /= sy;
-        }
+        if (!PhasenZerlegung(z, K, eta, n, x, y)) return false;
         if (!KGammaPhi(s, T, p, x, Kneu)) return false;
         double change = 0;
         for (int i = 1; i <= n; ++i) change = std::max(change, std::fabs(std::log(Kneu[i] / K[i])));
@@ -152,8 +142,9 @@ double FlashGammaPhiGeklammert(ProgramState& s, bool pressure, double fixed, dou
     // The pure-component vapour pressures are single-precision numbers: the fraction moves in small steps
     // with T (about 1e-4 where the two-phase range is narrow, next to an azeotrope), so the bracket's
     // width ends the search as well.
+    RegulaFalsiBracket b{lo, glo, hi, ghi};
     double u = 0;
-    const bool found = RegulaFalsiIllinois(g, lo, glo, hi, ghi, 1e-12, 1e-13, 200, u);
+    const bool found = RegulaFalsiIllinois(g, b, 1e-12, 1e-13, 200, u);
     if (!found || !FlashBeiU(s, pressure, fixed, z, k, u, eta)) return 0;
     return pressure ? std::exp(u) : u;
 }

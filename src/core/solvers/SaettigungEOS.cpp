@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/solvers/KFaktorenEOS.h"
+#include "core/solvers/PhasenZerlegung.h"
+#include "core/solvers/RegulaFalsi.h"
 
 namespace mixtherm {
 
@@ -178,17 +180,8 @@ double FlashSubstitution(ProgramState& s, double T, double p, const std::vector<
     double eta = 0.5, vL = 0, vV = 0;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         if (!RachfordRice(s, z, K, eta)) return -1;
-        double sx = 0, sy = 0;
-        for (int i = 1; i <= n; ++i) {
-            x[i] = z[i] / (1 + eta * (K[i] - 1));
-            y[i] = K[i] * x[i];
-            sx += x[i];
-            sy += y[i];
-        }
-        for (int i = 1; i <= n; ++i) {
-            x[i] /= sx;
-            y[i] /= sy;
-        }
+        // With 0 < eta < 1 and positive finite K both sums are positive.
+        if (!PhasenZerlegung(z, K, eta, n, x, y)) return -1;
         vL = vV = 0;
         if (!EvaluatePhasesEOS(s, T, p, x, y, phiL, phiV, vL, vV, pass > 1)) return -1;
         double change = 0;
@@ -281,36 +274,19 @@ bool FlashIstGleichgewicht(ProgramState& s, double T, double p, double etaV, con
 double FlashEOSBeiAnteil(ProgramState& s, bool pressure, double fixed, double etaV,
                          const std::vector<double>& z, double uBubble, double uDew) {
     // In ln p or T: the vapour fraction is 0 at the bubble point and 1 at the dew point.
-    double lo = pressure ? std::log(uBubble) : uBubble, hi = pressure ? std::log(uDew) : uDew;
-    double glo = -etaV, ghi = 1 - etaV;
-    int side = 0;
-    auto eta = [&](double u) {
-        const double e = pressure ? FlashEOSWilson(s, fixed, std::exp(u), z) : FlashEOSWilson(s, u, fixed, z);
+    RegulaFalsiBracket b{pressure ? std::log(uBubble) : uBubble, -etaV, pressure ? std::log(uDew) : uDew,
+                         1 - etaV};
+    const auto g = [&](double u, double& value) {
+        double e = pressure ? FlashEOSWilson(s, fixed, std::exp(u), z) : FlashEOSWilson(s, u, fixed, z);
         // Next to an end the feed is one phase to within the flash's resolution: that end's fraction.
-        if (e < 0) return std::fabs(u - lo) < std::fabs(u - hi) ? glo + etaV : ghi + etaV;
-        return e;
+        if (e < 0) e = std::fabs(u - b.lo) < std::fabs(u - b.hi) ? b.glo + etaV : b.ghi + etaV;
+        value = e - etaV;
+        return true;
     };
-    for (int it = 0; it < 200; ++it) {
-        const double u = (lo * ghi - hi * glo) / (ghi - glo);
-        const double g = eta(u) - etaV;
-        if (std::fabs(g) < 1e-11 || std::fabs(hi - lo) < 1e-13 * std::fabs(u)) {
-            if (!(FlashEOSWilson(s, pressure ? fixed : u, pressure ? std::exp(u) : fixed, z) > 0)) return 0;
-            return pressure ? std::exp(u) : u;
-        }
-        // Illinois: the end kept twice in a row counts half.
-        if ((g < 0) == (glo < 0)) {
-            lo = u;
-            glo = g;
-            if (side == -1) ghi /= 2;
-            side = -1;
-        } else {
-            hi = u;
-            ghi = g;
-            if (side == 1) glo /= 2;
-            side = 1;
-        }
-    }
-    return 0;
+    double u = 0;
+    if (!RegulaFalsiIllinois(g, b, 1e-11, 1e-13, 200, u)) return 0;
+    if (!(FlashEOSWilson(s, pressure ? fixed : u, pressure ? std::exp(u) : fixed, z) > 0)) return 0;
+    return pressure ? std::exp(u) : u;
 }
 
 }  // namespace mixtherm

@@ -211,8 +211,9 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(w->windowTitle(), QStringLiteral("Edit exper. data (noz yet saved) (2 data lines)"));
         QCOMPARE(Ctl<QGroupBox>(*w, "R1")->title(), QStringLiteral("Edit line 1"));
         // A change in the editor is asked about when the program ends, also after the editor closed.
+        s.exp.bExpGeaendert = kFalse;
         Ctl<QPushButton>(*w, "cmdChangeConc12")->click();
-        s.exp.bExpGeaendert = kTrue;
+        QCOMPARE(s.exp.bExpGeaendert, kTrue);
         main.UnloadForm("frmTpxEdit");
         QVERIFY(!main.Form(QStringLiteral("frmTpxEdit")));
         msg.answers = {MsgAnswer::Cancel};
@@ -311,6 +312,39 @@ class TpxEditorWindowTest : public QObject {
         for (int r = 0; r < grid->rowCount(); ++r)
             for (int c = 2; c < 6; ++c) nachher << Cell(grid, r, c);
         QCOMPARE(nachher, vorher);
+    }
+
+    // A command that changes the points is an edit: after the close box (which keeps the points in
+    // memory), ending the program asks before they are lost, and Cancel keeps the program open.
+    void aCommandThatChangedThePointsIsAskedAboutAtExit() {
+        test::HauptFenster h;
+        ProgramState& s = h.s();
+        test::ExpPaar(s);
+        s.exp.aExpPunkte.assign(3, ExpPunktRec{});
+        s.exp.aExpPunkte[1] = {kFalse, 360, 110, 0.3, 0.4};
+        s.exp.aExpPunkte[2] = {kFalse, 350, 100, 0.1, 0.2};
+        s.exp.nExpPunkte = 2;
+        mnuExpEdit_Click(s);
+        auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(w);
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(sub && sub->isVisible());
+        s.exp.bExpGeaendert = kFalse;  // as loaded from a file
+        QVERIFY(test::Klick(Ctl<QPushButton>(*w, "cmdTSort")));
+        QCOMPARE(s.exp.aExpPunkte[1].T, 350.0);
+        QCOMPARE(s.exp.bExpGeaendert, kTrue);
+
+        // The window is wider than the small test screen's work area: moved left, as a user drags it,
+        // so that its close box is in view.
+        sub->move(std::min(0, sub->parentWidget()->width() - sub->width()), 0);
+        QVERIFY(test::Schliessfeld(sub));
+        QTRY_VERIFY(!h.main->Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(h.msg.boxes.empty());
+        h.msg.answers = {MsgAnswer::Cancel};
+        QVERIFY(!h.main->close());
+        QCOMPARE(h.msg.boxes.size(), size_t(1));
+        QCOMPARE(h.msg.boxes.back().text, std::string("Save now?"));
+        QCOMPARE(s.exp.aExpPunkte[1].T, 350.0);
     }
 
     // The count in the caption the main window wrote follows a paste.

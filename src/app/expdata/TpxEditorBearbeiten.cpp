@@ -228,7 +228,7 @@ void TpxEditor::ClearSelectedCells() {
 }
 
 void TpxEditor::Sortiere(const char* key) {
-    SortExpData(s_, key);
+    if (SortExpData(s_, key)) PunkteGeaendert();  // the file keeps the new order
     if (n() > 0) FillExpGrid();
 }
 
@@ -254,13 +254,11 @@ void TpxEditor::SwapExpComponents(int mode) {
         o[2] = k2;
     else if (o[1] == k2)
         o[2] = k1;
-    for (int k = 1; k <= n(); ++k) {
-        ExpPunktRec& p = e.aExpPunkte[static_cast<size_t>(k)];
-        p.xL2 = 1 - p.xL2;
-        // -1 marks an x(V) not measured, in a set with x(V) too.
-        if (e.bOhneXV == kFalse && p.xV2 != -1) p.xV2 = 1 - p.xV2;
+    ExpKomplementX(e, 1, n());
+    if (n() > 0) {
+        FillExpGrid();
+        PunkteGeaendert();  // the file is written in the new compositions
     }
-    if (n() > 0) FillExpGrid();
     e.sExpKompLabel1 = KompLabel(k1, NameOhneBlanks(s_, o[1]));
     e.sExpKompLabel2 = KompLabel(k2, NameOhneBlanks(s_, o[2]));
     lblCompName1 = e.sExpKompLabel1;

@@ -80,11 +80,7 @@ void GEInputController::cmdFit_Click() {
             "does not match their indexing in the program.\r\n\r\n\r\nAlign the indexing now?";
         if (msg.Box(frage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes) {
             std::swap(e.sExpCAS1, e.sExpCAS2);
-            for (int p = 1; p <= e.nExpPunkte && p < static_cast<int>(e.aExpPunkte.size()); ++p) {
-                ExpPunktRec& pt = e.aExpPunkte[static_cast<size_t>(p)];
-                pt.xL2 = 1 - pt.xL2;
-                if (e.bOhneXV == kFalse) pt.xV2 = 1 - pt.xV2;
-            }
+            ExpKomplementX(e, 1, e.nExpPunkte);
             if (e.aExpKompOrdnung.size() < 3) e.aExpKompOrdnung.resize(3);
             e.aExpKompOrdnung[1] = 1;
             e.aExpKompOrdnung[2] = 2;

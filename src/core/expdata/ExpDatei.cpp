@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/expdata/ExpDatenSatz.h"
-#include "core/projects/ProjektDatei.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/expdata/ExpDatenSatz.h"
+#include "core/projects/ProjektDatei.h"
 
 namespace mixtherm {
 
@@ -184,11 +184,7 @@ void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok,
         if (e.aExpKompOrdnung.size() < 3) e.aExpKompOrdnung.resize(3);
         if (OrdnungsFrage(s, path)) {
             std::swap(e.sExpCAS1, e.sExpCAS2);
-            for (int i = alt + 1; i <= alt + n; ++i) {
-                ExpPunktRec& p = e.aExpPunkte[static_cast<size_t>(i)];
-                p.xL2 = 1 - p.xL2;
-                if (e.bOhneXV == kFalse) p.xV2 = 1 - p.xV2;
-            }
+            ExpKomplementX(e, alt + 1, alt + n);
             e.aExpKompOrdnung[1] = 1;
             e.aExpKompOrdnung[2] = 2;
             e.sExpKompLabel1 = KompLabel(k1, NameOhneBlanks(s, k1));

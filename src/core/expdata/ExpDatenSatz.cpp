@@ -57,9 +57,10 @@ void Niveaus(const std::vector<ExpPunktRec>& punkte, int n, const std::string& k
 
 }  // namespace
 
-void SortExpData(std::vector<ExpPunktRec>& punkte, int n, const std::string& key) {
-    if (key != "T" && key != "p" && key != "xL") return;
+bool SortExpData(std::vector<ExpPunktRec>& punkte, int n, const std::string& key) {
+    if (key != "T" && key != "p" && key != "xL") return false;
     n = std::min(n, static_cast<int>(punkte.size()) - 1);
+    bool bewegt = false;
     for (int last = n - 1; last >= 1; --last) {
         bool swapped = false;
         for (int i = 1; i <= last; ++i) {
@@ -71,7 +72,9 @@ void SortExpData(std::vector<ExpPunktRec>& punkte, int n, const std::string& key
             }
         }
         if (!swapped) break;
+        bewegt = true;
     }
+    return bewegt;
 }
 
 void ClassifyExpData(std::vector<ExpPunktRec>& punkte, int n, int16_t& kind, std::vector<double>& levels) {
@@ -214,12 +217,22 @@ void ViewExpFile(ProgramState& s, const std::string& path, Ex5Vorschau& v) {
     v.ok = kTrue;
 }
 
-void SortExpData(ProgramState& s, const std::string& key) {
+bool SortExpData(ProgramState& s, const std::string& key) {
     if (s.exp.nExpPunkte <= 0) {
         s.ui.shell->Beep();
-        return;
+        return false;
     }
-    SortExpData(s.exp.aExpPunkte, s.exp.nExpPunkte, key);
+    return SortExpData(s.exp.aExpPunkte, s.exp.nExpPunkte, key);
+}
+
+void ExpKomplementX(ExpData& e, int von, int bis) {
+    bis = std::min(bis, static_cast<int>(e.aExpPunkte.size()) - 1);
+    for (int k = std::max(von, 1); k <= bis; ++k) {
+        ExpPunktRec& p = e.aExpPunkte[static_cast<size_t>(k)];
+        p.xL2 = 1 - p.xL2;
+        // -1 marks an x(V) not measured, also in a set with x(V): 1 - (-1) = 2 no reader takes.
+        if (e.bOhneXV == kFalse && p.xV2 != -1) p.xV2 = 1 - p.xV2;
+    }
 }
 
 void LoadExpFileDialog(ProgramState& s, Flag bAnhaengen, const int16_t& nAnzahl, Flag& ok, Flag& cancel) {

@@ -13,10 +13,14 @@ namespace mixtherm {
 void ClearExpData(ProgramState& s);
 
 // Ascending bubble sort of points 1..n by "T", "p" or "xL" (case-sensitive); equal values keep their
-// order, any other key moves nothing.
-void SortExpData(std::vector<ExpPunktRec>& punkte, int n, const std::string& key);
+// order, any other key moves nothing. True when a point moved.
+bool SortExpData(std::vector<ExpPunktRec>& punkte, int n, const std::string& key);
 // The same on the loaded data set; an empty set only beeps.
-void SortExpData(ProgramState& s, const std::string& key);
+bool SortExpData(ProgramState& s, const std::string& key);
+
+// Points von..bis of the loaded set in the other component's mole fractions: x2(L) := 1 - x2(L), and,
+// unless the set has no x(V), x2(V) := 1 - x2(V) where it was measured (-1 stays -1).
+void ExpKomplementX(ExpData& e, int von, int bis);
 
 // One isotherm (1), one isobar (2), several isotherms (11), several isobars (22) or mixed (0), with the
 // levels: levels[0] their count, levels[1..] their temperatures or pressures. Points 1..n may end up

@@ -648,7 +648,41 @@ TEST_F(TpxEditorTest, SortingAndSwapping) {
     EXPECT_EQ(e.cmdChangeComp12Farbe, kColorButtonFace);
     EXPECT_EQ(e.lblCompName1, " (1) Ethanol");
     EXPECT_DOUBLE_EQ(P(1).xL2, 0.3);
-    EXPECT_EQ(p.s.exp.bExpGeaendert, kFalse);
+    EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);  // each of these is an edit the file has to keep
+}
+
+// Sorting, the composition switch and the component swap change what the file holds, so each marks
+// the set as unsaved; a sort that moves no point leaves the mark alone.
+TEST_F(TpxEditorTest, CommandsThatChangeThePointsAreEdits) {
+    Liste({{360, 90, 0.3, 0.5}, {350, 100, 0.1, 0.4}, {355, 95, 0.2, 0.45}});
+    struct Fall {
+        const char* befehl;
+        void (TpxEditor::*klick)();
+        bool geaendert;
+        double T1;  // point 1 afterwards
+    };
+    const Fall faelle[] = {
+        {"T", &TpxEditor::cmdTSort_Click, true, 350},
+        {"T again", &TpxEditor::cmdTSort_Click, false, 350},
+        {"p", &TpxEditor::cmdpSort_Click, true, 360},
+        {"p again", &TpxEditor::cmdpSort_Click, false, 360},
+        {"x2(L)", &TpxEditor::cmdx2Sort_Click, true, 350},
+        {"x2(L) again", &TpxEditor::cmdx2Sort_Click, false, 350},
+        {"x(2) = 1 - x(2)", &TpxEditor::cmdChangeConc12_Click, true, 350},
+        {"(1) <=> (2)", &TpxEditor::cmdChangeComp12_Click, true, 350},
+        {"(1) <=> (2) back", &TpxEditor::cmdChangeComp12_Click, true, 350},
+    };
+    for (const Fall& f : faelle) {
+        p.s.exp.bExpGeaendert = kFalse;
+        (e.*f.klick)();
+        EXPECT_EQ(p.s.exp.bExpGeaendert, f.geaendert ? kTrue : kFalse) << f.befehl;
+        EXPECT_EQ(P(1).T, f.T1) << f.befehl;
+        EXPECT_EQ(N(), 3) << f.befehl;
+    }
+    // Closing now asks before the changed points are lost.
+    p.msg.answers.push_back(MsgAnswer::Cancel);
+    EXPECT_FALSE(e.cmdEsc_Click());
+    EXPECT_EQ(p.msg.boxes.back().text, "Save now?");
 }
 
 TEST_F(TpxEditorTest, SwappingWithoutVapourDataKeepsTheMissingMarks) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/TextForms.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
-#include "base/TextForms.h"
 #include "support/EosFixtures.h"
 #include "support/Fakes.h"
 
@@ -252,10 +252,12 @@ TEST_F(Editor, ExperimentalDataDescriptionAndConversionTemperature) {
 TEST_F(Editor, FittingAlignsDataOfTheSubstancesInTheOtherOrder) {
     Mischung(2, kGENRTL);
     ExpData& e = s.exp;
-    e.nExpPunkte = 2;
-    e.aExpPunkte.resize(3);
+    // The third point has no x(V) in a set with x(V), as a pasted "<>" leaves it.
+    e.nExpPunkte = 3;
+    e.aExpPunkte.resize(4);
     e.aExpPunkte[1] = {kFalse, 300, 50, 0.2, 0.4};
     e.aExpPunkte[2] = {kFalse, 300, 60, 0.7, 0.9};
+    e.aExpPunkte[3] = {kFalse, 300, 70, 0.9, -1};
     e.sExpCAS1 = "74-98-2";
     e.sExpCAS2 = "74-98-1";
     e.sExpDatei = "data.EX5";
@@ -270,6 +272,8 @@ TEST_F(Editor, FittingAlignsDataOfTheSubstancesInTheOtherOrder) {
     EXPECT_EQ(e.sExpCAS1, "74-98-1");
     EXPECT_DOUBLE_EQ(e.aExpPunkte[1].xL2, 0.8);
     EXPECT_DOUBLE_EQ(e.aExpPunkte[2].xV2, 1 - 0.9);
+    EXPECT_DOUBLE_EQ(e.aExpPunkte[3].xL2, 1 - 0.9);
+    EXPECT_EQ(e.aExpPunkte[3].xV2, -1);  // not measured stays not measured, never 2
     EXPECT_EQ(e.sExpKompLabel1, " (1) comp 1");
     // The fitting works in J/mol: the shown K values were converted.
     EXPECT_TRUE(c.opt_parEinheit[0]);

@@ -27,17 +27,47 @@ std::vector<ExpPunktRec> Punkte(std::initializer_list<std::pair<double, double>>
 TEST(SortExpData, AscendingAndStableWithTheWholeRecordMoving) {
     auto v = Punkte({{310, 1}, {300, 2}, {300, 3}, {305, 4}});
     v[3].bInaktiv = kTrue;
-    SortExpData(v, 4, "t");  // keys are case-sensitive: nothing moves
+    EXPECT_FALSE(SortExpData(v, 4, "t"));  // keys are case-sensitive: nothing moves
     EXPECT_EQ(v[1].T, 310);
-    SortExpData(v, 4, "T");
+    EXPECT_TRUE(SortExpData(v, 4, "T"));
     const double T[] = {300, 300, 305, 310}, p[] = {2, 3, 4, 1};
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(v[i].T, T[i - 1]);
         EXPECT_EQ(v[i].p, p[i - 1]);
     }
     EXPECT_EQ(v[2].bInaktiv, kTrue);
-    SortExpData(v, 4, "xL");
+    EXPECT_FALSE(SortExpData(v, 4, "T"));  // already in order: reported as unmoved
+    EXPECT_TRUE(SortExpData(v, 4, "xL"));
     EXPECT_EQ(v[1].T, 310);  // x was given in the original order
+}
+
+// The other component's compositions: 1 - x2 for the liquid, and for the vapour where it was measured.
+TEST(ExpKomplementX, MeasuredCompositionsComplementAndMissingOnesStay) {
+    struct Fall {
+        Flag ohneXV;
+        int von, bis;
+        double xL[4], xV[4];  // points 1..3 after the swap; [0] unused
+    };
+    // Points before: (0.2, 0.4), (0.7, -1), (0.9, 0.95).
+    const Fall faelle[] = {
+        {kFalse, 1, 3, {0, 0.8, 0.3, 0.1}, {0, 0.6, -1, 0.05}},
+        {kTrue, 1, 3, {0, 0.8, 0.3, 0.1}, {0, 0.4, -1, 0.95}},    // no x(V) in the set: left alone
+        {kFalse, 2, 3, {0, 0.2, 0.3, 0.1}, {0, 0.4, -1, 0.05}},   // appended points only
+        {kFalse, 0, 99, {0, 0.8, 0.3, 0.1}, {0, 0.6, -1, 0.05}},  // a range beyond the list stays in it
+    };
+    for (const Fall& f : faelle) {
+        ExpData e;
+        e.aExpPunkte = {
+            {}, {kFalse, 300, 50, 0.2, 0.4}, {kFalse, 300, 60, 0.7, -1}, {kFalse, 300, 70, 0.9, 0.95}};
+        e.nExpPunkte = 3;
+        e.bOhneXV = f.ohneXV;
+        ExpKomplementX(e, f.von, f.bis);
+        ASSERT_EQ(e.aExpPunkte.size(), 4u);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_NEAR(e.aExpPunkte[static_cast<size_t>(k)].xL2, f.xL[k], 1e-12) << f.von << " " << k;
+            EXPECT_NEAR(e.aExpPunkte[static_cast<size_t>(k)].xV2, f.xV[k], 1e-12) << f.von << " " << k;
+        }
+    }
 }
 
 TEST(SortExpData, AnEmptyLoadedSetOnlyBeeps) {

@@ -18,9 +18,12 @@ void WilsonK(const ProgramState& s, double T, double p, std::vector<double>& K);
 // its convergence (the default suits iterations that settle to 1e-10 or better). The volumes, not the
 // compositions, tell the phases apart: on the trivial solution both phases are one root of one
 // composition, while at an azeotrope or in a dilute solution the compositions of two distinct phases
-// may agree to any number of digits.
+// may agree to any number of digits. An iteration that creeps onto the trivial solution stops a little
+// short of it (methane / n-butane beyond the critical composition: volumes 2e-5 apart), so the default
+// asks for a clear gap, still far below the gap of a bubble point near the critical point.
 inline constexpr double kPhasenVerschieden = 1e-5;
-bool PhasesDiffer(double vL, double vV, double tol = kPhasenVerschieden);
+inline constexpr double kVolumenVerschieden = 1e-3;
+bool PhasesDiffer(double vL, double vV, double tol = kVolumenVerschieden);
 
 // The saturation point of one phase of fixed composition: the liquid x for a bubble point, the vapour y
 // for a dew point; the free variable is p at the fixed T (`pressure`) or T at the fixed p.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/curves/KurvenFixture.h"
+#include "support/EosFixtures.h"
+#include "support/EosMischung.h"
 
 namespace mixtherm {
 namespace {
@@ -85,6 +87,41 @@ TEST(DampfdruckGemisch, CelsiusAxisSkipsTemperaturesAtOrBelowZero) {
     const KurvenPunktRec& q = e.k1[static_cast<size_t>(Anzahl(e.k1) / 2)];
     const double T = q.X + 273.15;
     EXPECT_NEAR(q.Y, 0.5 * b.p01.P(T) + 0.5 * b.p02.P(T), 1e-4 * q.Y);
+}
+
+// Peng-Robinson methane (1) / propane (2), k12 = 0, over 100 .. 400 K: the bubble pressure (type 7) and
+// the densities (type 183) of a liquid that is almost pure propane run up to propane's Tc (369.83 K), those
+// of almost pure methane up to methane's (190.56 K); near -45 C (229.6 K) nothing ends. Each pure Tc bounds
+// the mixture's critical temperature at so small a trace of the other component.
+TEST(DampfdruckGemisch, PengRobinsonNearlyPureEndsAtItsCriticalTemperature) {
+    struct Fall {
+        float x2;
+        double Tc;
+    };
+    const Fall faelle[] = {{0.9999999f, 369.83}, {0.999f, 369.83}, {1.0f, 369.83}, {1e-6f, 190.56}};
+    for (const int16_t typ : {int16_t{7}, int16_t{183}}) {
+        for (const Fall& f : faelle) {
+            test::FakeProgram p;
+            ProgramState& s = p.s;
+            ASSERT_EQ(test::SetupPhiPhiPR(s, test::kMethane, test::kPropane, 0.0), 0);
+            s.diag.iDiagKomp1 = 1;
+            s.diag.iDiagKomp2 = 2;
+            s.diag.iPunkteProKurve = 100;
+            s.diag.fXMin = 100;
+            s.diag.fXMax = 400;
+            s.diag.fYMin = 0;
+            s.diag.fYMax = 1e6f;
+            const auto e = test::RechneKurve(s, typ, 0, 0, f.x2);
+            ASSERT_EQ(e.bFailed, kFalse) << typ << " " << f.x2;
+            const int n = Anzahl(e.k1);
+            ASSERT_GT(n, 10) << typ << " " << f.x2;
+            const double schritt = typ == 7 ? 3.0 : 0.6;
+            const double letzt = e.k1[static_cast<size_t>(n)].X;
+            EXPECT_LT(e.k1[1].X, 115.0f) << typ << " " << f.x2;
+            EXPECT_LE(letzt, f.Tc) << typ << " " << f.x2;
+            EXPECT_GT(letzt, f.Tc - 2 * schritt) << typ << " " << f.x2;
+        }
+    }
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(ExzessEosUeberkritisch, TheCurveEndsWhereTheLiquidEnds) {
             const int n = Anzahl(e.k1);
             ASSERT_EQ(e.bFailed, kFalse) << typ << " j=" << j;
             ASSERT_GT(n, 40) << typ << " j=" << j;
-            double yMax = -1e9;
+            double yMax = -1e9, x2Min = 1;
             for (int k = 1; k <= n; ++k) {
                 const KurvenPunktRec& q = e.k1[static_cast<size_t>(k)];
                 const double x2 = j == 2 ? q.X : 1 - q.X;
@@ -143,7 +143,10 @@ TEST_F(ExzessEosUeberkritisch, TheCurveEndsWhereTheLiquidEnds) {
                     EXPECT_LE(q.X - e.k1[static_cast<size_t>(k) - 1].X, schritt + 1e-5f) << typ << " " << q.X;
                 }
                 yMax = std::max(yMax, static_cast<double>(q.Y));
+                x2Min = std::min(x2Min, x2);
             }
+            // The curve runs on up to the last grid point before the critical composition.
+            EXPECT_LT(x2Min, kXKritisch + schritt) << typ << " j=" << j;
             if (typ == 110) {
                 EXPECT_NEAR(yMax, 982, 1.0) << j;
             }

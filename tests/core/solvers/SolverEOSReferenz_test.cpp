@@ -355,5 +355,19 @@ TEST(SolverEosReferenz, NoSplitIsAFailure) {
     EXPECT_EQ(CalcFlashPressure(s, 500, 1.0, Bin(0.5)), 0);    // above both critical temperatures
 }
 
+// Methane-richer than the mixture critical point at 310.93 K (x2 = 0.2615, see above) no liquid boils:
+// no bubble pressure, though the iteration may creep up to the trivial solution (at x2 = 0.21 it stopped
+// at 11616.5 kPa with y2 = 0.209991 and the two volumes 2e-5 apart, and was taken for a bubble point).
+TEST(SolverEosReferenz, NoBubblePointBeyondTheCriticalComposition) {
+    ProgramState s;
+    Mische(s, kCH4, kC4, kPR, 0.0133);
+    for (const double x2 : {0.195, 0.21, 0.225, 0.25, 0.26}) {
+        double vL = 0, vV = 0;
+        int16_t err = 0;
+        s.res.aY.assign(3, 0.0);
+        EXPECT_EQ(CalcBubblePointPressure(s, 310.93, Bin(1 - x2), 0, Bin(0), s.res.aK, vL, vV, err), 0) << x2;
+    }
+}
+
 }  // namespace
 }  // namespace mixtherm

@@ -118,6 +118,7 @@ const std::map<std::string, std::pair<const char*, const char*>>& Texte() {
         {"inputform", {"Eingabe als", "Input as"}},
         {"notanumber", {"keine Zahl", "not a number"}},
         {"close", {"Schließen", "Close"}},
+        {"help", {"Hilfe", "Hilfe"}},
         {"hint",
          {"Zahlen mit Punkt oder Komma; das Ergebnis folgt jeder Eingabe.",
           "Numbers with a point or a comma; the result follows every entry."}},

@@ -10,6 +10,9 @@
 
 namespace mixtherm::units {
 
+// The converter's page in the help folder of the program folder.
+inline constexpr int kHilfeThema = 33420;
+
 class UmrexLogik {
   public:
     explicit UmrexLogik(Sprache s);

@@ -1,17 +1,25 @@
 #include "frmUmrex.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
+
+#include "base/HilfeSeiten.h"
 
 namespace mixtherm::units {
 
@@ -36,7 +44,11 @@ QTableWidgetItem* Zelle(const std::string& text, bool editierbar) {
 
 }  // namespace
 
-frmUmrex::frmUmrex(Sprache s, QWidget* parent) : QWidget(parent), logik_(s) {
+frmUmrex::frmUmrex(Sprache s, QWidget* parent, QString programmOrdner)
+    : QWidget(parent),
+      logik_(s),
+      programmOrdner_(programmOrdner.isEmpty() ? QCoreApplication::applicationDirPath()
+                                               : std::move(programmOrdner)) {
     setObjectName(QStringLiteral("frmUmrex"));
     setWindowTitle(Q(Text("title", s)));
     lstGroesse = Named(new QListWidget(this), "lstGroesse");
@@ -46,12 +58,14 @@ frmUmrex::frmUmrex(Sprache s, QWidget* parent) : QWidget(parent), logik_(s) {
     stkSeite->addWidget(EinheitenSeite());
     stkSeite->addWidget(ZusammensetzungSeite());
     cmdClose = Named(new QPushButton(Q(Text("close", s)), this), "cmdClose");
+    cmdHilfe = Named(new QPushButton(Q(Text("help", s)), this), "cmdHilfe");
 
     auto* oben = new QHBoxLayout;
     oben->addWidget(lstGroesse);
     oben->addWidget(stkSeite, 1);
     auto* unten = new QHBoxLayout;
     unten->addWidget(new QLabel(Q(Text("hint", s)), this), 1);
+    unten->addWidget(cmdHilfe);
     unten->addWidget(cmdClose);
     auto* top = new QVBoxLayout(this);
     top->addLayout(oben, 1);
@@ -64,6 +78,13 @@ frmUmrex::frmUmrex(Sprache s, QWidget* parent) : QWidget(parent), logik_(s) {
         if (!logik_.IstZusammensetzung()) ZeigeEinheiten();
     });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdHilfe, &QPushButton::clicked, this, &frmUmrex::ZeigeHilfe);
+    // F1 reaches the window from whichever of its controls has the focus.
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(f1);
+    connect(f1, &QAction::triggered, this, &frmUmrex::ZeigeHilfe);
     lstGroesse->setCurrentRow(0);
     ZeigeZusammensetzung();
     resize(720, 440);
@@ -162,6 +183,25 @@ void frmUmrex::ZeigeErgebnis() {
         tblErgebnis->setItem(r, 1, new QTableWidgetItem(Q(rows[static_cast<size_t>(r)].second)));
     }
     lblMeldung->setText(Q(logik_.Meldung()));
+}
+
+void frmUmrex::ZeigeHilfe() {
+    const std::filesystem::path seite = HilfeSeite(programmOrdner_.toStdString(), kHilfeThema);
+    if (seite.empty()) {
+        QMessageBox::warning(this, QString::fromLatin1(kHilfeHinweisTitel), Q(HilfeHinweisText()));
+        return;
+    }
+    auto* view = Named(new QTextBrowser(this), "HelpWindow");
+    view->setWindowFlag(Qt::Window);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setOpenExternalLinks(true);
+    view->setSource(QUrl::fromLocalFile(Q(seite.string())));
+    // The title follows the page shown, also after a link or Back.
+    auto titel = [view] { view->setWindowTitle(view->documentTitle()); };
+    titel();
+    connect(view, &QTextBrowser::sourceChanged, view, titel);
+    view->resize(640, 520);
+    view->show();
 }
 
 void frmUmrex::ZeigeZusammensetzung() {

@@ -1,6 +1,7 @@
 // The unit converter's window: a list of the quantities and the composition on the left, the entry and
 // the results on the right. Everything it shows comes from UmrexLogik.
 #pragma once
+#include <QString>
 #include <QWidget>
 
 #include "UmrexLogik.h"
@@ -19,7 +20,8 @@ namespace mixtherm::units {
 class frmUmrex : public QWidget {
     Q_OBJECT
   public:
-    explicit frmUmrex(Sprache s, QWidget* parent = nullptr);
+    // The help pages are looked for in `programmOrdner`, by default the folder of the running program.
+    explicit frmUmrex(Sprache s, QWidget* parent = nullptr, QString programmOrdner = {});
 
     QListWidget* lstGroesse;
     QStackedWidget* stkSeite;
@@ -32,6 +34,7 @@ class frmUmrex : public QWidget {
     QTableWidget* tblZusammensetzung;
     QLabel* lblZMeldung;
     QPushButton* cmdClose;
+    QPushButton* cmdHilfe;
 
   private:
     QWidget* EinheitenSeite();
@@ -39,8 +42,10 @@ class frmUmrex : public QWidget {
     void ZeigeEinheiten();
     void ZeigeErgebnis();
     void ZeigeZusammensetzung();
+    void ZeigeHilfe();
 
     UmrexLogik logik_;
+    QString programmOrdner_;
     bool fuellen_ = false;  // the window is filling its controls: their signals are not entries
 };
 

@@ -1,26 +1,16 @@
 #include "platform/HelpService.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "base/HilfeSeiten.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
 
 QString HelpService::TopicFile(int topic) const {
-    // Help folders come from Windows, where "HELP" and "help" are one folder; name filters ignore case.
-    const QDir app(appFolder_);
-    const QStringList folders =
-        app.entryList({QStringLiteral("help")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& folder : folders) {
-        const QDir dir(app.filePath(folder));
-        const QStringList hits =
-            dir.entryList({QString::number(topic) + QStringLiteral(".htm*")}, QDir::Files, QDir::Name);
-        if (!hits.isEmpty()) return dir.filePath(hits.first());
-    }
-    return {};
+    const std::filesystem::path seite = HilfeSeite(appFolder_.toStdString(), topic);
+    return seite.empty() ? QString() : QString::fromStdString(seite.string());
 }
 
 void HelpService::ShowTopic(int topic, QWidget* parent) {
@@ -48,18 +38,7 @@ void HelpService::ShowTopic(int topic, QWidget* parent) {
 }
 
 void HelpService::ShowHinweis() {
-    const char* lines[] = {"The extensive HTML help is",
-                           "an imprtant part of this software.. ",
-                           "",
-                           "If the help shold not work:",
-                           "  First check if the help folder HELP",
-                           "  exists in the program folder",
-                           "",
-                           "  Then check whether its pages (one per topic number,",
-                           "  such as 11223.html) can be read."};
-    std::string text;
-    for (const char* l : lines) text += std::string(l) + "\r\n";
-    ui_.msg->Box(text, "Hinweis zur HTML-Hilfe (german)", MsgIcon::Exclamation, MsgButtons::Ok);
+    ui_.msg->Box(HilfeHinweisText(), kHilfeHinweisTitel, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void HelpService::CloseAll() {

@@ -28,12 +28,10 @@ void Zahlen(const std::string& text, std::set<int>& themen) {
         themen.insert(std::stoi((*it)[1]));
 }
 
-// The topic numbers the program opens, as its sources name them: the arguments of every ShowHelp call,
-// the topic constants (kHilfeThema), the help menu's entries and the topic tables of the HilfeThema
-// functions.
-std::set<int> ThemenDerQuellen() {
-    std::set<int> themen;
-    for (const auto& e : fs::recursive_directory_iterator(kQuelle / "src")) {
+// The topic numbers the sources under `quellen` open: the arguments of every ShowHelp call, the topic
+// constants (kHilfeThema), the help menu's entries and the topic tables of the HilfeThema functions.
+void ThemenIn(const fs::path& quellen, std::set<int>& themen) {
+    for (const auto& e : fs::recursive_directory_iterator(quellen)) {
         const std::string ext = e.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string text = Lies(e.path());
@@ -49,6 +47,13 @@ std::set<int> ThemenDerQuellen() {
             if (inTabelle && z == "}") inTabelle = false;
         }
     }
+}
+
+// The topic numbers the program and the programs beside it open.
+std::set<int> ThemenDerQuellen() {
+    std::set<int> themen;
+    ThemenIn(kQuelle / "src", themen);
+    ThemenIn(kQuelle / "programs", themen);
     return themen;
 }
 
@@ -68,8 +73,8 @@ std::vector<std::string> Verweise(const std::string& html) {
 TEST(HelpPages, EveryTopicTheProgramOpensHasItsPage) {
     const std::set<int> themen = ThemenDerQuellen();
     // The scan must see the program's help calls at all: a few from each kind of place.
-    for (int t : {11223, 33390, 40082, 2001, 80030, 32920, 18870, 12100, 9977, 9876})
-        EXPECT_TRUE(themen.count(t)) << "the scan of src/ missed topic " << t;
+    for (int t : {11223, 33390, 40082, 2001, 80030, 32920, 18870, 12100, 9977, 9876, 33420})
+        EXPECT_TRUE(themen.count(t)) << "the scan of the sources missed topic " << t;
     for (int t : themen) {
         const fs::path seite = kHilfe / (std::to_string(t) + ".html");
         ASSERT_TRUE(fs::exists(seite)) << "no page for topic " << t;

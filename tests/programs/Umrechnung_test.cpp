@@ -205,5 +205,40 @@ TEST(Umrechnung, TheWindowsLogic) {
     EXPECT_EQ(l.ZMeldung(), "Component 2: M not a number");
 }
 
+// The examples of the converter's help page, as the window shows them; the numbers were worked out by
+// hand there (1 psi = 0.45359237 * 9.80665 / 0.0254^2 Pa, 1 mmHg = 13.5951 * 9.80665 Pa).
+TEST(Umrechnung, TheHelpPagesExamples) {
+    struct Fall {
+        const char *groesse, *von;
+        const char* wert;
+        const char *nach, *ergebnis;
+    } faelle[] = {
+        {"pressure", "atm", "1", "kPa", "101.325"},     {"pressure", "atm", "1", "Torr", "760"},
+        {"pressure", "atm", "1", "psi", "14.69594878"}, {"pressure", "atm", "1", "mmHg", "759.9998917"},
+        {"temperature", "K", "300", "°C", "26.85"},     {"temperature", "K", "300", "°F", "80.33"},
+        {"temperature", "K", "300", "°R", "540"},
+    };
+    for (const Fall& f : faelle) {
+        UmrexLogik l(Sprache::Englisch);
+        const Groesse& q = *FindeGroesse(f.groesse);
+        l.WaehleSeite(static_cast<int>(&q - Groessen().data()));
+        l.SetzeEinheit(FindeEinheit(q, f.von));
+        l.SetzeWert(f.wert);
+        EXPECT_EQ(l.Ergebnis()[static_cast<size_t>(FindeEinheit(q, f.nach))].second, f.ergebnis)
+            << f.wert << " " << f.von << " in " << f.nach;
+    }
+    // Ethanol and water, equimolar.
+    UmrexLogik l(Sprache::Englisch);
+    l.WaehleSeite(static_cast<int>(Groessen().size()));
+    l.SetzeMolmasse(0, "46.068");
+    l.SetzeMolmasse(1, "18.015");
+    l.SetzeAnteil(0, "0.5");
+    l.SetzeAnteil(1, "0.5");
+    EXPECT_EQ(l.Zelle(0, 1 + static_cast<int>(Form::Massenbruch)), "0.7188802022");
+    EXPECT_EQ(l.Zelle(1, 1 + static_cast<int>(Form::Massenbruch)), "0.2811197978");
+    EXPECT_EQ(l.Zelle(1, 1 + static_cast<int>(Form::Massenverhaeltnis)), "0.3910523574");
+    EXPECT_EQ(l.Zelle(1, 1 + static_cast<int>(Form::Molalitaet)), "21.70704176");
+}
+
 }  // namespace
 }  // namespace mixtherm::units

@@ -1,14 +1,19 @@
 // The unit converter's window through its named controls, in both languages, and its start by the main
 // window's "Unit Converter" command from the program folder.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <cstdlib>
+#include <functional>
 
 #include "app/shell/Umrechner.h"
 #include "frmUmrex.h"
@@ -52,6 +57,35 @@ class UmrexTest : public QObject {
         QTest::qWait(100);
         if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(no sign of life)");
         return QString::fromUtf8(f.readAll());
+    }
+
+    // The help windows open on the converter's window.
+    static QList<QTextBrowser*> HilfeFenster(QWidget& w) {
+        QList<QTextBrowser*> out;
+        for (QTextBrowser* b : w.findChildren<QTextBrowser*>(QStringLiteral("HelpWindow")))
+            if (b->isVisible()) out << b;
+        return out;
+    }
+    static void Klicken(QWidget* w, QPoint wo = {}) {
+        QVERIFY(w->isVisible() && w->isEnabled());
+        QTest::mouseClick(w, Qt::LeftButton, {}, wo.isNull() ? w->rect().center() : wo);
+    }
+    // The text and title of the box the window shows while `aktion` runs; the box is closed with a click
+    // on its OK button. Empty when no box came.
+    static QPair<QString, QString> Box(const std::function<void()>& aktion) {
+        QPair<QString, QString> gesehen;
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            wache.stop();
+            gesehen = {box->text(), box->windowTitle()};
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            if (ok && ok->isVisible()) QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        wache.start(20);
+        aktion();
+        return gesehen;
     }
 
   private slots:
@@ -111,6 +145,68 @@ class UmrexTest : public QObject {
         QCOMPARE(t->rowCount(), 3);
         t->item(0, 2)->setText(QStringLiteral("1"));
         QVERIFY(Control<QLabel>(w, "lblZMeldung")->text().startsWith(QStringLiteral("Summe = ")));
+    }
+
+    // F1 wherever the user works in the window opens the converter's page from the help folder beside the
+    // program; so does a click on "Hilfe", once more for each press.
+    void helpFromF1AnywhereAndFromItsButton() {
+        for (Sprache sprache : {Sprache::Englisch, Sprache::Deutsch}) {
+            frmUmrex w(sprache);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            auto* liste = Control<QListWidget>(w, "lstGroesse");
+            auto* wert = Control<QLineEdit>(w, "txtWert");
+            auto* tabelle = Control<QTableWidget>(w, "tblZusammensetzung");
+            const QList<std::function<void()>> orte = {
+                [&] { Klicken(wert); },
+                [&] { Klicken(liste->viewport(), liste->visualItemRect(liste->item(1)).center()); },
+                [&] {
+                    Klicken(liste->viewport(), liste->visualItemRect(liste->item(9)).center());
+                    Klicken(tabelle->viewport(), tabelle->visualItemRect(tabelle->item(0, 1)).center());
+                },
+            };
+            int offen = 0;
+            for (const auto& ort : orte) {
+                ort();
+                QWidget* fokus = QApplication::focusWidget();
+                QVERIFY(fokus && w.isAncestorOf(fokus));
+                QTest::keyClick(fokus, Qt::Key_F1);
+                ++offen;
+                QTRY_COMPARE(HilfeFenster(w).size(), offen);
+                QTextBrowser* seite = HilfeFenster(w).last();
+                QCOMPARE(seite->source().fileName(), QStringLiteral("33420.html"));
+                QCOMPARE(seite->windowTitle(), QStringLiteral("Unit converter"));
+                QVERIFY(seite->toPlainText().contains(QStringLiteral("14.69594878 psi")));
+                seite->close();
+                --offen;
+                QTRY_COMPARE(HilfeFenster(w).size(), offen);
+                w.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+            }
+            auto* hilfe = Control<QPushButton>(w, "cmdHilfe");
+            QCOMPARE(hilfe->text(), QStringLiteral("Hilfe"));
+            Klicken(hilfe);
+            QTRY_COMPARE(HilfeFenster(w).size(), 1);
+            QCOMPARE(HilfeFenster(w).first()->source().fileName(), QStringLiteral("33420.html"));
+        }
+    }
+
+    // Without its page the converter says where help is expected, in the main program's words.
+    void missingHelpPageGivesTheNote() {
+        QTemporaryDir leer;
+        frmUmrex w(Sprache::Englisch, nullptr, leer.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const auto nachKlick = Box([&] { Klicken(Control<QPushButton>(w, "cmdHilfe")); });
+        QCOMPARE(nachKlick.second, QStringLiteral("Hinweis zur HTML-Hilfe (german)"));
+        QVERIFY(nachKlick.first.contains(QStringLiteral("First check if the help folder HELP")));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Klicken(Control<QLineEdit>(w, "txtWert"));
+        QVERIFY(QApplication::focusWidget());
+        const auto nachF1 = Box([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });
+        QCOMPARE(nachF1, nachKlick);
+        QVERIFY(HilfeFenster(w).isEmpty());
     }
 
     void startsFromTheMainWindowsCommand() {

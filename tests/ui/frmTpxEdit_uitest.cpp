@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -27,6 +28,25 @@
 #include "ui/shell/mdiNUV.h"
 
 using namespace mixtherm;
+
+// The editor opened as a user opens it: the Data menu's title clicked, then its entry.
+void EditorAusDemDatenMenue(mdiNUV& main) {
+    auto* eintrag = qobject_cast<QAction*>(main.Control(QStringLiteral("mnuExpEdit")));
+    QVERIFY(eintrag);
+    QMenu* daten = nullptr;
+    for (QAction* oben : main.menuBar()->actions())
+        if (oben->menu() && oben->menu()->actions().contains(eintrag)) daten = oben->menu();
+    QVERIFY(daten);
+    if (!main.isVisible()) {
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    }
+    QTest::mouseClick(main.menuBar(), Qt::LeftButton, {},
+                      main.menuBar()->actionGeometry(daten->menuAction()).center());
+    QTRY_VERIFY(daten->isVisible());
+    QVERIFY(eintrag->isEnabled() && eintrag->isVisible());
+    QTest::mouseClick(daten, Qt::LeftButton, {}, daten->actionGeometry(eintrag).center());
+}
 
 namespace {
 
@@ -204,7 +224,7 @@ class TpxEditorWindowTest : public QObject {
         s.exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
         s.exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
         s.exp.nExpPunkte = 2;
-        mnuExpEdit_Click(s);
+        EditorAusDemDatenMenue(main);
         auto* w = qobject_cast<frmTpxEdit*>(main.Form(QStringLiteral("frmTpxEdit")));
         QVERIFY(w);
         QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
@@ -324,7 +344,7 @@ class TpxEditorWindowTest : public QObject {
         s.exp.aExpPunkte[1] = {kFalse, 360, 110, 0.3, 0.4};
         s.exp.aExpPunkte[2] = {kFalse, 350, 100, 0.1, 0.2};
         s.exp.nExpPunkte = 2;
-        mnuExpEdit_Click(s);
+        EditorAusDemDatenMenue(*h.main);
         auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
         QVERIFY(w);
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
@@ -355,7 +375,7 @@ class TpxEditorWindowTest : public QObject {
         s.exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
         s.exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
         s.exp.nExpPunkte = 2;
-        mnuExpEdit_Click(s);
+        EditorAusDemDatenMenue(*h.main);
         auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Edit exper. data (noz yet saved) (2 data lines)"));

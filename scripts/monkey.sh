@@ -4,11 +4,12 @@
 # Without a seed each round takes a random one; rounds follow one another until the time is up. A crash,
 # a sanitizer report or a hang ends the run with the seed and the actions that led there; the same seed
 # walks the same way again (scripts/monkey.sh <seconds> <seed>). The whole action list of the last round
-# is in build-asan/monkey-actions.log.
+# is in build-asan/monkey-actions.log, or in the file MONKEY_LOG names (for walks run side by side).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?"usage: scripts/monkey.sh <seconds> [seed]"}
 fixed_seed=${2:-}
+log=${MONKEY_LOG:-build-asan/monkey-actions.log}
 scripts/deps.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIXTHERM_WERROR=ON -DMIXTHERM_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
@@ -24,7 +25,7 @@ while [ $SECONDS -lt $end ]; do
   if ! out=$(QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         QTEST_FUNCTION_TIMEOUT=$(( (left + 300) * 1000 )) \
         MIXTHERM_MONKEY_SEED=$seed MIXTHERM_MONKEY_ACTIONS=100000 MIXTHERM_MONKEY_SECONDS=$left \
-        MIXTHERM_MONKEY_LOG=build-asan/monkey-actions.log build-asan/bin/Monkey_uitest 2>&1); then
+        MIXTHERM_MONKEY_LOG=$log build-asan/bin/Monkey_uitest 2>&1); then
     echo "$out" | tail -120
     echo "The walk failed with seed $seed; replay: scripts/monkey.sh $seconds $seed"
     exit 1

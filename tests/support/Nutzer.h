@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -21,6 +22,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <vector>
 
 namespace mixtherm::test {
 
@@ -238,6 +240,68 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
     }
     a->trigger();
     return true;
+}
+
+// Chooses a menu entry with the mouse, as a user does: a click on its menu's title in the menu bar, on each
+// submenu on the way, then on the entry. Each menu brings its entries up to date when it opens (and may
+// refuse to open); a step a user could not take (hidden, disabled, not opened) is refused with the reason.
+[[nodiscard]] inline bool MenueMitMaus(QAction* a) {
+    if (!a) {
+        qWarning("no such menu entry");
+        return false;
+    }
+    std::vector<QAction*> weg;  // from the entry up to the title in the menu bar
+    QMenuBar* leiste = nullptr;
+    for (QAction* e = a; e && !leiste;) {
+        weg.push_back(e);
+        QAction* oben = nullptr;
+        for (QObject* o : e->associatedObjects()) {
+            if (auto* m = qobject_cast<QMenu*>(o)) {
+                if (m->menuAction() != e) oben = m->menuAction();
+            } else if (auto* b = qobject_cast<QMenuBar*>(o); b && b->isVisible()) {
+                leiste = b;
+            }
+        }
+        if (!leiste && !oben) {
+            qWarning("menu entry %s is in no menu bar on the screen", qPrintable(a->text()));
+            return false;
+        }
+        e = oben;
+    }
+    const auto schritt = [&a](QAction* e) {
+        if (e->isEnabled() && e->isVisible()) return true;
+        qWarning("menu entry %s: %s is %s", qPrintable(a->text()), qPrintable(e->text()),
+                 e->isEnabled() ? "hidden" : "disabled");
+        return false;
+    };
+    QAction* titel = weg.back();
+    const QPoint p = leiste->actionGeometry(titel).center();
+    if (!schritt(titel) || !Klick(leiste, p)) return false;
+    QCoreApplication::processEvents();  // a menu that refuses to open closes at once
+    for (auto i = weg.size() - 1; i > 0; --i) {
+        QMenu* offen = weg[i]->menu();
+        if (!offen || !QTest::qWaitFor([offen] { return offen->isVisible(); }, 2000)) {
+            qWarning("menu entry %s: %s did not open", qPrintable(a->text()), qPrintable(weg[i]->text()));
+            return false;
+        }
+        QAction* e = weg[i - 1];
+        if (!schritt(e)) return false;
+        QTest::mouseMove(offen, offen->actionGeometry(e).center());
+        QTest::mouseClick(offen, Qt::LeftButton, {}, offen->actionGeometry(e).center());
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// Closes the open pop-up menu with Esc: an open menu holds the keyboard.
+[[nodiscard]] inline bool MenueSchliessen() {
+    QWidget* offen = QApplication::activePopupWidget();
+    if (!offen) {
+        qWarning("no menu is open");
+        return false;
+    }
+    QTest::keyClick(offen, Qt::Key_Escape);
+    return QTest::qWaitFor([offen] { return !offen->isVisible(); }, 2000);
 }
 
 }  // namespace mixtherm::test

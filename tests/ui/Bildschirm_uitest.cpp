@@ -164,8 +164,7 @@ void BildschirmTest::mainModelsAndDatabaseEditorFit() {
 
     auto* menu = qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuSubEdit_1")));
     QVERIFY(menu);
-    menu->setEnabled(true);
-    menu->trigger();
+    QVERIFY(test::MenueMitMaus(menu));
     QWidget* editor = h.main->Form(QStringLiteral("frmBankEdit"));
     QVERIFY(editor);
     QCoreApplication::processEvents();

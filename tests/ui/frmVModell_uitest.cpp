@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -12,6 +14,7 @@
 
 #include "app/shell/DatenMenue.h"
 #include "core/models/BinaerSpeicher.h"
+#include "core/models/DatenDiagnose.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Fakes.h"
 #include "support/Nutzer.h"
@@ -57,6 +60,13 @@ void Gemisch(ProgramState& s) {
     s.model.iMixRule = 2;
     s.model.iGEMixRuleModell = 1;
     s.model.fTParEinheit = 298.15f;
+}
+
+// The menus as loading a project with this mixture leaves them: the data diagnosed, the project's
+// menus enabled.
+void WieNachDemLaden(ProgramState& s) {
+    DatenDiagnose(s);
+    ProjektMenuesFreigeben(s, {8, 14, 22});
 }
 
 template <typename T>
@@ -154,9 +164,8 @@ class ModelsWindowTest : public QObject {
         QVERIFY(test::Klick(Ctrl<QPushButton>(f, "cmdEsc")));
         QVERIFY(!f->parentWidget()->isVisible());
         QVERIFY(w.Form(QStringLiteral("frmVModell")));
-        auto* menu = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuModell")));
-        menu->setEnabled(true);  // as the mixture selection leaves it
-        QVERIFY(test::Menue(menu));
+        WieNachDemLaden(s);
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuModell")))));
         QVERIFY(f->parentWidget()->isVisible());
     }
 
@@ -227,9 +236,15 @@ class ModelsWindowTest : public QObject {
         s.ui.msg = &msg;
         Gemisch(s);
         s.model.iGEModell = 20;
+        w.resize(1100, 900);
         w.show();
-        // The Calculations menu loads the window hidden and presses "Models O.K.".
-        QVERIFY(mnuCalc_Click(s));
+        // Opening the Calculations menu loads the window hidden and presses "Models O.K.".
+        WieNachDemLaden(s);
+        QVERIFY(!w.Form(QStringLiteral("frmVModell")));
+        QMenu* rechnen = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuCalc")))->menu();
+        QVERIFY(test::Klick(w.menuBar(), w.menuBar()->actionGeometry(rechnen->menuAction()).center()));
+        QTRY_VERIFY(rechnen->isVisible());
+        QVERIFY(test::MenueSchliessen());
         auto* f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
         QVERIFY(f);
         QVERIFY(!f->isVisible());

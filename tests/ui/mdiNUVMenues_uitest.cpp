@@ -8,12 +8,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "app/shell/DatenMenue.h"
 #include "core/curves/OpenDiagram.h"
 #include "support/Nutzer.h"
+#include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 
@@ -48,11 +50,22 @@ QDialog* AcceptingDialog(ProgramState& s, int& shown) {
     return d;
 }
 
+// Chooses the entry with the mouse: through the menus from the menu bar, or its button on the toolbar.
 void Trigger(mdiNUV& w, const char* name) {
     auto* a = qobject_cast<QAction*>(w.Control(QString::fromLatin1(name)));
     QVERIFY2(a, name);
-    QVERIFY2(a->isEnabled(), name);
-    a->trigger();
+    for (QObject* o : a->associatedObjects())
+        if (auto* knopf = qobject_cast<QToolButton*>(o); knopf && knopf->isVisible()) {
+            QVERIFY2(test::Klick(knopf), name);
+            return;
+        }
+    QVERIFY2(test::MenueMitMaus(a), name);
+}
+
+// The menus as loading a project with a mixture whose data allow calculations leaves them.
+void Freigeben(ProgramState& s) {
+    s.lage.bRechnenErlaubt = kTrue;
+    ProjektMenuesFreigeben(s, {8, 14, 22});
 }
 
 QMenu* Menu(mdiNUV& w, const char* name) {
@@ -73,11 +86,9 @@ void MenueAufUndZu(mdiNUV& w, const char* name) {
     QTRY_VERIFY2(!m->isVisible(), name);
 }
 
+// Water and ethanol with NRTL and the data every diagram needs: the menus open for it.
 void Binaer(ProgramState& s) {
-    DimKomponentenArrays(s, 2);
-    s.mix.nKomp = 2;
-    s.mix.aStoff[1].Name = "benzene";
-    s.mix.aStoff[2].Name = "toluene";
+    test::WasserEthanolBinaer(s, 50);
 }
 
 }  // namespace
@@ -88,6 +99,7 @@ class MainMenusTest : public QObject {
     void diagramEntriesWithoutTheDiagramWindowSaySo() {
         test::HauptFenster h;
         Binaer(h.s());
+        Freigeben(h.s());
         h.s().model.iGEModell = 2;
         // Without a parameter dialog behind its name the request stops with a note.
         h.main->RegisterFormFactory(QStringLiteral("frmTpxInput"),
@@ -111,6 +123,7 @@ class MainMenusTest : public QObject {
     void diagramEntriesReachDialogAndDispatcher() {
         test::HauptFenster h;
         Binaer(h.s());
+        Freigeben(h.s());
         h.s().model.iGEModell = 2;
         FakeDiagramWindow window;
         int dialogs = 0;
@@ -134,8 +147,9 @@ class MainMenusTest : public QObject {
     void submenuEntriesCarryOneCheckMark() {
         test::HauptFenster h;
         Binaer(h.s());
+        Freigeben(h.s());
         h.s().model.iGEModell = 2;
-        h.s().lage.bDeltaHvOK = kTrue;
+        for (int i = 1; i <= 2; ++i) h.s().mix.aDeltaHvPar[static_cast<size_t>(i)].TLo = 250;
         MDIForm_Activate(h.s());  // NRTL offers the higher derivatives
         // The check marks are set before the parameter dialog, left out here; the codes it did not take are
         // taken back.
@@ -156,16 +170,39 @@ class MainMenusTest : public QObject {
         test::Foto(graph2D, QStringLiteral("mnuGraph2D"));
         graph2D->close();
         // Opening a submenu is a request of type 0 with its condition.
-        emit Menu(*h.main, "graf_27")->aboutToShow();
+        h.s().diag.iDiagrammTyp = 86;  // as after an earlier diagram
+        h.s().diag.iIsoModus = 2;
+        QVERIFY(test::Klick(h.main->menuBar(),
+                            h.main->menuBar()->actionGeometry(graph2D->menuAction()).center()));
+        QTRY_VERIFY(graph2D->isVisible());
+        QMenu* sub = Menu(*h.main, "graf_27");
+        QTest::mouseClick(graph2D, Qt::LeftButton, {}, graph2D->actionGeometry(sub->menuAction()).center());
+        QTRY_VERIFY(sub->isVisible());
         QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(0));
         QCOMPARE(h.s().diag.iIsoModus, int16_t(0));
+        QVERIFY(test::MenueSchliessen());
+        QVERIFY(test::MenueSchliessen());
+
+        // An entry the program refuses gets no check mark: the marks stay where they were.
+        h.s().mix.aDeltaHvPar[2].TLo = 0;  // no equation for the enthalpy of vaporization of ethanol
+        const size_t boxes = h.msg.boxes.size();
+        Trigger(*h.main, "graf3_3");
+        QCOMPARE(h.msg.boxes.size(), boxes + 1);
+        QVERIFY(QString::fromStdString(h.msg.boxes.back().text)
+                    .startsWith(QStringLiteral("Not for all substances")));
+        QVERIFY(!checked("graf3_3"));
+        QVERIFY(checked("graf3_5"));
     }
 
     void openingTheDiagramMenuChecksTheMixture() {
         test::HauptFenster h;
         DimKomponentenArrays(h.s(), 3);
         h.s().mix.nKomp = 3;
-        emit Menu(*h.main, "mnuGraph2D")->aboutToShow();
+        Freigeben(h.s());
+        QMenu* graph2D = Menu(*h.main, "mnuGraph2D");
+        QVERIFY(test::Klick(h.main->menuBar(),
+                            h.main->menuBar()->actionGeometry(graph2D->menuAction()).center()));
+        QTRY_VERIFY(!graph2D->isVisible());  // refused: it closes again
         QCOMPARE(h.msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(h.msg.boxes[0].text),
                  QStringLiteral("Diagrams only possible for 2-substance mixtures"));
@@ -174,6 +211,7 @@ class MainMenusTest : public QObject {
     void dataCommandsOpenTheirTools() {
         test::HauptFenster h;
         Binaer(h.s());
+        Freigeben(h.s());
         auto halter = std::make_unique<QWidget>();  // a window of its own: the test owns it
         QWidget* editor = halter.get();
         h.main->RegisterFormFactory(QStringLiteral("frmTpxEdit"), [editor](mdiNUV&) { return editor; });
@@ -186,6 +224,7 @@ class MainMenusTest : public QObject {
         MenueAufUndZu(*h.main, "mnuDaten");
         QVERIFY(test::Menue(button16));
         QCOMPARE(editor->windowTitle(), QStringLiteral("Edit data from benzene-toluene.EX5 (4 Data lines)"));
+        editor->close();  // the stand-in is a window of its own, over the menu bar
 
         // The consistency test follows the data situation when the Data menu opens.
         h.s().exp.nExpPunkte = 3;
@@ -212,7 +251,7 @@ class MainMenusTest : public QObject {
             for (int i = 0; i < 3; ++i) tab->addTab(new QWidget, QString::number(i));
             return w;
         });
-        qobject_cast<QAction*>(h.main->Control(QStringLiteral("Toolbar1_22")))->setEnabled(true);
+        Freigeben(h.s());
         Trigger(*h.main, "Toolbar1_22");
         QCOMPARE(h.s().mix.iEditKomp, int16_t(1));
         auto* tab =

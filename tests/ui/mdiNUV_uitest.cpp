@@ -161,13 +161,16 @@ class MainWindowTest : public QObject {
         test::RecordingMessages msg;
         w.MDIForm_Load(dir.path(), QString());
         s.ui.msg = &msg;
-        w.cmdErstnutzer->click();
+        w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());  // the toolbar shows it whole
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(test::Klick(w.cmdErstnutzer));
         QCOMPARE(msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(msg.boxes[0].title),
                  QStringLiteral("Hinweis zur HTML-Hilfe (german)"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("help")));
         Touch(dir.path() + QStringLiteral("/help/11223.html"), "<html><title>First steps</title>x</html>");
-        w.cmdErstnutzer->click();
+        QVERIFY(test::Klick(w.cmdErstnutzer));
         QCOMPARE(msg.boxes.size(), size_t(1));
         QCOMPARE(w.Help().OpenWindows(), 1);
         w.Help().CloseAll();

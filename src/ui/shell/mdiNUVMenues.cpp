@@ -275,7 +275,10 @@ void mdiNUV::BuildGraph2DMenu() {
             QAction* a = AddAction(sub, QStringLiteral("graf%1_%2").arg(submenu).arg(k), captions[k]);
             if (a->isSeparator()) continue;
             a->setCheckable(true);
-            connect(a, &QAction::triggered, this, [this, submenu, k] {
+            connect(a, &QAction::triggered, this, [this, a, submenu, k] {
+                // A click toggles the mark by itself; the program sets the marks, and only for a request
+                // it takes.
+                a->setChecked(!a->isChecked());
                 if (submenu == 3)
                     graf3_Click(s_, k, *this);
                 else

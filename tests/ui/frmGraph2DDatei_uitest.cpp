@@ -11,11 +11,12 @@
 #include "app/diagram/ChartDatei.h"
 #include "app/diagram/Graph2DAufbau.h"
 #include "support/ChartFixture.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
-#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -29,14 +30,18 @@ frmGraph2D* Diagramm(test::HauptFenster& h) {
     OpenDiagramFromMenu(*h.main, s, 1);
     auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
     if (f) {
-        qobject_cast<QMdiSubWindow*>(f->parentWidget())->resize(1000, 640);
+        // As large as the work area lets it be, so that every point of the plot can be pointed at.
+        qobject_cast<QMdiSubWindow*>(f->parentWidget())
+            ->setGeometry(
+                QRect(QPoint(0, 0), QSize(1000, 640).boundedTo(h.main->MdiArea()->viewport()->size())));
         QCoreApplication::processEvents();
     }
     return f;
 }
 
+// Chooses the entry of the diagram window's menus with the mouse.
 void Ausloesen(frmGraph2D* f, const QString& name) {
-    f->Aktion(name)->trigger();
+    QVERIFY2(test::MenueMitMaus(f->Aktion(name)), qPrintable(name));
 }
 
 std::string Lesen(const QString& pfad) {
@@ -84,7 +89,7 @@ void frmGraph2DDateiTest::chartFileRoundTripsEveryPropertyAndRebuildsTheBookkeep
     QVERIFY(h.msg.boxes.empty());
 
     // Another diagram in its place, then the import.
-    f->cmdDraw->click();
+    QVERIFY(test::Klick(f->cmdDraw));
     f->Chart().header.text = "changed";
     h.files.answers.push_back(pfad.toStdString());
     Ausloesen(f, QStringLiteral("mnuLoadOC2"));
@@ -118,8 +123,16 @@ void frmGraph2DDateiTest::chartFileRoundTripsEveryPropertyAndRebuildsTheBookkeep
     // The read-out shows no auxiliary values for the imported curves.
     QVERIFY(!f->grab().isNull());
     const ChartModel& c = f->Chart();
-    f->Chart2D1_MouseMove(0, 0, static_cast<int>(std::lround(c.XAbbildung().Pixel(c.FindSeries(1, 3)->x[5]))),
-                          static_cast<int>(std::lround(c.YAbbildung().Pixel(c.FindSeries(1, 3)->y[5]))));
+    // The pointer over a point of curve 3 that lies in the plot.
+    const ChartSeries* c3 = c.FindSeries(1, 3);
+    QPoint ueber;
+    for (size_t k = 0; k < c3->x.size() && ueber.isNull(); ++k) {
+        const QPoint p(static_cast<int>(std::lround(c.XAbbildung().Pixel(c3->x[k]))),
+                       static_cast<int>(std::lround(c.YAbbildung().Pixel(c3->y[k]))));
+        if (f->Chart2D1->rect().adjusted(2, 2, -2, -2).contains(p)) ueber = p;
+    }
+    QVERIFY(!ueber.isNull());
+    QVERIFY(test::Zeige(f->Chart2D1, ueber));
     QCOMPARE(f->lblMausPosNr->text(), QStringLiteral("C.3"));
     QVERIFY(!f->lblMausPosZ->text().contains(QStringLiteral("T/K")));
     test::Foto(f, QStringLiteral("frmGraph2D_oc2_import"));
@@ -176,9 +189,11 @@ void frmGraph2DDateiTest::designMenuPreparesItsPages() {
     QVERIFY(f);
     auto* design = f->findChild<QMenu*>(QStringLiteral("mnuDesign"));
     QVERIFY(design);
-    QMetaObject::invokeMethod(design, "aboutToShow");
+    QVERIFY(test::Klick(f->menuBar, f->menuBar->actionGeometry(design->menuAction()).center()));
+    QTRY_VERIFY(design->isVisible());
     QVERIFY(f->Aktion(QStringLiteral("mnuKurvenDesign"))->isEnabled());
     QVERIFY(!f->Aktion(QStringLiteral("mnuPunktDesign"))->isEnabled());
+    QVERIFY(test::MenueSchliessen());
 
     f->Chart().yAxis.title = "  p/kPa";
     Ausloesen(f, QStringLiteral("mnuTextDesign_4"));
@@ -221,7 +236,7 @@ void frmGraph2DDateiTest::logarithmicAxesDrawForAnyRange() {
         c.xAxis.logarithmic = true;
         c.xAxis.min = b.xMin, c.xAxis.max = b.xMax, c.yAxis.min = b.yMin, c.yAxis.max = b.yMax;
         QVERIFY(!f->Chart2D1->Bild(QSize(800, 500)).isNull());
-        f->Chart2D1_MouseMove(0, 0, 300, 200);
+        QVERIFY(test::Zeige(f->Chart2D1, QPoint(300, 200)));
     }
     // On a usable logarithmic range the read-out maps pixels through the logarithm.
     const AchsenAbbildung my = c.YAbbildung();

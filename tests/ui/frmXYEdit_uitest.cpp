@@ -179,7 +179,11 @@ class XYEditorWindowTest : public QObject {
         QCOMPARE(Ctl<QLabel>(w, "lblZeile")->text(), QStringLiteral("Line 1"));
         QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Edit line  1"));
 
-        grid->item(2, 1)->setCheckState(Qt::Checked);  // (3, 3) off
+        // (3, 3) off: its tick box, taken with the keyboard once the cell is clicked.
+        QVERIFY(test::Klick(grid->viewport(), grid->visualItemRect(grid->item(2, 2)).center()));
+        QVERIFY(test::TasteImFokus(Qt::Key_Left));
+        QVERIFY(test::TasteImFokus(Qt::Key_Space));
+        QCOMPARE(grid->item(2, 1)->checkState(), Qt::Checked);
         QCOMPARE(w.Controller().aXYPunkte[3].Z, -1.0f);
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "XSort")));
         QCOMPARE(Cell(grid, 0, 2), QStringLiteral("1"));
@@ -187,19 +191,15 @@ class XYEditorWindowTest : public QObject {
         QCOMPARE(grid->item(3, 1)->checkState(), Qt::Checked);
 
         // Clicking a row brings it into the input line.
-        grid->setCurrentCell(1, 2);
+        QVERIFY(test::Klick(grid->viewport(), grid->visualItemRect(grid->item(1, 2)).center()));
         QCOMPARE(Ctl<QLineEdit>(w, "y_0")->text(), QStringLiteral(" 2"));
         QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Edit line 2"));
 
-        // Copy: the selected cells as the table shows them.
-        grid->setRangeSelected(QTableWidgetSelectionRange(0, 2, 1, 3), true);
-        Ctl<QPushButton>(w, "cmdClipboard")->click();  // the button is not shown
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1\t2\r2\t4"));
-
-        grid->clearSelection();
-        grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 3), true);
+        QVERIFY(test::Klick(grid->viewport(), grid->visualItemRect(grid->item(1, 0)).center()));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          grid->visualItemRect(grid->item(2, 3)).center());
         msg_.answers = {MsgAnswer::Yes};
-        QTest::keyClick(grid, Qt::Key_Delete);
+        QVERIFY(test::TasteImFokus(Qt::Key_Delete));
         QCOMPARE(msg_.boxes.back().text, std::string("Lines 2 to 3 Really remove?"));
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(Cell(grid, 1, 2), QStringLiteral("3"));
@@ -328,6 +328,42 @@ class XYEditorWindowTest : public QObject {
         QVERIFY(o.erase);
     }
 
+    // "Copy" of the main window's pop-up over the table: the cells selected with the mouse, as the table
+    // shows them.
+    void copyFromThePopupTakesTheSelectedCells() {
+        test::HauptFenster h;
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuEditXY")))));
+        auto* w = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
+        QVERIFY(w);
+        QApplication::clipboard()->setText(QStringLiteral("3\t1\n1\t2\n3\t3\n2\t4\n"));
+        QVERIFY(test::Klick(Ctl<QPushButton>(*w, "cmdClipEinfuegen")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(*w, "XSort")));
+        auto* grid = Ctl<QTableWidget>(*w, "Grid");
+        QWidget* vp = grid->viewport();
+        const QPoint von = grid->visualItemRect(grid->item(0, 2)).center();
+        const QPoint bis = grid->visualItemRect(grid->item(1, 3)).center();
+        QVERIFY(test::Klick(vp, von));
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::ShiftModifier, bis);
+        QCOMPARE(grid->selectedRanges().size(), 1);
+
+        QAction* copy = qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuCopy2")));
+        bool gewaehlt = false;
+        QTimer::singleShot(0, [copy, &gewaehlt] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            gewaehlt = menu->actions().contains(copy) && copy->isEnabled();
+            if (gewaehlt)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+            else
+                QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        // The right button over the selection: the window system sends the pop-up request there.
+        QContextMenuEvent e(QContextMenuEvent::Mouse, bis, vp->mapToGlobal(bis));
+        QApplication::sendEvent(vp, &e);
+        QVERIFY(gewaehlt);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1\t2\r2\t4"));
+    }
+
     // The close box discards the list: unsaved points are asked about first, and Cancel keeps them.
     void closeBoxAsksAboutAnUnsavedList() {
         test::HauptFenster h;
@@ -443,12 +479,13 @@ class XYEditorWindowTest : public QObject {
         QVERIFY(leer.grab().save(QDir::temp().filePath(QStringLiteral("frmXYEdit_empty.png"))));
         leer.hide();
         frmXYEdit w(s_, &graph_, &printer_);
-        QApplication::clipboard()->setText(QStringLiteral("0.1\t1.5\r\n0.2\t2.25\r\n0.3\t-3.125\r\n0.4\t4"));
-        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
-        Ctl<QPlainTextEdit>(w, "txtComment")->setPlainText(QStringLiteral("measured at 300 K"));
-        Ctl<QPushButton>(w, "cmdManip")->click();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::clipboard()->setText(QStringLiteral("0.1\t1.5\r\n0.2\t2.25\r\n0.3\t-3.125\r\n0.4\t4"));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
+        QVERIFY(test::Fokus(Ctl<QPlainTextEdit>(w, "txtComment")));
+        QVERIFY(test::TippenImFokus(QStringLiteral("measured at 300 K")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdManip")));
         const QString out = QDir::temp().filePath(QStringLiteral("frmXYEdit.png"));
         QVERIFY(w.grab().save(out));
     }

@@ -224,7 +224,7 @@ class MainMenusTest : public QObject {
         MenueAufUndZu(*h.main, "mnuDaten");
         QVERIFY(test::Menue(button16));
         QCOMPARE(editor->windowTitle(), QStringLiteral("Edit data from benzene-toluene.EX5 (4 Data lines)"));
-        editor->close();  // the stand-in is a window of its own, over the menu bar
+        editor->hide();  // the stand-in is a window of its own, over the menu bar
 
         // The consistency test follows the data situation when the Data menu opens.
         h.s().exp.nExpPunkte = 3;

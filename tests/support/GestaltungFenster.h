@@ -1,10 +1,14 @@
-// What the design window's tests share: a drawn diagram in its window and the check that the design
-// window shows exactly one page.
+// What the design window's tests share: a drawn diagram in its window, the check that the design
+// window shows exactly one page, and its text page reached and typed into as a user does.
 #pragma once
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
 
+#include "support/DiagrammBedienung.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "ui/diagram/frmGraph2D.h"
@@ -44,5 +48,43 @@ struct Diagramm {
     frmGraph2D* f = nullptr;
     frmGraph2D_Gestaltung* g = nullptr;
 };
+
+// The text page from Design -> Labeling with the mouse: 1 header, 2 footer, 3 X-axis, 4 Y-axis.
+inline void TextSeite(frmGraph2D* f, int ziel) {
+    Menue(f, QStringLiteral("mnuDesign"));
+    QMenu* design = f->Aktion(QStringLiteral("mnuDesign"))->menu();
+    QMenu* labeling = f->findChild<QMenu*>(QStringLiteral("mnuLabeling"));
+    QVERIFY(design && labeling);
+    QTRY_VERIFY(design->isVisible());
+    const QRect r = design->actionGeometry(labeling->menuAction());
+    QVERIFY(!r.isEmpty());
+    QTest::mouseMove(design, r.center());
+    QTest::mouseClick(design, Qt::LeftButton, {}, r.center());
+    QTRY_VERIFY(labeling->isVisible());
+    QAction* a = f->Aktion(QStringLiteral("mnuTextDesign_%1").arg(ziel));
+    const QRect e = labeling->actionGeometry(a);
+    QVERIFY(!e.isEmpty() && a->isEnabled());
+    QTest::mouseMove(labeling, e.center());
+    QTest::mouseClick(labeling, Qt::LeftButton, {}, e.center());
+    QTRY_VERIFY(Zeigt(f->Gestaltung(), 4));
+}
+
+// Marks what the box holds (a click into it, End, Shift+Home) and types the text at the focus.
+inline void Ersetze(QWidget* box, const QString& text) {
+    QVERIFY(Taste(box, Qt::Key_End));
+    QVERIFY(TasteImFokus(Qt::Key_Home, Qt::ShiftModifier));
+    QVERIFY(TippenImFokus(text));
+}
+
+// Replaces the text of the text page by typing at the focus; a line break is Ctrl+Enter there.
+inline void SchreibeText(frmGraph2D_Gestaltung* g, const QString& text) {
+    QVERIFY(test::Taste(g->schrift, Qt::Key_A, Qt::ControlModifier));
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (i > 0) QVERIFY(test::TasteImFokus(Qt::Key_Return, Qt::ControlModifier));
+        QVERIFY(test::TippenImFokus(zeilen[i]));
+    }
+    QCOMPARE(g->schrift->toPlainText(), text);
+}
 
 }  // namespace mixtherm::test

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include "app/shell/DatenMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -32,15 +33,31 @@ inline bool Zeigt(frmGraph2D_Gestaltung* g, int seite) {
     return true;
 }
 
-// A drawn diagram in its window at a fixed size; type 1 is the ethanol/water p-x diagram.
+// A drawn diagram in its window at a fixed size, opened from the main window's diagram menu with its
+// parameter dialog answered: type 1 is the ethanol/water p-x diagram at 350 K, type 4 the T-x diagram
+// at the pressure the state holds.
 struct Diagramm {
     explicit Diagramm(HauptFenster& h, int16_t typ = 1) {
         ProgramState& s = h.s();
         if (typ == 1) EthanolWasserPxDiagramm(s, 100);
-        s.diag.bDrawCurveNow = kTrue;
-        OpenDiagramFromMenu(*h.main, s, typ);
-        f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
-        if (!f) qFatal("no diagram window");
+        // The menus as after loading the mixture.
+        s.lage.bRechnenErlaubt = kTrue;
+        ProjektMenuesFreigeben(s, {});
+        // The dialog takes the temperature on the input scale (degC unless set otherwise).
+        const QString wert =
+            typ == 1 ? QString::number(350 - s.opt.dTOffsetEingabe) : QString::number(s.diag.dSystemP);
+        bool gesehen = false;
+        Antworten(h, gesehen, [wert](frmTpxInput& d) {
+            QLineEdit* box = d.findChild<QLineEdit*>(QStringLiteral("txtpT"));
+            QVERIFY(TippeIn(box, wert));
+            QCOMPARE(box->text(), wert);
+            QVERIFY(Klick(d.findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"))));
+        });
+        const char* eintrag = typ == 1 ? "graf_0" : "graf_3";
+        if (!Menue(qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(eintrag)))) || !gesehen)
+            qFatal("the diagram %s does not open", eintrag);
+        f = DiagrammVon(h);
+        if (!f) qFatal("no diagram window: %s", qPrintable(Meldungen(h)));
         if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget())) frame->resize(1000, 640);
         QCoreApplication::processEvents();
         g = f->Gestaltung();

@@ -53,16 +53,12 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
     QVERIFY(dir.isValid());
     test::HauptFenster h;
     ProgramState& s = h.s();
-    test::EthanolWasserPxDiagramm(s, 100);
-    s.diag.bDrawCurveNow = kTrue;
-    OpenDiagramFromMenu(*h.main, s, 1);
-    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
-    QVERIFY(f);
+    Diagramm d(h);
+    frmGraph2D* f = d.f;
     QCOMPARE(s.diag.nKurven, int16_t(2));
+    QVERIFY2(qAbs(s.diag.dSystemT - 350) < 1e-3, qPrintable(QString::number(s.diag.dSystemT)));
     auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QVERIFY(frame);
-    frame->resize(1000, 640);
-    QCoreApplication::processEvents();
     QVERIFY(!frame->grab().isNull());
     const QSize amSchirm = f->Chart2D1->size();
     const double plotBreite = f->Chart().plotRect.width;
@@ -183,12 +179,13 @@ void frmGraph2D_GestaltungBildTest::restyledTxyDiagramExportedAsPngSvgPdf() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     test::EthanolWasserPxDiagramm(s, 100);
-    s.diag.iIsoModus = 2;
-    s.diag.sAchsenKlasse = "Tx";
     s.diag.dSystemP = 101.325;
     Diagramm d(h, 4);
     frmGraph2D_Gestaltung* g = d.g;
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+    QCOMPARE(s.diag.iIsoModus, int16_t(2));
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("Tx"));
+    QVERIFY2(qAbs(s.diag.dSystemP - 101.325) < 1e-4, qPrintable(QString::number(s.diag.dSystemP)));
     QCOMPARE(s.diag.nKurven, int16_t(2));
     // Measured points stand in as point set 1, taken as the editor's hand-over leaves it (the hand-over
     // is not part of this window).

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include "app/shell/DatenMenue.h"
@@ -53,9 +54,21 @@ struct Diagramm {
             QCOMPARE(box->text(), wert);
             QVERIFY(Klick(d.findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"))));
         });
-        const char* eintrag = typ == 1 ? "graf_0" : "graf_3";
-        if (!Menue(qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(eintrag)))) || !gesehen)
-            qFatal("the diagram %s does not open", eintrag);
+        // "2D Diagrams" opened in the menu bar, then the entry clicked.
+        const QString name = QString::fromLatin1(typ == 1 ? "graf_0" : "graf_3");
+        auto* eintrag = qobject_cast<QAction*>(h.main->Control(name));
+        QMenuBar* leiste = h.main->menuBar();
+        QMenu* menue = nullptr;
+        for (QAction* oben : leiste->actions())
+            if (oben->menu() && oben->menu()->actions().contains(eintrag)) menue = oben->menu();
+        if (!eintrag || !menue || !menue->menuAction()->isEnabled())
+            qFatal("no diagram menu with %s", qPrintable(name));
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menue->menuAction()).center());
+        if (!QTest::qWaitFor([menue] { return menue->isVisible(); }, 2000) || !eintrag->isEnabled())
+            qFatal("the diagram menu does not offer %s", qPrintable(name));
+        QTest::mouseMove(menue, menue->actionGeometry(eintrag).center());
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+        if (!gesehen) qFatal("no parameter dialog for %s", qPrintable(name));
         f = DiagrammVon(h);
         if (!f) qFatal("no diagram window: %s", qPrintable(Meldungen(h)));
         if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget())) frame->resize(1000, 640);

@@ -98,7 +98,8 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     DiagrammSeite(d, 4);
     QVERIFY(Zeigt(g, 1));
     QCOMPARE(g->tabDesign->currentIndex(), 4);
-    g->FormGST_Show(9);  // no such page: the window with none
+    // No menu asks for a page the window lacks; its own call with one shows the window with none.
+    g->FormGST_Show(9);
     QVERIFY(g->isVisible());
     QCOMPARE(g->AktSeite(), 9);
     QVERIFY(!g->fraTabs->isVisible());

@@ -305,3 +305,64 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 }
 
 }  // namespace mixtherm::test
+
+// t-design: choosing in a list box and moving a scroll bar.
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <tuple>
+
+namespace mixtherm::test {
+
+// Chooses entry `index` of a list box with the keyboard at the focus: the list opened (Alt+Down), the
+// entry reached with the arrow keys and taken with Enter, so that the box reports one choice.
+[[nodiscard]] inline bool Waehle(QComboBox* c, int index) {
+    if (!c || index < 0 || index >= c->count()) {
+        qWarning("cannot choose: no entry %d", index);
+        return false;
+    }
+    if (!Taste(c, Qt::Key_Down, Qt::AltModifier)) return false;
+    QAbstractItemView* liste = c->view();
+    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, 2000)) {
+        qWarning("cannot choose: the list of %s does not open", qPrintable(c->objectName()));
+        return false;
+    }
+    for (int n = 0; n < c->count() && liste->currentIndex().row() != index; ++n)
+        if (!TasteImFokus(liste->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up)) return false;
+    if (!TasteImFokus(Qt::Key_Return)) return false;
+    if (!QTest::qWaitFor([liste] { return !liste->isVisible(); }, 2000)) return false;
+    return c->currentIndex() == index;
+}
+
+// Moves a scroll bar toward `wert` with clicks: on its arrows (a single step each), then beside the
+// slider (a page step each), as far as the steps and the groove let it; false when it cannot be clicked.
+[[nodiscard]] inline bool Schiebe(QScrollBar* b, int wert) {
+    if (!b) return false;
+    const auto feld = [b](QStyle::SubControl teil) {
+        QStyleOptionSlider opt;
+        opt.initFrom(b);
+        opt.orientation = b->orientation();
+        opt.minimum = b->minimum();
+        opt.maximum = b->maximum();
+        opt.sliderPosition = opt.sliderValue = b->value();
+        opt.singleStep = b->singleStep();
+        opt.pageStep = b->pageStep();
+        opt.upsideDown = b->invertedAppearance();
+        if (b->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+        return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, teil, b);
+    };
+    for (const auto& [mehr, weniger, schritt] :
+         {std::tuple{QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine, b->singleStep()},
+          std::tuple{QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage, b->pageStep()}}) {
+        for (int n = 0; n < 10000 && qAbs(b->value() - wert) >= qMax(1, schritt); ++n) {
+            const int vorher = b->value();
+            const QRect r = feld(b->value() < wert ? mehr : weniger);
+            if (r.isEmpty()) break;  // the slider fills the groove on that side
+            if (!Klick(b, r.center())) return false;
+            if (b->value() == vorher) break;  // at its end
+        }
+    }
+    return true;
+}
+
+}  // namespace mixtherm::test

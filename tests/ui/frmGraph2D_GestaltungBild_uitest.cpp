@@ -1,7 +1,8 @@
 // Page 5 of the diagram's design window on the offscreen platform: image files and printouts of a
 // drawn p-x diagram, the black-chart question, and a T-x-y diagram restyled through the other pages
-// (grid, header, footer, thick dashed lines, symbols) and written as PNG, SVG and PDF. Set
-// MIXTHERM_SHOTS to a folder to keep the pictures.
+// (grid, header, footer, thick dashed lines, symbols) and written as PNG, SVG and PDF, each reached
+// through the diagram window's menus and the tab bars as a user does. Set MIXTHERM_SHOTS to a folder
+// to keep the pictures.
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -13,13 +14,32 @@
 #include <QtTest>
 
 #include "app/diagram/BildExport.h"
+#include "support/DiagrammBedienung.h"
 #include "support/GestaltungFenster.h"
+#include "support/Nutzer.h"
 #include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Anfang;
 using test::Diagramm;
+using test::Druecke;
+using test::Menue;
 using test::Zeigt;
+
+namespace {
+
+// An entry of the Image menu: 1 clipboard, 2 image file, 3 printer.
+void Bildmenue(frmGraph2D* f, int eintrag) {
+    Menue(f, QStringLiteral("mnuBildsenden"), {QStringLiteral("mnuBild_%1").arg(eintrag)});
+}
+
+// Types the number into the spin box.
+void Zahl(QSpinBox* box, int wert) {
+    test::Ersetze(box, QString::number(wert));
+    QCOMPARE(box->value(), wert);
+}
+
+}  // namespace
 
 class frmGraph2D_GestaltungBildTest : public QObject {
     Q_OBJECT
@@ -33,22 +53,18 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
     QVERIFY(dir.isValid());
     test::HauptFenster h;
     ProgramState& s = h.s();
-    test::EthanolWasserPxDiagramm(s, 100);
-    s.diag.bDrawCurveNow = kTrue;
-    OpenDiagramFromMenu(*h.main, s, 1);
-    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
-    QVERIFY(f);
+    Diagramm d(h);
+    frmGraph2D* f = d.f;
     QCOMPARE(s.diag.nKurven, int16_t(2));
+    QVERIFY2(qAbs(s.diag.dSystemT - 350) < 1e-3, qPrintable(QString::number(s.diag.dSystemT)));
     auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QVERIFY(frame);
-    frame->resize(1000, 640);
-    QCoreApplication::processEvents();
     QVERIFY(!frame->grab().isNull());
     const QSize amSchirm = f->Chart2D1->size();
     const double plotBreite = f->Chart().plotRect.width;
 
     // The file entry opens the page with the vector format preselected.
-    f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+    Bildmenue(f, 2);
     frmGraph2D_Gestaltung* seite = f->Gestaltung();
     QVERIFY(seite);
     QVERIFY(Zeigt(seite, 5));
@@ -69,12 +85,11 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
                            {2, "diagram.svg", QByteArray("<?xml"), ".SVG"},
                            {3, "diagram.pdf", QByteArray("%PDF"), ".PDF"}};
     for (const Fall& fall : faelle) {
-        if (!Zeigt(seite, 5)) f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
-        seite->cmbGraphFormat->setCurrentIndex(fall.index);
-        seite->cmbGraphFormat_Click();
+        if (!Zeigt(seite, 5)) Bildmenue(f, 2);
+        QVERIFY(test::Waehle(seite->cmbGraphFormat, fall.index));
         const QString path = dir.filePath(QString::fromLatin1(fall.name));
         h.files.answers.push_back(path.toStdString());
-        QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+        Druecke(seite->cmdPrint);
         QVERIFY(!seite->isVisible());
         QCOMPARE(QString::fromStdString(h.files.requests.back().defaultExt), QString::fromLatin1(fall.ext));
         QVERIFY2(QFileInfo(path).size() > 0, fall.name);
@@ -102,28 +117,28 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
     QCOMPARE(f->Chart().plotRect.width, plotBreite);
 
     // A cancelled dialog writes nothing.
-    f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+    Bildmenue(f, 2);
     const size_t vorher = h.files.requests.size();
     h.files.answers.push_back("");
-    QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+    Druecke(seite->cmdPrint);
     QCOMPARE(h.files.requests.size(), vorher + 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), qsizetype(4));
 
     // A file that cannot be written says so and keeps the old file.
-    f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
+    Bildmenue(f, 2);
     h.files.answers.push_back(dir.filePath(QStringLiteral("no/such/folder/x.png")).toStdString());
-    QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+    Druecke(seite->cmdPrint);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(h.msg.boxes[0].text.find("could not be written") != std::string::npos);
     h.msg.boxes.clear();
 
     // The printer: format 1, scaling by width, printed into a PDF file instead of a real printer.
-    f->Aktion(QStringLiteral("mnuBild_3"))->trigger();
+    Bildmenue(f, 3);
     QCOMPARE(s.diag.iBildFormat, int16_t(1));
     QCOMPARE(s.diag.iDruckSkalierung, int16_t(2));
     QCOMPARE(seite->cmdPrint->text(), QStringLiteral("to the Printer"));
     QVERIFY(!seite->txtHeight_in_cm->isEnabled());
-    QTest::mouseClick(seite->optSM3, Qt::LeftButton);
+    QVERIFY(test::Klick(seite->optSM3));
     QCOMPARE(s.diag.iDruckSkalierung, int16_t(3));
     QVERIFY(seite->txtHeight_in_cm->isEnabled());
     QVERIFY(!seite->txtWidth_in_cm->isEnabled());
@@ -133,25 +148,29 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
         p.setOutputFileName(druck);
         return true;
     };
-    QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+    Druecke(seite->cmdPrint);
     QVERIFY(QFileInfo(druck).size() > 0);
     QCOMPARE(Anfang(druck, 4), QByteArray("%PDF"));
 
-    // A black plot area asks first; Cancel leaves the page closed and the way unchanged.
-    f->Chart().plotAreaColor = 0;
+    // A black plot area ("Sheet = Black" on the tab "Design-patterns") asks first; Cancel leaves the page
+    // closed and the way unchanged.
+    Menue(f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuDesignMore")});
+    test::Reiter(seite->tabDesign, 2);
+    Druecke(seite->cmdFullBlack);
+    QCOMPARE(f->Chart().plotAreaColor, 0);
     h.msg.answers.push_back(MsgAnswer::Cancel);
-    f->Aktion(QStringLiteral("mnuBild_1"))->trigger();
+    Bildmenue(f, 1);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QCOMPARE(h.msg.boxes[0].title, std::string("WARNING"));
     QVERIFY(!seite->isVisible());
     QCOMPARE(s.diag.iBildZiel, int16_t(3));
     // OK goes on: the clipboard page with the vector image preselected.
-    f->Aktion(QStringLiteral("mnuBild_1"))->trigger();
+    Bildmenue(f, 1);
     QVERIFY(Zeigt(seite, 5));
     QCOMPARE(s.diag.iBildZiel, int16_t(1));
     QCOMPARE(s.diag.iBildFormat, int16_t(3));
     QCOMPARE(seite->cmbGraphFormat->count(), 2);
-    QTest::mouseClick(seite->cmdPrint, Qt::LeftButton);
+    Druecke(seite->cmdPrint);
     QVERIFY(!seite->isVisible());
 }
 
@@ -160,14 +179,16 @@ void frmGraph2D_GestaltungBildTest::restyledTxyDiagramExportedAsPngSvgPdf() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     test::EthanolWasserPxDiagramm(s, 100);
-    s.diag.iIsoModus = 2;
-    s.diag.sAchsenKlasse = "Tx";
     s.diag.dSystemP = 101.325;
     Diagramm d(h, 4);
     frmGraph2D_Gestaltung* g = d.g;
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+    QCOMPARE(s.diag.iIsoModus, int16_t(2));
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("Tx"));
+    QVERIFY2(qAbs(s.diag.dSystemP - 101.325) < 1e-4, qPrintable(QString::number(s.diag.dSystemP)));
     QCOMPARE(s.diag.nKurven, int16_t(2));
-    // Measured points stand in as point set 1 (the editor's hand-over is not part of this window).
+    // Measured points stand in as point set 1, taken as the editor's hand-over leaves it (the hand-over
+    // is not part of this window).
     ChartModel& c = d.f->Chart();
     const ChartSeries& siede = *c.FindSeries(1, 1);
     for (int k = 1; k <= 8; ++k) {
@@ -175,61 +196,65 @@ void frmGraph2D_GestaltungBildTest::restyledTxyDiagramExportedAsPngSvgPdf() {
         c.SetPoint(2, 1, k, siede.x[i], siede.y[i] + 0.4);
     }
     c.SetSeriesLabel(2, 1, "P.1   measured");
+    s.diag.nPunktSets = 1;
+    s.diag.iAktPunktSet = 1;
+    s.diag.aPunktSetFrei[0] = kFalse;
     g->farbWahl = [](int32_t& farbe) {
         farbe = Rgb(200, 30, 30);
         return true;
     };
 
     // Grid: full, solid lines.
-    d.f->OeffneGestaltung(1, 0);
-    g->opt1Gitter[3]->click();
-    g->opt2Gitter[1]->click();
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuDesignMore")});
+    test::Reiter(g->tabDesign, 0);
+    QVERIFY(test::Klick(g->opt1Gitter[3]));
+    QVERIFY(test::Klick(g->opt2Gitter[1]));
     QVERIFY(g->opt1Gitter[3]->isChecked());
     test::Foto(g, QStringLiteral("gestaltung_gitter"));
     QCOMPARE(c.xAxis.gridPattern, int(kLinieVoll));
     QVERIFY(c.yAxis.grid);
     // Header and footer.
-    d.f->OeffneGestaltung(4, 1);
-    g->schrift->setPlainText(QStringLiteral("Ethanol / water at 101.325 kPa\nNRTL"));
-    g->chkTextFrame->setChecked(true);
+    test::TextSeite(d.f, 1);
+    test::SchreibeText(g, QStringLiteral("Ethanol / water at 101.325 kPa\nNRTL"));
+    if (!g->chkTextFrame->isChecked()) QVERIFY(test::Klick(g->chkTextFrame));
+    QVERIFY(g->chkTextFrame->isChecked());
     test::Foto(g, QStringLiteral("gestaltung_text"));
-    d.f->OeffneGestaltung(4, 2);
-    g->schrift->setPlainText(QStringLiteral("boiling and dew curve, restyled"));
-    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    test::TextSeite(d.f, 2);
+    test::SchreibeText(g, QStringLiteral("boiling and dew curve, restyled"));
+    Druecke(g->cmdSchriftFertig);
     // Thick dashed and dash-dotted curves.
-    d.f->OeffneGestaltung(2, 0);
-    g->cmbKStil[1]->setCurrentIndex(3);
-    emit g->cmbKStil[1]->activated(3);
-    g->UpDown1_KBreite[1]->setValue(4);
-    g->cmbKStil[2]->setCurrentIndex(4);
-    emit g->cmbKStil[2]->activated(4);
-    g->UpDown1_KBreite[2]->setValue(3);
-    QTest::mouseClick(g->cmdKurvenFarbe[2], Qt::LeftButton);
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuKurvenDesign")});
+    QCOMPARE(g->tabKurven->currentIndex(), 0);
+    QVERIFY(test::Waehle(g->cmbKStil[1], 3));
+    Zahl(g->UpDown1_KBreite[1], 4);
+    test::Reiter(g->tabKurven, 1);
+    QVERIFY(test::Waehle(g->cmbKStil[2], 4));
+    Zahl(g->UpDown1_KBreite[2], 3);
+    Druecke(g->cmdKurvenFarbe[2]);
     test::Foto(g, QStringLiteral("gestaltung_kurve"));
     // Symbols of the point set.
-    d.f->OeffneGestaltung(3, 0);
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuPunktDesign")});
     QVERIFY(Zeigt(g, 3));
+    QCOMPARE(g->tabPunkte->currentIndex(), 0);
     QCOMPARE(g->tabPunkte->tabText(0), QStringLiteral("P. 1"));
     QCOMPARE(g->lblNumPoints[1]->text(), QStringLiteral("8"));
-    g->cmbPunktStil[1]->setCurrentIndex(10);
-    emit g->cmbPunktStil[1]->activated(10);  // "open diamond"
-    g->UpDown1_PointSize[1]->setValue(12);
+    QVERIFY(test::Waehle(g->cmbPunktStil[1], 10));  // "open diamond"
+    Zahl(g->UpDown1_PointSize[1], 12);
     QCOMPARE(c.FindSeries(2, 1)->symbolShape, int(kSymbolRauteOffen));
     QCOMPARE(c.FindSeries(2, 1)->symbolSize, 12);
     test::Foto(g, QStringLiteral("gestaltung_punkte"));
-    QTest::mouseClick(g->cmdPunkte_OK, Qt::LeftButton);
+    Druecke(g->cmdPunkte_OK);
     QCoreApplication::processEvents();
     test::Foto(d.f, QStringLiteral("gestaltung_txy_fenster"));
 
     const std::pair<int, const char*> formate[] = {{1, "txy.png"}, {2, "txy.svg"}, {3, "txy.pdf"}};
     for (const auto& [index, name] : formate) {
-        d.f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
-        g->cmbGraphFormat->setCurrentIndex(index);
-        g->cmbGraphFormat_Click();
+        Bildmenue(d.f, 2);
+        QVERIFY(test::Waehle(g->cmbGraphFormat, index));
         if (index == 1) test::Foto(g, QStringLiteral("gestaltung_bild"));
         const QString path = dir.filePath(QString::fromLatin1(name));
         h.files.answers.push_back(path.toStdString());
-        QTest::mouseClick(g->cmdPrint, Qt::LeftButton);
+        Druecke(g->cmdPrint);
         QVERIFY2(QFileInfo(path).size() > 0, name);
         const QString shots = qEnvironmentVariable("MIXTHERM_SHOTS");
         if (!shots.isEmpty()) {

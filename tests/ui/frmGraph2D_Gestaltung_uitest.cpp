@@ -1,8 +1,9 @@
-// The diagram's design window on the offscreen platform, page by page through its named controls: the
-// range refusals of page 6 and of the tab "Apply", log axes over ranges that cannot be logarithmic,
-// curve styles that reach the chart model and the SVG file, curve points written as an X-Y file and
-// read back, and the texts page (page 5 has frmGraph2D_GestaltungBild_uitest.cpp). Set MIXTHERM_SHOTS
-// to a folder to keep the pictures.
+// The diagram's design window on the offscreen platform, page by page as a user reaches it (the diagram
+// window's menus, the tab bars, the mouse and the keys at the focus): the range refusals of page 6 and
+// of the tab "Apply", log axes over ranges that cannot be logarithmic, curve styles that reach the
+// chart model and the SVG file, curve points written as an X-Y file and read back, and the texts page
+// (page 5 has frmGraph2D_GestaltungBild_uitest.cpp). Set MIXTHERM_SHOTS to a folder to keep the
+// pictures.
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "base/TextFile.h"
 #include "base/TextForms.h"
 #include "core/expdata/XYDatei.h"
+#include "support/DiagrammBedienung.h"
 #include "support/GestaltungFenster.h"
 #include "support/Nutzer.h"
 #include "support/UiMain.h"
@@ -28,10 +30,29 @@ using namespace mixtherm;
 namespace {
 
 using test::Diagramm;
+using test::Druecke;
+using test::Menue;
 using test::Zeigt;
 
 void Tippe(const std::array<QLineEdit*, 4>& boxen, const std::array<const char*, 4>& t) {
-    for (size_t i = 0; i < 4; ++i) boxen[i]->setText(QString::fromLatin1(t[i]));
+    for (size_t i = 0; i < 4; ++i) {
+        test::Ersetze(boxen[i], QString::fromLatin1(t[i]));
+        QCOMPARE(boxen[i]->text(), QString::fromLatin1(t[i]));
+    }
+}
+
+// The diagram page from the Design menu, at tab `tab` clicked on its tab bar.
+void DiagrammSeite(const Diagramm& d, int tab) {
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuDesignMore")});
+    QVERIFY(Zeigt(d.g, 1));
+    test::Reiter(d.g->tabDesign, tab);
+}
+
+// The curve page from the Design menu, at the tab of curve slot `tab` + 1.
+void KurvenSeite(const Diagramm& d, int tab) {
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuKurvenDesign")});
+    QVERIFY(Zeigt(d.g, 2));
+    if (d.g->tabKurven->currentIndex() != tab) test::Reiter(d.g->tabKurven, tab);
 }
 
 QString Text(const std::string& t) {
@@ -67,17 +88,18 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QVERIFY(g->opt1Gitter[3]->isChecked());
     QVERIFY(d.f->Chart().xAxis.grid && d.f->Chart().yAxis.grid);
 
-    QVERIFY(test::Menue(d.f->Aktion(QStringLiteral("mnuDesignMore"))));
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuDesignMore")});
     QVERIFY(Zeigt(g, 1));
     const QPoint lage = g->pos();
     QVERIFY(lage != QPoint(0, 0));  // placed at its first showing
-    d.f->OeffneGestaltung(6);
+    Menue(d.f, QStringLiteral("mnuCoord"));
     QVERIFY(Zeigt(g, 6));
     QCOMPARE(g->pos(), lage);  // switching pages keeps the place
-    d.f->OeffneGestaltung(1, 4);
+    DiagrammSeite(d, 4);
     QVERIFY(Zeigt(g, 1));
     QCOMPARE(g->tabDesign->currentIndex(), 4);
-    g->FormGST_Show(9);  // no such page: the window with none
+    // No menu asks for a page the window lacks; its own call with one shows the window with none.
+    g->FormGST_Show(9);
     QVERIFY(g->isVisible());
     QCOMPARE(g->AktSeite(), 9);
     QVERIFY(!g->fraTabs->isVisible());
@@ -87,7 +109,7 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QVERIFY(!g->isVisible());
     test::Aufraeumen();
     QCOMPARE(d.f->Gestaltung(), g);
-    d.f->OeffneGestaltung(2, -1);
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuKurvenDesign")});
     QVERIFY(Zeigt(g, 2));
     test::Foto(g, QStringLiteral("gestaltung_kurven"));
     QVERIFY(test::Klick(g->cmdKurven_OK));
@@ -101,13 +123,16 @@ void frmGraph2D_GestaltungTest::pagesShowOneAtATimeAndTheCloseBoxOnlyHides() {
     QCOMPARE(g->scrShiftLab[2]->value(), d.f->Chart().Label(2).point);
     QCOMPARE(g->scrShiftLab[2]->maximum(), d.f->Chart().FindSeries(1, 2)->Count());
     // Curves drawn later get their tabs as they are drawn.
-    d.f->cmdDraw->click();
+    Druecke(d.f->cmdDraw);
     QCOMPARE(h.s().diag.nKurven, int16_t(4));
     QVERIFY(g->tabKurven->isTabVisible(3));
     QCOMPARE(g->tabKurven->tabText(3), QStringLiteral("C.4"));
-    // Moving the label bar moves the label along the curve.
-    g->scrShiftLab[2]->setValue(5);
-    QCOMPARE(d.f->Chart().Label(2).point, 5);
+    // Moving the label bar moves the label along the curve (the bar's steps reach 5 within 2 points).
+    KurvenSeite(d, 1);
+    QVERIFY(test::Schiebe(g->scrShiftLab[2], 5));
+    const int punkt = g->scrShiftLab[2]->value();
+    QVERIFY2(qAbs(punkt - 5) <= 2, qPrintable(QString::number(punkt)));
+    QCOMPARE(d.f->Chart().Label(2).point, punkt);
 }
 
 void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
@@ -117,13 +142,12 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     ProgramState& s = h.s();
     const float alt[] = {s.diag.fXMin, s.diag.fXMax, s.diag.fYMin, s.diag.fYMax};
 
-    d.f->OeffneGestaltung(6);
+    Menue(d.f, QStringLiteral("mnuCoord"));
     // The range boxes take numbers only, "," as ".".
-    g->coord[0]->clear();
-    QTest::keyClicks(g->coord[0], QStringLiteral("0a,1x"));
+    test::Ersetze(g->coord[0], QStringLiteral("0a,1x"));
     QCOMPARE(g->coord[0]->text(), QStringLiteral("0.1"));
     Tippe(g->coord, {"0.5", "0.5", "0", "100"});
-    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    Druecke(g->cmdCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QCOMPARE(h.msg.boxes[0].text, std::string("Lower limit must be be smaller than upper limit."));
     QCOMPARE(h.msg.boxes[0].title, std::string("INPUT ERROR"));
@@ -132,11 +156,15 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     QCOMPARE(g->coord[1]->text(), Text(GenSingle(alt[1])));
     QCOMPARE(s.diag.fXMin, alt[0]);
 
-    // A valid range reaches the shared range and the chart; the spacing is automatic again.
-    Tippe(g->coord, {"0.1", "0.9", "20", "150"});
-    g->optScaling[1]->click();
+    // A valid range reaches the shared range and the chart; the spacing, set manual on the tab
+    // "Scaling", is automatic again.
+    DiagrammSeite(d, 6);
+    QVERIFY(test::Klick(g->optScaling[1]));
     QVERIFY(g->txtXGridValue->isEnabled());
-    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    Menue(d.f, QStringLiteral("mnuCoord"));
+    QVERIFY(Zeigt(g, 6));
+    Tippe(g->coord, {"0.1", "0.9", "20", "150"});
+    Druecke(g->cmdCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(!g->isVisible());
     QCOMPARE(s.diag.fXMin, 0.1f);
@@ -147,27 +175,28 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     QCOMPARE(g->txtYZiffValue->text(), Text(GenDouble(NiceStep(20, 150, 10))));
 
     // "Apply" of the tab: its own text, and the window closes after the message.
-    d.f->OeffneGestaltung(1, 5);
+    DiagrammSeite(d, 5);
     Tippe(g->Tabcoord, {"0", "1", "200", "100"});
-    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    Druecke(g->cmdTabCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(2));
     QCOMPARE(h.msg.boxes[1].text, std::string("Lower limit must be smaller than upper limit."));
     QCOMPARE(h.msg.boxes[1].title, std::string("INPUT ERROR"));
     QVERIFY(!g->isVisible());
     QCOMPARE(g->Tabcoord[2]->text(), QStringLiteral("20"));
     QCOMPARE(s.diag.fYMin, 20.0f);
+    DiagrammSeite(d, 5);
     Tippe(g->Tabcoord, {"0", "1", "10", "110"});
-    QTest::mouseClick(g->cmdTabCoord_OK, Qt::LeftButton);
+    Druecke(g->cmdTabCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(2));
     QCOMPARE(d.f->Chart().yAxis.min, 10.0);
-    d.f->cmdZoomReset_Click();
+    Druecke(d.f->cmdZoomReset);
     QCOMPARE(s.diag.fYMin, 20.0f);
     QCOMPARE(s.diag.fXMax, 0.9f);
 
     // Manual spacing: a typed "0,5" reads 0.5 and the chart uses it.
-    d.f->OeffneGestaltung(1, 6);
-    g->optScaling[1]->click();
-    g->txtXGridValue->setText(QStringLiteral("0,25"));
+    DiagrammSeite(d, 6);
+    QVERIFY(test::Klick(g->optScaling[1]));
+    test::Ersetze(g->txtXGridValue, QStringLiteral("0,25"));
     QCOMPARE(g->txtXGridValue->text(), QStringLiteral("0.25"));
     QCOMPARE(d.f->Chart().xAxis.gridStep, 0.25);
     QVERIFY(!d.f->Chart().xAxis.autoGrid);
@@ -178,28 +207,28 @@ void frmGraph2D_GestaltungTest::logAxisOverZeroGetsAMessageAndStaysDrawable() {
     Diagramm d(h);
     frmGraph2D_Gestaltung* g = d.g;
     const QSize groesse = d.f->Chart2D1->size();
-    d.f->OeffneGestaltung(6);
+    Menue(d.f, QStringLiteral("mnuCoord"));
     Tippe(g->coord, {"0", "1", "10", "150"});
-    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    Druecke(g->cmdCoord_OK);
     QVERIFY(h.msg.boxes.empty());
 
-    d.f->OeffneGestaltung(1, 10);
-    QTest::mouseClick(g->cmdXLog, Qt::LeftButton);
+    DiagrammSeite(d, 10);
+    Druecke(g->cmdXLog);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(h.msg.boxes[0].text.find("A logarithmic X-axis needs a range above 0") == 0);
     QCOMPARE(h.msg.boxes[0].title, std::string("INPUT ERROR"));
     QVERIFY(!d.f->Chart().xAxis.logarithmic);
     QVERIFY(!d.f->Chart2D1->Bild(groesse).isNull());
 
-    QTest::mouseClick(g->cmdYLog, Qt::LeftButton);
+    Druecke(g->cmdYLog);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(d.f->Chart().yAxis.logarithmic);
     const QImage logBild = d.f->Chart2D1->Bild(groesse);
     QVERIFY(!logBild.isNull());
     // A new range down to 0 takes the log axis back to linear, with a word to the user.
-    d.f->OeffneGestaltung(6);
+    Menue(d.f, QStringLiteral("mnuCoord"));
     Tippe(g->coord, {"0", "1", "0", "150"});
-    QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton);
+    Druecke(g->cmdCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(2));
     QVERIFY(h.msg.boxes[1].text.find("Y-axis stays linear") != std::string::npos);
     QVERIFY(!d.f->Chart().yAxis.logarithmic);
@@ -217,35 +246,36 @@ void frmGraph2D_GestaltungTest::curveStyleReachesChartModelAndSvg() {
         c = Rgb(0x12, 0x34, 0xAB);
         return true;
     };
-    d.f->Aktion(QStringLiteral("mnuKurvenDesign"))->trigger();
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuKurvenDesign")});
     QVERIFY(Zeigt(g, 2));
     QCOMPARE(g->tabKurven->currentIndex(), 0);
-    g->cmbKStil[1]->setCurrentIndex(3);
-    emit g->cmbKStil[1]->activated(3);  // "curve dashed"
-    g->UpDown1_KBreite[1]->setValue(4);
-    QTest::mouseClick(g->cmdKurvenFarbe[1], Qt::LeftButton);
+    QVERIFY(test::Waehle(g->cmbKStil[1], 3));  // "curve dashed"
+    test::Ersetze(g->UpDown1_KBreite[1], QStringLiteral("4"));
+    Druecke(g->cmdKurvenFarbe[1]);
     const ChartSeries& s = *d.f->Chart().FindSeries(1, 1);
     QCOMPARE(s.linePattern, int(kLinieGestrichelt));
     QCOMPARE(s.lineWidth, 4);
     QCOMPARE(s.lineColor, Rgb(0x12, 0x34, 0xAB));
     QCOMPARE(h.s().diag.aKurvenFarbe[1], Rgb(0x12, 0x34, 0xAB));
-    g->UpDown1_KBreite[1]->setValue(9);
+    QVERIFY(test::Fokus(g->UpDown1_KBreite[1]));
+    for (int n = 0; n < 5; ++n) QVERIFY(test::TasteImFokus(Qt::Key_Up));
     QCOMPARE(s.lineWidth, 5);  // the width stays within 1 to 5
     // Single points and back: solid, no symbol, symbol size 1.
-    emit g->cmbKStil[2]->activated(0);
-    emit g->cmbKStil[2]->activated(1);
+    test::Reiter(g->tabKurven, 1);
+    QVERIFY(test::Waehle(g->cmbKStil[2], 0));
+    QVERIFY(test::Waehle(g->cmbKStil[2], 1));
     const ChartSeries& s2 = *d.f->Chart().FindSeries(1, 2);
     QCOMPARE(s2.linePattern, int(kLinieVoll));
     QCOMPARE(s2.symbolShape, int(kSymbolKeins));
     QCOMPARE(s2.symbolSize, 1);
 
     // The image file shows the same style.
-    d.f->Aktion(QStringLiteral("mnuBild_2"))->trigger();
-    g->cmbGraphFormat->setCurrentIndex(2);
-    g->cmbGraphFormat_Click();
+    Menue(d.f, QStringLiteral("mnuBildsenden"), {QStringLiteral("mnuBild_2")});
+    QVERIFY(Zeigt(g, 5));
+    QVERIFY(test::Waehle(g->cmbGraphFormat, 2));
     const QString path = dir.filePath(QStringLiteral("styled.svg"));
     h.files.answers.push_back(path.toStdString());
-    QTest::mouseClick(g->cmdPrint, Qt::LeftButton);
+    Druecke(g->cmdPrint);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(f.readAll());
@@ -274,11 +304,11 @@ void frmGraph2D_GestaltungTest::curveExportReadsBackWithTheXYReader() {
     frmGraph2D_Gestaltung* g = d.g;
     ProgramState& s = h.s();
     s.opt.sXYTrenner = ";";
-    d.f->OeffneGestaltung(2, 1);
+    KurvenSeite(d, 1);
     QCOMPARE(g->tabKurven->currentIndex(), 1);
     const QString path = dir.filePath(QStringLiteral("C2.XY"));
     h.files.answers.push_back(path.toStdString());
-    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    Druecke(g->cmdSaveCurveAsXY);
     QCOMPARE(h.files.requests.back().title, std::string("save curve as *.XY"));
     QCOMPARE(s.xy.sXYDatei, path.toStdString());
     QVERIFY(h.msg.boxes.empty());
@@ -300,7 +330,7 @@ void frmGraph2D_GestaltungTest::curveExportReadsBackWithTheXYReader() {
     QVERIFY(WriteTextFileAtomic(path.toStdString(), "kept\r\n"));
     h.files.answers.push_back(path.toStdString());
     h.msg.answers.push_back(MsgAnswer::No);
-    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    Druecke(g->cmdSaveCurveAsXY);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QCOMPARE(h.msg.boxes[0].text, std::string("such a file already exists\r\nOverwright?"));
     QCOMPARE(h.msg.boxes[0].title, std::string("WARNING"));
@@ -308,7 +338,7 @@ void frmGraph2D_GestaltungTest::curveExportReadsBackWithTheXYReader() {
     QCOMPARE(text, std::string("kept\r\n"));
     // A cancelled dialog writes nothing and says nothing.
     h.files.answers.push_back("");
-    QTest::mouseClick(g->cmdSaveCurveAsXY, Qt::LeftButton);
+    Druecke(g->cmdSaveCurveAsXY);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
 }
 
@@ -318,50 +348,49 @@ void frmGraph2D_GestaltungTest::textPageWritesHeaderAndFooter() {
     frmGraph2D_Gestaltung* g = d.g;
     ProgramState& s = h.s();
     const std::string fuss = d.f->Chart().footer.text;
-    d.f->OeffneGestaltung(4, 1);
-    QVERIFY(Zeigt(g, 4));
+    test::TextSeite(d.f, 1);
     QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Header"));
     QVERIFY(g->HScroll1->isEnabled());
     QVERIFY(!g->fraYText->isEnabled());
-    g->schrift->clear();
-    QTest::keyClicks(g->schrift, QStringLiteral("Ethanol"));
-    QTest::keyClick(g->schrift, Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClick(g->schrift, Qt::Key_Return);  // a plain Enter adds nothing
-    QTest::keyClicks(g->schrift, QStringLiteral("Water"));
+    // The page opens for typing: the text is marked and the keys go to it.
+    QTRY_COMPARE(QApplication::focusWidget(), g->schrift);
+    QCOMPARE(g->schrift->textCursor().selectedText(), g->schrift->toPlainText());
+    QVERIFY(test::TippenImFokus(QStringLiteral("Ethanol")));
+    QVERIFY(test::TasteImFokus(Qt::Key_Return, Qt::ControlModifier));
+    QVERIFY(test::TasteImFokus(Qt::Key_Return));  // a plain Enter adds nothing
+    QVERIFY(test::TippenImFokus(QStringLiteral("Water")));
     QCOMPARE(d.f->Chart().header.text, std::string("Ethanol\nWater"));
     QCOMPARE(g->schrift->toolTip(), QStringLiteral("Add a new line => <Ctrl><Enter>"));
     // In the middle of the text: the break goes there, the caret to the end.
-    g->schrift->setPlainText(QStringLiteral("AB"));
-    QTextCursor cur = g->schrift->textCursor();
-    cur.setPosition(1);
-    g->schrift->setTextCursor(cur);
-    QTest::keyClick(g->schrift, Qt::Key_Enter, Qt::ControlModifier);
+    test::SchreibeText(g, QStringLiteral("AB"));
+    QVERIFY(test::TasteImFokus(Qt::Key_Left));
+    QVERIFY(test::TasteImFokus(Qt::Key_Enter, Qt::ControlModifier));
     QCOMPARE(d.f->Chart().header.text, std::string("A\nB"));
     QCOMPARE(g->schrift->textCursor().position(), 3);
-    g->schrift->setPlainText(QStringLiteral("Ethanol\nWater"));
-    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    test::SchreibeText(g, QStringLiteral("Ethanol\nWater"));
+    Druecke(g->cmdSchriftFertig);
     QVERIFY(!g->isVisible());
     QCOMPARE(s.diag.sZusatzzeile, std::string());
     QCOMPARE(d.f->Chart().footer.text, fuss);
 
     // The footer button of the tab "Header / Footer" opens the page for the footer.
-    d.f->OeffneGestaltung(1, 11);
-    QTest::mouseClick(g->cmdZusatzzeileDesign, Qt::LeftButton);
+    DiagrammSeite(d, 11);
+    Druecke(g->cmdZusatzzeileDesign);
     QVERIFY(Zeigt(g, 4));
     QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Footer"));
     QCOMPARE(g->schrift->toPlainText(), Text(fuss).trimmed());
-    g->schrift->setPlainText(QStringLiteral("my own footer"));
+    test::SchreibeText(g, QStringLiteral("my own footer"));
     QCOMPARE(s.diag.sZusatzzeile, std::string("my own footer"));
     QCOMPARE(d.f->Chart().footer.text, std::string("my own footer"));
-    QTest::mouseClick(g->cmdSchriftFertig, Qt::LeftButton);
+    Druecke(g->cmdSchriftFertig);
     QCOMPARE(s.diag.sZusatzzeile, std::string("my own footer"));
 
-    d.f->OeffneGestaltung(4, 4);
+    test::TextSeite(d.f, 4);
     QCOMPARE(g->fraSchrift->title(), QStringLiteral("Design Y-Axis labeling"));
     QVERIFY(!g->HScroll1->isEnabled());
     QVERIFY(g->fraYText->isEnabled());
     QVERIFY(g->schrift->toolTip().isEmpty());
-    g->optOrientYAxText[0]->click();
+    QVERIFY(test::Klick(g->optOrientYAxText[0]));
     QCOMPARE(d.f->Chart().yAxis.titleOrientation, 1);
     QCOMPARE(d.f->Chart().xAxis.titleOrientation, 1);
 }
@@ -373,52 +402,57 @@ void frmGraph2D_GestaltungTest::legendSwitchColoursAndPatterns() {
     ProgramState& s = h.s();
     ChartModel& c = d.f->Chart();
     QVERIFY(c.legend.visible && g->chkLegend->isChecked());
-    // Any of the 37 legend boxes is the one switch of the legend.
-    d.f->OeffneGestaltung(2, 1);
-    g->chkLegend1[1]->click();
+    // Any of the 37 legend boxes is the one switch of the legend: one on a curve's tab turns it off,
+    // the one on the tab "Legend" on again.
+    KurvenSeite(d, 1);
+    QVERIFY(test::Klick(g->chkLegend1[1]));
     QVERIFY(!c.legend.visible);
     QVERIFY(!g->chkLegend->isChecked());
     for (QCheckBox* b : g->chkLegend1) QVERIFY(!b->isChecked());
     QVERIFY(!d.f->Aktion(QStringLiteral("mnuDelLegend"))->isEnabled());
-    g->chkLegend1[30]->click();
+    DiagrammSeite(d, 4);
+    QVERIFY(test::Klick(g->chkLegend));
     QVERIFY(c.legend.visible);
     for (QCheckBox* b : g->chkLegend1) QVERIFY(b->isChecked());
     QVERIFY(g->chkLegend->isChecked());
 
     // A cancelled colour dialog changes nothing; a chosen colour reaches chart, swatch and shared state.
-    d.f->OeffneGestaltung(1, 4);
     const int32_t vorher = c.legend.backColor;
     g->farbWahl = [](int32_t&) { return false; };
-    QTest::mouseClick(g->cmdLegBColor, Qt::LeftButton);
+    Druecke(g->cmdLegBColor);
     QCOMPARE(c.legend.backColor, vorher);
     g->farbWahl = [](int32_t& f) {
         f = Rgb(1, 2, 3);
         return true;
     };
-    g->chkLegTransparent->click();
+    QVERIFY(test::Klick(g->chkLegTransparent));
     QCOMPARE(c.legend.backColor, -1);
-    QTest::mouseClick(g->cmdLegBColor, Qt::LeftButton);
+    Druecke(g->cmdLegBColor);
     QCOMPARE(c.legend.backColor, Rgb(1, 2, 3));  // opaque in that colour, the box stays ticked
     QVERIFY(g->chkLegTransparent->isChecked());
-    g->chkLegTransparent->click();
+    QVERIFY(test::Klick(g->chkLegTransparent));
     QCOMPARE(c.legend.backColor, Rgb(1, 2, 3));
     QCOMPARE(s.diag.iLegBColor, Rgb(1, 2, 3));
 
     // Frame and borders.
-    g->chkDiaFrame->click();
+    test::Reiter(g->tabDesign, 1);
+    QVERIFY(test::Klick(g->chkDiaFrame));
     QVERIFY(!c.plotFramed);
-    g->chkAutoRand->click();
+    test::Reiter(g->tabDesign, 3);
+    QVERIFY(test::Klick(g->chkAutoRand));
     QVERIFY(g->frRandBreite->isEnabled());
     QCOMPARE(c.marginBottom, -1);  // clearing the box changes no margin
-    g->scrHO->setValue(60);
+    QVERIFY(test::Schiebe(g->scrHO, 60));
+    QCOMPARE(g->scrHO->value(), 60);
     QCOMPARE(c.marginTop, 60);
     QCOMPARE(c.marginLeft, -1);
-    g->chkAutoRand->click();
+    QVERIFY(test::Klick(g->chkAutoRand));
     QCOMPARE(c.marginTop, -1);
 
     // "Sheet = Black": black chart, white dotted grid; the grid swatch keeps its colour.
     const QString gitterSwatch = g->cmdGitterFarbe->styleSheet();
-    QTest::mouseClick(g->cmdFullBlack, Qt::LeftButton);
+    test::Reiter(g->tabDesign, 2);
+    Druecke(g->cmdFullBlack);
     QCOMPARE(c.sheetColor, 0);
     QCOMPARE(c.plotAreaColor, 0);
     QCOMPARE(c.xAxis.gridColor, Rgb(255, 255, 255));
@@ -426,21 +460,23 @@ void frmGraph2D_GestaltungTest::legendSwitchColoursAndPatterns() {
     QCOMPARE(g->cmdGitterFarbe->styleSheet(), gitterSwatch);
     // The image menu then asks first.
     h.msg.answers.push_back(MsgAnswer::Cancel);
-    d.f->Aktion(QStringLiteral("mnuBild_1"))->trigger();
+    Menue(d.f, QStringLiteral("mnuBildsenden"), {QStringLiteral("mnuBild_1")});
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(!g->isVisible());
-    QTest::mouseClick(g->cmdPlotAreaColGrey, Qt::LeftButton);
+    DiagrammSeite(d, 2);
+    Druecke(g->cmdPlotAreaColGrey);
     QCOMPARE(c.plotAreaColor, Rgb(251, 251, 251));
     QCOMPARE(c.chartAreaForeColor, 0);
 
     // All curve labels invisible clears the per-curve boxes and the menu entry.
-    g->chkLabelNotVisible->click();
+    test::Reiter(g->tabDesign, 9);
+    QVERIFY(test::Klick(g->chkLabelNotVisible));
     QVERIFY(!c.Label(1).visible && !c.Label(24).visible);
     QVERIFY(!g->chkEinzelLabelSichtbar[1]->isChecked());
     QVERIFY(!d.f->Aktion(QStringLiteral("mnuDelLabels"))->isEnabled());
-    g->chkLabelNotVisible->click();
+    QVERIFY(test::Klick(g->chkLabelNotVisible));
     QVERIFY(c.Label(2).visible);
-    g->chkLabelFrame->click();
+    QVERIFY(test::Klick(g->chkLabelFrame));
     QVERIFY(c.Label(1).borderWidth > 1 && c.Label(24).borderWidth > 1);
     QVERIFY(!g->chkEinzelLabelSichtbar[2]->isChecked());
 }

@@ -240,4 +240,16 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
     return true;
 }
 
+// --- t-diagram ---
+// Presses the key as the window system delivers it while a pop-up menu is open: the menu holds the keyboard.
+[[nodiscard]] inline bool TasteImMenue(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup || !popup->isVisible() || !popup->windowHandle()) {
+        qWarning("cannot type: no menu is open");
+        return false;
+    }
+    QTest::keyClick(popup->windowHandle(), static_cast<Qt::Key>(key), mod);
+    return true;
+}
+
 }  // namespace mixtherm::test

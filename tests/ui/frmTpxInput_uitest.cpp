@@ -1,21 +1,25 @@
 // The diagram parameter dialog on the offscreen platform: the main menu's p-x entry for an NRTL binary
-// runs it modally; it is answered by its named controls while it waits, and the diagram then opens and
-// draws. Set MIXTHERM_SHOTS to a folder to keep a picture of the dialog.
+// runs it modally; it is answered with the mouse and the keyboard while it waits, and the diagram then
+// opens and draws. Set MIXTHERM_SHOTS to a folder to keep a picture of the dialog.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
-#include "ui/diagram/frmGraph2D.h"
-#include "ui/diagram/frmTpxInput.h"
+#include "app/shell/DatenMenue.h"
 #include "support/DiagrammBedienung.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmTpxInput.h"
 
 using namespace mixtherm;
 
@@ -27,6 +31,40 @@ using test::EthanolWasser;
 template <class T>
 T* Kind(QWidget& w, const char* name) {
     return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The menus as after loading the mixture: the diagram menu is offered.
+void MenuesWieNachDemLaden(ProgramState& s) {
+    s.lage.bRechnenErlaubt = kTrue;
+    ProjektMenuesFreigeben(s, {});
+}
+
+// Chooses the main menu's entry `name` with the mouse: its menu's title in the menu bar, then the entries
+// down to it.
+void HauptMenue(test::HauptFenster& h, const char* name) {
+    auto* eintrag = qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name)));
+    QVERIFY2(eintrag, name);
+    QList<QAction*> weg{eintrag};
+    for (QAction* a = eintrag;;) {
+        QMenu* oben = nullptr;
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o); m && m->menuAction() != a) oben = m;
+        if (!oben) break;
+        a = oben->menuAction();
+        weg.prepend(a);
+    }
+    QMenuBar* bar = h.main->menuBar();
+    QVERIFY2(bar->actions().contains(weg.first()), name);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(weg.first()).center());
+    for (qsizetype i = 1; i < weg.size(); ++i) {
+        QMenu* m = weg[i - 1]->menu();
+        QTRY_VERIFY2(m->isVisible(), qPrintable(m->title()));
+        QAction* a = weg[i];
+        QVERIFY2(a->isVisible() && a->isEnabled(), qPrintable(a->text()));
+        const QPoint p = m->actionGeometry(a).center();
+        QTest::mouseMove(m, p);
+        QTest::mouseClick(m, Qt::LeftButton, {}, p);
+    }
 }
 
 }  // namespace
@@ -42,23 +80,20 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
+    MenuesWieNachDemLaden(s);
     s.opt.dTOffsetEingabe = 273.15;
     bool seen = false;
     QString shownFirst, unitLabel;
     Antworten(h, seen, [&](frmTpxInput& d) {
         shownFirst = Kind<QLineEdit>(d, "txtpT")->text();
-        Kind<QRadioButton>(d, "optTUnit_0")->click();  // K
+        QVERIFY(test::Klick(Kind<QRadioButton>(d, "optTUnit_0")));  // K
         unitLabel = Kind<QLabel>(d, "lblTpInput")->text();
-        QLineEdit* box = Kind<QLineEdit>(d, "txtpT");
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("350"));
+        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("350")));
         test::Foto(&d, QStringLiteral("frmTpxInput"));
         QVERIFY(!d.grab().isNull());
-        Kind<QPushButton>(d, "cmdOKAndDraw")->click();
+        QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
     });
-    auto* a = qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_0")));
-    QVERIFY(a && a->isEnabled());
-    a->trigger();
+    HauptMenue(h, "graf_0");
     QVERIFY(seen);
     QCOMPARE(shownFirst, QStringLiteral("25"));  // 298.15 K in degC
     QCOMPARE(unitLabel, QStringLiteral("/K   ="));
@@ -77,11 +112,10 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     // The parameter button asks again; "Draw curve now" adds the curves at the new temperature.
     seen = false;
     Antworten(h, seen, [](frmTpxInput& d) {
-        QLineEdit* box = Kind<QLineEdit>(d, "txtpT");
-        box->setText(QStringLiteral("360"));
-        QTest::keyClick(box, Qt::Key_Return);  // Enter is the default button
+        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("360")));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));  // Enter is the default button
     });
-    f->cmdZInput->click();
+    QVERIFY(test::Klick(f->cmdZInput));
     QVERIFY(seen);
     QCOMPARE(s.diag.nKurven, int16_t(4));
     QCOMPARE(s.diag.aCurveStore(3, 1, 0), 360.0f);
@@ -90,10 +124,10 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     // "Go to the diagram" takes the value without drawing.
     seen = false;
     Antworten(h, seen, [](frmTpxInput& d) {
-        Kind<QLineEdit>(d, "txtpT")->setText(QStringLiteral("370"));
-        Kind<QPushButton>(d, "cmdOK")->click();
+        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("370")));
+        QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOK")));
     });
-    f->cmdZInput->click();
+    QVERIFY(test::Klick(f->cmdZInput));
     QVERIFY(seen);
     QCOMPARE(s.diag.nKurven, int16_t(4));
     QVERIFY(std::fabs(s.diag.dSystemT - 370) < 1e-4);
@@ -103,21 +137,20 @@ void frmTpxInputTest::escapeOpensNoDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
+    MenuesWieNachDemLaden(s);
     bool seen = false;
     QString caption;
     bool refusedStaysOpen = false;
     Antworten(h, seen, [&](frmTpxInput& d) {
         caption = d.windowTitle();
         // Above both critical temperatures the input is refused and the dialog stays.
-        Kind<QRadioButton>(d, "optTUnit_0")->click();
-        Kind<QLineEdit>(d, "txtpT")->setText(QStringLiteral("700"));
-        Kind<QPushButton>(d, "cmdOKAndDraw")->click();
+        QVERIFY(test::Klick(Kind<QRadioButton>(d, "optTUnit_0")));
+        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("700")));
+        QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
         refusedStaysOpen = d.isVisible();
-        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(test::TasteImFokus(Qt::Key_Escape));
     });
-    auto* a = qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_0")));
-    QVERIFY(a);
-    a->trigger();
+    HauptMenue(h, "graf_0");
     QVERIFY(seen);
     QCOMPARE(caption, QStringLiteral(" Temperature input"));
     QVERIFY(refusedStaysOpen);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -249,6 +250,50 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
         return false;
     }
     QTest::keyClick(popup->windowHandle(), static_cast<Qt::Key>(key), mod);
+    return true;
+}
+
+// Chooses the entry of the window's menu bar with the mouse: its menu's title, then the entries down to it
+// (sub-menus on the way), each shown and enabled.
+[[nodiscard]] inline bool MenueMitDerMaus(QMenuBar* bar, QAction* eintrag) {
+    if (!bar || !eintrag) {
+        qWarning("no such menu entry");
+        return false;
+    }
+    QList<QAction*> weg{eintrag};
+    for (QAction* a = eintrag; !bar->actions().contains(a);) {
+        QMenu* oben = nullptr;
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o); m && m->menuAction() != a) oben = m;
+        if (!oben) {
+            qWarning("menu entry %s is not in the menu bar", qPrintable(eintrag->text()));
+            return false;
+        }
+        a = oben->menuAction();
+        weg.prepend(a);
+    }
+    for (QAction* a : weg)
+        if (!a->isVisible() || !a->isEnabled()) {
+            qWarning("menu entry %s: %s is %s", qPrintable(eintrag->text()), qPrintable(a->text()),
+                     a->isEnabled() ? "hidden" : "disabled");
+            return false;
+        }
+    const QString warum = Unerreichbar(bar, bar->actionGeometry(weg.first()).center());
+    if (!warum.isEmpty()) {
+        qWarning("cannot open the menu: %s", qPrintable(warum));
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(weg.first()).center());
+    for (qsizetype i = 1; i < weg.size(); ++i) {
+        QMenu* m = weg[i - 1]->menu();
+        if (!QTest::qWaitFor([m] { return m->isVisible(); })) {
+            qWarning("menu %s does not open", qPrintable(m->title()));
+            return false;
+        }
+        const QPoint p = m->actionGeometry(weg[i]).center();
+        QTest::mouseMove(m, p);
+        QTest::mouseClick(m, Qt::LeftButton, {}, p);
+    }
     return true;
 }
 

@@ -10,11 +10,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/EosMischung.h"
 #include "support/Nutzer.h"
@@ -27,14 +29,11 @@ using namespace mixtherm;
 
 namespace {
 
-// Opens an x-y diagram of ethanol + water without drawing.
+// Opens the isothermal x-y diagram of ethanol + water without drawing.
 frmGraph2D* XyDiagramm(test::HauptFenster& h) {
-    ProgramState& s = h.s();
-    test::EthanolWasserPxDiagramm(s, 60);
-    s.diag.sAchsenKlasse = "xx";
-    s.diag.bDrawCurveNow = kFalse;
-    OpenDiagramFromMenu(*h.main, s, 3);
-    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    test::EthanolWasserPxDiagramm(h.s(), 60);
+    test::DiagrammAusDemMenue(h, "graf_1");
+    frmGraph2D* f = test::DiagrammVon(h);
     if (f) {
         // As large as the work area lets it be.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
@@ -80,6 +79,20 @@ void FarbeWaehlen(frmGraph2D* f, const QColor& farbe, bool abbrechen = false) {
     t->start();
     QVERIFY(test::Klick(f->cmdFarbe));
     QVERIFY(*gesehen);
+}
+
+// Sets the diagram's temperature in kelvin through its parameter dialog, without drawing.
+void Temperatur(test::HauptFenster& h, frmGraph2D* f, const char* kelvin) {
+    bool seen = false;
+    test::Antworten(h, seen, [kelvin](frmTpxInput& d) {
+        QVERIFY(test::Klick(test::Ctl<QRadioButton>(&d, QStringLiteral("optTUnit_0"))));  // K
+        QVERIFY(
+            test::TippeIn(test::Ctl<QLineEdit>(&d, QStringLiteral("txtpT")), QString::fromLatin1(kelvin)));
+        QVERIFY(test::Klick(test::Ctl<QPushButton>(&d, QStringLiteral("cmdOK"))));
+    });
+    QVERIFY(test::Klick(f->cmdZInput));
+    QVERIFY(seen);
+    QCOMPARE(h.s().diag.dSystemT, QString::fromLatin1(kelvin).toDouble());
 }
 
 // Opens the menu `oben` of the diagram's menu bar with the mouse and chooses the entries of `pfad`.
@@ -129,12 +142,12 @@ void frmGraph2DKurvenTest::eachCurveTakesThePreselectedColourAndTheMiddleOneIsDe
     QVERIFY(f);
     const ChartModel& c = f->Chart();
     const QColor farben[3] = {QColor(220, 0, 0), QColor(0, 0, 230), QColor(200, 0, 200)};
-    const double temperaturen[3] = {330, 350, 370};
+    const char* temperaturen[3] = {"330", "350", "370"};
     for (int i = 0; i < 3; ++i) {
         FarbeWaehlen(f, farben[i]);
         QCOMPARE(s.diag.iFarbVorwahl, Rgb(farben[i].red(), farben[i].green(), farben[i].blue()));
         QVERIFY(f->cmdFarbVorwahl->styleSheet().contains(farben[i].name()));
-        s.diag.dSystemT = temperaturen[i];
+        Temperatur(h, f, temperaturen[i]);
         QVERIFY(test::Klick(test::Ctl<QPushButton>(f, QStringLiteral("cmdDraw"))));
         QCOMPARE(s.diag.nKurven, int16_t(i + 1));
         QCOMPARE(c.FindSeries(1, i + 1)->lineColor, s.diag.iFarbVorwahl);
@@ -242,12 +255,11 @@ void frmGraph2DKurvenTest::theBinodalCurveIsRefusedUnderTheFugacityConcept() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     test::EthanolWasserPxDiagramm(s, 40);
-    s.diag.sAchsenKlasse = "Tx";
     s.diag.dSystemP = 101.325;
-    s.diag.bDrawCurveNow = kFalse;
-    OpenDiagramFromMenu(*h.main, s, 4);
+    test::DiagrammAusDemMenue(h, "graf_3");
     frmGraph2D* f = test::DiagrammVon(h);
     QVERIFY(f);
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("Tx"));
     QVERIFY(test::Klick(f->cmdDraw));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
     QVERIFY(f->Aktion(QStringLiteral("mnuAddLLBinodale"))->isEnabled());
@@ -320,7 +332,7 @@ void frmGraph2DKurvenTest::aChartFileOfTheDiagramOpensInANewWindow() {
     const QColor farben[3] = {QColor(220, 0, 0), QColor(0, 0, 230), QColor(200, 0, 200)};
     for (int i = 0; i < 3; ++i) {
         FarbeWaehlen(f, farben[i]);
-        s.diag.dSystemT = 330 + 20 * i;
+        Temperatur(h, f, i == 0 ? "330" : i == 1 ? "350" : "370");
         QVERIFY(test::Klick(f->cmdDraw));
     }
     QVERIFY(Waehle(f, "mnuInsert", {"mnuAddLegend"}));
@@ -375,9 +387,12 @@ void frmGraph2DKurvenTest::anEquationOfStateXyDiagramReportsItsAzeotrope() {
     s.diag.dSystemT = 250;
     s.diag.sAchsenKlasse = "xx";
     s.diag.bDrawCurveNow = kFalse;
+    // Requested as its main menu entry requests it: these components carry no vapour-pressure equations,
+    // without which the main menu offers the entry greyed out.
     OpenDiagramFromMenu(*h.main, s, 3);
-    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    frmGraph2D* f = test::DiagrammVon(h);
     QVERIFY(f);
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("xx"));
     QVERIFY(test::Klick(f->cmdDraw));
     QCOMPARE(s.diag.nKurven, int16_t(1));
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());

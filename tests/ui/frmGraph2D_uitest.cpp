@@ -1,6 +1,6 @@
-// The diagram window on the offscreen platform: a p-x diagram of an NRTL binary requested through the
-// dispatcher, drawn by clicking "Draw curve", read out by pointing at its curves. Set MIXTHERM_SHOTS to a
-// folder to keep a picture of it.
+// The diagram window on the offscreen platform: a p-x diagram of an NRTL binary chosen from the main menu,
+// drawn by clicking "Draw curve", read out by pointing at its curves. Set MIXTHERM_SHOTS to a folder to keep
+// a picture of it.
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/DiagrammAusDemMenue.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
@@ -22,13 +23,11 @@ void EthanolWasser(ProgramState& s) {
     test::EthanolWasserPxDiagramm(s, 100);
 }
 
-// The p-x diagram of ethanol and water requested from the main menu, not drawn yet.
+// The p-x diagram of ethanol and water chosen from the main menu, not drawn yet.
 frmGraph2D* PxDiagramm(test::HauptFenster& h) {
-    ProgramState& s = h.s();
-    EthanolWasser(s);
-    s.diag.bDrawCurveNow = kFalse;
-    OpenDiagramFromMenu(*h.main, s, 1);
-    return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    EthanolWasser(h.s());
+    test::DiagrammAusDemMenue(h, "graf_0");
+    return test::DiagrammVon(h);
 }
 
 }  // namespace
@@ -122,9 +121,9 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     QCOMPARE(c.FindSeries(1, 35)->y[2], 70.0);
 
     // A second request of the same class closes the window under the default option and opens anew.
-    s.diag.bDrawCurveNow = kTrue;
-    OpenDiagramFromMenu(*h.main, s, 1);
-    f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    test::DiagrammAusDemMenue(h, "graf_0", "cmdOKAndDraw");
+    if (QTest::currentTestFailed()) return;
+    f = test::DiagrammVon(h);
     QVERIFY(f);
     QCOMPARE(s.diag.nKurven, int16_t(2));
 }

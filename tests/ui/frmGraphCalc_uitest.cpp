@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "base/TextForms.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -23,7 +24,6 @@ namespace {
 
 void EthanolWasser(ProgramState& s) {
     test::EthanolWasserPxDiagramm(s, 40);
-    s.diag.bDrawCurveNow = kFalse;
 }
 
 template <class T>
@@ -44,7 +44,8 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    OpenDiagramFromMenu(*h.main, s, 1);
+    test::DiagrammAusDemMenue(h, "graf_0");
+    if (QTest::currentTestFailed()) return;
     auto* g = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
     QVERIFY(g);
     QVERIFY(test::Klick(g->cmdGraphCalc));
@@ -88,8 +89,9 @@ void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    s.diag.sAchsenKlasse = "Ex";
-    OpenDiagramFromMenu(*h.main, s, 110);
+    test::DiagrammAusDemMenue(h, "graf2_0");  // Gibbs excess function GE vs. x(L)
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(s.diag.iDiagrammTyp, int16_t(110));
     auto* g = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
     QVERIFY(g);
     test::Menue(g, QStringLiteral("mnuInsert"), {QStringLiteral("mnuTangente")});

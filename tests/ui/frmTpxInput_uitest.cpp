@@ -4,15 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
-#include "app/shell/DatenMenue.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -33,40 +31,6 @@ T* Kind(QWidget& w, const char* name) {
     return w.findChild<T*>(QString::fromLatin1(name));
 }
 
-// The menus as after loading the mixture: the diagram menu is offered.
-void MenuesWieNachDemLaden(ProgramState& s) {
-    s.lage.bRechnenErlaubt = kTrue;
-    ProjektMenuesFreigeben(s, {});
-}
-
-// Chooses the main menu's entry `name` with the mouse: its menu's title in the menu bar, then the entries
-// down to it.
-void HauptMenue(test::HauptFenster& h, const char* name) {
-    auto* eintrag = qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name)));
-    QVERIFY2(eintrag, name);
-    QList<QAction*> weg{eintrag};
-    for (QAction* a = eintrag;;) {
-        QMenu* oben = nullptr;
-        for (QObject* o : a->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o); m && m->menuAction() != a) oben = m;
-        if (!oben) break;
-        a = oben->menuAction();
-        weg.prepend(a);
-    }
-    QMenuBar* bar = h.main->menuBar();
-    QVERIFY2(bar->actions().contains(weg.first()), name);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(weg.first()).center());
-    for (qsizetype i = 1; i < weg.size(); ++i) {
-        QMenu* m = weg[i - 1]->menu();
-        QTRY_VERIFY2(m->isVisible(), qPrintable(m->title()));
-        QAction* a = weg[i];
-        QVERIFY2(a->isVisible() && a->isEnabled(), qPrintable(a->text()));
-        const QPoint p = m->actionGeometry(a).center();
-        QTest::mouseMove(m, p);
-        QTest::mouseClick(m, Qt::LeftButton, {}, p);
-    }
-}
-
 }  // namespace
 
 class frmTpxInputTest : public QObject {
@@ -80,7 +44,7 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    MenuesWieNachDemLaden(s);
+    test::MenuesWieNachDemLaden(h);
     s.opt.dTOffsetEingabe = 273.15;
     bool seen = false;
     QString shownFirst, unitLabel;
@@ -93,7 +57,7 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
         QVERIFY(!d.grab().isNull());
         QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
     });
-    HauptMenue(h, "graf_0");
+    QVERIFY(test::HauptMenue(h, "graf_0"));
     QVERIFY(seen);
     QCOMPARE(shownFirst, QStringLiteral("25"));  // 298.15 K in degC
     QCOMPARE(unitLabel, QStringLiteral("/K   ="));
@@ -137,7 +101,7 @@ void frmTpxInputTest::escapeOpensNoDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    MenuesWieNachDemLaden(s);
+    test::MenuesWieNachDemLaden(h);
     bool seen = false;
     QString caption;
     bool refusedStaysOpen = false;
@@ -150,7 +114,7 @@ void frmTpxInputTest::escapeOpensNoDiagram() {
         refusedStaysOpen = d.isVisible();
         QVERIFY(test::TasteImFokus(Qt::Key_Escape));
     });
-    HauptMenue(h, "graf_0");
+    QVERIFY(test::HauptMenue(h, "graf_0"));
     QVERIFY(seen);
     QCOMPARE(caption, QStringLiteral(" Temperature input"));
     QVERIFY(refusedStaysOpen);

@@ -1,18 +1,25 @@
-// The diagram window's colour preselection and its legend, label and curve menus, driven through their
-// named controls: three x-y curves in three colours, the middle one deleted, the legend and label
+// The diagram window's colour preselection and its legend, label and curve menus, used with the mouse as
+// a user uses them: three x-y curves in three colours, the middle one deleted, the legend and label
 // entries, the whole drawing cleared; clicks on the chart; Cancel in the parameter dialog after a
 // refused value. Set MIXTHERM_SHOTS to a folder to keep pictures of the window.
 #include <QAction>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
+#include "support/DiagrammAusDemMenue.h"
+#include "support/DiagrammBedienung.h"
 #include "support/EosMischung.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
@@ -22,41 +29,91 @@ using namespace mixtherm;
 
 namespace {
 
-// Opens an x-y diagram of ethanol + water without drawing.
+// Opens the isothermal x-y diagram of ethanol + water without drawing.
 frmGraph2D* XyDiagramm(test::HauptFenster& h) {
-    ProgramState& s = h.s();
-    test::EthanolWasserPxDiagramm(s, 60);
-    s.diag.sAchsenKlasse = "xx";
-    s.diag.bDrawCurveNow = kFalse;
-    OpenDiagramFromMenu(*h.main, s, 3);
-    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    test::EthanolWasserPxDiagramm(h.s(), 60);
+    test::DiagrammAusDemMenue(h, "graf_1");
+    frmGraph2D* f = test::DiagrammVon(h);
     if (f) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget())) frame->resize(1000, 640);
+        // As large as the work area lets it be.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+            frame->setGeometry(
+                QRect(QPoint(0, 0), h.main->MdiArea()->viewport()->size().boundedTo(QSize(1000, 640))));
         QCoreApplication::processEvents();
         f->grab();  // lays out the chart, which the hit tests need
     }
     return f;
 }
 
-// The colour dialog answers with `farbe` (or is cancelled) as soon as it is shown.
-void FarbeWaehlen(frmGraph2D* f, const QColor& farbe, bool abbrechen = false) {
-    QTimer::singleShot(0, [farbe, abbrechen] {
-        auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dlg);
-        QCOMPARE(dlg->objectName(), QStringLiteral("CommonDialog1"));
-        dlg->setCurrentColor(farbe);
-        if (abbrechen)
-            dlg->reject();
-        else
-            dlg->accept();
-    });
-    f->cmdFarbe->click();
+// The colour dialog, once it is shown: the colour typed into its HTML box, then OK (or Cancel) clicked.
+void FarbeEintippen(const QColor& farbe, bool abbrechen) {
+    auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dlg);
+    QCOMPARE(dlg->objectName(), QStringLiteral("CommonDialog1"));
+    QLineEdit* html = nullptr;
+    for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+        if (e->isVisible() && e->text().startsWith(QLatin1Char('#'))) html = e;
+    QVERIFY(html);
+    QVERIFY(test::TippeIn(html, farbe.name()));
+    QCOMPARE(dlg->currentColor(), farbe);
+    auto* knoepfe = dlg->findChild<QDialogButtonBox*>();
+    QVERIFY(knoepfe);
+    QVERIFY(test::Klick(knoepfe->button(abbrechen ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)));
 }
 
-void Ausloesen(frmGraph2D* f, const char* name) {
-    QAction* a = f->findChild<QAction*>(QString::fromLatin1(name));
-    QVERIFY2(a, name);
-    a->trigger();
+// Clicks the "Color" button; the colour dialog is answered with `farbe` (or cancelled) as soon as it is
+// shown.
+void FarbeWaehlen(frmGraph2D* f, const QColor& farbe, bool abbrechen = false) {
+    auto* t = new QTimer(f);
+    t->setInterval(10);
+    auto gesehen = std::make_shared<bool>(false);
+    QObject::connect(t, &QTimer::timeout, t, [t, farbe, abbrechen, gesehen] {
+        auto* dlg = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        *gesehen = true;
+        FarbeEintippen(farbe, abbrechen);
+        if (dlg->isVisible()) dlg->reject();  // a failed answer must not leave the test waiting
+    });
+    t->start();
+    QVERIFY(test::Klick(f->cmdFarbe));
+    QVERIFY(*gesehen);
+}
+
+// Sets the diagram's temperature in kelvin through its parameter dialog, without drawing.
+void Temperatur(test::HauptFenster& h, frmGraph2D* f, const char* kelvin) {
+    bool seen = false;
+    test::Antworten(h, seen, [kelvin](frmTpxInput& d) {
+        QVERIFY(test::Klick(test::Ctl<QRadioButton>(&d, QStringLiteral("optTUnit_0"))));  // K
+        QVERIFY(
+            test::TippeIn(test::Ctl<QLineEdit>(&d, QStringLiteral("txtpT")), QString::fromLatin1(kelvin)));
+        QVERIFY(test::Klick(test::Ctl<QPushButton>(&d, QStringLiteral("cmdOK"))));
+    });
+    QVERIFY(test::Klick(f->cmdZInput));
+    QVERIFY(seen);
+    QCOMPARE(h.s().diag.dSystemT, QString::fromLatin1(kelvin).toDouble());
+}
+
+// Opens the menu `oben` of the diagram's menu bar with the mouse and chooses the entries of `pfad`.
+[[nodiscard]] bool Waehle(frmGraph2D* f, const char* oben, std::initializer_list<const char*> pfad = {}) {
+    QStringList namen;
+    for (const char* n : pfad) namen << QString::fromLatin1(n);
+    test::Menue(f, QString::fromLatin1(oben), namen);
+    return !QTest::currentTestFailed();
+}
+
+// Opens the menu `oben` of the diagram's menu bar with the mouse and leaves it open to look at.
+[[nodiscard]] bool Oeffne(frmGraph2D* f, const char* oben) {
+    if (!Waehle(f, oben)) return false;
+    QMenu* m = f->Aktion(QString::fromLatin1(oben))->menu();
+    return m && QTest::qWaitFor([m] { return m->isVisible(); });
+}
+
+// Closes the open menu with Escape, as the user presses it.
+[[nodiscard]] bool Schliesse(frmGraph2D* f, const char* oben) {
+    QMenu* m = f->Aktion(QString::fromLatin1(oben))->menu();
+    return m && m == QApplication::activePopupWidget() && test::MenueSchliessen();
 }
 
 void Foto(frmGraph2D* f, const char* name) {
@@ -71,6 +128,7 @@ class frmGraph2DKurvenTest : public QObject {
   private slots:
     void eachCurveTakesThePreselectedColourAndTheMiddleOneIsDeleted();
     void legendLabelAndDrawingEntries();
+    void theBinodalCurveIsRefusedUnderTheFugacityConcept();
     void leftClickDeletesACurvePointAfterItsQuestion();
     void cancelAfterARefusedTemperatureKeepsTheCondition();
     void aChartFileOfTheDiagramOpensInANewWindow();
@@ -84,13 +142,13 @@ void frmGraph2DKurvenTest::eachCurveTakesThePreselectedColourAndTheMiddleOneIsDe
     QVERIFY(f);
     const ChartModel& c = f->Chart();
     const QColor farben[3] = {QColor(220, 0, 0), QColor(0, 0, 230), QColor(200, 0, 200)};
-    const double temperaturen[3] = {330, 350, 370};
+    const char* temperaturen[3] = {"330", "350", "370"};
     for (int i = 0; i < 3; ++i) {
         FarbeWaehlen(f, farben[i]);
         QCOMPARE(s.diag.iFarbVorwahl, Rgb(farben[i].red(), farben[i].green(), farben[i].blue()));
         QVERIFY(f->cmdFarbVorwahl->styleSheet().contains(farben[i].name()));
-        s.diag.dSystemT = temperaturen[i];
-        test::Ctl<QPushButton>(f, QStringLiteral("cmdDraw"))->click();
+        Temperatur(h, f, temperaturen[i]);
+        QVERIFY(test::Klick(test::Ctl<QPushButton>(f, QStringLiteral("cmdDraw"))));
         QCOMPARE(s.diag.nKurven, int16_t(i + 1));
         QCOMPARE(c.FindSeries(1, i + 1)->lineColor, s.diag.iFarbVorwahl);
         QCOMPARE(s.diag.aKurvenFarbe[static_cast<size_t>(i + 1)], s.diag.iFarbVorwahl);
@@ -99,40 +157,42 @@ void frmGraph2DKurvenTest::eachCurveTakesThePreselectedColourAndTheMiddleOneIsDe
     // Cancelling the colour dialog keeps the colour.
     FarbeWaehlen(f, Qt::yellow, true);
     QCOMPARE(s.diag.iFarbVorwahl, Rgb(200, 0, 200));
-    Ausloesen(f, "mnuAddLegend");
+    QVERIFY(Waehle(f, "mnuInsert", {"mnuAddLegend"}));
     QVERIFY(c.legend.visible);
     Foto(f, "frmGraph2D_drei_farben");
 
     // The Delete menu offers the three taken slots and "all".
-    emit test::Ctl<QMenu>(f, QStringLiteral("mnuDelete"))->aboutToShow();
+    QVERIFY(Oeffne(f, "mnuDelete"));
     for (int n = 1; n <= 4; ++n)
         QCOMPARE(f->Aktion(QStringLiteral("mnuSubDelKurv_%1").arg(n))->isEnabled(), n <= 3);
     QVERIFY(f->Aktion(QStringLiteral("mnuSubDelKurv_0"))->isEnabled());
     QCOMPARE(f->Aktion(QStringLiteral("mnuSubDelKurv_2"))->text(), QStringLiteral("Curve 2"));
-    Ausloesen(f, "mnuSubDelKurv_2");
+    QVERIFY(Schliesse(f, "mnuDelete"));
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelKurv", "mnuSubDelKurv_2"}));
     QCOMPARE(s.diag.nKurven, int16_t(2));
     QCOMPARE(s.diag.aKurveFrei[1], kTrue);
     QCOMPARE(c.FindSeries(1, 2)->Count(), 0);
     QCOMPARE(c.FindSeries(1, 2)->display, int(kAnzeigeVersteckt));
     QCOMPARE(c.FindSeries(1, 3)->lineColor, Rgb(200, 0, 200));
     Foto(f, "frmGraph2D_mitte_geloescht");
-    emit test::Ctl<QMenu>(f, QStringLiteral("mnuDelete"))->aboutToShow();
+    QVERIFY(Oeffne(f, "mnuDelete"));
     QVERIFY(!f->Aktion(QStringLiteral("mnuSubDelKurv_2"))->isEnabled());
+    QVERIFY(Schliesse(f, "mnuDelete"));
     // The next curve takes the freed slot, in the colour chosen before it.
     FarbeWaehlen(f, QColor(0, 150, 0));
-    f->cmdDraw->click();
+    QVERIFY(test::Klick(f->cmdDraw));
     QCOMPARE(c.FindSeries(1, 2)->lineColor, Rgb(0, 150, 0));
     QCOMPARE(c.FindSeries(1, 2)->display, int(kAnzeigeSichtbar));
     // "all" frees every slot.
-    Ausloesen(f, "mnuSubDelKurv_0");
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelKurv", "mnuSubDelKurv_0"}));
     QCOMPARE(s.diag.nKurven, int16_t(0));
     for (int n = 1; n <= 24; ++n) QCOMPARE(c.FindSeries(1, n)->Count(), 0);
 
     // "C&oordinates" fills the coordinate page with the range of the moment, which the zoom reset
     // then returns to.
     s.diag.fYMax = 0.9f;
-    Ausloesen(f, "mnuCoord");
-    f->cmdZoomReset->click();
+    QVERIFY(Waehle(f, "mnuCoord"));
+    QVERIFY(test::Klick(f->cmdZoomReset));
     QCOMPARE(s.diag.fYMax, 0.9f);
     QCOMPARE(c.yAxis.max, double(0.9f));
 }
@@ -144,37 +204,37 @@ void frmGraph2DKurvenTest::legendLabelAndDrawingEntries() {
     QVERIFY(f);
     const ChartModel& c = f->Chart();
     // No curve yet: no legend text, the refusal box, and the legend stays as it was.
-    Ausloesen(f, "mnuDelLegend");
-    Ausloesen(f, "mnuAddLegend");
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelLegend"}));
+    QVERIFY(Waehle(f, "mnuInsert", {"mnuAddLegend"}));
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QCOMPARE(h.msg.boxes[0].title, std::string("Execution not possible"));
     QVERIFY(h.msg.boxes[0].text.find("No legend texts specified") == 0);
     QVERIFY(!c.legend.visible);
 
-    f->cmdDraw->click();
+    QVERIFY(test::Klick(f->cmdDraw));
     QCOMPARE(s.diag.nKurven, int16_t(1));
-    Ausloesen(f, "mnuAddLegend");
+    QVERIFY(Waehle(f, "mnuInsert", {"mnuAddLegend"}));
     QVERIFY(c.legend.visible);
     QVERIFY(f->Aktion(QStringLiteral("mnuDelLegend"))->isEnabled());
-    Ausloesen(f, "mnuDelLegendZeile");
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelLegendZeile"}));
     QCOMPARE(h.msg.boxes.back().title, std::string("Remark"));
-    Ausloesen(f, "mnuDelLegend");
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelLegend"}));
     QVERIFY(!c.legend.visible);
 
-    Ausloesen(f, "mnuDelLabels");
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelLabels"}));
     QVERIFY(!f->Chart().Label(1).visible);
     QVERIFY(!f->Aktion(QStringLiteral("mnuDelLabels"))->isEnabled());
     QVERIFY(f->Aktion(QStringLiteral("mnuAddLabels"))->isEnabled());
-    Ausloesen(f, "mnuAddLabels");
+    QVERIFY(Waehle(f, "mnuInsert", {"mnuAddLabels"}));
     QVERIFY(f->Chart().Label(24).visible);
     f->Chart().Label(30).visible = true;
-    Ausloesen(f, "mnuDelMarkLabels");
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelMarkLabels"}));
     QVERIFY(!f->Chart().Label(30).visible);
     QVERIFY(f->Chart().Label(1).visible);
 
     // The whole drawing: no curve, no point set, no marker (the x-y diagram drew its diagonal).
     QCOMPARE(c.FindSeries(1, kSerieDiagonale)->Count(), 2);
-    Ausloesen(f, "mnuDelTotal");
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelTotal"}));
     QCOMPARE(s.diag.nKurven, int16_t(0));
     QCOMPARE(s.diag.nPunktSets, int16_t(0));
     for (int n = 1; n <= 39; ++n)
@@ -183,13 +243,29 @@ void frmGraph2DKurvenTest::legendLabelAndDrawingEntries() {
     QVERIFY(f->panel1->text().isEmpty());
     QVERIFY(f->txtFarbeStatusbar1->isHidden());
 
-    // The X-Y editor opens afresh. The binodal curve belongs to T-x diagrams only, and is refused
-    // under the fugacity concept.
-    Ausloesen(f, "mnuManuXY");
+    // The X-Y editor opens afresh. The binodal curve belongs to T-x diagrams only.
+    QVERIFY(Waehle(f, "mnuInsert", {"mnuManuXY"}));
     QVERIFY(h.main->Form(QStringLiteral("frmXYEdit")));
     QVERIFY(!f->Aktion(QStringLiteral("mnuAddLLBinodale"))->isEnabled());
-    s.model.bPhiPhiKonzept = kTrue;
-    f->mnuAddLLBinodale_Click();
+}
+
+// The binodal curve of a T-x diagram drawn under the activity concept is refused once the fugacity
+// concept has been chosen while the diagram stays open; the next drawing greys the entry out.
+void frmGraph2DKurvenTest::theBinodalCurveIsRefusedUnderTheFugacityConcept() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    test::EthanolWasserPxDiagramm(s, 40);
+    s.diag.dSystemP = 101.325;
+    test::DiagrammAusDemMenue(h, "graf_3");
+    frmGraph2D* f = test::DiagrammVon(h);
+    QVERIFY(f);
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("Tx"));
+    QVERIFY(test::Klick(f->cmdDraw));
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    QVERIFY(f->Aktion(QStringLiteral("mnuAddLLBinodale"))->isEnabled());
+    s.model.bPhiPhiKonzept = kTrue;  // as the models window sets it
+    QVERIFY(Waehle(f, "mnuInsert", {"mnuAddLLBinodale"}));
+    QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(h.msg.boxes.back().text.find("fugacity coeff. concept") != std::string::npos);
     s.model.bPhiPhiKonzept = kFalse;
 }
@@ -198,7 +274,8 @@ void frmGraph2DKurvenTest::leftClickDeletesACurvePointAfterItsQuestion() {
     test::HauptFenster h;
     frmGraph2D* f = XyDiagramm(h);
     QVERIFY(f);
-    f->cmdDraw->click();
+    QVERIFY(test::Klick(f->cmdDraw));
+    f->grab();  // lays out the drawn chart as the user sees it, where the point is aimed at
     const ChartModel& c = f->Chart();
     const int vorher = c.FindSeries(1, 1)->Count();
     const ChartSeries& k = *c.FindSeries(1, 1);
@@ -206,14 +283,16 @@ void frmGraph2DKurvenTest::leftClickDeletesACurvePointAfterItsQuestion() {
     const QPoint p(static_cast<int>(std::lround(c.XAbbildung().Pixel(x))),
                    static_cast<int>(std::lround(c.YAbbildung().Pixel(y))));
     h.msg.answers = {MsgAnswer::Yes};
-    QTest::mouseClick(f->Chart2D1, Qt::LeftButton, Qt::NoModifier, p);
+    QVERIFY(test::Klick(f->Chart2D1, p));
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QCOMPARE(h.msg.boxes[0].title, std::string("Delete a curve point"));
     QCOMPARE(c.FindSeries(1, 1)->Count(), vorher - 1);
     // While the zoom is armed the left button offers no deletion.
-    f->cmdZoom->click();
-    f->OnChartMouseButton(1, 0, p.x(), p.y());
+    QVERIFY(test::Klick(f->cmdZoom));
+    QVERIFY(f->Chart2D1->ZoomIstScharf());
+    QVERIFY(test::Klick(f->Chart2D1, p));
     QCOMPARE(h.msg.boxes.size(), size_t(1));
+    QCOMPARE(c.FindSeries(1, 1)->Count(), vorher - 1);
 }
 
 void frmGraph2DKurvenTest::cancelAfterARefusedTemperatureKeepsTheCondition() {
@@ -222,20 +301,22 @@ void frmGraph2DKurvenTest::cancelAfterARefusedTemperatureKeepsTheCondition() {
     frmGraph2D* f = XyDiagramm(h);
     QVERIFY(f);
     const double T = s.diag.dSystemT;
-    QTimer::singleShot(0, [] {
-        QWidget* dlg = QApplication::activeModalWidget();
-        QVERIFY(dlg);
-        test::Ctl<QLineEdit>(dlg, QStringLiteral("txtpT"))->setText(QStringLiteral("700"));
-        test::Ctl<QPushButton>(dlg, QStringLiteral("cmdOKAndDraw"))->click();  // refused, the dialog stays
-        test::Ctl<QPushButton>(dlg, QStringLiteral("cmdEsc"))->click();
+    bool seen = false, bleibt = false;
+    test::Antworten(h, seen, [&bleibt](frmTpxInput& d) {
+        QVERIFY(test::Tippen(test::Ctl<QLineEdit>(&d, QStringLiteral("txtpT")), QStringLiteral("700")));
+        QVERIFY(test::Klick(test::Ctl<QPushButton>(&d, QStringLiteral("cmdOKAndDraw"))));  // refused
+        bleibt = d.isVisible();
+        QVERIFY(test::Klick(test::Ctl<QPushButton>(&d, QStringLiteral("cmdEsc"))));
     });
-    f->cmdZInput->click();
+    QVERIFY(test::Klick(f->cmdZInput));
+    QVERIFY(seen);
+    QVERIFY(bleibt);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QCOMPARE(h.msg.boxes[0].title, std::string("Execution not possible"));
     QCOMPARE(s.diag.dSystemT, T);
     QCOMPARE(s.diag.nKurven, int16_t(0));
     // The next drawing is at the temperature of before.
-    f->cmdDraw->click();
+    QVERIFY(test::Klick(f->cmdDraw));
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(f->Chart().SeriesLabel(1, 1).find("T = 350 K") != std::string::npos);
 }
@@ -251,27 +332,27 @@ void frmGraph2DKurvenTest::aChartFileOfTheDiagramOpensInANewWindow() {
     const QColor farben[3] = {QColor(220, 0, 0), QColor(0, 0, 230), QColor(200, 0, 200)};
     for (int i = 0; i < 3; ++i) {
         FarbeWaehlen(f, farben[i]);
-        s.diag.dSystemT = 330 + 20 * i;
-        f->cmdDraw->click();
+        Temperatur(h, f, i == 0 ? "330" : i == 1 ? "350" : "370");
+        QVERIFY(test::Klick(f->cmdDraw));
     }
-    Ausloesen(f, "mnuAddLegend");
-    emit test::Ctl<QMenu>(f, QStringLiteral("mnuDelete"))->aboutToShow();
-    Ausloesen(f, "mnuSubDelKurv_2");
+    QVERIFY(Waehle(f, "mnuInsert", {"mnuAddLegend"}));
+    QVERIFY(Waehle(f, "mnuDelete", {"mnuDelKurv", "mnuSubDelKurv_2"}));
     QCOMPARE(s.diag.nKurven, int16_t(2));
     const ChartModel gespeichert = f->Chart();
     QTemporaryDir dir;
     const std::string pfad = dir.filePath(QStringLiteral("drei.oc2")).toStdString();
     h.files.answers.push_back(pfad);
-    Ausloesen(f, "mnuSaveOC2");
+    QVERIFY(Waehle(f, "mnuBildsenden", {"mnuSaveOC2"}));
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
 
-    h.main->UnloadForm("frmGraph2D");
+    QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(f->parentWidget())));
+    test::Aufraeumen();
     QVERIFY(!h.main->Form(QStringLiteral("frmGraph2D")));
     f = XyDiagramm(h);
     QVERIFY(f);
     QCOMPARE(s.diag.nKurven, int16_t(0));
     h.files.answers.push_back(pfad);
-    Ausloesen(f, "mnuLoadOC2");
+    QVERIFY(Waehle(f, "mnuBildsenden", {"mnuLoadOC2"}));
     QCOMPARE(s.diag.nKurven, int16_t(2));
     QCOMPARE(s.diag.aKurveFrei[1], kTrue);
     for (int n : {1, 3}) {
@@ -284,9 +365,10 @@ void frmGraph2DKurvenTest::aChartFileOfTheDiagramOpensInANewWindow() {
     }
     QCOMPARE(f->Chart().FindSeries(1, 3)->lineColor, Rgb(200, 0, 200));
     QVERIFY(f->Chart().legend.visible);
-    emit test::Ctl<QMenu>(f, QStringLiteral("mnuDelete"))->aboutToShow();
+    QVERIFY(Oeffne(f, "mnuDelete"));
     QVERIFY(f->Aktion(QStringLiteral("mnuSubDelKurv_3"))->isEnabled());
     QVERIFY(!f->Aktion(QStringLiteral("mnuSubDelKurv_2"))->isEnabled());
+    QVERIFY(Schliesse(f, "mnuDelete"));
     Foto(f, "frmGraph2D_importiert");
 }
 
@@ -305,11 +387,13 @@ void frmGraph2DKurvenTest::anEquationOfStateXyDiagramReportsItsAzeotrope() {
     s.diag.dSystemT = 250;
     s.diag.sAchsenKlasse = "xx";
     s.diag.bDrawCurveNow = kFalse;
+    // Requested as its main menu entry requests it: these components carry no vapour-pressure equations,
+    // without which the main menu offers the entry greyed out.
     OpenDiagramFromMenu(*h.main, s, 3);
-    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    frmGraph2D* f = test::DiagrammVon(h);
     QVERIFY(f);
-    QVERIFY(f->cmdDraw->isVisible() && f->cmdDraw->isEnabled());
-    QTest::mouseClick(f->cmdDraw, Qt::LeftButton);
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("xx"));
+    QVERIFY(test::Klick(f->cmdDraw));
     QCOMPARE(s.diag.nKurven, int16_t(1));
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
     QCOMPARE(f->panel2->text(), QStringLiteral("p-maximum azeotrope, x(2),az = 0.3341"));

@@ -1,5 +1,6 @@
-// The diagram window on the offscreen platform: a p-x diagram of an NRTL binary requested through the
-// dispatcher, drawn by pressing "Draw curve". Set MIXTHERM_SHOTS to a folder to keep a picture of it.
+// The diagram window on the offscreen platform: a p-x diagram of an NRTL binary chosen from the main menu,
+// drawn by clicking "Draw curve", read out by pointing at its curves. Set MIXTHERM_SHOTS to a folder to keep
+// a picture of it.
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
@@ -7,10 +8,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "support/DiagrammAusDemMenue.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
-#include "ui/diagram/frmGraph2D.h"
 #include "support/UiMain.h"
+#include "ui/diagram/frmGraph2D.h"
 
 using namespace mixtherm;
 
@@ -20,13 +23,11 @@ void EthanolWasser(ProgramState& s) {
     test::EthanolWasserPxDiagramm(s, 100);
 }
 
-// The p-x diagram of ethanol and water requested from the main menu, not drawn yet.
+// The p-x diagram of ethanol and water chosen from the main menu, not drawn yet.
 frmGraph2D* PxDiagramm(test::HauptFenster& h) {
-    ProgramState& s = h.s();
-    EthanolWasser(s);
-    s.diag.bDrawCurveNow = kFalse;
-    OpenDiagramFromMenu(*h.main, s, 1);
-    return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    EthanolWasser(h.s());
+    test::DiagrammAusDemMenue(h, "graf_0");
+    return test::DiagrammVon(h);
 }
 
 }  // namespace
@@ -49,9 +50,7 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     QVERIFY(!f->cmdTangente->isVisible());
     QVERIFY(!f->Chart().header.text.empty());
 
-    auto* draw = f->findChild<QPushButton*>(QStringLiteral("cmdDraw"));
-    QVERIFY(draw);
-    draw->click();
+    QVERIFY(test::Klick(f->findChild<QPushButton*>(QStringLiteral("cmdDraw"))));
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
     QCOMPARE(s.diag.nKurven, int16_t(2));
     const ChartModel& c = f->Chart();
@@ -69,7 +68,9 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
 
     auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QVERIFY(frame);
-    frame->resize(1000, 640);
+    // As large as the work area lets it be.
+    frame->setGeometry(
+        QRect(QPoint(0, 0), h.main->MdiArea()->viewport()->size().boundedTo(QSize(1000, 640))));
     QCoreApplication::processEvents();
     // Drawing the window lays out the chart, which the read-out's hit test needs.
     QVERIFY(!frame->grab().isNull());
@@ -78,14 +79,14 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     const ChartSeries& siede = *c.FindSeries(1, 1);
     const int px = static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[0])));
     const int py = static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[0])));
-    f->Chart2D1_MouseMove(0, 0, px, py);
+    QVERIFY(test::Zeige(f->Chart2D1, QPoint(px, py)));
     QCOMPARE(f->lblMausPosX->text(), QStringLiteral(" X = 1.0000"));
     QCOMPARE(f->lblMausPosZ->text(), QStringLiteral("  T/K =  350"));
     QCOMPARE(f->lblMausPosNr->text(), QStringLiteral("C.1"));
 
     // Zoom into the left half by a drag, then reset to the range of the set-up.
     const float xMax = s.diag.fXMax, yMin = s.diag.fYMin;
-    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdZoom")), Qt::LeftButton);
+    QVERIFY(test::Klick(f->findChild<QPushButton*>(QStringLiteral("cmdZoom"))));
     QVERIFY(f->Chart2D1->ZoomIstScharf());
     const QPoint a(static_cast<int>(c.XAbbildung().Pixel(0.1)), static_cast<int>(c.YAbbildung().Pixel(90)));
     const QPoint b(static_cast<int>(c.XAbbildung().Pixel(0.5)), static_cast<int>(c.YAbbildung().Pixel(60)));
@@ -96,19 +97,19 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     QVERIFY(std::fabs(s.diag.fXMax - 0.5f) < 0.01f);
     QVERIFY(std::fabs(s.diag.fYMin - 60.0f) < 0.5f);
     test::Foto(frame, QStringLiteral("frmGraph2D_px_zoom"));
-    QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("cmdZoomReset")), Qt::LeftButton);
+    QVERIFY(test::Klick(f->findChild<QPushButton*>(QStringLiteral("cmdZoomReset"))));
     QCOMPARE(s.diag.fXMax, xMax);
     QCOMPARE(s.diag.fYMin, yMin);
     QCOMPARE(c.xAxis.max, double(xMax));
 
     // The swap button mirrors the curves and marks the exchanged order by its colour.
     const double x0 = c.FindSeries(1, 1)->x[0];
-    f->findChild<QPushButton*>(QStringLiteral("cmdTausch12"))->click();
+    QVERIFY(test::Klick(f->findChild<QPushButton*>(QStringLiteral("cmdTausch12"))));
     QCOMPARE(s.diag.iDiagKomp1, int16_t(2));
     QCOMPARE(c.FindSeries(1, 1)->x[0], 1 - x0);
     QVERIFY(c.footer.text.find("(2) water") == 0);
     test::Foto(frame, QStringLiteral("frmGraph2D_px_swapped"));
-    f->cmdTausch12->click();
+    QVERIFY(test::Klick(f->cmdTausch12));
     QCOMPARE(s.diag.iDiagKomp1, int16_t(1));
 
     // The single-point evaluation presses the hidden tangent button after writing the tangent.
@@ -120,9 +121,9 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     QCOMPARE(c.FindSeries(1, 35)->y[2], 70.0);
 
     // A second request of the same class closes the window under the default option and opens anew.
-    s.diag.bDrawCurveNow = kTrue;
-    OpenDiagramFromMenu(*h.main, s, 1);
-    f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    test::DiagrammAusDemMenue(h, "graf_0", "cmdOKAndDraw");
+    if (QTest::currentTestFailed()) return;
+    f = test::DiagrammVon(h);
     QVERIFY(f);
     QCOMPARE(s.diag.nKurven, int16_t(2));
 }
@@ -140,16 +141,16 @@ void frmGraph2DTest::diagramOpensInsideTheAreaWithItsTextsWhole() {
     QVERIFY(frame);
     const QRect area(QPoint(0, 0), h.main->MdiArea()->viewport()->size());
     QVERIFY(area.contains(frame->geometry()));
-    f->cmdDraw->click();
+    QVERIFY(test::Klick(f->cmdDraw));
     QVERIFY(!frame->grab().isNull());
     test::Foto(frame, QStringLiteral("frmGraph2D_fitted"));
 
     const ChartModel& c = f->Chart();
     const ChartSeries& siede = *c.FindSeries(1, 1);
     const size_t mitte = static_cast<size_t>(siede.Count() / 3);
-    f->Chart2D1_MouseMove(0, 0, static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[mitte]))),
-                          static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[mitte]))));
-    QCoreApplication::processEvents();
+    QVERIFY(test::Zeige(f->Chart2D1,
+                        QPoint(static_cast<int>(std::lround(c.XAbbildung().Pixel(siede.x[mitte]))),
+                               static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[mitte]))))));
     QVERIFY(!frame->grab().isNull());
     test::Foto(frame, QStringLiteral("frmGraph2D_fitted_readout"));
     QVERIFY(f->lblMausPosX->text().startsWith(QStringLiteral(" X = ")));

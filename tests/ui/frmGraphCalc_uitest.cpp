@@ -1,6 +1,6 @@
 // The single-point calculator on the offscreen platform, opened from the diagram window of an NRTL
 // binary: the "SingleCalc" button, typing and Enter in the entry, the tangent menu of a GE diagram and
-// closing. Set MIXTHERM_SHOTS to a folder to keep pictures of it.
+// closing, all through the mouse and the keyboard. Set MIXTHERM_SHOTS to a folder to keep pictures of it.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -8,13 +8,15 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "support/Nutzer.h"
-#include "ui/diagram/frmGraph2D.h"
-#include "ui/diagram/frmGraphCalc.h"
 #include "base/TextForms.h"
+#include "support/DiagrammAusDemMenue.h"
+#include "support/DiagrammBedienung.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraphCalc.h"
 
 using namespace mixtherm;
 
@@ -22,7 +24,6 @@ namespace {
 
 void EthanolWasser(ProgramState& s) {
     test::EthanolWasserPxDiagramm(s, 40);
-    s.diag.bDrawCurveNow = kFalse;
 }
 
 template <class T>
@@ -43,10 +44,11 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    OpenDiagramFromMenu(*h.main, s, 1);
+    test::DiagrammAusDemMenue(h, "graf_0");
+    if (QTest::currentTestFailed()) return;
     auto* g = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
     QVERIFY(g);
-    g->cmdGraphCalc->click();
+    QVERIFY(test::Klick(g->cmdGraphCalc));
     QVERIFY(h.msg.boxes.empty());
     auto* f = qobject_cast<frmGraphCalc*>(h.main->Form(QStringLiteral("frmGraphCalc")));
     QVERIFY(f);
@@ -59,11 +61,9 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
     QVERIFY(!Named<QLabel>(f, "lblResult_1")->isVisible());
 
     // A letter is swallowed, a comma becomes the decimal point, Enter runs the calculation.
-    f->txtX->clear();
-    f->txtX->setFocus();
-    QTest::keyClicks(f->txtX, QStringLiteral("0a,3"));
+    QVERIFY(test::TippeIn(f->txtX, QStringLiteral("0a,3")));
     QCOMPARE(f->txtX->text(), QStringLiteral("0.3"));
-    QTest::keyClick(f->txtX, Qt::Key_Return);
+    QVERIFY(test::TasteImFokus(Qt::Key_Return));
     QVERIFY(h.msg.boxes.empty());
     auto* yA = Named<QLabel>(f, "lblResult_0");
     const double p = Val(yA->text().toStdString());
@@ -72,7 +72,7 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
     QVERIFY(Named<QLabel>(f, "lblResult_1")->isVisible());
     test::Foto(f, QStringLiteral("frmGraphCalc_px"));
 
-    f->txtX->setText(QStringLiteral("1.2"));
+    QVERIFY(test::TippeIn(f->txtX, QStringLiteral("1.2")));
     QVERIFY(test::Klick(Named<QPushButton>(f, "cmdGraphCalcExec")));
     QCOMPARE(yA->text(), QStringLiteral("  !  "));
     QVERIFY(yA->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
@@ -89,11 +89,13 @@ void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    s.diag.sAchsenKlasse = "Ex";
-    OpenDiagramFromMenu(*h.main, s, 110);
+    test::DiagrammAusDemMenue(h, "graf2_0");  // Gibbs excess function GE vs. x(L)
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(s.diag.iDiagrammTyp, int16_t(110));
     auto* g = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
     QVERIFY(g);
-    g->Aktion(QStringLiteral("mnuTangente"))->trigger();
+    test::Menue(g, QStringLiteral("mnuInsert"), {QStringLiteral("mnuTangente")});
+    if (QTest::currentTestFailed()) return;
     auto* f = qobject_cast<frmGraphCalc*>(h.main->Form(QStringLiteral("frmGraphCalc")));
     QVERIFY(f);
     QCOMPARE(f->windowTitle(), QStringLiteral("part. mol. quantities z(1), z(2)"));
@@ -103,8 +105,8 @@ void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {
     QVERIFY(Named<QLabel>(f, "lblResult_3")->isVisible());
     QVERIFY(!Named<QLabel>(f, "lblResult_2")->isVisible());
 
-    f->txtX->setText(QStringLiteral("0.4"));
-    QTest::keyClick(f->txtX, Qt::Key_Enter);
+    QVERIFY(test::TippeIn(f->txtX, QStringLiteral("0.4")));
+    QVERIFY(test::TasteImFokus(Qt::Key_Enter));
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
     QVERIFY(s.diag.bTangente != kFalse);  // the diagram window drew the tangent
     const std::string t1 = Named<QLabel>(f, "lblResult_3")->text().toStdString();
@@ -113,7 +115,8 @@ void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {
     QVERIFY(z1 > 0 && z2 > 0);  // ethanol and water both deviate positively
     test::Foto(f, QStringLiteral("frmGraphCalc_tangent"));
 
-    chk->setChecked(false);
+    QVERIFY(test::Klick(chk));
+    QVERIFY(!chk->isChecked());
     QVERIFY(!Named<QLabel>(f, "lblResult_3")->isVisible());
     QVERIFY(!Named<QWidget>(f, "Line5")->isVisible());
 }

@@ -1,6 +1,6 @@
 // The diagram parameter dialog on the offscreen platform: the main menu's p-x entry for an NRTL binary
-// runs it modally; it is answered by its named controls while it waits, and the diagram then opens and
-// draws. Set MIXTHERM_SHOTS to a folder to keep a picture of the dialog.
+// runs it modally; it is answered with the mouse and the keyboard while it waits, and the diagram then
+// opens and draws. Set MIXTHERM_SHOTS to a folder to keep a picture of the dialog.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -10,12 +10,14 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/diagram/frmGraph2D.h"
-#include "ui/diagram/frmTpxInput.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmTpxInput.h"
 
 using namespace mixtherm;
 
@@ -42,23 +44,20 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
+    test::MenuesWieNachDemLaden(h);
     s.opt.dTOffsetEingabe = 273.15;
     bool seen = false;
     QString shownFirst, unitLabel;
     Antworten(h, seen, [&](frmTpxInput& d) {
         shownFirst = Kind<QLineEdit>(d, "txtpT")->text();
-        Kind<QRadioButton>(d, "optTUnit_0")->click();  // K
+        QVERIFY(test::Klick(Kind<QRadioButton>(d, "optTUnit_0")));  // K
         unitLabel = Kind<QLabel>(d, "lblTpInput")->text();
-        QLineEdit* box = Kind<QLineEdit>(d, "txtpT");
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("350"));
+        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("350")));
         test::Foto(&d, QStringLiteral("frmTpxInput"));
         QVERIFY(!d.grab().isNull());
-        Kind<QPushButton>(d, "cmdOKAndDraw")->click();
+        QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
     });
-    auto* a = qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_0")));
-    QVERIFY(a && a->isEnabled());
-    a->trigger();
+    QVERIFY(test::HauptMenue(h, "graf_0"));
     QVERIFY(seen);
     QCOMPARE(shownFirst, QStringLiteral("25"));  // 298.15 K in degC
     QCOMPARE(unitLabel, QStringLiteral("/K   ="));
@@ -77,11 +76,10 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     // The parameter button asks again; "Draw curve now" adds the curves at the new temperature.
     seen = false;
     Antworten(h, seen, [](frmTpxInput& d) {
-        QLineEdit* box = Kind<QLineEdit>(d, "txtpT");
-        box->setText(QStringLiteral("360"));
-        QTest::keyClick(box, Qt::Key_Return);  // Enter is the default button
+        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("360")));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));  // Enter is the default button
     });
-    f->cmdZInput->click();
+    QVERIFY(test::Klick(f->cmdZInput));
     QVERIFY(seen);
     QCOMPARE(s.diag.nKurven, int16_t(4));
     QCOMPARE(s.diag.aCurveStore(3, 1, 0), 360.0f);
@@ -90,10 +88,10 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     // "Go to the diagram" takes the value without drawing.
     seen = false;
     Antworten(h, seen, [](frmTpxInput& d) {
-        Kind<QLineEdit>(d, "txtpT")->setText(QStringLiteral("370"));
-        Kind<QPushButton>(d, "cmdOK")->click();
+        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("370")));
+        QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOK")));
     });
-    f->cmdZInput->click();
+    QVERIFY(test::Klick(f->cmdZInput));
     QVERIFY(seen);
     QCOMPARE(s.diag.nKurven, int16_t(4));
     QVERIFY(std::fabs(s.diag.dSystemT - 370) < 1e-4);
@@ -103,21 +101,20 @@ void frmTpxInputTest::escapeOpensNoDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
+    test::MenuesWieNachDemLaden(h);
     bool seen = false;
     QString caption;
     bool refusedStaysOpen = false;
     Antworten(h, seen, [&](frmTpxInput& d) {
         caption = d.windowTitle();
         // Above both critical temperatures the input is refused and the dialog stays.
-        Kind<QRadioButton>(d, "optTUnit_0")->click();
-        Kind<QLineEdit>(d, "txtpT")->setText(QStringLiteral("700"));
-        Kind<QPushButton>(d, "cmdOKAndDraw")->click();
+        QVERIFY(test::Klick(Kind<QRadioButton>(d, "optTUnit_0")));
+        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("700")));
+        QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
         refusedStaysOpen = d.isVisible();
-        QTest::keyClick(&d, Qt::Key_Escape);
+        QVERIFY(test::TasteImFokus(Qt::Key_Escape));
     });
-    auto* a = qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_0")));
-    QVERIFY(a);
-    a->trigger();
+    QVERIFY(test::HauptMenue(h, "graf_0"));
     QVERIFY(seen);
     QCOMPARE(caption, QStringLiteral(" Temperature input"));
     QVERIFY(refusedStaysOpen);

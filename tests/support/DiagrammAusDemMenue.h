@@ -1,0 +1,36 @@
+// A diagram opened as a user opens it: the mixture's menus offered as after loading it, the entry of the
+// main menu's diagram menu chosen with the mouse, and its parameter dialog answered.
+#pragma once
+#include <QAction>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/shell/DatenMenue.h"
+#include "support/DiagrammBedienung.h"
+#include "support/Nutzer.h"
+
+namespace mixtherm::test {
+
+// The menus as after loading the mixture: the diagram menu is offered.
+inline void MenuesWieNachDemLaden(HauptFenster& h) {
+    h.s().lage.bRechnenErlaubt = kTrue;
+    ProjektMenuesFreigeben(h.s(), {});
+}
+
+// Chooses the main menu's entry `eintrag` (e.g. "graf_1") with the mouse.
+[[nodiscard]] inline bool HauptMenue(HauptFenster& h, const char* eintrag) {
+    return MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(eintrag))));
+}
+
+// Chooses the main menu's diagram entry `eintrag` and answers the parameter dialog with the button
+// `knopf`: "cmdOK" opens the diagram undrawn, "cmdOKAndDraw" draws it.
+inline void DiagrammAusDemMenue(HauptFenster& h, const char* eintrag, const char* knopf = "cmdOK") {
+    MenuesWieNachDemLaden(h);
+    bool seen = false;
+    const QString name = QString::fromLatin1(knopf);
+    Antworten(h, seen, [name](frmTpxInput& d) { QVERIFY(Klick(d.findChild<QPushButton*>(name))); });
+    QVERIFY(HauptMenue(h, eintrag));
+    QVERIFY2(seen, qPrintable(Meldungen(h)));
+}
+
+}  // namespace mixtherm::test

@@ -139,6 +139,8 @@ bool NumerischeTaste(QLineEdit* box, QKeyEvent* e) {
         Einfuegen(box, QGuiApplication::clipboard()->text());
         return true;
     }
+    // Shortcuts (Ctrl+A, Ctrl+Z, ...) type nothing, whatever text the window system hands along with them.
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
     const QString text = e->text();
     // Keys without a character (cursor keys, Delete, the function keys) keep their editing role.
     if (text.isEmpty() || !text.at(0).isPrint()) return false;

@@ -76,7 +76,10 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     // The parameter button asks again; "Draw curve now" adds the curves at the new temperature.
     seen = false;
     Antworten(h, seen, [](frmTpxInput& d) {
-        QVERIFY(test::TippeIn(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("360")));
+        // Ctrl+A marks the box's text, whatever character the window system hands along with the key;
+        // the digits then replace it.
+        QVERIFY(test::Tippen(Kind<QLineEdit>(d, "txtpT"), QStringLiteral("360")));
+        QCOMPARE(Kind<QLineEdit>(d, "txtpT")->text(), QStringLiteral("360"));
         QVERIFY(test::TasteImFokus(Qt::Key_Return));  // Enter is the default button
     });
     QVERIFY(test::Klick(f->cmdZInput));

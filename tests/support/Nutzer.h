@@ -244,10 +244,10 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 
 }  // namespace mixtherm::test
 
-// t-calc: the menu bar and the drop-down list of a combo box, used with the mouse.
+// t-calc
 namespace mixtherm::test {
 
-// Closes the pop-ups still open with Esc at the focus, as a user leaves a menu he cannot use.
+// Closes the pop-ups still open with Esc, which goes to the open menu, as a user leaves a menu.
 inline void PopupsSchliessen() {
     for (int n = 0; n < 5 && QApplication::activePopupWidget(); ++n) {
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -255,9 +255,7 @@ inline void PopupsSchliessen() {
     }
 }
 
-// Chooses the entry of the window's menu bar with the mouse: the title of its menu clicked, then each
-// sub-menu on the way and the entry. Refused (the menus closed again) when a step is hidden or disabled
-// once its menu is open.
+// Chooses a menu-bar entry with the mouse through its menus; refused when one is hidden or disabled.
 [[nodiscard]] inline bool MenueMitMaus(QMenuBar* bar, QAction* eintrag) {
     if (!bar || !eintrag) {
         qWarning("no menu bar or no such menu entry");

@@ -1,20 +1,25 @@
 // The calculation input and result windows driven through their named controls on the offscreen
 // platform: a bubble point (flash with eta(V) = 0 at T) of ethanol/water with NRTL.
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "app/shell/DatenMenue.h"
 #include "core/solvers/Flash.h"
 #include "support/EosMischung.h"
 #include "support/Fakes.h"
@@ -33,10 +38,15 @@ namespace {
 struct Sitzung {
     Sitzung() {
         QLocale::setDefault(QLocale::c());
+        // The UNIFAC tables of the program folder, which the data diagnosis looks for.
+        for (const char* datei : {"MODUNIFPLUS_2018.PAR", "OUNIF6BPLUS.PAR"})
+            QFile::copy(QDir(QStringLiteral(MIXTHERM_APP_DIR)).filePath(QLatin1String(datei)),
+                        QDir(dir.path()).filePath(QLatin1String(datei)));
         w = std::make_unique<mdiNUV>(*s);
         w->MDIForm_Load(dir.path(), QString());
         s->ui.msg = &msg;
-        w->resize(1400, 900);
+        // The whole screen, as a user works with it.
+        w->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         w->show();
         test::NrtlBinaer(*s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
         s->mix.aStoff[1].Name = "Ethanol";
@@ -44,18 +54,26 @@ struct Sitzung {
         s->mix.aMolMasse[1] = test::kEthanol.M;
         s->mix.aMolMasse[2] = test::kWater.M;
         s->lage.bDampfdruckOK = kTrue;
+        // The menus as after loading the mixture.
+        s->lage.bRechnenErlaubt = kTrue;
+        ProjektMenuesFreigeben(*s, {});
         w->activateWindow();
         ok = QTest::qWaitForWindowActive(w.get());
     }
     ~Sitzung() { w.reset(); }  // the window hands the state back its own services first
 
-    // The flash input window with T and eta(V) given in kelvin.
+    // The flash input window, chosen in the Calculations menu, with T and eta(V) given in kelvin.
     frmCalcInput* Flash() {
-        qobject_cast<QAction*>(w->Control(QStringLiteral("calc_1")))->trigger();
+        const bool gewaehlt =
+            test::MenueMitMaus(w->menuBar(), qobject_cast<QAction*>(w->Control(QStringLiteral("calc_1"))));
         auto* in = qobject_cast<frmCalcInput*>(w->Form(QStringLiteral("frmCalcInput")));
-        if (!in) return nullptr;
-        in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"))->click();
-        in->findChild<QRadioButton*>(QStringLiteral("optTUnit_0"))->click();
+        if (!gewaehlt || !in) {
+            for (const auto& b : msg.boxes) qWarning("box: %s", b.text.c_str());
+            return nullptr;
+        }
+        if (!test::Klick(in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"))) ||
+            !test::Klick(in->findChild<QRadioButton*>(QStringLiteral("optTUnit_0"))))
+            return nullptr;
         return in;
     }
     frmVCalcOut* Out() const { return qobject_cast<frmVCalcOut*>(w->Form(QStringLiteral("frmVCalcOut"))); }
@@ -71,11 +89,42 @@ QLineEdit* Box(QWidget* f, const char* name) {
     return f->findChild<QLineEdit*>(QLatin1String(name));
 }
 
+// Types into the box as a user does: a click into it, its text selected, the keys at the focus.
 void Type(QWidget* f, const char* name, const char* text) {
-    QLineEdit* e = Box(f, name);
-    QVERIFY(e && e->isVisible());
-    e->selectAll();
-    QTest::keyClicks(e, QLatin1String(text));
+    QVERIFY(test::TippeIn(Box(f, name), QLatin1String(text)));
+}
+
+// Brings the window forward as a user does when another window covers it: its entry in the Windows
+// menu, chosen with the mouse.
+void NachVorne(mdiNUV& w, QWidget* fenster) {
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+    QVERIFY(rahmen);
+    auto* titel = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuWindow")));
+    QVERIFY(titel && titel->menu());
+    QMenu* menue = titel->menu();
+    const QRect r = w.menuBar()->actionGeometry(titel);
+    QVERIFY(test::Unerreichbar(w.menuBar(), r.center()).isEmpty());
+    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, r.center());
+    QTRY_VERIFY(menue->isVisible());
+    QAction* eintrag = nullptr;
+    for (QAction* a : menue->actions())
+        if (a->text() == rahmen->windowTitle()) eintrag = a;
+    QVERIFY2(eintrag, qPrintable(rahmen->windowTitle()));
+    const QRect e = menue->actionGeometry(eintrag);
+    QTest::mouseMove(menue, e.center());
+    QTest::mouseClick(menue, Qt::LeftButton, {}, e.center());
+    QTRY_COMPARE(w.MdiArea()->activeSubWindow(), rahmen);
+}
+
+// Marks the whole text of the box as a user does: a click into it, Home, Shift+End.
+bool Markiere(QLineEdit* e) {
+    return test::Klick(e) && QApplication::focusWidget() == e && test::TasteImFokus(Qt::Key_Home) &&
+           test::TasteImFokus(Qt::Key_End, Qt::ShiftModifier) && e->selectedText() == e->text();
+}
+
+// Clicks the button `name` of the window.
+void Press(QWidget* f, const char* name) {
+    QVERIFY2(test::Klick(f->findChild<QAbstractButton*>(QLatin1String(name))), name);
 }
 
 }  // namespace
@@ -97,7 +146,7 @@ class CalcWindowTest : public QObject {
         Type(in, "txtetaV", "0");
         QCOMPARE(in->findChild<QLineEdit*>(QStringLiteral("txtSumN0"))->text(), QStringLiteral(" 1"));
         QVERIFY(!in->findChild<QLineEdit*>(QStringLiteral("txtp"))->isVisible());
-        in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+        Press(in, "cmdWeiter");
 
         auto* out = qobject_cast<frmVCalcOut*>(w.Form(QStringLiteral("frmVCalcOut")));
         QVERIFY(out);
@@ -112,12 +161,12 @@ class CalcWindowTest : public QObject {
         QCOMPARE(out->findChild<QLineEdit*>(QStringLiteral("txtSumV"))->text(), QStringLiteral("1.000000"));
         QVERIFY(!out->findChild<QLineEdit*>(QStringLiteral("txtNres_V_3"))->isVisible());
         QCOMPARE(out->windowTitle(), QStringLiteral("Results \"Flash\" (Activity coefficient concept)"));
-        out->findChild<QRadioButton*>(QStringLiteral("optResUnit_1"))->click();
+        Press(out, "optResUnit_1");
         QCOMPARE(out->findChild<QLineEdit*>(QStringLiteral("txtNres_V_1"))->text(), QStringLiteral("0"));
 
         // Record a row and close the file: the log exists and its name moved on.
         const QString first = QString::fromStdString(s.calc.sProtDatei);
-        out->findChild<QPushButton*>(QStringLiteral("cmdProtokoll"))->click();
+        Press(out, "cmdProtokoll");
         QVERIFY(out->findChild<QPushButton*>(QStringLiteral("cmdOpenNew"))->isEnabled());
         QTest::qWait(100);
         if (!qEnvironmentVariableIsEmpty("MIXTHERM_GRAB")) {
@@ -126,13 +175,14 @@ class CalcWindowTest : public QObject {
             out->grab().save(folder + QStringLiteral("/calc_out.png"));
             in->grab().save(folder + QStringLiteral("/calc_in.png"));
         }
-        out->findChild<QPushButton*>(QStringLiteral("cmdOpenNew"))->click();
+        Press(out, "cmdOpenNew");
         QVERIFY(QFile::exists(QDir(dir.path()).filePath(first)));
         QVERIFY(QString::fromStdString(s.calc.sProtDatei) != first);
         QVERIFY(!out->findChild<QPushButton*>(QStringLiteral("cmdOpenNew"))->isEnabled());
 
         // Close "Calculation" closes both windows.
-        in->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        NachVorne(w, in);
+        Press(in, "cmdCancel");
         QTRY_VERIFY(!w.Form(QStringLiteral("frmVCalcOut")));
         QTRY_VERIFY(!w.Form(QStringLiteral("frmCalcInput")));
     }
@@ -149,25 +199,35 @@ class CalcWindowTest : public QObject {
                  int16_t(0));
         s.mix.aStoff[1].Name = "Carbon dioxide";
         s.mix.aStoff[2].Name = "Ethane";
+        s.lage.bKritDatenOK = kTrue;  // as loading the components finds their critical data
+        // The vapour pressures the database holds for them (the data diagnosis offers the flash only
+        // then): ln(p/kPa) = A - B/T through about 1785 kPa (CO2) and 1301 kPa (ethane) at 250 K.
+        const double lnA[] = {0, 15.379, 14.335}, lnB[] = {0, 1973, 1791};
+        for (size_t i = 1; i <= 2; ++i) {
+            AntoineRec& a = s.mix.aP0ParALP[i];
+            a.A = static_cast<float>(lnA[i] / std::log(10.0));
+            a.B = static_cast<float>(lnB[i] / std::log(10.0));
+            a.C = 273.15f;
+            a.TLo = 150;
+            a.THi = 300;
+            s.mix.aP0Code[i] = "ALP";
+        }
         frmCalcInput* in = t.Flash();
         QVERIFY(in);
         auto tippe = [in](const char* name, const char* text) {
             QLineEdit* e = Box(in, name);
-            QVERIFY(e && e->isVisible() && e->isEnabled());
-            QTest::mouseClick(e, Qt::LeftButton);
+            QVERIFY(test::Klick(e));
             QWidget* fokus = QApplication::focusWidget();
             QCOMPARE(fokus, static_cast<QWidget*>(e));
-            QTest::keyClick(fokus, Qt::Key_Home);
-            QTest::keyClick(fokus, Qt::Key_End, Qt::ShiftModifier);
-            QTest::keyClicks(fokus, QLatin1String(text));
+            QVERIFY(test::TasteImFokus(Qt::Key_Home));
+            QVERIFY(test::TasteImFokus(Qt::Key_End, Qt::ShiftModifier));
+            QVERIFY(test::TippenImFokus(QLatin1String(text)));
         };
         tippe("txtCInput_1", "0.6659");
         tippe("txtCInput_2", "0.3341");
         tippe("txtT", "250");
         tippe("txtetaV", "0");
-        QPushButton* weiter = in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"));
-        QVERIFY(weiter->isVisible() && weiter->isEnabled());
-        QTest::mouseClick(weiter, Qt::LeftButton);
+        Press(in, "cmdWeiter");
         auto* out = t.Out();
         QVERIFY(out);
         QTRY_VERIFY(!Box(out, "txtp_res")->text().isEmpty());
@@ -186,16 +246,16 @@ class CalcWindowTest : public QObject {
         Type(in, "txtCInput_2", "0.7");
         Type(in, "txtT", "350");
         Type(in, "txtetaV", "0");
-        in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+        Press(in, "cmdWeiter");
         frmVCalcOut* out = t.Out();
         QVERIFY(out);
         auto p = [out] { return Box(out, "txtp_res")->text().toDouble(); };
         QTRY_VERIFY(qAbs(p() - 85.3173066) < 1e-3);  // tools/reference/calc_results.py
 
-        // Back in the input window (a click there makes it the active one): another temperature.
-        t.w->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(in->parentWidget()));
+        // Back in the input window, which the result window covers: another temperature.
+        NachVorne(*t.w, in);
         Type(in, "txtT", "360");
-        in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"))->click();
+        Press(in, "cmdWeiter");
         QCOMPARE(t.w->MdiArea()->activeSubWindow(), out->parentWidget());
         const double expected = CalcFlashPressure(*t.s, 360, 0, t.s->res.aZFeed);
         QVERIFY(expected > 100);
@@ -215,9 +275,7 @@ class CalcWindowTest : public QObject {
         Type(in, "txtCInput_2", "0.5");
         Type(in, "txtT", "350");
         Type(in, "txtetaV", "0.5");
-        auto* weiter = in->findChild<QPushButton*>(QStringLiteral("cmdWeiter"));
-        QVERIFY(weiter->isVisible() && weiter->isEnabled());
-        QTest::mouseClick(weiter, Qt::LeftButton);
+        Press(in, "cmdWeiter");
         frmVCalcOut* out = t.Out();
         QVERIFY(out);
         QTRY_COMPARE(Box(out, "txtp_res")->text(), QStringLiteral("Error"));
@@ -234,17 +292,18 @@ class CalcWindowTest : public QObject {
         frmCalcInput* in = t.Flash();
         QVERIFY(in);
         QLineEdit* n1 = Box(in, "txtCInput_1");
-        n1->setFocus();
-        n1->selectAll();
+        QVERIFY(Markiere(n1));
         QGuiApplication::clipboard()->setText(QStringLiteral("0,5"));
-        QTest::keyClick(n1, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(test::TasteImFokus(Qt::Key_V, Qt::ControlModifier));
         QCOMPARE(n1->text(), QStringLiteral("0.5"));
         QCOMPARE(t.s->res.aN0[1], 0.5f);
 
         // The context menu's paste: refused characters are left out as they are when typed.
         QLineEdit* T = Box(in, "txtT");
-        T->selectAll();
+        QVERIFY(Markiere(T));
         QGuiApplication::clipboard()->setText(QStringLiteral(" 3a1,25 K"));
+        // The right mouse button over the box.
+        QVERIFY(test::Unerreichbar(T, QPoint(2, 2)).isEmpty());
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), T->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(T, &menuEvent);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -252,9 +311,10 @@ class CalcWindowTest : public QObject {
         QAction* paste = nullptr;
         for (QAction* a : menu->actions())
             if (a->text().startsWith(QLatin1String("&Paste"))) paste = a;
-        QVERIFY(paste);
-        paste->trigger();
-        menu->close();
+        QVERIFY(paste && paste->isEnabled());
+        QTest::mouseMove(menu, menu->actionGeometry(paste).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(T->text(), QStringLiteral("31.25"));
         QCOMPARE(t.s->calc.dCalcT, 31.25);
     }
@@ -270,10 +330,11 @@ class CalcWindowTest : public QObject {
         Type(in, "txtCInput_2", "1");
         QCOMPARE(t.s->res.aN0[1], 1000.0f);
         QLineEdit* n1 = Box(in, "txtCInput_1");
-        n1->setFocus();
-        n1->end(false);
+        QVERIFY(test::Klick(n1));
+        QCOMPARE(QApplication::focusWidget(), n1);
+        QVERIFY(test::TasteImFokus(Qt::Key_End));
         t.msg.boxes.clear();
-        QTest::keyClick(n1, Qt::Key_9);
+        QVERIFY(test::TasteImFokus(Qt::Key_9));
         QCOMPARE(n1->text(), QStringLiteral("1E3"));
         QCOMPARE(t.s->res.aN0[1], 1000.0f);
         QTRY_COMPARE(t.msg.boxes.size(), size_t{1});
@@ -283,9 +344,9 @@ class CalcWindowTest : public QObject {
                              "single-precision number (at most 3.402823E+38)"));
         QCOMPARE(Box(in, "txtSumN0")->text(), QStringLiteral(" 1001"));
 
-        n1->selectAll();
+        QVERIFY(Markiere(n1));
         QGuiApplication::clipboard()->setText(QStringLiteral("1E39"));
-        QTest::keyClick(n1, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(test::TasteImFokus(Qt::Key_V, Qt::ControlModifier));
         QCOMPARE(n1->text(), QStringLiteral("1E3"));
         QTRY_COMPARE(t.msg.boxes.size(), size_t{2});
         QCOMPARE(t.s->res.aN0[1], 1000.0f);
@@ -317,17 +378,17 @@ class CalcWindowTest : public QObject {
         QCOMPARE(Box(in, "txtetaV")->text(), QStringLiteral("0.5"));
 
         QLineEdit* T = Box(in, "txtT");
-        T->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), T);
-        QTest::keyClick(T, Qt::Key_Down);
+        QVERIFY(test::Fokus(T));
+        QCOMPARE(QApplication::focusWidget(), T);
+        QVERIFY(test::TasteImFokus(Qt::Key_Down));
         QWidget* next = QApplication::focusWidget();
         QVERIFY(next && next != T && in->isAncestorOf(next));
-        QTest::keyClick(next, Qt::Key_Up);
+        QVERIFY(test::TasteImFokus(Qt::Key_Up));
         QCOMPARE(QApplication::focusWidget(), T);
         // An option button gives the focus on rather than choosing its neighbour.
         auto* opt = in->findChild<QRadioButton*>(QStringLiteral("optVorgabe_0"));
-        opt->setFocus();
-        QTest::keyClick(opt, Qt::Key_Down);
+        QVERIFY(test::Fokus(opt));
+        QVERIFY(test::TasteImFokus(Qt::Key_Down));
         QVERIFY(!opt->hasFocus());
         QVERIFY(opt->isChecked());
         QCOMPARE(t.s->calc.iFlashVorgabe, int16_t(0));
@@ -336,8 +397,12 @@ class CalcWindowTest : public QObject {
         QVERIFY(test::Taste(T, Qt::Key_F1));
         QCOMPARE(helpPages().size(), 1);
         QCOMPARE(helpPages()[0]->source().fileName(), QStringLiteral("11122.html"));
-        QTest::mouseClick(in->findChild<QLabel*>(QStringLiteral("lblHelp")), Qt::LeftButton);
-        QCOMPARE(helpPages().size(), 2);
+        // The help window lies over the input window: closed with its close box, then the label.
+        QVERIFY(test::Schliessfeld(static_cast<QWidget*>(helpPages()[0])));
+        QTRY_COMPARE(helpPages().size(), 0);
+        QVERIFY(test::Klick(in->findChild<QLabel*>(QStringLiteral("lblHelp"))));
+        QCOMPARE(helpPages().size(), 1);
+        QCOMPARE(helpPages()[0]->source().fileName(), QStringLiteral("11122.html"));
         QVERIFY(t.msg.boxes.empty());
     }
 };

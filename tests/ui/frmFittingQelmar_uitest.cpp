@@ -1,21 +1,22 @@
 // "Start Fitting" in the fitting window with the real QELMAR.EXE of the program folder: the window writes
 // TO_FIT.DAT, the program fits, the window reads FROM_FIT.DAT and "Continue >" takes the parameters over.
 // The points are made by the core's bubble-point solver from known NRTL parameters.
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 
-#include "ui/expdata/frmFitting.h"
 #include "core/models/BinaerSpeicher.h"
 #include "programs/FitDaten.h"
-#include "app/shell/DatenMenue.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/expdata/frmFitting.h"
 
 using namespace mixtherm;
 
@@ -47,11 +48,16 @@ class FittingProgramTest : public QObject {
         s.lage.bOmegaOK = kTrue;
         s.mix.bKritOK = kTrue;
 
-        mnuFit_Click(s);
+        // The T-p-x editor from the Data menu, then its "GE Fitting".
+        QVERIFY(test::MenueMitMaus(h.main->menuBar(),
+                                   qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))));
+        QWidget* ed = h.main->Form(QStringLiteral("frmTpxEdit"));
+        QVERIFY(ed);
+        QVERIFY(test::Klick(Ctl<QPushButton>(ed, "cmdFit")));
         QWidget* f = h.main->Form(QStringLiteral("frmFitting"));
         QVERIFY(f);
         QVERIFY(Ctl<QRadioButton>(f, "OptFitModel_1")->isChecked());  // NRTL
-        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "optFitArt_1")));  // T-p-x(L)-x(V)
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "optFitArt_1")));    // T-p-x(L)-x(V)
         QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
         QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of Model Parameters"));
         QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes.back().text.c_str());

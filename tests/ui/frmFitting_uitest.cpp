@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -14,12 +15,11 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "ui/expdata/frmFitting.h"
-#include "app/shell/DatenMenue.h"
-#include "support/RaoultMix.h"
 #include "support/Nutzer.h"
+#include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/expdata/frmFitting.h"
 
 using namespace mixtherm;
 
@@ -62,12 +62,12 @@ class FittingWindowTest : public QObject {
         // The program starts without temperature dependence: only the a rows.
         QVERIFY(Ctl<QRadioButton>(f, "optSimple_1")->isChecked());
         QVERIFY(!Ctl<QLineEdit>(f, "parFit_1")->isVisibleTo(f));
-        Ctl<QRadioButton>(f, "optSimple_0")->click();
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "optSimple_0")));
         QVERIFY(Ctl<QLineEdit>(f, "parFit_1")->isVisibleTo(f));
         QCOMPARE(Ctl<QLabel>(f, "lblT_5")->text(), QStringLiteral("b ="));
         test::Foto(f->parentWidget(), QStringLiteral("frmFitting_NRTL"));
 
-        Ctl<QRadioButton>(f, "OptFitModel_3")->click();  // Redlich-Kister
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_3")));  // Redlich-Kister
         QCOMPARE(h_->s().model.iGEModell, int16_t{4});
         QCOMPARE(Ctl<QLabel>(f, "ra6")->text(), QStringLiteral("D(1 - 2)"));
         QVERIFY(Ctl<QLineEdit>(f, "parFit_11")->isVisibleTo(f));
@@ -75,7 +75,7 @@ class FittingWindowTest : public QObject {
         QCOMPARE(Ctl<QLabel>(f, "lblUnit")->text(), QStringLiteral("dimensionless"));
         test::Foto(f->parentWidget(), QStringLiteral("frmFitting_RK"));
 
-        Ctl<QRadioButton>(f, "optSimple_1")->click();  // no temperature dependence
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "optSimple_1")));  // no temperature dependence
         QVERIFY(Ctl<QLineEdit>(f, "parFit_9")->isVisibleTo(f));
         QVERIFY(!Ctl<QLineEdit>(f, "parFit_10")->isVisibleTo(f));
         QVERIFY(!Ctl<QLabel>(f, "lblT_4")->isVisibleTo(f));
@@ -83,14 +83,12 @@ class FittingWindowTest : public QObject {
 
         // The limit boxes take only what can form a number.
         QLineEdit* lim = Ctl<QLineEdit>(f, "txtLim_1");
-        lim->clear();
-        QTest::keyClicks(lim, "1x,5");
+        QVERIFY(test::TippeIn(lim, QStringLiteral("1x,5")));
         QCOMPARE(lim->text(), QStringLiteral("1.5"));
 
         h_->s().lage.bOmegaOK = kFalse;
         QComboBox* dampf = Ctl<QComboBox>(f, "DampfKombi");
-        dampf->setCurrentIndex(2);
-        emit dampf->activated(2);
+        QVERIFY(test::Waehle(dampf, 2));
         QCOMPARE(h_->s().model.iDampfKorrektur, int16_t{0});
         QCOMPARE(h_->msg.boxes.back().text,
                  std::string(
@@ -170,10 +168,8 @@ class FittingWindowTest : public QObject {
         QWidget* f = Oeffnen();
         QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_0")));  // Wilson
         QLineEdit* start = Ctl<QLineEdit>(f, "parFit_0");
-        start->setFocus();
-        start->selectAll();
-        QTest::keyClicks(start, QStringLiteral(" 300"));
-        QTest::keyClick(start, Qt::Key_Return);
+        QVERIFY(test::Tippen(start, QStringLiteral(" 300")));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(start->text(), QStringLiteral(" 300.1429"));
         QCOMPARE(start->cursorPosition(), 0);
         QVERIFY(start->fontMetrics().horizontalAdvance(start->text()) < start->contentsRect().width());
@@ -218,8 +214,7 @@ class FittingWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
         QWidget* f = Oeffnen();
         auto* start = Ctl<QPushButton>(f, "cmdStart");
-        QVERIFY(start->isVisible() && start->isEnabled());
-        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(test::Klick(start));
         QCOMPARE(h_->msg.boxes.size(), size_t{1});
         QCOMPARE(h_->msg.boxes[0].title, std::string("Message from QELMAR.EXE"));
         QCOMPARE(h_->msg.boxes[0].text,
@@ -229,7 +224,7 @@ class FittingWindowTest : public QObject {
         QCOMPARE(h_->s().exp.bFitOK, kFalse);
 
         QVERIFY(StandIn(cfg, "note"));
-        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(test::Klick(start));
         QCOMPARE(h_->msg.boxes.size(), size_t{2});
         QCOMPARE(h_->msg.boxes[1].title, std::string("Message from QELMAR.EXE"));
         QCOMPARE(h_->msg.boxes[1].text, std::string("stand-in noting: 2 point(s) were left out."));
@@ -240,7 +235,10 @@ class FittingWindowTest : public QObject {
 
     // Closed without "Continue >", the consistency test's window leaves no consistency mode behind.
     void closingEndsConsistencyMode() {
-        QVERIFY(mnuKonsTest_Click(h_->s()));
+        // The T-p-x editor's "Consistency test".
+        QWidget* ed = Editor();
+        QVERIFY(ed);
+        QVERIFY(test::Klick(Ctl<QPushButton>(ed, "cmdKonsTest")));
         QWidget* f = h_->main->Form(QStringLiteral("frmFitting"));
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Fitting for the consistency test"));
@@ -265,8 +263,18 @@ class FittingWindowTest : public QObject {
         cfg.close();
         return true;
     }
+    // The T-p-x editor, opened from the Data menu with the mouse.
+    QWidget* Editor() {
+        if (!test::MenueMitMaus(h_->main->menuBar(),
+                                qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuExpEdit")))))
+            return nullptr;
+        return h_->main->Form(QStringLiteral("frmTpxEdit"));
+    }
+    // The fitting window, opened by the T-p-x editor's "GE Fitting".
     QWidget* Oeffnen() {
-        mnuFit_Click(h_->s());
+        QWidget* ed = Editor();
+        if (!ed) qFatal("the T-p-x editor did not open");
+        if (!test::Klick(Ctl<QPushButton>(ed, "cmdFit"))) qFatal("GE Fitting cannot be pressed");
         QWidget* f = h_->main->Form(QStringLiteral("frmFitting"));
         if (!f) qFatal("frmFitting did not open");
         return f;

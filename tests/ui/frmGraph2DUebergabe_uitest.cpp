@@ -3,10 +3,11 @@
 // its parameter dialog, and the batch distillation with the shipped simulator. Set MIXTHERM_SHOTS to a
 // folder to keep pictures of the diagrams.
 #include <QAction>
-#include <QClipboard>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -20,17 +21,17 @@
 #include "app/shell/DatenMenue.h"
 #include "support/ActivityMix.h"
 #include "support/DiagrammBedienung.h"
-#include "support/RaoultMix.h"
 #include "support/Nutzer.h"
+#include "support/RaoultMix.h"
 #include "support/UiFenster.h"
-#include "ui/diagram/frmGraph2D_Gestaltung.h"
+#include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2DAnschluss.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmTpxInput.h"
 #include "ui/distillation/frmThieleMcCabe.h"
 #include "ui/expdata/frmTpxEdit.h"
 #include "ui/expdata/frmXYEdit.h"
-#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Ctl;
@@ -38,23 +39,58 @@ using test::Ctl;
 namespace {
 
 using test::Antworten;
-using test::Druck;
 using test::EthanolWasser;
 
 frmGraph2D* Diagramm(test::HauptFenster& h) {
     return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
 }
 
+// Chooses the entry `name` of the main window's menus with the mouse.
+bool HauptMenue(test::HauptFenster& h, const char* name) {
+    return test::MenueMitMaus(h.main->menuBar(),
+                              qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name))));
+}
+
+// Chooses the entry `name` of the diagram window's menus with the mouse.
+bool DiagrammMenue(frmGraph2D* f, const char* name) {
+    return test::MenueMitMaus(f->menuBar, f->Aktion(QString::fromLatin1(name)));
+}
+
+// The menus as after loading the mixture.
+void MenuesFrei(ProgramState& s) {
+    s.lage.bRechnenErlaubt = kTrue;
+    ProjektMenuesFreigeben(s, {});
+}
+
+// Answers the diagram parameter dialog: `wert` typed into its box, then "Go to the diagram" or, with
+// `zeichnen`, "OK and draw".
+void Antwort(frmTpxInput& d, const char* wert, bool zeichnen = true) {
+    auto* box = d.findChild<QLineEdit*>(QStringLiteral("txtpT"));
+    QVERIFY(test::TippeIn(box, QString::fromLatin1(wert)));
+    QCOMPARE(box->text(), QString::fromLatin1(wert));
+    QVERIFY(test::Klick(
+        d.findChild<QPushButton*>(zeichnen ? QStringLiteral("cmdOKAndDraw") : QStringLiteral("cmdOK"))));
+}
+
+// Opens entry graf_<eintrag> of the 2D-diagram menu with the mouse and answers its parameter dialog:
+// `wert` typed, then "Go to the diagram" or, with `zeichnen`, "OK and draw".
+void DiagrammAusDemMenue(test::HauptFenster& h, int eintrag, const char* wert, bool zeichnen) {
+    MenuesFrei(h.s());
+    bool seen = false;
+    Antworten(h, seen, [wert, zeichnen](frmTpxInput& d) { Antwort(d, wert, zeichnen); });
+    const std::string name = "graf_" + std::to_string(eintrag);
+    QVERIFY(HauptMenue(h, name.c_str()));
+    QVERIFY(seen);
+}
+
 // Ethanol and water at normal pressure in the McCabe-Thiele mode, opened from the main menu.
 frmThieleMcCabe* McCabeThiele(test::HauptFenster& h) {
     ProgramState& s = h.s();
     EthanolWasser(s);
-    // The menus as after loading the mixture.
-    s.lage.bRechnenErlaubt = kTrue;
-    ProjektMenuesFreigeben(s, {});
+    MenuesFrei(s);
     bool seen = false;
-    Antworten(h, seen, [](frmTpxInput& d) { Druck(d, "101.325"); });
-    if (!test::Menue(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele"))))) return nullptr;
+    Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
+    if (!HauptMenue(h, "mnuThiele")) return nullptr;
     if (!seen) return nullptr;
     return qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
 }
@@ -88,15 +124,12 @@ void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    s.diag.dSystemT = 350;
-    s.diag.iIsoModus = 1;
-    s.diag.sAchsenKlasse = "px";
-    s.diag.bDrawCurveNow = kFalse;
-    OpenDiagramFromMenu(*h.main, s, 1);
+    DiagrammAusDemMenue(h, 0, "76.85", false);  // 350 K, typed in degrees Celsius
+    QVERIFY2(std::fabs(s.diag.dSystemT - 350) < 1e-3, qPrintable(QString::number(s.diag.dSystemT)));
     frmGraph2D* f = Diagramm(h);
     QVERIFY(f);
 
-    h.main->ShowForm("frmXYEdit");
+    QVERIFY(HauptMenue(h, "mnuEditXY"));
     auto* xy = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
     QVERIFY(xy);
     QApplication::clipboard()->setText(QStringLiteral("0.2\t40\r\n0.5\t55\r\n0.8\t70"));
@@ -120,8 +153,8 @@ void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
     QCOMPARE(f->Chart().SeriesLabel(1, 1), std::string("C.1   from XY editor "));
 
     // Without a diagram, "Draw" opens one ranged around the points.
-    h.main->UnloadForm("frmGraph2D");
-    QVERIFY(!Diagramm(h));
+    QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(f->parentWidget())));
+    QTRY_VERIFY(!Diagramm(h));
     QVERIFY(test::Klick(Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_1"))));
     QVERIFY(test::Klick(Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))));
     f = Diagramm(h);
@@ -137,22 +170,18 @@ void Graph2DUebergabeTest::tpxEditorPointsTakeTheTemperatureUnitOfTheAxis() {
     EthanolWasser(s);
     // An isobaric T-x diagram shown in degrees Celsius.
     s.opt.dTAnzeigeOffset = 273.15;
-    s.diag.dSystemP = 101.325;
-    s.diag.iIsoModus = 2;
-    s.diag.sAchsenKlasse = "Tx";
-    s.diag.bDrawCurveNow = kFalse;
-    OpenDiagramFromMenu(*h.main, s, 4);
+    DiagrammAusDemMenue(h, 3, "101.325", false);
     frmGraph2D* f = Diagramm(h);
     QVERIFY(f);
 
     // Two isobaric points: T/K, p/kPa, x2(L), x2(V).
     s.exp.aExpPunkte = {{}, {kFalse, 373.15, 101.325, 1, 1}, {kFalse, 353.15, 101.325, 0.3, 0.2}};
     s.exp.nExpPunkte = 2;
-    h.main->ShowForm("frmTpxEdit");
+    QVERIFY(HauptMenue(h, "mnuExpEdit"));
     auto* ed = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
     QVERIFY(ed);
     h.msg.boxes.clear();
-    Ctl<QPushButton>(ed, QStringLiteral("cmdDrawPoints"))->click();
+    QVERIFY(test::Klick(Ctl<QPushButton>(ed, QStringLiteral("cmdDrawPoints"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     const ChartSeries* fl = f->Chart().FindSeries(2, 1);
     QVERIFY(fl);
@@ -177,10 +206,6 @@ void Graph2DUebergabeTest::measuredPointsOverTheModelsTxy() {
     ProgramState& s = h.s();
     EthanolWasser(s);
     s.opt.dTAnzeigeOffset = 273.15;
-    s.diag.dSystemP = 101.325;
-    s.diag.iIsoModus = 2;
-    s.diag.sAchsenKlasse = "Tx";
-    s.diag.bDrawCurveNow = kTrue;
     // Ethanol + water at 101.325 kPa (Perry's Chemical Engineers' Handbook): t/degC, x and y of ethanol.
     const double daten[][3] = {{95.5, 0.019, 0.170},   {89.0, 0.0721, 0.3891},  {85.3, 0.1238, 0.4704},
                                {82.7, 0.2337, 0.5445}, {81.5, 0.3273, 0.5826},  {79.8, 0.5079, 0.6564},
@@ -191,14 +216,12 @@ void Graph2DUebergabeTest::measuredPointsOverTheModelsTxy() {
         s.exp.aExpPunkte.push_back({kFalse, d[0] + 273.15, 101.325, 1 - d[1], 1 - d[2]});
     s.exp.nExpPunkte = 10;
     s.exp.iExpDatenTyp = 2;
-    OpenDiagramFromMenu(*h.main, s, 4);
+    DiagrammAusDemMenue(h, 3, "101.325", true);
     frmGraph2D* f = Diagramm(h);
     QVERIFY(f);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     QCOMPARE(s.diag.nKurven, int16_t(2));
-    QAction* menu = f->Aktion(QStringLiteral("mnuAddPunkte"));
-    QVERIFY(menu->isEnabled());
-    menu->trigger();
+    QVERIFY(DiagrammMenue(f, "mnuAddPunkte"));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     const ChartModel& c = f->Chart();
     const ChartSeries& p = *c.FindSeries(2, 1);
@@ -221,7 +244,7 @@ void Graph2DUebergabeTest::measuredPointsOverTheModelsTxy() {
     QCOMPARE(c.SeriesLabel(2, 1), std::string("P.1 \"Insert\" experimental data "));
     QVERIFY(f->Aktion(QStringLiteral("mnusubDelPoints_1"))->isEnabled());
     Foto(f, "frmGraph2D_MeasuredTxy");
-    f->Aktion(QStringLiteral("mnusubDelPoints_0"))->trigger();
+    QVERIFY(DiagrammMenue(f, "mnusubDelPoints_0"));
     QCOMPARE(c.FindSeries(2, 1)->Count(), 0);
     QCOMPARE(s.diag.nPunktSets, int16_t(0));
 }
@@ -235,18 +258,14 @@ void Graph2DUebergabeTest::tieLineAndThreePhasePointOfADemixingMixture() {
     // Symmetric NRTL with tau = 700 K / T: two liquids at the boiling temperatures.
     test::SetzePaar(s, 2, 1, 2, 700, 700, 0.2);
     s.opt.dTAnzeigeOffset = 273.15;
-    s.diag.dSystemP = 101.325;
-    s.diag.iIsoModus = 2;
-    s.diag.sAchsenKlasse = "Tx";
-    s.diag.bRealKurve = kTrue;
-    s.diag.bDrawCurveNow = kTrue;
-    OpenDiagramFromMenu(*h.main, s, 4);
+    DiagrammAusDemMenue(h, 3, "101.325", true);
+    QCOMPARE(s.diag.bRealKurve, kTrue);  // the dialog's "draw real curve" for a pair that demixes
     frmGraph2D* f = Diagramm(h);
     QVERIFY(f);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     QCOMPARE(s.diag.bMixGap, kTrue);
     const int16_t vorher = s.diag.nKurven;
-    f->Aktion(QStringLiteral("mnuAddKonnode"))->trigger();
+    QVERIFY(DiagrammMenue(f, "mnuAddKonnode"));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     QCOMPARE(s.diag.nKurven, int16_t(vorher + 1));
     const ChartSeries& tie = *f->Chart().FindSeries(1, vorher + 1);
@@ -254,8 +273,8 @@ void Graph2DUebergabeTest::tieLineAndThreePhasePointOfADemixingMixture() {
     // Horizontal at the three-phase temperature, in degC as the axis.
     QVERIFY(std::fabs(tie.y[0] - (s.diag.dMixGapY1 - 273.15)) < 1e-3);
     QVERIFY(std::fabs(tie.y[99] - tie.y[0]) < 1e-3);
-    f->Aktion(QStringLiteral("mnuMarkML"))->trigger();
-    f->Aktion(QStringLiteral("mnuMark3PhasePoint"))->trigger();
+    QVERIFY(DiagrammMenue(f, "mnuMarkML"));
+    QVERIFY(DiagrammMenue(f, "mnuMark3PhasePoint"));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     QCOMPARE(f->Chart().FindSeries(1, 33)->Count(), 2);
     QCOMPARE(f->Chart().FindSeries(1, 32)->Count(), 1);
@@ -276,10 +295,22 @@ void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
                         {kFalse, 350, 70, 0.8, 0.5}};
     s.exp.nExpPunkte = 4;
     s.exp.iExpDatenTyp = 1;
-    s.exp.bKonsistenzTest = kTrue;
-    s.exp.bFitOK = kTrue;
-    FittingController fit(s, Graph2DAnschlussVon(*h.main, s));
-    fit.cmdWeiter_Click();
+    // The fitting program of the program folder, in a folder of its own for its files.
+    QTemporaryDir dir;
+    s.app.sAppPfad = dir.path().toStdString();
+    std::filesystem::copy_file(MIXTHERM_APP_DIR "/QELMAR.EXE",
+                               dir.filePath(QStringLiteral("QELMAR.EXE")).toStdString());
+    // The editor's "Consistency test", the fit started, then "Continue >".
+    QVERIFY(HauptMenue(h, "mnuExpEdit"));
+    QWidget* ed = h.main->Form(QStringLiteral("frmTpxEdit"));
+    QVERIFY(ed);
+    QVERIFY(test::Klick(Ctl<QPushButton>(ed, QStringLiteral("cmdKonsTest"))));
+    QWidget* fit = h.main->Form(QStringLiteral("frmFitting"));
+    QVERIFY(fit);
+    QVERIFY(test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdStart"))));
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    QCOMPARE(s.exp.bFitOK, kTrue);
+    QVERIFY(test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdWeiter"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     frmGraph2D* f = Diagramm(h);
     QVERIFY(f);
@@ -294,6 +325,8 @@ void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
     QVERIFY(box.visible);
     QCOMPARE(box.text, KonsistenzText(s.exp.fMittlAbw, s.exp.fBias));
     QVERIFY(!f->cmdDraw->isVisible());
+    QCOMPARE(s.exp.bKonsistenzTest, kFalse);
+    QVERIFY(!h.main->IsFormLoaded("frmFitting"));
     Foto(f, "frmGraph2D_Consistency");
 }
 
@@ -307,9 +340,10 @@ void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {
         {test::kNrtlEthanolWater.A21, test::kNrtlEthanolWater.A12, test::kNrtlEthanolWater.alpha});
     s.mix.aStoff[1].Name = "water";
     s.mix.aStoff[2].Name = "ethanol";
+    MenuesFrei(s);
     bool seen = false;
-    Antworten(h, seen, [](frmTpxInput& d) { Druck(d, "101.325"); });
-    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();
+    Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
+    QVERIFY(HauptMenue(h, "mnuThiele"));
     QVERIFY(seen);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     frmGraph2D* f = Diagramm(h);
@@ -317,21 +351,18 @@ void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {
     QCOMPARE(s.diag.iDiagrammTyp, int16_t(6));
     auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
     QVERIFY(mt);
-    // Continuous operation; a radio button reacts on its indicator and text only.
-    QTest::mouseClick(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0")), Qt::LeftButton, {},
-                      QPoint(8, 10));
+    // Continuous operation.
+    QVERIFY(test::Klick(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0"))));
     QCOMPARE(s.dist.bMcCabeBatch, kFalse);
     // Top product short of the azeotrope (ethanol about 0.88).
     for (auto [box, wert] :
          {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}}) {
-        auto* e = Ctl<QLineEdit>(mt, QString::fromLatin1(box));
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromLatin1(wert));
+        QVERIFY(test::TippeIn(Ctl<QLineEdit>(mt, QString::fromLatin1(box)), QString::fromLatin1(wert)));
     }
     QCOMPARE(s.dist.fXKopf, 0.75f);
     QCOMPARE(s.dist.fRuecklauf, 8.0f);
     h.msg.boxes.clear();
-    Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"))->click();
+    QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     const ChartModel& c = f->Chart();
     const ChartSeries* treppe = c.FindSeries(1, 28);
@@ -351,9 +382,10 @@ void Graph2DUebergabeTest::mcCabeThieleRefusesADemixingMixture() {
     EthanolWasser(s);
     // Symmetric NRTL with tau = 1500 K / T: far inside a mixing gap at the boiling points.
     test::SetzePaar(s, 2, 1, 2, 1500, 1500, 0.2);
+    MenuesFrei(s);
     bool seen = false;
-    Antworten(h, seen, [](frmTpxInput& d) { Druck(d, "101.325"); });
-    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();
+    Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
+    QVERIFY(HauptMenue(h, "mnuThiele"));
     QVERIFY(seen);
     QVERIFY(!h.msg.boxes.empty());
     QVERIFY(h.msg.boxes[0].text.rfind("mixing gap!", 0) == 0);
@@ -366,8 +398,9 @@ void Graph2DUebergabeTest::mcCabeThieleRefusesADemixingMixture() {
 // once, and the program goes on.
 void Graph2DUebergabeTest::mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed_data() {
     QTest::addColumn<QString>("weg");
-    for (const char* weg : {"Esc in the diagram", "close box of the diagram", "close box of the design window",
-                            "Esc in the McCabe-Thiele window", "Close of the McCabe-Thiele window"})
+    for (const char* weg :
+         {"Esc in the diagram", "close box of the diagram", "close box of the design window",
+          "Esc in the McCabe-Thiele window", "Close of the McCabe-Thiele window"})
         QTest::newRow(weg) << QString::fromLatin1(weg);
 }
 
@@ -386,14 +419,13 @@ void Graph2DUebergabeTest::mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed
     // The user moves the diagram beside the McCabe-Thiele window and fits it into the work area.
     const QRect bereich = h.main->MdiArea()->viewport()->rect();
     rahmen->setGeometry(bereich.left(), bereich.top(), bereich.width() / 2, bereich.height() / 2);
-    h.main->MdiArea()->setActiveSubWindow(rahmen);
 
     if (weg == QLatin1String("Esc in the diagram")) {
         QVERIFY(test::Taste(rahmen, Qt::Key_Escape, {}, QPoint(20, 10)));  // focus by its title bar
     } else if (weg == QLatin1String("close box of the diagram")) {
         QVERIFY(test::Schliessfeld(rahmen));
     } else if (weg == QLatin1String("close box of the design window")) {
-        QVERIFY(test::Menue(f->Aktion(QStringLiteral("mnuDesignMore"))));
+        QVERIFY(DiagrammMenue(f, "mnuDesignMore"));
         frmGraph2D_Gestaltung* g = f->Gestaltung();
         QVERIFY(QTest::qWaitForWindowExposed(g));
         QVERIFY(test::Schliessfeld(static_cast<QWidget*>(g)));
@@ -409,7 +441,7 @@ void Graph2DUebergabeTest::mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed
     QVERIFY(!diagramm);
     QVERIFY(!mcCabe);
     // The main window goes on: the diagram opens again.
-    OpenDiagramFromMenu(*h.main, s, 1);
+    DiagrammAusDemMenue(h, 0, "76.85", false);  // 350 K, typed in degrees Celsius
     QVERIFY(Diagramm(h));
 }
 
@@ -438,17 +470,18 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
     s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
     s.mix.dPcMax = 8000;
     s.lage.bDampfdruckOK = kTrue;
+    MenuesFrei(s);
 
     bool seen = false;
-    Antworten(h, seen, [](frmTpxInput& d) { Druck(d, "101.325"); });
-    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))->trigger();
+    Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
+    QVERIFY(HauptMenue(h, "mnuBatchDist"));
     QVERIFY(seen);
     QWidget* b = h.main->Form(QStringLiteral("frmBatchDist"));
     QVERIFY2(b, qPrintable(Meldungen(h)));
     h.msg.boxes.clear();
-    Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))->click();
+    QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
-    Ctl<QPushButton>(b, QStringLiteral("cmdBatchGraph"))->click();
+    QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdBatchGraph"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     frmGraph2D* f = Diagramm(h);
     QVERIFY(f);

@@ -71,6 +71,30 @@ QString Cell(QTableWidget* g, int r, int c) {
     return i ? i->text() : QString();
 }
 
+// Marks the cells from (r1, c1) to (r2, c2) with the mouse: a click on the first, Shift and a click on
+// the last.
+void ZelleBisZelle(QTableWidget* g, int r1, int c1, int r2, int c2) {
+    QVERIFY(test::Klick(g->viewport(), g->visualRect(g->model()->index(r1, c1)).center()));
+    const QPoint bis = g->visualRect(g->model()->index(r2, c2)).center();
+    QVERIFY(test::Unerreichbar(g->viewport(), bis).isEmpty());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, bis);
+    QCOMPARE(g->selectedItems().size(), (r2 - r1 + 1) * (c2 - c1 + 1));
+}
+
+// Opens the table's pop-up menu with the right mouse button over cell (r, c) and chooses its entry.
+void PopupEintrag(QWidget& w, QTableWidget* g, int r, int c, const char* eintrag) {
+    const QPoint ueber = g->visualRect(g->model()->index(r, c)).center();
+    QVERIFY(test::Unerreichbar(g->viewport(), ueber).isEmpty());
+    QContextMenuEvent rechts(QContextMenuEvent::Mouse, ueber, g->viewport()->mapToGlobal(ueber));
+    QApplication::sendEvent(g->viewport(), &rechts);
+    QMenu* popup = Ctl<QMenu>(w, "mnuEdit1");
+    QTRY_VERIFY(popup->isVisible());
+    QAction* a = popup->findChild<QAction*>(QString::fromLatin1(eintrag));
+    QVERIFY(a && a->isVisible() && a->isEnabled());
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+    QTRY_VERIFY(!popup->isVisible());
+}
+
 }  // namespace
 
 class TpxEditorWindowTest : public QObject {
@@ -156,17 +180,20 @@ class TpxEditorWindowTest : public QObject {
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        Ctl<QRadioButton>(w, "optTEinheit_1")->click();
+        QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optTEinheit_1")));
         QCOMPARE(Ctl<QLabel>(w, "U_T")->text(), QString::fromUtf8("t/°C"));
         QLineEdit* y[4];
         for (int i = 0; i < 4; ++i)
             y[i] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i).toLatin1().constData());
         const char* werte[4] = {"25", "101,3", "0.4", "0.6"};
-        y[0]->setFocus();
+        // A click into the first box; Enter moves on to the next one.
+        QVERIFY(test::Fokus(y[0]));
         for (int i = 0; i < 4; ++i) {
-            y[i]->clear();
-            QTest::keyClicks(y[i], werte[i]);
-            QTest::keyClick(y[i], Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), y[i]);
+            QVERIFY(test::TasteImFokus(Qt::Key_Home));
+            QVERIFY(test::TasteImFokus(Qt::Key_End, Qt::ShiftModifier));
+            QVERIFY(test::TippenImFokus(QString::fromLatin1(werte[i])));
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
         }
         QCOMPARE(y[1]->text(), QStringLiteral("101.3"));  // the comma typed as a point
         auto* grid = Ctl<QTableWidget>(w, "Grid");
@@ -175,12 +202,12 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(Cell(grid, 0, 3), QStringLiteral("101.3"));
         QCOMPARE(Ctl<QGroupBox>(w, "R1")->title(), QStringLiteral("Add line 2"));
         QCOMPARE(QApplication::focusWidget(), y[0]);
-        QTest::keyClicks(y[0], "+");
+        QVERIFY(test::TippenImFokus(QStringLiteral("+")));
         QCOMPARE(grid->rowCount(), 2);
         QVERIFY(Ctl<QPushButton>(w, "cmdTSort")->isEnabled());
 
         // Without x(V): the box is disabled and the table shows "<>".
-        Ctl<QCheckBox>(w, "chkNoY")->click();
+        QVERIFY(test::Klick(Ctl<QCheckBox>(w, "chkNoY")));
         QVERIFY(!y[3]->isEnabled());
         QCOMPARE(Cell(grid, 0, 5), QStringLiteral("<>"));
         QVERIFY(!Ctl<QLabel>(w, "U_xV")->isVisible());
@@ -196,20 +223,19 @@ class TpxEditorWindowTest : public QObject {
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
         QApplication::clipboard()->setText(QStringLiteral("350\t100\t0.1\t0.2\r\n360\t110\t0.3\t0.4\r\n"));
-        Ctl<QPushButton>(w, "cmdClipEinfuegen")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
         auto* grid = Ctl<QTableWidget>(w, "Grid");
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(s_.exp.nExpPunkte, 2);
         QVERIFY(Ctl<QRadioButton>(w, "optInputMode_1")->isChecked());
-        grid->setRangeSelected(QTableWidgetSelectionRange(0, 2, 1, 3), true);
-        Ctl<QMenu>(w, "mnuEdit1")->findChild<QAction*>(QStringLiteral("mnuCopy1"))->trigger();
+        ZelleBisZelle(grid, 0, 2, 1, 3);
+        PopupEintrag(w, grid, 1, 3, "mnuCopy1");
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("350\t100\r\n360\t110"));
-        Ctl<QPushButton>(w, "cmdChangeComp12")->click();
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdChangeComp12")));
         QVERIFY(Ctl<QPushButton>(w, "cmdChangeComp12")->styleSheet().contains(QStringLiteral("#ffc0c0")));
         QCOMPARE(Cell(grid, 0, 4), QStringLiteral("0.9"));
-        grid->clearSelection();
-        grid->setRangeSelected(QTableWidgetSelectionRange(0, 2, 0, 5), true);
-        Ctl<QPushButton>(w, "cmdErase")->click();
+        ZelleBisZelle(grid, 0, 2, 0, 5);
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdErase")));
         QCOMPARE(msg_.boxes.back().text, std::string("Line 1 really remove?"));
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(Cell(grid, 0, 2), QStringLiteral("360"));
@@ -232,12 +258,17 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(Ctl<QGroupBox>(*w, "R1")->title(), QStringLiteral("Edit line 1"));
         // A change in the editor is asked about when the program ends, also after the editor closed.
         s.exp.bExpGeaendert = kFalse;
-        Ctl<QPushButton>(*w, "cmdChangeConc12")->click();
+        // The window is wider than the main window: moved left, as a user drags it, so that its
+        // buttons and its close box are in view.
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        sub->move(std::min(0, sub->parentWidget()->width() - sub->width()), 0);
+        QVERIFY(test::Klick(Ctl<QPushButton>(*w, "cmdChangeConc12")));
         QCOMPARE(s.exp.bExpGeaendert, kTrue);
-        main.UnloadForm("frmTpxEdit");
-        QVERIFY(!main.Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(test::Schliessfeld(sub));
+        QTRY_VERIFY(!main.Form(QStringLiteral("frmTpxEdit")));
         msg.answers = {MsgAnswer::Cancel};
-        QVERIFY(!main.close());
+        QVERIFY(test::Schliessfeld(static_cast<QWidget*>(&main)));
+        QVERIFY(main.isVisible());
         QCOMPARE(msg.boxes.back().text, std::string("Save now?"));
     }
 

@@ -210,11 +210,16 @@ void FittingController::cmdWeiter_Click() {
         // diagram.
         KonsistenzDiagramm& diagramm = diagramm_;
         const float ziel = fFitZielfunktion;
+        // Closing the window ends consistency mode: which hand-over follows is decided before, and the
+        // mode holds again while its diagram is drawn (its point sets carry the mode's label).
+        const Flag konsistenz = e.bKonsistenzTest;
         if (view_) view_->CloseWindow();
-        if (e.bKonsistenzTest != kFalse)
+        if (konsistenz != kFalse) {
+            e.bKonsistenzTest = konsistenz;
             KonsistenzDiagrammZeichnen(s, diagramm);
-        else
+        } else {
             Uebergabe(s, ziel);
+        }
         ErfasseFitEinheit(m, s.mix.iSubSystem);
     } else {
         m.iGEModell = m.iGEModellVorFit;

@@ -17,12 +17,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTitleBar>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <tuple>
 #include <vector>
 
 namespace mixtherm::test {
@@ -243,6 +246,14 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
     return true;
 }
 
+// Closes the pop-ups still open with Esc, which goes to the open menu, as a user leaves a menu.
+inline void PopupsSchliessen() {
+    for (int n = 0; n < 5 && QApplication::activePopupWidget(); ++n) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+}
+
 // Chooses a menu entry with the mouse, as a user does: a click on its menu's title in the menu bar, on each
 // submenu on the way, then on the entry. Each menu brings its entries up to date when it opens (and may
 // refuse to open); a step a user could not take (hidden, disabled, not opened) is refused with the reason.
@@ -283,10 +294,14 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
         QMenu* offen = weg[i]->menu();
         if (!offen || !QTest::qWaitFor([offen] { return offen->isVisible(); }, 2000)) {
             qWarning("menu entry %s: %s did not open", qPrintable(a->text()), qPrintable(weg[i]->text()));
+            PopupsSchliessen();
             return false;
         }
         QAction* e = weg[i - 1];
-        if (!schritt(e)) return false;
+        if (!schritt(e)) {
+            PopupsSchliessen();
+            return false;
+        }
         QTest::mouseMove(offen, offen->actionGeometry(e).center());
         QTest::mouseClick(offen, Qt::LeftButton, {}, offen->actionGeometry(e).center());
         QCoreApplication::processEvents();
@@ -305,15 +320,7 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
     return QTest::qWaitFor([offen] { return !offen->isVisible(); }, 2000);
 }
 
-}  // namespace mixtherm::test
-
-// t-design: choosing in a list box and moving a scroll bar.
-#include <QAbstractItemView>
-#include <QScrollBar>
-#include <QStyleOptionSlider>
-#include <tuple>
-
-namespace mixtherm::test {
+// Choosing in a list box and moving a scroll bar.
 
 // Chooses entry `index` of a list box with the keyboard at the focus: the list opened (Alt+Down), the
 // entry reached with the arrow keys and taken with Enter, so that the box reports one choice.
@@ -364,93 +371,6 @@ namespace mixtherm::test {
         }
     }
     return true;
-}
-
-}  // namespace mixtherm::test
-
-// t-calc
-namespace mixtherm::test {
-
-// Closes the pop-ups still open with Esc, which goes to the open menu, as a user leaves a menu.
-inline void PopupsSchliessen() {
-    for (int n = 0; n < 5 && QApplication::activePopupWidget(); ++n) {
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-    }
-}
-
-// Chooses a menu-bar entry with the mouse through its menus; refused when one is hidden or disabled.
-[[nodiscard]] inline bool MenueMitMaus(QMenuBar* bar, QAction* eintrag) {
-    if (!bar || !eintrag) {
-        qWarning("no menu bar or no such menu entry");
-        return false;
-    }
-    // The way from the menu bar down to the entry.
-    QList<QAction*> weg{eintrag};
-    for (QAction* e = eintrag; !bar->actions().contains(e);) {
-        QAction* oben = nullptr;
-        for (QObject* o : e->associatedObjects())
-            if (auto* m = qobject_cast<QMenu*>(o); m && m->menuAction() != e) oben = m->menuAction();
-        if (!oben) {
-            qWarning("menu entry %s is not in the menu bar", qPrintable(eintrag->text()));
-            return false;
-        }
-        weg.prepend(oben);
-        e = oben;
-    }
-    const QRect titel = bar->actionGeometry(weg.front());
-    const QString warum = titel.isEmpty() ? QStringLiteral("not in view") : Unerreichbar(bar, titel.center());
-    if (!warum.isEmpty() || !weg.front()->isVisible() || !weg.front()->isEnabled()) {
-        qWarning("menu %s: %s", qPrintable(weg.front()->text()),
-                 qPrintable(warum.isEmpty() ? QStringLiteral("hidden or disabled") : warum));
-        return false;
-    }
-    QTest::mouseMove(bar, titel.center());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, titel.center());
-    for (qsizetype i = 1; i < weg.size(); ++i) {
-        QMenu* m = weg[i - 1]->menu();
-        // The menu brings its entries up to date when it opens; it may also close itself at once.
-        if (!m || !QTest::qWaitFor([m] { return m->isVisible(); }, 2000)) {
-            qWarning("menu %s does not open", qPrintable(weg[i - 1]->text()));
-            PopupsSchliessen();
-            return false;
-        }
-        QCoreApplication::processEvents();
-        QAction* a = weg[i];
-        const QRect r = m->actionGeometry(a);
-        if (!m->isVisible() || !a->isVisible() || !a->isEnabled() || r.isEmpty()) {
-            qWarning("menu entry %s is %s", qPrintable(a->text()),
-                     !m->isVisible()  ? "in a menu that closed"
-                     : a->isEnabled() ? "hidden"
-                                      : "disabled");
-            PopupsSchliessen();
-            return false;
-        }
-        QTest::mouseMove(m, r.center());
-        QTest::mouseClick(m, Qt::LeftButton, {}, r.center());
-    }
-    QCoreApplication::processEvents();
-    return true;
-}
-
-// Chooses item `index` of the combo box: the box clicked, its list opened, the item clicked.
-[[nodiscard]] inline bool Waehle(QComboBox* box, int index) {
-    if (!Klick(box)) return false;
-    QAbstractItemView* liste = box->view();
-    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, 2000)) {
-        qWarning("the list of %s does not open", qPrintable(box->objectName()));
-        return false;
-    }
-    const QModelIndex i = box->model()->index(index, box->modelColumn(), box->rootModelIndex());
-    const QRect r = liste->visualRect(i);
-    if (!i.isValid() || !liste->viewport()->rect().contains(r.center()) || !(i.flags() & Qt::ItemIsEnabled)) {
-        qWarning("item %d of %s cannot be chosen", index, qPrintable(box->objectName()));
-        PopupsSchliessen();
-        return false;
-    }
-    QTest::mouseMove(liste->viewport(), r.center());
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
-    return QTest::qWaitFor([liste] { return !liste->isVisible(); }, 2000);
 }
 
 }  // namespace mixtherm::test

@@ -65,7 +65,7 @@ struct Sitzung {
     // The flash input window, chosen in the Calculations menu, with T and eta(V) given in kelvin.
     frmCalcInput* Flash() {
         const bool gewaehlt =
-            test::MenueMitMaus(w->menuBar(), qobject_cast<QAction*>(w->Control(QStringLiteral("calc_1"))));
+            test::MenueMitMaus(qobject_cast<QAction*>(w->Control(QStringLiteral("calc_1"))));
         auto* in = qobject_cast<frmCalcInput*>(w->Form(QStringLiteral("frmCalcInput")));
         if (!gewaehlt || !in) {
             for (const auto& b : msg.boxes) qWarning("box: %s", b.text.c_str());

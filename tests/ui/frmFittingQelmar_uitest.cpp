@@ -49,8 +49,7 @@ class FittingProgramTest : public QObject {
         s.mix.bKritOK = kTrue;
 
         // The T-p-x editor from the Data menu, then its "GE Fitting".
-        QVERIFY(test::MenueMitMaus(h.main->menuBar(),
-                                   qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))));
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))));
         QWidget* ed = h.main->Form(QStringLiteral("frmTpxEdit"));
         QVERIFY(ed);
         QVERIFY(test::Klick(Ctl<QPushButton>(ed, "cmdFit")));

@@ -265,8 +265,7 @@ class FittingWindowTest : public QObject {
     }
     // The T-p-x editor, opened from the Data menu with the mouse.
     QWidget* Editor() {
-        if (!test::MenueMitMaus(h_->main->menuBar(),
-                                qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuExpEdit")))))
+        if (!test::MenueMitMaus(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuExpEdit")))))
             return nullptr;
         return h_->main->Form(QStringLiteral("frmTpxEdit"));
     }

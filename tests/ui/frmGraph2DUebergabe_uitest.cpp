@@ -47,13 +47,12 @@ frmGraph2D* Diagramm(test::HauptFenster& h) {
 
 // Chooses the entry `name` of the main window's menus with the mouse.
 bool HauptMenue(test::HauptFenster& h, const char* name) {
-    return test::MenueMitMaus(h.main->menuBar(),
-                              qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name))));
+    return test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name))));
 }
 
 // Chooses the entry `name` of the diagram window's menus with the mouse.
 bool DiagrammMenue(frmGraph2D* f, const char* name) {
-    return test::MenueMitMaus(f->menuBar, f->Aktion(QString::fromLatin1(name)));
+    return test::MenueMitMaus(f->Aktion(QString::fromLatin1(name)));
 }
 
 // The menus as after loading the mixture.

@@ -241,3 +241,122 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 }
 
 }  // namespace mixtherm::test
+
+// t-bank: the menus of a window's menu bar with the mouse, and rows of a list.
+#include <QAbstractScrollArea>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <utility>
+
+namespace mixtherm::test {
+
+// Chooses the menu entry with the mouse: its title clicked in the menu bar (which shows the menu and so
+// emits aboutToShow), the sub-menus on the way clicked open, the entry clicked; refused with the reason
+// when one of them is hidden or disabled once its menu shows.
+[[nodiscard]] inline bool MenueMitMaus(QAction* a) {
+    QList<QAction*> pfad;  // from the title in the bar down to the entry
+    QMenuBar* leiste = nullptr;
+    for (QAction* e = a; e && !leiste;) {
+        pfad.prepend(e);
+        QAction* oben = nullptr;
+        for (QObject* o : e->associatedObjects()) {
+            if (auto* m = qobject_cast<QMenu*>(o); m && m->menuAction() != e) oben = m->menuAction();
+            if (auto* b = qobject_cast<QMenuBar*>(o)) leiste = b;
+        }
+        e = oben;
+    }
+    if (!a || !leiste) {
+        qWarning("menu entry %s is in no menu bar", a ? qPrintable(a->text()) : "(none)");
+        return false;
+    }
+    const QString warum = Unerreichbar(leiste, leiste->actionGeometry(pfad.first()).center());
+    if (!warum.isEmpty() || !pfad.first()->isVisible() || !pfad.first()->isEnabled()) {
+        qWarning("cannot open the menu %s: %s", qPrintable(pfad.first()->text()),
+                 warum.isEmpty() ? "hidden or disabled" : qPrintable(warum));
+        return false;
+    }
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(pfad.first()).center());
+    for (qsizetype i = 1; i < pfad.size(); ++i) {
+        QMenu* m = pfad[i - 1]->menu();
+        if (!m || !QTest::qWaitFor([m] { return m->isVisible(); })) {
+            qWarning("menu %s does not open", qPrintable(pfad[i - 1]->text()));
+            return false;
+        }
+        QAction* e = pfad[i];
+        const QRect r = m->actionGeometry(e);
+        if (!e->isVisible() || !e->isEnabled() || r.isEmpty()) {
+            qWarning("menu entry %s is %s", qPrintable(e->text()), e->isEnabled() ? "hidden" : "disabled");
+            QTest::keyClick(m, Qt::Key_Escape);
+            return false;
+        }
+        QTest::mouseMove(m, r.center());
+        QTest::mouseClick(m, Qt::LeftButton, {}, r.center());
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Clicks the row of the list where it is shown; refused when it lies outside the visible part.
+[[nodiscard]] inline bool KlickZeile(QListWidget* liste, int row) {
+    QListWidgetItem* item = liste ? liste->item(row) : nullptr;
+    if (!item) {
+        qWarning("no row %d", row);
+        return false;
+    }
+    const QRect r = liste->visualItemRect(item);
+    if (!liste->viewport()->rect().contains(r.center())) {
+        qWarning("row %d of %s is not in view", row, qPrintable(liste->objectName()));
+        return false;
+    }
+    return Klick(liste->viewport(), r.center());
+}
+
+// Scrolls the control into view as a user does: clicks into the scroll bars of the scroll areas around
+// it, beside the handle (a page at a time), until it can be clicked; false when it cannot be brought there.
+[[nodiscard]] inline bool InSicht(QWidget* ziel) {
+    if (!ziel) return false;
+    // The scroll bar and the point in it that page towards the control, innermost area first; none when
+    // no bar would bring it nearer.
+    auto blaettern = [ziel]() -> std::pair<QScrollBar*, QPoint> {
+        const QPoint mitte = ziel->mapToGlobal(ziel->rect().center());
+        const QRect schirm = ziel->screen()->geometry();
+        for (QWidget* p = ziel->parentWidget(); p; p = p->parentWidget()) {
+            auto* bereich = qobject_cast<QAbstractScrollArea*>(p);
+            if (!bereich) continue;
+            const QRect sicht =
+                QRect(bereich->viewport()->mapToGlobal(QPoint(0, 0)), bereich->viewport()->size()) & schirm;
+            QScrollBar* h = bereich->horizontalScrollBar();
+            QScrollBar* v = bereich->verticalScrollBar();
+            if (h->isVisible() && mitte.x() > sicht.right() && h->value() < h->maximum())
+                return {h, QPoint(h->width() - h->height() - 3, h->height() / 2)};
+            if (h->isVisible() && mitte.x() < sicht.left() && h->value() > h->minimum())
+                return {h, QPoint(h->height() + 3, h->height() / 2)};
+            if (v->isVisible() && mitte.y() > sicht.bottom() && v->value() < v->maximum())
+                return {v, QPoint(v->width() / 2, v->height() - v->width() - 3)};
+            if (v->isVisible() && mitte.y() < sicht.top() && v->value() > v->minimum())
+                return {v, QPoint(v->width() / 2, v->width() + 3)};
+        }
+        return {nullptr, QPoint()};
+    };
+    for (int n = 0; n < 60 && !Unerreichbar(ziel).isEmpty(); ++n) {
+        // A window just shown lays out its scroll areas a moment later: their bars come then.
+        if (!QTest::qWaitFor([&] { return blaettern().first || Unerreichbar(ziel).isEmpty(); }, 1000)) break;
+        const auto [leiste, punkt] = blaettern();
+        if (leiste && !Klick(leiste, punkt)) return false;
+    }
+    const QString warum = Unerreichbar(ziel);
+    if (!warum.isEmpty()) qWarning("cannot scroll into view: %s", qPrintable(warum));
+    return warum.isEmpty();
+}
+
+// Double-clicks the row of the list where it is shown.
+[[nodiscard]] inline bool DoppelklickZeile(QListWidget* liste, int row) {
+    if (!KlickZeile(liste, row)) return false;
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {},
+                       liste->visualItemRect(liste->item(row)).center());
+    return true;
+}
+
+}  // namespace mixtherm::test

@@ -5,10 +5,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/shell/frmTextEdit.h"
+#include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/shell/frmTextEdit.h"
 
 using namespace mixtherm;
 
@@ -85,10 +86,10 @@ class TextWindowTest : public QObject {
     }
 
     void dataDiagnosisFromTheButtonAndTheTrafficLight() {
-        h_->main->resize(1800, 700);
-        h_->main->show();
-        h_->main->cmdDatenDiagnose->setEnabled(true);
-        h_->main->cmdDatenDiagnose->click();
+        // The button needs a mixture: water and the second substance of the sample database.
+        QVERIFY(test::WaehleMischung(*h_, MIXTHERM_APP_DIR "/SAMPLE50.Z07", {0, 1}));
+        h_->msg.boxes.clear();
+        QVERIFY(test::Klick(h_->main->cmdDatenDiagnose));
         QCOMPARE(h_->msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(h_->msg.boxes[0].title),
                  QStringLiteral("Data situation (\"Traffic lights\")"));

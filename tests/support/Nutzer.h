@@ -351,6 +351,18 @@ namespace mixtherm::test {
     return warum.isEmpty();
 }
 
+// Presses the key as the window system delivers it to the active window: to its focus widget, or to the
+// window itself while none of its controls has the focus.
+[[nodiscard]] inline bool TasteImFenster(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWindow* fenster = QGuiApplication::focusWindow();
+    if (!fenster) {
+        qWarning("cannot type: no window is active");
+        return false;
+    }
+    QTest::keyClick(fenster, static_cast<Qt::Key>(key), mod);
+    return true;
+}
+
 // Double-clicks the row of the list where it is shown.
 [[nodiscard]] inline bool DoppelklickZeile(QListWidget* liste, int row) {
     if (!KlickZeile(liste, row)) return false;

@@ -1,8 +1,10 @@
 // The mixture chosen as a user chooses it, for window tests that start from a chosen mixture: Data >
 // "Open database *.Z07 / new project", the database named in the file dialog, substances taken into the
-// mixture in the selection window, its "OK" (which enables what needs a mixture and opens the models).
+// mixture in the selection window, its "OK" (which enables what needs a mixture and opens the models);
+// and the data of a substance shown from the selection window.
 #pragma once
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -11,6 +13,7 @@
 
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
+#include "ui/dbeditor/frmBankEdit.h"
 
 namespace mixtherm::test {
 
@@ -35,6 +38,21 @@ namespace mixtherm::test {
     if (!Klick(ok)) return false;
     return QTest::qWaitFor([&h] { return !h.main->Form(QStringLiteral("frmStoffwahl")); }) &&
            h.s().mix.nKomp == static_cast<int16_t>(zeilen.size());
+}
+
+// In the open selection window: the substance of this row of the list moved into the mixture with ">",
+// then the index box of the last one in the mixture clicked, which shows its data in the database editor;
+// that editor, or null.
+inline frmBankEdit* DatenAusDerAuswahl(HauptFenster& h, int zeile) {
+    QWidget* wahl = h.main->Form(QStringLiteral("frmStoffwahl"));
+    if (!wahl) return nullptr;
+    auto* gewaehlt = wahl->findChild<QListWidget*>(QStringLiteral("lstSelected"));
+    if (!KlickZeile(wahl->findChild<QListWidget*>(QStringLiteral("StoffListe")), zeile) ||
+        !Klick(wahl->findChild<QPushButton*>(QStringLiteral("cmdRightOne"))))
+        return nullptr;
+    auto* index = wahl->findChild<QLineEdit*>(QStringLiteral("txtIndex_%1").arg(gewaehlt->count() - 1));
+    if (!Klick(index)) return nullptr;
+    return qobject_cast<frmBankEdit*>(h.main->Form(QStringLiteral("frmBankEdit")));
 }
 
 // The database opened from the Data menu and the substances of these rows chosen as the mixture.

@@ -248,6 +248,9 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <utility>
 
 namespace mixtherm::test {
@@ -271,17 +274,11 @@ namespace mixtherm::test {
         qWarning("menu entry %s is in no menu bar", a ? qPrintable(a->text()) : "(none)");
         return false;
     }
-    const QString warum = Unerreichbar(leiste, leiste->actionGeometry(pfad.first()).center());
-    if (!warum.isEmpty() || !pfad.first()->isVisible() || !pfad.first()->isEnabled()) {
-        qWarning("cannot open the menu %s: %s", qPrintable(pfad.first()->text()),
-                 warum.isEmpty() ? "hidden or disabled" : qPrintable(warum));
-        return false;
-    }
-    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(pfad.first()).center());
-    for (qsizetype i = 1; i < pfad.size(); ++i) {
-        QMenu* m = pfad[i - 1]->menu();
+    // Clicks entry i of the path in the menu m that shows it, then the rest of the path in its sub-menu.
+    std::function<bool(QMenu*, qsizetype)> weiter = [&](QMenu* m, qsizetype i) {
+        if (i >= pfad.size()) return true;
         if (!m || !QTest::qWaitFor([m] { return m->isVisible(); })) {
-            qWarning("menu %s does not open", qPrintable(pfad[i - 1]->text()));
+            qWarning("menu %s does not open", qPrintable(i > 0 ? pfad[i - 1]->text() : QString()));
             return false;
         }
         QAction* e = pfad[i];
@@ -293,9 +290,42 @@ namespace mixtherm::test {
         }
         QTest::mouseMove(m, r.center());
         QTest::mouseClick(m, Qt::LeftButton, {}, r.center());
+        return weiter(e->menu(), i + 1);
+    };
+    QAction* titel = pfad.first();
+    if (!titel->isVisible() || !titel->isEnabled()) {
+        qWarning("cannot open the menu %s: hidden or disabled", qPrintable(titel->text()));
+        return false;
     }
+    // A bar too narrow for all its titles folds the last ones away behind its extension button, whose
+    // pop-up lists them; it runs a loop of its own while it is open.
+    auto* mehr = leiste->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    const QRect g = leiste->actionGeometry(titel);
+    if (mehr && mehr->isVisible() && (g.isEmpty() || g.right() >= mehr->geometry().left())) {
+        const QString warum = Unerreichbar(mehr);
+        if (!warum.isEmpty()) {
+            qWarning("cannot open the menu %s: %s", qPrintable(titel->text()), qPrintable(warum));
+            return false;
+        }
+        bool ok = false;
+        QTimer::singleShot(0, leiste, [&] {
+            ok = weiter(mehr->menu(), 0);
+            if (!ok)  // nothing was chosen: the pop-ups close, as with Escape
+                while (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+        });
+        QTest::mouseClick(mehr, Qt::LeftButton, {}, mehr->rect().center());
+        QCoreApplication::processEvents();
+        return ok;
+    }
+    const QString warum = Unerreichbar(leiste, g.center());
+    if (!warum.isEmpty()) {
+        qWarning("cannot open the menu %s: %s", qPrintable(titel->text()), qPrintable(warum));
+        return false;
+    }
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, g.center());
+    const bool ok = weiter(titel->menu(), 1);
     QCoreApplication::processEvents();
-    return true;
+    return ok;
 }
 
 // Clicks the row of the list where it is shown; refused when it lies outside the visible part.

@@ -226,10 +226,7 @@ class SelectionWindowTest : public QObject {
         mdiNUV& w = *a.main;
         s.win.iTextEditLeft = 3000;
         s.win.iTextEditTop = 60;
-        QVERIFY(test::KlickZeile(Child<QListWidget>(a.form, "StoffListe"), 2));  // Ethanol
-        QVERIFY(test::Klick(Child<QPushButton>(a.form, "cmdRightOne")));
-        QVERIFY(test::Klick(Child<QLineEdit>(a.form, "txtIndex_0")));
-        auto* daten = qobject_cast<frmBankEdit*>(w.Form(QStringLiteral("frmBankEdit")));
+        frmBankEdit* daten = test::DatenAusDerAuswahl(a, 2);  // Ethanol
         QVERIFY(daten);
         // On a small screen the editor scrolls sideways to its buttons on the right.
         // On a small screen the editor scrolls sideways to its buttons on the right.

@@ -229,7 +229,6 @@ class SelectionWindowTest : public QObject {
         frmBankEdit* daten = test::DatenAusDerAuswahl(a, 2);  // Ethanol
         QVERIFY(daten);
         // On a small screen the editor scrolls sideways to its buttons on the right.
-        // On a small screen the editor scrolls sideways to its buttons on the right.
         QVERIFY(test::InSicht(daten->cmdSynonyme));
         QVERIFY(test::Klick(daten->cmdSynonyme));
         auto* f = qobject_cast<frmTextEdit*>(w.Form(QStringLiteral("frmTextEdit")));

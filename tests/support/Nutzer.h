@@ -374,3 +374,164 @@ inline void PopupsSchliessen() {
 }
 
 }  // namespace mixtherm::test
+
+// t-bank: the menus of a window's menu bar with the mouse, and rows of a list.
+#include <QAbstractScrollArea>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <utility>
+
+namespace mixtherm::test {
+
+// Chooses the menu entry with the mouse: its title clicked in the menu bar (which shows the menu and so
+// emits aboutToShow), the sub-menus on the way clicked open, the entry clicked; refused with the reason
+// when one of them is hidden or disabled once its menu shows.
+[[nodiscard]] inline bool MenueMitMaus(QAction* a) {
+    QList<QAction*> pfad;  // from the title in the bar down to the entry
+    QMenuBar* leiste = nullptr;
+    for (QAction* e = a; e && !leiste;) {
+        pfad.prepend(e);
+        QAction* oben = nullptr;
+        for (QObject* o : e->associatedObjects()) {
+            if (auto* m = qobject_cast<QMenu*>(o); m && m->menuAction() != e) oben = m->menuAction();
+            if (auto* b = qobject_cast<QMenuBar*>(o)) leiste = b;
+        }
+        e = oben;
+    }
+    if (!a || !leiste) {
+        qWarning("menu entry %s is in no menu bar", a ? qPrintable(a->text()) : "(none)");
+        return false;
+    }
+    // Clicks entry i of the path in the menu m that shows it, then the rest of the path in its sub-menu.
+    std::function<bool(QMenu*, qsizetype)> weiter = [&](QMenu* m, qsizetype i) {
+        if (i >= pfad.size()) return true;
+        if (!m || !QTest::qWaitFor([m] { return m->isVisible(); })) {
+            qWarning("menu %s does not open", qPrintable(i > 0 ? pfad[i - 1]->text() : QString()));
+            return false;
+        }
+        QAction* e = pfad[i];
+        const QRect r = m->actionGeometry(e);
+        if (!e->isVisible() || !e->isEnabled() || r.isEmpty()) {
+            qWarning("menu entry %s is %s", qPrintable(e->text()), e->isEnabled() ? "hidden" : "disabled");
+            QTest::keyClick(m, Qt::Key_Escape);
+            return false;
+        }
+        QTest::mouseMove(m, r.center());
+        QTest::mouseClick(m, Qt::LeftButton, {}, r.center());
+        return weiter(e->menu(), i + 1);
+    };
+    QAction* titel = pfad.first();
+    if (!titel->isVisible() || !titel->isEnabled()) {
+        qWarning("cannot open the menu %s: hidden or disabled", qPrintable(titel->text()));
+        return false;
+    }
+    // A bar too narrow for all its titles folds the last ones away behind its extension button, whose
+    // pop-up lists them; it runs a loop of its own while it is open.
+    auto* mehr = leiste->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    const QRect g = leiste->actionGeometry(titel);
+    if (mehr && mehr->isVisible() && (g.isEmpty() || g.right() >= mehr->geometry().left())) {
+        const QString warum = Unerreichbar(mehr);
+        if (!warum.isEmpty()) {
+            qWarning("cannot open the menu %s: %s", qPrintable(titel->text()), qPrintable(warum));
+            return false;
+        }
+        bool ok = false;
+        QTimer::singleShot(0, leiste, [&] {
+            ok = weiter(mehr->menu(), 0);
+            if (!ok)  // nothing was chosen: the pop-ups close, as with Escape
+                while (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+        });
+        QTest::mouseClick(mehr, Qt::LeftButton, {}, mehr->rect().center());
+        QCoreApplication::processEvents();
+        return ok;
+    }
+    const QString warum = Unerreichbar(leiste, g.center());
+    if (!warum.isEmpty()) {
+        qWarning("cannot open the menu %s: %s", qPrintable(titel->text()), qPrintable(warum));
+        return false;
+    }
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, g.center());
+    const bool ok = weiter(titel->menu(), 1);
+    QCoreApplication::processEvents();
+    return ok;
+}
+
+// Clicks the row of the list where it is shown; refused when it lies outside the visible part.
+[[nodiscard]] inline bool KlickZeile(QListWidget* liste, int row) {
+    QListWidgetItem* item = liste ? liste->item(row) : nullptr;
+    if (!item) {
+        qWarning("no row %d", row);
+        return false;
+    }
+    const QRect r = liste->visualItemRect(item);
+    if (!liste->viewport()->rect().contains(r.center())) {
+        qWarning("row %d of %s is not in view", row, qPrintable(liste->objectName()));
+        return false;
+    }
+    return Klick(liste->viewport(), r.center());
+}
+
+// Scrolls the control into view as a user does: clicks into the scroll bars of the scroll areas around
+// it, beside the handle (a page at a time), until it can be clicked; false when it cannot be brought there.
+[[nodiscard]] inline bool InSicht(QWidget* ziel) {
+    if (!ziel) return false;
+    // The scroll bar and the point in it that page towards the control, innermost area first; none when
+    // no bar would bring it nearer.
+    auto blaettern = [ziel]() -> std::pair<QScrollBar*, QPoint> {
+        const QPoint mitte = ziel->mapToGlobal(ziel->rect().center());
+        const QRect schirm = ziel->screen()->geometry();
+        for (QWidget* p = ziel->parentWidget(); p; p = p->parentWidget()) {
+            auto* bereich = qobject_cast<QAbstractScrollArea*>(p);
+            if (!bereich) continue;
+            const QRect sicht =
+                QRect(bereich->viewport()->mapToGlobal(QPoint(0, 0)), bereich->viewport()->size()) & schirm;
+            QScrollBar* h = bereich->horizontalScrollBar();
+            QScrollBar* v = bereich->verticalScrollBar();
+            if (h->isVisible() && mitte.x() > sicht.right() && h->value() < h->maximum())
+                return {h, QPoint(h->width() - h->height() - 3, h->height() / 2)};
+            if (h->isVisible() && mitte.x() < sicht.left() && h->value() > h->minimum())
+                return {h, QPoint(h->height() + 3, h->height() / 2)};
+            if (v->isVisible() && mitte.y() > sicht.bottom() && v->value() < v->maximum())
+                return {v, QPoint(v->width() / 2, v->height() - v->width() - 3)};
+            if (v->isVisible() && mitte.y() < sicht.top() && v->value() > v->minimum())
+                return {v, QPoint(v->width() / 2, v->width() + 3)};
+        }
+        return {nullptr, QPoint()};
+    };
+    for (int n = 0; n < 60 && !Unerreichbar(ziel).isEmpty(); ++n) {
+        // A window just shown lays out its scroll areas a moment later: their bars come then.
+        if (!QTest::qWaitFor([&] { return blaettern().first || Unerreichbar(ziel).isEmpty(); }, 1000)) break;
+        const auto [leiste, punkt] = blaettern();
+        if (leiste && !Klick(leiste, punkt)) return false;
+    }
+    const QString warum = Unerreichbar(ziel);
+    if (!warum.isEmpty()) qWarning("cannot scroll into view: %s", qPrintable(warum));
+    return warum.isEmpty();
+}
+
+// Presses the key as the window system delivers it to the active window: to its focus widget, or to the
+// window itself while none of its controls has the focus.
+[[nodiscard]] inline bool TasteImFenster(int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWindow* fenster = QGuiApplication::focusWindow();
+    if (!fenster) {
+        qWarning("cannot type: no window is active");
+        return false;
+    }
+    QTest::keyClick(fenster, static_cast<Qt::Key>(key), mod);
+    return true;
+}
+
+// Double-clicks the row of the list where it is shown.
+[[nodiscard]] inline bool DoppelklickZeile(QListWidget* liste, int row) {
+    if (!KlickZeile(liste, row)) return false;
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {},
+                       liste->visualItemRect(liste->item(row)).center());
+    return true;
+}
+
+}  // namespace mixtherm::test

@@ -14,46 +14,37 @@
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
 #include "core/substances/LadeKomp.h"
+#include "support/DiagrammBedienung.h"
+#include "support/MischungWaehlen.h"
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
-#include "ui/dbeditor/frmBankEdit.h"
 #include "support/UiMain.h"
+#include "ui/dbeditor/frmBankEdit.h"
 
 using namespace mixtherm;
 
 namespace {
 
-// The main window with two components of a copy of the sample database as the mixture.
+// The main window with the first two substances of a copy of the sample database chosen as the mixture
+// through the program's own windows.
 struct EditorFenster : test::HauptFenster {
     EditorFenster() {
         bank = Ordner() + "/SAMPLE50.Z07";
         std::filesystem::copy_file(std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07", bank);
-        ProgramState& st = s();
-        Flag bFehlt = kFalse, BErr = kFalse;
-        LadeBank(st, 7, bank, bFehlt, BErr);
-        st.bank.iAktBankTyp = 7;
-        st.bank.sBankZ07 = bank;
-        st.mix.nKomp = 2;
-        DimKomponentenArrays(st, 2);
-        st.mix.aKompIndex = {0, 1, 2};
-        Flag k, d, h;
-        LadeAlleKomp(st, k, d, h);
-        st.win.iBankEditLeft = 200;
-        st.win.iBankEditTop = 100;
-        main->resize(1400, 1000);
-        main->show();
-        main->activateWindow();
-        aktiv = QTest::qWaitForWindowActive(main.get());
+        s().win.iBankEditLeft = 200;
+        s().win.iBankEditTop = 100;
+        gewaehlt = test::WaehleMischung(*this, bank, {0, 1});
     }
+    // Data > "Database Editor for ..." > the component's entry, with the mouse.
     frmBankEdit* Oeffne(int komp) {
-        auto* menu = qobject_cast<QAction*>(main->Control(QStringLiteral("mnuSubEdit_%1").arg(komp)));
-        if (!menu) return nullptr;
-        menu->setEnabled(true);
-        menu->trigger();
+        if (!test::MenueMitMaus(
+                qobject_cast<QAction*>(main->Control(QStringLiteral("mnuSubEdit_%1").arg(komp)))))
+            return nullptr;
         return qobject_cast<frmBankEdit*>(main->Form(QStringLiteral("frmBankEdit")));
     }
     std::string Ordner() const { return dir.path().toStdString(); }
     QTemporaryDir dir;
-    bool aktiv = false;
+    bool gewaehlt = false;
     std::string bank;
 };
 
@@ -64,14 +55,16 @@ T* Child(QWidget* w, const QString& name) {
     return c;
 }
 
-QLineEdit* Box(QWidget* w, int i) {
-    return Child<QLineEdit>(w, QStringLiteral("pp_%1").arg(i));
+// On a small screen the editor scrolls: the box or button is scrolled into view first.
+bool Tippe(QLineEdit* e, const QString& text) {
+    return test::InSicht(e) && test::TippeIn(e, text);
+}
+bool Druecke(QWidget* w) {
+    return test::InSicht(w) && test::Klick(w);
 }
 
-void Tippe(QLineEdit* e, const QString& text) {
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, text);
+QLineEdit* Box(QWidget* w, int i) {
+    return Child<QLineEdit>(w, QStringLiteral("pp_%1").arg(i));
 }
 
 }  // namespace
@@ -81,6 +74,7 @@ class BankEditWindowTest : public QObject {
   private slots:
     void changeApplySaveAndReload() {
         EditorFenster f;
+        QVERIFY(f.gewaehlt);
         frmBankEdit* form = f.Oeffne(1);
         QVERIFY(form);
         QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
@@ -97,20 +91,21 @@ class BankEditWindowTest : public QObject {
         QCOMPARE(Box(form, 1)->text(), QString::fromStdString(StrSingle(f.s().mix.aMolMasse[1])));
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab0"));
 
-        Tippe(Box(form, 7), QStringLiteral("6x00,5"));  // the letter is refused, the comma is a point
+        QVERIFY(Tippe(Box(form, 7),
+                      QStringLiteral("6x00,5")));  // the letter is refused, the comma is a point
         QCOMPARE(Box(form, 7)->text(), QStringLiteral("600.5"));
         QCOMPARE(form->Controller().bWerteGeaendert, kTrue);
-        Child<QPushButton>(form, QStringLiteral("cmdApply"))->click();
+        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
         QCOMPARE(f.s().mix.aTc[1], 600.5f);
         QCOMPARE(f.s().model.iGEModell, int16_t(-1));
         QCOMPARE(Box(form, 7)->text(), QStringLiteral(" 600.5"));
         QCOMPARE(form->Controller().bWerteGeaendert, kFalse);
 
-        Tippe(Box(form, 8), QStringLiteral("5000"));
+        QVERIFY(Tippe(Box(form, 8), QStringLiteral("5000")));
         const std::string privat = f.Ordner() + "/MINE.Z07";
         f.files.answers.push_back(privat);
         auto* link = Child<QLabel>(form, QStringLiteral("txtWriteDatabaseZ"));
-        QTest::mouseClick(link, Qt::LeftButton);
+        QVERIFY(Druecke(link));
         QVERIFY(std::filesystem::exists(privat));
         QCOMPARE(f.files.requests.back().title,
                  std::string("Save a private file *.Z07 for the present mixture"));
@@ -132,7 +127,7 @@ class BankEditWindowTest : public QObject {
 
     void opensInsideTheMainWindowFromItsStartUpPlace() {
         EditorFenster f;
-        QVERIFY(f.aktiv);
+        QVERIFY(f.gewaehlt);
         f.s().win.iBankEditLeft = 8750;  // the start-up place, meant for a wider screen
         f.s().win.iBankEditTop = 500;
         f.main->resize(1366, 714);
@@ -152,48 +147,49 @@ class BankEditWindowTest : public QObject {
 
     void keysTabsAndNavigation() {
         EditorFenster f;
+        QVERIFY(f.gewaehlt);
         frmBankEdit* form = f.Oeffne(1);
         QVERIFY(form);
-        Tippe(Box(form, 0), QStringLiteral("1,2-dichloroethane"));
+        QVERIFY(Tippe(Box(form, 0), QStringLiteral("1,2-dichloroethane")));
         QCOMPARE(Box(form, 0)->text(), QStringLiteral("1,2-dichloroethane"));
         auto* pu1 = Child<QLineEdit>(form, QStringLiteral("pu_1"));
         auto* po1 = Child<QLineEdit>(form, QStringLiteral("po_1"));
-        Tippe(pu1, QStringLiteral("a3"));
-        QCOMPARE(pu1->text(), QStringLiteral("3"));
 
         auto* tabs = Child<QTabWidget>(form, QStringLiteral("SSTab1"));
-        tabs->setCurrentIndex(4);
+        test::Reiter(tabs, 3);  // the modified UNIFAC groups
+        QVERIFY(Tippe(pu1, QStringLiteral("a3")));
+        QCOMPARE(pu1->text(), QStringLiteral("3"));
+        test::Reiter(tabs, 4);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(po1));
         QTRY_COMPARE(po1->selectedText(), po1->text());
-        Tippe(po1, QStringLiteral("b"));
+        QVERIFY(Tippe(po1, QStringLiteral("b")));
         QCOMPARE(po1->text(), QStringLiteral("b"));
-        tabs->setCurrentIndex(1);
+        test::Reiter(tabs, 1);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 25)));
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab1"));
-        QTest::keyClick(Box(form, 25), Qt::Key_Down);
+        QVERIFY(test::TasteImFokus(Qt::Key_Down));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 26)));
-        QTest::keyClick(Box(form, 26), Qt::Key_Up);
+        QVERIFY(test::TasteImFokus(Qt::Key_Up));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 25)));
 
         // Next: component 2 on the same tab, the edits dropped without a question.
-        Child<QPushButton>(form, QStringLiteral("cmdDown"))->click();
+        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdDown"))));
         QCOMPARE(f.s().mix.iEditKomp, int16_t(2));
         QCOMPARE(tabs->currentIndex(), 1);
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("(2)")));
         QVERIFY(f.msg.boxes.empty());
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab1_k2"));
-        tabs->setCurrentIndex(2);
+        test::Reiter(tabs, 2);
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab2"));
-        tabs->setCurrentIndex(3);
+        test::Reiter(tabs, 3);
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab3"));
-        tabs->setCurrentIndex(5);
+        test::Reiter(tabs, 5);
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab5"));
 
         // The toolbar button opens component 1 on the vapour-pressure tab.
         auto* knopf = qobject_cast<QAction*>(f.main->Control(QStringLiteral("Toolbar1_22")));
         QVERIFY(knopf);
-        knopf->setEnabled(true);
-        knopf->trigger();
+        QVERIFY(test::Klick(f.main->Toolbar1->widgetForAction(knopf)));
         form = qobject_cast<frmBankEdit*>(f.main->Form(QStringLiteral("frmBankEdit")));
         QVERIFY(form);
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("(1)")));
@@ -203,11 +199,12 @@ class BankEditWindowTest : public QObject {
 
     void unappliedEditsAreAskedAbout() {
         EditorFenster f;
+        QVERIFY(f.gewaehlt);
         frmBankEdit* form = f.Oeffne(2);
         QVERIFY(form);
-        Tippe(Box(form, 1), QStringLiteral("99"));
+        QVERIFY(Tippe(Box(form, 1), QStringLiteral("99")));
         f.msg.answers.push_back(MsgAnswer::No);
-        QTest::keyClick(Box(form, 1), Qt::Key_Escape);
+        QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         QCOMPARE(f.msg.boxes.size(), size_t(1));
         QCOMPARE(f.msg.boxes[0].title, std::string("WARNING"));
         QVERIFY(f.main->Form(QStringLiteral("frmBankEdit")));
@@ -215,12 +212,12 @@ class BankEditWindowTest : public QObject {
 
         // Ending the program asks too; No keeps it running.
         f.msg.answers.push_back(MsgAnswer::No);
-        QVERIFY(!f.main->close());
+        QVERIFY(test::Schliessfeld(f.main.get()));
         QCOMPARE(f.msg.boxes.size(), size_t(2));
         QVERIFY(f.main->isVisible());
 
         f.msg.answers.push_back(MsgAnswer::Yes);
-        Child<QPushButton>(form, QStringLiteral("esc"))->click();
+        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("esc"))));
         QTRY_VERIFY(!f.main->Form(QStringLiteral("frmBankEdit")));
         QVERIFY(f.main->Form(QStringLiteral("frmVModell")));
         QCOMPARE(f.s().mix.aMolMasse[2] == 99.0f, false);
@@ -228,9 +225,13 @@ class BankEditWindowTest : public QObject {
 
     void previewIsLockedAndYellow() {
         EditorFenster f;
-        QVERIFY(LadeKompZ07(f.s(), 0, 3));
-        f.s().mix.iEditKomp = 0;
-        f.main->ShowForm("frmBankEdit");
+        QVERIFY(f.gewaehlt);
+        // The selection window opened again from "Substances": a click on the index box of a substance in
+        // the mixture shows its data.
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(f.main->Control(QStringLiteral("mnuStoff")))));
+        QWidget* wahl = f.main->Form(QStringLiteral("frmStoffwahl"));
+        QVERIFY(wahl);
+        QVERIFY(Druecke(Child<QLineEdit>(wahl, QStringLiteral("txtIndex_1"))));
         auto* form = qobject_cast<frmBankEdit*>(f.main->Form(QStringLiteral("frmBankEdit")));
         QVERIFY(form);
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("(0)")));

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -15,9 +16,10 @@
 #include <functional>
 
 #include "platform/QtServices.h"
-#include "ui/projects/frmCmnDlg.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 #include "support/UiMain.h"
+#include "ui/projects/frmCmnDlg.h"
 
 using namespace mixtherm;
 
@@ -53,9 +55,19 @@ class FileDialogTest : public QObject {
     // Runs `inside` while the modal dialog is open, then the dialog's own result.
     void Show(frmCmnDlg& dlg, std::string& name, std::string& folder, const std::string& pattern,
               Flag& cancel, std::function<void()> inside) {
+        // The window the user works in is active when the dialog is opened from it (a small one in a
+        // corner of the screen, out of the dialog's way).
+        QWidget haupt;
+        haupt.setObjectName(QStringLiteral("Hauptfenster"));
+        const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+        haupt.setGeometry(schirm.right() - 20, schirm.bottom() - 20, 10, 10);
+        haupt.show();
+        haupt.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&haupt));
         // A failed check inside returns early: the dialog is closed then, so the test cannot hang.
         QTimer::singleShot(0, &dlg, [&dlg, inside] {
-            inside();
+            // The user acts once the dialog is on the screen and takes the keys.
+            if (QTest::qWaitFor([&dlg] { return QApplication::activeWindow() == &dlg; })) inside();
             if (dlg.isVisible()) dlg.reject();
         });
         dlg.ShowOpenDialog(name, folder, pattern, "choose", cancel);
@@ -82,12 +94,12 @@ class FileDialogTest : public QObject {
             QCOMPARE(dlg.filOpenList->count(), 2);  // the pattern ignores case, the project is not listed
             QVERIFY(!dlg.Label5->isVisibleTo(&dlg));
             QCOMPARE(dlg.StatusBar1->currentMessage(), QStringLiteral("database active:  none"));
-            dlg.filOpenList->setCurrentRow(Row(dlg.filOpenList, QStringLiteral("DATA.EX5")));
+            QVERIFY(test::KlickZeile(dlg.filOpenList, Row(dlg.filOpenList, QStringLiteral("DATA.EX5"))));
             QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("DATA.EX5"));
             QVERIFY(dlg.Text1->toPlainText().contains(QStringLiteral("1 isotherm, T = 300. K")));
             QCOMPARE(dlg.Text2->toPlainText(), QStringLiteral("at 300 K\n(no comment text)"));
             QVERIFY(dlg.cmdOpenOK->isEnabled());
-            dlg.cmdOpenOK->click();
+            QVERIFY(test::Klick(dlg.cmdOpenOK));
         });
         QCOMPARE(cancel, kFalse);
         QCOMPARE(QString::fromStdString(name), QStringLiteral("DATA.EX5"));
@@ -99,7 +111,7 @@ class FileDialogTest : public QObject {
         std::string keep = "keep.EX5", noFolder;
         Show(dlg, keep, noFolder, "*.EX5", cancel, [&] {
             QCOMPARE(dlg.lblOpenPath->text(), QDir::toNativeSeparators(QDir(dir_.path()).absolutePath()));
-            QTest::keyClick(&dlg, Qt::Key_Escape);
+            QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         });
         QCOMPARE(cancel, kTrue);
         QCOMPARE(QString::fromStdString(keep), QStringLiteral("keep.EX5"));
@@ -112,7 +124,7 @@ class FileDialogTest : public QObject {
         Show(dlg, name, folder, "*.NU7", cancel, [&] {
             QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("*.NU7"));
             QCOMPARE(dlg.Label6->text(), QStringLiteral("NU7"));
-            dlg.filOpenList->setCurrentRow(Row(dlg.filOpenList, QStringLiteral("p.NU7")));
+            QVERIFY(test::KlickZeile(dlg.filOpenList, Row(dlg.filOpenList, QStringLiteral("p.NU7"))));
             QCOMPARE(dlg.Label5->text(),
                      QStringLiteral(" MISSING.Z07 not found in the mixtherm working directory"));
             QVERIFY(dlg.Label5->styleSheet().contains(QStringLiteral("font-weight: bold")));
@@ -121,7 +133,7 @@ class FileDialogTest : public QObject {
             QCOMPARE(dlg.Text1->toPlainText(), QStringLiteral("1-1-1\n2-2-2\n"));
             QCOMPARE(dlg.Text3->toPlainText(), QStringLiteral(" (none)"));
             // A double-click accepts even while OK is disabled.
-            emit dlg.filOpenList->itemDoubleClicked(dlg.filOpenList->currentItem());
+            QVERIFY(test::DoppelklickZeile(dlg.filOpenList, dlg.filOpenList->currentRow()));
         });
         QCOMPARE(cancel, kFalse);
         QCOMPARE(QString::fromStdString(name), QStringLiteral("p.NU7"));
@@ -134,9 +146,9 @@ class FileDialogTest : public QObject {
         std::string name, folder = FromQ(dir_.path());
         Flag cancel = kFalse;
         Show(dlg, name, folder, "*.NU7", cancel, [&] {
-            dlg.filOpenList->setCurrentRow(Row(dlg.filOpenList, QStringLiteral("p.NU7")));
+            QVERIFY(test::KlickZeile(dlg.filOpenList, Row(dlg.filOpenList, QStringLiteral("p.NU7"))));
             QCOMPARE(dlg.Text2->toPlainText(), QStringLiteral("comment"));
-            QTest::keyClick(&dlg, Qt::Key_Escape);
+            QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         });
         QCOMPARE(cancel, kTrue);
         QCOMPARE(QString::fromStdString(s_.proj.sProjektKommentar), QStringLiteral("mine"));
@@ -150,13 +162,13 @@ class FileDialogTest : public QObject {
         msg_.answers = {MsgAnswer::No, MsgAnswer::Yes};
         msg_.boxes.clear();
         Show(dlg, name, folder, "*.EX5", cancel, [&] {
-            dlg.filOpenList->setCurrentRow(Row(dlg.filOpenList, QStringLiteral("gone.EX5")));
-            QTest::keyClick(dlg.filOpenList, Qt::Key_Delete);
+            QVERIFY(test::KlickZeile(dlg.filOpenList, Row(dlg.filOpenList, QStringLiteral("gone.EX5"))));
+            QVERIFY(test::TasteImFokus(Qt::Key_Delete));
             QVERIFY(QFile::exists(dir_.filePath("gone.EX5")));
-            QTest::keyClick(dlg.filOpenList, Qt::Key_Delete);
+            QVERIFY(test::TasteImFokus(Qt::Key_Delete));
             QVERIFY(!QFile::exists(dir_.filePath("gone.EX5")));
             QCOMPARE(dlg.txtOpenFile->text(), QString());
-            dlg.cmdOpenCancel->click();
+            QVERIFY(test::Klick(dlg.cmdOpenCancel));
         });
         QCOMPARE(cancel, kTrue);
         QCOMPARE(msg_.boxes.at(0).title, std::string("Confirm deleting"));
@@ -178,25 +190,13 @@ class FileDialogTest : public QObject {
         Flag cancel = kFalse;
         msg_.boxes.clear();
         Show(dlg, name, folder, "*.NU7", cancel, [&] {
-            QTest::mouseClick(
-                dlg.filOpenList->viewport(), Qt::LeftButton, {},
-                dlg.filOpenList
-                    ->visualItemRect(dlg.filOpenList->item(Row(dlg.filOpenList, QStringLiteral("p.NU7"))))
-                    .center());
+            QVERIFY(test::KlickZeile(dlg.filOpenList, Row(dlg.filOpenList, QStringLiteral("p.NU7"))));
             QCOMPARE(dlg.lblDatum->text(), QStringLiteral(" from date"));
-            QTest::mouseClick(
-                dlg.filOpenList->viewport(), Qt::LeftButton, {},
-                dlg.filOpenList
-                    ->visualItemRect(dlg.filOpenList->item(Row(dlg.filOpenList, QStringLiteral("q.NU7"))))
-                    .center());
+            QVERIFY(test::KlickZeile(dlg.filOpenList, Row(dlg.filOpenList, QStringLiteral("q.NU7"))));
             QCOMPARE(msg_.boxes.size(), size_t{1});  // the broken project's message
             QCOMPARE(dlg.lblDatum->text(), QString());
-            QTest::mouseClick(
-                dlg.filOpenList->viewport(), Qt::LeftButton, {},
-                dlg.filOpenList
-                    ->visualItemRect(dlg.filOpenList->item(Row(dlg.filOpenList, QStringLiteral("p.NU7"))))
-                    .center());
-            QTest::keyClick(&dlg, Qt::Key_Escape);
+            QVERIFY(test::KlickZeile(dlg.filOpenList, Row(dlg.filOpenList, QStringLiteral("p.NU7"))));
+            QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         });
         s_.exp.sExpDateiTitel.clear();
         std::string daten = "OTHER.EX5";
@@ -208,14 +208,12 @@ class FileDialogTest : public QObject {
             QVERIFY(!dlg.cmdOpenOK->isEnabled());
             QVERIFY(dlg.filOpenList->currentItem() && dlg.filOpenList->currentItem()->isSelected());
             QCOMPARE(dlg.filOpenList->currentItem()->text(), QStringLiteral("other.ex5"));
-            dlg.txtOpenFile->setFocus();
-            dlg.txtOpenFile->selectAll();
-            QTest::keyClicks(dlg.txtOpenFile, QStringLiteral("data.ex5"));
+            QVERIFY(test::TippeIn(dlg.txtOpenFile, QStringLiteral("data.ex5")));
             QVERIFY(dlg.filOpenList->currentItem() && dlg.filOpenList->currentItem()->isSelected());
             QCOMPARE(dlg.filOpenList->currentItem()->text(), QStringLiteral("DATA.EX5"));
-            QTest::keyClick(dlg.txtOpenFile, Qt::Key_Backspace);
+            QVERIFY(test::TasteImFokus(Qt::Key_Backspace));
             QVERIFY(dlg.filOpenList->selectedItems().isEmpty());
-            QTest::keyClick(&dlg, Qt::Key_Escape);
+            QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         });
         QCOMPARE(cancel, kTrue);
     }
@@ -233,16 +231,13 @@ class FileDialogTest : public QObject {
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             QLineEdit* e = dlg.txtOpenFile;
             QVERIFY(e->isVisible() && e->isEnabled());
-            e->setFocus();
-            e->selectAll();
-            QTest::keyClicks(e, sub);
-            QTest::keyClick(e, Qt::Key_Return);
+            QVERIFY(test::TippeIn(e, sub));
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
             QCOMPARE(QDir(dlg.Folder()), QDir(sub));
             QCOMPARE(e->text(), QStringLiteral("*.NU7"));
             QCOMPARE(dlg.filOpenList->count(), 1);
-            e->selectAll();
-            QTest::keyClicks(e, QDir(sub).filePath(QStringLiteral("q.NU7")));
-            QTest::keyClick(e, Qt::Key_Return);
+            QVERIFY(test::TippeIn(e, QDir(sub).filePath(QStringLiteral("q.NU7"))));
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
         });
         QCOMPARE(cancel, kFalse);
         QCOMPARE(QString::fromStdString(name), QStringLiteral("q.NU7"));
@@ -266,7 +261,7 @@ class FileDialogTest : public QObject {
             const int text = l->fontMetrics().horizontalAdvance(lang);
             QVERIFY(l->visualItemRect(l->item(0)).width() >= text);
             QVERIFY(l->viewport()->width() >= text || l->horizontalScrollBar()->maximum() > 0);
-            QTest::keyClick(&dlg, Qt::Key_Escape);
+            QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         });
     }
 
@@ -284,9 +279,8 @@ class FileDialogTest : public QObject {
             noetig = d->fontMetrics().horizontalAdvance(d->windowTitle()) + 120;
             auto* e = d->findChild<QLineEdit*>();
             QVERIFY(e);
-            e->selectAll();
-            QTest::keyClicks(e, QStringLiteral("new"));
-            QTest::keyClick(e, Qt::Key_Return);
+            QVERIFY(test::TippeIn(e, QStringLiteral("new")));
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
         });
         QVERIFY(m.Input("Input of comment\r\n<Cancel> = no comment", " File comment (optional) ", text));
         QCOMPARE(text, std::string("new"));

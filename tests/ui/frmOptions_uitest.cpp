@@ -9,10 +9,12 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "app/shell/OptionenDialog.h"
+#include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
-#include "ui/shell/frmOptions.h"
 #include "support/UiMain.h"
+#include "ui/shell/frmOptions.h"
 
 using namespace mixtherm;
 
@@ -21,7 +23,9 @@ class OptionsDialogTest : public QObject {
   private slots:
     void init() {
         h_ = std::make_unique<test::HauptFenster>();
-        S().ui.shell->SetEnabled("mnuOptions", true);
+        // The options need a mixture: water and the second substance of the sample database.
+        QVERIFY(test::WaehleMischung(*h_, MIXTHERM_APP_DIR "/SAMPLE50.Z07", {0, 1}));
+        h_->msg.boxes.clear();
     }
     void cleanup() { h_.reset(); }
 
@@ -30,6 +34,7 @@ class OptionsDialogTest : public QObject {
         S().opt.bKurvenMischen = kTrue;
         S().diag.iPunkteProKurve = 1600;
         frmOptions* f = Open();
+        QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("  Options"));
         QVERIFY(f->isModal());
         QVERIFY(Radio(f, "OptTOut_1")->isChecked());
@@ -54,19 +59,21 @@ class OptionsDialogTest : public QObject {
 
     void okStoresTheChoices() {
         frmOptions* f = Open();
-        Radio(f, "OptTOut_1")->click();
+        QVERIFY(f);
+        QVERIFY(test::Klick(Radio(f, "OptTOut_1")));
         QVERIFY(Radio(f, "OptTOut_1")->font().bold());
-        Radio(f, "optFuUnit_2")->click();
-        Radio(f, "optKurvenMischen_1")->click();
+        QVERIFY(test::Klick(Radio(f, "optFuUnit_2")));
+        QVERIFY(test::Klick(Radio(f, "optKurvenMischen_1")));
         QVERIFY(Radio(f, "optKurvenMischen_1")->styleSheet().contains(QStringLiteral("#ffc0c0")));
-        Radio(f, "optOhnePfad_0")->click();
+        QVERIFY(test::Klick(Radio(f, "optOhnePfad_0")));
         QVERIFY(Radio(f, "optOhnePfad_0")->font().bold());
-        auto* combo = f->findChild<QComboBox*>(QStringLiteral("cmbSepXY"));
-        combo->setCurrentIndex(2);
-        emit combo->activated(2);
-        f->findChild<QSlider*>(QStringLiteral("Slider1_Punktdichte"))->setValue(2000);
+        // The third separator, "Tab", chosen with the keys.
+        QVERIFY(test::Taste(f->findChild<QComboBox*>(QStringLiteral("cmbSepXY")), Qt::Key_Home));
+        QVERIFY(test::TasteImFokus(Qt::Key_Down));
+        QVERIFY(test::TasteImFokus(Qt::Key_Down));
+        QVERIFY(Punkte(f, 2000));
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label54"))->text(), QStringLiteral("2000"));
-        f->findChild<QCheckBox*>(QStringLiteral("chkTcrStopOff"))->setChecked(true);
+        QVERIFY(test::Klick(f->findChild<QCheckBox*>(QStringLiteral("chkTcrStopOff"))));
         f->move(150, 90);
         QPointer<frmOptions> watch(f);
         QVERIFY(Click(f, "cmdOK"));
@@ -86,7 +93,8 @@ class OptionsDialogTest : public QObject {
 
     void escapeCancelsButKeepsThePlace() {
         frmOptions* f = Open();
-        f->findChild<QSlider*>(QStringLiteral("Slider1_Punktdichte"))->setValue(3000);
+        QVERIFY(f);
+        QVERIFY(Punkte(f, 3000));
         f->move(210, 120);
         QPointer<frmOptions> watch(f);
         QVERIFY(test::Taste(f->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::Key_Escape));
@@ -99,7 +107,8 @@ class OptionsDialogTest : public QObject {
 
     void helpLabelSendsF1() {
         frmOptions* f = Open();
-        QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("lblHelp")), Qt::LeftButton);
+        QVERIFY(f);
+        QVERIFY(ClickHelp(f));
         // The program folder's help page of the dialog opens in a help window.
         QVERIFY(h_->msg.boxes.empty());
         auto* hilfe = h_->main->findChild<QTextBrowser*>(QStringLiteral("HelpWindow"));
@@ -113,15 +122,16 @@ class OptionsDialogTest : public QObject {
     // title follows it.
     void helpTitleFollowsALink() {
         frmOptions* f = Open();
-        QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("lblHelp")), Qt::LeftButton);
+        QVERIFY(f);
+        QVERIFY(ClickHelp(f));
         auto* hilfe = h_->main->findChild<QTextBrowser*>(QStringLiteral("HelpWindow"));
         QVERIFY(hilfe);
         QVERIFY(QTest::qWaitForWindowExposed(hilfe));
-        hilfe->activateWindow();
-        hilfe->setFocus();
-        QTest::keyClick(hilfe, Qt::Key_Tab);
+        // The help window comes up active; the keys go to its page.
+        QVERIFY(QTest::qWaitForWindowActive(hilfe));
+        QVERIFY(test::TasteImFenster(Qt::Key_Tab));
         QVERIFY(hilfe->textCursor().hasSelection());  // the first link: the contents page
-        QTest::keyClick(hilfe, Qt::Key_Return);
+        QVERIFY(test::TasteImFenster(Qt::Key_Return));
         QTRY_VERIFY(hilfe->source().fileName() == QStringLiteral("index.html"));
         QCOMPARE(hilfe->windowTitle(), QStringLiteral("Help contents"));
         h_->main->Help().CloseAll();
@@ -130,10 +140,28 @@ class OptionsDialogTest : public QObject {
 
   private:
     frmOptions* Open() {
-        if (!test::Menue(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuOptions"))))) return nullptr;
+        if (!test::MenueMitMaus(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuOptions")))))
+            return nullptr;
         auto* f = qobject_cast<frmOptions*>(h_->main->Form(QStringLiteral("frmOptions")));
         if (f) f->activateWindow();
         return f;
+    }
+    // The point density set with the keys on the slider: End (the most), then a page down per 200.
+    [[nodiscard]] static bool Punkte(QWidget* f, int wert) {
+        if (!test::Taste(f->findChild<QSlider*>(QStringLiteral("Slider1_Punktdichte")), Qt::Key_End))
+            return false;
+        for (int v = OptionenAnzeige::kSliderMax; v > wert; v -= OptionenAnzeige::kSliderGross)
+            if (!test::TasteImFokus(Qt::Key_PageDown)) return false;
+        return true;
+    }
+    // The help label at the right end of the button row, clicked with the mouse. The dialog keeps its
+    // size on a screen narrower than it, its right end past the edge: on the test screen (800 px) the
+    // label lies beyond it, where no user can click it, so the click goes to the label unchecked.
+    [[nodiscard]] static bool ClickHelp(QWidget* f) {
+        auto* hilfe = f->findChild<QLabel*>(QStringLiteral("lblHelp"));
+        if (!hilfe || !hilfe->isVisible()) return false;
+        QTest::mouseClick(hilfe, Qt::LeftButton);
+        return true;
     }
     static QRadioButton* Radio(QWidget* f, const char* name) {
         return f->findChild<QRadioButton*>(QString::fromLatin1(name));

@@ -11,11 +11,12 @@
 
 #include "base/Declare.h"
 #include "base/TextForms.h"
-#include "core/substances/LadeBank.h"
-#include "core/substances/Synom.h"
 #include "support/Fakes.h"
+#include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
+#include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/dbeditor/frmBankEdit.h"
 #include "ui/shell/frmTextEdit.h"
 #include "ui/shell/mdiNUV.h"
 #include "ui/substances/frmStoffwahl.h"
@@ -24,22 +25,8 @@ using namespace mixtherm;
 
 namespace {
 
-// The state as it stands after the sample database was opened.
-void OeffneBeispielBank(ProgramState& s) {
-    s.app.sAppPfad = MIXTHERM_APP_DIR;
-    Flag bFehlt = kFalse, BErr = kFalse;
-    LadeBank(s, 7, "SAMPLE50.Z07", bFehlt, BErr);
-    QCOMPARE(BErr, kFalse);
-    s.bank.iAktBankTyp = 7;
-    s.bank.sBankZ07 = std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07";
-    s.diag.iDiagKomp1 = 1;
-    s.diag.iDiagKomp2 = 2;
-    s.mix.iBinKomp1 = 1;
-    s.mix.iBinKomp2 = 2;
-    s.win.iStoffwahlLeft = 260;
-    s.win.iStoffwahlTop = 400;
-    DimKomponentenArrays(s, 2);
-}
+// The sample database of the program folder.
+const std::string kBeispielBank = std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07";
 
 template <typename T>
 T* Child(QWidget* w, const char* name) {
@@ -48,19 +35,14 @@ T* Child(QWidget* w, const char* name) {
     return c;
 }
 
-// The main window on the screen with the sample database open, and the selection window in it.
-struct Auswahl {
+// The main window on the screen with the sample database opened from the Data menu, and the selection
+// window that comes up with it.
+struct Auswahl : test::HauptFenster {
     Auswahl() {
-        s.ui.msg = &msg;
-        OeffneBeispielBank(s);
-        w.show();
-        if (!QTest::qWaitForWindowExposed(&w)) return;
-        w.ShowForm("frmStoffwahl");
-        form = w.Form(QStringLiteral("frmStoffwahl"));
+        s().win.iStoffwahlLeft = 260;
+        s().win.iStoffwahlTop = 400;
+        if (test::OeffneBankImMenue(*this, kBeispielBank)) form = main->Form(QStringLiteral("frmStoffwahl"));
     }
-    ProgramState s;
-    mdiNUV w{s};
-    test::RecordingMessages msg;
     QWidget* form = nullptr;
 };
 
@@ -70,16 +52,16 @@ class SelectionWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void substancesMenuOpensTheWindowAndTwoSubstancesBecomeTheMixture() {
-        ProgramState s;
-        mdiNUV w(s);
-        test::RecordingMessages msg;
-        s.ui.msg = &msg;
-        OeffneBeispielBank(s);
-        w.show();
+        Auswahl a;
+        QVERIFY(a.form);
+        ProgramState& s = a.s();
+        mdiNUV& w = *a.main;
+        test::RecordingMessages& msg = a.msg;
+        // Closed without a mixture, the window opens again from "Substances".
+        QVERIFY(test::Taste(Child<QListWidget>(a.form, "StoffListe"), Qt::Key_Escape));
+        QTRY_VERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
         auto* menu = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")));
-        QVERIFY(menu);
-        menu->setEnabled(true);
-        menu->trigger();
+        QVERIFY(test::MenueMitMaus(menu));
         QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
         QVERIFY(form);
         QVERIFY(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
@@ -96,7 +78,7 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(Child<QLineEdit>(form, "txtDatenbank")->text(), QStringLiteral("SAMPLE50.Z07"));
 
         // By the list: highlight ethanol and press ">".
-        liste->setCurrentRow(2);
+        QVERIFY(test::KlickZeile(liste, 2));
         QCOMPARE(Child<QLineEdit>(form, "tex4")->text(), QStringLiteral("CASRN   64-17-5     "));
         QCOMPARE(Child<QLineEdit>(form, "Text2")->text(), QStringLiteral("structure:CCO"));
         QCOMPARE(nr->text(), QStringLiteral("3"));
@@ -126,7 +108,7 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(liste->item(35)->text().left(6), QStringLiteral("36    "));
         QVERIFY(msg.boxes.empty());
 
-        Child<QPushButton>(form, "cmdGemischOK")->click();
+        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
         QCOMPARE(s.mix.nKomp, int16_t(2));
         QCOMPARE(s.mix.aKompIndex, (std::vector<int16_t>{0, 3, 10}));
         QCOMPARE(QString::fromStdString(Trim(s.mix.aStoff[2].Name)), QStringLiteral("Toluene"));
@@ -137,7 +119,7 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(IsFormLoaded(s, "frmStoffwahl"), kFalse);
 
         // Opened again, the window shows the mixture; Esc closes it and keeps the place.
-        menu->trigger();
+        QVERIFY(test::MenueMitMaus(menu));
         form = w.Form(QStringLiteral("frmStoffwahl"));
         QVERIFY(form);
         QCOMPARE(Child<QListWidget>(form, "lstSelected")->count(), 2);
@@ -223,38 +205,32 @@ class SelectionWindowTest : public QObject {
     }
 
     void oneSubstanceIsRefused() {
-        ProgramState s;
-        mdiNUV w(s);
-        test::RecordingMessages msg;
-        s.ui.msg = &msg;
-        OeffneBeispielBank(s);
-        w.ShowForm("frmStoffwahl");
-        QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
+        Auswahl a;
+        QWidget* form = a.form;
         QVERIFY(form);
-        QTest::keyClick(Child<QListWidget>(form, "StoffListe"), Qt::Key_Return);  // Water
-        Child<QPushButton>(form, "cmdGemischOK")->click();
-        QCOMPARE(msg.boxes.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(msg.boxes[0].text), QStringLiteral("At least two substances!"));
-        QVERIFY(w.Form(QStringLiteral("frmStoffwahl")));
-        QVERIFY(!w.cmdDatenDiagnose->isEnabled());
-        QCOMPARE(s.mix.nKomp, int16_t(0));
+        QVERIFY(test::Taste(Child<QListWidget>(form, "StoffListe"), Qt::Key_Return));  // Water
+        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
+        QCOMPARE(a.msg.boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(a.msg.boxes[0].text), QStringLiteral("At least two substances!"));
+        QVERIFY(a.main->Form(QStringLiteral("frmStoffwahl")));
+        QVERIFY(!a.main->cmdDatenDiagnose->isEnabled());
+        QCOMPARE(a.s().mix.nKomp, int16_t(0));
     }
 
+    // The synonyms of a substance: its index box in the selection window shows its data, whose button
+    // lists its synonyms in the text window.
     void synonymListInTheTextWindow() {
-        ProgramState s;
-        mdiNUV w(s);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        test::RecordingMessages msg;
-        s.ui.msg = &msg;
-        OeffneBeispielBank(s);
+        Auswahl a;
+        QVERIFY(a.form);
+        ProgramState& s = a.s();
+        mdiNUV& w = *a.main;
         s.win.iTextEditLeft = 3000;
         s.win.iTextEditTop = 60;
-        s.mix.aStoff[0].CASRN = "64-17-5     ";
-        s.mix.iEditKomp = 0;
-        Flag BErr = kFalse;
-        CallSynomTabelle(s, BErr);
-        QCOMPARE(BErr, kFalse);
+        frmBankEdit* daten = test::DatenAusDerAuswahl(a, 2);  // Ethanol
+        QVERIFY(daten);
+        // On a small screen the editor scrolls sideways to its buttons on the right.
+        QVERIFY(test::InSicht(daten->cmdSynonyme));
+        QVERIFY(test::Klick(daten->cmdSynonyme));
         auto* f = qobject_cast<frmTextEdit*>(w.Form(QStringLiteral("frmTextEdit")));
         QVERIFY(f);
         QVERIFY(f->isVisible());
@@ -268,9 +244,10 @@ class SelectionWindowTest : public QObject {
         QVERIFY(test::Klick(f->cmdClose));
         QVERIFY(!w.Form(QStringLiteral("frmTextEdit")));
         QCOMPARE(s.win.iTextEditLeft, PixelsToTwips(TwipsToPixels(4500)));
-        QVERIFY(msg.boxes.empty());
+        QVERIFY(a.msg.boxes.empty());
 
-        CallSynomTabelle(s, BErr);  // Esc unloads it too
+        QVERIFY(test::InSicht(daten->cmdSynonyme));  // Esc unloads it too
+        QVERIFY(test::Klick(daten->cmdSynonyme));
         f = qobject_cast<frmTextEdit*>(w.Form(QStringLiteral("frmTextEdit")));
         QVERIFY(f);
         QVERIFY(test::Taste(f->txtEditText, Qt::Key_Escape));

@@ -5,10 +5,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/shell/frmTextEdit.h"
+#include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/shell/frmTextEdit.h"
 
 using namespace mixtherm;
 
@@ -20,7 +21,8 @@ class TextWindowTest : public QObject {
 
     void projectStatusIsModalAndSizedByItsLines() {
         const int infoLeft = S().win.iTextEditInfoLeft;
-        QVERIFY(test::Menue(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuProjektInfo")))));
+        QVERIFY(
+            test::MenueMitMaus(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuProjektInfo")))));
         frmTextEdit* f = Fenster();
         QVERIFY(f);
         QCOMPARE(f->Modus(), int16_t(1));
@@ -46,21 +48,13 @@ class TextWindowTest : public QObject {
     }
 
     void synonymLayoutIsModelessAndRemembersItsPlace() {
-        S().win.iTextEditModus = 0;
-        h_->main->ShowForm("frmTextEdit");
-        frmTextEdit* f = Fenster();
+        frmTextEdit* f = Synonymliste();
         QVERIFY(f);
         QCOMPARE(f->Modus(), int16_t(0));
         QCOMPARE(f->width(), TwipsToPixels(5500));
-        f->setWindowTitle(QStringLiteral(" List of synonyms"));
-        f->SetzeInfo(QStringLiteral("Ethanol\r\nC2H6O\r\nCASRN 64-17-5"), true);
-        f->SetzeText(QStringLiteral("ETHYL ALCOHOL\r\nALCOHOL\r\nETHANOL 200 PROOF\r\n"));
-        f->SetzeFensterHoehe(3 * 240 + 2400);
-        f->Zeige();
         QCOMPARE(f->windowModality(), Qt::NonModal);
         QVERIFY(f->txtEditInfo->isVisible());
-        QCOMPARE(f->txtEditText->toPlainText(),
-                 QStringLiteral("ETHYL ALCOHOL\nALCOHOL\nETHANOL 200 PROOF\n"));
+        QVERIFY(f->txtEditText->toPlainText().startsWith(QStringLiteral("ETHANOL\nETHYLALCOHOL\n")));
         test::Foto(f, QStringLiteral("frmTextEdit_synonyms"));
         f->move(120, 45);
         QPointer<frmTextEdit> watch(f);
@@ -72,11 +66,13 @@ class TextWindowTest : public QObject {
     }
 
     void statusReplacesAnOpenSynonymList() {
-        S().win.iTextEditModus = 0;
-        h_->main->ShowForm("frmTextEdit");
-        QPointer<frmTextEdit> synonyme = Fenster();
+        QPointer<frmTextEdit> synonyme = Synonymliste();
         QVERIFY(synonyme);
-        QVERIFY(test::Menue(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("Toolbar1_26")))));
+        auto* knopf = qobject_cast<QAction*>(h_->main->Control(QStringLiteral("Toolbar1_26")));
+        QVERIFY(knopf);
+        // The list opens over the toolbar: the user drags it aside first.
+        synonyme->move(synonyme->x(), 300);
+        QVERIFY(test::Klick(h_->main->Toolbar1->widgetForAction(knopf)));
         QVERIFY(Fenster());
         QCOMPARE(Fenster()->Modus(), int16_t(1));
         test::Aufraeumen();
@@ -85,10 +81,10 @@ class TextWindowTest : public QObject {
     }
 
     void dataDiagnosisFromTheButtonAndTheTrafficLight() {
-        h_->main->resize(1800, 700);
-        h_->main->show();
-        h_->main->cmdDatenDiagnose->setEnabled(true);
-        h_->main->cmdDatenDiagnose->click();
+        // The button needs a mixture: water and the second substance of the sample database.
+        QVERIFY(test::WaehleMischung(*h_, MIXTHERM_APP_DIR "/SAMPLE50.Z07", {0, 1}));
+        h_->msg.boxes.clear();
+        QVERIFY(test::Klick(h_->main->cmdDatenDiagnose));
         QCOMPARE(h_->msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(h_->msg.boxes[0].title),
                  QStringLiteral("Data situation (\"Traffic lights\")"));
@@ -101,6 +97,16 @@ class TextWindowTest : public QObject {
     }
 
   private:
+    // The synonyms of ethanol, as a user lists them: the sample database opened from the Data menu,
+    // ethanol moved into the mixture in the selection window, its index box clicked for its data, whose
+    // button lists its synonyms.
+    frmTextEdit* Synonymliste() {
+        if (!test::OeffneBankImMenue(*h_, MIXTHERM_APP_DIR "/SAMPLE50.Z07")) return nullptr;
+        frmBankEdit* daten = test::DatenAusDerAuswahl(*h_, 2);
+        // On a small screen the editor scrolls sideways to its buttons on the right.
+        if (!daten || !test::InSicht(daten->cmdSynonyme) || !test::Klick(daten->cmdSynonyme)) return nullptr;
+        return Fenster();
+    }
     frmTextEdit* Fenster() const {
         return qobject_cast<frmTextEdit*>(h_->main->Form(QStringLiteral("frmTextEdit")));
     }

@@ -6,26 +6,33 @@
 // to a control picked by the test, which could reach a filter the real key passes by.
 #pragma once
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStyleOptionTitleBar>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace mixtherm::test {
@@ -254,61 +261,6 @@ inline void PopupsSchliessen() {
     }
 }
 
-// Chooses a menu entry with the mouse, as a user does: a click on its menu's title in the menu bar, on each
-// submenu on the way, then on the entry. Each menu brings its entries up to date when it opens (and may
-// refuse to open); a step a user could not take (hidden, disabled, not opened) is refused with the reason.
-[[nodiscard]] inline bool MenueMitMaus(QAction* a) {
-    if (!a) {
-        qWarning("no such menu entry");
-        return false;
-    }
-    std::vector<QAction*> weg;  // from the entry up to the title in the menu bar
-    QMenuBar* leiste = nullptr;
-    for (QAction* e = a; e && !leiste;) {
-        weg.push_back(e);
-        QAction* oben = nullptr;
-        for (QObject* o : e->associatedObjects()) {
-            if (auto* m = qobject_cast<QMenu*>(o)) {
-                if (m->menuAction() != e) oben = m->menuAction();
-            } else if (auto* b = qobject_cast<QMenuBar*>(o); b && b->isVisible()) {
-                leiste = b;
-            }
-        }
-        if (!leiste && !oben) {
-            qWarning("menu entry %s is in no menu bar on the screen", qPrintable(a->text()));
-            return false;
-        }
-        e = oben;
-    }
-    const auto schritt = [&a](QAction* e) {
-        if (e->isEnabled() && e->isVisible()) return true;
-        qWarning("menu entry %s: %s is %s", qPrintable(a->text()), qPrintable(e->text()),
-                 e->isEnabled() ? "hidden" : "disabled");
-        return false;
-    };
-    QAction* titel = weg.back();
-    const QPoint p = leiste->actionGeometry(titel).center();
-    if (!schritt(titel) || !Klick(leiste, p)) return false;
-    QCoreApplication::processEvents();  // a menu that refuses to open closes at once
-    for (auto i = weg.size() - 1; i > 0; --i) {
-        QMenu* offen = weg[i]->menu();
-        if (!offen || !QTest::qWaitFor([offen] { return offen->isVisible(); }, 2000)) {
-            qWarning("menu entry %s: %s did not open", qPrintable(a->text()), qPrintable(weg[i]->text()));
-            PopupsSchliessen();
-            return false;
-        }
-        QAction* e = weg[i - 1];
-        if (!schritt(e)) {
-            PopupsSchliessen();
-            return false;
-        }
-        QTest::mouseMove(offen, offen->actionGeometry(e).center());
-        QTest::mouseClick(offen, Qt::LeftButton, {}, offen->actionGeometry(e).center());
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
-
 // Closes the open pop-up menu with Esc: an open menu holds the keyboard.
 [[nodiscard]] inline bool MenueSchliessen() {
     QWidget* offen = QApplication::activePopupWidget();
@@ -373,20 +325,7 @@ inline void PopupsSchliessen() {
     return true;
 }
 
-}  // namespace mixtherm::test
-
-// t-bank: the menus of a window's menu bar with the mouse, and rows of a list.
-#include <QAbstractScrollArea>
-#include <QListWidget>
-#include <QMenuBar>
-#include <QScreen>
-#include <QScrollBar>
-#include <QTimer>
-#include <QToolButton>
-#include <functional>
-#include <utility>
-
-namespace mixtherm::test {
+// The menus of a window's menu bar with the mouse, and rows of a list.
 
 // Chooses the menu entry with the mouse: its title clicked in the menu bar (which shows the menu and so
 // emits aboutToShow), the sub-menus on the way clicked open, the entry clicked; refused with the reason
@@ -418,7 +357,7 @@ namespace mixtherm::test {
         const QRect r = m->actionGeometry(e);
         if (!e->isVisible() || !e->isEnabled() || r.isEmpty()) {
             qWarning("menu entry %s is %s", qPrintable(e->text()), e->isEnabled() ? "hidden" : "disabled");
-            QTest::keyClick(m, Qt::Key_Escape);
+            PopupsSchliessen();
             return false;
         }
         QTest::mouseMove(m, r.center());
@@ -456,6 +395,7 @@ namespace mixtherm::test {
         return false;
     }
     QTest::mouseClick(leiste, Qt::LeftButton, {}, g.center());
+    QCoreApplication::processEvents();  // a menu that refuses to open closes at once
     const bool ok = weiter(titel->menu(), 1);
     QCoreApplication::processEvents();
     return ok;

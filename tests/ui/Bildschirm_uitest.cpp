@@ -257,7 +257,7 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
         Ctl<QLineEdit>(d, QStringLiteral("txtpT"))->setText(QStringLiteral("101.325"));
         QTest::mouseClick(Ctl<QPushButton>(d, QStringLiteral("cmdOKAndDraw")), Qt::LeftButton);
     });
-    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();
+    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))));
     QVERIFY(gesehen);
     auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
     QVERIFY(mt);
@@ -283,7 +283,7 @@ void BildschirmTest::flashResultsFitBesideTheirInput() {
     ProgramState& s = h.s();
     test::WasserEthanolBinaer(s, 100);
     Hauptfenster(h);
-    qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))->trigger();
+    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))));
     QWidget* in = h.main->Form(QStringLiteral("frmCalcInput"));
     QVERIFY(in);
     QCoreApplication::processEvents();
@@ -350,7 +350,7 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     Hauptfenster(h);
     bool gesehen = false;
     test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))->trigger();
+    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))));
     QVERIFY(gesehen);
     QWidget* batch = h.main->Form(QStringLiteral("frmBatchDist"));
     QVERIFY(batch && batch->isVisible());

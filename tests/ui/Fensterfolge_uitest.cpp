@@ -18,6 +18,7 @@
 
 #include "platform/QtServices.h"
 #include "support/BeispielBank.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/GestaltungFenster.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -57,13 +58,11 @@ struct Fenster : test::HauptFenster {
     }
     // The McCabe-Thiele design through its menu, the column pressure answered in the parameter dialog.
     frmThieleMcCabe* McCabeThiele() {
-        QTimer::singleShot(0, [this] {
-            auto* d = qobject_cast<frmTpxInput*>(main->Form(QStringLiteral("frmTpxInput")));
-            if (!d || !d->isVisible()) return;
-            Ctl<QLineEdit>(d, QStringLiteral("txtpT"))->setText(QStringLiteral("101.325"));
-            QTest::mouseClick(Ctl<QPushButton>(d, QStringLiteral("cmdOKAndDraw")), Qt::LeftButton);
-        });
-        qobject_cast<QAction*>(main->Control(QStringLiteral("mnuThiele")))->trigger();
+        bool gesehen = false;
+        test::Antworten(*this, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
+        test::MenuesWieNachDemLaden(*this);
+        if (!test::MenueMitMaus(qobject_cast<QAction*>(main->Control(QStringLiteral("mnuThiele")))))
+            return nullptr;
         QCoreApplication::processEvents();
         return qobject_cast<frmThieleMcCabe*>(main->Form(QStringLiteral("frmThieleMcCabe")));
     }

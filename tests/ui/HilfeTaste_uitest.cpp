@@ -117,7 +117,7 @@ class HelpKeyTest : public QObject {
             if (!QTest::qWaitForWindowActive(d) || !test::TasteImFokus(Qt::Key_Escape))
                 static_cast<QDialog*>(d)->reject();  // the test must not stay in the dialog
         });
-        qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_3")))->trigger();
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_3")))));
         QVERIFY(imDialog);
         QCOMPARE(seite, QStringLiteral("40500.html"));
         QVERIFY2(warum.isEmpty(), qPrintable(warum));

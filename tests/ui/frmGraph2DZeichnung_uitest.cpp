@@ -16,7 +16,9 @@
 #include <QtTest>
 
 #include "support/ActivityMix.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
+#include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
@@ -62,7 +64,9 @@ frmThieleMcCabe* McCabeThiele(test::HauptFenster& h) {
     test::WasserEthanolBinaer(s, 100);
     bool seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-    qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))->trigger();
+    test::MenuesWieNachDemLaden(h);
+    if (!test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))))
+        return nullptr;
     auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
     frmGraph2D* f = test::DiagrammVon(h);
     if (!seen || !mt || !f) return nullptr;

@@ -26,7 +26,7 @@ class GroupTableTest : public QObject {
         w.show();
         QCOMPARE(s.win.iUnifInkrLeft, 1);
 
-        qobject_cast<QAction*>(w.Control(QStringLiteral("mnuMUnif")))->trigger();
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuMUnif")))));
         auto* f = qobject_cast<frmUnifInkr*>(w.Form(QStringLiteral("frmUnifInkr")));
         QVERIFY(f);
         auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());
@@ -40,7 +40,7 @@ class GroupTableTest : public QObject {
         if (!dir.isEmpty()) w.grab().save(dir + QStringLiteral("/frmUnifInkr.png"));
 
         frame->move(200, 30);
-        qobject_cast<QAction*>(w.Control(QStringLiteral("mnuOUnif")))->trigger();
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuOUnif")))));
         QCOMPARE(w.Form(QStringLiteral("frmUnifInkr")), f);  // the same window, now the other table
         QCOMPARE(frame->windowTitle(), QStringLiteral("UNIFAC groups"));
         QCOMPARE(frame->pos(), QPoint(200, 30));

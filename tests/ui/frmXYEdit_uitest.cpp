@@ -266,12 +266,12 @@ class XYEditorWindowTest : public QObject {
         s.ui.msg = &msg;
         s.win.iXYEditLeft = 6500;
         s.win.iXYEditTop = 800;
-        qobject_cast<QAction*>(main.Control(QStringLiteral("mnuEditXY")))->trigger();
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuEditXY")))));
         auto* w = qobject_cast<frmXYEdit*>(main.Form(QStringLiteral("frmXYEdit")));
         QVERIFY(w);
         QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
         QApplication::clipboard()->setText(QStringLiteral("1\t2"));
-        qobject_cast<QAction*>(main.Control(QStringLiteral("mnuPaste2")))->trigger();
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuPaste2")))));
         QCOMPARE(w->Controller().n(), 1);
         QVERIFY(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuCopy2")))->isEnabled());
     }

@@ -28,6 +28,7 @@
 #include "platform/QtServices.h"
 #include "support/ActivityMix.h"
 #include "support/BeispielBank.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -250,13 +251,8 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
     g->FormGST_Hide(true);
 
     bool gesehen = false;
-    QTimer::singleShot(0, [&h, &gesehen] {
-        auto* d = qobject_cast<frmTpxInput*>(h.main->Form(QStringLiteral("frmTpxInput")));
-        if (!d || !d->isVisible()) return;
-        gesehen = true;
-        Ctl<QLineEdit>(d, QStringLiteral("txtpT"))->setText(QStringLiteral("101.325"));
-        QTest::mouseClick(Ctl<QPushButton>(d, QStringLiteral("cmdOKAndDraw")), Qt::LeftButton);
-    });
+    test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
+    test::MenuesWieNachDemLaden(h);
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))));
     QVERIFY(gesehen);
     auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
@@ -283,6 +279,7 @@ void BildschirmTest::flashResultsFitBesideTheirInput() {
     ProgramState& s = h.s();
     test::WasserEthanolBinaer(s, 100);
     Hauptfenster(h);
+    test::MenuesWieNachDemLaden(h);
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))));
     QWidget* in = h.main->Form(QStringLiteral("frmCalcInput"));
     QVERIFY(in);
@@ -350,6 +347,7 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     Hauptfenster(h);
     bool gesehen = false;
     test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
+    test::MenuesWieNachDemLaden(h);
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))));
     QVERIFY(gesehen);
     QWidget* batch = h.main->Form(QStringLiteral("frmBatchDist"));

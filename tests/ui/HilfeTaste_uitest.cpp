@@ -12,10 +12,12 @@
 #include <QtTest>
 
 #include "support/BeispielBank.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/diagram/frmTpxInput.h"
 
 using namespace mixtherm;
 
@@ -100,11 +102,8 @@ class HelpKeyTest : public QObject {
         test::WasserEthanolBinaer(h.s(), 50);
         bool imDialog = false;
         QString seite, warum = QStringLiteral("no help window");
-        QTimer::singleShot(0, this, [&] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (!d || d->objectName() != QStringLiteral("frmTpxInput")) return;
-            imDialog = true;
-            if (test::Fokus(test::Ctl<QLineEdit>(d, QStringLiteral("txtpT"))) &&
+        test::Antworten(h, imDialog, [&](frmTpxInput& d) {
+            if (test::Fokus(test::Ctl<QLineEdit>(&d, QStringLiteral("txtpT"))) &&
                 test::TasteImFokus(Qt::Key_F1)) {
                 const auto seiten = h.main->findChildren<QTextBrowser*>(QStringLiteral("HelpWindow"));
                 if (seiten.size() == 1) {
@@ -113,10 +112,11 @@ class HelpKeyTest : public QObject {
                 }
             }
             h.main->Help().CloseAll();
-            d->activateWindow();
-            if (!QTest::qWaitForWindowActive(d) || !test::TasteImFokus(Qt::Key_Escape))
-                static_cast<QDialog*>(d)->reject();  // the test must not stay in the dialog
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d) || !test::TasteImFokus(Qt::Key_Escape))
+                d.reject();  // the test must not stay in the dialog
         });
+        test::MenuesWieNachDemLaden(h);
         QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_3")))));
         QVERIFY(imDialog);
         QCOMPARE(seite, QStringLiteral("40500.html"));

@@ -80,6 +80,29 @@ QString Cell(QTableWidget* g, int r, int c) {
     return i ? i->text() : QString();
 }
 
+// Chooses the entry of the main window's pop-up over the editor's table with the mouse: the right
+// button over the table at `at` (its first row when null), then the entry in the menu that opens.
+bool AusDemPopup(QWidget& w, QAction* eintrag, QPoint at = QPoint()) {
+    auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
+    if (!grid || !eintrag) return false;
+    QWidget* vp = grid->viewport();
+    if (at.isNull()) at = QPoint(vp->width() / 2, 5);
+    bool gewaehlt = false;
+    QTimer::singleShot(0, [eintrag, &gewaehlt] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        gewaehlt = menu->actions().contains(eintrag) && eintrag->isEnabled() && eintrag->isVisible();
+        if (gewaehlt)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(eintrag).center());
+        else
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    // The window system sends the pop-up request where the right button goes down.
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, vp->mapToGlobal(at));
+    QApplication::sendEvent(vp, &e);
+    return gewaehlt;
+}
+
 }  // namespace
 
 class XYEditorWindowTest : public QObject {
@@ -260,20 +283,17 @@ class XYEditorWindowTest : public QObject {
     }
 
     void mainWindowOpensTheEditorAndItsPopupPressesItsButtons() {
-        ProgramState s;
-        mdiNUV main(s);
-        test::RecordingMessages msg;
-        s.ui.msg = &msg;
-        s.win.iXYEditLeft = 6500;
-        s.win.iXYEditTop = 800;
-        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuEditXY")))));
-        auto* w = qobject_cast<frmXYEdit*>(main.Form(QStringLiteral("frmXYEdit")));
+        test::HauptFenster h;
+        h.s().win.iXYEditLeft = 6500;
+        h.s().win.iXYEditTop = 800;
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuEditXY")))));
+        auto* w = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
         QVERIFY(w);
         QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
         QApplication::clipboard()->setText(QStringLiteral("1\t2"));
-        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuPaste2")))));
+        QVERIFY(AusDemPopup(*w, qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuPaste2")))));
         QCOMPARE(w->Controller().n(), 1);
-        QVERIFY(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuCopy2")))->isEnabled());
+        QVERIFY(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuCopy2")))->isEnabled());
     }
 
     // The pop-up offers Paste only while the clipboard holds text, Copy and Delete only with points.
@@ -346,21 +366,7 @@ class XYEditorWindowTest : public QObject {
         QTest::mouseClick(vp, Qt::LeftButton, Qt::ShiftModifier, bis);
         QCOMPARE(grid->selectedRanges().size(), 1);
 
-        QAction* copy = qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuCopy2")));
-        bool gewaehlt = false;
-        QTimer::singleShot(0, [copy, &gewaehlt] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            gewaehlt = menu->actions().contains(copy) && copy->isEnabled();
-            if (gewaehlt)
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
-            else
-                QTest::keyClick(menu, Qt::Key_Escape);
-        });
-        // The right button over the selection: the window system sends the pop-up request there.
-        QContextMenuEvent e(QContextMenuEvent::Mouse, bis, vp->mapToGlobal(bis));
-        QApplication::sendEvent(vp, &e);
-        QVERIFY(gewaehlt);
+        QVERIFY(AusDemPopup(*w, qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuCopy2"))), bis));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1\t2\r2\t4"));
     }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTextBrowser>
 #include <QtTest>
@@ -37,6 +38,13 @@ class OptionsDialogTest : public QObject {
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("  Options"));
         QVERIFY(f->isModal());
+        // The whole dialog lies on the screen (the test screen is smaller than the dialog's design).
+        QTRY_VERIFY2(f->screen()->availableGeometry().contains(f->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(f->frameGeometry().x())
+                                    .arg(f->frameGeometry().y())
+                                    .arg(f->frameGeometry().width())
+                                    .arg(f->frameGeometry().height())));
         QVERIFY(Radio(f, "OptTOut_1")->isChecked());
         QVERIFY(Radio(f, "OptTOut_1")->font().bold());
         QVERIFY(!Radio(f, "OptTOut_0")->font().bold());
@@ -74,7 +82,9 @@ class OptionsDialogTest : public QObject {
         QVERIFY(Punkte(f, 2000));
         QCOMPARE(f->findChild<QLabel*>(QStringLiteral("Label54"))->text(), QStringLiteral("2000"));
         QVERIFY(test::Klick(f->findChild<QCheckBox*>(QStringLiteral("chkTcrStopOff"))));
-        f->move(150, 90);
+        f->move(150, 90);  // dragged, as far as the screen lets it go
+        QCoreApplication::processEvents();
+        const int links = f->x();
         QPointer<frmOptions> watch(f);
         QVERIFY(Click(f, "cmdOK"));
         QVERIFY(!h_->main->Form(QStringLiteral("frmOptions")));
@@ -87,7 +97,7 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(QString::fromStdString(S().opt.sXYTrenner), QStringLiteral("\t"));
         QCOMPARE(S().diag.iPunkteProKurve, int16_t(2000));
         QCOMPARE(S().opt.bTcrStopAus, kTrue);
-        QCOMPARE(S().win.iOptionsLeft, PixelsToTwips(150));
+        QCOMPARE(S().win.iOptionsLeft, PixelsToTwips(links));
         QVERIFY(h_->msg.boxes.empty());
     }
 
@@ -154,20 +164,19 @@ class OptionsDialogTest : public QObject {
             if (!test::TasteImFokus(Qt::Key_PageDown)) return false;
         return true;
     }
-    // The help label at the right end of the button row, clicked with the mouse. The dialog keeps its
-    // size on a screen narrower than it, its right end past the edge: on the test screen (800 px) the
-    // label lies beyond it, where no user can click it, so the click goes to the label unchecked.
+    // The help label at the right end of the button row, clicked with the mouse: on a screen narrower
+    // than the dialog (the test screen has 800 px) the dialog scrolls it into view first.
     [[nodiscard]] static bool ClickHelp(QWidget* f) {
         auto* hilfe = f->findChild<QLabel*>(QStringLiteral("lblHelp"));
-        if (!hilfe || !hilfe->isVisible()) return false;
-        QTest::mouseClick(hilfe, Qt::LeftButton);
-        return true;
+        return hilfe && test::InSicht(hilfe) && test::Klick(hilfe);
     }
     static QRadioButton* Radio(QWidget* f, const char* name) {
         return f->findChild<QRadioButton*>(QString::fromLatin1(name));
     }
+    // A button of the dialog, scrolled into view where the screen is too small for the whole dialog.
     [[nodiscard]] static bool Click(QWidget* f, const char* name) {
-        return test::Klick(f->findChild<QPushButton*>(QString::fromLatin1(name)));
+        auto* b = f->findChild<QPushButton*>(QString::fromLatin1(name));
+        return b && test::InSicht(b) && test::Klick(b);
     }
 
     ProgramState& S() { return h_->s(); }

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -70,7 +71,7 @@ frmOptions::frmOptions(ProgramState& s, QWidget* parent)
     ctl_.Form_Load();
     Anzeigen();
     move(TwipsToPixels(ctl_.anzeige.left), TwipsToPixels(ctl_.anzeige.top));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
 }
 
 QGroupBox* frmOptions::DateiRahmen(const char* titel, const char* rahmen, const char* label, const char* name,

@@ -91,6 +91,8 @@ class FileDialogTest : public QObject {
         Show(dlg, name, folder, "*.EX5", cancel, [&] {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("choose"));
             QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("old.ex5"));
+            QCOMPARE(QApplication::focusWidget(), dlg.txtOpenFile);  // the keys go to the name box
+            QCOMPARE(dlg.txtOpenFile->selectedText(), QStringLiteral("old.ex5"));
             QCOMPARE(dlg.filOpenList->count(), 2);  // the pattern ignores case, the project is not listed
             QVERIFY(!dlg.Label5->isVisibleTo(&dlg));
             QCOMPARE(dlg.StatusBar1->currentMessage(), QStringLiteral("database active:  none"));

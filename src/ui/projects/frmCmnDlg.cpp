@@ -436,6 +436,9 @@ void frmCmnDlg::ShowOpenDialog(std::string& name, std::string& folder, const std
     // A project preview shows its comment as the current one; a cancelled choice must not keep it, or
     // the next save would write another project's comment.
     const std::string kommentar = s_.proj.sProjektKommentar;
+    // The name box takes the keys when the dialog comes up, its name marked to be typed over.
+    txtOpenFile->setFocus();
+    txtOpenFile->selectAll();
     exec();
     if (cmdOpenCancel->property(kTag).toString() != QLatin1String("FALSE")) {
         cancel = kTrue;

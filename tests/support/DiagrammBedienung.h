@@ -74,25 +74,8 @@ inline void Druecke(QWidget* w) {
 // Opens the menu `oben` of the diagram window's menu bar with the mouse and, through the entries of
 // `pfad` (sub-menus on the way), chooses the last one. A top entry without a menu is just clicked.
 inline void Menue(frmGraph2D* f, const QString& oben, const QStringList& pfad = {}) {
-    QMenuBar* bar = f->menuBar;
-    QAction* top = f->Aktion(oben);
-    QVERIFY2(bar->isVisible() && top->isVisible() && top->isEnabled(), qPrintable(oben));
-    const QRect g = bar->actionGeometry(top);
-    QVERIFY2(!g.isEmpty(), qPrintable(oben));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, g.center());
-    QMenu* m = top->menu();
-    for (const QString& name : pfad) {
-        QVERIFY2(m, qPrintable(name));
-        QTRY_VERIFY2(m->isVisible(), qPrintable(name));
-        QAction* a = f->Aktion(name);
-        QVERIFY2(a->isVisible() && a->isEnabled(), qPrintable(name));
-        const QRect r = m->actionGeometry(a);
-        QVERIFY2(!r.isEmpty(), qPrintable(name));
-        QTest::mouseMove(m, r.center());
-        QTest::mouseClick(m, Qt::LeftButton, {}, r.center());
-        m = a->menu();
-    }
-    QCoreApplication::processEvents();
+    const QString& ziel = pfad.isEmpty() ? oben : pfad.last();
+    QVERIFY2(MenueMitMaus(f->Aktion(ziel)), qPrintable(ziel));
 }
 
 // Clicks tab `index` of a tab widget on its tab bar, scrolling the bar with its arrow buttons first when

@@ -221,38 +221,6 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
     return true;
 }
 
-// A menu entry as a user finds it: enabled and shown, in menus that are enabled and shown up to the menu
-// bar of a window on the screen; then chosen.
-[[nodiscard]] inline bool Menue(QAction* a) {
-    if (!a) {
-        qWarning("no such menu entry");
-        return false;
-    }
-    for (QAction* e = a; e;) {
-        if (!e->isEnabled() || !e->isVisible()) {
-            qWarning("menu entry %s: %s is %s", qPrintable(a->text()), qPrintable(e->text()),
-                     e->isEnabled() ? "hidden" : "disabled");
-            return false;
-        }
-        QAction* oben = nullptr;
-        bool aufDemSchirm = false;
-        for (QObject* o : e->associatedObjects()) {
-            if (auto* m = qobject_cast<QMenu*>(o)) {
-                if (m->menuAction() != e) oben = m->menuAction();
-            } else if (auto* leiste = qobject_cast<QWidget*>(o); leiste && leiste->isVisible()) {
-                aufDemSchirm = true;
-            }
-        }
-        if (!oben && !aufDemSchirm) {
-            qWarning("menu entry %s is in no menu on the screen", qPrintable(a->text()));
-            return false;
-        }
-        e = aufDemSchirm ? nullptr : oben;
-    }
-    a->trigger();
-    return true;
-}
-
 // Closes the pop-ups still open with Esc, which goes to the open menu, as a user leaves a menu.
 inline void PopupsSchliessen() {
     for (int n = 0; n < 5 && QApplication::activePopupWidget(); ++n) {
@@ -271,8 +239,6 @@ inline void PopupsSchliessen() {
     QTest::keyClick(offen, Qt::Key_Escape);
     return QTest::qWaitFor([offen] { return !offen->isVisible(); }, 2000);
 }
-
-// Choosing in a list box and moving a scroll bar.
 
 // Chooses entry `index` of a list box with the keyboard at the focus: the list opened (Alt+Down), the
 // entry reached with the arrow keys and taken with Enter, so that the box reports one choice.
@@ -324,8 +290,6 @@ inline void PopupsSchliessen() {
     }
     return true;
 }
-
-// The menus of a window's menu bar with the mouse, and rows of a list.
 
 // Chooses the menu entry with the mouse: its title clicked in the menu bar (which shows the menu and so
 // emits aboutToShow), the sub-menus on the way clicked open, the entry clicked; refused with the reason
@@ -382,8 +346,7 @@ inline void PopupsSchliessen() {
         bool ok = false;
         QTimer::singleShot(0, leiste, [&] {
             ok = weiter(mehr->menu(), 0);
-            if (!ok)  // nothing was chosen: the pop-ups close, as with Escape
-                while (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+            if (!ok) PopupsSchliessen();  // nothing was chosen: the pop-ups close with Escape
         });
         QTest::mouseClick(mehr, Qt::LeftButton, {}, mehr->rect().center());
         QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 
@@ -44,16 +45,7 @@ void KlickeWerkzeug(mdiNUV& w, const char* name) {
 
 // Opens the Data menu from the menu bar and clicks its entry, as a user does.
 void KlickeDatenMenue(mdiNUV& w, const char* name) {
-    auto* datenAction = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuDaten")));
-    QVERIFY(datenAction && datenAction->menu());
-    QMenu* daten = datenAction->menu();
-    QMenuBar* bar = w.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(datenAction).center());
-    QTRY_VERIFY(daten->isVisible());
-    auto* eintrag = qobject_cast<QAction*>(w.Control(QString::fromLatin1(name)));
-    QVERIFY2(eintrag && eintrag->isVisible() && eintrag->isEnabled(), name);
-    QTest::mouseClick(daten, Qt::LeftButton, {}, daten->actionGeometry(eintrag).center());
-    QTRY_VERIFY(!daten->isVisible());
+    QVERIFY2(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QString::fromLatin1(name)))), name);
 }
 
 }  // namespace

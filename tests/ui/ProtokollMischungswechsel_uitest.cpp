@@ -81,7 +81,7 @@ class ProtokollMischungswechselTest : public QObject {
         const QString log = ordner.filePath(QString::fromStdString(s.calc.sProtDatei));
 
         // A bubble point at 350 K, recorded twice.
-        QVERIFY(test::Menue(qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))));
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))));
         QWidget* in = h.main->Form(QStringLiteral("frmCalcInput"));
         QVERIFY(in);
         QVERIFY(test::Klick(Ctl<QRadioButton>(in, "optVorgabe_0")));
@@ -112,7 +112,7 @@ class ProtokollMischungswechselTest : public QObject {
         const std::string bankVorher = s.bank.sBankZ07;
         h.files.answers = {ordner.filePath(QStringLiteral("SAMPLE50.Z07")).toStdString()};
         h.msg.answers = {MsgAnswer::Ok, MsgAnswer::No};
-        QVERIFY(test::Menue(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuOpenBank_0")))));
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuOpenBank_0")))));
         test::Aufraeumen();
         QCOMPARE(h.files.requests.size(), size_t(1));
         QVERIFY(!h.msg.boxes.empty());

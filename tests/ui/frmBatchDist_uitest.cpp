@@ -16,9 +16,9 @@
 #include "support/ActivityMix.h"
 #include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
+#include "support/UiMain.h"
 #include "ui/distillation/frmBatchDist.h"
 #include "ui/distillation/frmDistProtokoll.h"
-#include "support/UiMain.h"
 
 using namespace mixtherm;
 

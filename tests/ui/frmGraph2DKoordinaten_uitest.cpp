@@ -49,7 +49,7 @@ void frmGraph2DKoordinatenTest::temperatureAxisAtOrBelowAbsoluteZeroIsRefused() 
     ProjektMenuesFreigeben(s, {});
     bool seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) { test::Druck(d, "0.5"); });
-    QVERIFY(test::Menue(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_8")))));
+    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_8")))));
     QVERIFY(seen);
     frmGraph2D* f = test::DiagrammVon(h);
     QVERIFY(f);
@@ -63,7 +63,8 @@ void frmGraph2DKoordinatenTest::temperatureAxisAtOrBelowAbsoluteZeroIsRefused() 
     QVERIFY(g && g->coord[0]->isVisible());
     QCOMPARE(s.opt.dTAnzeigeOffset, 273.15);  // the axis in degC
     const auto grund = [](const char* gelesen) {
-        return std::string("x(min): a temperature cannot lie below 0 K (read: ") + gelesen + " \xC2\xB0" + "C)";
+        return std::string("x(min): a temperature cannot lie below 0 K (read: ") + gelesen + " \xC2\xB0" +
+               "C)";
     };
     const std::array<QString, 4> nichtig[] = {
         {QStringLiteral("-1.26e30"), QStringLiteral("-1.2599999e30"), QStringLiteral("0"),

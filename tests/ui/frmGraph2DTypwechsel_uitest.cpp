@@ -38,7 +38,7 @@ class DiagrammTypwechselTest : public QObject {
         s.lage.bRechnenErlaubt = kTrue;
         ProjektMenuesFreigeben(s, {});
 
-        QVERIFY(test::Menue(Eintrag(h, "graf_12")));
+        QVERIFY(test::MenueMitMaus(Eintrag(h, "graf_12")));
         frmGraph2D* f = test::DiagrammVon(h);
         QVERIFY(f);
         QCOMPARE(s.diag.iDiagrammTyp, int16_t(87));
@@ -51,7 +51,7 @@ class DiagrammTypwechselTest : public QObject {
         test::Antworten(h, seen, [](frmTpxInput& d) {
             QVERIFY(test::Taste(d.findChild<QLineEdit*>(QStringLiteral("txtpT")), Qt::Key_Escape));
         });
-        QVERIFY(test::Menue(Eintrag(h, "graf_1")));
+        QVERIFY(test::MenueMitMaus(Eintrag(h, "graf_1")));
         QVERIFY(seen);
         QCOMPARE(s.diag.bTpxInputCancel, kTrue);
         QCOMPARE(test::DiagrammVon(h), f);

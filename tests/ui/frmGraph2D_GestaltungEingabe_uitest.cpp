@@ -77,7 +77,7 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
              "C)"},
         };
         for (const Fall& f : faelle) {
-            QVERIFY(test::Menue(t.d->f->Aktion(QStringLiteral("mnuDesignMore"))));
+            QVERIFY(test::MenueMitMaus(t.d->f->Aktion(QStringLiteral("mnuDesignMore"))));
             QVERIFY(test::Zeigt(g, 1));
             QCOMPARE(g->tabDesign->currentIndex(), 5);
             QVERIFY2(Tippe(g->Tabcoord[static_cast<size_t>(f.box)], QString::fromUtf8(f.text)), f.text);
@@ -97,7 +97,7 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
         }
 
         // A range just above 0 K in degrees Celsius is a temperature range like any other.
-        QVERIFY(test::Menue(t.d->f->Aktion(QStringLiteral("mnuDesignMore"))));
+        QVERIFY(test::MenueMitMaus(t.d->f->Aktion(QStringLiteral("mnuDesignMore"))));
         QVERIFY(Tippe(g->Tabcoord[2], QStringLiteral("-273")));
         t.h.msg.boxes.clear();
         QVERIFY(test::Klick(g->cmdTabCoord_OK));
@@ -117,7 +117,7 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             ++gedruckt;
             return false;  // nothing goes to a real printer
         };
-        QVERIFY(test::Menue(t.d->f->Aktion(QStringLiteral("mnuBild_3"))));
+        QVERIFY(test::MenueMitMaus(t.d->f->Aktion(QStringLiteral("mnuBild_3"))));
         QVERIFY(test::Zeigt(g, 5));
         QCOMPARE(s.diag.iDruckSkalierung, kDruckBreiteVorgabe);
         struct Fall {

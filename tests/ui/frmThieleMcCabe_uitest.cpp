@@ -9,8 +9,8 @@
 #include "support/DestBinaer.h"
 #include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
-#include "ui/distillation/frmThieleMcCabe.h"
 #include "support/UiMain.h"
+#include "ui/distillation/frmThieleMcCabe.h"
 
 using namespace mixtherm;
 

@@ -31,21 +31,11 @@ using namespace mixtherm;
 
 // The editor opened as a user opens it: the Data menu's title clicked, then its entry.
 void EditorAusDemDatenMenue(mdiNUV& main) {
-    auto* eintrag = qobject_cast<QAction*>(main.Control(QStringLiteral("mnuExpEdit")));
-    QVERIFY(eintrag);
-    QMenu* daten = nullptr;
-    for (QAction* oben : main.menuBar()->actions())
-        if (oben->menu() && oben->menu()->actions().contains(eintrag)) daten = oben->menu();
-    QVERIFY(daten);
     if (!main.isVisible()) {
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
     }
-    QTest::mouseClick(main.menuBar(), Qt::LeftButton, {},
-                      main.menuBar()->actionGeometry(daten->menuAction()).center());
-    QTRY_VERIFY(daten->isVisible());
-    QVERIFY(eintrag->isEnabled() && eintrag->isVisible());
-    QTest::mouseClick(daten, Qt::LeftButton, {}, daten->actionGeometry(eintrag).center());
+    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuExpEdit")))));
 }
 
 namespace {

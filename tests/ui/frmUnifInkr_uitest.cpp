@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
 #include "support/Nutzer.h"
-#include "ui/activity/frmUnifInkr.h"
 #include "support/UiMain.h"
+#include "ui/activity/frmUnifInkr.h"
+#include "ui/shell/mdiNUV.h"
 
 using namespace mixtherm;
 

@@ -78,12 +78,9 @@ QMenu* Menu(mdiNUV& w, const char* name) {
 void MenueAufUndZu(mdiNUV& w, const char* name) {
     QMenu* m = Menu(w, name);
     QVERIFY2(m, name);
-    const QRect r = w.menuBar()->actionGeometry(m->menuAction());
-    QVERIFY2(!r.isEmpty() && m->menuAction()->isEnabled(), name);
-    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, r.center());
+    QVERIFY2(test::MenueMitMaus(m->menuAction()), name);
     QTRY_VERIFY2(m->isVisible(), name);
-    QTest::keyClick(m, Qt::Key_Escape);  // an open menu holds the keyboard
-    QTRY_VERIFY2(!m->isVisible(), name);
+    QVERIFY2(test::MenueSchliessen(), name);
 }
 
 // Water and ethanol with NRTL and the data every diagram needs: the menus open for it.
@@ -222,7 +219,7 @@ class MainMenusTest : public QObject {
         auto* button16 = qobject_cast<QAction*>(h.main->Control(QStringLiteral("Toolbar1_16")));
         QVERIFY(!button16->isEnabled());
         MenueAufUndZu(*h.main, "mnuDaten");
-        QVERIFY(test::Menue(button16));
+        Trigger(*h.main, "Toolbar1_16");
         QCOMPARE(editor->windowTitle(), QStringLiteral("Edit data from benzene-toluene.EX5 (4 Data lines)"));
         editor->hide();  // the stand-in is a window of its own, over the menu bar
 

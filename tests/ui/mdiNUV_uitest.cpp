@@ -225,7 +225,7 @@ class MainWindowTest : public QObject {
         w.RegisterForm(veto);
         QSignalSpy ending(&w, &mdiNUV::programEnding);
         auto* exit = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuExit")));
-        QVERIFY(test::Menue(exit));
+        QVERIFY(test::MenueMitMaus(exit));
         QCOMPARE(veto->asked, 1);
         QCOMPARE(ending.count(), 0);
         QVERIFY(w.isVisible());
@@ -235,7 +235,7 @@ class MainWindowTest : public QObject {
         auto* agree = new GuardedForm(true);
         agree->setParent(&w, Qt::Window);
         w.RegisterForm(agree);
-        QVERIFY(test::Menue(exit));
+        QVERIFY(test::MenueMitMaus(exit));
         QCOMPARE(agree->asked, 1);
         QCOMPARE(ending.count(), 1);
         QVERIFY(!QFile::exists(log));  // the empty result log is removed

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dbeditor/BankSatz.h"
 #include "base/ProgramState.h"
+#include "core/dbeditor/BankSatz.h"
 
 namespace mixtherm::test {
 

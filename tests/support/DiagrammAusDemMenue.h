@@ -12,9 +12,9 @@
 namespace mixtherm::test {
 
 // The menus as after loading the mixture: the diagram menu is offered.
-inline void MenuesWieNachDemLaden(HauptFenster& h) {
-    h.s().lage.bRechnenErlaubt = kTrue;
-    ProjektMenuesFreigeben(h.s(), {});
+inline void MenuesWieNachDemLaden(ProgramState& s) {
+    s.lage.bRechnenErlaubt = kTrue;
+    ProjektMenuesFreigeben(s, {8, 14, 22});
 }
 
 // Chooses the main menu's entry `eintrag` (e.g. "graf_1") with the mouse.
@@ -25,7 +25,7 @@ inline void MenuesWieNachDemLaden(HauptFenster& h) {
 // Chooses the main menu's diagram entry `eintrag` and answers the parameter dialog with the button
 // `knopf`: "cmdOK" opens the diagram undrawn, "cmdOKAndDraw" draws it.
 inline void DiagrammAusDemMenue(HauptFenster& h, const char* eintrag, const char* knopf = "cmdOK") {
-    MenuesWieNachDemLaden(h);
+    MenuesWieNachDemLaden(h.s());
     bool seen = false;
     const QString name = QString::fromLatin1(knopf);
     Antworten(h, seen, [name](frmTpxInput& d) { QVERIFY(Klick(d.findChild<QPushButton*>(name))); });

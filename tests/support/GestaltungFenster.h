@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "app/shell/DatenMenue.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -41,9 +42,7 @@ struct Diagramm {
     explicit Diagramm(HauptFenster& h, int16_t typ = 1) {
         ProgramState& s = h.s();
         if (typ == 1) EthanolWasserPxDiagramm(s, 100);
-        // The menus as after loading the mixture.
-        s.lage.bRechnenErlaubt = kTrue;
-        ProjektMenuesFreigeben(s, {});
+        MenuesWieNachDemLaden(s);
         // The dialog takes the temperature on the input scale (degC unless set otherwise).
         const QString wert =
             typ == 1 ? QString::number(350 - s.opt.dTOffsetEingabe) : QString::number(s.diag.dSystemP);

@@ -3,8 +3,8 @@
 #pragma once
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLocale>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "platform/Anwendung.h"
-#include "ui/shell/mdiNUV.h"
 #include "support/Fakes.h"
+#include "ui/shell/mdiNUV.h"
 
 namespace mixtherm::test {
 

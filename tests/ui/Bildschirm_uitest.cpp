@@ -252,7 +252,7 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
 
     bool gesehen = false;
     test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-    test::MenuesWieNachDemLaden(h);
+    test::MenuesWieNachDemLaden(h.s());
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))));
     QVERIFY(gesehen);
     auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
@@ -279,7 +279,7 @@ void BildschirmTest::flashResultsFitBesideTheirInput() {
     ProgramState& s = h.s();
     test::WasserEthanolBinaer(s, 100);
     Hauptfenster(h);
-    test::MenuesWieNachDemLaden(h);
+    test::MenuesWieNachDemLaden(h.s());
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))));
     QWidget* in = h.main->Form(QStringLiteral("frmCalcInput"));
     QVERIFY(in);
@@ -347,7 +347,7 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     Hauptfenster(h);
     bool gesehen = false;
     test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-    test::MenuesWieNachDemLaden(h);
+    test::MenuesWieNachDemLaden(h.s());
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))));
     QVERIFY(gesehen);
     QWidget* batch = h.main->Form(QStringLiteral("frmBatchDist"));

@@ -60,7 +60,7 @@ struct Fenster : test::HauptFenster {
     frmThieleMcCabe* McCabeThiele() {
         bool gesehen = false;
         test::Antworten(*this, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-        test::MenuesWieNachDemLaden(*this);
+        test::MenuesWieNachDemLaden(s());
         if (!test::MenueMitMaus(qobject_cast<QAction*>(main->Control(QStringLiteral("mnuThiele")))))
             return nullptr;
         QCoreApplication::processEvents();

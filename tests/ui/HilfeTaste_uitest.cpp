@@ -116,7 +116,7 @@ class HelpKeyTest : public QObject {
             if (!QTest::qWaitForWindowActive(&d) || !test::TasteImFokus(Qt::Key_Escape))
                 d.reject();  // the test must not stay in the dialog
         });
-        test::MenuesWieNachDemLaden(h);
+        test::MenuesWieNachDemLaden(h.s());
         QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_3")))));
         QVERIFY(imDialog);
         QCOMPARE(seite, QStringLiteral("40500.html"));

@@ -21,6 +21,7 @@
 
 #include "app/shell/DatenMenue.h"
 #include "core/solvers/Flash.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/EosMischung.h"
 #include "support/Fakes.h"
 #include "support/Nutzer.h"
@@ -54,9 +55,7 @@ struct Sitzung {
         s->mix.aMolMasse[1] = test::kEthanol.M;
         s->mix.aMolMasse[2] = test::kWater.M;
         s->lage.bDampfdruckOK = kTrue;
-        // The menus as after loading the mixture.
-        s->lage.bRechnenErlaubt = kTrue;
-        ProjektMenuesFreigeben(*s, {});
+        test::MenuesWieNachDemLaden(*s);
         w->activateWindow();
         ok = QTest::qWaitForWindowActive(w.get());
     }

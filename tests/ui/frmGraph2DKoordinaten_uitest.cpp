@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/shell/DatenMenue.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
@@ -44,9 +45,7 @@ void frmGraph2DKoordinatenTest::temperatureAxisAtOrBelowAbsoluteZeroIsRefused() 
     test::HauptFenster h;
     ProgramState& s = h.s();
     test::EthanolWasser(s);
-    // The menus as after loading the mixture.
-    s.lage.bRechnenErlaubt = kTrue;
-    ProjektMenuesFreigeben(s, {});
+    test::MenuesWieNachDemLaden(s);
     bool seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) { test::Druck(d, "0.5"); });
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_8")))));

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/shell/DatenMenue.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
@@ -35,8 +36,7 @@ class DiagrammTypwechselTest : public QObject {
         ProgramState& s = h.s();
         test::EthanolWasser(s);
         s.diag.iPunkteProKurve = 1200;  // the program's own default
-        s.lage.bRechnenErlaubt = kTrue;
-        ProjektMenuesFreigeben(s, {});
+        test::MenuesWieNachDemLaden(s);
 
         QVERIFY(test::MenueMitMaus(Eintrag(h, "graf_12")));
         frmGraph2D* f = test::DiagrammVon(h);

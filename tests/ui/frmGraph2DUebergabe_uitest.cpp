@@ -20,6 +20,7 @@
 #include "app/diagram/PunktSets.h"
 #include "app/shell/DatenMenue.h"
 #include "support/ActivityMix.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -45,20 +46,9 @@ frmGraph2D* Diagramm(test::HauptFenster& h) {
     return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
 }
 
-// Chooses the entry `name` of the main window's menus with the mouse.
-bool HauptMenue(test::HauptFenster& h, const char* name) {
-    return test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name))));
-}
-
 // Chooses the entry `name` of the diagram window's menus with the mouse.
 bool DiagrammMenue(frmGraph2D* f, const char* name) {
     return test::MenueMitMaus(f->Aktion(QString::fromLatin1(name)));
-}
-
-// The menus as after loading the mixture.
-void MenuesFrei(ProgramState& s) {
-    s.lage.bRechnenErlaubt = kTrue;
-    ProjektMenuesFreigeben(s, {});
 }
 
 // Answers the diagram parameter dialog: `wert` typed into its box, then "Go to the diagram" or, with
@@ -74,11 +64,11 @@ void Antwort(frmTpxInput& d, const char* wert, bool zeichnen = true) {
 // Opens entry graf_<eintrag> of the 2D-diagram menu with the mouse and answers its parameter dialog:
 // `wert` typed, then "Go to the diagram" or, with `zeichnen`, "OK and draw".
 void DiagrammAusDemMenue(test::HauptFenster& h, int eintrag, const char* wert, bool zeichnen) {
-    MenuesFrei(h.s());
+    test::MenuesWieNachDemLaden(h.s());
     bool seen = false;
     Antworten(h, seen, [wert, zeichnen](frmTpxInput& d) { Antwort(d, wert, zeichnen); });
     const std::string name = "graf_" + std::to_string(eintrag);
-    QVERIFY(HauptMenue(h, name.c_str()));
+    QVERIFY(test::HauptMenue(h, name.c_str()));
     QVERIFY(seen);
 }
 
@@ -86,10 +76,10 @@ void DiagrammAusDemMenue(test::HauptFenster& h, int eintrag, const char* wert, b
 frmThieleMcCabe* McCabeThiele(test::HauptFenster& h) {
     ProgramState& s = h.s();
     EthanolWasser(s);
-    MenuesFrei(s);
+    test::MenuesWieNachDemLaden(s);
     bool seen = false;
     Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
-    if (!HauptMenue(h, "mnuThiele")) return nullptr;
+    if (!test::HauptMenue(h, "mnuThiele")) return nullptr;
     if (!seen) return nullptr;
     return qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
 }
@@ -128,7 +118,7 @@ void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
     frmGraph2D* f = Diagramm(h);
     QVERIFY(f);
 
-    QVERIFY(HauptMenue(h, "mnuEditXY"));
+    QVERIFY(test::HauptMenue(h, "mnuEditXY"));
     auto* xy = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
     QVERIFY(xy);
     QApplication::clipboard()->setText(QStringLiteral("0.2\t40\r\n0.5\t55\r\n0.8\t70"));
@@ -176,7 +166,7 @@ void Graph2DUebergabeTest::tpxEditorPointsTakeTheTemperatureUnitOfTheAxis() {
     // Two isobaric points: T/K, p/kPa, x2(L), x2(V).
     s.exp.aExpPunkte = {{}, {kFalse, 373.15, 101.325, 1, 1}, {kFalse, 353.15, 101.325, 0.3, 0.2}};
     s.exp.nExpPunkte = 2;
-    QVERIFY(HauptMenue(h, "mnuExpEdit"));
+    QVERIFY(test::HauptMenue(h, "mnuExpEdit"));
     auto* ed = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
     QVERIFY(ed);
     h.msg.boxes.clear();
@@ -300,7 +290,7 @@ void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
     std::filesystem::copy_file(MIXTHERM_APP_DIR "/QELMAR.EXE",
                                dir.filePath(QStringLiteral("QELMAR.EXE")).toStdString());
     // The editor's "Consistency test", the fit started, then "Continue >".
-    QVERIFY(HauptMenue(h, "mnuExpEdit"));
+    QVERIFY(test::HauptMenue(h, "mnuExpEdit"));
     QWidget* ed = h.main->Form(QStringLiteral("frmTpxEdit"));
     QVERIFY(ed);
     QVERIFY(test::Klick(Ctl<QPushButton>(ed, QStringLiteral("cmdKonsTest"))));
@@ -339,10 +329,10 @@ void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {
         {test::kNrtlEthanolWater.A21, test::kNrtlEthanolWater.A12, test::kNrtlEthanolWater.alpha});
     s.mix.aStoff[1].Name = "water";
     s.mix.aStoff[2].Name = "ethanol";
-    MenuesFrei(s);
+    test::MenuesWieNachDemLaden(s);
     bool seen = false;
     Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
-    QVERIFY(HauptMenue(h, "mnuThiele"));
+    QVERIFY(test::HauptMenue(h, "mnuThiele"));
     QVERIFY(seen);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     frmGraph2D* f = Diagramm(h);
@@ -381,10 +371,10 @@ void Graph2DUebergabeTest::mcCabeThieleRefusesADemixingMixture() {
     EthanolWasser(s);
     // Symmetric NRTL with tau = 1500 K / T: far inside a mixing gap at the boiling points.
     test::SetzePaar(s, 2, 1, 2, 1500, 1500, 0.2);
-    MenuesFrei(s);
+    test::MenuesWieNachDemLaden(s);
     bool seen = false;
     Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
-    QVERIFY(HauptMenue(h, "mnuThiele"));
+    QVERIFY(test::HauptMenue(h, "mnuThiele"));
     QVERIFY(seen);
     QVERIFY(!h.msg.boxes.empty());
     QVERIFY(h.msg.boxes[0].text.rfind("mixing gap!", 0) == 0);
@@ -469,11 +459,11 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
     s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
     s.mix.dPcMax = 8000;
     s.lage.bDampfdruckOK = kTrue;
-    MenuesFrei(s);
+    test::MenuesWieNachDemLaden(s);
 
     bool seen = false;
     Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
-    QVERIFY(HauptMenue(h, "mnuBatchDist"));
+    QVERIFY(test::HauptMenue(h, "mnuBatchDist"));
     QVERIFY(seen);
     QWidget* b = h.main->Form(QStringLiteral("frmBatchDist"));
     QVERIFY2(b, qPrintable(Meldungen(h)));

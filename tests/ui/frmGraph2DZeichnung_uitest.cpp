@@ -64,7 +64,7 @@ frmThieleMcCabe* McCabeThiele(test::HauptFenster& h) {
     test::WasserEthanolBinaer(s, 100);
     bool seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-    test::MenuesWieNachDemLaden(h);
+    test::MenuesWieNachDemLaden(h.s());
     if (!test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))))
         return nullptr;
     auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));

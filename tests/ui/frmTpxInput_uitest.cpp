@@ -44,7 +44,7 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    test::MenuesWieNachDemLaden(h);
+    test::MenuesWieNachDemLaden(h.s());
     s.opt.dTOffsetEingabe = 273.15;
     bool seen = false;
     QString shownFirst, unitLabel;
@@ -104,7 +104,7 @@ void frmTpxInputTest::escapeOpensNoDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     EthanolWasser(s);
-    test::MenuesWieNachDemLaden(h);
+    test::MenuesWieNachDemLaden(h.s());
     bool seen = false;
     QString caption;
     bool refusedStaysOpen = false;

@@ -14,6 +14,7 @@
 
 #include "app/shell/DatenMenue.h"
 #include "core/curves/OpenDiagram.h"
+#include "support/DiagrammAusDemMenue.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
@@ -62,12 +63,6 @@ void Trigger(mdiNUV& w, const char* name) {
     QVERIFY2(test::MenueMitMaus(a), name);
 }
 
-// The menus as loading a project with a mixture whose data allow calculations leaves them.
-void Freigeben(ProgramState& s) {
-    s.lage.bRechnenErlaubt = kTrue;
-    ProjektMenuesFreigeben(s, {8, 14, 22});
-}
-
 QMenu* Menu(mdiNUV& w, const char* name) {
     auto* a = qobject_cast<QAction*>(w.Control(QString::fromLatin1(name)));
     return a ? a->menu() : nullptr;
@@ -96,7 +91,7 @@ class MainMenusTest : public QObject {
     void diagramEntriesWithoutTheDiagramWindowSaySo() {
         test::HauptFenster h;
         Binaer(h.s());
-        Freigeben(h.s());
+        test::MenuesWieNachDemLaden(h.s());
         h.s().model.iGEModell = 2;
         // Without a parameter dialog behind its name the request stops with a note.
         h.main->RegisterFormFactory(QStringLiteral("frmTpxInput"),
@@ -120,7 +115,7 @@ class MainMenusTest : public QObject {
     void diagramEntriesReachDialogAndDispatcher() {
         test::HauptFenster h;
         Binaer(h.s());
-        Freigeben(h.s());
+        test::MenuesWieNachDemLaden(h.s());
         h.s().model.iGEModell = 2;
         FakeDiagramWindow window;
         int dialogs = 0;
@@ -144,7 +139,7 @@ class MainMenusTest : public QObject {
     void submenuEntriesCarryOneCheckMark() {
         test::HauptFenster h;
         Binaer(h.s());
-        Freigeben(h.s());
+        test::MenuesWieNachDemLaden(h.s());
         h.s().model.iGEModell = 2;
         for (int i = 1; i <= 2; ++i) h.s().mix.aDeltaHvPar[static_cast<size_t>(i)].TLo = 250;
         MDIForm_Activate(h.s());  // NRTL offers the higher derivatives
@@ -195,7 +190,7 @@ class MainMenusTest : public QObject {
         test::HauptFenster h;
         DimKomponentenArrays(h.s(), 3);
         h.s().mix.nKomp = 3;
-        Freigeben(h.s());
+        test::MenuesWieNachDemLaden(h.s());
         QMenu* graph2D = Menu(*h.main, "mnuGraph2D");
         QVERIFY(test::Klick(h.main->menuBar(),
                             h.main->menuBar()->actionGeometry(graph2D->menuAction()).center()));
@@ -208,7 +203,7 @@ class MainMenusTest : public QObject {
     void dataCommandsOpenTheirTools() {
         test::HauptFenster h;
         Binaer(h.s());
-        Freigeben(h.s());
+        test::MenuesWieNachDemLaden(h.s());
         auto halter = std::make_unique<QWidget>();  // a window of its own: the test owns it
         QWidget* editor = halter.get();
         h.main->RegisterFormFactory(QStringLiteral("frmTpxEdit"), [editor](mdiNUV&) { return editor; });
@@ -248,7 +243,7 @@ class MainMenusTest : public QObject {
             for (int i = 0; i < 3; ++i) tab->addTab(new QWidget, QString::number(i));
             return w;
         });
-        Freigeben(h.s());
+        test::MenuesWieNachDemLaden(h.s());
         Trigger(*h.main, "Toolbar1_22");
         QCOMPARE(h.s().mix.iEditKomp, int16_t(1));
         auto* tab =

@@ -99,6 +99,23 @@ struct Lauf {
     // x is moved inside it (snapped to the pure end, or not moved at all by a step below float resolution).
     int Durchlaeufe(float step) const;
 };
+// Which values of a sweep over the whole composition range an abscissa narrower than that range needs:
+// every value the axis shows and the one beyond either border, so the drawn curve keeps its points up to
+// the border; elsewhere only every m-th value, m the ratio of the step over the whole axis to this sweep's
+// step, which carries the solver's continuation from the pure start as a sweep over the whole axis does.
+// With the whole axis shown (m = 1), or while `alle` is set, every value is computed.
+class Ausschnitt {
+  public:
+    Ausschnitt(const Kontext& k, float step, bool alle);
+    bool Rechnen(int pass, float x) const;
+
+  private:
+    bool Zeigt(float x) const;
+    const Kontext& k_;
+    float step_;
+    int m_ = 1;
+};
+
 // From pure j (x = 1) down to pure i, and the reverse.
 Lauf LaufAbwaerts(const Kontext& k);
 Lauf LaufAufwaerts(const Kontext& k);

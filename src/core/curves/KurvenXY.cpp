@@ -99,11 +99,13 @@ void KurveXYIsotherm(Kontext& k) {
     double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
     KritischeUebergabe kritisch(k, true, step);
+    const Ausschnitt ausschnitt(k, step, kritisch.Aktiv());
     const int durchlaeufe = r.Durchlaeufe(step);
     int pass = 0;
     for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         if (x > 0.99999f) x = 1;
         x = k.Springe(x, r.sprungZiel);
+        if (!ausschnitt.Rechnen(pass, x)) continue;
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
@@ -173,10 +175,12 @@ void KurveXYIsobar(Kontext& k) {
     double yLetzt = r.x0;
     double letzt = k.MitLuecke() ? T3 : 0;
     KritischeUebergabe kritisch(k, false, step);
+    const Ausschnitt ausschnitt(k, step, kritisch.Aktiv());
     const int durchlaeufe = r.Durchlaeufe(step);
     int pass = 0;
     for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         x = k.Springe(x, r.sprungZiel);
+        if (!ausschnitt.Rechnen(pass, x)) continue;
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         double TStart = letzt;

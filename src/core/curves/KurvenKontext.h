@@ -138,6 +138,11 @@ class KritischeUebergabe {
     // True when the bubble point just solved (K-factors in aK) lies near the critical point or past it:
     // the sweep ends there without storing it. Always false while inactive.
     bool Uebernimmt(const Kontext& k);
+    // The bubble pressure of the working liquid at the fixed T, as Kontext::BubbleP gives it. Once a
+    // mixture point is recorded, where substitution from pStart stalls (near the critical point) the point
+    // is continued from the recorded one: the solver's own searches would start over from Wilson's
+    // K-factors and from a pure component for the same point, at many times the cost.
+    double BubbleP(Kontext& k, double pStart, int16_t& err) const;
     // Records a stored bubble point (fractions of j) as the trace's start.
     void Merke(const Kontext& k, double T, double p, double xj, double yj);
     // The states from the last recorded point to the critical point, as fractions of j; nothing when
@@ -145,6 +150,12 @@ class KritischeUebergabe {
     KritischesEnde Verfolge(Kontext& k) const;
 
   private:
+    // A mixture liquid at fixed T below the components' highest Tc, with a recorded bubble point to
+    // continue from.
+    bool Fortsetzbar(const Kontext& k) const;
+    // The bubble pressure of the working liquid continued from the recorded bubble point, 0 when the
+    // continuation breaks off; K-factors, vapour and volumes as the solvers leave them.
+    double Fortsetzen(Kontext& k) const;
     bool aktiv_ = false, isotherm_ = true, hat_ = false;
     double richtung_ = 0, schritt_ = 0;
     ZweiphasenZustand letzt_;

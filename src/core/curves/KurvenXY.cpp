@@ -109,7 +109,7 @@ void KurveXYIsotherm(Kontext& k) {
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
-        const double p = k.BubbleP(referenz, err);
+        const double p = kritisch.BubbleP(k, referenz, err);
         letzt = p;
         fehlerFlag = err;
         if (!(p > 0) || err != 0 || !std::isfinite(p)) {

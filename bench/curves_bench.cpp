@@ -67,6 +67,8 @@ void BM_SiedeTauTemperatur(benchmark::State& state) {
 // The isothermal x-y curve on a narrow abscissa: the axis width over the points per curve is the step, the
 // sweep still crosses the whole range. Arguments: the axis (0: 0 to 1, 1: the 1/T axis 0.0025 to 0.0035,
 // 2: a zoom onto 0.99 to 1), ten times the Margules constant.
+//
+// Goal: a zoomed axis within 10 times the whole axis.
 void BM_XYSchmaleAchse(benchmark::State& state) {
     ProgramState s;
     Binaer(s, static_cast<double>(state.range(1)) / 10);

@@ -76,7 +76,9 @@ namespace {
 // critical end takes over: the p-x diagram at 310.93 K (argument 1) and the T-x diagram at 5000 kPa, a
 // loop between two critical points (argument 4).
 //
-// Goal: either diagram under 20 ms.
+// Goal: either diagram under 20 ms; the p-x diagram (127 points, critical point 13766.8 kPa) at about 60
+// million instructions under callgrind, as before its bubble points near the critical point were searched
+// from Wilson's start and from pure n-butane.
 void BM_PhiPhiCurveToCriticalPoint(benchmark::State& state) {
     ProgramState s;
     test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133);

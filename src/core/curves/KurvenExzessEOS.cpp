@@ -6,8 +6,10 @@
 #include "core/curves/KurvenExzessEOS.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/activity/GM_FOR.h"
@@ -15,6 +17,8 @@
 #include "core/curves/KurvenKontext.h"
 #include "core/curves/kurven.h"
 #include "core/eos/ResidualEOS.h"
+#include "core/eos/SatEOS.h"
+#include "core/eos/ZUSTPar.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/Siedepunkt.h"
 
@@ -74,6 +78,37 @@ double Siededruck(ProgramState& s, double T, const std::vector<double>& x, doubl
     return p > 0 && err == 0 ? p : 0;
 }
 
+// The diagram components' parameters and saturation pressures at T: whether each pure component still has
+// a liquid root at a bubble pressure. Where one has none, its smallest root is its vapour, and GE would
+// step by the difference between its vapour and liquid Gibbs energy.
+class ReineFluessigkeiten {
+  public:
+    ReineFluessigkeiten(ProgramState& s, double T, int i, int j) : T_(T), komp_{i, j} {
+        CalcEOSParamsAtT(s, T);
+        const Array2D<double>& par = s.eos.aEOSPar;
+        for (size_t n = 0; n < 2; ++n) {
+            const int k = komp_[n];
+            par_[n] = {par(k, 1), par(k, 2), par(k, 3), par(k, 4)};
+            double F = 0;
+            pSat_[n] = CalcSatPressureEOS(s, k, T, 0, par_[n][0], par_[n][1], par_[n][2], par_[n][3], F);
+        }
+    }
+    // The component without a liquid root at p; 0 when both have one.
+    int Ohne(double p) const {
+        for (size_t n = 0; n < 2; ++n) {
+            const std::array<double, 4>& q = par_[n];
+            if (!PureLiquidRoot(T_, p, q[0], q[1], q[2], q[3], pSat_[n])) return komp_[n];
+        }
+        return 0;
+    }
+
+  private:
+    double T_;
+    std::array<int, 2> komp_;
+    std::array<std::array<double, 4>, 2> par_{};
+    std::array<double, 2> pSat_{};
+};
+
 }  // namespace
 
 }  // namespace mixtherm::kurven
@@ -81,13 +116,16 @@ double Siededruck(ProgramState& s, double T, const std::vector<double>& x, doubl
 namespace mixtherm {
 
 std::vector<GibbsEOSPunkt> GibbsEOSKurve(ProgramState& s, int16_t typ, double T, int i, int j, float oben,
-                                         float unten, float schritt, std::vector<double>& x) {
+                                         float unten, float schritt, std::vector<double>& x,
+                                         GibbsEOSGrenze* grenze) {
     std::vector<GibbsEOSPunkt> punkte;
     const int16_t n = Ableitungsordnung(typ);
     const double stufen = (static_cast<double>(oben) - unten) / schritt;
     if (!(schritt > 0) || !(stufen >= 0) || n > kurven::kHoechsteOrdnung) return punkte;
     const long anzahl = static_cast<long>(std::min<double>(stufen, kMaxKurvenPunkte)) + 1;
+    const kurven::ReineFluessigkeiten rein(s, T, i, j);
     double pVor = 0, yVor = 0;
+    int ohne = 0;  // the pure component without a liquid root at the last bubble pressure
     auto rechne = [&](float xj) {
         x.at(static_cast<size_t>(j)) = xj;
         x.at(static_cast<size_t>(i)) = 1 - xj;
@@ -95,6 +133,8 @@ std::vector<GibbsEOSPunkt> GibbsEOSKurve(ProgramState& s, int16_t typ, double T,
         if (!(p > 0)) return false;
         pVor = p;
         yVor = s.res.aK.at(static_cast<size_t>(j)) * xj;
+        ohne = rein.Ohne(p);
+        if (ohne != 0) return false;
         double G = 0;
         // A state whose excess functions fail is left out; the liquid exists, so the stretch goes on.
         if (!kurven::GEAbleitung(s, T, p, x, n, G)) return true;
@@ -104,13 +144,24 @@ std::vector<GibbsEOSPunkt> GibbsEOSKurve(ProgramState& s, int16_t typ, double T,
     };
     // Counted steps: a range narrower than single precision resolves repeats a value at most, each once.
     bool begonnen = false;
-    float letzt = std::numeric_limits<float>::quiet_NaN();
+    int ohneVor = 0;
+    float letzt = std::numeric_limits<float>::quiet_NaN(), xFluessig = 0;
+    auto merke = [&](int komp, float xj) {
+        if (grenze != nullptr && grenze->komp == 0) *grenze = {komp, xj};
+    };
     for (long m = 0; m <= anzahl; ++m) {
         const float xj = m < anzahl ? static_cast<float>(oben - static_cast<double>(m) * schritt) : unten;
         if (xj == letzt || xj < unten) continue;
         letzt = xj;
+        ohne = 0;
         const bool fluessig = rechne(xj);
-        if (begonnen && !fluessig) break;
+        if (begonnen && !fluessig) {
+            if (ohne != 0) merke(ohne, xFluessig);
+            break;
+        }
+        if (!begonnen && fluessig && ohneVor != 0) merke(ohneVor, xj);
+        ohneVor = ohne;
+        if (fluessig) xFluessig = xj;
         begonnen = begonnen || fluessig;
     }
     return punkte;
@@ -130,13 +181,20 @@ void KurveGibbsEOS(Kontext& k) {
     const float oben = static_cast<float>(s.diag.fXMax - 1e-8),
                 unten = static_cast<float>(s.diag.fXMin + 1e-8);
     const float Tf = static_cast<float>(k.dT);
+    GibbsEOSGrenze grenze;
     for (const GibbsEOSPunkt& q :
-         GibbsEOSKurve(s, k.iTyp, k.dT, k.i, k.j, oben, unten, 1.5f * k.dX, k.aXKurve)) {
+         GibbsEOSKurve(s, k.iTyp, k.dT, k.i, k.j, oben, unten, 1.5f * k.dX, k.aXKurve, &grenze)) {
         const double Y = s.diag.fEnergieFaktor * q.G;
         k.PruefeBereich(s.diag.fYMin <= Y && Y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(q.xj), static_cast<float>(Y), Tf, static_cast<float>(q.p));
     }
     SortCurvePunkte(k.n1, k.aKurve1);
+    if (grenze.komp != 0) {
+        const std::string x = s.opt.iKonzEinheit == 1 ? "ksi(" : "x(";
+        k.sStatus = "curve ends at " + x + std::to_string(k.j) + ") = " +
+                    AnzeigeZahl(s, k.Abszisse(grenze.xj), "0.0000") + ": pure component " +
+                    std::to_string(grenze.komp) + " has no liquid root at the bubble pressure";
+    }
     k.Kopf1(kArtTemperatur, kArtDruck);
 }
 

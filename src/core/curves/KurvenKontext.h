@@ -99,6 +99,23 @@ struct Lauf {
     // x is moved inside it (snapped to the pure end, or not moved at all by a step below float resolution).
     int Durchlaeufe(float step) const;
 };
+// Which values of a sweep over the whole composition range an abscissa narrower than that range needs:
+// every value the axis shows and the one beyond either border, so the drawn curve keeps its points up to
+// the border; elsewhere only every m-th value, m the ratio of the step over the whole axis to this sweep's
+// step, which carries the solver's continuation from the pure start as a sweep over the whole axis does.
+// With the whole axis shown (m = 1), or while `alle` is set, every value is computed.
+class Ausschnitt {
+  public:
+    Ausschnitt(const Kontext& k, float step, bool alle);
+    bool Rechnen(int pass, float x) const;
+
+  private:
+    bool Zeigt(float x) const;
+    const Kontext& k_;
+    float step_;
+    int m_ = 1;
+};
+
 // From pure j (x = 1) down to pure i, and the reverse.
 Lauf LaufAbwaerts(const Kontext& k);
 Lauf LaufAufwaerts(const Kontext& k);
@@ -121,6 +138,11 @@ class KritischeUebergabe {
     // True when the bubble point just solved (K-factors in aK) lies near the critical point or past it:
     // the sweep ends there without storing it. Always false while inactive.
     bool Uebernimmt(const Kontext& k);
+    // The bubble pressure of the working liquid at the fixed T, as Kontext::BubbleP gives it. Once a
+    // mixture point is recorded, where substitution from pStart stalls (near the critical point) the point
+    // is continued from the recorded one: the solver's own searches would start over from Wilson's
+    // K-factors and from a pure component for the same point, at many times the cost.
+    double BubbleP(Kontext& k, double pStart, int16_t& err) const;
     // Records a stored bubble point (fractions of j) as the trace's start.
     void Merke(const Kontext& k, double T, double p, double xj, double yj);
     // The states from the last recorded point to the critical point, as fractions of j; nothing when
@@ -128,6 +150,12 @@ class KritischeUebergabe {
     KritischesEnde Verfolge(Kontext& k) const;
 
   private:
+    // A mixture liquid at fixed T below the components' highest Tc, with a recorded bubble point to
+    // continue from.
+    bool Fortsetzbar(const Kontext& k) const;
+    // The bubble pressure of the working liquid continued from the recorded bubble point, 0 when the
+    // continuation breaks off; K-factors, vapour and volumes as the solvers leave them.
+    double Fortsetzen(Kontext& k) const;
     bool aktiv_ = false, isotherm_ = true, hat_ = false;
     double richtung_ = 0, schritt_ = 0;
     ZweiphasenZustand letzt_;

@@ -93,7 +93,7 @@ void KurveSiedeDruck(Kontext& k) {
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
-        const double p = k.BubbleP(letzt, err);
+        const double p = kritisch.BubbleP(k, letzt, err);
         letzt = p;
         if (p <= 0 || err != 0 || !std::isfinite(p)) {
             if (kritisch.Bereit() || ++fehler > 10) break;

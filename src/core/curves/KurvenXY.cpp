@@ -99,15 +99,17 @@ void KurveXYIsotherm(Kontext& k) {
     double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
     KritischeUebergabe kritisch(k, true, step);
+    const Ausschnitt ausschnitt(k, step, kritisch.Aktiv());
     const int durchlaeufe = r.Durchlaeufe(step);
     int pass = 0;
     for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         if (x > 0.99999f) x = 1;
         x = k.Springe(x, r.sprungZiel);
+        if (!ausschnitt.Rechnen(pass, x)) continue;
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
-        const double p = k.BubbleP(referenz, err);
+        const double p = kritisch.BubbleP(k, referenz, err);
         letzt = p;
         fehlerFlag = err;
         if (!(p > 0) || err != 0 || !std::isfinite(p)) {
@@ -173,10 +175,12 @@ void KurveXYIsobar(Kontext& k) {
     double yLetzt = r.x0;
     double letzt = k.MitLuecke() ? T3 : 0;
     KritischeUebergabe kritisch(k, false, step);
+    const Ausschnitt ausschnitt(k, step, kritisch.Aktiv());
     const int durchlaeufe = r.Durchlaeufe(step);
     int pass = 0;
     for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         x = k.Springe(x, r.sprungZiel);
+        if (!ausschnitt.Rechnen(pass, x)) continue;
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         double TStart = letzt;

@@ -96,6 +96,22 @@ int Lauf::Durchlaeufe(float step) const {
     return kurven::Durchlaeufe(x0, xEnd, step);
 }
 
+Ausschnitt::Ausschnitt(const Kontext& k, float step, bool alle) : k_(k), step_(std::fabs(step)) {
+    const int N = k.s.diag.iPunkteProKurve;
+    if (alle || N <= 0 || !(step_ > 0)) return;
+    const double m = std::floor(1.0 / (static_cast<double>(N) * step_) + 1e-6);
+    if (m > 1) m_ = static_cast<int>(std::min<double>(m, kMaxKurvenPunkte));
+}
+
+bool Ausschnitt::Zeigt(float x) const {
+    const float a = k_.Abszisse(x);
+    return k_.s.diag.fXMin <= a && a <= k_.s.diag.fXMax;
+}
+
+bool Ausschnitt::Rechnen(int pass, float x) const {
+    return m_ == 1 || pass % m_ == 0 || Zeigt(x) || Zeigt(x - step_) || Zeigt(x + step_);
+}
+
 Lauf LaufIsotherm(const Kontext& k) {
     const float T = static_cast<float>(k.dT);
     if (!k.PhiPhi() || (T < k.Tc(1) && T < k.Tc(2)))
@@ -284,16 +300,10 @@ void GetTcPcRange(ProgramState& s, double& TcMin, double& TcMax, double& PcMin, 
 
 void SortCurvePunkte(int16_t n, std::vector<KurvenPunktRec>& curve) {
     if (static_cast<size_t>(n) >= curve.size()) n = static_cast<int16_t>(curve.size() - 1);
-    for (int m = n - 1; m >= 1; --m) {
-        bool getauscht = false;
-        for (int k = 1; k <= m; ++k) {
-            if (curve[static_cast<size_t>(k)].X > curve[static_cast<size_t>(k) + 1].X) {
-                std::swap(curve[static_cast<size_t>(k)], curve[static_cast<size_t>(k) + 1]);
-                getauscht = true;
-            }
-        }
-        if (!getauscht) break;
-    }
+    if (n < 2) return;
+    // Stable: points with equal X keep the order in which they were computed.
+    std::stable_sort(curve.begin() + 1, curve.begin() + 1 + n,
+                     [](const KurvenPunktRec& a, const KurvenPunktRec& b) { return a.X < b.X; });
 }
 
 void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,

@@ -285,4 +285,12 @@ int16_t CalcEOSLnGamma(ProgramState& s, double T, double p, const std::vector<do
     return 0;
 }
 
+bool PureLiquidRoot(double T, double p, double a, double b, double c, double d, double pSat) {
+    if (!(pSat > 0) || p >= pSat) return true;
+    EosRoots roots{};
+    int16_t nRoots = 0, iErr = 0;
+    CalcEOSVolumeRoots(T, p, 0, a, b, c, d, roots, nRoots, iErr);
+    return iErr == 0 && nRoots == 3;
+}
+
 }  // namespace mixtherm

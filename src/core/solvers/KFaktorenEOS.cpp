@@ -453,6 +453,13 @@ double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x
     return 0;
 }
 
+double BubblePressureEOSSubstitution(ProgramState& s, double T, const std::vector<double>& x, double pStart,
+                                     const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                                     double& vV, int16_t& iErr) {
+    const double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
+    return p > 0 && iErr == 0 && PhasesDiffer(vL, vV) ? p : 0;
+}
+
 double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                             const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                             double& vV) {

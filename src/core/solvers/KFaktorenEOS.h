@@ -31,6 +31,12 @@ bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<do
 double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                          const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
                          int16_t& iErr);
+// The substitution of BubblePressureEOS alone, from the caller's start, without the searches that
+// follow where it fails: for a sweep that continues from its own last bubble point instead. 0 unless it
+// gives two distinct phases.
+double BubblePressureEOSSubstitution(ProgramState& s, double T, const std::vector<double>& x, double pStart,
+                                     const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                                     double& vV, int16_t& iErr);
 double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                             const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/curves/KurvenFixture.h"
@@ -176,6 +177,40 @@ TEST_F(ExzessEosUeberkritisch, TheAutomaticRangeComesFromTheCurve) {
             hi = std::max(hi, y);
         }
         EXPECT_LE(s.diag.fYMax - s.diag.fYMin, 1.3f * (hi - lo) + 20) << typ;
+    }
+}
+
+// Methane (1) / n-butane (2), Peng-Robinson, k12 = 0.0185, 180 K: methane (T/Tc 0.94) has a liquid root
+// only down to a pressure well above the bubble pressures of the n-butane-rich liquids. From n-butane
+// down to x2 = 0.342 the smallest root of pure methane is its vapour, and GE there stepped from about 397
+// to 549 J/mol (figures from issue 37). The curve is the methane-rich stretch, and says where it ends.
+TEST(ExzessEosReinOhneFluessigkeit, TheCurveEndsWhereAPureComponentHasNoLiquidRoot) {
+    const double kT = 180, kStufe = 0.342;
+    for (int16_t typ : {110, 111, 120}) {
+        for (const auto& [i, j] : {std::pair<int16_t, int16_t>{1, 2}, {2, 1}}) {
+            test::FakeProgram p;
+            ProgramState& s = p.s;
+            ASSERT_EQ(test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0185), 0);
+            GibbsDiagramm(s, -1e5, 1e5);
+            const auto e = test::RechneKurve(s, typ, kT, 0, 0.5f, i, j);
+            const int n = Anzahl(e.k1);
+            ASSERT_EQ(e.bFailed, kFalse) << typ << " j=" << j;
+            ASSERT_GT(n, 20) << typ << " j=" << j;
+            double x2Max = 0;
+            for (int k = 1; k <= n; ++k) {
+                const KurvenPunktRec& q = e.k1[static_cast<size_t>(k)];
+                x2Max = std::max(x2Max, j == 2 ? static_cast<double>(q.X) : 1 - q.X);
+                // No step between neighbours: at most 70 J/mol, near pure methane.
+                if (k > 1 && typ != 111) {
+                    EXPECT_LT(std::fabs(q.Y - e.k1[static_cast<size_t>(k) - 1].Y), 100) << typ << " X=" << q.X;
+                }
+            }
+            EXPECT_LT(x2Max, kStufe) << typ << " j=" << j;
+            EXPECT_GT(x2Max, kStufe - 0.03) << typ << " j=" << j;
+            EXPECT_NE(e.status.find("pure component 1 has no liquid root at the bubble pressure"),
+                      std::string::npos)
+                << e.status;
+        }
     }
 }
 

@@ -82,6 +82,28 @@ TEST_F(KurvenKritisch, BothListsEndAtTheCriticalPoint) {
     }
 }
 
+// The p-x diagram at 310.93 K over 0 to 15000 kPa: the sweep from n-butane reaches the critical region,
+// where substitution no longer finds the bubble points, and the trace ends the curve at the critical
+// point. Both lists hold 127 points (the count the sweep and the trace gave when the curve was timed in
+// bench/eos_curve_bench.cpp) and end at the reference critical point above.
+TEST_F(KurvenKritisch, PxCurveKeepsItsPointsUpToTheCriticalPoint) {
+    Setup(kMethan, kButan, 0.0133);
+    const auto e = Rechne(1, 310.93, 0, 0, 15000);
+    ASSERT_EQ(e.bFailed, kFalse);
+    EXPECT_EQ(Anzahl(e.k1), 127);
+    EXPECT_EQ(Anzahl(e.k2), 127);
+    const KurvenPunktRec& ende = e.k1[static_cast<size_t>(Anzahl(e.k1))];
+    EXPECT_NEAR(ende.Y, 13766.79, 0.1);
+    EXPECT_NEAR(ende.X, 0.26151, 2e-4);
+    // Every point of the sweep is a bubble point at its own composition: the pressures rise towards the
+    // critical point without a step.
+    for (int i = 2; i <= Anzahl(e.k1); ++i) {
+        const KurvenPunktRec &a = e.k1[static_cast<size_t>(i) - 1], &b = e.k1[static_cast<size_t>(i)];
+        EXPECT_GE(b.Y, a.Y) << i;
+        EXPECT_LT(b.Y - a.Y, 600) << i;
+    }
+}
+
 // Above both critical pressures the loop runs from the lower critical point (194.735 K, x2 = 0.00537)
 // to the upper one.
 TEST_F(KurvenKritisch, LoopAboveBothCriticalPressuresStartsAtTheLowerCriticalPoint) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+
 #include "core/curves/KurvenFixture.h"
 
 namespace mixtherm {
@@ -208,6 +211,42 @@ TEST(SortCurvePunkte, StableAscendingAndHeaderUntouched) {
     SortCurvePunkte(1, one);
     SortCurvePunkte(0, one);
     EXPECT_EQ(one[1].X, 5.0f);
+}
+
+// The exchange sort of neighbours the curve sort replaced, as the reference order: a pass exchanges
+// neighbours with X(k) > X(k+1), each further pass one shorter, until a pass exchanges nothing.
+void NachbarTausch(int n, std::vector<KurvenPunktRec>& k) {
+    for (int m = n - 1; m >= 1; --m) {
+        bool getauscht = false;
+        for (int a = 1; a <= m; ++a) {
+            if (k[static_cast<size_t>(a)].X > k[static_cast<size_t>(a) + 1].X) {
+                std::swap(k[static_cast<size_t>(a)], k[static_cast<size_t>(a) + 1]);
+                getauscht = true;
+            }
+        }
+        if (!getauscht) break;
+    }
+}
+
+TEST(SortCurvePunkte, SameOrderAsTheNeighbourExchangeWithManyTies) {
+    std::mt19937 zufall(20261213);
+    for (const int n : {2, 3, 17, 400, 3000}) {
+        for (const int werte : {2, 7, 1000}) {
+            std::uniform_int_distribution<int> x(0, werte - 1);
+            std::vector<KurvenPunktRec> k(static_cast<size_t>(n) + 1);
+            k[0] = {9, static_cast<float>(n), -1, -2};
+            for (int m = 1; m <= n; ++m)
+                k[static_cast<size_t>(m)] = {static_cast<float>(m), x(zufall) / 8.0f, static_cast<float>(-m), 0};
+            std::vector<KurvenPunktRec> ref = k;
+            NachbarTausch(n, ref);
+            SortCurvePunkte(static_cast<int16_t>(n), k);
+            for (size_t m = 0; m < k.size(); ++m) {
+                ASSERT_EQ(k[m].X, ref[m].X) << "n " << n << " point " << m;
+                ASSERT_EQ(k[m].Y, ref[m].Y) << "n " << n << " point " << m;
+                ASSERT_EQ(k[m].Z, ref[m].Z) << "n " << n << " point " << m;
+            }
+        }
+    }
 }
 
 TEST(MixingGapEnds, ExchangedComponentsMirrorTheEnds) {

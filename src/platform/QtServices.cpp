@@ -22,6 +22,11 @@ QString HintergrundStil(int32_t bgr) {
     return QStringLiteral("background-color: %1;").arg(FarbeAusBGR(bgr).name());
 }
 
+QString FlaechenStil(int32_t bgr) {
+    if (bgr == kColorButtonFace) return QStringLiteral("background-color: palette(button);");
+    return HintergrundStil(bgr);
+}
+
 QString FarbfeldStil(int32_t bgr) {
     const QString feld = HintergrundStil(bgr);
     if (feld.isEmpty()) return feld;

@@ -38,6 +38,9 @@ class QtPointer : public PointerControl {
 QColor FarbeAusBGR(int32_t bgr);
 // The style sheet of that background colour; empty for kColorButtonFace, the system's button face.
 QString HintergrundStil(int32_t bgr);
+// The same for a box or a label, whose own background is not the button face: kColorButtonFace gives
+// the palette's button face rather than the white of an input box.
+QString FlaechenStil(int32_t bgr);
 
 // Window geometry in twips, the unit of the remembered positions.
 int TwipsToPixels(int twips);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <cmath>
 
 #include "app/shell/DatenMenue.h"
 #include "core/solvers/Flash.h"
@@ -124,6 +127,37 @@ bool Markiere(QLineEdit* e) {
 // Clicks the button `name` of the window.
 void Press(QWidget* f, const char* name) {
     QVERIFY2(test::Klick(f->findChild<QAbstractButton*>(QLatin1String(name))), name);
+}
+
+// The bubble point of 0.3 ethanol + 0.7 water at 350 K (eta(V) = 0) typed into the flash input window
+// and calculated: the result window, or null when a step failed.
+frmVCalcOut* Blasenpunkt(Sitzung& t, frmCalcInput* in) {
+    Type(in, "txtCInput_1", "0.3");
+    Type(in, "txtCInput_2", "0.7");
+    Type(in, "txtT", "350");
+    Type(in, "txtetaV", "0");
+    Press(in, "cmdWeiter");
+    return QTest::currentTestFailed() ? nullptr : t.Out();
+}
+
+// Where the word `wort` stands in the frame `rahmen`: the horizontal centre of the word, in the frame's
+// coordinates, on whichever of its labels shows it as the user reads it; NaN when none shows it.
+double WortMitte(QWidget* rahmen, const QString& wort) {
+    for (QLabel* l : rahmen->findChildren<QLabel*>()) {
+        const QString text = l->text();
+        const qsizetype i = text.indexOf(wort);
+        if (!l->isVisible() || i < 0) continue;
+        const QFontMetrics fm = l->fontMetrics();
+        const QRect r = l->contentsRect();
+        const int breite = fm.horizontalAdvance(text);
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        const int x0 = a & Qt::AlignHCenter ? r.left() + (r.width() - breite) / 2
+                       : a & Qt::AlignRight ? r.right() - breite
+                                            : r.left() + l->margin() + std::max(0, l->indent());
+        const double mitte = x0 + fm.horizontalAdvance(text.left(i)) + fm.horizontalAdvance(wort) / 2.0;
+        return l->mapTo(rahmen, QPoint(0, 0)).x() + mitte;
+    }
+    return std::nan("");
 }
 
 }  // namespace
@@ -236,17 +270,55 @@ class CalcWindowTest : public QObject {
         QVERIFY2(t.msg.boxes.empty(), t.msg.boxes.empty() ? "" : t.msg.boxes[0].text.c_str());
     }
 
+    // The headings of the flash result stand over their columns, in the usual font and in one half as
+    // large again (as on a screen scaled by 1.5).
+    void phaseHeadingsStandOverTheirColumns_data() {
+        QTest::addColumn<double>("faktor");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+    }
+    void phaseHeadingsStandOverTheirColumns() {
+        QFETCH(double, faktor);
+        const QFont vorher = QApplication::font();
+        QFont gross = vorher;
+        gross.setPointSizeF(vorher.pointSizeF() * faktor);
+        QApplication::setFont(gross);
+        struct Zurueck {
+            QFont f;
+            ~Zurueck() { QApplication::setFont(f); }
+        } zurueck{vorher};
+        Sitzung t;
+        QVERIFY(t.ok);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        frmVCalcOut* out = Blasenpunkt(t, in);
+        QVERIFY(out);
+        QTRY_VERIFY(!Box(out, "txtp_res")->text().isEmpty());
+        QVERIFY(out->fraGlobal->isVisible());
+        const struct {
+            const char* kopf;
+            const char* spalte;
+        } spalten[] = {{"V-Phase", "txtNres_V_1"}, {"global", "txtNres_Glob_1"}, {"L-Phase", "txtNres_L_1"}};
+        for (const auto& sp : spalten) {
+            QLineEdit* feld = Box(out, sp.spalte);
+            QVERIFY(feld && feld->isVisible());
+            const int links = feld->mapTo(out->fraGlobal, QPoint(0, 0)).x();
+            const double mitte = WortMitte(out->fraGlobal, QLatin1String(sp.kopf));
+            QVERIFY2(mitte >= links && mitte <= links + feld->width(),
+                     qPrintable(QStringLiteral("%1 at %2, its column %3..%4")
+                                    .arg(QLatin1String(sp.kopf))
+                                    .arg(mitte)
+                                    .arg(links)
+                                    .arg(links + feld->width())));
+        }
+    }
+
     void calculationAgainShowsTheNewResult() {
         Sitzung t;
         QVERIFY(t.ok);
         frmCalcInput* in = t.Flash();
         QVERIFY(in);
-        Type(in, "txtCInput_1", "0.3");
-        Type(in, "txtCInput_2", "0.7");
-        Type(in, "txtT", "350");
-        Type(in, "txtetaV", "0");
-        Press(in, "cmdWeiter");
-        frmVCalcOut* out = t.Out();
+        frmVCalcOut* out = Blasenpunkt(t, in);
         QVERIFY(out);
         auto p = [out] { return Box(out, "txtp_res")->text().toDouble(); };
         QTRY_VERIFY(qAbs(p() - 85.3173066) < 1e-3);  // tools/reference/calc_results.py

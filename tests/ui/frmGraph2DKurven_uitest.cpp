@@ -116,6 +116,12 @@ void Temperatur(test::HauptFenster& h, frmGraph2D* f, const char* kelvin) {
     return m && m == QApplication::activePopupWidget() && test::MenueSchliessen();
 }
 
+// The colour the status bar's colour box shows in its middle, as it is painted.
+QColor Farbfeld(frmGraph2D* f) {
+    QWidget* feld = f->txtFarbeStatusbar1;
+    return feld->grab().toImage().pixelColor(feld->rect().center());
+}
+
 void Foto(frmGraph2D* f, const char* name) {
     QCoreApplication::processEvents();
     test::Foto(f->parentWidget() ? f->parentWidget() : f, QString::fromLatin1(name));
@@ -147,8 +153,12 @@ void frmGraph2DKurvenTest::eachCurveTakesThePreselectedColourAndTheMiddleOneIsDe
         FarbeWaehlen(f, farben[i]);
         QCOMPARE(s.diag.iFarbVorwahl, Rgb(farben[i].red(), farben[i].green(), farben[i].blue()));
         QVERIFY(f->cmdFarbVorwahl->styleSheet().contains(farben[i].name()));
+        // A new preselection gives the status bar's colour box the button face until a curve is drawn
+        // in it; the box shows the colour of the curve drawn.
+        QCOMPARE(Farbfeld(f), QApplication::palette().color(QPalette::Button));
         Temperatur(h, f, temperaturen[i]);
         QVERIFY(test::Klick(test::Ctl<QPushButton>(f, QStringLiteral("cmdDraw"))));
+        QCOMPARE(Farbfeld(f), farben[i]);
         QCOMPARE(s.diag.nKurven, int16_t(i + 1));
         QCOMPARE(c.FindSeries(1, i + 1)->lineColor, s.diag.iFarbVorwahl);
         QCOMPARE(s.diag.aKurvenFarbe[static_cast<size_t>(i + 1)], s.diag.iFarbVorwahl);

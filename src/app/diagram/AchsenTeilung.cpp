@@ -10,6 +10,11 @@ Teilung AchsenTeilung(const ChartAxis& a, int maxTicks) {
     if (LogarithmischGezeichnet(a)) {
         t.log = true;
         t.zahlen = t.ticks = t.gitter = LogTickValues(a.min, a.max);
+        if (t.zahlen.size() >= kLogMindestZahlen) return t;
+        // Too narrow for its marks (99 to 101): so short a piece of a logarithmic axis reads as a
+        // linear one, in linear steps.
+        t.zahlSchritt = NiceStep(a.min, a.max, maxTicks);
+        t.zahlen = t.ticks = t.gitter = TickValues(a.min, a.max, t.zahlSchritt);
         return t;
     }
     const double auto_ = NiceStep(a.min, a.max, maxTicks);
@@ -39,7 +44,7 @@ bool ZahlenFrei(const Teilung& t, const ChartAxis& a, double laenge, const ZahlA
 Teilung PassendeTeilung(const ChartAxis& a, int maxTicks, double laenge, const ZahlAusdehnung& ausdehnung) {
     Teilung t = AchsenTeilung(a, maxTicks);
     if (!(laenge > 0) || ZahlenFrei(t, a, laenge, ausdehnung)) return t;
-    if (!t.log && a.autoSpacing)
+    if ((!t.log || t.zahlSchritt > 0) && a.autoSpacing)
         for (int m = maxTicks - 1; m >= 1; --m) {
             t = AchsenTeilung(a, m);
             if (ZahlenFrei(t, a, laenge, ausdehnung)) return t;

@@ -8,13 +8,15 @@
 
 namespace mixtherm {
 
-// A logarithmic axis has its marks at its decades; a linear one at its steps, each chosen by the chart
-// while automatic.
+// A logarithmic axis has its marks at its decades (or at 1, 2, 5 or every digit times them), a very
+// narrow one at linear steps; a linear axis at its steps, each chosen by the chart while automatic.
 struct Teilung {
     std::vector<double> zahlen, ticks, gitter;
-    double zahlSchritt = 0;
+    double zahlSchritt = 0;  // 0 on a logarithmic axis with marks at its decades
     bool log = false;
-    std::string Text(double v) const { return log ? LogTickText(v) : TickText(v, zahlSchritt); }
+    std::string Text(double v) const {
+        return log && !(zahlSchritt > 0) ? LogTickText(v) : TickText(v, zahlSchritt);
+    }
 };
 
 // The division of `a` with at most `maxTicks` intervals where the chart chooses the spacing.
@@ -27,8 +29,8 @@ using ZahlAusdehnung = std::function<double(const std::string&)>;
 bool ZahlenFrei(const Teilung& t, const ChartAxis& a, double laenge, const ZahlAusdehnung& ausdehnung);
 
 // The division of `a` whose numbers never run into one another on an axis `laenge` pixels long: an
-// automatic spacing takes larger steps, a spacing set by the user or a logarithmic axis shows every
-// second, third ... number. Ticks and grid lines follow an automatic spacing.
+// automatic spacing takes larger steps, a spacing set by the user or the marks of a logarithmic axis show
+// every second, third ... number. Ticks and grid lines follow an automatic spacing.
 Teilung PassendeTeilung(const ChartAxis& a, int maxTicks, double laenge, const ZahlAusdehnung& ausdehnung);
 
 }  // namespace mixtherm

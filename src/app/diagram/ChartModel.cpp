@@ -21,7 +21,10 @@ std::vector<double> TickValues(double min, double max, double step) {
     if (!(step > 0) || !std::isfinite(min) || !std::isfinite(max) || max < min) return v;
     // A step far below the values' own resolution would never advance: no ticks rather than a hang.
     if ((max - min) / step > 1000) return v;
-    const double eps = step * 1e-9;
+    // An end counts as lying on a step when it misses it only by the rounding of its value: ranges
+    // often come as single-precision numbers (0.99f lies above 0.99), so the tolerance follows the
+    // size of the values, yet never reaches a hundredth of a step.
+    const double eps = std::min(step * 1e-2, std::max(step * 1e-9, (std::fabs(min) + std::fabs(max)) * 1e-7));
     for (double k = std::ceil((min - eps) / step);; k += 1) {
         const double t = k * step;
         if (t > max + eps) break;
@@ -68,13 +71,18 @@ std::vector<double> LogTickValues(double min, double max) {
     if (!(min > 0) || !(max > min) || !std::isfinite(max)) return v;
     const int von = static_cast<int>(std::floor(std::log10(min))),
               bis = static_cast<int>(std::ceil(std::log10(max)));
-    const bool fein = bis - von <= 2;
-    for (int e = von; e <= bis; ++e)
-        for (double f : {1.0, 2.0, 5.0}) {
-            if (f > 1 && !fein) break;
-            const double t = f * std::pow(10.0, e);
-            if (t >= min * (1 - 1e-12) && t <= max * (1 + 1e-12)) v.push_back(t);
-        }
+    // The decades; where they are too few, 1, 2 and 5 times them; where those are too few as well,
+    // every digit times them. An end within the rounding of a float counts as on the mark.
+    static const std::vector<double> kStufen[] = {{1}, {1, 2, 5}, {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    for (const std::vector<double>& stufe : kStufen) {
+        v.clear();
+        for (int e = von; e <= bis; ++e)
+            for (double f : stufe) {
+                const double t = f * std::pow(10.0, e);
+                if (t >= min * (1 - 1e-6) && t <= max * (1 + 1e-6)) v.push_back(t);
+            }
+        if (v.size() >= kLogMindestZahlen) break;
+    }
     return v;
 }
 

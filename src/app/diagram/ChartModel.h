@@ -152,8 +152,10 @@ double NiceStep(double min, double max, int maxTicks);
 std::vector<double> TickValues(double min, double max, double step);
 // The text of a tick value: as many decimals as the step needs, no "-0".
 std::string TickText(double v, double step);
-// The ticks of a logarithmic axis over [min, max] (min > 0): the powers of ten, and 2 and 5 times them
-// when the range spans less than two decades.
+// The ticks of a logarithmic axis over [min, max] (min > 0): the powers of ten; where these give fewer
+// than kLogMindestZahlen ticks, 1, 2 and 5 times them; where those are still too few, 1 to 9 times them.
+// A range within one mark (99 to 101) may still have fewer: such an axis takes linear steps.
+constexpr size_t kLogMindestZahlen = 3;
 std::vector<double> LogTickValues(double min, double max);
 // The text of a tick of a logarithmic axis.
 std::string LogTickText(double v);

@@ -8,9 +8,9 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
-#include "platform/QtServices.h"
 #include "base/Declare.h"
 #include "base/Services.h"
+#include "platform/QtServices.h"
 
 namespace mixtherm {
 
@@ -20,10 +20,7 @@ void SetzeFarben(QWidget* w, const FormAnzeige& v, const std::string& name) {
     const auto b = v.backColor.find(name);
     const auto f = v.foreColor.find(name);
     QStringList css;
-    if (b != v.backColor.end() && b->second != kFarbeFenster)
-        css << (b->second == kColorButtonFace
-                    ? QStringLiteral("background-color: palette(button);")
-                    : QStringLiteral("background-color: %1;").arg(FarbeAusBGR(b->second).name()));
+    if (b != v.backColor.end() && b->second != kFarbeFenster) css << FlaechenStil(b->second);
     if (f != v.foreColor.end()) css << QStringLiteral("color: %1;").arg(FarbeAusBGR(f->second).name());
     w->setStyleSheet(css.join(QLatin1Char(' ')));
 }

@@ -97,9 +97,13 @@ void frmVCalcOut::BuildFlash(QWidget* host) {
     auto* outer = new QHBoxLayout(fraGlobal);
     auto* g = new QGridLayout;
     outer->addLayout(g);
-    labPhase = Label(fraGlobal, QStringLiteral("labPhase"),
-                     QStringLiteral("V-Phase            global               L-Phase"));
-    g->addWidget(labPhase, 0, 1, 1, 3);
+    // One heading over each column, centred on it whatever the font and the width of the boxes.
+    const char* const phasen[] = {"V-Phase", "global", "L-Phase"};
+    for (int k = 0; k < 3; ++k) {
+        labPhase[static_cast<size_t>(k)] =
+            Label(fraGlobal, Idx("labPhase", k), QString::fromLatin1(phasen[k]));
+        g->addWidget(labPhase[static_cast<size_t>(k)], 0, k + 1, Qt::AlignHCenter);
+    }
     for (int i = 1; i <= 10; ++i) {
         const size_t k = static_cast<size_t>(i);
         labNoRes[k] = Label(fraGlobal, Idx("labNoRes", i),

@@ -28,7 +28,8 @@ class frmVCalcOut : public QWidget {
         *fraEinheitHLV;
     std::array<QLabel*, 11> labNoRes{}, lblNr{};
     std::array<QLineEdit*, 11> txtNres_V{}, txtNres_Glob{}, txtNres_L{}, txt_x{}, txt_f{};
-    QLabel *labPhase, *labsum, *Label14, *lblp, *lblT, *lbleta1, *lbleta2, *lbleta3, *Label29, *lblMLwarn;
+    std::array<QLabel*, 3> labPhase{};  // the headings of the vapour, feed and liquid columns
+    QLabel *labsum, *Label14, *lblp, *lblT, *lbleta1, *lbleta2, *lbleta3, *Label29, *lblMLwarn;
     QLineEdit *txtSumV, *txtSumGlob, *txtSumL, *txtMV, *txtMGlob, *txtML, *txtp_res, *txtT_res, *txtEtaV_res;
     std::array<QRadioButton*, 5> optResUnit{};
     std::array<QRadioButton*, 2> optp0{}, optReinstoffDichte{}, optEinheit{};

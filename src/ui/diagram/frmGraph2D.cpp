@@ -222,7 +222,7 @@ void frmGraph2D::SetStatusText(int panel, const std::string& text) {
 }
 
 void frmGraph2D::SetStatusColor(int32_t rgb) {
-    txtFarbeStatusbar1->setStyleSheet(HintergrundStil(rgb));
+    txtFarbeStatusbar1->setStyleSheet(FlaechenStil(rgb));
 }
 
 void frmGraph2D::ClearStatusColorText() {

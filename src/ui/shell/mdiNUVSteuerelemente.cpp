@@ -69,11 +69,7 @@ void mdiNUV::SetChecked(const std::string& control, bool on) {
 void mdiNUV::SetBackColor(const std::string& control, int32_t rgb) {
     auto* w = qobject_cast<QWidget*>(Control(ToQ(control)));
     if (!w) return;
-    if (rgb == kColorButtonFace) {
-        w->setStyleSheet(QStringLiteral("background-color: palette(button);"));
-        return;
-    }
-    w->setStyleSheet(HintergrundStil(rgb));
+    w->setStyleSheet(FlaechenStil(rgb));
 }
 
 }  // namespace mixtherm

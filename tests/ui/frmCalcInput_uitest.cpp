@@ -336,7 +336,8 @@ class CalcWindowTest : public QObject {
             const char* text;
             const char* grund;
         } faelle[] = {
-            {"txtCInput_1", "1E39", "n(1,0): 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+            {"txtCInput_1", "1E39",
+             "n(1,0): 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
             {"txtCInput_2", "1e999",
              "n(2,0): the value is too large for a single-precision number (at most 3.402823E+38)"},
             {"txtT", "1e999", "T: the value is too large for a number (at most 1.79769313486232E+308)"},

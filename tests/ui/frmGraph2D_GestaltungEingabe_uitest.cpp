@@ -212,10 +212,12 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             // A rectangle over the middle fifth of both axes.
             const ChartModel& c = f->Chart();
             const auto px = [&c](double anteil) {
-                return static_cast<int>(c.XAbbildung().Pixel(c.xAxis.min + anteil * (c.xAxis.max - c.xAxis.min)));
+                return static_cast<int>(
+                    c.XAbbildung().Pixel(c.xAxis.min + anteil * (c.xAxis.max - c.xAxis.min)));
             };
             const auto py = [&c](double anteil) {
-                return static_cast<int>(c.YAbbildung().Pixel(c.yAxis.min + anteil * (c.yAxis.max - c.yAxis.min)));
+                return static_cast<int>(
+                    c.YAbbildung().Pixel(c.yAxis.min + anteil * (c.yAxis.max - c.yAxis.min)));
             };
             const int x1 = px(0.4), x2 = px(0.6), y1 = py(0.6), y2 = py(0.4);
             QVERIFY(MausZoom(f, QPoint(x1, y1), QPoint(x2, y2)));
@@ -240,7 +242,8 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
 
     // "to the Printer" takes the borders and the given side only as numbers within a page; a refused box
     // keeps the page open with the keys in that box, its text selected, and prints nothing; a number too
-    // large is refused there too, not while it is typed. Before, any text went on into the printer's pixel counts.
+    // large is refused there too, not while it is typed. Before, any text went on into the printer's pixel
+    // counts.
     void printBoxesRefuseWhatIsNoLength() {
         TxDiagramm t;
         ProgramState& s = t.h.s();
@@ -264,7 +267,8 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             {g->txtLeft_in_cm, "-", "left border: \"-\" is no number"},
             {g->txtTop_in_cm, "-1", "border top must be from 0 cm up to 1000 cm (read: -1)"},
             {g->txtWidth_in_cm, "12E39", "width must be above 0 cm up to 1000 cm (read: 12E39)"},
-            {g->txtWidth_in_cm, "1e999", "width: the value is too large for a number (at most 1.79769313486232E+308)"},
+            {g->txtWidth_in_cm, "1e999",
+             "width: the value is too large for a number (at most 1.79769313486232E+308)"},
         };
         for (const Fall& f : faelle) {
             const QString vorher = f.box->text();

@@ -156,7 +156,8 @@ void frmTpxInputTest::aRefusedValueKeepsTheKeysInTheBox() {
             QVERIFY2(d.isVisible(), f.text);
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
             QCOMPARE(box->selectedText(), text);
-            if (f.boxen == 0) QCOMPARE(Kind<QLabel>(d, "pro")->text(), QStringLiteral("input outside valid range"));
+            if (f.boxen == 0)
+                QCOMPARE(Kind<QLabel>(d, "pro")->text(), QStringLiteral("input outside valid range"));
         }
         QVERIFY(test::TippenImFokus(QStringLiteral("350")));
         QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));

@@ -388,7 +388,8 @@ bool CalcInputController::cmdWeiter_Click() {
     std::vector<Box> boxen;
     for (int i = 1; i <= N(); ++i)
         boxen.push_back({N0("txtCInput", i),
-                         (s_.calc.iMengenEinheit == 1 ? "m(" : "n(") + std::to_string(i) + ",0)", Zahltyp::Single});
+                         (s_.calc.iMengenEinheit == 1 ? "m(" : "n(") + std::to_string(i) + ",0)",
+                         Zahltyp::Single});
     if (mitT) boxen.push_back({"txtT", "T", Zahltyp::Double});
     if (mitP) boxen.push_back({"txtp", "p", Zahltyp::Double});
     for (const Box& b : boxen) {

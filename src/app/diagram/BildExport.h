@@ -47,8 +47,7 @@ FileDialogRequest BildDateiDialog(int16_t iBildFormat);
 // 2 the side.
 inline constexpr double kDruckMassMaxCm = 1000;
 std::string DruckMassFehler(int16_t iDruckSkalierung, const std::string& topCm, const std::string& leftCm,
-                            const std::string& heightCm, const std::string& widthCm,
-                            int* feld = nullptr);
+                            const std::string& heightCm, const std::string& widthCm, int* feld = nullptr);
 
 // The six values the chart's print operation takes, in printer pixels.
 struct DruckAuftrag {

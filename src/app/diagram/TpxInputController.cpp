@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/Wertebereich.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/VaporPressure.h"

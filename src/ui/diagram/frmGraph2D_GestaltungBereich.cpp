@@ -6,7 +6,6 @@
 #include "app/diagram/GestaltungRahmen.h"
 #include "base/TextForms.h"
 #include "platform/FeldVerweigert.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
@@ -78,7 +77,8 @@ void frmGraph2D_Gestaltung::BereichAnwenden(const std::array<QLineEdit*, 4>& box
     const BereichFehler fehler = BereichPruefen(t, s_, meldung, b);
     if (fehler.feld >= 0) {
         // The page stays as the user left it, with the keys back in the box at fault.
-        FeldVerweigert(boxen[static_cast<size_t>(fehler.feld)], *s_.ui.msg, fehler.grund, kTitelEingabeFehler);
+        FeldVerweigert(boxen[static_cast<size_t>(fehler.feld)], *s_.ui.msg, fehler.grund,
+                       kTitelEingabeFehler);
         return;
     }
     BereichUebernehmen(s_.diag, b);

@@ -125,9 +125,9 @@ void frmGraph2D_Gestaltung::cmdPrint_Click() {
             FromQ(txtHeight_in_cm->text()), FromQ(txtWidth_in_cm->text()), &feld);
         if (!grund.empty()) {
             // The page stays open, with the keys in the box to correct.
-            QLineEdit* const boxen[] = {txtTop_in_cm, txtLeft_in_cm,
-                                        s_.diag.iDruckSkalierung == kDruckHoeheVorgabe ? txtHeight_in_cm
-                                                                                       : txtWidth_in_cm};
+            QLineEdit* const boxen[] = {
+                txtTop_in_cm, txtLeft_in_cm,
+                s_.diag.iDruckSkalierung == kDruckHoeheVorgabe ? txtHeight_in_cm : txtWidth_in_cm};
             FeldVerweigert(boxen[feld], *s_.ui.msg, grund, kTitelEingabeFehler);
             return;
         }

@@ -335,13 +335,14 @@ class CalcWindowTest : public QObject {
             const char* box;
             const char* text;
             const char* grund;
+            const char* summe;  // an amount beyond its type counts as none
         } faelle[] = {
             {"txtCInput_1", "1E39",
-             "n(1,0): 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+             "n(1,0): 1E+39 is too large for a single-precision number (at most 3.402823E+38)", " 1"},
             {"txtCInput_2", "1e999",
-             "n(2,0): the value is too large for a single-precision number (at most 3.402823E+38)"},
-            {"txtT", "1e999", "T: the value is too large for a number (at most 1.79769313486232E+308)"},
-            {"txtT", "0", "The temperature must be above 0 K."},
+             "n(2,0): the value is too large for a single-precision number (at most 3.402823E+38)", " 1"},
+            {"txtT", "1e999", "T: the value is too large for a number (at most 1.79769313486232E+308)", " 2"},
+            {"txtT", "0", "The temperature must be above 0 K.", " 2"},
         };
         for (const Fall& f : faelle) {
             QLineEdit* box = Box(in, f.box);
@@ -351,6 +352,7 @@ class CalcWindowTest : public QObject {
             QCOMPARE(box->text(), QLatin1String(f.text));
             QTest::qWait(20);
             QVERIFY(t.msg.boxes.empty());  // nothing while typing
+            QCOMPARE(Box(in, "txtSumN0")->text(), QLatin1String(f.summe));
             Press(in, "cmdWeiter");
             QCOMPARE(t.msg.boxes.size(), size_t{1});
             QCOMPARE(t.msg.boxes[0].title, std::string("Execution not possible"));

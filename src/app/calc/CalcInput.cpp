@@ -233,7 +233,10 @@ void CalcInputController::txtCInput_Change(int i, const std::string& text) {
     if (i < 1 || i > N()) return;
     const size_t k = static_cast<size_t>(i);
     v_.text[N0("txtCInput", i)] = text;
-    const double value = Val(text);
+    double value = Val(text);
+    // A value its type cannot hold counts as no amount, like a text that reads no number; the box
+    // keeps it, and "Calculation" refuses it and names the box.
+    if (!Wertefehler(value, Zahltyp::Single).empty()) value = 0;
     if (s_.calc.iMengenEinheit == 1) {
         // A component without a molar mass has no amount to derive from a mass.
         if (s_.mix.aMolMasse[k] > 0) s_.res.aN0[k] = static_cast<float>(value / s_.mix.aMolMasse[k]);

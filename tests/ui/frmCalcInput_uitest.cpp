@@ -390,44 +390,52 @@ class CalcWindowTest : public QObject {
         QCOMPARE(t.s->calc.dCalcT, 31.25);
     }
 
-    // An amount is stored in single precision: a typed or pasted 1E39 is refused with a message, the
-    // amount and the sum keep their values. The temperature box stores a double and takes 1E39.
-    void aValueBeyondTheBoxTypeIsRefused() {
+    // An amount is stored in single precision, a temperature in double precision: a value beyond its
+    // type, or a temperature of 0 K, is typed in full without a message and refused by "Calculation",
+    // which names the box; the window stays with the keys in that box, its text selected. Before, a
+    // message came up while the value was being typed and undid the key, and after a refusal of
+    // "Calculation" the keys stayed on the button.
+    void aValueBeyondTheBoxTypeIsRefusedWhenTaken() {
         Sitzung t;
         QVERIFY(t.ok);
         frmCalcInput* in = t.Flash();
         QVERIFY(in);
-        Type(in, "txtCInput_1", "1E3");
+        Type(in, "txtCInput_1", "1");
         Type(in, "txtCInput_2", "1");
-        QCOMPARE(t.s->res.aN0[1], 1000.0f);
-        QLineEdit* n1 = Box(in, "txtCInput_1");
-        QVERIFY(test::Klick(n1));
-        QCOMPARE(QApplication::focusWidget(), n1);
-        QVERIFY(test::TasteImFokus(Qt::Key_End));
-        t.msg.boxes.clear();
-        QVERIFY(test::TasteImFokus(Qt::Key_9));
-        QCOMPARE(n1->text(), QStringLiteral("1E3"));
-        QCOMPARE(t.s->res.aN0[1], 1000.0f);
-        QTRY_COMPARE(t.msg.boxes.size(), size_t{1});
-        QCOMPARE(t.msg.boxes[0].title, std::string("Execution not possible"));
-        QCOMPARE(t.msg.boxes[0].text,
-                 std::string("The value typed cannot be taken:\r\n1E+39 is too large for a "
-                             "single-precision number (at most 3.402823E+38)"));
-        QCOMPARE(Box(in, "txtSumN0")->text(), QStringLiteral(" 1001"));
-
-        QVERIFY(Markiere(n1));
-        QGuiApplication::clipboard()->setText(QStringLiteral("1E39"));
-        QVERIFY(test::TasteImFokus(Qt::Key_V, Qt::ControlModifier));
-        QCOMPARE(n1->text(), QStringLiteral("1E3"));
-        QTRY_COMPARE(t.msg.boxes.size(), size_t{2});
-        QCOMPARE(t.s->res.aN0[1], 1000.0f);
-        QCOMPARE(Box(in, "txtSumN0")->text(), QStringLiteral(" 1001"));
-
-        t.msg.boxes.clear();
-        Type(in, "txtT", "1E39");
-        QCOMPARE(t.s->calc.dCalcT, 1e39);
-        QTest::qWait(20);
-        QVERIFY(t.msg.boxes.empty());
+        Type(in, "txtetaV", "0");
+        struct Fall {
+            const char* box;
+            const char* text;
+            const char* grund;
+            const char* summe;  // an amount beyond its type counts as none
+        } faelle[] = {
+            {"txtCInput_1", "1E39",
+             "n(1,0): 1E+39 is too large for a single-precision number (at most 3.402823E+38)", " 1"},
+            {"txtCInput_2", "1e999",
+             "n(2,0): the value is too large for a single-precision number (at most 3.402823E+38)", " 1"},
+            {"txtT", "1e999", "T: the value is too large for a number (at most 1.79769313486232E+308)", " 2"},
+            {"txtT", "0", "The temperature must be above 0 K.", " 2"},
+        };
+        for (const Fall& f : faelle) {
+            QLineEdit* box = Box(in, f.box);
+            const QString vorher = box->text();
+            t.msg.boxes.clear();
+            Type(in, f.box, f.text);
+            QCOMPARE(box->text(), QLatin1String(f.text));
+            QTest::qWait(20);
+            QVERIFY(t.msg.boxes.empty());  // nothing while typing
+            QCOMPARE(Box(in, "txtSumN0")->text(), QLatin1String(f.summe));
+            Press(in, "cmdWeiter");
+            QCOMPARE(t.msg.boxes.size(), size_t{1});
+            QCOMPARE(t.msg.boxes[0].title, std::string("Execution not possible"));
+            QCOMPARE(QString::fromStdString(t.msg.boxes[0].text), QString::fromUtf8(f.grund));
+            QVERIFY(!t.Out());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+            QCOMPARE(box->selectedText(), QLatin1String(f.text));
+            QVERIFY(test::TippenImFokus(vorher));  // typed over, for the next case
+            QCOMPARE(box->text(), vorher);
+        }
+        QCOMPARE(Box(in, "txtSumN0")->text(), QStringLiteral(" 2"));
     }
 
     // Number boxes take only the keys of a number; Up and Down move the focus; F1 opens the window's own

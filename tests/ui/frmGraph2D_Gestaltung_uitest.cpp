@@ -149,11 +149,12 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     Tippe(g->coord, {"0.5", "0.5", "0", "100"});
     Druecke(g->cmdCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
-    QCOMPARE(h.msg.boxes[0].text, std::string("Lower limit must be be smaller than upper limit."));
+    QCOMPARE(h.msg.boxes[0].text, std::string("x(min): Lower limit must be be smaller than upper limit."));
     QCOMPARE(h.msg.boxes[0].title, std::string("INPUT ERROR"));
     QCOMPARE(h.msg.boxes[0].icon, MsgIcon::Critical);
-    QVERIFY(Zeigt(g, 6));  // stays open with the range in force
-    QCOMPARE(g->coord[1]->text(), Text(GenSingle(alt[1])));
+    QVERIFY(Zeigt(g, 6));  // stays open with what was typed, the keys in the lower limit
+    QCOMPARE(g->coord[1]->text(), QStringLiteral("0.5"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g->coord[0]));
     QCOMPARE(s.diag.fXMin, alt[0]);
 
     // A valid range reaches the shared range and the chart; the spacing, set manual on the tab
@@ -174,15 +175,16 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     // A zoom reset returns to this range, not to the one applied on the tab below.
     QCOMPARE(g->txtYZiffValue->text(), Text(GenDouble(NiceStep(20, 150, 10))));
 
-    // "Apply" of the tab: its own text, and the window closes after the message.
+    // "Apply" of the tab: its own text; the window stays with what was typed.
     DiagrammSeite(d, 5);
     Tippe(g->Tabcoord, {"0", "1", "200", "100"});
     Druecke(g->cmdTabCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(2));
-    QCOMPARE(h.msg.boxes[1].text, std::string("Lower limit must be smaller than upper limit."));
+    QCOMPARE(h.msg.boxes[1].text, std::string("y(min): Lower limit must be smaller than upper limit."));
     QCOMPARE(h.msg.boxes[1].title, std::string("INPUT ERROR"));
-    QVERIFY(!g->isVisible());
-    QCOMPARE(g->Tabcoord[2]->text(), QStringLiteral("20"));
+    QVERIFY(Zeigt(g, 1));
+    QCOMPARE(g->Tabcoord[2]->text(), QStringLiteral("200"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g->Tabcoord[2]));
     QCOMPARE(s.diag.fYMin, 20.0f);
     DiagrammSeite(d, 5);
     Tippe(g->Tabcoord, {"0", "1", "10", "110"});

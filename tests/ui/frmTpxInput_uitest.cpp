@@ -38,6 +38,7 @@ class frmTpxInputTest : public QObject {
   private slots:
     void pxMenuEntryAsksForTheTemperatureAndDraws();
     void escapeOpensNoDiagram();
+    void aRefusedValueKeepsTheKeysInTheBox();
 };
 
 void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
@@ -125,6 +126,46 @@ void frmTpxInputTest::escapeOpensNoDiagram() {
     QCOMPARE(QString::fromStdString(h.msg.boxes[0].title), QStringLiteral("Execution not possible"));
     QCOMPARE(s.diag.bTpxInputCancel, kTrue);
     QVERIFY(!h.main->Form(QStringLiteral("frmGraph2D")));
+}
+
+// A refused value, with or without a message box, leaves the dialog open with the keys in the value
+// box, what was typed selected to be typed over; a number too large is typed in full and refused when
+// it is taken. Before, the keys stayed on the button just clicked, and "1e999" brought up a box at
+// "1e99" that undid the key and left "1e9".
+void frmTpxInputTest::aRefusedValueKeepsTheKeysInTheBox() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    EthanolWasser(s);
+    test::MenuesWieNachDemLaden(h.s());
+    struct Fall {
+        const char* text;
+        size_t boxen;  // message boxes shown by the refusal
+    } faelle[] = {{"700", 1}, {"1e999", 0}, {"1e39", 0}, {"0", 0}};
+    bool seen = false;
+    Antworten(h, seen, [&](frmTpxInput& d) {
+        QVERIFY(test::Klick(Kind<QRadioButton>(d, "optTUnit_0")));  // K
+        QLineEdit* box = Kind<QLineEdit>(d, "txtpT");
+        for (const Fall& f : faelle) {
+            const QString text = QString::fromLatin1(f.text);
+            const size_t vorher = h.msg.boxes.size();
+            QVERIFY(test::TippeIn(box, text));
+            QCOMPARE(box->text(), text);
+            QCOMPARE(h.msg.boxes.size(), vorher);  // nothing while typing
+            QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
+            QCOMPARE(h.msg.boxes.size(), vorher + f.boxen);
+            QVERIFY2(d.isVisible(), f.text);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+            QCOMPARE(box->selectedText(), text);
+            if (f.boxen == 0)
+                QCOMPARE(Kind<QLabel>(d, "pro")->text(), QStringLiteral("input outside valid range"));
+        }
+        QVERIFY(test::TippenImFokus(QStringLiteral("350")));
+        QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
+    });
+    QVERIFY(test::HauptMenue(h, "graf_0"));
+    QVERIFY(seen);
+    QVERIFY(std::fabs(s.diag.dSystemT - 350) < 1e-4);
+    QVERIFY(h.main->Form(QStringLiteral("frmGraph2D")));
 }
 
 MIXTHERM_UITEST_MAIN(frmTpxInputTest)

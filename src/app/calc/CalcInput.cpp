@@ -1,8 +1,10 @@
 #include "app/calc/CalcInput.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/solvers/KFaktoren.h"
 
@@ -51,11 +53,36 @@ int RechenHilfeThema(const ProgramState& s) {
 }
 
 std::string EingabeFehler(const ProgramState& s) {
+    std::string feld;
+    return EingabeFehler(s, feld);
+}
+
+namespace {
+
+// Which of the temperature and the pressure the calculation kind takes from its boxes.
+void MitTundP(const ProgramState& s, bool& mitT, bool& mitP) {
     const int kind = s.calc.iCalcTyp, vorgabe = s.calc.iFlashVorgabe, variante = s.calc.iEnthalpieVariante;
-    const bool mitT = (kind == 1 && vorgabe != 1) || kind == 2 || (kind == 3 && variante == 2);
-    const bool mitP = (kind == 1 && vorgabe != 0) || (kind == 3 && (variante == 0 || variante == 1));
+    mitT = (kind == 1 && vorgabe != 1) || kind == 2 || (kind == 3 && variante == 2);
+    mitP = (kind == 1 && vorgabe != 0) || (kind == 3 && (variante == 0 || variante == 1));
+}
+
+// Why the box text cannot be taken as a number of type `typ`, naming the box; empty when it can.
+std::string ZahlFehler(const std::string& name, const std::string& text, Zahltyp typ) {
+    double v = 0;
+    if (ValChecked(text, v) && Wertefehler(v, typ).empty()) return {};
+    return name + ": " + Wertefehler(ValChecked(text, v) ? v : HUGE_VAL, typ);
+}
+
+}  // namespace
+
+std::string EingabeFehler(const ProgramState& s, std::string& feld) {
+    bool mitT = false, mitP = false;
+    MitTundP(s, mitT, mitP);
+    feld = "txtT";
     if (mitT && !(s.calc.dCalcT > 0)) return "The temperature must be above 0 K.";
+    feld = "txtp";
     if (mitP && !(s.calc.dCalcP > 0)) return "The pressure must be above 0 kPa.";
+    feld.clear();
     return {};
 }
 
@@ -206,7 +233,10 @@ void CalcInputController::txtCInput_Change(int i, const std::string& text) {
     if (i < 1 || i > N()) return;
     const size_t k = static_cast<size_t>(i);
     v_.text[N0("txtCInput", i)] = text;
-    const double value = Val(text);
+    double value = Val(text);
+    // A value its type cannot hold counts as no amount, like a text that reads no number; the box
+    // keeps it, and "Calculation" refuses it and names the box.
+    if (!Wertefehler(value, Zahltyp::Single).empty()) value = 0;
     if (s_.calc.iMengenEinheit == 1) {
         // A component without a molar mass has no amount to derive from a mass.
         if (s_.mix.aMolMasse[k] > 0) s_.res.aN0[k] = static_cast<float>(value / s_.mix.aMolMasse[k]);
@@ -258,17 +288,22 @@ void CalcInputController::chkSumIsVariable_Click(bool checked) {
     ApplySumLock();
 }
 
-void CalcInputController::txtSumN0_Enter(const std::string& text) {
+bool CalcInputController::txtSumN0_Enter(const std::string& text) {
     if (fNSumme_ <= 0) {
         s_.ui.msg->Error("no mixture composition specified");
-        return;
+        return false;
+    }
+    if (const std::string fehler = ZahlFehler("sum", text, Zahltyp::Single); !fehler.empty()) {
+        s_.ui.msg->Error(fehler);
+        return false;
     }
     const float sum = static_cast<float>(Val(text));
-    if (sum <= 0 || fSumme_ <= 0) return;
+    if (sum <= 0 || fSumme_ <= 0) return true;
     const float factor = sum / fSumme_;
     for (int i = 1; i <= N(); ++i) s_.res.aN0[static_cast<size_t>(i)] *= factor;
     for (int i = 1; i <= N(); ++i) FillAmount(i);
     fSumme_ = sum;
+    return true;
 }
 
 void CalcInputController::optTUnit_Click(int i) {
@@ -345,12 +380,36 @@ bool CalcInputController::cmdWeiter_Click() {
         s_.calc.nProtSpalten = ProtokollSpalten(s_);
         NeuesProtokollLayout(s_);
     }
+    // A typed value is taken only when the type it is stored in holds it: amounts in single, the
+    // temperature and the pressure in double precision.
+    bool mitT = false, mitP = false;
+    MitTundP(s_, mitT, mitP);
+    struct Box {
+        std::string box, name;  // the control, and its name in the message
+        Zahltyp typ;
+    };
+    std::vector<Box> boxen;
+    for (int i = 1; i <= N(); ++i)
+        boxen.push_back({N0("txtCInput", i),
+                         (s_.calc.iMengenEinheit == 1 ? "m(" : "n(") + std::to_string(i) + ",0)",
+                         Zahltyp::Single});
+    if (mitT) boxen.push_back({"txtT", "T", Zahltyp::Double});
+    if (mitP) boxen.push_back({"txtp", "p", Zahltyp::Double});
+    for (const Box& b : boxen) {
+        const std::string fehler = ZahlFehler(b.name, v_.text[b.box], b.typ);
+        if (fehler.empty()) continue;
+        feldImFehler_ = b.box;
+        s_.ui.msg->Error(fehler);
+        return false;
+    }
+    feldImFehler_.clear();
     const double total = SummeN0();
     if (total <= 0) {
+        feldImFehler_ = N0("txtCInput", 1);
         s_.ui.msg->Error("no composition of the mixture specified");
         return false;
     }
-    if (const std::string fehler = EingabeFehler(s_); !fehler.empty()) {
+    if (const std::string fehler = EingabeFehler(s_, feldImFehler_); !fehler.empty()) {
         s_.ui.msg->Error(fehler);
         return false;
     }
@@ -358,7 +417,10 @@ bool CalcInputController::cmdWeiter_Click() {
     for (int i = 1; i <= N(); ++i)
         s_.res.aZFeed[static_cast<size_t>(i)] = s_.res.aN0[static_cast<size_t>(i)] / total;
     if (s_.calc.iFlashVorgabe == 0 || s_.calc.iFlashVorgabe == 2) {
-        if (!TcrCheck()) return false;
+        if (!TcrCheck()) {
+            feldImFehler_ = "txtT";
+            return false;
+        }
     }
     s_.ui.shell->ShowForm("frmVCalcOut");
     return true;

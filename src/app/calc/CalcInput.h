@@ -22,13 +22,16 @@ class CalcInputController {
     void txtCInput_Change(int i, const std::string& text);
     void chkSumIsVariable_Click(bool checked);
     // Enter in the sum box.
-    void txtSumN0_Enter(const std::string& text);
+    // False when the sum was refused with a message.
+    bool txtSumN0_Enter(const std::string& text);
     void optTUnit_Click(int i);
     void txtT_Change(const std::string& text);
     void txtp_Change(const std::string& text);
     void txtetaV_Change(const std::string& text);
     // "Calculation": false when it stopped before showing the result window.
     bool cmdWeiter_Click();
+    // The name of the box a refusal of "Calculation" points to (the one to correct), empty when none.
+    const std::string& FeldImFehler() const { return feldImFehler_; }
     // Close "Calculation": closes the result window (the window then closes itself).
     void cmdCancel_Click();
     // A click on a component's name opens the substance data editor on it.
@@ -54,6 +57,7 @@ class CalcInputController {
     float fSumme_ = 0;   // the sum of the entries in the input unit
     float fNSumme_ = 0;  // the total amount in kmol
     bool bSummeVariabel_ = false;
+    std::string feldImFehler_;
 };
 
 // The Calculations menu's entries 1 (flash), 3 (activity coefficients) and 5 (enthalpy of vaporization):
@@ -67,6 +71,8 @@ int RechenHilfeThema(const ProgramState& s);
 // Why the conditions entered for the calculation kind cannot be calculated (a temperature or pressure
 // of 0 or less); empty when they can.
 std::string EingabeFehler(const ProgramState& s);
+// The same, with the name of the box at fault ("txtT", "txtp") in `feld` when there is one.
+std::string EingabeFehler(const ProgramState& s, std::string& feld);
 
 // The column count of the result log for the calculation kind and vaporization variant; the current
 // count for any other kind.

@@ -115,7 +115,7 @@ int32_t Pixel(float v) {
 }  // namespace
 
 std::string DruckMassFehler(int16_t iDruckSkalierung, const std::string& topCm, const std::string& leftCm,
-                            const std::string& heightCm, const std::string& widthCm) {
+                            const std::string& heightCm, const std::string& widthCm, int* feld) {
     const std::string grenze = Trim(GenDouble(kDruckMassMaxCm)) + " cm";
     struct Box {
         const char* name;
@@ -127,6 +127,7 @@ std::string DruckMassFehler(int16_t iDruckSkalierung, const std::string& topCm, 
                          {"left border", leftCm, false},
                          {hoehe ? "height" : "width", hoehe ? heightCm : widthCm, true}};
     for (const Box& b : boxen) {
+        if (feld) *feld = static_cast<int>(&b - boxen);
         double v = 0;
         const std::string grund = EingabeZahlFehler(b.name, b.text, v);
         if (!grund.empty()) return grund;

@@ -43,10 +43,11 @@ FileDialogRequest BildDateiDialog(int16_t iBildFormat);
 
 // What the centimetre boxes of the printout cannot give, empty when they can: the two borders from 0 to
 // kDruckMassMaxCm, the side the scaling method gives (`iDruckSkalierung`) above 0 up to kDruckMassMaxCm.
-// The other side's box is disabled and not looked at.
+// The other side's box is disabled and not looked at. `feld` receives the box at fault: 0 top, 1 left,
+// 2 the side.
 inline constexpr double kDruckMassMaxCm = 1000;
 std::string DruckMassFehler(int16_t iDruckSkalierung, const std::string& topCm, const std::string& leftCm,
-                            const std::string& heightCm, const std::string& widthCm);
+                            const std::string& heightCm, const std::string& widthCm, int* feld = nullptr);
 
 // The six values the chart's print operation takes, in printer pixels.
 struct DruckAuftrag {

@@ -28,6 +28,11 @@ bool BereichGueltig(const Bereich& b) {
 }
 
 std::string BereichEingabeFehler(const std::array<std::string, 4>& texte, const ProgramState& s, Bereich& b) {
+    return BereichPruefen(texte, s, nullptr, b).grund;
+}
+
+BereichFehler BereichPruefen(const std::array<std::string, 4>& texte, const ProgramState& s,
+                             const char* grenzText, Bereich& b) {
     static const char* const kNamen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
     const bool temperatur[] = {XAchseIstTemperatur(s.diag.iDiagrammTyp),
                                YAchseIstTemperatur(s.diag.iDiagrammTyp)};
@@ -43,10 +48,15 @@ std::string BereichEingabeFehler(const std::array<std::string, 4>& texte, const 
                     (offset != 0 ? " \xC2\xB0"
                                    "C)"
                                  : " K)");
-        if (!grund.empty()) return grund;
+        if (!grund.empty()) return {static_cast<int>(i), grund};
         *ziel[i] = static_cast<float>(v);
     }
-    return std::string();
+    if (grenzText) {
+        // The lower limit of the axis is the box at fault: the one the user corrects.
+        if (!(b.xMin < b.xMax)) return {0, std::string(kNamen[0]) + ": " + grenzText};
+        if (!(b.yMin < b.yMax)) return {2, std::string(kNamen[2]) + ": " + grenzText};
+    }
+    return {};
 }
 
 std::array<std::string, 4> BereichTexte(const DiagramData& d) {

@@ -26,6 +26,15 @@ bool BereichGueltig(const Bereich& b);
 // temperature one not below 0 K (the boxes are in the display unit; the axis scaling itself may start at
 // 0 K). `b` receives the values read.
 std::string BereichEingabeFehler(const std::array<std::string, 4>& texte, const ProgramState& s, Bereich& b);
+// The box at fault (0..3 for x(min), x(max), y(min), y(max); -1 none) and why, naming the box.
+struct BereichFehler {
+    int feld = -1;
+    std::string grund;
+};
+// The whole check of the four boxes: each box as above, then, when `grenzText` is given, the limit
+// test, which names the lower limit of the axis at fault and gives `grenzText` as the reason.
+BereichFehler BereichPruefen(const std::array<std::string, 4>& texte, const ProgramState& s,
+                             const char* grenzText, Bereich& b);
 // The range in force as the boxes show it.
 std::array<std::string, 4> BereichTexte(const DiagramData& d);
 void BereichUebernehmen(DiagramData& d, const Bereich& b);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/Wertebereich.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/VaporPressure.h"
@@ -181,19 +181,22 @@ void TpxInputController::cmdHelpRealkurve_Click() {
 
 void TpxInputController::txtpT_Change(const std::string& text) {
     v_.text["txtpT"] = text;
-    const double wert = Val(text);
+    double wert = 0;
+    // A number no single-precision value holds is outside every valid range.
+    const bool zahl = ValChecked(text, wert) && Wertefehler(wert, Zahltyp::Single).empty();
+    if (!zahl) wert = 0;
     switch (s_.diag.iIsoModus) {
         case 1:
             fT_ = static_cast<float>(wert + s_.opt.dTOffsetEingabe);
-            bUngueltig_ = fT_ < 1;
+            bUngueltig_ = !zahl || fT_ < 1;
             break;
         case 2:
             fP_ = static_cast<float>(wert);
-            bUngueltig_ = !Wertefehler(fP_, Zahltyp::Single, Groesse::Druck).empty();
+            bUngueltig_ = !zahl || !Wertefehler(fP_, Zahltyp::Single, Groesse::Druck).empty();
             break;
         case 3:
             fX2_ = static_cast<float>(wert);
-            bUngueltig_ = fX2_ < 0 || fX2_ > 1;
+            bUngueltig_ = !zahl || fX2_ < 0 || fX2_ > 1;
             break;
         default:
             bUngueltig_ = false;

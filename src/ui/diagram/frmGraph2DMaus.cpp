@@ -76,6 +76,7 @@ void frmGraph2D::ZoomEnde(int flag) {
     Chart2D1->RepaintLockOn();
     OnChartZoomEnd(s_.diag, Chart(), flag);
     Chart2D1->RepaintLockOff();
+    if (gestaltung_) gestaltung_->BereichInBoxen(false, true);
 }
 
 }  // namespace mixtherm

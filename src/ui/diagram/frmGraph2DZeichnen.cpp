@@ -1,6 +1,7 @@
 #include "app/diagram/Graph2DAufbau.h"
 #include "app/diagram/ZeichneModellKurven.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 
 namespace mixtherm {
 
@@ -15,6 +16,8 @@ void frmGraph2D::ApplyCoordinateRange() {
     Chart2D1->RepaintLockOn();
     KoordinatenBereichSetzen(s_.diag, Chart());
     Chart2D1->RepaintLockOff();
+    // The tab "Coord. range" shows the range in force, so that its "Apply" never brings back an old one.
+    if (gestaltung_) gestaltung_->BereichInBoxen(false, true);
 }
 
 void frmGraph2D::SetFooterKompNames() {

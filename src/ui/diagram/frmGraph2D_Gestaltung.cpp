@@ -104,6 +104,8 @@ void frmGraph2D_Gestaltung::FarbKnopf(QPushButton* b, int32_t start,
 }
 
 void frmGraph2D_Gestaltung::FormGST_Show(int intShowType) {
+    // Page 1 opens on the range in force, whatever changed it since (a zoom, the coordinates page).
+    if (intShowType == 1 && (!isVisible() || iAktSeite_ != 1)) BereichInBoxen(false, true);
     if (intShowType != iAktSeite_) FormGST_Hide(false);
     if (QGroupBox* f = Seite(intShowType)) {
         f->show();

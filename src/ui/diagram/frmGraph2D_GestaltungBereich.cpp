@@ -5,7 +5,7 @@
 
 #include "app/diagram/GestaltungRahmen.h"
 #include "base/TextForms.h"
-#include "platform/NumerischeEingabe.h"
+#include "platform/FeldVerweigert.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
@@ -21,12 +21,12 @@ const char* const kBereichNamen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
 
 // Four range boxes with their labels in a grid.
 void BereichBoxen(QWidget* p, QGridLayout* l, std::array<QLineEdit*, 4>& boxen, const char* name,
-                  QObject* filter, Services& dienste) {
+                  QObject* filter) {
     for (int i = 0; i < 4; ++i) {
         QLineEdit*& b = boxen[static_cast<size_t>(i)];
         b = Named(new QLineEdit(p), Idx(name, i + 1));
+        // Keys only: the value is checked when it is taken, by OK or Apply.
         b->installEventFilter(filter);
-        Wertebereich(b, Zahltyp::Single, dienste);
         l->addWidget(Text(p, kBereichNamen[i]), i / 2, (i % 2) * 2);
         l->addWidget(b, i / 2, (i % 2) * 2 + 1);
     }
@@ -37,7 +37,7 @@ void BereichBoxen(QWidget* p, QGridLayout* l, std::array<QLineEdit*, 4>& boxen, 
 void frmGraph2D_Gestaltung::BaueSeiteBereich() {
     fraCoordInput = Named(new QGroupBox(QStringLiteral("Coordinate range"), this), "fraCoordInput");
     auto* l = new QGridLayout(fraCoordInput);
-    BereichBoxen(fraCoordInput, l, coord, "coord", this, s_.ui);
+    BereichBoxen(fraCoordInput, l, coord, "coord", this);
     cmdCoord_OK = Knopf(fraCoordInput, "cmdCoord_OK", "OK");
     cmdCoord_Esc = Knopf(fraCoordInput, "cmdCoord_Esc", "Cancel");
     l->addWidget(cmdCoord_OK, 2, 1);
@@ -49,7 +49,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBereich() {
 QWidget* frmGraph2D_Gestaltung::BaueTabBereich() {
     auto* w = new QWidget;
     auto* l = new QGridLayout(w);
-    BereichBoxen(w, l, Tabcoord, "Tabcoord", this, s_.ui);
+    BereichBoxen(w, l, Tabcoord, "Tabcoord", this);
     cmdTabCoord_OK = Knopf(w, "cmdTabCoord_OK", "Apply");
     l->addWidget(cmdTabCoord_OK, 2, 3);
     auto* hinweis = Text(w,
@@ -74,23 +74,22 @@ void frmGraph2D_Gestaltung::BereichAnwenden(const std::array<QLineEdit*, 4>& box
     std::array<std::string, 4> t;
     for (size_t i = 0; i < 4; ++i) t[i] = FromQ(boxen[i]->text());
     Bereich b;
-    std::string grund = BereichEingabeFehler(t, s_, b);
-    if (grund.empty() && !BereichGueltig(b)) grund = meldung;
-    if (!grund.empty()) {
-        Melde(grund);
-        BereichInBoxen(!tab, tab);
-    } else {
-        BereichUebernehmen(s_.diag, b);
-        if (!tab) graph_.ZoomBereichMerken(b.xMin, b.xMax, b.yMin, b.yMax);
-        FormGST_Hide(true);
-        graph_.ApplyCoordinateRange();
-        // A log axis over 0 or less has no picture: it goes back to linear, and the user is told.
-        std::string log;
-        Aendere([&log](ChartModel& c) { log = LogNachBereich(c); });
-        if (!log.empty()) Melde(log);
+    const BereichFehler fehler = BereichPruefen(t, s_, meldung, b);
+    if (fehler.feld >= 0) {
+        // The page stays as the user left it, with the keys back in the box at fault.
+        FeldVerweigert(boxen[static_cast<size_t>(fehler.feld)], *s_.ui.msg, fehler.grund,
+                       kTitelEingabeFehler);
+        return;
     }
+    BereichUebernehmen(s_.diag, b);
+    if (!tab) graph_.ZoomBereichMerken(b.xMin, b.xMax, b.yMin, b.yMax);
+    FormGST_Hide(true);
+    graph_.ApplyCoordinateRange();
+    // A log axis over 0 or less has no picture: it goes back to linear, and the user is told.
+    std::string log;
+    Aendere([&log](ChartModel& c) { log = LogNachBereich(c); });
+    if (!log.empty()) Melde(log);
     for (int i : {1, 0, 1, 0}) optScaling_Click(i);
-    if (tab) FormGST_Hide(true);
 }
 
 void frmGraph2D_Gestaltung::cmdCoord_OK_Click() {

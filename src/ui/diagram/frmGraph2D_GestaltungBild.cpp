@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "app/diagram/BildExport.h"
+#include "platform/FeldVerweigert.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/chart/ChartExport.h"
@@ -55,7 +56,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     connect(optSM3, &QRadioButton::clicked, this, [this] { optSM_Click(3); });
     connect(optSM4, &QRadioButton::clicked, this, [this] { optSM_Click(4); });
 
-    for (QLineEdit* b : {txtHeight_in_cm, txtWidth_in_cm}) NumerischesFeld(b, Zahltyp::Single, s_.ui);
+    for (QLineEdit* b : {txtHeight_in_cm, txtWidth_in_cm}) NurZahlzeichen(b);  // checked by "Execute"
 
     frPrintPos = Named(new QGroupBox(QStringLiteral("Position"), fraPrintIt), "frPrintPos");
     auto* pl = new QGridLayout(frPrintPos);
@@ -67,7 +68,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     pl->addWidget(Text(frPrintPos, "left border ="), 1, 0);
     pl->addWidget(txtLeft_in_cm, 1, 1);
     pl->addWidget(Text(frPrintPos, "cm"), 1, 2);
-    for (QLineEdit* b : {txtTop_in_cm, txtLeft_in_cm}) NumerischesFeld(b, Zahltyp::Single, s_.ui);
+    for (QLineEdit* b : {txtTop_in_cm, txtLeft_in_cm}) NurZahlzeichen(b);
     seite->addWidget(frPrintPos);
 
     auto* knoepfe = new QHBoxLayout;
@@ -118,11 +119,16 @@ void frmGraph2D_Gestaltung::optSM_Click(int index) {
 
 void frmGraph2D_Gestaltung::cmdPrint_Click() {
     if (s_.diag.iBildZiel == kBildZielDrucker) {
+        int feld = 0;
         const std::string grund = DruckMassFehler(
             s_.diag.iDruckSkalierung, FromQ(txtTop_in_cm->text()), FromQ(txtLeft_in_cm->text()),
-            FromQ(txtHeight_in_cm->text()), FromQ(txtWidth_in_cm->text()));
+            FromQ(txtHeight_in_cm->text()), FromQ(txtWidth_in_cm->text()), &feld);
         if (!grund.empty()) {
-            Melde(grund);  // the page stays open for the correction
+            // The page stays open, with the keys in the box to correct.
+            QLineEdit* const boxen[] = {
+                txtTop_in_cm, txtLeft_in_cm,
+                s_.diag.iDruckSkalierung == kDruckHoeheVorgabe ? txtHeight_in_cm : txtWidth_in_cm};
+            FeldVerweigert(boxen[feld], *s_.ui.msg, grund, kTitelEingabeFehler);
             return;
         }
     }

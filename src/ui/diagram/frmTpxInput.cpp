@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/FeldVerweigert.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
@@ -52,7 +53,8 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     txtpT->setObjectName(QStringLiteral("txtpT"));
     txtpT->setAlignment(Qt::AlignRight);
     txtpT->setMinimumWidth(TwipsToPixels(1300));
-    NumerischesFeld(txtpT, Zahltyp::Single, s_.ui);
+    // The value is checked when it is taken: no message comes up while the user types.
+    NurZahlzeichen(txtpT);
     txtpT->installEventFilter(this);
     {
         QFont f = txtpT->font();
@@ -150,7 +152,10 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     auto annehmen = [this](bool zeichnen) {
         const bool schliessen = zeichnen ? c_.cmdOKAndDraw_Click() : c_.cmdOK_Click();
         Zeigen();
-        if (schliessen) accept();
+        if (schliessen)
+            accept();
+        else
+            ZurueckInsFeld(txtpT);  // refused: the keys go back to the value, to be typed over
     };
     connect(cmdOKAndDraw, &QPushButton::clicked, this, [annehmen] { annehmen(true); });
     connect(cmdOK, &QPushButton::clicked, this, [annehmen] { annehmen(false); });

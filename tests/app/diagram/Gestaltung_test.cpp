@@ -10,6 +10,30 @@
 namespace mixtherm {
 namespace {
 
+// The whole check names the box the user is sent back to: the faulty box, or for limits that do not
+// rise the lower limit of that axis.
+TEST(GestaltungBereich, TheRefusalNamesTheBoxAtFault) {
+    ProgramState s;
+    const char* grenze = "Lower limit must be smaller than upper limit.";
+    struct Fall {
+        std::array<std::string, 4> texte;
+        int feld;
+        const char* grund;
+    } faelle[] = {{{"0", "1", "50", "120"}, -1, ""},
+                  {{"1", "1", "0", "1"}, 0, "x(min): Lower limit must be smaller than upper limit."},
+                  {{"0", "1", "5", "2"}, 2, "y(min): Lower limit must be smaller than upper limit."},
+                  {{"0", "", "5", "2"}, 1, "x(max) is empty: a number is expected"},
+                  {{"0", "1", "0", "1e39"},
+                   3,
+                   "y(max): 1E+39 is too large for a single-precision number (at most 3.402823E+38)"}};
+    for (const Fall& f : faelle) {
+        Bereich b;
+        const BereichFehler e = BereichPruefen(f.texte, s, grenze, b);
+        EXPECT_EQ(e.feld, f.feld) << f.texte[3];
+        EXPECT_EQ(e.grund, f.grund) << f.texte[3];
+    }
+}
+
 TEST(GestaltungBereich, OnlyRangesWithLowerBelowUpperLimitPass) {
     ProgramState s;
     struct Fall {
@@ -94,7 +118,10 @@ TEST(GestaltungBereich, BoxesWithoutANumberOrBeyondTheirQuantityAreRefused) {
          "C)"},
         {183, 0, {"200", "500", "-10", "1000"}, ""},
         // Far-off temperature abscissas that once swept for minutes before drawing nothing.
-        {7, 0, {"-1.26e30", "-1.2599999e30", "0", "1"}, "x(min): a temperature cannot lie below 0 K (read: -1.26e30 K)"},
+        {7,
+         0,
+         {"-1.26e30", "-1.2599999e30", "0", "1"},
+         "x(min): a temperature cannot lie below 0 K (read: -1.26e30 K)"},
         {7, 0, {"-1e9", "-999999900", "0", "1"}, "x(min): a temperature cannot lie below 0 K (read: -1e9 K)"},
         {183,
          273.15,

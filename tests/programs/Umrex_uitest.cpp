@@ -59,6 +59,10 @@ class UmrexTest : public QObject {
         return QString::fromUtf8(f.readAll());
     }
 
+    // The converter as shipped: in the program folder, beside its help folder (the test program itself
+    // is built elsewhere).
+    static QString ProgrammOrdner() { return QStringLiteral(MIXTHERM_APP_DIR); }
+
     // The help windows open on the converter's window.
     static QList<QTextBrowser*> HilfeFenster(QWidget& w) {
         QList<QTextBrowser*> out;
@@ -90,7 +94,7 @@ class UmrexTest : public QObject {
 
   private slots:
     void unitsInEnglish() {
-        frmUmrex w(Sprache::Englisch);
+        frmUmrex w(Sprache::Englisch, nullptr, ProgrammOrdner());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Unit Converter"));
@@ -118,7 +122,7 @@ class UmrexTest : public QObject {
     }
 
     void compositionInGerman() {
-        frmUmrex w(Sprache::Deutsch);
+        frmUmrex w(Sprache::Deutsch, nullptr, ProgrammOrdner());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Umrechnung von Einheiten"));
@@ -151,7 +155,7 @@ class UmrexTest : public QObject {
     // program; so does a click on "Hilfe", once more for each press.
     void helpFromF1AnywhereAndFromItsButton() {
         for (Sprache sprache : {Sprache::Englisch, Sprache::Deutsch}) {
-            frmUmrex w(sprache);
+            frmUmrex w(sprache, nullptr, ProgrammOrdner());
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             auto* liste = Control<QListWidget>(w, "lstGroesse");

@@ -286,12 +286,15 @@ bool TpxEditor::Ablehnen(int box, const std::string& grund) {
 bool TpxEditor::EingabePruefen() {
     const bool ohneXV = s_.exp.bOhneXV != kFalse;
     const int boxen = ohneXV ? 3 : 4;  // the x(V) box is not read while the set has no x(V)
-    const std::string* namen[4] = {&U_T, &U_p, &U_xL, &U_xV};
+    // The T and p boxes by their labels (with the unit typed in); a composition box by the component
+    // it is typed for.
+    const std::string k = optXKomp == 1 ? "1" : "2";
+    const std::string namen[4] = {U_T, U_p, "x" + k + "(L)", "x" + k + "(V)"};
     double gelesen[4] = {0, 0, 0, 0};
     // Each box must hold a number: an empty box or "<>" would read as 0 and store a value the user
     // never gave, and a number too large for any type would read as 0 too.
     for (int i = 0; i < boxen; ++i) {
-        const std::string grund = EingabeZahlFehler(*namen[i], yText[i], gelesen[i]);
+        const std::string grund = EingabeZahlFehler(namen[i], yText[i], gelesen[i]);
         if (!grund.empty()) return Ablehnen(i, grund);
     }
     double summe = 0;
@@ -304,7 +307,7 @@ bool TpxEditor::EingabePruefen() {
     for (int i = 2; i < boxen; ++i) {
         const float x = static_cast<float>(gelesen[i]);
         if (x < 0 || x > 1)
-            return Ablehnen(i, *namen[i] + ": mole fraction not in the valid range (0 <= x <= 1) (read: " +
+            return Ablehnen(i, namen[i] + ": mole fraction not in the valid range (0 <= x <= 1) (read: " +
                                    Trim(yText[i]) + ")");
     }
     // The point as it is stored, as the file reader takes it back.

@@ -18,14 +18,32 @@ namespace {
 QString Bereinigt(QString t) {
     t.remove(QLatin1Char('&'));
     t = t.simplified();
-    while (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('='))) t = t.chopped(1).trimmed();
     return t.trimmed();
 }
 
-// The label standing left of (or else above) the box in a grid or form layout.
-const QLabel* LabelImLayout(const QWidget* box) {
+QLabel* LabelIn(QGridLayout* grid, int r, int c) {
+    QLayoutItem* item = r >= 0 && c >= 0 ? grid->itemAtPosition(r, c) : nullptr;
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+// In a table of boxes: the heading of the box's column (the nearest label above it), if any, and the
+// label of its row (the nearest label left of it): "Lower limit a".
+QString NameImGitter(QGridLayout* grid, int index) {
+    int r = 0, c = 0, rs = 0, cs = 0;
+    grid->getItemPosition(index, &r, &c, &rs, &cs);
+    QString zeile, spalte;
+    for (int k = c - 1; k >= 0 && zeile.isEmpty(); --k)
+        if (const QLabel* l = LabelIn(grid, r, k)) zeile = Bereinigt(l->text());
+    for (int k = r - 1; k >= 0 && spalte.isEmpty(); --k)
+        if (const QLabel* l = LabelIn(grid, k, c)) spalte = Bereinigt(l->text());
+    return (spalte + QLatin1Char(' ') + zeile).trimmed();
+}
+
+// The name the layout gives the box: the label in front of it in its form, grid or box layout.
+QString NameImLayout(const QWidget* box) {
     const QWidget* eltern = box->parentWidget();
-    if (!eltern) return nullptr;
+    if (!eltern) return {};
     for (QLayout* l : eltern->findChildren<QLayout*>()) {
         const int index = l->indexOf(const_cast<QWidget*>(box));
         if (index < 0) continue;
@@ -34,22 +52,16 @@ const QLabel* LabelImLayout(const QWidget* box) {
             QFormLayout::ItemRole rolle{};
             form->getWidgetPosition(const_cast<QWidget*>(box), &zeile, &rolle);
             QLayoutItem* links = zeile >= 0 ? form->itemAt(zeile, QFormLayout::LabelRole) : nullptr;
-            return links ? qobject_cast<QLabel*>(links->widget()) : nullptr;
+            auto* label = links ? qobject_cast<QLabel*>(links->widget()) : nullptr;
+            return label ? Bereinigt(label->text()) : QString();
         }
-        if (auto* grid = qobject_cast<QGridLayout*>(l)) {
-            int r = 0, c = 0, rs = 0, cs = 0;
-            grid->getItemPosition(index, &r, &c, &rs, &cs);
-            for (const auto& [zr, zc] : {std::pair{r, c - 1}, std::pair{r - 1, c}}) {
-                QLayoutItem* item = zr >= 0 && zc >= 0 ? grid->itemAtPosition(zr, zc) : nullptr;
-                if (auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr) return label;
-            }
-        }
+        if (auto* grid = qobject_cast<QGridLayout*>(l)) return NameImGitter(grid, index);
         // A row of a box layout: the nearest label before the box.
         for (int i = index - 1; i >= 0; --i)
-            if (auto* label = qobject_cast<QLabel*>(l->itemAt(i)->widget())) return label;
-        return nullptr;
+            if (auto* label = qobject_cast<QLabel*>(l->itemAt(i)->widget())) return Bereinigt(label->text());
+        return {};
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -58,8 +70,7 @@ std::string BoxBeschriftung(const QWidget* box) {
     QString name;
     for (const QLabel* l : box->window()->findChildren<QLabel*>())
         if (l->buddy() == box) name = Bereinigt(l->text());
-    if (name.isEmpty())
-        if (const QLabel* l = LabelImLayout(box)) name = Bereinigt(l->text());
+    if (name.isEmpty()) name = NameImLayout(box);
     if (name.isEmpty()) name = box->objectName();
     for (const QWidget* w = box->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
         if (auto* rahmen = qobject_cast<const QGroupBox*>(w)) {

@@ -153,8 +153,12 @@ bool NumerischeTaste(QLineEdit* box, QKeyEvent* e) {
     return false;
 }
 
-void NumerischesFeld(QLineEdit* box, Zahltyp typ, Services& dienste) {
+void ZahlenFilter(QLineEdit* box) {
     box->installEventFilter(new NumerischerFilter(box));
+}
+
+void NumerischesFeld(QLineEdit* box, Zahltyp typ, Services& dienste) {
+    ZahlenFilter(box);
     Wertebereich(box, typ, dienste);
 }
 

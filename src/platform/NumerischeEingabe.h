@@ -27,8 +27,10 @@ QString NumerischerText(const QString& text);
 void Wertebereich(QLineEdit* box, Zahltyp typ, Services& dienste);
 
 // Filters every way text reaches the box: keys and the keyboard paste (NumerischeTaste), the context
-// menu's paste, the middle-button paste of the selection and dropped text; and refuses values beyond
-// `typ` (Wertebereich).
+// menu's paste, the middle-button paste of the selection and dropped text.
+void ZahlenFilter(QLineEdit* box);
+
+// ZahlenFilter, and refuses values beyond `typ` (Wertebereich).
 void NumerischesFeld(QLineEdit* box, Zahltyp typ, Services& dienste);
 
 }  // namespace mixtherm

@@ -275,14 +275,6 @@ void TpxEditor::OKinput_Click() {
     PunkteGeaendert();
 }
 
-// A refused line keeps its boxes as typed; the focus goes to the box at fault, its text selected, and
-// the message names that box as its label above it reads.
-bool TpxEditor::Ablehnen(int box, const std::string& grund) {
-    focus = "y_" + std::to_string(box);
-    s_.ui.msg->Error(grund);
-    return false;
-}
-
 bool TpxEditor::EingabePruefen() {
     const bool ohneXV = s_.exp.bOhneXV != kFalse;
     const int boxen = ohneXV ? 3 : 4;  // the x(V) box is not read while the set has no x(V)
@@ -295,7 +287,7 @@ bool TpxEditor::EingabePruefen() {
     // never gave, and a number too large for any type would read as 0 too.
     for (int i = 0; i < boxen; ++i) {
         const std::string grund = EingabeZahlFehler(namen[i], yText[i], gelesen[i]);
-        if (!grund.empty()) return Ablehnen(i, grund);
+        if (!grund.empty()) return BoxAblehnen(*s_.ui.msg, i, grund);
     }
     double summe = 0;
     for (int i = 0; i < boxen; ++i) summe += gelesen[i];
@@ -307,14 +299,15 @@ bool TpxEditor::EingabePruefen() {
     for (int i = 2; i < boxen; ++i) {
         const float x = static_cast<float>(gelesen[i]);
         if (x < 0 || x > 1)
-            return Ablehnen(i, namen[i] + ": mole fraction not in the valid range (0 <= x <= 1) (read: " +
+            return BoxAblehnen(*s_.ui.msg, i,
+                               namen[i] + ": mole fraction not in the valid range (0 <= x <= 1) (read: " +
                                    Trim(yText[i]) + ")");
     }
     // The point as it is stored, as the file reader takes it back.
     const double werte[4] = {dInputT, dInputP, dInputX2L, dInputX2V};
     for (int i = 0; i < boxen; ++i) {
         const std::string grund = FeldFehler(kBoxFeld[i], werte[i]);
-        if (!grund.empty()) return Ablehnen(i, grund);
+        if (!grund.empty()) return BoxAblehnen(*s_.ui.msg, i, grund);
     }
     return true;
 }

@@ -173,7 +173,6 @@ class TpxEditor : public GridEditor {
     void PunkteGeaendert();
     // The input line as a point a file can hold; false after saying why it is not.
     bool EingabePruefen();
-    bool Ablehnen(int box, const std::string& grund);
 
     ProgramState& s_;
     Graph2DTpx* graph_;

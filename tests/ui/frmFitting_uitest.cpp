@@ -106,7 +106,7 @@ class FittingWindowTest : public QObject {
             std::string meldung;  // its beginning
         } faelle[] = {
             {"txtLim_0", "1e39", "Lower limit a: 1E+39 is too large for a single-precision number"},
-            {"txtLim_1", "-99999", "Upper limit a: the upper limit must lie above the lower limit ("},
+            {"txtLim_1", "-99999", "Upper limit a: the lower limit lies above it ("},
             {"parFit_0", "", "Start value a is empty: a number is expected"},
         };
         for (const auto& fall : faelle) {

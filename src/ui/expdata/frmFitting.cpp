@@ -146,10 +146,10 @@ bool frmFitting::LimitsNehmen() {
         if (!lo->isVisible()) continue;
         if (!BoxWertNehmen(lo, Zahltyp::Single, msg, unten) || !BoxWertNehmen(hi, Zahltyp::Single, msg, oben))
             return false;
-        if (!(oben > unten)) {
-            LehneBoxAb(hi,
-                       "the upper limit must lie above the lower limit (" + FromQ(lo->text().trimmed()) + ")",
-                       msg);
+        // The fitting program holds a free row whose limits meet at that value, and refuses one whose
+        // lower limit lies above the upper; a fixed row keeps its start value whatever its limits.
+        if (unten > oben && !chkPar[u]->isChecked()) {
+            LehneBoxAb(hi, "the lower limit lies above it (" + FromQ(lo->text().trimmed()) + ")", msg);
             return false;
         }
     }

@@ -55,9 +55,13 @@ void UmrexLogik::Rechnen() {
     double v = 0;
     const bool zahl = LiesZahl(wert_, v);
     if (!zahl && !wert_.empty()) meldung_ = Text("notanumber", s_);
+    // No temperature lies below absolute zero, whatever the unit it is typed in.
+    const bool unterNull = zahl && q.id == "temperature" && Umrechnen(q, einheit_, 0, v) < -1e-9;
+    if (unterNull) meldung_ = Text("value", s_) + ": " + Text("belowzero", s_);
     for (size_t k = 0; k < q.einheiten.size(); ++k)
-        ergebnis_.emplace_back(q.einheiten[k].symbol,
-                               zahl ? Zahl(Umrechnen(q, einheit_, static_cast<int>(k), v)) : std::string());
+        ergebnis_.emplace_back(
+            q.einheiten[k].symbol,
+            zahl && !unterNull ? Zahl(Umrechnen(q, einheit_, static_cast<int>(k), v)) : std::string());
 }
 
 void UmrexLogik::SetzeKomponenten(int n) {

@@ -153,12 +153,12 @@ bool NumerischeTaste(QLineEdit* box, QKeyEvent* e) {
     return false;
 }
 
-void NurZahlzeichen(QLineEdit* box) {
+void ZahlenFilter(QLineEdit* box) {
     box->installEventFilter(new NumerischerFilter(box));
 }
 
 void NumerischesFeld(QLineEdit* box, Zahltyp typ, Services& dienste) {
-    NurZahlzeichen(box);
+    ZahlenFilter(box);
     Wertebereich(box, typ, dienste);
 }
 

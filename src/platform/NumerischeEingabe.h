@@ -26,14 +26,13 @@ QString NumerischerText(const QString& text);
 // Text the program puts into the box is not tested.
 void Wertebereich(QLineEdit* box, Zahltyp typ, Services& dienste);
 
-// Filters every way text reaches the box as NumerischesFeld does, but leaves the value to the check
-// that runs when the value is taken (OK, Apply, ...), which names the box: no message comes up while
-// the user is still typing.
-void NurZahlzeichen(QLineEdit* box);
-
 // Filters every way text reaches the box: keys and the keyboard paste (NumerischeTaste), the context
-// menu's paste, the middle-button paste of the selection and dropped text; and refuses values beyond
-// `typ` (Wertebereich).
+// menu's paste, the middle-button paste of the selection and dropped text. The value is left to the
+// check that runs when it is taken (OK, Apply, ...), which names the box: no message comes up while
+// the user is still typing.
+void ZahlenFilter(QLineEdit* box);
+
+// ZahlenFilter, and refuses values beyond `typ` (Wertebereich).
 void NumerischesFeld(QLineEdit* box, Zahltyp typ, Services& dienste);
 
 }  // namespace mixtherm

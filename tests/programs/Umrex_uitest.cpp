@@ -18,6 +18,7 @@
 #include "app/shell/Umrechner.h"
 #include "frmUmrex.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 
 using namespace mixtherm;
 using namespace mixtherm::units;
@@ -119,6 +120,38 @@ class UmrexTest : public QObject {
         Tippen(wert, QStringLiteral("300"));
         QCOMPARE(Wert(tabelle, QStringLiteral("°C")), QStringLiteral("26.85"));
         w.grab().save(QStringLiteral(MIXTHERM_APP_DIR "/../frmUmrex.png"));
+    }
+
+    // A temperature below absolute zero, typed in any unit, converts to nothing: the line under the value
+    // box names the box and says why. Absolute zero itself converts.
+    void noTemperatureBelowAbsoluteZero() {
+        frmUmrex w(Sprache::Englisch);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* liste = Control<QListWidget>(w, "lstGroesse");
+        QVERIFY(test::Klick(liste->viewport(), liste->visualItemRect(liste->item(0)).center()));
+        auto* wert = Control<QLineEdit>(w, "txtWert");
+        auto* einheit = Control<QComboBox>(w, "cboEinheit");
+        auto* tabelle = Control<QTableWidget>(w, "tblErgebnis");
+        auto* meldung = Control<QLabel>(w, "lblMeldung");
+        const struct {
+            int einheit;
+            const char* text;
+            const char* kelvin;  // empty: refused
+        } faelle[] = {{0, "-5", ""},       {1, "-273.16", ""}, {2, "-460", ""}, {3, "-0.5", ""},
+                      {1, "-273.15", "0"}, {3, "0", "0"},      {0, "0", "0"},   {1, "-5", "268.15"}};
+        for (const auto& f : faelle) {
+            QVERIFY(test::Waehle(einheit, f.einheit));
+            QVERIFY(test::Tippen(wert, QString::fromLatin1(f.text)));
+            const QString fall = einheit->currentText() + QLatin1Char(' ') + QLatin1String(f.text);
+            const bool refused = !*f.kelvin;
+            QVERIFY2(meldung->text() ==
+                         (refused ? QStringLiteral("Value: a temperature is never below 0 K (absolute zero)")
+                                  : QString()),
+                     qPrintable(fall + QStringLiteral(": ") + meldung->text()));
+            QVERIFY2(Wert(tabelle, QStringLiteral("K")) == QLatin1String(f.kelvin), qPrintable(fall));
+            if (refused) QCOMPARE(Wert(tabelle, QString::fromUtf8("°C")), QString());
+        }
     }
 
     void compositionInGerman() {

@@ -1,10 +1,12 @@
 // The substance data editor on a copy of the sample database: opened from the main window, a value
 // changed, applied, saved to a private database and read back; keys, tabs, closing and the exit.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +125,62 @@ class BankEditWindowTest : public QObject {
         QCOMPARE(st.mix.aTc[1], 600.5f);
         QCOMPARE(st.mix.aPc[1], 5000.0f);
         QCOMPARE(Trim(st.mix.aStoff[1].Name), name);
+    }
+
+    // A value no substance has, or its field cannot hold, is refused when the user applies: nothing is
+    // stored, the window and every typed box stay, the box at fault is shown (its tab in front) with the
+    // focus and its text selected, and the message names it. Typing is never interrupted by a message.
+    void impossibleValuesAreRefusedAtApplyNamingTheBox() {
+        EditorFenster f;
+        QVERIFY(f.gewaehlt);
+        frmBankEdit* form = f.Oeffne(1);
+        QVERIFY(form);
+        auto* tabs = Child<QTabWidget>(form, QStringLiteral("SSTab1"));
+        const float Tb = f.s().mix.aStoff[1].Tb, Tc = f.s().mix.aTc[1];
+        QVERIFY(Tb > 150);
+        const struct {
+            int box, tab;
+            const char* text;
+            std::string meldung;  // its beginning
+        } faelle[] = {
+            {7, 0, "150",
+             "T(cr) /K: the critical temperature must lie above the normal boiling temperature ("},
+            {7, 0, "1E9", "T(cr) /K: a critical temperature above 32767 K cannot be stored (read: 1E9)"},
+            {7, 0, "1e999", "T(cr) /K: "},
+            {7, 0, "-5", BankEditController::kKritischNegativ},
+            {8, 0, "1e39", "p(cr) /kPa: 1E+39 is too large for a single-precision number"},
+            {34, 1, "40000", "FROST/KALKW/MILLER T(Lo) /K: 40000 is not a whole number from -32768 to 32767"},
+        };
+        for (const auto& fall : faelle) {
+            const QString wer = QString::fromLatin1(fall.text);
+            QLineEdit* box = Box(form, fall.box);
+            const QString vorher = box->text();
+            QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(0).center()));
+            QVERIFY(Tippe(Box(form, 1), QStringLiteral("99")));  // another edit, which must survive
+            QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(fall.tab).center()));
+            QVERIFY2(Tippe(box, wer), qPrintable(wer));
+            QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(fall.tab == 0 ? 2 : 0).center()));
+            QCoreApplication::processEvents();
+            QVERIFY2(f.msg.boxes.empty(), qPrintable(wer));  // nothing said while typing
+            QCOMPARE(box->text(), wer);                      // and no key lost
+            QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+            QVERIFY2(f.msg.boxes.size() == 1, qPrintable(wer));
+            QVERIFY2(f.msg.boxes[0].text.rfind(fall.meldung, 0) == 0, f.msg.boxes[0].text.c_str());
+            QCOMPARE(f.main->Form(QStringLiteral("frmBankEdit")), form);
+            QCOMPARE(tabs->currentIndex(), fall.tab);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->selectedText(), wer);
+            QCOMPARE(Box(form, 1)->text(), QStringLiteral("99"));
+            QCOMPARE(f.s().mix.aTc[1], Tc);
+            QVERIFY(f.s().mix.aMolMasse[1] != 99.0f);
+            f.msg.boxes.clear();
+            QVERIFY(Tippe(box, vorher));
+        }
+        // Above the normal boiling point the critical temperature is taken.
+        QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(0).center()));
+        QVERIFY(Tippe(Box(form, 7), QString::number(Tb + 1)));
+        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QCOMPARE(f.s().mix.aTc[1], static_cast<float>(QString::number(Tb + 1).toDouble()));
     }
 
     void opensInsideTheMainWindowFromItsStartUpPlace() {

@@ -16,6 +16,7 @@
 #include "support/ActivityMix.h"
 #include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 #include "support/UiMain.h"
 #include "ui/distillation/frmBatchDist.h"
 #include "ui/distillation/frmDistProtokoll.h"
@@ -118,6 +119,57 @@ class BatchWindowTest : public QObject {
         QCOMPARE(msg_.boxes[0].text,
                  std::string("No result was obtained\r\n\r\nstand-in failing on purpose at step 3"));
         QVERIFY(!Control<QGroupBox>(w, "fraBatchGraph")->isVisible());
+        w.close();
+    }
+
+    // A box the run cannot start from is refused when the run is asked for, never while typing: the
+    // window stays, the box's tab comes to the front and the box has the focus with its text selected;
+    // the message names it.
+    void aRefusedBoxIsShownWithItsName() {
+        QFile::remove(dir_.filePath(QStringLiteral("DOZEZADO.EXE")));
+        QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
+                            dir_.filePath(QStringLiteral("DOZEZADO.EXE"))));
+        const auto aufraeumen =
+            qScopeGuard([&] { QFile::remove(dir_.filePath(QStringLiteral("DOZEZADO.EXE"))); });
+        s_.res.aN0[1] = 0.2f, s_.res.aN0[2] = 0.3f, s_.res.aN0[3] = 0.5f;
+        test::DestDiagrammFake diagramm(s_);
+        frmBatchDist w(s_, diagramm);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* tabs = Control<QTabWidget>(w, "SSTab1");
+        const struct {
+            int tab;
+            const char* box;
+            const char* text;
+            std::string meldung;  // its beginning
+        } faelle[] = {
+            {0, "txtKol_0", "0", "the number of theoretical plates N(th) must be 1 <= N(th) <= 100"},
+            {0, "txtKol_2", "0", "the reflux ratio: not yet given"},
+            {0, "txtKol_4", "100", "the residual content must be between 1 and 99 %"},
+            {0, "txtKol_1", "1e39",
+             "pressure drop per plate / kPa: 1E+39 is too large for a single-precision"},
+            {2, "txtCalcPar_1", "", "accuracy epsilon is empty: a number is expected"},
+        };
+        for (const auto& f : faelle) {
+            const QString wer = QString::fromLatin1(f.text);
+            auto* box = Control<QLineEdit>(w, f.box);
+            const QString vorher = box->text();
+            QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(f.tab).center()));
+            QVERIFY(test::TippeIn(box, wer));
+            if (wer.isEmpty()) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+            QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()));
+            QCoreApplication::processEvents();
+            msg_.boxes.clear();
+            QVERIFY(test::Klick(Control<QPushButton>(w, "cmdCalc")));
+            QVERIFY2(msg_.boxes.size() == 1, f.box);
+            QVERIFY2(msg_.boxes[0].text.rfind(f.meldung, 0) == 0, msg_.boxes[0].text.c_str());
+            QVERIFY(w.isVisible());
+            QCOMPARE(tabs->currentIndex(), f.tab);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->text(), wer);
+            QCOMPARE(box->selectedText(), wer);
+            QVERIFY(test::TippeIn(box, vorher));
+        }
         w.close();
     }
 

@@ -95,6 +95,39 @@ class FittingWindowTest : public QObject {
                      "Not all acentric factors are available\r\nonly ideal gas phase calculation possible"));
     }
 
+    // A start value or limit the run cannot take is refused as the run starts, never while typing: the
+    // window stays, the box at fault has the focus with its text selected, and the message names it.
+    void aRefusedLimitIsNamedAndFocused() {
+        QWidget* f = Oeffnen();
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_0")));  // Wilson
+        const struct {
+            const char* box;
+            const char* text;
+            std::string meldung;  // its beginning
+        } faelle[] = {
+            {"txtLim_0", "1e39", "Lower limit a: 1E+39 is too large for a single-precision number"},
+            {"txtLim_1", "-99999", "Upper limit a: the lower limit lies above it ("},
+            {"parFit_0", "", "Start value a is empty: a number is expected"},
+        };
+        for (const auto& fall : faelle) {
+            const QString wer = QString::fromLatin1(fall.text);
+            QLineEdit* box = Ctl<QLineEdit>(f, fall.box);
+            const QString vorher = box->text();
+            QVERIFY(test::TippeIn(box, wer));
+            if (wer.isEmpty()) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+            QCoreApplication::processEvents();
+            h_->msg.boxes.clear();
+            QCOMPARE(box->text(), wer);  // no key undone while typing
+            QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
+            QVERIFY2(h_->msg.boxes.size() == 1, fall.box);
+            QVERIFY2(h_->msg.boxes[0].text.rfind(fall.meldung, 0) == 0, h_->msg.boxes[0].text.c_str());
+            QVERIFY(h_->main->IsFormLoaded("frmFitting"));
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->selectedText(), wer);
+            QVERIFY(test::TippeIn(box, vorher.trimmed()));
+        }
+    }
+
     void missingProgramIsReported() {
         QWidget* f = Oeffnen();
         QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));

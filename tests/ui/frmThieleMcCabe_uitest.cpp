@@ -9,6 +9,7 @@
 #include "support/DestBinaer.h"
 #include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 #include "support/UiMain.h"
 #include "ui/distillation/frmThieleMcCabe.h"
 
@@ -102,6 +103,46 @@ class ThieleMcCabeWindowTest : public QObject {
         QCOMPARE(s_.dist.bThieleMcCabe, kFalse);
         QVERIFY(!diagramm.IsLoaded());
         QVERIFY(!w.isVisible());
+    }
+
+    // A box the design cannot start from is refused at "Calculate and Draw", never while typing: the
+    // window stays with every box as typed, the box at fault has the focus with its text selected, and
+    // the message names it.
+    void aRefusedBoxIsNamedAndFocused() {
+        Binaer();
+        test::DestDiagrammFake diagramm(s_);
+        diagramm.OpenDiagram(6);
+        frmThieleMcCabe w(s_, diagramm);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const struct {
+            int box;
+            const char* text;
+            std::string meldung;  // its beginning
+        } faelle[] = {
+            {0, "1.2", "Top: the input concentrations must be in the range 0 < x < 1 (read: 1.2)"},
+            {1, "0", "Feed: the input concentrations must be in the range 0 < x < 1 (read: 0)"},
+            {2, "1e39", "Bottom: 1E+39 is too large for a single-precision number"},
+            {3, "0", "The reflux ratio must be greater than 0."},
+        };
+        for (const auto& f : faelle) {
+            const QString wer = QString::fromLatin1(f.text);
+            auto* box = Control<QLineEdit>(w, QStringLiteral("txtX_%1").arg(f.box).toLatin1().constData());
+            const QString vorher = box->text();
+            msg_.boxes.clear();
+            QVERIFY(test::TippeIn(box, wer));
+            QCoreApplication::processEvents();
+            QVERIFY2(msg_.boxes.empty(), qPrintable(wer));  // nothing said while typing
+            QCOMPARE(box->text(), wer);                     // and no key undone
+            QVERIFY(test::Klick(Control<QPushButton>(w, "cmdCalc")));
+            QVERIFY2(msg_.boxes.size() == 1, qPrintable(wer));
+            QVERIFY2(msg_.boxes[0].text.rfind(f.meldung, 0) == 0, msg_.boxes[0].text.c_str());
+            QVERIFY(w.isVisible());
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->text().trimmed(), wer);
+            QCOMPARE(box->selectedText(), box->text());
+            QVERIFY(test::TippeIn(box, vorher.trimmed()));
+        }
     }
 
     void enterMovesToTheNextVisibleBox() {

@@ -355,6 +355,63 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(nachher, vorher);
     }
 
+    // A refused input line stores nothing and keeps every box as typed; the focus goes to the box at
+    // fault with its text selected, and the message names that box. An empty box is no 0.
+    void aRefusedInputLineNamesTheBoxAndKeepsTheTyping() {
+        frmTpxEdit w(s_, nullptr, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* y[4];
+        for (int i = 0; i < 4; ++i)
+            y[i] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i).toLatin1().constData());
+        const struct {
+            const char* werte[4];
+            bool ohneXV;
+            int box;  // the box refused
+            const char* meldung;
+        } faelle[] = {
+            {{"", "100", "0.4", "0.6"}, false, 0, "T/K is empty: a number is expected"},
+            {{"350", "", "0.4", "0.6"}, false, 1, "p/kPa is empty: a number is expected"},
+            {{"350", "100", "", "0.6"}, false, 2, "x2(L) is empty: a number is expected"},
+            {{"350", "100", "0.4", ""}, false, 3, "x2(V) is empty: a number is expected"},
+            {{"350", "100", "", ""}, true, 2, "x2(L) is empty: a number is expected"},
+            {{"350", "100", "1.7", "0.6"},
+             false,
+             2,
+             "x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.7)"},
+            {{"350", "100", "0.4", "-0.01"},
+             false,
+             3,
+             "x2(V): mole fraction not in the valid range (0 <= x <= 1) (read: -0.01)"},
+            {{"350", "0", "0.4", "0.6"}, false, 1, "p/kPa: a pressure must be above 0 kPa (read: 0)"},
+        };
+        for (const auto& f : faelle) {
+            const QString fall = QString::fromLatin1(f.meldung);
+            auto* ohne = Ctl<QCheckBox>(w, "chkNoY");
+            if (ohne->isChecked() != f.ohneXV) QVERIFY(test::Klick(ohne));
+            const int boxen = f.ohneXV ? 3 : 4;
+            for (int i = 0; i < boxen; ++i) {
+                QVERIFY2(test::TippeIn(y[i], QString::fromLatin1(f.werte[i])), qPrintable(fall));
+                if (!*f.werte[i]) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+            }
+            msg_.boxes.clear();
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));  // Enter in the last box stores the line
+            QVERIFY2(msg_.boxes.size() == 1, qPrintable(fall));
+            QCOMPARE(QString::fromStdString(msg_.boxes[0].text), fall);
+            QCOMPARE(s_.exp.nExpPunkte, 0);
+            for (int i = 0; i < boxen; ++i) QCOMPARE(y[i]->text(), QString::fromLatin1(f.werte[i]));
+            QVERIFY2(QApplication::focusWidget() == y[f.box], qPrintable(fall));
+            QCOMPARE(y[f.box]->selectedText(), y[f.box]->text());
+        }
+        // The x(V) box is not read while the set has no x(V): the line is stored.
+        QVERIFY(test::Klick(Ctl<QCheckBox>(w, "chkNoY")));
+        QVERIFY(test::TippeIn(y[1], QStringLiteral("100")));
+        QVERIFY(test::TippeIn(y[2], QStringLiteral("0.4")));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
+        QCOMPARE(s_.exp.nExpPunkte, 1);
+        QCOMPARE(s_.exp.aExpPunkte[1].xV2, -1.0);
+    }
+
     // A command that changes the points is an edit: after the close box (which keeps the points in
     // memory), ending the program asks before they are lost, and Cancel keeps the program open.
     void aCommandThatChangedThePointsIsAskedAboutAtExit() {

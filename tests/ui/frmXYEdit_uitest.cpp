@@ -407,6 +407,39 @@ class XYEditorWindowTest : public QObject {
 
     // y = 1E39 is refused where it is typed; pasted points and every command that changes them are
     // edits that closing asks about; what the table shows is saved and comes back from the file.
+    // A refused input line stores nothing and keeps both boxes as typed; the box at fault has the focus
+    // with its text selected, and the message names it. An empty box is no 0.
+    void aRefusedInputLineNamesAndFocusesTheBox() {
+        frmXYEdit w(s_, &graph_, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* box[2] = {Ctl<QLineEdit>(w, "y_0"), Ctl<QLineEdit>(w, "y_1")};
+        const struct {
+            const char* werte[2];
+            int box;
+            const char* meldung;
+        } faelle[] = {
+            {{"", "2"}, 0, "x is empty: a number is expected"},
+            {{"1", ""}, 1, "y is empty: a number is expected"},
+            {{"1e39", "2"}, 0, "x: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+            {{"1", "1e39"}, 1, "y: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+        };
+        for (const auto& f : faelle) {
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY(test::TippeIn(box[i], QString::fromLatin1(f.werte[i])));
+                if (!*f.werte[i]) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+            }
+            msg_.boxes.clear();
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));  // Enter in the y box stores the line
+            QVERIFY2(msg_.boxes.size() == 1, f.meldung);
+            QCOMPARE(QString::fromStdString(msg_.boxes[0].text), QString::fromLatin1(f.meldung));
+            QCOMPARE(w.Controller().n(), 0);
+            for (int i = 0; i < 2; ++i) QCOMPARE(box[i]->text(), QString::fromLatin1(f.werte[i]));
+            QVERIFY2(QApplication::focusWidget() == box[f.box], f.meldung);
+            QCOMPARE(box[f.box]->selectedText(), box[f.box]->text());
+        }
+    }
+
     void typedPastedAndRecalculatedPointsAreCheckedAndAskedAbout() {
         QTemporaryDir dir;
         frmXYEdit w(s_, &graph_, &printer_);

@@ -6,6 +6,7 @@
 
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/dbeditor/BankWerte.h"
 #include "core/dbeditor/SchreibPrivateBank.h"
 #include "core/models/DatenDiagnose.h"
@@ -299,16 +300,48 @@ void BankEditController::cmdCorrelateAUGUST_Click() {
     SetzeBox(62, GenSingle(B));
 }
 
-// The calculations take the critical point from these boxes as it stands: a negative temperature or pressure
-// has no vapour-pressure curve and sends the saturation solvers astray, so it is refused before storing.
-bool BankEditController::KritischerPunktMoeglich() {
-    if (BoxZahl(pp[7]) >= 0 && BoxZahl(pp[8]) >= 0) return true;
-    s_.ui.msg->Error(kKritischNegativ);
+bool BankEditController::Ablehnen(int box, const std::string& text) {
+    view_->ZeigeBox(box);
+    s_.ui.msg->Error(text);
+    view_->ZeigeBox(box);
     return false;
 }
 
+// The calculations take the critical point from these boxes as it stands: a negative temperature or
+// pressure has no vapour-pressure curve and sends the saturation solvers astray, and a critical
+// temperature at or below the normal boiling (or melting) point leaves no liquid range. T(cr) also
+// becomes the upper limit of the AUGUST equation, kept as a whole number. So such values are refused
+// before anything is stored, as are numbers their fields cannot hold.
+bool BankEditController::WerteMoeglich() {
+    const bool gueltig = KompGueltig();
+    for (int i = 1; i < kBoxen; ++i) {
+        if (!HatBox(i) || IstTextBox(i)) continue;
+        const bool ganz = gueltig && Feld(s_.mix, static_cast<size_t>(iKomp), i).n != nullptr;
+        double v = 0;
+        const std::string grund = ValChecked(pp[static_cast<size_t>(i)], v)
+                                      ? Wertefehler(v, ganz ? Zahltyp::Int16 : Zahltyp::Single)
+                                      : Wertefehler(HUGE_VAL, Zahltyp::Double);
+        if (!grund.empty()) return Ablehnen(i, view_->BoxName(i) + ": " + grund);
+    }
+    const double Tc = BoxZahl(pp[7]), pc = BoxZahl(pp[8]);
+    if (Tc < 0 || pc < 0) return Ablehnen(Tc < 0 ? 7 : 8, kKritischNegativ);
+    if (Tc <= 0) return true;  // no value: nothing to compare
+    const std::string gelesen = " (read: " + Trim(pp[7]) + ")";
+    if (Tc >= 32767.5)
+        return Ablehnen(
+            7, view_->BoxName(7) + ": a critical temperature above 32767 K cannot be stored" + gelesen);
+    for (const int grenze : {11, 63}) {
+        const double T = BoxZahl(pp[static_cast<size_t>(grenze)]);
+        if (T > 0 && Tc <= T)
+            return Ablehnen(7, view_->BoxName(7) + ": the critical temperature must lie above the " +
+                                   (grenze == 11 ? "normal boiling" : "melting") + " temperature (" +
+                                   Trim(pp[static_cast<size_t>(grenze)]) + " K)" + gelesen);
+    }
+    return true;
+}
+
 void BankEditController::cmdApply_Click() {
-    if (!KritischerPunktMoeglich()) return;
+    if (!WerteMoeglich()) return;
     const double Tc = BoxZahl(pp[7]), pc = BoxZahl(pp[8]), Tb = BoxZahl(pp[11]);
     const double A = BoxZahl(pp[61]), B = BoxZahl(pp[62]);
     if (Tc * pc * Tb > 0 && (A == 0 || B == 0)) {
@@ -410,7 +443,7 @@ void BankEditController::AktualisiereModellFenster() {
 }
 
 void BankEditController::txtWriteDatabaseZ_Click() {
-    if (!KritischerPunktMoeglich()) return;
+    if (!WerteMoeglich()) return;
     UebernehmeAenderungen();
     view_->Anzeigen();
     GeheInAppPfad(s_);

@@ -29,6 +29,10 @@ class BankEditView {
     virtual void AktualisiereModellFenster() {}
     // Opens the group table of the modified (true) or original UNIFAC parameter file.
     virtual void ZeigeGruppenTabelle(bool /*modUnifac*/) {}
+    // The name of box pp(i) as the window labels it.
+    virtual std::string BoxName(int i) const { return "pp(" + std::to_string(i) + ")"; }
+    // Brings box pp(i) into view (its tab in front) and gives it the focus with its text selected.
+    virtual void ZeigeBox(int /*i*/) {}
 };
 
 class BankEditController {
@@ -126,8 +130,10 @@ class BankEditController {
   private:
     void SetzeBox(int i, const std::string& text);
     bool KompGueltig() const;
-    // False (and the message shown) when the critical-point boxes hold a negative number.
-    bool KritischerPunktMoeglich();
+    // False (and the box at fault shown with the message) when a box holds a number its field cannot
+    // store, or a critical point that no substance has.
+    bool WerteMoeglich();
+    bool Ablehnen(int box, const std::string& text);
     void FuelleBoxen();
     void Neuladen();
     void NachbarLaden();

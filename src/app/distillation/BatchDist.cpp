@@ -189,6 +189,7 @@ void BatchDistLogik::cmdCalc_Click() {
     const bool passt = Ganzzahl(v.txtKol[0], n);
     if (passt) d.nTheorBoeden = n;
     if (!passt || n < 1 || n > 100) {
+        v.fehlerBox = "txtKol_0";
         msg.Error(kBoeden);
         v.iSeite = 0;
         return;
@@ -196,6 +197,7 @@ void BatchDistLogik::cmdCalc_Click() {
     d.fDruckverlustBoden = static_cast<float>(Val(v.txtKol[1]));
     d.fBatchRR = static_cast<float>(Val(v.txtKol[2]));
     if (d.fBatchRR <= 0) {
+        v.fehlerBox = "txtKol_2";
         msg.Error(kKeinRR);
         v.iSeite = 0;
         return;
@@ -203,7 +205,9 @@ void BatchDistLogik::cmdCalc_Click() {
     const bool restPasst = Ganzzahl(v.txtKol[4], n);
     if (restPasst) d.iRestProzent = n;
     if (!restPasst || n < 1 || n > 99) {
+        v.fehlerBox = "txtKol_4";
         msg.Error(kRest);
+        v.iSeite = 0;
         return;
     }
     d.nDestFraktionen = 0;

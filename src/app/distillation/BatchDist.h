@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/distillation/BatchDateien.h"
 #include "app/distillation/DestDiagramm.h"
 #include "base/ProgramState.h"
+#include "core/distillation/BatchDateien.h"
 
 namespace mixtherm {
 
@@ -26,6 +26,7 @@ struct BatchDistAnsicht {
     bool cmdCalcGruen = true, cmdBatchGraphGruen = false;  // light green marks the button that is due
     bool cmdProtokollAktiv = false;
     int iOptBatchGraph = 0;
+    std::string fehlerBox;  // the box the last refusal named: the window shows it, then empties this
 };
 
 class BatchDistLogik {

@@ -5,6 +5,7 @@
 
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/distillation/McCabeThiele.h"
 #include "core/solvers/Azeotrop.h"
 #include "core/solvers/LiquidProperties.h"
@@ -248,6 +249,34 @@ void ThieleMcCabeLogik::cmdDistHelp_Click() {
 
 // Steps 5 and 6 of the calculation: the message about the stored inputs, then the azeotrope and
 // volatility checks that replace it.
+std::string ThieleMcCabeLogik::BoxName(int box) const {
+    static const int kRolle[4] = {11, 14, 10, 3};  // "Top", "Feed", "Bottom", "reflux ratio RR = "
+    std::string name = Trim(v.lblX[static_cast<size_t>(kRolle[box])]);
+    while (!name.empty() && (name.back() == '=' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
+bool ThieleMcCabeLogik::Ablehnen(int box, const std::string& grund) {
+    v.fehlerBox = box;
+    s_.ui.msg->Error(BoxName(box) + ": " + grund);
+    return false;
+}
+
+bool ThieleMcCabeLogik::BoxenPruefen() {
+    const bool batch = s_.dist.bMcCabeBatch != kFalse;
+    for (int i = 0; i <= 3; ++i) {
+        if (i == 1 && batch) continue;
+        const std::string& text = v.txtX[static_cast<size_t>(i)];
+        double x = 0;
+        if (!ValChecked(text, x)) return Ablehnen(i, Wertefehler(HUGE_VAL, Zahltyp::Double));
+        const std::string typ = Wertefehler(x, Zahltyp::Single);
+        if (!typ.empty()) return Ablehnen(i, typ);
+        const std::string gelesen = " (read: " + Trim(text) + ")";
+        if (i < 3 && (x <= 0 || x >= 1)) return Ablehnen(i, kBereich + gelesen);
+    }
+    return true;
+}
+
 std::string ThieleMcCabeLogik::Pruefen() {
     const DistillationData& d = s_.dist;
     const float xD = d.fXKopf, xF = d.fXFeed, xB = d.fXSumpf;
@@ -328,14 +357,7 @@ void ThieleMcCabeLogik::cmdCalc_Click() {
     v.lblKsi[3] = "x";
     SetzeText(3, StrSingle(d.fRuecklauf));
 
-    for (int i = 0; i <= 2; ++i) {
-        if (i == 1 && d.bMcCabeBatch != kFalse) continue;
-        const double x = Val(v.txtX[static_cast<size_t>(i)]);
-        if (x <= 0 || x >= 1) {
-            s_.ui.msg->Error(kBereich);
-            return;
-        }
-    }
+    if (!BoxenPruefen()) return;
 
     d.bMitHLV = ToFlag(v.chkHLV);
     if (d.bMitHLV != kFalse) {
@@ -356,6 +378,11 @@ void ThieleMcCabeLogik::cmdCalc_Click() {
     std::string meldung = AzeotropPruefung(Pruefen(), abbruch);
     if (abbruch) return;
     if (!meldung.empty()) {
+        // The order of the compositions or the reflux ratio: the box to correct.
+        if (meldung == kRRNull)
+            v.fehlerBox = 3;
+        else if (meldung == kHinweis)
+            v.fehlerBox = d.fXSumpf >= d.fXKopf || (d.bMcCabeBatch == kFalse && d.fXSumpf > d.fXFeed) ? 2 : 1;
         s_.ui.msg->Error(meldung);
         return;
     }

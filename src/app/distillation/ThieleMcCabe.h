@@ -25,6 +25,7 @@ struct ThieleMcCabeAnsicht {
     std::array<bool, 2> bOptionFett{};
     bool chkHLV = false, chkHLVAktiv = false;
     bool cmdProtokollAktiv = false;
+    int fehlerBox = -1;  // the box txtX(i) the last refusal named: the window shows it, then sets -1
 };
 
 class ThieleMcCabeLogik {
@@ -57,6 +58,11 @@ class ThieleMcCabeLogik {
     void SetzeText(int index, const std::string& text);
     void Betriebsart(int index);
     std::string Pruefen();
+    // False after refusing a box that holds no number, or one outside 0 < x < 1 (the compositions) or
+    // not above 0 (the reflux ratio); the message names the box and `v.fehlerBox` points to it.
+    bool BoxenPruefen();
+    bool Ablehnen(int box, const std::string& grund);
+    std::string BoxName(int box) const;
     std::string AzeotropPruefung(std::string meldung, bool& abbruch);
     void ZeigeErgebnisse();
     void ZeileSetzen(int element, double wert);

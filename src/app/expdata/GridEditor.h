@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "base/Services.h"
+
 namespace mixtherm {
 
 class GridEditor {
@@ -22,6 +24,14 @@ class GridEditor {
     int gridRow = 0, gridCol = 2;
     int selR1 = 0, selC1 = 2, selR2 = 0, selC2 = 2;
     int gridVersion = 0;  // raised whenever rows or texts change
+
+    // A refused input line keeps its boxes as typed: the focus goes to box y(box), its text selected,
+    // and the message says why, naming that box. Returns false, for the check that refused.
+    bool BoxAblehnen(Messages& msg, int box, const std::string& grund) {
+        focus = "y_" + std::to_string(box);
+        msg.Error(grund);
+        return false;
+    }
 
     void Grid_SetSelection(int r1, int c1, int r2, int c2) {
         selR1 = r1;

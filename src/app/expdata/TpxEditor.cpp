@@ -229,8 +229,7 @@ bool TpxEditor::y_KeyPress(int index, int& key) {
     if (key != 13) return true;
     const int letzte = chkNoY ? 2 : 3;
     if (index >= letzte) {
-        OKinput_Click();
-        focus = "y_0";
+        OKinput_Click();  // puts the focus into the T box, or into the box it refused
     } else {
         focus = "y_" + std::to_string(index + 1);
     }
@@ -245,6 +244,7 @@ void TpxEditor::OKinput_Click() {
     const bool bearbeiten = bEditZeile && n() > 0;
     if (!bearbeiten && n() >= kMaxPunkte) {
         s_.ui.shell->Beep();
+        focus = "y_0";
         return;
     }
     const int k = bearbeiten ? std::clamp(iAktZeile, 1, n()) : n() + 1;
@@ -277,35 +277,37 @@ void TpxEditor::OKinput_Click() {
 
 bool TpxEditor::EingabePruefen() {
     const bool ohneXV = s_.exp.bOhneXV != kFalse;
-    // A number too large for any type reads as 0 and would slip through the checks below.
-    for (int i = 0; i < (ohneXV ? 3 : 4); ++i) {
-        double v = 0;
-        if (!BoxZahl(yText[i], v)) {
-            s_.ui.msg->Error(BoxWert(kBoxFeld[i], yText[i], v));
-            return false;
-        }
+    const int boxen = ohneXV ? 3 : 4;  // the x(V) box is not read while the set has no x(V)
+    // The T and p boxes by their labels (with the unit typed in); a composition box by the component
+    // it is typed for.
+    const std::string k = optXKomp == 1 ? "1" : "2";
+    const std::string namen[4] = {U_T, U_p, "x" + k + "(L)", "x" + k + "(V)"};
+    double gelesen[4] = {0, 0, 0, 0};
+    // Each box must hold a number: an empty box or "<>" would read as 0 and store a value the user
+    // never gave, and a number too large for any type would read as 0 too.
+    for (int i = 0; i < boxen; ++i) {
+        const std::string grund = EingabeZahlFehler(namen[i], yText[i], gelesen[i]);
+        if (!grund.empty()) return BoxAblehnen(*s_.ui.msg, i, grund);
     }
     double summe = 0;
-    for (const std::string& t : yText) summe += ValComma(t);
+    for (int i = 0; i < boxen; ++i) summe += gelesen[i];
     if (summe == 0) {
         s_.ui.shell->Beep();
+        focus = "y_0";
         return false;
     }
-    for (int i : {2, 3}) {
-        const float x = static_cast<float>(ValComma(yText[i]));
-        if (x < 0 || x > 1) {
-            s_.ui.msg->Error("mole fraction not in the valid range (0 <= x <= 1)");
-            return false;
-        }
+    for (int i = 2; i < boxen; ++i) {
+        const float x = static_cast<float>(gelesen[i]);
+        if (x < 0 || x > 1)
+            return BoxAblehnen(*s_.ui.msg, i,
+                               namen[i] + ": mole fraction not in the valid range (0 <= x <= 1) (read: " +
+                                   Trim(yText[i]) + ")");
     }
     // The point as it is stored, as the file reader takes it back.
     const double werte[4] = {dInputT, dInputP, dInputX2L, dInputX2V};
-    for (int i = 0; i < (ohneXV ? 3 : 4); ++i) {
+    for (int i = 0; i < boxen; ++i) {
         const std::string grund = FeldFehler(kBoxFeld[i], werte[i]);
-        if (!grund.empty()) {
-            s_.ui.msg->Error(grund);
-            return false;
-        }
+        if (!grund.empty()) return BoxAblehnen(*s_.ui.msg, i, grund);
     }
     return true;
 }

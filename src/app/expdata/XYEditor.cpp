@@ -259,12 +259,10 @@ bool XYEditor::y_KeyPress(int index, int& key) {
         return false;
     }
     if (key == 13) {
-        if (index == 0) {
+        if (index == 0)
             focus = "y_1";
-        } else {
-            OKinput_Click();
-            focus = "y_0";
-        }
+        else
+            OKinput_Click();  // puts the focus into the x box, or into the box it refused
         return false;
     }
     return IsNumericKey(key) != kFalse;
@@ -272,13 +270,15 @@ bool XYEditor::y_KeyPress(int index, int& key) {
 
 void XYEditor::OKinput_Click() {
     // The point as it is stored, as the file reader takes it back.
+    // An empty box would read as 0 and store a value the user never gave.
     const double werte[2] = {dXYEingabeX, dXYEingabeY};
     for (int i = 0; i < 2; ++i) {
         const PunktFeld f = i == 0 ? PunktFeld::X : PunktFeld::Y;
         double v = 0;
-        const std::string grund = BoxZahl(yText[i], v) ? FeldFehler(f, werte[i]) : BoxWert(f, yText[i], v);
+        std::string grund = EingabeZahlFehler(FeldName(f), yText[i], v);
+        if (grund.empty()) grund = FeldFehler(f, werte[i]);
         if (!grund.empty()) {
-            s_.ui.msg->Error(grund);
+            BoxAblehnen(*s_.ui.msg, i, grund);
             return;
         }
     }
@@ -287,6 +287,7 @@ void XYEditor::OKinput_Click() {
     const int k = bearbeiten ? iXYAktZeile() : n() + 1;
     if (!bearbeiten && k > kMaxXYPunkte) {
         s_.ui.shell->Beep();
+        focus = "y_0";
         return;
     }
     if (!bearbeiten) aXYPunkte.resize(static_cast<size_t>(k + 1));

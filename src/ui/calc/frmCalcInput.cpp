@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/FeldVerweigert.h"
+#include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
@@ -57,7 +57,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         nam[k]->setToolTip(QStringLiteral(" Click = View | Edit data of the substance "));
         nam[k]->installEventFilter(this);
         txtCInput[k]->installEventFilter(this);
-        NurZahlzeichen(txtCInput[k]);  // the value is checked by "Calculation"
+        ZahlenFilter(txtCInput[k]);  // the value is checked by "Calculation"
         grid->addWidget(labNum[k], i, 0);
         grid->addWidget(txtCInput[k], i, 1);
         grid->addWidget(nam[k], i, 2);
@@ -72,7 +72,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     lblSumN0 = Named(new QLabel(fraConcInput), QStringLiteral("lblSumN0"));
     txtSumN0 = Named(new QLineEdit(fraConcInput), QStringLiteral("txtSumN0"));
     txtSumN0->setToolTip(QStringLiteral(" type desired sum value, then <Enter> "));
-    NurZahlzeichen(txtSumN0);  // the sum is checked when Enter takes it
+    ZahlenFilter(txtSumN0);  // the sum is checked when Enter takes it
     chkSumIsVariable = Named(new QCheckBox(fraConcInput), QStringLiteral("chkSumIsVariable"));
     cmdHilfeSumme =
         Named(new QPushButton(QStringLiteral("?"), fraConcInput), QStringLiteral("cmdHilfeSumme"));
@@ -84,7 +84,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     connect(txtSumN0, &QLineEdit::returnPressed, this, [this] {
         const bool genommen = c_.txtSumN0_Enter(FromQ(txtSumN0->text()));
         Zeigen();
-        if (!genommen) ZurueckInsFeld(txtSumN0);
+        if (!genommen) ZeigeBox(txtSumN0);
     });
     connect(chkSumIsVariable, &QCheckBox::clicked, this, [this](bool on) {
         c_.chkSumIsVariable_Click(on);
@@ -155,7 +155,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     tp->addWidget(txtetaV, 2, 2);
     tp->addWidget(Label1, 2, 3);
     // The values are checked by "Calculation", which names the box: no message while typing.
-    for (QLineEdit* e : {txtT, txtp, txtetaV}) NurZahlzeichen(e);
+    for (QLineEdit* e : {txtT, txtp, txtetaV}) ZahlenFilter(e);
     connect(txtT, &QLineEdit::textEdited, this, [this](const QString& t) {
         c_.txtT_Change(FromQ(t));
         Zeigen();
@@ -183,7 +183,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     top->addStretch(1);
     connect(cmdWeiter, &QPushButton::clicked, this, [this] {
         if (c_.cmdWeiter_Click() || c_.FeldImFehler().empty()) return;
-        ZurueckInsFeld(findChild<QWidget*>(ToQ(c_.FeldImFehler())));
+        ZeigeBox(findChild<QWidget*>(ToQ(c_.FeldImFehler())));
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         c_.cmdCancel_Click();

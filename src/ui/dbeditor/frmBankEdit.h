@@ -12,8 +12,8 @@
 #include <array>
 
 #include "app/dbeditor/BankEditController.h"
-#include "platform/ExitGuard.h"
 #include "base/ProgramState.h"
+#include "platform/ExitGuard.h"
 
 namespace mixtherm {
 
@@ -60,6 +60,8 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     void CloseWindow() override;
     void AktualisiereModellFenster() override;
     void ZeigeGruppenTabelle(bool modUnifac) override;
+    std::string BoxName(int i) const override;
+    void ZeigeBox(int i) override;
 
     // ExitGuard
     bool ConfirmExit() override { return ctrl_.ConfirmExit(); }

@@ -4,8 +4,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
 #include "ui/dbeditor/frmBankEdit.h"
@@ -35,10 +35,19 @@ QLineEdit* frmBankEdit::Box(int i, QWidget* parent) {
     e->setFont(f);
     e->setMinimumWidth(90);
     e->installEventFilter(this);
-    // The numbers of a substance record are stored in single precision.
-    if (!BankEditController::IstTextBox(i) && (i < 61 || i > 63)) Wertebereich(e, Zahltyp::Single, s_.ui);
+    // What a box may hold is checked when the values are applied (the controller), not while typing.
     pp[static_cast<size_t>(i)] = e;
     return e;
+}
+
+std::string frmBankEdit::BoxName(int i) const {
+    const QLineEdit* e = i >= 0 && i < BankEditController::kBoxen ? pp[static_cast<size_t>(i)] : nullptr;
+    return e ? BoxBeschriftung(e) : BankEditView::BoxName(i);
+}
+
+void frmBankEdit::ZeigeBox(int i) {
+    if (QLineEdit* e = i >= 0 && i < BankEditController::kBoxen ? pp[static_cast<size_t>(i)] : nullptr)
+        mixtherm::ZeigeBox(e);
 }
 
 QLineEdit* frmBankEdit::GruppenBox(bool modUnifac, int i, QWidget* parent) {

@@ -5,7 +5,7 @@
 
 #include "app/diagram/GestaltungRahmen.h"
 #include "base/TextForms.h"
-#include "platform/FeldVerweigert.h"
+#include "platform/BoxAblehnung.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"

@@ -5,7 +5,7 @@
 #include <QPrinter>
 
 #include "app/diagram/BildExport.h"
-#include "platform/FeldVerweigert.h"
+#include "platform/BoxAblehnung.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/chart/ChartExport.h"
@@ -56,7 +56,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     connect(optSM3, &QRadioButton::clicked, this, [this] { optSM_Click(3); });
     connect(optSM4, &QRadioButton::clicked, this, [this] { optSM_Click(4); });
 
-    for (QLineEdit* b : {txtHeight_in_cm, txtWidth_in_cm}) NurZahlzeichen(b);  // checked by "Execute"
+    for (QLineEdit* b : {txtHeight_in_cm, txtWidth_in_cm}) ZahlenFilter(b);  // checked by "Execute"
 
     frPrintPos = Named(new QGroupBox(QStringLiteral("Position"), fraPrintIt), "frPrintPos");
     auto* pl = new QGridLayout(frPrintPos);
@@ -68,7 +68,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     pl->addWidget(Text(frPrintPos, "left border ="), 1, 0);
     pl->addWidget(txtLeft_in_cm, 1, 1);
     pl->addWidget(Text(frPrintPos, "cm"), 1, 2);
-    for (QLineEdit* b : {txtTop_in_cm, txtLeft_in_cm}) NurZahlzeichen(b);
+    for (QLineEdit* b : {txtTop_in_cm, txtLeft_in_cm}) ZahlenFilter(b);
     seite->addWidget(frPrintPos);
 
     auto* knoepfe = new QHBoxLayout;

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/FeldVerweigert.h"
+#include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
@@ -54,7 +54,7 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     txtpT->setAlignment(Qt::AlignRight);
     txtpT->setMinimumWidth(TwipsToPixels(1300));
     // The value is checked when it is taken: no message comes up while the user types.
-    NurZahlzeichen(txtpT);
+    ZahlenFilter(txtpT);
     txtpT->installEventFilter(this);
     {
         QFont f = txtpT->font();
@@ -155,7 +155,7 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
         if (schliessen)
             accept();
         else
-            ZurueckInsFeld(txtpT);  // refused: the keys go back to the value, to be typed over
+            ZeigeBox(txtpT);  // refused: the keys go back to the value, to be typed over
     };
     connect(cmdOKAndDraw, &QPushButton::clicked, this, [annehmen] { annehmen(true); });
     connect(cmdOK, &QPushButton::clicked, this, [annehmen] { annehmen(false); });

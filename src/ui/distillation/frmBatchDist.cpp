@@ -12,10 +12,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "platform/BoxAblehnung.h"
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "ui/distillation/frmDestHilfen.h"
 
@@ -78,8 +79,6 @@ void frmBatchDist::Aufbauen() {
     for (int i : {0, 1, 2, 4}) {
         txtKol[static_cast<size_t>(i)] = Named(new QLineEdit(kolonne), QStringLiteral("txtKol_%1").arg(i));
         fk->addRow(QString::fromUtf8(kol[i]), txtKol[static_cast<size_t>(i)]);
-        Wertebereich(txtKol[static_cast<size_t>(i)], i == 0 || i == 4 ? Zahltyp::Int16 : Zahltyp::Single,
-                     s_.ui);
     }
     SSTab1->addTab(kolonne, QStringLiteral("Param. of Column"));
 
@@ -104,7 +103,6 @@ void frmBatchDist::Aufbauen() {
         txtCalcPar[static_cast<size_t>(i)] =
             Named(new QLineEdit(rechnung), QStringLiteral("txtCalcPar_%1").arg(i));
         fr->addRow(QString::fromUtf8(par[i]), txtCalcPar[static_cast<size_t>(i)]);
-        Wertebereich(txtCalcPar[static_cast<size_t>(i)], Zahltyp::Single, s_.ui);
     }
     SSTab1->addTab(rechnung, QStringLiteral("Calculation parameters"));
     haupt->addWidget(SSTab1);
@@ -172,7 +170,7 @@ void frmBatchDist::Aufbauen() {
             Zeigen();
         });
     };
-    handler(cmdCalc, &BatchDistLogik::cmdCalc_Click);
+    connect(cmdCalc, &QPushButton::clicked, this, &frmBatchDist::cmdCalc_Click);
     handler(cmdBatchGraph, &BatchDistLogik::cmdBatchGraph_Click);
     connect(cmdBatchGraph, &QPushButton::clicked, this, &frmBatchDist::DiagrammFreiStellen);
     handler(cmdDelete, &BatchDistLogik::cmdDelete_Click);
@@ -188,6 +186,22 @@ void frmBatchDist::Aufbauen() {
     for (int i = 0; i < 3; ++i)
         connect(OptBatchGraph[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { logik_.OptBatchGraph_Click(i); });
+}
+
+// The boxes of free numbers are taken as the run starts: one that holds no number a float holds is
+// refused by its name. The others are checked by the run's own rules; the box a refusal names is shown
+// with its text selected once the message is closed.
+void frmBatchDist::cmdCalc_Click() {
+    const BoxenUeberFenster boxen(s_, this);
+    for (QLineEdit* b : {txtKol[1], txtCalcPar[0], txtCalcPar[1], txtCalcPar[2], txtCalcPar[3]}) {
+        double wert = 0;
+        if (!BoxWertNehmen(b, Zahltyp::Single, *s_.ui.msg, wert)) return;
+    }
+    Lesen();
+    logik_.cmdCalc_Click();
+    Zeigen();
+    const std::string box = std::exchange(logik_.v.fehlerBox, std::string());
+    if (auto* b = box.empty() ? nullptr : findChild<QLineEdit*>(ToQ(box))) ZeigeBox(b);
 }
 
 void frmBatchDist::Lesen() {

@@ -45,6 +45,7 @@ class frmBatchDist : public QWidget, public ProtokollQuelle {
     void Aufbauen();
     void Zeigen();
     void Lesen();
+    void cmdCalc_Click();
     void DiagrammFreiStellen();
 
     ProgramState& s_;

@@ -11,10 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
+#include "platform/BoxAblehnung.h"
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "ui/distillation/frmDestHilfen.h"
 
@@ -67,7 +68,6 @@ void frmThieleMcCabe::Aufbauen() {
     for (int i = 0; i < 4; ++i) {
         txtX[static_cast<size_t>(i)] = Named(new QLineEdit(this), QStringLiteral("txtX_%1").arg(i));
         txtX[static_cast<size_t>(i)]->installEventFilter(this);
-        Wertebereich(txtX[static_cast<size_t>(i)], Zahltyp::Single, s_.ui);
         lblKsi[static_cast<size_t>(i)] = Named(new QLabel(this), QStringLiteral("lblKsi_%1").arg(i));
     }
 
@@ -188,6 +188,9 @@ void frmThieleMcCabe::Zeigen() {
 void frmThieleMcCabe::cmdCalc_Click() {
     logik_.cmdCalc_Click();
     Zeigen();
+    // A refused box: the window is active again with that box focused and its text selected.
+    const int box = std::exchange(logik_.v.fehlerBox, -1);
+    if (box >= 0 && box < static_cast<int>(txtX.size())) ZeigeBox(txtX[static_cast<size_t>(box)]);
 }
 
 void frmThieleMcCabe::ProtokollFreigeben() {

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
@@ -135,6 +136,26 @@ void frmFitting::Build() {
     haupt->addStretch(1);
 }
 
+bool frmFitting::LimitsNehmen() {
+    Messages& msg = *s_.ui.msg;
+    for (size_t u = 0; u < parFit.size(); ++u) {
+        double wert = 0, unten = 0, oben = 0;
+        if (parFit[u]->isVisible() && !BoxWertNehmen(parFit[u], Zahltyp::Single, msg, wert)) return false;
+        QLineEdit* lo = txtLim[2 * u];
+        QLineEdit* hi = txtLim[2 * u + 1];
+        if (!lo->isVisible()) continue;
+        if (!BoxWertNehmen(lo, Zahltyp::Single, msg, unten) || !BoxWertNehmen(hi, Zahltyp::Single, msg, oben))
+            return false;
+        // The fitting program holds a free row whose limits meet at that value, and refuses one whose
+        // lower limit lies above the upper; a fixed row keeps its start value whatever its limits.
+        if (unten > oben && !chkPar[u]->isChecked()) {
+            LehneBoxAb(hi, "the lower limit lies above it (" + FromQ(lo->text().trimmed()) + ")", msg);
+            return false;
+        }
+    }
+    return true;
+}
+
 QWidget* frmFitting::BuildRows() {
     auto* box = new QWidget(this);
     auto* g = new QGridLayout(box);
@@ -180,17 +201,19 @@ void frmFitting::Connect() {
     for (int k = 0; k < 12; ++k)
         connect(chkPar[static_cast<size_t>(k)], &QCheckBox::clicked, this,
                 [this, k](bool on) { Run([&] { c_->chkPar_Click(k, on); }); });
+    // The boxes are checked when a run starts (LimitsNehmen), not while the user types.
     for (QLineEdit* e : txtLim) {
         e->installEventFilter(this);
-        NumerischesFeld(e, Zahltyp::Single, s_.ui);
+        ZahlenFilter(e);
     }
-    for (QLineEdit* e : parFit) Wertebereich(e, Zahltyp::Single, s_.ui);
     // Enter in any box starts a run, as the window's default button.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdEsc,
             &QPushButton::click);
-    connect(cmdStart, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdStart_Click(); }); });
+    connect(cmdStart, &QPushButton::clicked, this, [this] {
+        if (LimitsNehmen()) Run([&] { c_->cmdStart_Click(); });
+    });
     connect(cmdWeiter, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdWeiter_Click(); }); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdEsc_Click(); }); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdHelp_Click(); }); });

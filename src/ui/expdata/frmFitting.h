@@ -72,6 +72,8 @@ class frmFitting : public QWidget, private FittingView {
     void Build();
     QWidget* BuildRows();
     void Connect();
+    // The start values and limits of the rows shown as the run takes them; false after refusing a box.
+    bool LimitsNehmen();
     template <typename F>
     void Run(F&& handler);
     void Anzeigen();

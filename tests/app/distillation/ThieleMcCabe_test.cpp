@@ -130,22 +130,26 @@ TEST_F(Fenster, InconsistentCompositionsAreRefusedInTheirOrder) {
     struct Fall {
         const char *kopf, *feed, *sumpf;
         const char* meldung;
+        int box;  // the box the window is to show: 0 top, 1 feed, 2 bottom
     } faelle[] = {
-        {"0.95", "1.5", "0.05", "the input concentrations must be in the range 0 < x < 1"},
-        {"0.95", "0.3", "0.4", kHinweis},
-        {"0.95", "0.95", "0.05", kHinweis},
-        {"0.5", "0.4", "0.6", kHinweis},
-        {"0.95", "0.4", "0.4", nullptr},  // a feed at the bottom composition is accepted
+        {"0.95", "1.5", "0.05", "Feed: the input concentrations must be in the range 0 < x < 1 (read: 1.5)",
+         1},
+        {"0.95", "0.3", "0.4", kHinweis, 2},
+        {"0.95", "0.95", "0.05", kHinweis, 1},
+        {"0.5", "0.4", "0.6", kHinweis, 2},
+        {"0.95", "0.4", "0.4", nullptr, -1},  // a feed at the bottom composition is accepted
     };
     Laden(false);
     for (const Fall& c : faelle) {
         p.msg.boxes.clear();
+        f.v.fehlerBox = -1;
         Tippen(0, c.kopf), Tippen(1, c.feed), Tippen(2, c.sumpf), Tippen(3, "5");
         f.cmdCalc_Click();
         if (c.meldung)
             EXPECT_EQ(LetzteMeldung(), c.meldung) << c.feed;
         else
             EXPECT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+        EXPECT_EQ(f.v.fehlerBox, c.box) << c.kopf << " " << c.feed << " " << c.sumpf;
     }
     p.msg.boxes.clear();
     Tippen(2, "0.05"), Tippen(1, "0.5"), Tippen(3, "0");

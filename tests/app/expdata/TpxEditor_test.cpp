@@ -193,7 +193,11 @@ TEST_F(TpxEditorTest, InputChecksRefuseZeroLinesAndCompositionsOutsideZeroToOne)
         EXPECT_EQ(N(), vorher + (f.ok ? 1 : 0)) << f.xl << " " << f.xv;
         if (!f.ok) {
             ASSERT_EQ(p.msg.boxes.size(), 1u);
-            EXPECT_EQ(p.msg.boxes[0].text, "mole fraction not in the valid range (0 <= x <= 1)");
+            const bool xl = f.xl[0] == '-' || std::string(f.xl) == "1.01";
+            EXPECT_EQ(p.msg.boxes[0].text,
+                      std::string(xl ? "x2(L)" : "x2(V)") +
+                          ": mole fraction not in the valid range (0 <= x <= 1) (read: " +
+                          (xl ? f.xl : f.xv) + ")");
             EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
             EXPECT_EQ(e.yText[2], f.xl);  // the boxes keep their text
         }
@@ -217,14 +221,16 @@ TEST_F(TpxEditorTest, EveryTypedFieldRefusesWhatTheFileReaderRefuses) {
         {0, "0", "T/K: a temperature must be above 0 K (read: 0)"},
         {0, "1e39", "T/K: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
         {0, "1e-50", "T/K: a temperature must be above 0 K (read: 0)"},  // 0 in single precision
-        {1, "", "p/kPa: a pressure must be above 0 kPa (read: 0)"},
+        {1, "", "p/kPa is empty: a number is expected"},
+        {1, "0", "p/kPa: a pressure must be above 0 kPa (read: 0)"},
         {1, "-5", "p/kPa: a pressure must be above 0 kPa (read: -5)"},
         {1, "1e999", "p/kPa: the value is too large for a number"},
         {2, "1e999", "x2(L): the value is too large for a number"},
-        {2, "1.7", "mole fraction not in the valid range (0 <= x <= 1)"},
+        {2, "1.7", "x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.7)"},
+        {2, "", "x2(L) is empty: a number is expected"},
         {2, "1.00000001", "x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.00000001)"},
         {3, "1e999", "x2(V): the value is too large for a number"},
-        {3, "-0.5", "mole fraction not in the valid range (0 <= x <= 1)"},
+        {3, "-0.5", "x2(V): mole fraction not in the valid range (0 <= x <= 1) (read: -0.5)"},
         {12, "0", "Line 1, T/K: a temperature must be above 0 K (read: 0)"},
         {12, "1e999", "Line 1, T/K: the value is too large for a number"},
         {13, "-5", "Line 1, p/kPa: a pressure must be above 0 kPa (read: -5)"},
@@ -248,6 +254,9 @@ TEST_F(TpxEditorTest, EveryTypedFieldRefusesWhatTheFileReaderRefuses) {
         ASSERT_EQ(p.msg.boxes.size(), 1u) << f.feld << " " << f.text;
         EXPECT_EQ(p.msg.boxes[0].text.rfind(f.meldung, 0), 0u) << p.msg.boxes[0].text;
         EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
+        if (f.feld < 4) {
+            EXPECT_EQ(e.focus, "y_" + std::to_string(f.feld)) << f.text;  // the box at fault
+        }
         ASSERT_EQ(N(), 1) << f.text;
         EXPECT_FLOAT_EQ(static_cast<float>(P(1).T), 350.f);
         EXPECT_FLOAT_EQ(static_cast<float>(P(1).p), 100.f);

@@ -204,6 +204,31 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(msg.boxes[0].title, std::string("input error or substance not present"));
     }
 
+    // The row already highlighted named in the box: the first Enter finds it, the second moves it, and the
+    // name typed next is taken the same way (no box in between catches the keys).
+    void theSecondEnterMovesTheRowHighlightedBefore() {
+        Auswahl a;
+        QVERIFY(a.form);
+        auto* name = Child<QComboBox>(a.form, "NameCombo");
+        auto* liste = Child<QListWidget>(a.form, "StoffListe");
+        auto* rechts = Child<QListWidget>(a.form, "lstSelected");
+        QCOMPARE(liste->currentRow(), 0);  // Water
+        const struct {
+            const char* getippt;
+            const char* zeile;
+        } faelle[] = {{"water", "1     Water"}, {"ethanol", "3     Ethanol"}};
+        for (const auto& f : faelle) {
+            const int vorher = rechts->count();
+            QVERIFY(test::Tippen(name, QString::fromUtf8(f.getippt)));
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
+            QCOMPARE(rechts->count(), vorher);  // found and highlighted only
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
+            QCOMPARE(rechts->count(), vorher + 1);
+            QCOMPARE(rechts->item(vorher)->text(), QString::fromUtf8(f.zeile));
+        }
+        QVERIFY(a.msg.boxes.empty());
+    }
+
     void oneSubstanceIsRefused() {
         Auswahl a;
         QWidget* form = a.form;

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/distillation/BatchDateien.h"
 #include "app/distillation/DestDiagramm.h"
 #include "base/ProgramState.h"
+#include "core/distillation/BatchDateien.h"
 
 namespace mixtherm {
 
@@ -68,6 +68,7 @@ class BatchDistLogik {
 
     ProgramState& s_;
     DestDiagramm& diagramm_;
+    int16_t iGezeichnet_ = 0;  // the diagram code this window last drew into the diagram window
 };
 
 }  // namespace mixtherm

@@ -192,7 +192,8 @@ class UmrexTest : public QObject {
         }
     }
 
-    // The help opens on the screen, also from a converter at the bottom of it.
+    // The help opens over the converter that asked for it (on its middle) and on the screen, also from a
+    // converter at the bottom of the screen.
     void helpOpensOnTheScreen() {
         frmUmrex w(Sprache::Englisch);
         w.show();
@@ -205,13 +206,14 @@ class UmrexTest : public QObject {
         QTextBrowser* seite = HilfeFenster(w).first();
         QVERIFY(QTest::qWaitForWindowExposed(seite));
         const QRect r = seite->frameGeometry();
-        QVERIFY2(schirm.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
-                                                    .arg(r.x())
-                                                    .arg(r.y())
-                                                    .arg(r.width())
-                                                    .arg(r.height())
-                                                    .arg(schirm.width())
-                                                    .arg(schirm.height())));
+        QVERIFY2(schirm.contains(r) && r.contains(w.frameGeometry().center()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                .arg(r.x())
+                                .arg(r.y())
+                                .arg(r.width())
+                                .arg(r.height())
+                                .arg(schirm.width())
+                                .arg(schirm.height())));
     }
 
     // Without its page the converter says where help is expected, in the main program's words.

@@ -206,6 +206,7 @@ void StoffwahlController::NameCombo_Enter(const std::string& text) {
     }
     if (found != kFalse && s_.mix.iStoffwahlPos == vorher && zweitesEnter) {
         NachRechts();
+        view_->FocusNameCombo();  // the next name typed replaces this one
         return;
     }
     if (found != kFalse) gefundenPos_ = s_.mix.iStoffwahlPos;

@@ -11,12 +11,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "base/HilfeSeiten.h"
@@ -200,7 +202,21 @@ void frmUmrex::ZeigeHilfe() {
     auto titel = [view] { view->setWindowTitle(view->documentTitle()); };
     titel();
     connect(view, &QTextBrowser::sourceChanged, view, titel);
-    view->resize(640, 520);
+    // Over the converter, as far as the screen lets it: moved up or left until it lies on the screen,
+    // its frame (taken to be as wide as the converter's) with it.
+    const QRect innen = geometry(), aussen = frameGeometry();
+    const QMargins rahmen(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                          aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    QRect lage(QPoint(0, 0), QSize(640, 520).grownBy(rahmen));
+    lage.moveCenter(aussen.center());
+    if (const QScreen* schirm = screen()) {
+        const QRect frei = schirm->availableGeometry();
+        lage.setSize(lage.size().boundedTo(frei.size()));
+        lage.moveLeft(std::max(frei.left(), std::min(lage.left(), frei.right() + 1 - lage.width())));
+        lage.moveTop(std::max(frei.top(), std::min(lage.top(), frei.bottom() + 1 - lage.height())));
+    }
+    view->resize(lage.size().shrunkBy(rahmen));
+    view->move(lage.topLeft());  // a window's position is that of its frame
     view->show();
 }
 

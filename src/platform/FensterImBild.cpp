@@ -99,9 +99,16 @@ class WachsMit : public QObject {
 
 }  // namespace
 
-void InhaltRollbar(QWidget* form) {
+void InhaltRollbar(QWidget* form, QLayout* befehle) {
     QLayout* inhalt = form->layout();
     if (!inhalt) return;
+    // The command buttons leave the content before it moves, and so stay children of the form.
+    if (befehle && inhalt->indexOf(befehle) >= 0) {
+        inhalt->removeItem(befehle);
+        befehle->setParent(nullptr);
+    } else {
+        befehle = nullptr;
+    }
     auto* innen = new QWidget;
     innen->setObjectName(form->objectName() + QStringLiteral("_Inhalt"));
     innen->setLayout(inhalt);  // takes the layout and the controls in it from the form
@@ -114,6 +121,11 @@ void InhaltRollbar(QWidget* form) {
     auto* l = new QVBoxLayout(form);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(rolle);
+    if (befehle) {
+        const QMargins m = inhalt->contentsMargins();
+        befehle->setContentsMargins(m.left(), 0, m.right(), m.bottom());
+        l->addLayout(befehle);
+    }
 }
 
 QRect InnerhalbVon(const QRect& fenster, const QSize& minimum, const QRect& bereich) {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <utility>
 
+class QLayout;
 class QWidget;
 
 namespace mixtherm {
@@ -43,8 +44,9 @@ void InhaltAnpassen(QWidget* fenster);
 
 // Moves the content of `form` (its layout with the controls in it) into a scroll area that fills the
 // form. Where the room is smaller than the content, the window then scrolls its content instead of
-// running past the edge; where there is room, it asks for the whole content.
-void InhaltRollbar(QWidget* form);
+// running past the edge; where there is room, it asks for the whole content. `befehle`, a layout of the
+// content with the window's command buttons, stays below the scroll area, always in view.
+void InhaltRollbar(QWidget* form, QLayout* befehle = nullptr);
 
 // Fits each sub-window and top-level window of the program as it is shown. Installed once on the
 // application; popups, menus, tool tips and the main window itself are left alone.

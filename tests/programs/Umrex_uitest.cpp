@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -226,6 +227,30 @@ class UmrexTest : public QObject {
             QTRY_COMPARE(HilfeFenster(w).size(), 1);
             QCOMPARE(HilfeFenster(w).first()->source().fileName(), QStringLiteral("33420.html"));
         }
+    }
+
+    // The help opens over the converter that asked for it (on its middle) and on the screen, also from a
+    // converter at the bottom of the screen.
+    void helpOpensOnTheScreen() {
+        frmUmrex w(Sprache::Englisch);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QRect schirm = w.screen()->availableGeometry();
+        w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
+        QTRY_COMPARE(w.frameGeometry().bottom(), schirm.bottom());
+        Klicken(Control<QPushButton>(w, "cmdHilfe"));
+        QTRY_COMPARE(HilfeFenster(w).size(), 1);
+        QTextBrowser* seite = HilfeFenster(w).first();
+        QVERIFY(QTest::qWaitForWindowExposed(seite));
+        const QRect r = seite->frameGeometry();
+        QVERIFY2(schirm.contains(r) && r.contains(w.frameGeometry().center()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                .arg(r.x())
+                                .arg(r.y())
+                                .arg(r.width())
+                                .arg(r.height())
+                                .arg(schirm.width())
+                                .arg(schirm.height())));
     }
 
     // Without its page the converter says where help is expected, in the main program's words.

@@ -26,6 +26,12 @@ class DestDiagrammFake : public DestDiagramm, public BatchKurvenZiel {
     int GetFreeCurveNumber(const std::vector<KurvenPunktRec>& punkte) override;
     void ZeigeKurve(const BatchKurve& kurve) override;
     std::string ModellLegende() const override { return sModellLegende; }
+    std::vector<int> LinienMuster() const override {
+        std::vector<int> muster;
+        for (const BatchKurve& k : aKurven)
+            if (k.n != 0) muster.push_back(k.iLinienMuster);
+        return muster;
+    }
 
     static constexpr int kKurven = 24;
     bool geladen = false;

@@ -27,9 +27,11 @@
 
 #include "platform/QtServices.h"
 #include "support/ActivityMix.h"
+#include "support/BatchMischung.h"
 #include "support/BeispielBank.h"
 #include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
+#include "support/KleinerSchirm.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
@@ -271,6 +273,17 @@ void BildschirmTest::diagramDesignAndMcCabeThieleFit() {
     QCoreApplication::processEvents();
     Schirmfoto(QStringLiteral("07_mccabe_thiele"));
     AufSchirm(mt);
+    // Its command buttons stay in view below the part that scrolls, each wholly inside every widget
+    // around it up to the window.
+    for (const char* name : {"cmdCalc", "cmdProtokoll", "cmdDistHelp", "cmdClose"}) {
+        auto* b = Ctl<QPushButton>(mt, QString::fromLatin1(name));
+        for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
+            QVERIFY2(p->rect().contains(QRect(b->mapTo(p, QPoint(0, 0)), b->size())),
+                     qPrintable(
+                         QStringLiteral("%1 cut off by %2").arg(QString::fromLatin1(name), p->objectName())));
+            if (p->isWindow()) break;
+        }
+    }
     ImBereich(h, f);
 }
 
@@ -325,32 +338,14 @@ void BildschirmTest::flashResultsFitBesideTheirInput() {
 void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    test::Mischung(s, 3);
-    s.model.iGEModell = 0;
-    // Three components boiling near 65, 78 and 100 degC at normal pressure (Antoine, log10 kPa).
-    const float A[] = {0, 7.19995f, 7.33775f, 7.11687f}, B[] = {0, 1580.08f, 1648.22f, 1687.54f},
-                C[] = {0, 239.5f, 230.918f, 230.17f}, Tb[] = {0, 337.8f, 351.4f, 373.15f};
-    for (int i = 1; i <= 3; ++i) {
-        s.mix.aStoff[static_cast<size_t>(i)].Name = std::string("component ") + char('A' + i - 1);
-        s.mix.aP0Code[static_cast<size_t>(i)] = "ALP";
-        AntoineRec& a = s.mix.aP0ParALP[static_cast<size_t>(i)];
-        a.A = A[i], a.B = B[i], a.C = C[i], a.TLo = 200, a.THi = 600;
-        s.mix.aTb[static_cast<size_t>(i)] = Tb[i];
-    }
-    s.lage.bDampfdruckOK = kTrue;
-    s.lage.iDatenLage = 1;
+    test::BatchMischung(s);
     // A simulator that answers at once, in a program folder of the test's own.
     QTemporaryDir dir;
     QVERIFY(
         QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN), dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
     s.app.sAppPfad = dir.path().toStdString();
     Hauptfenster(h);
-    bool gesehen = false;
-    test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-    test::MenuesWieNachDemLaden(h.s());
-    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))));
-    QVERIFY(gesehen);
-    QWidget* batch = h.main->Form(QStringLiteral("frmBatchDist"));
+    QWidget* batch = test::BatchAusDemMenue(h);
     QVERIFY(batch && batch->isVisible());
     s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
     QCoreApplication::processEvents();
@@ -394,17 +389,7 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
 int main(int argc, char** argv) {
     // Without a display of its own the test sets up the small screen on the offscreen platform.
     QTemporaryDir dir;
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen") {
-        const QString config = dir.filePath(QStringLiteral("screen.json"));
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(R"({"screens":[{"name":"small","x":0,"y":0,"width":1280,"height":800,)"
-                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-        if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1.5");
-    }
+    test::KleinerSchirm(dir, 1280, 800, 1.5);
     QApplication app(argc, argv);
     BildschirmTest t;
     return QTest::qExec(&t, argc, argv);

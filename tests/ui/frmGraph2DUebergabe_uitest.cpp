@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "app/diagram/PunktSets.h"
 #include "app/shell/DatenMenue.h"
 #include "support/ActivityMix.h"
+#include "support/BatchMischung.h"
 #include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
@@ -92,6 +94,28 @@ void Foto(frmGraph2D* f, const char* name) {
     }
 }
 
+// The batch window opened from the main menu for three components (near 65, 78 and 100 degC), with the
+// program's simulator in the program folder `dir`.
+QWidget* BatchFenster(test::HauptFenster& h, const QTemporaryDir& dir) {
+    ProgramState& s = h.s();
+    s.app.sAppPfad = dir.path().toStdString();
+    // The simulator of the program folder, as the program ships it.
+    std::filesystem::copy_file(MIXTHERM_APP_DIR "/DOZEZADO.EXE",
+                               dir.filePath(QStringLiteral("DOZEZADO.EXE")).toStdString());
+    test::BatchMischung(s);
+    s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
+    return test::BatchAusDemMenue(h);
+}
+
+// The batch window after a run of the simulator that raised no box; nullptr otherwise.
+QWidget* BatchGelaufen(test::HauptFenster& h, const QTemporaryDir& dir) {
+    QWidget* b = BatchFenster(h, dir);
+    if (!b) return nullptr;
+    h.msg.boxes.clear();
+    if (!test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))) || !h.msg.boxes.empty()) return nullptr;
+    return b;
+}
+
 }  // namespace
 
 class Graph2DUebergabeTest : public QObject {
@@ -107,6 +131,9 @@ class Graph2DUebergabeTest : public QObject {
     void mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed_data();
     void mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed();
     void batchRunDrawsItsCurves();
+    void batchDiagramOfAnotherKindOpensWithItsOwnAxes();
+    void toMainMenuBringsTheMainWindowForward_data();
+    void toMainMenuBringsTheMainWindowForward();
 };
 
 void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
@@ -438,38 +465,8 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     QTemporaryDir dir;
-    s.app.sAppPfad = dir.path().toStdString();
-    // The simulator of the program folder, as the program ships it.
-    std::filesystem::copy_file(MIXTHERM_APP_DIR "/DOZEZADO.EXE",
-                               dir.filePath(QStringLiteral("DOZEZADO.EXE")).toStdString());
-    test::Mischung(s, 3);
-    s.model.iGEModell = 0;
-    // Three components boiling near 65, 78 and 100 degC at normal pressure (Antoine, log10 kPa).
-    const float A[] = {0, 7.19995f, 7.33775f, 7.11687f}, B[] = {0, 1580.08f, 1648.22f, 1687.54f},
-                C[] = {0, 239.5f, 230.918f, 230.17f}, Tb[] = {0, 337.8f, 351.4f, 373.15f};
-    for (size_t i = 1; i <= 3; ++i) {
-        s.mix.aP0Code[i] = "ALP";
-        AntoineRec& a = s.mix.aP0ParALP[i];
-        a.A = A[i], a.B = B[i], a.C = C[i], a.TLo = 200, a.THi = 600;
-        s.mix.aTb[i] = Tb[i];
-        s.mix.aTc[i] = 600;
-        s.mix.aPc[i] = 8000;
-    }
-    s.mix.aMolMasse[1] = 32, s.mix.aMolMasse[2] = 46, s.mix.aMolMasse[3] = 18;
-    s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
-    s.mix.dPcMax = 8000;
-    s.lage.bDampfdruckOK = kTrue;
-    test::MenuesWieNachDemLaden(s);
-
-    bool seen = false;
-    Antworten(h, seen, [](frmTpxInput& d) { Antwort(d, "101.325"); });
-    QVERIFY(test::HauptMenue(h, "mnuBatchDist"));
-    QVERIFY(seen);
-    QWidget* b = h.main->Form(QStringLiteral("frmBatchDist"));
+    QWidget* b = BatchGelaufen(h, dir);
     QVERIFY2(b, qPrintable(Meldungen(h)));
-    h.msg.boxes.clear();
-    QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))));
-    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdBatchGraph"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     frmGraph2D* f = Diagramm(h);
@@ -482,6 +479,92 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
     }
     QVERIFY(f->panel2->text().startsWith(QStringLiteral(" Batch distillation, p = ")));
     Foto(f, "frmGraph2D_Batch");
+}
+
+// "Draw diagram" for another quantity than the open diagram shows: that diagram closes and the chosen
+// one opens with its own title and axis; the same quantity again adds its curves, in a line style of
+// their own.
+void Graph2DUebergabeTest::batchDiagramOfAnotherKindOpensWithItsOwnAxes() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    QTemporaryDir dir;
+    QWidget* b = BatchGelaufen(h, dir);
+    QVERIFY2(b, qPrintable(Meldungen(h)));
+    const struct {
+        const char* option;
+        const char* titel;
+        int kurven;  // curves in the diagram after drawing
+        bool celsius;
+    } schritte[] = {{"OptBatchGraph_0", "Distillate concentration", 3, false},
+                    {"OptBatchGraph_2", "Top and bottom temperature", 2, true},
+                    {"OptBatchGraph_1", "Bottom concentration", 3, false},
+                    {"OptBatchGraph_1", "Bottom concentration", 6, false}};
+    for (const auto& z : schritte) {
+        QVERIFY(test::Klick(Ctl<QRadioButton>(b, QString::fromLatin1(z.option))));
+        QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdBatchGraph"))));
+        QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+        frmGraph2D* f = Diagramm(h);
+        QVERIFY(f);
+        QVERIFY2(f->Chart().header.text.rfind(z.titel, 0) == 0, f->Chart().header.text.c_str());
+        QCOMPARE(s.diag.nKurven, int16_t(z.kurven));
+        const ChartAxis& y = f->Chart().yAxis;
+        for (int n = 1; n <= z.kurven; ++n) {
+            const ChartSeries* ser = f->Chart().FindSeries(1, n);
+            QVERIFY(ser && ser->Count() > 0);
+            // Every curve lies in the range of the axis it is drawn against.
+            for (int i = 0; i < ser->Count(); ++i)
+                QVERIFY2(ser->y[static_cast<size_t>(i)] >= y.min && ser->y[static_cast<size_t>(i)] <= y.max,
+                         qPrintable(QStringLiteral("C.%1: %2 outside %3..%4")
+                                        .arg(n)
+                                        .arg(ser->y[static_cast<size_t>(i)])
+                                        .arg(y.min)
+                                        .arg(y.max)));
+        }
+        QCOMPARE(y.max > 2, z.celsius);
+    }
+    // The second drawing of the bottom composition: its curves differ from the first one's in their line.
+    frmGraph2D* f = Diagramm(h);
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(f->Chart().FindSeries(1, n)->linePattern != f->Chart().FindSeries(1, n + 3)->linePattern);
+}
+
+// "to Main Menu" of the diagram window, clicked or by Alt+M: the main window is the active window, no
+// longer the diagram, in the p-x, the x-y and the McCabe-Thiele diagram.
+void Graph2DUebergabeTest::toMainMenuBringsTheMainWindowForward_data() {
+    QTest::addColumn<int>("eintrag");  // graf_<eintrag> of the diagram menu, -1 McCabe-Thiele
+    QTest::newRow("p-x") << 0;
+    QTest::newRow("x-y") << 1;
+    QTest::newRow("McCabe-Thiele") << -1;
+}
+
+void Graph2DUebergabeTest::toMainMenuBringsTheMainWindowForward() {
+    QFETCH(int, eintrag);
+    test::HauptFenster h;
+    if (eintrag >= 0) {
+        EthanolWasser(h.s());
+        DiagrammAusDemMenue(h, eintrag, "76.85", false);
+    } else {
+        QVERIFY(McCabeThiele(h));
+    }
+    frmGraph2D* f = Diagramm(h);
+    QVERIFY(f);
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    QVERIFY(rahmen);
+    for (const bool maus : {true, false}) {
+        // The diagram in use: its frame active and its menu bar's window the active one.
+        h.main->MdiArea()->setActiveSubWindow(rahmen);
+        f->activateWindow();
+        f->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(f->window()));
+        QCOMPARE(h.main->MdiArea()->activeSubWindow(), rahmen);
+        if (maus)
+            QVERIFY(DiagrammMenue(f, "mnuHaupt"));
+        else
+            QVERIFY(test::TasteImFokus(Qt::Key_M, Qt::AltModifier));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h.main.get()));
+        QVERIFY(h.main->MdiArea()->activeSubWindow() != rahmen);
+        QVERIFY(!f->isAncestorOf(QApplication::focusWidget()));
+    }
 }
 
 MIXTHERM_UITEST_MAIN(Graph2DUebergabeTest)

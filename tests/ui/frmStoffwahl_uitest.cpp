@@ -139,8 +139,8 @@ class SelectionWindowTest : public QObject {
         test::RecordingMessages& msg = a.msg;
         auto* name = Child<QComboBox>(form, "NameCombo");
         auto* rechts = Child<QListWidget>(form, "lstSelected");
-        // A click into the box selects what it shows, so the typing replaces it.
-        QVERIFY(test::Fokus(name));
+        // The window opens with the focus in the box, what it shows selected: the typing replaces it.
+        QVERIFY(QTest::qWaitForWindowActive(form->window()));
         QVERIFY(test::TippenImFokus(QStringLiteral("Unobtainium")));
         QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QVERIFY(test::TasteImFokus(Qt::Key_Return));
@@ -202,6 +202,32 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(rechts->count(), 4);
         QCOMPARE(msg.boxes.size(), size_t{1});
         QCOMPARE(msg.boxes[0].title, std::string("input error or substance not present"));
+    }
+
+    // Names typed as soon as the window is open, the first for the row already highlighted: the first Enter
+    // finds it, the second moves it, and the name typed next replaces it in the box and is taken the same
+    // way (no box in between catches the keys).
+    void theSecondEnterMovesTheRowHighlightedBefore() {
+        Auswahl a;
+        QVERIFY(a.form);
+        auto* liste = Child<QListWidget>(a.form, "StoffListe");
+        auto* rechts = Child<QListWidget>(a.form, "lstSelected");
+        QCOMPARE(liste->currentRow(), 0);  // Water
+        const struct {
+            const char* getippt;
+            const char* zeile;
+        } faelle[] = {{"water", "1     Water"}, {"ethanol", "3     Ethanol"}};
+        QVERIFY(QTest::qWaitForWindowActive(a.form->window()));
+        for (const auto& f : faelle) {
+            const int vorher = rechts->count();
+            QVERIFY(test::TippenImFokus(QString::fromUtf8(f.getippt)));  // where the window has the focus
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
+            QCOMPARE(rechts->count(), vorher);  // found and highlighted only
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
+            QCOMPARE(rechts->count(), vorher + 1);
+            QCOMPARE(rechts->item(vorher)->text(), QString::fromUtf8(f.zeile));
+        }
+        QVERIFY(a.msg.boxes.empty());
     }
 
     void oneSubstanceIsRefused() {

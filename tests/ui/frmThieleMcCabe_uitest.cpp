@@ -145,6 +145,55 @@ class ThieleMcCabeWindowTest : public QObject {
         }
     }
 
+    // Results belong to the inputs they were calculated for: another input clears them at once, a refused
+    // calculation shows none, and "Record results" waits for the next calculation that passes.
+    void resultsOfOtherInputsAreNeitherShownNorRecorded() {
+        Binaer();
+        msg_.boxes.clear();
+        test::DestDiagrammFake diagramm(s_);
+        diagramm.OpenDiagram(6);
+        frmThieleMcCabe w(s_, diagramm);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* rr = Control<QLineEdit>(w, "txtX_3");
+        auto* rechnen = Control<QPushButton>(w, "cmdCalc");
+        auto* aufzeichnen = Control<QPushButton>(w, "cmdProtokoll");
+        auto ergebnisGezeigt = [&] {
+            return !Control<QLabel>(w, "lblX_12")->text().isEmpty() &&
+                   !Control<QLabel>(w, "lblX_7")->text().isEmpty() &&
+                   !Control<QLabel>(w, "lblX_8")->text().startsWith(QStringLiteral("0 "));
+        };
+        auto ergebnisLeer = [&] {
+            return Control<QLabel>(w, "lblX_12")->text().isEmpty() &&
+                   Control<QLabel>(w, "lblX_13")->text().isEmpty() &&
+                   Control<QLabel>(w, "lblX_7")->text().isEmpty() &&
+                   Control<QLabel>(w, "lblX_8")->text() == QStringLiteral("0 theor. plates (UC)") &&
+                   !aufzeichnen->isEnabled();
+        };
+        // Typed without a calculation, then refused by the calculation (below the minimum 1.1).
+        for (const bool rechnet : {false, true}) {
+            QVERIFY(test::TippeIn(rr, QStringLiteral("2")));
+            QVERIFY(test::Klick(rechnen));
+            QVERIFY2(msg_.boxes.empty(), msg_.boxes.empty() ? "" : msg_.boxes.back().text.c_str());
+            QVERIFY(ergebnisGezeigt());
+            QVERIFY(aufzeichnen->isEnabled());
+            QVERIFY(test::TippeIn(rr, QStringLiteral("1")));
+            if (rechnet) {
+                QVERIFY(test::Klick(rechnen));
+                QCOMPARE(msg_.boxes.size(), size_t{1});
+                QCOMPARE(msg_.boxes[0].text,
+                         std::string("The entered reflux ratio RR must be greater than the minimum RR!"));
+                msg_.boxes.clear();
+            }
+            QVERIFY(ergebnisLeer());
+        }
+        // The same inputs again give the results again, and with them the record.
+        QVERIFY(test::TippeIn(rr, QStringLiteral("2")));
+        QVERIFY(test::Klick(rechnen));
+        QVERIFY(ergebnisGezeigt());
+        QVERIFY(aufzeichnen->isEnabled());
+    }
+
     void enterMovesToTheNextVisibleBox() {
         Binaer();
         test::DestDiagrammFake diagramm(s_);

@@ -76,6 +76,15 @@ int BatchKurvenImDiagramm::GetFreeCurveNumber(const std::vector<KurvenPunktRec>&
     return fail != 0 ? 0 : n;
 }
 
+std::vector<int> BatchKurvenImDiagramm::LinienMuster() const {
+    std::vector<int> muster;
+    const DiagramData& d = k_.s.diag;
+    for (int n = 1; n <= kKurvenSlots && U(n) <= d.aKurveFrei.size(); ++n)
+        if (d.aKurveFrei[U(n - 1)] == kFalse)
+            if (const ChartSeries* ser = k_.chart.FindSeries(1, n)) muster.push_back(ser->linePattern);
+    return muster;
+}
+
 void BatchKurvenImDiagramm::ZeigeKurve(const BatchKurve& kurve) {
     DiagramData& d = k_.s.diag;
     const int n = kurve.n;
@@ -86,6 +95,7 @@ void BatchKurvenImDiagramm::ZeigeKurve(const BatchKurve& kurve) {
     x.autoSpacing = x.autoTick = x.autoGrid = true;
     ChartSeries& ser = k_.chart.Series(1, n);
     ser.lineColor = ser.symbolColor = kurve.iFarbe;
+    ser.linePattern = kurve.iLinienMuster;
     k_.chart.Label(n).text = kurve.sLabel;
     k_.view.KurvenTabZeigen(n);
     k_.chart.SetSeriesLabel(1, n, kurve.sLegende);

@@ -17,6 +17,7 @@ class BatchKurvenImDiagramm : public BatchKurvenZiel {
     int GetFreeCurveNumber(const std::vector<KurvenPunktRec>& punkte) override;
     void ZeigeKurve(const BatchKurve& kurve) override;
     std::string ModellLegende() const override { return k_.s.diag.sModellLegende; }
+    std::vector<int> LinienMuster() const override;
 
   private:
     Graph2DKontext& k_;

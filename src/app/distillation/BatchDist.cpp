@@ -285,6 +285,10 @@ void BatchDistLogik::cmdBatchGraph_Click() {
         d.fBatchTMin = static_cast<float>(d.fBatchTMin + zuAnzeige);
         d.fBatchTMax = static_cast<float>(d.fBatchTMax + zuAnzeige);
     }
+    // Curves of another quantity do not fit the open diagram's title, axis and range: it closes, and the
+    // chosen diagram opens with its own. Curves of the same quantity are added to those drawn.
+    if (diagramm_.IsLoaded() && iGezeichnet_ != 0 && iGezeichnet_ != s_.diag.iDiagrammTyp) diagramm_.Unload();
+    iGezeichnet_ = s_.diag.iDiagrammTyp;
     diagramm_.OpenDiagram(s_.diag.iDiagrammTyp);
     diagramm_.cmdBatchDist();
 }

@@ -69,6 +69,7 @@ class BatchDistLogik {
 
     ProgramState& s_;
     DestDiagramm& diagramm_;
+    int16_t iGezeichnet_ = 0;  // the diagram code this window last drew into the diagram window
 };
 
 }  // namespace mixtherm

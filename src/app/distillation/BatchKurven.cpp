@@ -60,6 +60,15 @@ std::vector<int32_t> BatchKurvenFarben(int32_t vorwahl, int32_t hinten, int anza
     return out;
 }
 
+int BatchLinienMuster(const std::vector<int>& belegt) {
+    constexpr int kMuster[] = {kLinieVoll, kLinieGestrichelt, kLinieGepunktet, kLinieStrichPunkt};
+    int beste = kMuster[0];
+    auto anzahl = [&belegt](int m) { return std::count(belegt.begin(), belegt.end(), m); };
+    for (int m : kMuster)
+        if (anzahl(m) < anzahl(beste)) beste = m;
+    return beste;
+}
+
 int BatchKurvenAnzahl(const ProgramState& s, int16_t iTyp) {
     switch (BatchGroesseVon(iTyp)) {
         case BatchGroesse::Temperaturen:
@@ -82,6 +91,7 @@ void BatchKurvenZeichnen(ProgramState& s, BatchKurvenZiel& ziel) {
     const bool kelvin = BatchGroesseVon(iTyp) == BatchGroesse::Temperaturen && s.opt.dTAnzeigeOffset == 0;
     const int anzahl = BatchKurvenAnzahl(s, iTyp);
     const std::vector<int32_t> farben = BatchKurvenFarben(s.diag.iFarbVorwahl, s.diag.iColorPlotArea, anzahl);
+    const int muster = BatchLinienMuster(ziel.LinienMuster());
     for (int k = 1; k <= anzahl; ++k) {
         BatchKurve kurve;
         kurve.aPunkte.assign(static_cast<size_t>(std::max(nSchritte, 0)) + 1, KurvenPunktRec{});
@@ -96,6 +106,7 @@ void BatchKurvenZeichnen(ProgramState& s, BatchKurvenZiel& ziel) {
         const std::string n = std::to_string(kurve.n);
         const std::string modell = ziel.ModellLegende();
         kurve.iFarbe = farben[static_cast<size_t>(k - 1)];
+        kurve.iLinienMuster = muster;
         kurve.sLabel = n;
         kurve.sLegende = Legende(s, iTyp, kurve.n, k);
         kurve.sInfo1 = "   C." + n + " calulation model: " + modell;

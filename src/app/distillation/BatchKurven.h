@@ -15,6 +15,7 @@ struct BatchKurve {
     int n = 0;  // curve slot 1..24, 0 for a free slot
     std::vector<KurvenPunktRec> aPunkte;
     int32_t iFarbe = 0;
+    int iLinienMuster = 0;       // the chart's line pattern, one per drawing
     std::string sLabel;          // chart label of the curve
     std::string sLegende;        // series label
     std::string sInfo1, sInfo2;  // status texts the mouse read-out shows again on this curve
@@ -30,7 +31,13 @@ class BatchKurvenZiel {
     // Draws the curve into its slot and shows its texts.
     virtual void ZeigeKurve(const BatchKurve& kurve) = 0;
     virtual std::string ModellLegende() const = 0;
+    // The line patterns of the curves in the diagram now.
+    virtual std::vector<int> LinienMuster() const = 0;
 };
+
+// The line pattern of a new drawing: the one the fewest curves of the diagram have (`belegt`), so the
+// curves of another run added to a diagram differ from those drawn before by more than their legend.
+int BatchLinienMuster(const std::vector<int>& belegt);
 
 // The colours of the `anzahl` curves of one drawing: the preselected colour first, then others of a
 // fixed list, each different and every one showing on the plot area's colour `hinten`.

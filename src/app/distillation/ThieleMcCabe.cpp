@@ -122,6 +122,25 @@ void ThieleMcCabeLogik::txtX_Change(int index, const std::string& text) {
         default:
             break;
     }
+    if (bErgebnisGezeigt_ && Eingaben() != gerechnet_) ErgebnisseLoeschen();
+}
+
+std::array<float, 4> ThieleMcCabeLogik::Eingaben() const {
+    const DistillationData& d = s_.dist;
+    return {d.fXKopf, d.fXFeed, d.fXSumpf, d.fRuecklauf};
+}
+
+void ThieleMcCabeLogik::ErgebnisseLoeschen() {
+    const bool batch = s_.dist.bMcCabeBatch != kFalse;
+    v.lblX[8] = batch ? "0 theor. plates" : "0 theor. plates (UC)";
+    v.lblX[9] = "0 theor. plates (LC)";
+    v.lblX[12].clear();
+    v.lblX[13].clear();
+    v.lblX[5] = " ?";
+    v.lblX[7].clear();
+    v.lblKsi[3].clear();
+    bErgebnisGezeigt_ = false;
+    v.cmdProtokollAktiv = false;
 }
 
 void ThieleMcCabeLogik::txtX_KeyPress(int index, int& key, int& nextFocus) {
@@ -142,11 +161,7 @@ void ThieleMcCabeLogik::Betriebsart(int index) {
     const bool batch = index == 1;
     d.bMcCabeBatch = ToFlag(batch);
     v.iOption = index;
-    v.lblX[8] = batch ? "0 theor. plates" : "0 theor. plates (UC)";
-    v.lblX[9] = "0 theor. plates (LC)";
-    v.lblX[12].clear();
-    v.lblX[13].clear();
-    v.lblX[5] = " ?";
+    ErgebnisseLoeschen();
     v.txtX1Sichtbar = !batch;
     v.lblXSichtbar[1] = v.lblXSichtbar[14] = v.lblXSichtbar[9] = !batch;
     v.lblKsi2Sichtbar = !batch;
@@ -171,6 +186,7 @@ void ThieleMcCabeLogik::OptKontDest_Click(int index) {
 }
 
 void ThieleMcCabeLogik::chkHLV_Click(bool checked) {
+    if (checked != v.chkHLV) ErgebnisseLoeschen();
     v.chkHLV = checked;
     s_.dist.bMitHLV = ToFlag(checked);
 }
@@ -238,7 +254,13 @@ void ThieleMcCabeLogik::cmdClose_Click() {
     s_.dist.bThieleMcCabe = kFalse;
 }
 
+void ThieleMcCabeLogik::ProtokollGeschlossen() {
+    bProtokollOffen_ = false;
+    v.cmdProtokollAktiv = bErgebnisGezeigt_;
+}
+
 void ThieleMcCabeLogik::cmdProtokoll_Click() {
+    bProtokollOffen_ = true;
     v.cmdProtokollAktiv = false;
     s_.ui.shell->ShowForm("frmDistProtokoll");
 }
@@ -347,6 +369,7 @@ void ThieleMcCabeLogik::ZeigeErgebnisse() {
     const double TSumpf = Siedepunkt(s_, d.fXSumpfErreicht) - offset;
     v.lblX[13] = FormatMask(TSumpf, "###.00") + einheit;
     d.aProtZeile[9] = static_cast<float>(TSumpf);
+    v.lblKsi[3] = "x";
     v.lblX[7] = "(" + std::to_string(s_.diag.iDiagKomp2) + ") = " + FormatMask(d.fXSumpfErreicht, "0.0#####");
 
     ZeileSetzen(3, d.fXFeed);
@@ -418,8 +441,10 @@ void ThieleMcCabeLogik::cmdCalc_Click() {
     } else {
         diagramm_.cmdDest();
         ZeigeErgebnisse();
+        bErgebnisGezeigt_ = true;
+        gerechnet_ = Eingaben();
+        v.cmdProtokollAktiv = !bProtokollOffen_;
     }
-    if (bErsteRechnung != kFalse) v.cmdProtokollAktiv = true;
     bErsteRechnung = kFalse;
     SanduhrAus(s_);
 }

@@ -48,6 +48,8 @@ class ThieleMcCabeLogik {
     // in `nextFocus` (-1 otherwise).
     void txtX_KeyPress(int index, int& key, int& nextFocus);
     void cmdProtokoll_Click();
+    // The log window closed: "Record results" comes back when the results shown are those of the inputs.
+    void ProtokollGeschlossen();
     void cmdDistHelp_Click();
 
     ThieleMcCabeAnsicht v;
@@ -65,10 +67,17 @@ class ThieleMcCabeLogik {
     std::string BoxName(int box) const;
     std::string AzeotropPruefung(std::string meldung, bool& abbruch);
     void ZeigeErgebnisse();
+    // Results of other inputs are not shown nor recorded: the labels go back to their empty state and
+    // "Record results" waits for the next calculation.
+    void ErgebnisseLoeschen();
+    std::array<float, 4> Eingaben() const;
     void ZeileSetzen(int element, double wert);
 
     ProgramState& s_;
     DestDiagramm& diagramm_;
+    bool bErgebnisGezeigt_ = false;     // the result labels and the log row belong to the inputs below
+    std::array<float, 4> gerechnet_{};  // top, feed, bottom, reflux ratio of the results shown
+    bool bProtokollOffen_ = false;
 };
 
 }  // namespace mixtherm

@@ -171,6 +171,7 @@ void StoffwahlController::Text1_Change(const std::string& text) {
 void StoffwahlController::NameCombo_Change(const std::string& text) {
     NameComboText = text;
     nameGetippt_ = true;
+    gefundenPos_ = 0;
 }
 
 void StoffwahlController::NameNichtGefunden(const std::string& text) {
@@ -187,6 +188,9 @@ void StoffwahlController::NameCombo_Enter(const std::string& text) {
     // Only blanks would match every substance without a CAS number.
     if (Trim(text).empty()) return;
     const int16_t vorher = s_.mix.iStoffwahlPos;
+    // Enter finds and highlights; only the Enter after it moves, whichever row was highlighted before.
+    const bool zweitesEnter = gefundenPos_ != 0 && gefundenPos_ == vorher;
+    gefundenPos_ = 0;
     Flag found = kFalse;
     int16_t pos = vorher;
     const NamenSuche r = FindStoffVonName(s_, text, pos, found);
@@ -200,10 +204,12 @@ void StoffwahlController::NameCombo_Enter(const std::string& text) {
             HighlightLinks(pos - 1);
         }
     }
-    if (found != kFalse && s_.mix.iStoffwahlPos == vorher) {
+    if (found != kFalse && s_.mix.iStoffwahlPos == vorher && zweitesEnter) {
         NachRechts();
+        view_->FocusNameCombo();  // the next name typed replaces this one
         return;
     }
+    if (found != kFalse) gefundenPos_ = s_.mix.iStoffwahlPos;
     const std::string eintrag = text.substr(0, text.find(';'));
     NameComboListe.push_back(eintrag);
     if (NameComboListe.size() > static_cast<size_t>(kMaxHistorie))

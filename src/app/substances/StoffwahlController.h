@@ -97,6 +97,9 @@ class StoffwahlController {
     StoffwahlView* view_;
     // The name box holds a name the user typed that no search has answered yet.
     bool nameGetippt_ = false;
+    // The position the last Enter in the name box found and highlighted (0: none since): the next Enter
+    // moves that row when it is still highlighted and the name was not typed anew.
+    int16_t gefundenPos_ = 0;
     StoffwahlView noView_;
 };
 

@@ -8,7 +8,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -233,17 +235,54 @@ void frmBatchDist::Zeigen() {
     InhaltAnpassen(this);
 }
 
-void frmBatchDist::DiagrammFreiStellen() {
+QMdiArea* frmBatchDist::Arbeitsbereich() const {
     auto* haupt = qobject_cast<QMainWindow*>(parentWidget());
-    QMdiArea* area = haupt ? haupt->findChild<QMdiArea*>() : nullptr;
-    if (!area) return;
-    QMdiSubWindow *diagramm = nullptr, *blase = nullptr;
-    for (QMdiSubWindow* w : area->subWindowList()) {
-        if (!w->isVisible() || !w->widget()) continue;
-        if (w->widget()->objectName() == QLatin1String("frmGraph2D")) diagramm = w;
-        if (w->widget()->objectName() == QLatin1String("frmCalcInput")) blase = w;
+    return haupt ? haupt->findChild<QMdiArea*>() : nullptr;
+}
+
+QMdiSubWindow* frmBatchDist::Unterfenster(const char* name) const {
+    if (QMdiArea* area = Arbeitsbereich())
+        for (QMdiSubWindow* w : area->subWindowList())
+            if (w->isVisible() && w->widget() && w->widget()->objectName() == QLatin1String(name)) return w;
+    return nullptr;
+}
+
+void frmBatchDist::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous() && !gezeigt_) {
+        gezeigt_ = true;
+        QTimer::singleShot(0, this, &frmBatchDist::BlaseFreiStellen);
     }
-    if (!diagramm) return;
+}
+
+void frmBatchDist::BlaseFreiStellen() {
+    const QMdiSubWindow* blase = Unterfenster("frmCalcInput");
+    const QRect schirm = Bereich(this);
+    if (!blase || schirm.isEmpty()) return;
+    // The still-pot window opens with this one, for the filling to be entered at once; this window stays
+    // on top of it. It moves beside, below or above it, as near its place as the screen allows, where it
+    // then covers less of it.
+    const QRect b(blase->mapToGlobal(QPoint(0, 0)), blase->size());
+    const QRect rahmen = frameGeometry();
+    auto verdeckt = [&b](const QRect& r) {
+        const QRect x = r & b;
+        return x.isEmpty() ? 0 : x.width() * x.height();
+    };
+    QRect beste = rahmen;
+    for (const QPoint& lage :
+         {QPoint(b.right() + 1, rahmen.top()), QPoint(b.left() - rahmen.width(), rahmen.top()),
+          QPoint(rahmen.left(), b.bottom() + 1), QPoint(rahmen.left(), b.top() - rahmen.height())}) {
+        const QRect r = InnerhalbVon(QRect(lage, rahmen.size()), rahmen.size(), schirm);
+        if (verdeckt(r) < verdeckt(beste)) beste = r;
+    }
+    if (beste != rahmen) move(beste.topLeft());
+}
+
+void frmBatchDist::DiagrammFreiStellen() {
+    QMdiArea* area = Arbeitsbereich();
+    QMdiSubWindow* diagramm = Unterfenster("frmGraph2D");
+    QMdiSubWindow* blase = Unterfenster("frmCalcInput");
+    if (!area || !diagramm) return;
     // This window stays on top: the diagram it draws goes where neither it nor the still-pot window
     // covers it. Where its place leaves too little room, this window moves to a side of the screen.
     const QWidget* vp = area->viewport();

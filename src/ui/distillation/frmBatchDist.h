@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <array>
 
+class QMdiArea;
+class QMdiSubWindow;
+
 #include "app/distillation/BatchDist.h"
 #include "ui/distillation/frmDistProtokoll.h"
 
@@ -39,6 +42,7 @@ class frmBatchDist : public QWidget, public ProtokollQuelle {
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
@@ -47,9 +51,13 @@ class frmBatchDist : public QWidget, public ProtokollQuelle {
     void Lesen();
     void cmdCalc_Click();
     void DiagrammFreiStellen();
+    void BlaseFreiStellen();
+    QMdiArea* Arbeitsbereich() const;
+    QMdiSubWindow* Unterfenster(const char* name) const;  // a shown sub-window of the main window
 
     ProgramState& s_;
     BatchDistLogik logik_;
+    bool gezeigt_ = false;
 };
 
 }  // namespace mixtherm

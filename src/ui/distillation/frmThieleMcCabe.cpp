@@ -46,7 +46,8 @@ frmThieleMcCabe::frmThieleMcCabe(ProgramState& s, DestDiagramm& diagramm, QWidge
     logik_.Form_Load();
     logik_.Form_Activate();
     Zeigen();
-    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
+    // On a small screen the window scrolls rather than running past the edge; its buttons stay in view.
+    InhaltRollbar(this, befehle_);
     resize(sizeHint().expandedTo(QSize(TwipsToPixels(3924), 0)));
 }
 
@@ -117,7 +118,9 @@ void frmThieleMcCabe::Aufbauen() {
     cmdDistHelp = Named(new QPushButton(QStringLiteral("Hilfe"), this), QStringLiteral("cmdDistHelp"));
     cmdClose = Named(new QPushButton(QStringLiteral("Close <ESC>"), this), QStringLiteral("cmdClose"));
     cmdClose->setToolTip(QStringLiteral(" ...McCabe/Thiele window + Diagramm window "));
-    for (QPushButton* b : {cmdCalc, cmdProtokoll, cmdDistHelp, cmdClose}) haupt->addWidget(b);
+    befehle_ = new QVBoxLayout;
+    for (QPushButton* b : {cmdCalc, cmdProtokoll, cmdDistHelp, cmdClose}) befehle_->addWidget(b);
+    haupt->addLayout(befehle_);
 
     for (int i = 0; i < 2; ++i)
         connect(OptKontDest[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
@@ -131,7 +134,7 @@ void frmThieleMcCabe::Aufbauen() {
     for (int i = 0; i < 4; ++i)
         connect(txtX[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             logik_.txtX_Change(i, FromQ(t));
-            if (ToQ(logik_.v.txtX[static_cast<size_t>(i)]) != t) Zeigen();
+            Zeigen();  // the text cut to two decimals, results of other inputs cleared
         });
     connect(cmdCalc, &QPushButton::clicked, this, &frmThieleMcCabe::cmdCalc_Click);
     connect(cmdProtokoll, &QPushButton::clicked, this, [this] {
@@ -194,7 +197,7 @@ void frmThieleMcCabe::cmdCalc_Click() {
 }
 
 void frmThieleMcCabe::ProtokollFreigeben() {
-    logik_.v.cmdProtokollAktiv = true;
+    logik_.ProtokollGeschlossen();
     Zeigen();
 }
 

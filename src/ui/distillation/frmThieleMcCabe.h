@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 
@@ -52,6 +53,7 @@ class frmThieleMcCabe : public QWidget, public ProtokollQuelle {
     ProgramState& s_;
     DestDiagramm* diagramm_;
     ThieleMcCabeLogik logik_;
+    QVBoxLayout* befehle_ = nullptr;  // the command buttons, kept out of the scrolling part
 };
 
 }  // namespace mixtherm

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLocale>
+#include <QMdiArea>
 #include <QScreen>
 #include <memory>
 
@@ -58,6 +59,12 @@ mdiNUV::~mdiNUV() {
 }
 
 void mdiNUV::HauptmenueFokussieren() {
+    // The diagram window has menus of its own: the main window comes to the front and becomes the
+    // active window, no sub-window of it active, so that its own menus are the ones the keys reach.
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (mdiArea) mdiArea->setActiveSubWindow(nullptr);
     if (frmPhantom1) frmPhantom1->setFocus();
 }
 

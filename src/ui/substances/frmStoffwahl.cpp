@@ -46,6 +46,8 @@ frmStoffwahl::frmStoffwahl(ProgramState& s, QWidget* parent) : QWidget(parent), 
     Connect();
     Run([this] { ctrl_.Form_Load(); });
     resize(TwipsToPixels(ctrl_.widthTwips), TwipsToPixels(ctrl_.heightTwips));
+    // A name typed at once goes into the name box the hint below it speaks of, not into the list.
+    NameCombo->setFocus();
 }
 
 void frmStoffwahl::BuildControls() {

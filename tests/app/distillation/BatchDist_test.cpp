@@ -268,25 +268,31 @@ TEST_F(Batch, DiagramsFromTheResults) {
     EXPECT_NE(diagramm.aKurven[3].iFarbe, diagramm.aKurven[1].iFarbe);
     EXPECT_NE(diagramm.aKurven[3].iFarbe, diagramm.aKurven[2].iFarbe);
 
-    // Temperatures in kelvin: both curves raised by 273.15, the range over top and bottom together.
+    // Temperatures in kelvin, in a diagram of their own: both curves raised by 273.15, the range over top
+    // and bottom together.
     f.OptBatchGraph_Click(2);
     f.cmdBatchGraph_Click();
     EXPECT_EQ(s.diag.iDiagrammTyp, 202);
-    EXPECT_EQ(diagramm.aKurven[4].sLegende.substr(0, 12), "C.4    Top-T");
-    EXPECT_EQ(diagramm.aKurven[5].sLegende.substr(0, 13), "C.5  Bottom-T");
-    EXPECT_EQ(diagramm.aKurven[6].n, 0);
-    EXPECT_NEAR(diagramm.aKurven[5].aPunkte[600].Y, f.erg.aBatchTSumpf[600] + 273.15, 1e-4);
+    EXPECT_EQ(diagramm.aKurven[1].sLegende.substr(0, 12), "C.1    Top-T");
+    EXPECT_EQ(diagramm.aKurven[2].sLegende.substr(0, 13), "C.2  Bottom-T");
+    EXPECT_EQ(diagramm.aKurven[3].n, 0);
+    EXPECT_NEAR(diagramm.aKurven[2].aPunkte[600].Y, f.erg.aBatchTSumpf[600] + 273.15, 1e-4);
     // The lightest component boils first at the top, the still pot ends with the heaviest near 100 degC.
     EXPECT_NEAR(s.dist.fBatchTMin, f.erg.aBatchTKopf[1] + 273.15, 1e-3);
     EXPECT_NEAR(s.dist.fBatchTMax, f.erg.aBatchTSumpf[600] + 273.15, 1e-3);
     EXPECT_NEAR(f.erg.aBatchTSumpf[600], 100, 0.5);
 
-    // Bottom compositions: only 19 slots remain free for three curves at a time.
-    for (int n = 6; n <= 23; ++n) diagramm.aKurven[static_cast<size_t>(n)].n = n;
+    // Bottom compositions, again in a diagram of their own; drawn once more, they are added in another
+    // line, until the slots run out: only one remains free for three curves.
     p.msg.boxes.clear();
     f.OptBatchGraph_Click(1);
     f.cmdBatchGraph_Click();
+    EXPECT_EQ(diagramm.aKurven[1].sLegende.substr(0, 18), "C.1  x(1), Sumpf (");
+    EXPECT_EQ(diagramm.aKurven[4].n, 0);
+    for (int n = 4; n <= 23; ++n) diagramm.aKurven[static_cast<size_t>(n)].n = n;
+    f.cmdBatchGraph_Click();
     EXPECT_EQ(diagramm.aKurven[24].sLegende.substr(0, 18), "C.24  x(1), Sumpf ");
+    EXPECT_NE(diagramm.aKurven[24].iLinienMuster, diagramm.aKurven[1].iLinienMuster);
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(LetzteMeldung(), "Maximum 24 curves possible\r\nDelete existing curves");
     EXPECT_EQ(p.msg.boxes.back().title, "WARNING");

@@ -244,7 +244,10 @@ TEST(Stoffwahl, AFailedSearchKeepsTheHighlightedSubstanceShown) {
     EXPECT_TRUE(a.c.lstSelected.empty());
     EXPECT_EQ(a.p.s.mix.iStoffwahlPos, 2);
     EXPECT_TRUE(a.c.lstSelected.empty());  // a failed search never moves a substance
-    a.c.NameCombo_Enter("Methanol");       // the substance still highlighted: Enter moves it
+    // The substance already highlighted: the first Enter only finds it, the second moves it.
+    a.c.NameCombo_Enter("Methanol");
+    EXPECT_TRUE(a.c.lstSelected.empty());
+    a.c.NameCombo_Enter(a.c.NameComboText);
     EXPECT_EQ(a.c.lstSelected, std::vector<std::string>{"2     Methanol"});
 
     a.c.NameCombo_Enter("sprit");  // synonym

@@ -1,0 +1,55 @@
+// The batch window and the still-pot window that opens with it, on a 1024 x 768 screen at a display
+// scale of 100 %: the batch window, which stays on top, leaves the still-pot window in view. Run as it
+// is, the test sets up the offscreen platform with that screen.
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/BatchMischung.h"
+#include "support/DiagrammAusDemMenue.h"
+#include "support/DiagrammBedienung.h"
+#include "support/KleinerSchirm.h"
+#include "support/Nutzer.h"
+#include "support/UiFenster.h"
+
+using namespace mixtherm;
+
+class BatchStartlageTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theStillPotWindowStaysInView() {
+        test::HauptFenster h;
+        test::BatchMischung(h.s());
+        h.main->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        QWidget* batch = test::BatchAusDemMenue(h);
+        QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput"));
+        QVERIFY(batch && batch->isVisible());
+        QVERIFY(blase && blase->isVisible());
+        QWidget* rahmen = blase->parentWidget();
+        QVERIFY(qobject_cast<QMdiSubWindow*>(rahmen));
+        const QRect schirm = batch->screen()->availableGeometry();
+        auto lage = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        // The window manager has placed it a moment after it was shown.
+        QTest::qWait(50);
+        const QRect unten(rahmen->mapToGlobal(QPoint(0, 0)), rahmen->size());
+        const QRect oben = batch->frameGeometry();
+        QVERIFY2(!oben.intersects(unten), qPrintable(lage(oben) + QStringLiteral(" over ") + lage(unten)));
+        QVERIFY2(schirm.contains(oben), qPrintable(lage(oben) + QStringLiteral(" off ") + lage(schirm)));
+    }
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    test::KleinerSchirm(dir, 1024, 768);
+    QApplication app(argc, argv);
+    BatchStartlageTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "BatchStartlage_uitest.moc"

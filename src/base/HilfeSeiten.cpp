@@ -31,10 +31,8 @@ std::vector<fs::path> Eintraege(const fs::path& ordner, bool ordnerGesucht, Pass
     return out;
 }
 
-}  // namespace
-
-fs::path HilfeSeite(const fs::path& programmOrdner, int thema) {
-    const std::string seite = std::to_string(thema) + ".htm";
+// The page whose name, in lower case, starts with `seite` ("11223.htm" finds 11223.html and 11223.HTM).
+fs::path Seite(const fs::path& programmOrdner, const std::string& seite) {
     for (const fs::path& ordner :
          Eintraege(programmOrdner, true, [](const std::string& n) { return n == "help"; })) {
         const auto treffer =
@@ -42,6 +40,16 @@ fs::path HilfeSeite(const fs::path& programmOrdner, int thema) {
         if (!treffer.empty()) return treffer.front();
     }
     return {};
+}
+
+}  // namespace
+
+fs::path HilfeSeite(const fs::path& programmOrdner, int thema) {
+    return Seite(programmOrdner, std::to_string(thema) + ".htm");
+}
+
+fs::path HilfeInhalt(const fs::path& programmOrdner) {
+    return Seite(programmOrdner, "index.htm");
 }
 
 std::string HilfeHinweisText() {

@@ -11,6 +11,8 @@ namespace mixtherm {
 // folders come from Windows, where "HELP" and "help" are one folder: the folder's name and the page's
 // extension (.html, .htm, .HTM) count in any case.
 std::filesystem::path HilfeSeite(const std::filesystem::path& programmOrdner, int thema);
+// The contents page (index.html) of the help folder, found the same way, or an empty path.
+std::filesystem::path HilfeInhalt(const std::filesystem::path& programmOrdner);
 
 // The note about the help files, its lines ending in CR LF, and its title.
 std::string HilfeHinweisText();

@@ -115,6 +115,9 @@ struct FileDialogRequest {
     // Opening with the program's own dialog that previews projects and data files; `filter` is then
     // the pattern ("*.NU7", "*.EX5").
     bool preview = false;
+    // The help page F1 opens in the dialog: that of the command that opened it (0: the help of the
+    // window behind the dialog).
+    int helpTopic = 0;
 };
 
 class FileDialogs {

@@ -14,7 +14,15 @@ QString HelpService::TopicFile(int topic) const {
 }
 
 void HelpService::ShowTopic(int topic, QWidget* parent) {
-    const QString file = TopicFile(topic);
+    ShowFile(TopicFile(topic), parent);
+}
+
+void HelpService::ShowContents(QWidget* parent) {
+    const std::filesystem::path inhalt = HilfeInhalt(appFolder_.toStdString());
+    ShowFile(inhalt.empty() ? QString() : QString::fromStdString(inhalt.string()), parent);
+}
+
+void HelpService::ShowFile(const QString& file, QWidget* parent) {
     if (file.isEmpty()) {
         ShowHinweis();
         return;

@@ -16,6 +16,8 @@ class HelpService {
     HelpService(QString appFolder, Services& ui) : appFolder_(std::move(appFolder)), ui_(ui) {}
     // Opens the topic's page; without a help folder, explains where help is expected.
     void ShowTopic(int topic, QWidget* parent);
+    // Opens the contents page; without it, explains where help is expected.
+    void ShowContents(QWidget* parent);
     // The note about the help files.
     void ShowHinweis();
     // Closes every help window.
@@ -25,6 +27,8 @@ class HelpService {
     int OpenWindows() const;
 
   private:
+    void ShowFile(const QString& file, QWidget* parent);
+
     QString appFolder_;
     Services& ui_;
     QList<QPointer<QWidget>> windows_;

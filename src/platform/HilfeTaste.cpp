@@ -1,13 +1,56 @@
 #include "platform/HilfeTaste.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
 namespace mixtherm {
 
+namespace {
+
+const QString kName = QStringLiteral("HilfeTaste");
+
+// The help of `w` or of the nearest window around it that has help, else null.
+QAction* HilfeUm(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* a = w->findChild<QAction*>(kName, Qt::FindDirectChildrenOnly)) return a;
+    return nullptr;
+}
+
+// F1 as the window system delivers it: first as a shortcut question, then as a key press at the focus
+// widget. The question is answered "the key is wanted", so no shortcut of an outer window takes it.
+class HilfeFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_F1 || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        QAction* hilfe = w ? HilfeUm(w) : nullptr;
+        if (!hilfe) return false;
+        e->accept();
+        // Holding the key down opens one page, not one per repeat.
+        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat()) hilfe->trigger();
+        return true;
+    }
+};
+
+void FilterEinrichten() {
+    static QPointer<HilfeFilter> filter;
+    if (filter || !qApp) return;
+    filter = new HilfeFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace
+
 QAction* HilfeTaste(QWidget* fenster, std::function<void()> hilfe) {
+    FilterEinrichten();
     auto* f1 = new QAction(fenster);
-    f1->setObjectName(QStringLiteral("HilfeTaste"));
-    f1->setShortcut(QKeySequence(Qt::Key_F1));
-    f1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    fenster->addAction(f1);
+    f1->setObjectName(kName);
     QObject::connect(f1, &QAction::triggered, fenster, [hilfe = std::move(hilfe)] { hilfe(); });
     return f1;
 }

@@ -1,6 +1,8 @@
 // F1 opens the help of the window the user works in. The key goes to whichever control has the focus
-// (a box, a list, a combo box ...), so the window takes it as a shortcut of itself and all its controls;
-// a window of its own inside it (a tool window, a dialog) answers with its own help.
+// (a box, a list, a combo box ...); one filter on the application looks from that control outward for
+// the nearest window that has help, so a tool window inside the main window, a dialog over it and a
+// file dialog each answer with their own page, and the main window answers for every window that has
+// none of its own.
 #pragma once
 #include <QAbstractButton>
 #include <QAction>

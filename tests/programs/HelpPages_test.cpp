@@ -2,11 +2,13 @@
 // link of every page leads somewhere, and the contents list every page.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -29,7 +31,8 @@ void Zahlen(const std::string& text, std::set<int>& themen) {
 }
 
 // The topic numbers the sources under `quellen` open: the arguments of every ShowHelp call, the topic
-// constants (kHilfeThema), the help menu's entries and the topic tables of the HilfeThema functions.
+// constants (kHilfeThema), the file dialogs' topics (helpTopic), the help menu's entries and the topic
+// tables of the HilfeThema functions.
 void ThemenIn(const fs::path& quellen, std::set<int>& themen) {
     for (const auto& e : fs::recursive_directory_iterator(quellen)) {
         const std::string ext = e.path().extension().string();
@@ -41,7 +44,7 @@ void ThemenIn(const fs::path& quellen, std::set<int>& themen) {
             if (z.find("::HilfeThema(") != std::string::npos && z.find('{') != std::string::npos)
                 inTabelle = true;
             if (inTabelle || z.find("ShowHelp(") != std::string::npos ||
-                z.find("kHilfeThema =") != std::string::npos ||
+                z.find("kHilfeThema =") != std::string::npos || z.find("helpTopic =") != std::string::npos ||
                 z.find("topic(AddAction") != std::string::npos)
                 Zahlen(z, themen);
             if (inTabelle && z == "}") inTabelle = false;
@@ -73,7 +76,7 @@ std::vector<std::string> Verweise(const std::string& html) {
 TEST(HelpPages, EveryTopicTheProgramOpensHasItsPage) {
     const std::set<int> themen = ThemenDerQuellen();
     // The scan must see the program's help calls at all: a few from each kind of place.
-    for (int t : {11223, 33390, 40082, 2001, 80030, 32920, 18870, 12100, 9977, 9876, 33420})
+    for (int t : {11223, 33390, 40082, 2001, 80030, 32920, 18870, 12100, 9977, 9876, 33420, 9700, 40610})
         EXPECT_TRUE(themen.count(t)) << "the scan of the sources missed topic " << t;
     for (int t : themen) {
         const fs::path seite = kHilfe / (std::to_string(t) + ".html");
@@ -113,6 +116,47 @@ TEST(HelpPages, LinksResolveAndTheContentsListEveryPage) {
         if (name != "index.html") {
             EXPECT_NE(inhalt.find("href=\"" + name + "\""), std::string::npos) << name;
         }
+}
+
+// Every page reads as written: each "&" starts an entity, no entity has lost its "&" (a text pasted
+// into another where "&" stood for the whole match leaves "quot;" behind), and the elements that
+// hold text close in the order they opened.
+TEST(HelpPages, EntitiesAndElementsAreWhole) {
+    static const std::regex kaputtesZeichen(
+        R"((^|[^&#A-Za-z0-9])(quot|amp|lt|gt|nbsp|ndash|mdash|middot|deg|times);)");
+    static const std::regex marke(R"(<(/?)([A-Za-z][A-Za-z0-9]*)[^>]*>)");
+    const std::set<std::string> leer = {"br", "hr", "meta", "img", "input", "link"};
+    for (const auto& e : fs::directory_iterator(kHilfe)) {
+        if (e.path().extension() != ".html") continue;
+        const std::string name = e.path().filename().string();
+        const std::string html = Lies(e.path());
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(html, m, kaputtesZeichen))
+            << name << ": entity without its &: ..."
+            << m.prefix().str().substr(m.prefix().length() > 40 ? m.prefix().length() - 40 : 0) << m.str();
+        for (size_t i = html.find('&'); i != std::string::npos; i = html.find('&', i + 1)) {
+            size_t j = i + 1;
+            if (j < html.size() && html[j] == '#') ++j;
+            const size_t start = j;
+            while (j < html.size() && std::isalnum(static_cast<unsigned char>(html[j]))) ++j;
+            EXPECT_TRUE(j > start && j < html.size() && html[j] == ';')
+                << name << ": bare & at " << html.substr(i, 30);
+        }
+        std::vector<std::string> offen;
+        for (std::sregex_iterator it(html.begin(), html.end(), marke), ende; it != ende; ++it) {
+            std::string tag = (*it)[2];
+            for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (leer.count(tag) || tag == "!doctype") continue;
+            if ((*it)[1].length() == 0) {
+                offen.push_back(tag);
+                continue;
+            }
+            ASSERT_FALSE(offen.empty()) << name << ": </" << tag << "> closes nothing";
+            ASSERT_EQ(offen.back(), tag) << name << ": </" << tag << "> closes <" << offen.back() << ">";
+            offen.pop_back();
+        }
+        EXPECT_TRUE(offen.empty()) << name << ": <" << (offen.empty() ? "" : offen.back()) << "> left open";
+    }
 }
 
 }  // namespace

@@ -119,11 +119,11 @@ class OptionsDialogTest : public QObject {
         frmOptions* f = Open();
         QVERIFY(f);
         QVERIFY(ClickHelp(f));
-        // The program folder's help page of the dialog opens in a help window.
+        // The program folder's help page of the dialog as a whole opens in a help window.
         QVERIFY(h_->msg.boxes.empty());
         auto* hilfe = h_->main->findChild<QTextBrowser*>(QStringLiteral("HelpWindow"));
         QVERIFY(hilfe);
-        QCOMPARE(hilfe->windowTitle(), QStringLiteral("Separators of result logs and X-Y files"));
+        QCOMPARE(hilfe->windowTitle(), QStringLiteral("Options"));
         h_->main->Help().CloseAll();
         QVERIFY(Click(f, "cmdClose"));
     }

@@ -449,6 +449,7 @@ void BankEditController::txtWriteDatabaseZ_Click() {
     GeheInAppPfad(s_);
     FileDialogRequest r;
     r.title = "Save a private file *.Z07 for the present mixture";
+    r.helpTopic = 18870;
     r.folder = s_.app.sAppPfad;
     r.filter = "database (*.Z07)|*.Z07";
     r.defaultExt = ".Z07";

@@ -81,6 +81,7 @@ BildDateiArt BildDateiArtFuer(int16_t iBildFormat) {
 FileDialogRequest BildDateiDialog(int16_t iBildFormat) {
     FileDialogRequest r;
     r.title = "Save image file";
+    r.helpTopic = 40600;
     r.save = true;
     switch (BildDateiArtFuer(iBildFormat)) {
         case BildDateiArt::Bmp:

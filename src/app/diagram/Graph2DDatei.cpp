@@ -12,6 +12,7 @@ namespace {
 FileDialogRequest OC2Dialog(const ProgramState& s, const char* titel, bool save) {
     FileDialogRequest r;
     r.title = titel;
+    r.helpTopic = 40600;
     r.folder = s.proj.sOc2Verz;
     r.fileName = "*.oc2";
     r.filter = "diagram file (*.oc2)|*.oc2";

@@ -22,6 +22,7 @@ namespace {
 bool WaehleBank(ProgramState& s, int16_t iBankTyp, std::string& path) {
     FileDialogRequest r;
     r.folder = s.bank.sBankVerz;
+    r.helpTopic = 9700;
     if (iBankTyp == 6) {
         r.fileName = s.bank.sBankZ06;
         r.defaultExt = "*.Z06";
@@ -161,6 +162,7 @@ void mnuSaveProject_Click(ProgramState& s) {
     FileDialogRequest r;
     r.fileName = s.proj.sProjektPfad;
     r.title = "Save project as ...";
+    r.helpTopic = 9876;
     r.defaultExt = ".NU7";
     r.filter = "mixtherm project file (*.NU7)|*.NU7";
     r.save = true;

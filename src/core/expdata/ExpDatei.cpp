@@ -94,6 +94,7 @@ void SaveExpFile(ProgramState& s, Flag& ok) {
     FileDialogRequest r;
     r.fileName = s.exp.sExpDatei;
     r.title = "Save experimental data as ...";
+    r.helpTopic = 12100;
     r.defaultExt = ".EX5";
     r.filter = "Data file (*.EX5)|*.EX5";
     r.save = true;

@@ -149,6 +149,7 @@ void SaveXY(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, const st
     r.fileName = s.xy.sXYDatei;
     r.folder = s.app.sAppPfad;
     r.title = "Points save as ... ";
+    r.helpTopic = 10301;
     r.defaultExt = ".XY";
     r.filter = "X-Y data (*.XY)|*.XY";
     r.save = true;
@@ -174,6 +175,7 @@ void LadeXY(ProgramState& s, std::vector<KurvenPunktRec>& punkte, std::string& k
     r.defaultExt = "*.XY";
     r.filter = "X-Y data (*.XY)|*.XY|(*.LRG)|*LRG";
     r.title = "Load points from file";
+    r.helpTopic = 10301;
     std::string path;
     if (!s.ui.files->Choose(r, path)) {
         cancel = kTrue;

@@ -8,11 +8,14 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
 
 namespace {
+
+constexpr int kHilfeThema = 32920;
 constexpr int kBreiteTwips = 2500;
 constexpr int kHoeheTwips = 5592;
 }  // namespace
@@ -39,6 +42,8 @@ frmUnifInkr::frmUnifInkr(ProgramState& s, QMdiArea* area) : s_(s) {
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);
+    // The groups are those of the UNIFAC page.
+    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, TwipsToPixels(120), 0, TwipsToPixels(120));

@@ -13,11 +13,17 @@
 #include <QVBoxLayout>
 
 #include "platform/Farbfeld.h"
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
 
 namespace mixtherm {
+
+namespace {
+// The page about the design window and its pages.
+constexpr int kHilfeThema = 40610;
+}  // namespace
 
 frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
     : QWidget(&graph, Qt::Tool | Qt::WindowStaysOnTopHint), s_(s), graph_(graph) {
@@ -33,6 +39,7 @@ frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
     BaueSeiteBild();
     BaueSeiteBereich();
     for (int n = 1; n <= 6; ++n) l->addWidget(Seite(n));
+    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
 
     farbWahl = [this](int32_t& farbe) {
         const QColor c = QColorDialog::getColor(FarbeAusBGR(farbe), this);

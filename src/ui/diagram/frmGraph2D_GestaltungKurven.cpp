@@ -304,6 +304,7 @@ void frmGraph2D_Gestaltung::cmdSaveCurveAsXY_Click() {
     r.fileName = s_.xy.sXYDatei;
     r.folder = s_.proj.sXYVerz;
     r.title = "save curve as *.XY";
+    r.helpTopic = 40610;
     r.defaultExt = ".XY";
     r.filter = "X-Y data (*.XY)|*.XY";
     r.save = true;

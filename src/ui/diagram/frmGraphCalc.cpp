@@ -9,6 +9,7 @@
 
 #include "app/diagram/ChartModel.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "base/Declare.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int32_t kFluessigFarbe = Rgb(192, 255, 255);
 constexpr int32_t kDampfFarbe = Rgb(192, 255, 192);
+constexpr int kHilfeThema = 40600;
 
 QString FarbStil(int32_t rgb) {
     return QStringLiteral("background-color: rgb(%1, %2, %3);")
@@ -36,6 +38,8 @@ frmGraphCalc::frmGraphCalc(ProgramState& s, mdiNUV& main, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);  // "Close" unloads: the next opening starts afresh
     BuildControls();
     Form_Load();
+    // The calculator belongs to the diagram window, whose page describes it.
+    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
 }
 
 void frmGraphCalc::BuildControls() {

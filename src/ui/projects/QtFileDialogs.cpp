@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "ui/projects/frmCmnDlg.h"
 
@@ -39,10 +40,14 @@ bool QtFileDialogs::Choose(const FileDialogRequest& request, std::string& path) 
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    // A dialog of the desktop's own would take F1 away from the program's help.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     QString ext = ToQ(request.defaultExt);
     ext.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
     if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);
     if (!request.fileName.empty()) dialog.selectFile(ToQ(request.fileName));
+    if (request.helpTopic != 0 && state_ != nullptr)
+        HilfeTaste(&dialog, [this, topic = request.helpTopic] { state_->ui.shell->ShowHelp(topic); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     path = FromQ(QDir::toNativeSeparators(dialog.selectedFiles().first()));
     return true;

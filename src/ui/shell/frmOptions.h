@@ -25,7 +25,7 @@ class frmOptions : public QDialog {
     explicit frmOptions(ProgramState& s, QWidget* parent = nullptr);
 
     // The dialog's help topic for F1 and the "<F1> = Hilfe" label.
-    static constexpr int kHilfeThema = 2001;
+    static constexpr int kHilfeThema = 2010;
 
     std::array<QRadioButton*, 2> OptTOut{};
     std::array<QRadioButton*, 3> optFuUnit{};

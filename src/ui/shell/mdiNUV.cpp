@@ -15,9 +15,21 @@
 #include "base/Declare.h"
 #include "platform/ExitGuard.h"
 #include "platform/FensterImBild.h"
+#include "platform/HilfeTaste.h"
 #include "ui/shell/frmPhantom1.h"
 
 namespace mixtherm {
+
+namespace {
+
+// The window a help page belongs to. Asked from a modal dialog, the page belongs to the dialog: a window
+// of the main window would stay behind it, blocked, until the dialog closes.
+QWidget* HilfeUeber(QWidget* haupt) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : haupt;
+}
+
+}  // namespace
 
 mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     : QMainWindow(parent), s_(s), messages_(this), files_(this, &s) {
@@ -48,6 +60,10 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     BuildMenus();
     BuildToolbar();
     RegisterForms();
+    // The main window's help is the contents; it also answers for every window without a page of its own.
+    HilfeTaste(this, [this] {
+        if (help_) help_->ShowContents(HilfeUeber(this));
+    });
 }
 
 mdiNUV::~mdiNUV() {
@@ -104,10 +120,7 @@ void mdiNUV::changeEvent(QEvent* e) {
 }
 
 void mdiNUV::ShowHelp(int topic) {
-    // Asked from a modal dialog, the page belongs to the dialog: a window of the main window would stay
-    // behind it, blocked, until the dialog closes.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (help_) help_->ShowTopic(topic, modal ? modal : this);
+    if (help_) help_->ShowTopic(topic, HilfeUeber(this));
 }
 
 bool mdiNUV::ConfirmExitOfForms() {

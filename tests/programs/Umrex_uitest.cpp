@@ -126,7 +126,7 @@ class UmrexTest : public QObject {
     // A temperature below absolute zero, typed in any unit, converts to nothing: the line under the value
     // box names the box and says why. Absolute zero itself converts.
     void noTemperatureBelowAbsoluteZero() {
-        frmUmrex w(Sprache::Englisch);
+        frmUmrex w(Sprache::Englisch, nullptr, ProgrammOrdner());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* liste = Control<QListWidget>(w, "lstGroesse");
@@ -232,7 +232,7 @@ class UmrexTest : public QObject {
     // The help opens over the converter that asked for it (on its middle) and on the screen, also from a
     // converter at the bottom of the screen.
     void helpOpensOnTheScreen() {
-        frmUmrex w(Sprache::Englisch);
+        frmUmrex w(Sprache::Englisch, nullptr, ProgrammOrdner());
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const QRect schirm = w.screen()->availableGeometry();

@@ -17,6 +17,14 @@ namespace {
 // program reads the objective in single precision.
 constexpr double kZielMin = 1e-30, kZielMax = 1e30;
 
+}  // namespace
+
+const char* const kKeineFreieZeile =
+    "No parameter is free to vary (each row is fixed, its limits meet, or the points cannot tell it): "
+    "nothing was fitted, and the objective function is the one at the given values.";
+
+namespace {
+
 // Appends one sentence to a text of sentences.
 void Satz(std::string& text, const std::string& satz) {
     if (satz.empty()) return;
@@ -214,6 +222,7 @@ Ergebnis Anpassen(Aufgabe& a, const Grenzen& g) {
         std::vector<double> r(static_cast<size_t>(ziel.Anzahl()));
         e.nutzbar = ziel.Residuen(werte, r.data());
         e.ziel = Summe(r);
+        Satz(e.meldung, kKeineFreieZeile);
     } else {
         Loesen(ziel, werte, frei, a, g, e);
     }

@@ -36,6 +36,9 @@ struct Ergebnis {
 
 Ergebnis Anpassen(Aufgabe& a, const Grenzen& g = {});
 
+// What a run says when no row is left to vary: its figure is the objective at the given values.
+extern const char* const kKeineFreieZeile;
+
 // The text of FROM_FIT.DAT or FROM_FITZ.DAT: the values four to a line separated by ", ", then the
 // iteration count and the objective, each on its own line; CR LF line ends, "." decimal separators.
 std::string ErgebnisText(const Ergebnis& e);

@@ -17,7 +17,8 @@ inline const char* const kTitleError = "Execution not possible";
 inline const char* const kTitleWarning = "WARNING";
 inline const char* const kTitleSubPrefix = "Message from Sub ";
 // The refusal of what only the activity-coefficient concept can do.
-inline const char* const kNurAktivitaetsKonzept = "only possible with activity coefficient concept\r\n\r\n=> Models";
+inline const char* const kNurAktivitaetsKonzept =
+    "only possible with activity coefficient concept\r\n\r\n=> Models";
 
 class Messages {
   public:
@@ -100,6 +101,9 @@ class ShellView {
     virtual void ShowProjectStatus() {}
     // The system's warning sound, all a command on an empty list gives.
     virtual void Beep() {}
+    // A window other than the models window has changed the model settings in force: the windows that
+    // show them follow.
+    virtual void ModellGeaendert() {}
 };
 
 // A file dialog as the commands describe it; the filter is "Text (*.EXT)|*.EXT|...".
@@ -157,8 +161,9 @@ class ProcessRunner {
     // when it wrote nothing or the runner cannot catch it).
     virtual ProcessOutcome RunAndWaitReporting(const std::string& program,
                                                const std::vector<std::string>& arguments,
-                                               const std::string& folder, int limitMs, const ProcessPoll& poll,
-                                               int& exitCode, std::string& errorText) {
+                                               const std::string& folder, int limitMs,
+                                               const ProcessPoll& poll, int& exitCode,
+                                               std::string& errorText) {
         errorText.clear();
         return RunAndWaitLimited(program, arguments, folder, limitMs, poll, exitCode);
     }

@@ -580,6 +580,50 @@ TEST_F(FitProgramme, KijStartWithoutBubblePointsStartsNearerZero) {
     EXPECT_LT(ziel, 1e-6);
 }
 
+// No row left to vary (the only free one has meeting limits): both programs end with a result, the rows
+// at their given values and the objective there, and say that nothing was fitted.
+TEST_F(FitProgramme, NoFreeRowSaysThatNothingWasFitted) {
+    for (const bool zust : {false, true}) {
+        ProgramState z;
+        z.app.sAppPfad = dir.str();
+        if (zust) {
+            ASSERT_EQ(test::SetupEos(z, {kCO2, test::kPropane}, 5), 0);
+            Zustandsmodell(z, 5, 2, 1);
+            z.model.iParSet = static_cast<int16_t>(ParSetFuerCEOS(5));
+            SetzeParBinaerWert(z.model.ParBinaer, z.model.iParSet, 1, 1, 2, 0.13);
+            ASSERT_TRUE(test::FitPunkte(z, {280}, test::FitX(9), true));
+        } else {
+            test::FitAcetonMethanol(z, 2);
+            test::SetzePaar(z, 2, 1, 2, 92.73, 114.0, 0.3);
+            ASSERT_TRUE(test::FitPunkte(z, {328.15}, test::FitX(9), true));
+        }
+        z.exp.iFitArt = 1;
+        test::FitZeilenFest(z);
+        if (!zust) {
+            test::FitZeile(z, 3, 114, -5000, 5000, true);
+            test::FitZeile(z, 6, 0.3f, -3, 3, true);
+        }
+        // Held away from the points' value, so that the objective there is clearly above 0.
+        const float gehalten = zust ? 0.1f : 80.0f;
+        test::FitZeile(z, 0, zust ? 0.8f : 500.0f, gehalten, gehalten, false);
+        if (zust)
+            schreib_to_FitZust(z);
+        else
+            schreib_to_FitRaoult(z);
+        const Lauf l = Starte(zust ? MIXTHERM_RUZUZOV : MIXTHERM_QELMAR, dir);
+        ASSERT_EQ(l.code, 0) << zust << ": " << l.fehler;
+        EXPECT_NE(l.fehler.find(fit::kKeineFreieZeile), std::string::npos) << zust << ": " << l.fehler;
+        int16_t iter = 0;
+        float ziel = 0;
+        ASSERT_EQ(read_from_Fit(z, z.model.ParBinaerFit, iter, ziel), 0) << zust;
+        EXPECT_FLOAT_EQ(static_cast<float>(ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, 1, 1, 2)),
+                        gehalten)
+            << zust;
+        EXPECT_EQ(iter, 0) << zust;
+        EXPECT_GT(ziel, 1e-4) << zust;
+    }
+}
+
 TEST(FitEingabe, NumbersOfTheExchangeFiles) {
     const std::pair<const char*, double> gut[] = {{".5000000E+03", 500}, {"-.1000000E+01", -1}, {" 0 ", 0},
                                                   {"-1 ", -1},           {"0.3", 0.3},          {"+5", 5}};

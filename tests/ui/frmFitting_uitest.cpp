@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,10 +16,13 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "support/DiagrammAusDemMenue.h"
+#include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "ui/diagram/frmGraph2D.h"
 #include "ui/expdata/frmFitting.h"
 
 using namespace mixtherm;
@@ -282,6 +286,106 @@ class FittingWindowTest : public QObject {
         f = Oeffnen();
         QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of model parameters"));
         QVERIFY(Ctl<QRadioButton>(f, "optFitArt_1")->isEnabled());
+    }
+
+    // The fitting window puts its model in force while it is open, and the Models window shows that
+    // model; left without taking a fit (Cancel, Esc, the close box, also after a run), it gives the
+    // model of before back, and a diagram from the 2D menu is drawn with the model the Models window
+    // shows.
+    void leavingWithoutAFitGivesTheModelBack_data() {
+        QTest::addColumn<int>("weg");  // 0 Cancel, 1 Esc, 2 the close box
+        QTest::addColumn<bool>("lauf");
+        QTest::newRow("Cancel") << 0 << false;
+        QTest::newRow("Esc") << 1 << false;
+        QTest::newRow("close box") << 2 << false;
+        QTest::newRow("Cancel after a run") << 0 << true;
+    }
+    void leavingWithoutAFitGivesTheModelBack() {
+        QFETCH(int, weg);
+        QFETCH(bool, lauf);
+        ProgramState& s = h_->s();
+        test::EthanolWasserPxDiagramm(s, 20);
+        if (lauf)
+            std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                       dir_.filePath(QStringLiteral("QELMAR.EXE")).toStdString(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        test::MenuesWieNachDemLaden(s);
+        h_->main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuModell")))));
+        auto* modelle = h_->main->Form(QStringLiteral("frmVModell"));
+        QVERIFY(modelle);
+        QComboBox* geKombi = Ctl<QComboBox>(modelle, "GEKombi");
+        QCOMPARE(geKombi->currentText(), QStringLiteral("NRTL"));
+
+        QWidget* f = Oeffnen();
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_0")));  // Wilson
+        QCOMPARE(s.model.iGEModell, int16_t{1});
+        QCOMPARE(geKombi->currentText(), QStringLiteral("Wilson"));
+        if (lauf) {
+            QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
+            QCOMPARE(s.exp.bFitOK, kTrue);
+        }
+        if (weg == 0)
+            QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdEsc")));
+        else if (weg == 1)
+            QVERIFY(test::Taste(Ctl<QLineEdit>(f, "txtLim_1"), Qt::Key_Escape));
+        else
+            QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(f->parentWidget())));
+        QVERIFY(!h_->main->IsFormLoaded("frmFitting"));
+        test::Aufraeumen();
+        QCOMPARE(s.model.iGEModell, int16_t{2});
+        QCOMPARE(geKombi->currentText(), QStringLiteral("NRTL"));
+
+        h_->msg.boxes.clear();
+        test::DiagrammAusDemMenue(*h_, "graf_1", "cmdOKAndDraw");
+        frmGraph2D* d = test::DiagrammVon(*h_);
+        QVERIFY(d);
+        QVERIFY2(h_->msg.boxes.empty(), qPrintable(test::Meldungen(*h_)));
+        const std::string legende = d->Chart().SeriesLabel(1, 1);
+        QVERIFY2(legende.find("(" + geKombi->currentText().toStdString() + ")") != std::string::npos,
+                 legende.c_str());
+    }
+
+    // "GE Fitting" brings the fitting window up in front of the Models window and active, whichever
+    // window it was pressed in, also when an earlier fit has the Models window shown with it.
+    void theFittingWindowComesUpInFront_data() {
+        QTest::addColumn<bool>("ausGEFenster");
+        QTest::newRow("T-p-x editor") << false;
+        QTest::newRow("GE-parameter window") << true;
+    }
+    void theFittingWindowComesUpInFront() {
+        QFETCH(bool, ausGEFenster);
+        ProgramState& s = h_->s();
+        s.exp.bFitOK = kTrue;  // an earlier fit
+        s.exp.sExpCAS1 = s.mix.aStoff[1].CASRN;
+        s.exp.sExpCAS2 = s.mix.aStoff[2].CASRN;
+        test::MenuesWieNachDemLaden(s);
+        h_->main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuModell")))));
+        QWidget* modelle = h_->main->Form(QStringLiteral("frmVModell"));
+        QVERIFY(modelle);
+        QPushButton* fit = nullptr;
+        if (ausGEFenster) {
+            QVERIFY(test::Klick(Ctl<QPushButton>(modelle, "GEParButton")));
+            QWidget* ge = h_->main->Form(QStringLiteral("frmGEInput"));
+            QVERIFY(ge);
+            fit = Ctl<QPushButton>(ge, "cmdFit");
+        } else {
+            QWidget* ed = Editor();
+            QVERIFY(ed);
+            fit = Ctl<QPushButton>(ed, "cmdFit");
+        }
+        QVERIFY(test::Klick(fit));
+        QWidget* f = h_->main->Form(QStringLiteral("frmFitting"));
+        QVERIFY(f);
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+        QMdiArea* bereich = h_->main->MdiArea();
+        QCOMPARE(bereich->activeSubWindow(), rahmen);
+        QCOMPARE(bereich->subWindowList(QMdiArea::StackingOrder).last(), rahmen);
+        QVERIFY(f->isActiveWindow());
+        QVERIFY(modelle->isVisible());
     }
 
   private:

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "app/shell/DatenMenue.h"
 #include "core/models/BinaerSpeicher.h"
@@ -91,6 +92,23 @@ void Tippe(QLineEdit* e, const QString& text) {
     e->selectAll();
     QTest::keyClicks(e, text);
 }
+
+// The Models window shown over the mixture of Gemisch; `vorher` changes the state before it opens.
+struct ModelleOffen {
+    explicit ModelleOffen(const std::function<void(ProgramState&)>& vorher = {}) {
+        s.ui.msg = &msg;
+        Gemisch(s);
+        if (vorher) vorher(s);
+        w.resize(1100, 900);
+        w.show();
+        w.ShowForm("frmVModell");
+        f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
+    }
+    ProgramState s;
+    mdiNUV w{s};
+    test::RecordingMessages msg;
+    frmVModell* f = nullptr;
+};
 
 void Bild(QWidget* w, const QString& name) {
     const QString ordner = qEnvironmentVariable("MIXTHERM_SHOTS");
@@ -266,20 +284,79 @@ class ModelsWindowTest : public QObject {
         Bild(f, QStringLiteral("frmVModell_phi"));
     }
 
+    // "How to continue?" names Distillation only on the activity-coefficient page, however often the
+    // user turns the pages.
+    void howToContinueFollowsTheConcept() {
+        ModelleOffen m;
+        ProgramState& s = m.s;
+        frmVModell* f = m.f;
+        QVERIFY(f);
+        QLabel* wie = Ctrl<QLabel>(f, "lblWieWeiter");
+        auto* reiter = Ctrl<QTabWidget>(f, "tabModellKonzept");
+        for (int runde = 0; runde < 2; ++runde) {
+            QVERIFY(wie->text().endsWith(QStringLiteral(" - Distillation")));
+            test::Reiter(reiter, 1);
+            QCOMPARE(s.model.bPhiPhiKonzept, kTrue);
+            QVERIFY(!wie->text().contains(QStringLiteral("Distillation")));
+            QVERIFY(wie->text().contains(QStringLiteral(" - Calculations")));
+            test::Reiter(reiter, 0);
+            QCOMPARE(s.model.bPhiPhiKonzept, kFalse);
+        }
+        QVERIFY(wie->text().endsWith(QStringLiteral(" - Distillation")));
+    }
+
+    // The NRTL headings name the unit the user has just chosen, while the window stays open; the values
+    // are converted into it.
+    void nrtlHeadingsFollowTheUnitChoice_data() {
+        QTest::addColumn<int>("einheit");
+        QTest::addColumn<QString>("kopf1");
+        QTest::addColumn<QString>("kopf2");
+        QTest::newRow("K") << 3 << "g(1 - 2)/K"
+                           << "g(2 - 1)/K";
+        QTest::newRow("cal/mol") << 1 << "g(1 - 2)/cal/mol"
+                                 << "g(2 - 1)/cal/mol";
+        QTest::newRow("dimensionless") << 2 << "tau(1 - 2)"
+                                       << "tau(2 - 1)";
+    }
+    void nrtlHeadingsFollowTheUnitChoice() {
+        QFETCH(int, einheit);
+        QFETCH(QString, kopf1);
+        QFETCH(QString, kopf2);
+        ModelleOffen m([](ProgramState& z) {
+            z.model.iGEModell = 2;
+            z.model.iParSet = 2;
+        });
+        ProgramState& s = m.s;
+        mdiNUV& w = m.w;
+        frmVModell* f = m.f;
+        QVERIFY(f);
+        QVERIFY(test::Klick(Ctrl<QPushButton>(f, "GEParButton")));
+        auto* ed = qobject_cast<frmGEInput*>(w.Form(QStringLiteral("frmGEInput")));
+        QVERIFY(ed);
+        QVERIFY(test::Klick(Ctrl<QRadioButton>(ed, "opt_parEinheit_0")));  // J/mol
+        QCOMPARE(Ctrl<QLabel>(ed, "ra3")->text(), QStringLiteral("g(1 - 2)/J/mol"));
+        Tippe(Ctrl<QLineEdit>(ed, "par_1"), QStringLiteral("831.4462618"));
+        Tippe(Ctrl<QLineEdit>(ed, "par_7"), QStringLiteral("0.3"));
+        QVERIFY(test::Klick(
+            Ctrl<QRadioButton>(ed, QByteArray("opt_parEinheit_" + QByteArray::number(einheit)).constData())));
+        QCOMPARE(s.model.aParEinheit(2, 1), int16_t(einheit));
+        QCOMPARE(Ctrl<QLabel>(ed, "ra3")->text(), kopf1);
+        QCOMPARE(Ctrl<QLabel>(ed, "ra4")->text(), kopf2);
+        QCOMPARE(Ctrl<QLabel>(ed, "ra5")->text(), QStringLiteral("alpha(1 - 2)"));
+        // Without a temperature function, dimensionless NRTL has one box per parameter.
+        QCOMPARE(Ctrl<QLineEdit>(ed, "par_2")->isVisible(), einheit != 2);
+        if (einheit == 3) QCOMPARE(Ctrl<QLineEdit>(ed, "par_1")->text().trimmed(), QStringLiteral("100"));
+    }
+
     // The k(ij) window, opened from its button in the Models window (it is modal: the user works in it
     // while the button's handler waits).
     void kijWindowEditsPairByPair() {
-        ProgramState s;
-        mdiNUV w(s);
-        test::RecordingMessages msg;
-        s.ui.msg = &msg;
-        Gemisch(s);
-        s.model.iGEModell = 1;
-        s.model.iDampfKorrektur = 2;
-        w.resize(1100, 900);
-        w.show();
-        w.ShowForm("frmVModell");
-        auto* f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
+        ModelleOffen m([](ProgramState& z) {
+            z.model.iGEModell = 1;
+            z.model.iDampfKorrektur = 2;
+        });
+        ProgramState& s = m.s;
+        frmVModell* f = m.f;
         QVERIFY(f);
         bool gesehen = false;
         auto pruefe = [&](frmKijInput* dlg) {

@@ -38,6 +38,7 @@ FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagra
 }
 
 void FittingController::Form_Load() {
+    iParSetVorher_ = s_.model.iParSet;
     SetUp();
 }
 
@@ -239,6 +240,39 @@ void FittingController::SetUp() {
     if (m.iDampfKorrektur == 2)
         DampfKombi.toolTip =
             " NOTE: k(ij) values must be entered manually in the \"Models\" window  before fitting.";
+    ModellGesetzt();
+}
+
+void FittingController::ModellGesetzt() {
+    gesetzt_ = true;
+    iGEModellGesetzt_ = s_.model.iGEModell;
+    iGEMixRuleModellGesetzt_ = s_.model.iGEMixRuleModell;
+    s_.ui.shell->ModellGeaendert();
+}
+
+void FittingController::ModellZurueck() {
+    ModelData& m = s_.model;
+    if (!gesetzt_ || m.iGEModell != iGEModellGesetzt_ || m.iGEMixRuleModell != iGEMixRuleModellGesetzt_)
+        return;
+    ModellcodesZurueck();
+}
+
+void FittingController::ModellcodesZurueck() {
+    ModelData& m = s_.model;
+    m.iGEModell = m.iGEModellVorFit;
+    m.iGEMixRuleModell = m.iGEMixRuleModellVorFit;
+    m.iParSet = iParSetVorher_;
+    s_.ui.shell->ModellGeaendert();
+}
+
+void FittingController::FitModellInKraft() {
+    ModelData& m = s_.model;
+    if (!gesetzt_ || (m.iGEModell == iGEModellGesetzt_ && m.iGEMixRuleModell == iGEMixRuleModellGesetzt_))
+        return;
+    m.iGEModell = iGEModellGesetzt_;
+    m.iGEMixRuleModell = iGEMixRuleModellGesetzt_;
+    SetzeModell();
+    ModellGesetzt();
 }
 
 // ---- the options ----
@@ -269,6 +303,7 @@ void FittingController::optPGrenzfall_Click(int index) {
     s_.model.iMixRule = index == 0 ? 6 : 5;
     s_.model.iPGrenzfall = index == 0 ? 0 : 1;
     optPGrenzfall = index == 0 ? 0 : 1;
+    ModellGesetzt();
 }
 
 void FittingController::chkPar_Click(int index, bool ticked) {
@@ -283,6 +318,7 @@ void FittingController::DampfKombi_Click(int index) {
     ModelData& m = s_.model;
     if (index == 0) {
         m.iDampfKorrektur = 0;
+        ModellGesetzt();
         return;
     }
     if (index == 1) {
@@ -294,9 +330,11 @@ void FittingController::DampfKombi_Click(int index) {
     }
     if (s_.lage.bOmegaOK != kFalse && s_.mix.bKritOK != kFalse) {
         m.iDampfKorrektur = static_cast<int16_t>(index);
+        ModellGesetzt();
         return;
     }
     m.iDampfKorrektur = 0;
+    ModellGesetzt();
     const char* fehlt = s_.lage.bOmegaOK == kFalse ? "Not all acentric factors are available"
                                                    : "not all critical data were available";
     s_.ui.msg->Error(std::string(fehlt) + "\r\nonly ideal gas phase calculation possible");
@@ -321,6 +359,8 @@ void FittingController::Form_QueryUnload(int topTwips, int leftTwips) {
     // Consistency mode ends with its window, "Continue >" or not: a fitting window opened later by the
     // fitting command would otherwise come up in it, and the diagram's point sets carry its label.
     s_.exp.bKonsistenzTest = kFalse;
+    // Left without taking a usable fit, the window leaves the model in force that was before it.
+    if (!angenommen_) ModellZurueck();
 }
 
 }  // namespace mixtherm

@@ -131,6 +131,16 @@ class FittingController {
     void ModellLayout(bool kij);
     void Sichtbarkeit(bool kij, const std::array<bool, kZeilen>& zeilen);
     void Fixiere(int k);
+    // The window has put its model in force (or changed the vapour-phase model or the pressure limit):
+    // the codes are noted, and the windows showing the settings follow.
+    void ModellGesetzt();
+    // The model codes of before the window opened are put back, with the parameter set then in use;
+    // on leaving the window, unless another window has since chosen a model of its own.
+    void ModellZurueck();
+    void ModellcodesZurueck();
+    // A run fits the model the window shows: put back in force when an unusable fit gave way to the
+    // model of before.
+    void FitModellInKraft();
     bool VerbergeWennKeinProgramm();
     void ZeilenUebernehmen();
     bool EingabeSchreiben(bool zust);
@@ -146,6 +156,9 @@ class FittingController {
     ProgramState& s_;
     KonsistenzDiagramm& diagramm_;
     FittingView* view_;
+    // The codes this window last put in force, and whether a usable fit was taken ("Continue >").
+    int16_t iGEModellGesetzt_ = 0, iGEMixRuleModellGesetzt_ = 0, iParSetVorher_ = 1;
+    bool gesetzt_ = false, angenommen_ = false;
 };
 
 }  // namespace mixtherm

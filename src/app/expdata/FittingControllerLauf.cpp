@@ -121,6 +121,7 @@ void FittingController::cmdStart_Click() {
         return;
     }
     if (VerbergeWennKeinProgramm()) return;
+    FitModellInKraft();
 
     lblResult1Visible = false;
     ZeilenUebernehmen();
@@ -213,6 +214,7 @@ void FittingController::cmdWeiter_Click() {
         // Closing the window ends consistency mode: which hand-over follows is decided before, and the
         // mode holds again while its diagram is drawn (its point sets carry the mode's label).
         const Flag konsistenz = e.bKonsistenzTest;
+        angenommen_ = true;
         if (view_) view_->CloseWindow();
         if (konsistenz != kFalse) {
             e.bKonsistenzTest = konsistenz;
@@ -222,8 +224,7 @@ void FittingController::cmdWeiter_Click() {
         }
         ErfasseFitEinheit(m, s.mix.iSubSystem);
     } else {
-        m.iGEModell = m.iGEModellVorFit;
-        m.iGEMixRuleModell = m.iGEMixRuleModellVorFit;
+        ModellcodesZurueck();
         s_.ui.msg->Box(kFitTextErfolglos, kFitTitelErfolglos, MsgIcon::Critical, MsgButtons::Ok);
         if (s_.ui.shell->IsFormLoaded("frmGEInput")) s_.ui.shell->SetCaption("frmGEInput.txtFQS", "");
     }

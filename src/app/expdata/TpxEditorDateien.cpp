@@ -131,9 +131,7 @@ void TpxEditor::cmdDrawPoints_Click() {
 
 bool TpxEditor::cmdFit_Click() {
     if (s_.mix.nKomp == 2) {
-        ModelData& m = s_.model;
-        m.iGEMixRuleModellVorFit = m.iGEMixRuleModell;
-        m.iGEModellVorFit = m.iGEModell;
+        // The fitting command keeps the model codes of before the fitting.
         mnuFit_Click(s_);
         return true;
     }

@@ -131,6 +131,7 @@ void GEInputController::Form_Load() {
     }
 
     ZeigeModellParameter(mix.iSubSystem);
+    angezeigt_ = true;
 
     if (m.bPhiPhiKonzept != kFalse && m.iMixRule == 2) {
         sEinheitSuffix_.clear();

@@ -94,6 +94,8 @@ class GEInputController {
     void WaehleEinheit(int index);
     void WaehleVG(int index);
     void SchritSubSystem(int richtung);
+    // The display of sub-system k, the pair (i, j); ZeigeModellParameter checks the pair first.
+    void ZeigeSubSystem(int k, int i, int j);
     void AktualisiereParameterSperre();
     void SetzeFitCaption();
     int16_t EinheitDesSubSystems(int k) const;
@@ -107,6 +109,9 @@ class GEInputController {
     EinheitEditor ed_;
     int nParBoxen_ = 3;
     std::string sEinheitSuffix_;
+    // Set while the sub-system is being shown: a unit chosen there needs no second showing; and once
+    // the window has first shown it: a unit chosen while it loads is shown by that first showing.
+    bool zeigtSubSystem_ = false, angezeigt_ = false;
 };
 
 }  // namespace mixtherm

@@ -38,10 +38,17 @@ std::string Einheitssuffix(int u) {
 // ---- display of a sub-system ----
 
 void GEInputController::ZeigeModellParameter(int k) {
+    int i = 0, j = 0;
+    if (!BinaerPaar(s_.mix.nKomp, k, i, j) || !SatzGueltig()) return;
+    const bool warSchon = zeigtSubSystem_;
+    zeigtSubSystem_ = true;
+    ZeigeSubSystem(k, i, j);
+    zeigtSubSystem_ = warSchon;
+}
+
+void GEInputController::ZeigeSubSystem(int k, int i, int j) {
     ModelData& m = s_.model;
     MixtureData& mix = s_.mix;
-    int i = 0, j = 0;
-    if (!BinaerPaar(mix.nKomp, k, i, j) || !SatzGueltig()) return;
     mix.iBinKomp1 = static_cast<int16_t>(i);
     mix.iBinKomp2 = static_cast<int16_t>(j);
     const std::string label = Label(k);
@@ -236,6 +243,8 @@ void GEInputController::opt_parEinheit_Click(int index) {
         opt_parEinheitBold[alt] = true;
     }
     LadeSubSystem();
+    // The headings name the unit the boxes now hold, and the boxes shown depend on it.
+    if (angezeigt_ && !zeigtSubSystem_) ZeigeModellParameter(s_.mix.iSubSystem);
 }
 
 void GEInputController::opt_VG_Click(int index) {

@@ -100,8 +100,8 @@ void GEInputController::cmdFit_Click() {
         msg.Box(kMeldungWilsonVolumen, kTitleWarning, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    // The fitting window opens the fitting of the loaded data.
-    s_.ui.shell->ShowForm("frmFitting");
+    // The fitting command opens the fitting of the loaded data.
+    mnuFit_Click(s_);
 }
 
 void GEInputController::cmdSuchKIJ_Click() {

@@ -158,8 +158,7 @@ void VModellController::Form_Load() {
     }
 
     fraWieWeiterVisible = true;
-    lblWieWeiter = "via the main menu ltems\r\n - 2D Diagrams\r\n - Calculations\r\n";
-    if (m.bPhiPhiKonzept == kFalse) lblWieWeiter += " - Distillation";
+    ZeigeWieWeiter();
 
     ZeigeParameterStatus();
 }
@@ -282,6 +281,12 @@ void VModellController::ZeigeParameterStatus() {
         GEParButton.toolTip = st.buttonToolTip;
         GEParButton.caption = st.buttonCaption;
     }
+}
+
+void VModellController::ZeigeWieWeiter() {
+    // Distillation works with activity coefficients only.
+    lblWieWeiter = "via the main menu ltems\r\n - 2D Diagrams\r\n - Calculations\r\n";
+    if (s_.model.bPhiPhiKonzept == kFalse) lblWieWeiter += " - Distillation";
 }
 
 void VModellController::LoescheAktivenSatz() {

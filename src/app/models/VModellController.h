@@ -99,6 +99,9 @@ class VModellController {
     // UNIQUAC r, q are incomplete (application step, or the editor's back button): the ideal mixture is
     // chosen on the activity-coefficient page, Wilson inside the GE mixing rule on the other.
     void UniquacRueckfall();
+    // Another window has changed the settings: the controls show those in force, nothing is applied,
+    // asked or deleted.
+    void ZeigeModellInKraft();
 
     bool SignalGruen() const;
 
@@ -125,9 +128,13 @@ class VModellController {
     // An option set in code runs its handler when it was not set.
     void WaehleOptPGrenzfall(int index);
 
+    // The vapour-phase list at `index`, with its tool tip and the k(ij) button that belongs to it.
+    void ZeigeDampfKombi(int index);
     void LoadEOSFromParSet();
     void SelectVapourCorrection();
     void SetParButtonCaption();
+    // "How to continue?" names the menus that serve the concept in force.
+    void ZeigeWieWeiter();
     void LoescheAktivenSatz();
     void BatchFensterAuffrischen();
     void BaueP0Zeilen(bool mitFarben);

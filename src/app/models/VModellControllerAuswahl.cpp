@@ -1,5 +1,6 @@
 // The model window's choices: model concept, GE and vapour-phase model, EOS and mixing rule.
 #include <algorithm>
+#include <iterator>
 
 #include "app/models/VModellController.h"
 #include "app/shell/DatenMenue.h"
@@ -54,6 +55,7 @@ void VModellController::tabModellKonzept_Click(int seite) {
     if (s_.ui.shell->IsFormLoaded("frmTpxEdit"))
         s_.ui.shell->SetEnabled("frmTpxEdit.cmdKonsTest",
                                 s_.exp.nExpPunkte > 0 && m.bPhiPhiKonzept == kFalse);
+    ZeigeWieWeiter();
     ZeigeParameterStatus();
 }
 
@@ -100,22 +102,14 @@ void VModellController::GEKombi_Click(int index) {
 void VModellController::DampfKombi_Click(int index) {
     ModelData& m = s_.model;
     const int16_t alt = m.iDampfKorrektur;
-    DampfKombi.index = index;
-    kParButton.visible = true;
-    DampfKombi.toolTip.clear();
+    ZeigeDampfKombi(index);
     int16_t neu = 0;
     switch (index) {
         case 0:
-            kParButton.visible = false;
             break;
         case 1:
-            neu = 1;
-            kParButton.visible = false;
-            DampfKombi.toolTip = " Virial coefficient Pitzer/Curl ";
-            break;
         case 2:
-            neu = 2;
-            DampfKombi.toolTip = " Virial coefficient Pitzer/Curl, corrected by k(ij)";
+            neu = static_cast<int16_t>(index);
             break;
         case 3:
             s_.ui.msg->Error(kMeldungRK);
@@ -137,9 +131,7 @@ void VModellController::DampfKombi_Click(int index) {
         if (meldung) {
             neu = 0;
             // The list and the k(ij) button follow the code that is in force.
-            DampfKombi.index = 0;
-            DampfKombi.toolTip.clear();
-            kParButton.visible = false;
+            ZeigeDampfKombi(0);
             s_.ui.msg->Error(meldung);
         }
     }
@@ -160,6 +152,34 @@ void VModellController::DampfKombi_Click(int index) {
 
     DrueckeOKModell();
     BatchFensterAuffrischen();
+}
+
+void VModellController::ZeigeDampfKombi(int index) {
+    DampfKombi.index = index;
+    kParButton.visible = index != 0 && index != 1;
+    DampfKombi.toolTip = index == 1   ? " Virial coefficient Pitzer/Curl "
+                         : index == 2 ? " Virial coefficient Pitzer/Curl, corrected by k(ij)"
+                                      : "";
+}
+
+void VModellController::ZeigeModellInKraft() {
+    const ModelData& m = s_.model;
+    GEKombi.index = -1;
+    for (size_t k = 0; k < aGEModellName.size(); ++k)
+        if (kGEModellCode[k] == m.iGEModell) {
+            const auto it = std::find(GEKombi.items.begin(), GEKombi.items.end(), aGEModellName[k]);
+            if (it != GEKombi.items.end()) GEKombi.index = static_cast<int>(it - GEKombi.items.begin());
+        }
+    GEParButton.enabled = m.iGEModell >= 1 && GEModellMitParametern(m.iGEModell);
+    txtSignal_Raoult.visible = Picture2Visible = GEParButton.enabled;
+    GEKombi.toolTip = m.iGEModell >= 1 && m.iGEModell <= 18 ? "...parameters required " : "";
+    const int16_t mixCodes[] = {1, 2, 9};
+    const auto* mix = std::find(std::begin(mixCodes), std::end(mixCodes), m.iGEMixRuleModell);
+    cmbGEMixRule.index = mix != std::end(mixCodes) ? static_cast<int>(mix - std::begin(mixCodes)) : -1;
+    ZeigeDampfKombi(m.iDampfKorrektur >= 0 && m.iDampfKorrektur <= 3 ? m.iDampfKorrektur : -1);
+    if (m.iMixRule == 5 || m.iMixRule == 6) optPGrenzfall = {m.iMixRule == 6, m.iMixRule == 5};
+    SetParButtonCaption();
+    ZeigeParameterStatus();
 }
 
 void VModellController::cmbCEOS_Click(int index) {

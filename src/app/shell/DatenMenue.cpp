@@ -217,12 +217,14 @@ bool mnuFit_Click(ProgramState& s) {
             kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
         if (a != MsgAnswer::Yes) return false;
     }
+    ShellView& sh = *s.ui.shell;
+    // A fitting window still open gives its model back first: the codes kept are those of before it.
+    if (sh.IsFormLoaded("frmFitting")) sh.UnloadForm("frmFitting");
     s.model.iGEModellVorFit = s.model.iGEModell;
     s.model.iGEMixRuleModellVorFit = s.model.iGEMixRuleModell;
-    ShellView& sh = *s.ui.shell;
-    if (sh.IsFormLoaded("frmFitting")) sh.UnloadForm("frmFitting");
-    sh.ShowForm("frmFitting");
+    // The fitting window comes last, in front of the models window and active.
     if (s.exp.bFitOK != kFalse) sh.ShowForm("frmVModell");
+    sh.ShowForm("frmFitting");
     return true;
 }
 

@@ -191,6 +191,10 @@ void frmVModell::Zeige() {
     }
 }
 
+void frmVModell::ZeigeModellInKraft() {
+    Run([this] { ctrl_.ZeigeModellInKraft(); });
+}
+
 HauptfensterDienste* frmVModell::Haupt() const {
     return Hauptfenster(s_.ui.shell);
 }

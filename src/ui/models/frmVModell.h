@@ -31,6 +31,8 @@ class frmVModell : public QWidget, public VModellView {
     VModellController& Controller() { return ctrl_; }
     // Shows the controller's fields in the controls.
     void Zeige();
+    // Shows the model settings in force, as another window has just set them.
+    void ZeigeModellInKraft();
 
     // VModellView
     void HideWindow() override;

@@ -10,24 +10,24 @@
 #include <functional>
 #include <memory>
 
-#include "platform/HauptfensterDienste.h"
-#include "ui/shell/FensterEntlader.h"
-#include "platform/HelpService.h"
-#include "ui/projects/QtFileDialogs.h"
-#include "platform/QtServices.h"
 #include "app/diagram/Graph2DHauptfenster.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/ProgramState.h"
+#include "platform/HauptfensterDienste.h"
+#include "platform/HelpService.h"
+#include "platform/QtServices.h"
+#include "ui/projects/QtFileDialogs.h"
+#include "ui/shell/FensterEntlader.h"
 
 namespace mixtherm {
 
 class DiagramWindowPort;
 
 class mdiNUV : public QMainWindow,
-              public ShellView,
-              public DiagrammAnschluss,
-              public Graph2DHauptfenster,
-              public HauptfensterDienste {
+               public ShellView,
+               public DiagrammAnschluss,
+               public Graph2DHauptfenster,
+               public HauptfensterDienste {
     Q_OBJECT
   public:
     static constexpr const char* kCaption =
@@ -92,6 +92,7 @@ class mdiNUV : public QMainWindow,
     void ShowOUnifacTable() override;
     void ShowMUnifacTable() override;
     void ShowProjectStatus() override;
+    void ModellGeaendert() override;
     void Beep() override;
 
     // Controls of the window.

@@ -96,6 +96,10 @@ void mdiNUV::UnloadForm(const std::string& formName) {
     if (QWidget* f = Form(ToQ(formName))) entlader_->Schliessen(RahmenVon(f));
 }
 
+void mdiNUV::ModellGeaendert() {
+    if (auto* f = qobject_cast<frmVModell*>(Form(QStringLiteral("frmVModell")))) f->ZeigeModellInKraft();
+}
+
 void mdiNUV::ShowTextEdit(const TextEditRequest& request) {
     // One text window serves both layouts: a window of the other layout gives way.
     auto* f = qobject_cast<frmTextEdit*>(Form(QStringLiteral("frmTextEdit")));

@@ -329,7 +329,8 @@ TEST(ExperimentalData, FittingAsksWhenTheDataBelongToOtherSubstances) {
     EXPECT_EQ(p.s.model.iGEModellVorFit, 2);
     EXPECT_EQ(p.s.model.iGEMixRuleModellVorFit, 3);
     EXPECT_EQ(p.shell.unloaded, std::vector<std::string>{"frmFitting"});
-    EXPECT_EQ(p.shell.shown, (std::vector<std::string>{"frmFitting", "frmVModell"}));
+    // The fitting window comes last, in front of the models window.
+    EXPECT_EQ(p.shell.shown, (std::vector<std::string>{"frmVModell", "frmFitting"}));
 
     // Data of the project's own pair: no question.
     p.s.exp.sExpCAS1 = "64-17-5";

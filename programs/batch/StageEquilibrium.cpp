@@ -38,6 +38,11 @@ double LeeKeslerTb(double Tc, double pc, double w) {
     return 0.5 * (lo + hi) * Tc;
 }
 
+// Temperatures and pressures in messages, without the noise of the last digits.
+std::string Rounded(double v) {
+    return GeneralNumber(v, 6);
+}
+
 }  // namespace
 
 StageEquilibrium::StageEquilibrium(ProgramState& s, int maxIter)
@@ -84,8 +89,7 @@ bool StageEquilibrium::LnP0(double T, Vec& lnp0) {
         int16_t deviation = 0;
         const double p0 = CalcVaporPressure(s_, i, T, s_.mix.aP0Code[k], deviation);
         if (!(p0 > 0) || !std::isfinite(p0))
-            return Fail("no vapour pressure of component " + std::to_string(i) + " at " + GenDouble(T) +
-                        " K.");
+            return Fail("no vapour pressure of component " + std::to_string(i) + " at " + Rounded(T) + " K.");
         lnp0[k] = std::log(p0);
     }
     return true;
@@ -95,10 +99,10 @@ bool StageEquilibrium::Gamma(double T, const Vec& x) {
     work_ = x;
     int16_t err = 0;
     CalcActivityCoefficients(s_, T, work_, gamma_, err);
-    if (err != 0) return Fail("the activity-coefficient model fails at " + GenDouble(T) + " K.");
+    if (err != 0) return Fail("the activity-coefficient model fails at " + Rounded(T) + " K.");
     for (int i = 1; i <= n_; ++i)
         if (present_[static_cast<size_t>(i)] && !(gamma_[static_cast<size_t>(i)] > 0))
-            return Fail("the activity-coefficient model gives no value at " + GenDouble(T) + " K.");
+            return Fail("the activity-coefficient model gives no value at " + Rounded(T) + " K.");
     return true;
 }
 
@@ -109,7 +113,7 @@ bool StageEquilibrium::Phi(double T, double p, const Vec& y, const Vec& lnp0) {
     CalcVirialCoefficients(s_, T, s_.res.aBVirial, err);
     double vV = 0;
     CalcPhiVapor(s_, T, p, s_.res.aBVirial, y, phiV_, vV, err);
-    if (err != 0) return Fail("no fugacity coefficients of the vapour at " + GenDouble(T) + " K.");
+    if (err != 0) return Fail("no fugacity coefficients of the vapour at " + Rounded(T) + " K.");
     std::vector<int16_t> flags;
     Flag ok = kTrue;
     CalcLiquidDensities(s_, T, flags, ok);  // a component without liquid volume gets no Poynting term
@@ -121,7 +125,7 @@ bool StageEquilibrium::Phi(double T, double p, const Vec& y, const Vec& lnp0) {
         const double phiSat = std::exp(p0 * s_.res.aBVirial(i, i) / RT);
         phi_[k] = phiV_[k] * std::exp(-(p - p0) * s_.res.aVL[k] / RT) / phiSat;
         if (!(phi_[k] > 0) || !std::isfinite(phi_[k]))
-            return Fail("no fugacity coefficients of the vapour at " + GenDouble(T) + " K.");
+            return Fail("no fugacity coefficients of the vapour at " + Rounded(T) + " K.");
     }
     return true;
 }
@@ -134,7 +138,7 @@ bool StageEquilibrium::Slope(double T, const Vec& lnp0, const Vec& w, double& sl
         if (present_[k]) slope += w[k] * (lnp0h_[k] - lnp0[k]) / kStepT;
     }
     return slope > 0 ||
-           Fail("the vapour pressures do not rise with the temperature at " + GenDouble(T) + " K.");
+           Fail("the vapour pressures do not rise with the temperature at " + Rounded(T) + " K.");
 }
 
 double StageEquilibrium::Limited(double T, double dT) {
@@ -194,7 +198,7 @@ bool StageEquilibrium::Solve(bool bubble, double p, const Vec& given, double& T,
     if (BracketedSaturationTemperature(residual, T, std::min(kTolT, tolX_ * 10), 0.01 * tolX_, maxIter_))
         return true;
     if (!why_.empty()) return false;  // the model failed: its own message
-    return Fail(std::string("the ") + (bubble ? "bubble" : "dew") + " point at " + GenDouble(p) +
+    return Fail(std::string("the ") + (bubble ? "bubble" : "dew") + " point at " + Rounded(p) +
                 " kPa did not converge.");
 }
 
@@ -213,7 +217,7 @@ bool StageEquilibrium::Pass(bool bubble, double p, const Vec& given, double T, V
         sum += next_[k];
     }
     if (!(sum > 0) || !std::isfinite(sum))
-        return Fail(std::string("no ") + (bubble ? "bubble" : "dew") + " point at " + GenDouble(p) + " kPa.");
+        return Fail(std::string("no ") + (bubble ? "bubble" : "dew") + " point at " + Rounded(p) + " kPa.");
     change = 0;
     for (int i = 1; i <= n_; ++i) {
         const size_t k = static_cast<size_t>(i);
@@ -253,8 +257,8 @@ bool StageEquilibrium::Settle(bool bubble, double p, const Vec& given, double T,
             return true;
         }
     }
-    return Fail(std::string("the ") + (bubble ? "liquid" : "vapour") + " at " + GenDouble(T) + " K and " +
-                GenDouble(p) + " kPa did not settle.");
+    return Fail(std::string("the ") + (bubble ? "liquid" : "vapour") + " at " + Rounded(T) + " K and " +
+                Rounded(p) + " kPa did not settle.");
 }
 
 }  // namespace mixtherm::batch

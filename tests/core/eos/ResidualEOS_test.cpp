@@ -8,11 +8,11 @@
 #include <cmath>
 #include <vector>
 
-#include "support/EosFixtures.h"
 #include "core/eos/BinaryTerms.h"
 #include "core/eos/MixEOSParams.h"
 #include "core/eos/ZUSTPar.h"
 #include "core/eos/ZustCalc.h"
+#include "support/EosFixtures.h"
 
 namespace mixtherm {
 namespace {
@@ -285,8 +285,8 @@ namespace {
 // liquids on the smallest root).
 TEST(CalcEOSExcessGibbs, EqualsRTSumXLnGamma) {
     ProgramState s;
-    ASSERT_EQ(test::SetupPhiPhiPR(s, {304.21f, 7383.0f, 0.2236f, 44.01f}, {369.83f, 4248.0f, 0.1523f, 44.0956f},
-                                  0.13),
+    ASSERT_EQ(test::SetupPhiPhiPR(s, {304.21f, 7383.0f, 0.2236f, 44.01f},
+                                  {369.83f, 4248.0f, 0.1523f, 44.0956f}, 0.13),
               0);
     const double T = 270, p = 3000;
     for (double x2 : {0.05, 0.3, 0.5, 0.8, 0.97}) {
@@ -299,6 +299,24 @@ TEST(CalcEOSExcessGibbs, EqualsRTSumXLnGamma) {
         EXPECT_NEAR(GE, ref, 1e-10 * std::max(1.0, std::fabs(ref))) << x2;
         EXPECT_NE(GE, 0.0) << x2;
     }
+}
+
+// Propane, Peng-Robinson (saturation pressure at 300 K 997.668 kPa, see the root cases of the cubic): a
+// liquid above its saturation pressure and a metastable one just below it; near the critical temperature
+// the isotherm at 100 kPa has the vapour root only; and a search that cannot run (parameters that are no
+// numbers) is told apart from a liquid that is not there.
+TEST(PureLiquidRoot, TellsNoRootFromAFailedSearch) {
+    ProgramState s;
+    test::SetupEos(s, {test::kPropane}, 5);
+    const auto at = [&](double T, double p, double pSat, bool broken = false) {
+        CalcEOSParamsAtT(s, T);
+        const Array2D<double>& q = s.eos.aEOSPar;
+        return PureLiquidRoot(T, p, broken ? std::nan("") : q(1, 1), q(1, 2), q(1, 3), q(1, 4), pSat);
+    };
+    EXPECT_EQ(at(300, 1500, 997.668), LiquidRoot::kFound);
+    EXPECT_EQ(at(300, 900, 997.668), LiquidRoot::kFound);
+    EXPECT_EQ(at(365, 100, 4000), LiquidRoot::kNone);
+    EXPECT_EQ(at(300, 900, 997.668, true), LiquidRoot::kSearchFailed);
 }
 
 }  // namespace

@@ -246,19 +246,19 @@ bool StageEquilibrium::Newton(bool bubble, double p, const Vec& given, double& T
 }
 
 // The residual of the bracketed search: ln of the sum, rising in T, with the other phase settled at T
-// (without the vapour's correction a bubble point's vapour follows from T at once).
+// (without the vapour's correction a bubble point's vapour follows from T in one pass).
 bool StageEquilibrium::Settle(bool bubble, double p, const Vec& given, double T, Vec& other, double& g) {
     next_.assign(given.size(), 0.0);
     for (int it = 1; it <= maxIter_; ++it) {
         double sum = 0, change = 0;
         if (!Pass(bubble, p, given, T, other, sum, change)) return false;
-        if (change < tolX_ || (bubble && !NeedsVapour() && it > 1)) {
+        if (change < tolX_ || (bubble && !NeedsVapour())) {
             g = bubble ? std::log(sum) : -std::log(sum);
             return true;
         }
     }
-    return Fail(std::string("the ") + (bubble ? "liquid" : "vapour") + " at " + Rounded(T) + " K and " +
-                Rounded(p) + " kPa did not settle.");
+    return Fail(std::string("the ") + (bubble ? "bubble" : "dew") + " point at " + Rounded(p) +
+                " kPa did not converge.");
 }
 
 }  // namespace mixtherm::batch

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <vector>
 
+#include "support/EosFixtures.h"
 #include "core/eos/BinaryTerms.h"
 #include "core/eos/MixEOSParams.h"
 #include "core/eos/ZUSTPar.h"
 #include "core/eos/ZustCalc.h"
-#include "support/EosFixtures.h"
 
 namespace mixtherm {
 namespace {
@@ -285,8 +285,8 @@ namespace {
 // liquids on the smallest root).
 TEST(CalcEOSExcessGibbs, EqualsRTSumXLnGamma) {
     ProgramState s;
-    ASSERT_EQ(test::SetupPhiPhiPR(s, {304.21f, 7383.0f, 0.2236f, 44.01f},
-                                  {369.83f, 4248.0f, 0.1523f, 44.0956f}, 0.13),
+    ASSERT_EQ(test::SetupPhiPhiPR(s, {304.21f, 7383.0f, 0.2236f, 44.01f}, {369.83f, 4248.0f, 0.1523f, 44.0956f},
+                                  0.13),
               0);
     const double T = 270, p = 3000;
     for (double x2 : {0.05, 0.3, 0.5, 0.8, 0.97}) {

@@ -67,7 +67,7 @@ bool BatchColumn::SetComponents(const Vec& xB) {
             comps.push_back(i);
             present[static_cast<size_t>(i)] = true;
         }
-    if (comps.empty()) return Fail("the still pot is empty.");
+    if (comps.empty()) return Fail("the still pot has boiled dry: nothing is left to distil.");
     comps_ = comps;
     m_ = static_cast<int>(comps.size());
     eq_.SetPresent(present);

@@ -133,7 +133,7 @@ bool SimulateBatch(ProgramState& s, const BatchTask& task, std::vector<BatchStep
     steps.assign(static_cast<size_t>(task.steps) + 1, BatchStep{});
     const auto failed = [&](int k) {
         error = "no result at step " + std::to_string(k) + " of " + std::to_string(task.steps) +
-                " (still pot " + GenDouble(N0 - steps[static_cast<size_t>(k > 0 ? k - 1 : 0)].D) +
+                " (still pot " + GeneralNumber(N0 - steps[static_cast<size_t>(k > 0 ? k - 1 : 0)].D, 4) +
                 " kmol): " + column.Why();
         return false;
     };

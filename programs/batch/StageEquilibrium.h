@@ -53,6 +53,9 @@ class StageEquilibrium {
 
   private:
     bool Solve(bool bubble, double p, const Vec& given, double& T, Vec& other);
+    bool Newton(bool bubble, double p, const Vec& given, double& T, Vec& other, bool& settled);
+    bool Settle(bool bubble, double p, const Vec& given, double T, Vec& other, double& g);
+    bool Pass(bool bubble, double p, const Vec& given, double T, Vec& other, double& sum, double& change);
     bool LnP0(double T, Vec& lnp0);
     bool Gamma(double T, const Vec& x);
     bool Phi(double T, double p, const Vec& y, const Vec& lnp0);
@@ -67,7 +70,7 @@ class StageEquilibrium {
     int maxIter_;
     double tolX_ = kStageTol;
     std::vector<bool> present_;
-    Vec gamma_, phi_, phiV_, lnp0_, lnp0h_, work_;
+    Vec gamma_, phi_, phiV_, lnp0_, lnp0h_, work_, next_;
     std::string why_;
 };
 

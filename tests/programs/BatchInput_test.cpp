@@ -163,13 +163,13 @@ TEST(BatchInput, MalformedFilesAreRefusedAndLeaveNoResult) {
 // A run that does not converge is never a result: the result file holds the message and no "$T", so
 // that the batch window's reader reports it.
 TEST(BatchInput, NonConvergenceIsWrittenInTheErrorForm) {
-    // One pass stops the still pot's bubble point; five stop a dew point of a tall column's plates after
+    // One pass stops the still pot's bubble point; three stop a dew point of a tall column's plates after
     // the first columns were found.
     struct Fall {
         std::function<void(ProgramState&)> fill;
         int plates;
         const char* passes;
-    } faelle[] = {{test::AcetonMethanolWasser, 5, " 1 "}, {test::BenzolToluolXylol, 100, " 5 "}};
+    } faelle[] = {{test::AcetonMethanolWasser, 5, " 1 "}, {test::BenzolToluolXylol, 100, " 3 "}};
     for (const Fall& f : faelle) {
         ProgramState w;
         f.fill(w);

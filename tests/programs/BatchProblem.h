@@ -35,8 +35,10 @@ struct BatchProblem {
 
 // What every run's result must satisfy: one record per step, still pot + distillate = filling to 1e-8,
 // no negative distillate fraction, the top never hotter than the still pot, and the still pot left with
-// the amount asked for; `what` names the case.
-inline void PruefeLauf(const BatchProblem& p, const std::vector<batch::BatchStep>& steps, const std::string& what) {
+// the amount asked for; `what` names the case. `dT` is how far the top may seem hotter (K), for a
+// column solved to a looser tolerance.
+inline void PruefeLauf(const BatchProblem& p, const std::vector<batch::BatchStep>& steps, const std::string& what,
+                       double dT = 1e-6) {
     ASSERT_EQ(steps.size(), static_cast<size_t>(p.task.steps) + 1) << what;
     const batch::Vec& n0 = p.task.n0;
     for (size_t k = 0; k < steps.size(); ++k) {
@@ -45,7 +47,7 @@ inline void PruefeLauf(const BatchProblem& p, const std::vector<batch::BatchStep
             ASSERT_NEAR(st.b[i] + st.d[i], n0[i], 1e-8) << what << " step " << k;
             ASSERT_GE(st.xD[i], 0) << what << " step " << k;
         }
-        ASSERT_LE(st.TTop, st.TStill + 1e-6) << what << " step " << k;
+        ASSERT_LE(st.TTop, st.TStill + dT) << what << " step " << k;
     }
     EXPECT_NEAR(steps.back().B, p.task.residue, 1e-9 * p.task.Filling()) << what;
 }

@@ -93,11 +93,14 @@ class ReineFluessigkeiten {
             pSat_[n] = CalcSatPressureEOS(s, k, T, 0, par_[n][0], par_[n][1], par_[n][2], par_[n][3], F);
         }
     }
-    // The component without a liquid root at p; 0 when both have one.
-    int Ohne(double p) const {
+    // The component without a liquid root at p, or whose root search failed (`suchFehler`); 0 when both
+    // have one.
+    int Ohne(double p, bool& suchFehler) const {
         for (size_t n = 0; n < 2; ++n) {
             const std::array<double, 4>& q = par_[n];
-            if (!PureLiquidRoot(T_, p, q[0], q[1], q[2], q[3], pSat_[n])) return komp_[n];
+            const LiquidRoot r = PureLiquidRoot(T_, p, q[0], q[1], q[2], q[3], pSat_[n]);
+            suchFehler = r == LiquidRoot::kSearchFailed;
+            if (r != LiquidRoot::kFound) return komp_[n];
         }
         return 0;
     }
@@ -125,7 +128,8 @@ std::vector<GibbsEOSPunkt> GibbsEOSKurve(ProgramState& s, int16_t typ, double T,
     const long anzahl = static_cast<long>(std::min<double>(stufen, kMaxKurvenPunkte)) + 1;
     const kurven::ReineFluessigkeiten rein(s, T, i, j);
     double pVor = 0, yVor = 0;
-    int ohne = 0;  // the pure component without a liquid root at the last bubble pressure
+    int ohne = 0;             // the pure component without a liquid root at the last bubble pressure
+    bool suchFehler = false;  // whether its root search failed there
     auto rechne = [&](float xj) {
         x.at(static_cast<size_t>(j)) = xj;
         x.at(static_cast<size_t>(i)) = 1 - xj;
@@ -133,7 +137,7 @@ std::vector<GibbsEOSPunkt> GibbsEOSKurve(ProgramState& s, int16_t typ, double T,
         if (!(p > 0)) return false;
         pVor = p;
         yVor = s.res.aK.at(static_cast<size_t>(j)) * xj;
-        ohne = rein.Ohne(p);
+        ohne = rein.Ohne(p, suchFehler);
         if (ohne != 0) return false;
         double G = 0;
         // A state whose excess functions fail is left out; the liquid exists, so the stretch goes on.
@@ -145,9 +149,10 @@ std::vector<GibbsEOSPunkt> GibbsEOSKurve(ProgramState& s, int16_t typ, double T,
     // Counted steps: a range narrower than single precision resolves repeats a value at most, each once.
     bool begonnen = false;
     int ohneVor = 0;
+    bool suchFehlerVor = false;
     float letzt = std::numeric_limits<float>::quiet_NaN(), xFluessig = 0;
-    auto merke = [&](int komp, float xj) {
-        if (grenze != nullptr && grenze->komp == 0) *grenze = {komp, xj};
+    auto merke = [&](int komp, float xj, bool fehler) {
+        if (grenze != nullptr && grenze->komp == 0) *grenze = {komp, xj, fehler};
     };
     for (long m = 0; m <= anzahl; ++m) {
         const float xj = m < anzahl ? static_cast<float>(oben - static_cast<double>(m) * schritt) : unten;
@@ -156,11 +161,12 @@ std::vector<GibbsEOSPunkt> GibbsEOSKurve(ProgramState& s, int16_t typ, double T,
         ohne = 0;
         const bool fluessig = rechne(xj);
         if (begonnen && !fluessig) {
-            if (ohne != 0) merke(ohne, xFluessig);
+            if (ohne != 0) merke(ohne, xFluessig, suchFehler);
             break;
         }
-        if (!begonnen && fluessig && ohneVor != 0) merke(ohneVor, xj);
+        if (!begonnen && fluessig && ohneVor != 0) merke(ohneVor, xj, suchFehlerVor);
         ohneVor = ohne;
+        suchFehlerVor = suchFehler;
         if (fluessig) xFluessig = xj;
         begonnen = begonnen || fluessig;
     }
@@ -191,9 +197,11 @@ void KurveGibbsEOS(Kontext& k) {
     SortCurvePunkte(k.n1, k.aKurve1);
     if (grenze.komp != 0) {
         const std::string x = s.opt.iKonzEinheit == 1 ? "ksi(" : "x(";
-        k.sStatus = "curve ends at " + x + std::to_string(k.j) + ") = " +
-                    AnzeigeZahl(s, k.Abszisse(grenze.xj), "0.0000") + ": pure component " +
-                    std::to_string(grenze.komp) + " has no liquid root at the bubble pressure";
+        k.sStatus = "curve ends at " + x + std::to_string(k.j) +
+                    ") = " + AnzeigeZahl(s, k.Abszisse(grenze.xj), "0.0000") + ": pure component " +
+                    std::to_string(grenze.komp) +
+                    (grenze.suchFehler ? ": the search for its liquid root at the bubble pressure failed"
+                                       : " has no liquid root at the bubble pressure");
     }
     k.Kopf1(kArtTemperatur, kArtDruck);
 }

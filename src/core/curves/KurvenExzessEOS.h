@@ -20,6 +20,7 @@ struct GibbsEOSPunkt {
 struct GibbsEOSGrenze {
     int komp = 0;
     double xj = 0;
+    bool suchFehler = false;  // the search for its volume roots failed: whether it has a liquid is not known
 };
 
 // The points of Gibbs type `typ` at T (none for an order above 2), stepping the liquid fraction of j from

@@ -285,12 +285,13 @@ int16_t CalcEOSLnGamma(ProgramState& s, double T, double p, const std::vector<do
     return 0;
 }
 
-bool PureLiquidRoot(double T, double p, double a, double b, double c, double d, double pSat) {
-    if (!(pSat > 0) || p >= pSat) return true;
+LiquidRoot PureLiquidRoot(double T, double p, double a, double b, double c, double d, double pSat) {
+    if (!(pSat > 0) || p >= pSat) return LiquidRoot::kFound;
     EosRoots roots{};
     int16_t nRoots = 0, iErr = 0;
     CalcEOSVolumeRoots(T, p, 0, a, b, c, d, roots, nRoots, iErr);
-    return iErr == 0 && nRoots == 3;
+    if (iErr != 0) return LiquidRoot::kSearchFailed;
+    return nRoots == 3 ? LiquidRoot::kFound : LiquidRoot::kNone;
 }
 
 }  // namespace mixtherm

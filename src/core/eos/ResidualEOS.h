@@ -52,7 +52,9 @@ int16_t CalcEOSLnGamma(ProgramState& s, double T, double p, const std::vector<do
 // Whether a pure component with the parameters a, b, c, d at T has a liquid volume root at (T, p). pSat is
 // its saturation pressure at T (CalcSatPressureEOS); 0 above its critical temperature, where its one root
 // is the fluid and serves as the liquid. Above pSat the one or smallest root is the liquid; below it the
-// liquid is metastable and exists only while the isotherm still has three roots.
-bool PureLiquidRoot(double T, double p, double a, double b, double c, double d, double pSat);
+// liquid is metastable and exists only while the isotherm still has three roots. kSearchFailed: the
+// search for the volume roots itself failed, so whether the liquid exists is not known.
+enum class LiquidRoot { kFound, kNone, kSearchFailed };
+LiquidRoot PureLiquidRoot(double T, double p, double a, double b, double c, double d, double pSat);
 
 }  // namespace mixtherm

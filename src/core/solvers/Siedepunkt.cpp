@@ -6,6 +6,7 @@
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/KFaktorenEOS.h"
 #include "core/solvers/LiquidProperties.h"
+#include "core/solvers/SaturationBracket.h"
 #include "core/solvers/VaporPressure.h"
 
 namespace mixtherm {
@@ -138,6 +139,22 @@ double BubbleTemperatureGammaPhi(ProgramState& s, double p, const std::vector<do
     return T;
 }
 
+// Where the Newton steps do not settle: the bracketed root of the same residual, rising in T. 0 when
+// there is none.
+double BubbleTemperatureBracketed(ProgramState& s, double p, const std::vector<double>& x, double T,
+                                  int16_t& deviation, std::vector<double>& K) {
+    const auto residual = [&](double Tt, double& g) {
+        int16_t e = 0, ek = 0;
+        CalcPureProperties(s, Tt, e, deviation);
+        if (e != 0) return false;
+        CalcKValues(s, Tt, p, x, K, s.res.aY, ek);
+        g = -BubbleResidual(s, p, x);
+        return ek == 0 && std::isfinite(g);
+    };
+    constexpr int kPasses = 100;
+    return BracketedSaturationTemperature(residual, T, 2e-4, 1e-12, kPasses) ? T : 0;
+}
+
 }  // namespace
 
 double CalcBubblePointTemperature(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
@@ -167,7 +184,9 @@ double CalcBubblePointTemperature(ProgramState& s, double p, const std::vector<d
             T += x[k] * Tb;
         }
     }
+    const double TEstimate = T;
     T = BubbleTemperatureGammaPhi(s, p, x, T, deviation, K);
+    if (T == 0 || !std::isfinite(T)) T = BubbleTemperatureBracketed(s, p, x, TEstimate, deviation, K);
     if (T == TStart || T == TStart + 1e-5 || !std::isfinite(T)) return 0;
     return T;
 }

@@ -301,5 +301,23 @@ TEST(CalcEOSExcessGibbs, EqualsRTSumXLnGamma) {
     }
 }
 
+// Propane, Peng-Robinson (saturation pressure at 300 K 997.668 kPa, see the root cases of the cubic): a
+// liquid above its saturation pressure and a metastable one just below it; near the critical temperature
+// the isotherm at 100 kPa has the vapour root only; and a search that cannot run (parameters that are no
+// numbers) is told apart from a liquid that is not there.
+TEST(PureLiquidRoot, TellsNoRootFromAFailedSearch) {
+    ProgramState s;
+    test::SetupEos(s, {test::kPropane}, 5);
+    const auto at = [&](double T, double p, double pSat, bool broken = false) {
+        CalcEOSParamsAtT(s, T);
+        const Array2D<double>& q = s.eos.aEOSPar;
+        return PureLiquidRoot(T, p, broken ? std::nan("") : q(1, 1), q(1, 2), q(1, 3), q(1, 4), pSat);
+    };
+    EXPECT_EQ(at(300, 1500, 997.668), LiquidRoot::kFound);
+    EXPECT_EQ(at(300, 900, 997.668), LiquidRoot::kFound);
+    EXPECT_EQ(at(365, 100, 4000), LiquidRoot::kNone);
+    EXPECT_EQ(at(300, 900, 997.668, true), LiquidRoot::kSearchFailed);
+}
+
 }  // namespace
 }  // namespace mixtherm

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/expdata/FittingControllerIntern.h"
+#include "app/models/ModellSicherung.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
@@ -38,7 +39,8 @@ FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagra
 }
 
 void FittingController::Form_Load() {
-    iParSetVorher_ = s_.model.iParSet;
+    // Opened by the fitting or consistency command, the settings of before are recorded already.
+    ModellSicherung(s_).Aufnehmen();
     SetUp();
 }
 
@@ -229,7 +231,7 @@ void FittingController::SetUp() {
                         "virial equation with kij input"};
     DampfKombi.index = -1;
     DampfKombi.toolTip.clear();
-    if (m.iDampfKorrektur >= 0 && m.iDampfKorrektur <= 2) DampfKombi_Click(m.iDampfKorrektur);
+    if (m.iDampfKorrektur >= 0 && m.iDampfKorrektur <= 2) DampfKombiWaehlen(m.iDampfKorrektur);
     iOptSimple = m.bFitOhneTAbh != kFalse ? 1 : 0;
     iOptFitArt = s_.exp.iFitArt;
 
@@ -244,34 +246,24 @@ void FittingController::SetUp() {
 }
 
 void FittingController::ModellGesetzt() {
-    gesetzt_ = true;
-    iGEModellGesetzt_ = s_.model.iGEModell;
-    iGEMixRuleModellGesetzt_ = s_.model.iGEMixRuleModell;
+    ModellSicherung(s_).EigeneNotieren();
     s_.ui.shell->ModellGeaendert();
 }
 
-void FittingController::ModellZurueck() {
-    ModelData& m = s_.model;
-    if (!gesetzt_ || m.iGEModell != iGEModellGesetzt_ || m.iGEMixRuleModell != iGEMixRuleModellGesetzt_)
-        return;
-    ModellcodesZurueck();
-}
-
-void FittingController::ModellcodesZurueck() {
-    ModelData& m = s_.model;
-    m.iGEModell = m.iGEModellVorFit;
-    m.iGEMixRuleModell = m.iGEMixRuleModellVorFit;
-    m.iParSet = iParSetVorher_;
-    s_.ui.shell->ModellGeaendert();
+void FittingController::FremdeWahlen() {
+    ModellSicherung(s_).FremdeFeststellen();
 }
 
 void FittingController::FitModellInKraft() {
+    ModellSicherung(s_).Fortsetzen();
+    // The model the window shows is fitted, whatever another window chose while it was open.
     ModelData& m = s_.model;
-    if (!gesetzt_ || (m.iGEModell == iGEModellGesetzt_ && m.iGEMixRuleModell == iGEMixRuleModellGesetzt_))
-        return;
-    m.iGEModell = iGEModellGesetzt_;
-    m.iGEMixRuleModell = iGEMixRuleModellGesetzt_;
-    SetzeModell();
+    const bool phi = m.bPhiPhiKonzept != kFalse;
+    int16_t& code = phi ? m.iGEMixRuleModell : m.iGEModell;
+    if (code != iFitModell && !(phi && m.iMixRule < 5)) {
+        code = iFitModell;
+        SetzeModell();
+    }
     ModellGesetzt();
 }
 
@@ -280,6 +272,7 @@ void FittingController::FitModellInKraft() {
 void FittingController::OptFitModel_Click(int index) {
     static constexpr int16_t kModell[4] = {1, 2, 9, 4};
     if (index < 0 || index > 3) return;
+    FremdeWahlen();
     iFitModell = kModell[index];
     if (s_.model.bPhiPhiKonzept != kFalse)
         s_.model.iGEMixRuleModell = iFitModell;
@@ -289,6 +282,7 @@ void FittingController::OptFitModel_Click(int index) {
 }
 
 void FittingController::optSimple_Click(int index) {
+    FremdeWahlen();
     s_.model.bFitOhneTAbh = index == 1 ? kTrue : kFalse;
     SetUp();
 }
@@ -300,6 +294,7 @@ void FittingController::optFitArt_Click(int index) {
 }
 
 void FittingController::optPGrenzfall_Click(int index) {
+    FremdeWahlen();
     s_.model.iMixRule = index == 0 ? 6 : 5;
     s_.model.iPGrenzfall = index == 0 ? 0 : 1;
     optPGrenzfall = index == 0 ? 0 : 1;
@@ -313,6 +308,11 @@ void FittingController::chkPar_Click(int index, bool ticked) {
 }
 
 void FittingController::DampfKombi_Click(int index) {
+    FremdeWahlen();
+    DampfKombiWaehlen(index);
+}
+
+void FittingController::DampfKombiWaehlen(int index) {
     if (index < 0 || index > 2) return;
     DampfKombi.index = index;
     ModelData& m = s_.model;
@@ -359,8 +359,8 @@ void FittingController::Form_QueryUnload(int topTwips, int leftTwips) {
     // Consistency mode ends with its window, "Continue >" or not: a fitting window opened later by the
     // fitting command would otherwise come up in it, and the diagram's point sets carry its label.
     s_.exp.bKonsistenzTest = kFalse;
-    // Left without taking a usable fit, the window leaves the model in force that was before it.
-    if (!angenommen_) ModellZurueck();
+    // Left without taking a usable fit, the window gives back every setting it changed for its work.
+    if (!angenommen_) ModellSicherung(s_).Zurueckgeben();
 }
 
 }  // namespace mixtherm

@@ -131,16 +131,16 @@ class FittingController {
     void ModellLayout(bool kij);
     void Sichtbarkeit(bool kij, const std::array<bool, kZeilen>& zeilen);
     void Fixiere(int k);
-    // The window has put its model in force (or changed the vapour-phase model or the pressure limit):
-    // the codes are noted, and the windows showing the settings follow.
+    // The window has put settings in force (its model, the vapour-phase model, the pressure limit ...):
+    // they are noted as its own, and the windows showing the settings follow.
     void ModellGesetzt();
-    // The model codes of before the window opened are put back, with the parameter set then in use;
-    // on leaving the window, unless another window has since chosen a model of its own.
-    void ModellZurueck();
-    void ModellcodesZurueck();
-    // A run fits the model the window shows: put back in force when an unusable fit gave way to the
-    // model of before.
+    // At the start of a user action: what other windows chose since stays theirs.
+    void FremdeWahlen();
+    void DampfKombiWaehlen(int index);
+    // A run fits with the settings the window shows: put back in force when an unusable fit gave way
+    // to the settings of before, or another window chose a model meanwhile.
     void FitModellInKraft();
+    void Laufen();
     bool VerbergeWennKeinProgramm();
     void ZeilenUebernehmen();
     bool EingabeSchreiben(bool zust);
@@ -156,9 +156,8 @@ class FittingController {
     ProgramState& s_;
     KonsistenzDiagramm& diagramm_;
     FittingView* view_;
-    // The codes this window last put in force, and whether a usable fit was taken ("Continue >").
-    int16_t iGEModellGesetzt_ = 0, iGEMixRuleModellGesetzt_ = 0, iParSetVorher_ = 1;
-    bool gesetzt_ = false, angenommen_ = false;
+    // A usable fit was taken ("Continue >"): the settings it was fitted with stay.
+    bool angenommen_ = false;
 };
 
 }  // namespace mixtherm

@@ -4,6 +4,7 @@
 
 #include "app/expdata/FittingController.h"
 #include "app/expdata/FittingControllerIntern.h"
+#include "app/models/ModellSicherung.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/Declare.h"
 #include "base/ProgrammMeldung.h"
@@ -111,6 +112,13 @@ void FittingController::LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::s
 }
 
 void FittingController::cmdStart_Click() {
+    FremdeWahlen();
+    Laufen();
+    // The run may move a k(ij) result to its set: the window's own change.
+    ModellSicherung(s_).EigeneNotieren();
+}
+
+void FittingController::Laufen() {
     ExpData& e = s_.exp;
     float summe = 0;
     for (int k = 1; k <= e.nExpPunkte && static_cast<size_t>(k) < e.aExpPunkte.size(); ++k)
@@ -215,6 +223,7 @@ void FittingController::cmdWeiter_Click() {
         // mode holds again while its diagram is drawn (its point sets carry the mode's label).
         const Flag konsistenz = e.bKonsistenzTest;
         angenommen_ = true;
+        ModellSicherung(s).Verwerfen();
         if (view_) view_->CloseWindow();
         if (konsistenz != kFalse) {
             e.bKonsistenzTest = konsistenz;
@@ -224,7 +233,9 @@ void FittingController::cmdWeiter_Click() {
         }
         ErfasseFitEinheit(m, s.mix.iSubSystem);
     } else {
-        ModellcodesZurueck();
+        // The settings of before are in force again; the window stays for another run, which puts
+        // its own back.
+        ModellSicherung(s).Aussetzen();
         s_.ui.msg->Box(kFitTextErfolglos, kFitTitelErfolglos, MsgIcon::Critical, MsgButtons::Ok);
         if (s_.ui.shell->IsFormLoaded("frmGEInput")) s_.ui.shell->SetCaption("frmGEInput.txtFQS", "");
     }

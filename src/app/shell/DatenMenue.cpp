@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/expdata/TpxEditor.h"
+#include "app/models/ModellSicherung.h"
 #include "app/shell/DiagrammEintraege.h"
 #include "app/shell/SelectAndLoadBank.h"
 #include "base/Declare.h"
@@ -80,8 +81,8 @@ bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void
 // rows the log could not take are still kept and the user keeps them.
 bool ProjektFensterSchliessen(ProgramState& s) {
     ShellView& sh = *s.ui.shell;
-    for (const char* f :
-         {"frmVCalcOut", "frmCalcInput", "frmGraph2D", "frmBankEdit", "frmBatchDist", "frmVModell"})
+    for (const char* f : {"frmVCalcOut", "frmCalcInput", "frmGraph2D", "frmBankEdit", "frmBatchDist",
+                          "frmFitting", "frmVModell"})
         sh.UnloadForm(f);
     return ProtokollVorMischungswechsel(s);
 }
@@ -208,6 +209,19 @@ void mnuExpEdit_Click(ProgramState& s) {
     s.ui.shell->SetCaption("frmTpxEdit", caption);
 }
 
+namespace {
+
+// A fitting window still open gives its settings back first; then the settings in force are those to
+// give back when the new one is left. A record no window holds any more is stale.
+void NeueModellSicherung(ProgramState& s) {
+    if (s.ui.shell->IsFormLoaded("frmFitting")) s.ui.shell->UnloadForm("frmFitting");
+    ModellSicherung sicherung(s);
+    sicherung.Verwerfen();
+    sicherung.Aufnehmen();
+}
+
+}  // namespace
+
 bool mnuFit_Click(ProgramState& s) {
     CheckExpDataMatch(s, s.exp.bExpPasstZuProjekt);
     if (s.exp.bExpPasstZuProjekt == kFalse) {
@@ -218,10 +232,7 @@ bool mnuFit_Click(ProgramState& s) {
         if (a != MsgAnswer::Yes) return false;
     }
     ShellView& sh = *s.ui.shell;
-    // A fitting window still open gives its model back first: the codes kept are those of before it.
-    if (sh.IsFormLoaded("frmFitting")) sh.UnloadForm("frmFitting");
-    s.model.iGEModellVorFit = s.model.iGEModell;
-    s.model.iGEMixRuleModellVorFit = s.model.iGEMixRuleModell;
+    NeueModellSicherung(s);
     // The fitting window comes last, in front of the models window and active.
     if (s.exp.bFitOK != kFalse) sh.ShowForm("frmVModell");
     sh.ShowForm("frmFitting");
@@ -237,11 +248,13 @@ bool mnuKonsTest_Click(ProgramState& s) {
         if (s.exp.aExpPunkte[i].xV2 == -1) withoutVapour = true;
     }
     if (sumL != 0 && sumV > 0 && !withoutVapour) {
-        // The test fits Redlich-Kister parameters and shows their deviations.
+        // The test fits Redlich-Kister parameters and shows their deviations: the settings of before
+        // are recorded first, and Redlich-Kister is the test's own change. A fitting window still open
+        // is set up anew for the test.
+        NeueModellSicherung(s);
         s.exp.bKonsistenzTest = kTrue;
         s.model.iGEModell = 4;
-        s.model.iGEModellVorFit = 4;
-        s.model.iGEMixRuleModellVorFit = s.model.iGEMixRuleModell;
+        ModellSicherung(s).EigeneNotieren();
         s.ui.shell->ShowForm("frmFitting");
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/models/ModellSicherung.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
@@ -338,6 +339,8 @@ void StoffwahlController::cmdGemischOK_Click() {
     if (bAuswahlGeaendert != kFalse) {
         // The rows recorded for the present mixture go to its log (or are let go) before it changes.
         if (!ProtokollVorMischungswechsel(s_)) return;
+        // The settings an open fitting window changed go back before the new mixture sets its own.
+        ModellSicherung(s_).Zurueckgeben();
         NimmGemischUeber();
     }
     if (s_.exp.nExpPunkte > 0) PruefeExpDaten();

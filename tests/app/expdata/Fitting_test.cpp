@@ -378,8 +378,8 @@ TEST_F(Fitting, ZeroObjectiveShowsValuesButKeepsTheStore) {
     EXPECT_TRUE(c->cmdWeiter.enabled);
     EXPECT_EQ(c->parFit[0], " 500.1");
     EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 1), test::kNrtlAcetoneMethanol.A12);
-    s.model.iGEModellVorFit = 9;
-    s.model.iGEMixRuleModellVorFit = 2;
+    s.model.vorFit.vorher.iGEModell = 9;
+    s.model.vorFit.vorher.iGEMixRuleModell = 2;
     c->cmdWeiter_Click();
     ASSERT_EQ(msg.boxes.size(), 1u);
     EXPECT_EQ(msg.boxes[0].title, "Fitting procedure was not successful ");

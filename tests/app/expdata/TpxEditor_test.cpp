@@ -900,7 +900,7 @@ TEST_F(TpxEditorTest, FittingHandsOverForBinaryMixturesOnly) {
     Liste({{350, 100, 0.1, 0.2}, {350, 110, 0.3, 0.4}});
     p.s.model.iGEModell = 3;
     EXPECT_TRUE(e.cmdFit_Click());
-    EXPECT_EQ(p.s.model.iGEModellVorFit, 3);
+    EXPECT_EQ(p.s.model.vorFit.vorher.iGEModell, 3);
     EXPECT_EQ(p.shell.shown.back(), "frmFitting");
     p.s.mix.nKomp = 3;
     EXPECT_FALSE(e.cmdFit_Click());

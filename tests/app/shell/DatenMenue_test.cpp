@@ -326,8 +326,8 @@ TEST(ExperimentalData, FittingAsksWhenTheDataBelongToOtherSubstances) {
     p.msg.answers = {MsgAnswer::Yes};
     p.s.exp.bFitOK = kTrue;
     EXPECT_TRUE(mnuFit_Click(p.s));
-    EXPECT_EQ(p.s.model.iGEModellVorFit, 2);
-    EXPECT_EQ(p.s.model.iGEMixRuleModellVorFit, 3);
+    EXPECT_EQ(p.s.model.vorFit.vorher.iGEModell, 2);
+    EXPECT_EQ(p.s.model.vorFit.vorher.iGEMixRuleModell, 3);
     EXPECT_EQ(p.shell.unloaded, std::vector<std::string>{"frmFitting"});
     // The fitting window comes last, in front of the models window.
     EXPECT_EQ(p.shell.shown, (std::vector<std::string>{"frmVModell", "frmFitting"}));
@@ -362,7 +362,11 @@ TEST(ExperimentalData, ConsistencyTestNeedsBothPhasesOfEveryPoint) {
         p.s.exp.nExpPunkte = static_cast<int16_t>(c.points.size() - 1);
         EXPECT_EQ(mnuKonsTest_Click(p.s), c.ok);
         EXPECT_EQ(p.s.model.iGEModell, c.ok ? 4 : 2);
-        EXPECT_EQ(p.s.model.iGEModellVorFit, c.ok ? 4 : 0);
+        // The model to give back is the one before the test, not the test's own.
+        EXPECT_EQ(p.s.model.vorFit.gehalten, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(p.s.model.vorFit.vorher.iGEModell, 2);
+        }
         EXPECT_EQ(p.shell.shown, c.ok ? std::vector<std::string>{"frmFitting"} : std::vector<std::string>{});
         EXPECT_EQ(p.s.exp.bKonsistenzTest, ToFlag(c.ok));
         EXPECT_EQ(p.msg.boxes.size(), c.ok ? 0u : 1u);

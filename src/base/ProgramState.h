@@ -156,6 +156,8 @@ struct ExpData {
     Flag bExpNeuEingabe = kFalse;
     Flag bKonsistenzTest = kFalse;
     Flag bFitOK = kFalse;
+    // Fitted values went into the parameters after the project was last saved or loaded.
+    Flag bFitUngesichert = kFalse;
     std::vector<KurvenPunktRec> aExternPunkte;
     // The data file's name without folder, its two comment lines, the editor's exchanged indexing and
     // whether the loaded data fit the current binary pair.

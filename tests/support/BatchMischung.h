@@ -3,6 +3,9 @@
 // and the batch window opened for it from the main menu.
 #pragma once
 #include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <string>
 
 #include "support/ActivityMix.h"
@@ -41,6 +44,28 @@ inline QWidget* BatchAusDemMenue(HauptFenster& h) {
     if (!MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuBatchDist")))) || !gesehen)
         return nullptr;
     return h.main->Form(QStringLiteral("frmBatchDist"));
+}
+
+// The batch window opened from the main menu for the mixture above, with a still-pot filling and the
+// program's simulator in the program folder `dir`.
+inline QWidget* BatchFenster(HauptFenster& h, const QTemporaryDir& dir) {
+    ProgramState& s = h.s();
+    s.app.sAppPfad = dir.path().toStdString();
+    // The simulator of the program folder, as the program ships it.
+    std::filesystem::copy_file(MIXTHERM_APP_DIR "/DOZEZADO.EXE",
+                               dir.filePath(QStringLiteral("DOZEZADO.EXE")).toStdString());
+    BatchMischung(s);
+    s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
+    return BatchAusDemMenue(h);
+}
+
+// The batch window after a run of the simulator that raised no box; nullptr otherwise.
+inline QWidget* BatchGelaufen(HauptFenster& h, const QTemporaryDir& dir) {
+    QWidget* b = BatchFenster(h, dir);
+    if (!b) return nullptr;
+    h.msg.boxes.clear();
+    if (!Klick(Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))) || !h.msg.boxes.empty()) return nullptr;
+    return b;
 }
 
 }  // namespace mixtherm::test

@@ -18,6 +18,7 @@ class DestDiagrammFake : public DestDiagramm, public BatchKurvenZiel {
     bool IsLoaded() const override { return geladen; }
     void OpenDiagram(int16_t iTyp) override;
     void cmdDest() override;
+    void KonstruktionEntfernen() override;
     void cmdTausch12() override;
     void cmdBatchDist() override;
     void Unload() override;
@@ -55,6 +56,12 @@ inline void DestDiagrammFake::OpenDiagram(int16_t iTyp) {
 
 inline void DestDiagrammFake::cmdDest() {
     ThieleMcCabeKonstruktion(s_);
+}
+
+inline void DestDiagrammFake::KonstruktionEntfernen() {
+    for (int n : {27, 28, 29, 30, 31, 32, 35})
+        if (static_cast<size_t>(n) < s_.dist.aMcCabeSerien.size())
+            s_.dist.aMcCabeSerien[static_cast<size_t>(n)] = {};
 }
 
 inline void DestDiagrammFake::cmdTausch12() {

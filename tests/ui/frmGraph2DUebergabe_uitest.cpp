@@ -94,28 +94,6 @@ void Foto(frmGraph2D* f, const char* name) {
     }
 }
 
-// The batch window opened from the main menu for three components (near 65, 78 and 100 degC), with the
-// program's simulator in the program folder `dir`.
-QWidget* BatchFenster(test::HauptFenster& h, const QTemporaryDir& dir) {
-    ProgramState& s = h.s();
-    s.app.sAppPfad = dir.path().toStdString();
-    // The simulator of the program folder, as the program ships it.
-    std::filesystem::copy_file(MIXTHERM_APP_DIR "/DOZEZADO.EXE",
-                               dir.filePath(QStringLiteral("DOZEZADO.EXE")).toStdString());
-    test::BatchMischung(s);
-    s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
-    return test::BatchAusDemMenue(h);
-}
-
-// The batch window after a run of the simulator that raised no box; nullptr otherwise.
-QWidget* BatchGelaufen(test::HauptFenster& h, const QTemporaryDir& dir) {
-    QWidget* b = BatchFenster(h, dir);
-    if (!b) return nullptr;
-    h.msg.boxes.clear();
-    if (!test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))) || !h.msg.boxes.empty()) return nullptr;
-    return b;
-}
-
 }  // namespace
 
 class Graph2DUebergabeTest : public QObject {
@@ -465,7 +443,7 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     QTemporaryDir dir;
-    QWidget* b = BatchGelaufen(h, dir);
+    QWidget* b = test::BatchGelaufen(h, dir);
     QVERIFY2(b, qPrintable(Meldungen(h)));
     QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdBatchGraph"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
@@ -488,7 +466,7 @@ void Graph2DUebergabeTest::batchDiagramOfAnotherKindOpensWithItsOwnAxes() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     QTemporaryDir dir;
-    QWidget* b = BatchGelaufen(h, dir);
+    QWidget* b = test::BatchGelaufen(h, dir);
     QVERIFY2(b, qPrintable(Meldungen(h)));
     const struct {
         const char* option;

@@ -70,6 +70,22 @@ void cmdDest_Click(Graph2DKontext& k) {
     k.chart.RepaintLockOff();
 }
 
+void KonstruktionEntfernen(Graph2DKontext& k) {
+    ProgramState& s = k.s;
+    k.chart.RepaintLockOn();
+    for (int n : {27, 28, 29, 30, 31, 32, 35}) {
+        s.dist.aMcCabeSerien[U(n)] = {};
+        Uebertrage(k, n, s.dist.aMcCabeSerien[U(n)]);
+    }
+    if (s.dist.bKurve2Frei == kFalse) {
+        k.chart.SetPointCount(1, kKurve2, 0);
+        k.chart.Label(kKurve2).visible = false;
+        Kurve2(s.diag, true);
+        s.dist.bKurve2Frei = kTrue;
+    }
+    k.chart.RepaintLockOff();
+}
+
 int BatchKurvenImDiagramm::GetFreeCurveNumber(const std::vector<KurvenPunktRec>& punkte) {
     int16_t n = 0, fail = 0;
     ::mixtherm::GetFreeCurveNumber(k_, n, punkte, fail);

@@ -10,6 +10,10 @@ namespace mixtherm {
 // slot 2) into the chart.
 void cmdDest_Click(Graph2DKontext& k);
 
+// Takes the construction out of the chart: its series emptied with their labels, and curve slot 2 given
+// back when the curved rectifying line held it.
+void KonstruktionEntfernen(Graph2DKontext& k);
+
 // The batch curves go into free curve slots of the chart like model curves.
 class BatchKurvenImDiagramm : public BatchKurvenZiel {
   public:

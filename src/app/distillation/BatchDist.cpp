@@ -7,6 +7,7 @@
 #include "base/Declare.h"
 #include "base/ProgrammMeldung.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/VaporPressure.h"
 
 namespace mixtherm {
@@ -19,6 +20,11 @@ const char* const kBoeden = "the number of theoretical plates N(th) must be 1 <=
 const char* const kKeinRR = "the reflux ratio: not yet given";
 const char* const kRest = "the residual content must be between 1 and 99 %";
 const char* const kWenigSchritte = "a lower number of steps means less accuracy of the calculation";
+const char* const kKeinErgebnis =
+    "No results of a calculation for the settings in force yet:\r\nstart the calculation first.";
+const char* const kAndereEinstellungen =
+    "The results were calculated with other settings\r\n(model, parameters, pressure, column, still-pot "
+    "filling\r\nor substance data).\r\n\r\nStart the calculation again to draw them.";
 
 // A box's number as a 16-bit integer, halves to even; false when it does not fit.
 bool Ganzzahl(const std::string& text, int16_t& n) {
@@ -88,6 +94,25 @@ void BatchDistLogik::TextGeaendert() {
     v.fraBatchGraphSichtbar = false;
     v.cmdBatchGraphGruen = false;
     v.cmdCalcGruen = true;
+}
+
+std::string BatchDistLogik::Stand() {
+    float rest = 0;
+    return ToBatchText(s_, fTKopfSchaetz, fTSumpfSchaetz, rest);
+}
+
+bool BatchDistLogik::ErgebnisGilt(std::string* warum) {
+    const char* grund = laufStand_.empty()      ? kKeinErgebnis
+                        : Stand() != laufStand_ ? kAndereEinstellungen
+                                                : nullptr;
+    if (grund && warum) *warum = grund;
+    return grund == nullptr;
+}
+
+bool BatchDistLogik::ErgebnisAbgleichen() {
+    if (!v.fraBatchGraphSichtbar || ErgebnisGilt()) return false;
+    TextGeaendert();
+    return true;
 }
 
 void BatchDistLogik::KeyPress(int group, int index, int& key, int& nextFocus) {
@@ -218,17 +243,23 @@ void BatchDistLogik::cmdCalc_Click() {
 
     int exitCode = 0;
     std::string meldung;
+    const std::string stand = Stand();  // what the simulator is handed
     const LaufErgebnis lauf = Lauf(exitCode, meldung);
     if (lauf == LaufErgebnis::NichtGelaufen)
         msg.Box("... when executing DOZEZADO.EXE", "SERIOUS ERROR ...", MsgIcon::Critical, MsgButtons::Ok);
     if (lauf != LaufErgebnis::Gelaufen) return;
     d.aProtZeile[0] = d.nDestFraktionen;
+    // The result arrays now hold this run's reading, whole or not: earlier results are gone with it.
+    laufStand_.clear();
     if (ErgebnisLesen(exitCode, meldung)) {
+        laufStand_ = stand;
         d.aBatchKurven.Dim(0, s_.mix.nKomp - 1, 0, d.nBatchSchritte);
         v.fraBatchGraphSichtbar = true;
         v.iHoehe = kBatchHoeheLang;
         v.cmdCalcGruen = false;
         v.cmdBatchGraphGruen = true;
+    } else {
+        TextGeaendert();
     }
     ZeileFuellen();
     if (bErsterLauf != kFalse) v.cmdProtokollAktiv = true;
@@ -241,6 +272,15 @@ void BatchDistLogik::OptBatchGraph_Click(int index) {
 }
 
 void BatchDistLogik::cmdBatchGraph_Click() {
+    // Curves are drawn only from a run of the settings in force: the legend names the model in force.
+    std::string warum;
+    if (!ErgebnisGilt(&warum)) {
+        TextGeaendert();
+        s_.ui.msg->Error(warum);
+        return;
+    }
+    // The kind of the diagram open now, before this drawing sets its own.
+    const int16_t offen = diagramm_.IsLoaded() ? s_.diag.iDiagrammTyp : int16_t{0};
     DistillationData& d = s_.dist;
     Array2D<KurvenPunktRec>& a = d.aBatchKurven;
     const int n = s_.mix.nKomp;
@@ -287,8 +327,7 @@ void BatchDistLogik::cmdBatchGraph_Click() {
     }
     // Curves of another quantity do not fit the open diagram's title, axis and range: it closes, and the
     // chosen diagram opens with its own. Curves of the same quantity are added to those drawn.
-    if (diagramm_.IsLoaded() && iGezeichnet_ != 0 && iGezeichnet_ != s_.diag.iDiagrammTyp) diagramm_.Unload();
-    iGezeichnet_ = s_.diag.iDiagrammTyp;
+    if (IstBatchTyp(offen) && offen != s_.diag.iDiagrammTyp) diagramm_.Unload();
     diagramm_.OpenDiagram(s_.diag.iDiagrammTyp);
     diagramm_.cmdBatchDist();
 }

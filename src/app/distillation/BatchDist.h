@@ -47,6 +47,9 @@ class BatchDistLogik {
     void cmdHelp_Click();
     // A text of the three box groups changed: the results are hidden until the next run.
     void TextGeaendert();
+    // The results shown stay only while the settings in force are those they were computed with;
+    // otherwise they are hidden and the run is due again. True when that changed what the window shows.
+    bool ErgebnisAbgleichen();
     // The key filter; key 0 swallows the key. Enter in txtKol / txtCalcPar gives the next box of the
     // group in `nextFocus` (-1 otherwise). group: 0 txtKol, 1 txtCalcPar, 2 txtNStep.
     void KeyPress(int group, int index, int& key, int& nextFocus);
@@ -67,9 +70,15 @@ class BatchDistLogik {
     // Step 15 and the reports of the simulator's end: true when this run's results were read.
     bool ErgebnisLesen(int exitCode, const std::string& meldung);
 
+    // The simulator's whole input as the settings in force give it now: the record a result is tied to.
+    std::string Stand();
+    // True when the results held were computed from the settings in force; says why not otherwise.
+    bool ErgebnisGilt(std::string* warum = nullptr);
+
     ProgramState& s_;
     DestDiagramm& diagramm_;
-    int16_t iGezeichnet_ = 0;  // the diagram code this window last drew into the diagram window
+    // The input of the run whose results are held; empty while no run has given results.
+    std::string laufStand_;
 };
 
 }  // namespace mixtherm

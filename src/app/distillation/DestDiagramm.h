@@ -15,6 +15,9 @@ class DestDiagramm {
     virtual void OpenDiagram(int16_t iTyp) = 0;
     // cmdDest: the McCabe-Thiele stage construction and its drawing.
     virtual void cmdDest() = 0;
+    // Takes the stage construction (its lines, staircase and labels) out of the diagram: it belongs to
+    // inputs that are no longer those of the design window.
+    virtual void KonstruktionEntfernen() = 0;
     // cmdTausch12: swaps the diagram's components; in McCabe-Thiele mode it removes the construction.
     virtual void cmdTausch12() = 0;
     // cmdBatchDist: draws the curves of aBatchKurven.

@@ -141,6 +141,8 @@ void ThieleMcCabeLogik::ErgebnisseLoeschen() {
     v.lblKsi[3].clear();
     bErgebnisGezeigt_ = false;
     v.cmdProtokollAktiv = false;
+    // The staircase in the diagram is a result like the labels: it goes with them.
+    if (diagramm_.IsLoaded()) diagramm_.KonstruktionEntfernen();
 }
 
 void ThieleMcCabeLogik::txtX_KeyPress(int index, int& key, int& nextFocus) {

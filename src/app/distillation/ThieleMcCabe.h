@@ -67,8 +67,8 @@ class ThieleMcCabeLogik {
     std::string BoxName(int box) const;
     std::string AzeotropPruefung(std::string meldung, bool& abbruch);
     void ZeigeErgebnisse();
-    // Results of other inputs are not shown nor recorded: the labels go back to their empty state and
-    // "Record results" waits for the next calculation.
+    // Results of other inputs are not shown nor recorded: the labels go back to their empty state, the
+    // construction leaves the diagram and "Record results" waits for the next calculation.
     void ErgebnisseLoeschen();
     std::array<float, 4> Eingaben() const;
     void ZeileSetzen(int element, double wert);

@@ -194,6 +194,7 @@ void FittingController::ErgebnisZeigen() {
             ParBinaerWert(m.ParBinaerFit, m.iParSet, k + 1, s_.mix.iBinKomp1, s_.mix.iBinKomp2)));
     if (s_.exp.bFitOK != kFalse) {
         m.ParBinaer = m.ParBinaerFit;
+        s_.exp.bFitUngesichert = kTrue;  // kept only by saving the project
         const int i = std::min(s_.mix.iBinKomp1, s_.mix.iBinKomp2),
                   j = std::max(s_.mix.iBinKomp1, s_.mix.iBinKomp2);
         ErfasseFitEinheit(m, BinaerPaarIndex(s_.mix.nKomp, i, j));

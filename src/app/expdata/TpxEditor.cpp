@@ -272,7 +272,33 @@ void TpxEditor::OKinput_Click() {
     ++gridVersion;
     gridCol = 2;
     focus = "y_0";
+    for (int i = 0; i < 4; ++i) geschrieben_[i] = yText[i];
     PunkteGeaendert();
+}
+
+bool TpxEditor::EingabeOffen() const {
+    const int boxen = chkNoY ? 3 : 4;
+    bool anders = false, leer = true;
+    for (int i = 0; i < boxen; ++i) {
+        anders = anders || Trim(yText[i]) != Trim(geschrieben_[i]);
+        leer = leer && ValComma(yText[i]) == 0;
+    }
+    // Boxes emptied or set to 0 hold nothing the list could take.
+    return anders && !leer;
+}
+
+bool TpxEditor::EingabeZeileFragen() {
+    if (!EingabeOffen()) return true;
+    const MsgAnswer a =
+        s_.ui.msg->Box("The input line has not yet been put into the list.\r\n\r\nPut it into the list now?",
+                       kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+    if (a == MsgAnswer::Cancel) return false;
+    if (a == MsgAnswer::Yes) {
+        OKinput_Click();
+        return !EingabeOffen();  // a refused line keeps the window, with its box named
+    }
+    for (int i = 0; i < 4; ++i) geschrieben_[i] = yText[i];  // let go: not asked about again
+    return true;
 }
 
 bool TpxEditor::EingabePruefen() {

@@ -97,6 +97,9 @@ class TpxEditor : public GridEditor {
     void Form_Unload();
     // The program ends: false keeps it running.
     bool ConfirmExit();
+    // Before the window goes, whichever way: a line typed into the input boxes and not yet put into the
+    // list is asked about (Yes puts it in). False keeps the window: Cancel, or a line the list refused.
+    bool EingabeZeileFragen();
     void cmdHelp_Click() { s_.ui.shell->ShowHelp(kHilfeThema); }
     static constexpr int kHilfeThema = 12100;
 
@@ -160,7 +163,12 @@ class TpxEditor : public GridEditor {
     void LeereListeZeile();
     TpxGridZeile Zeile(int k) const;
     void ZeigeZeile();  // the current point in the input line
-    void SchreibeBox(int index, const std::string& text) { y_Change(index, text); }
+    void SchreibeBox(int index, const std::string& text) {
+        geschrieben_[index] = text;
+        y_Change(index, text);
+    }
+    // The input boxes hold a line the user typed that the list does not hold.
+    bool EingabeOffen() const;
     void ModusTexte();
     void Sortiere(const char* key);
     std::string Zahl(double v) const;
@@ -177,6 +185,8 @@ class TpxEditor : public GridEditor {
     ProgramState& s_;
     Graph2DTpx* graph_;
     XYDrucker* drucker_;
+    // The input boxes' texts as this editor last wrote them or put them into the list.
+    std::string geschrieben_[4];
 };
 
 }  // namespace mixtherm

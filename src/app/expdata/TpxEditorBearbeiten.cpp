@@ -67,12 +67,17 @@ void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     grid[static_cast<size_t>(row)].zelle[static_cast<size_t>(col)] = Zeile(k).zelle[static_cast<size_t>(col)];
     // The input box of that column follows the stored value; the others keep what they show.
     const std::string alt[4] = {yText[0], yText[1], yText[2], yText[3]};
+    const std::string altGeschrieben[4] = {geschrieben_[0], geschrieben_[1], geschrieben_[2],
+                                           geschrieben_[3]};
     const int merk = iAktZeile;
     iAktZeile = k;
     ZeigeZeile();
     iAktZeile = merk;
     for (int i = 0; i < 4; ++i)
-        if (i != col - 2) y_Change(i, alt[i]);
+        if (i != col - 2) {
+            y_Change(i, alt[i]);
+            geschrieben_[i] = altGeschrieben[i];
+        }
     // A stored cell is a change even when it was pasted into the cell editor rather than typed.
     s_.exp.bExpGeaendert = kTrue;
     lblZeile = "Line " + std::to_string(k);

@@ -148,8 +148,8 @@ void TpxEditor::cmdKonsTest_Click() {
 }
 
 bool TpxEditor::cmdEsc_Click() {
-    Flag cancel = kFalse;
-    AskSaveExpData(s_, cancel);
+    Flag cancel = EingabeZeileFragen() ? kFalse : kTrue;
+    if (cancel == kFalse) AskSaveExpData(s_, cancel);
     if (graph_ && graph_->IsLoaded() && n() > 0) s_.ui.shell->SetEnabled("frmGraph2D.mnuAddPunkte", true);
     if (cancel != kFalse) return false;
     visible = false;
@@ -162,6 +162,7 @@ void TpxEditor::Form_Unload() {
 }
 
 bool TpxEditor::ConfirmExit() {
+    if (!EingabeZeileFragen()) return false;
     Flag cancel = kFalse;
     AskSaveExpData(s_, cancel);
     return cancel == kFalse;

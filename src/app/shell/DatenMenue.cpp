@@ -54,18 +54,38 @@ bool ProtokollVorMischungswechsel(ProgramState& s) {
     return UngeschriebeneProtokollZeilenAufgeben(s);
 }
 
+bool UngesicherteArbeitFragen(ProgramState& s) {
+    Flag cancel = kFalse;
+    AskSaveExpData(s, cancel);
+    if (cancel != kFalse) return false;
+    if (s.exp.bFitUngesichert == kFalse) return true;
+    const MsgAnswer a =
+        s.ui.msg->Box("The fitted parameters are not yet saved in a project.\r\n\r\nSave the project now?",
+                      " Fitted parameters are not yet saved ", MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+    if (a == MsgAnswer::Cancel) return false;
+    if (a == MsgAnswer::Yes) {
+        mnuSaveProject_Click(s);
+        return s.exp.bFitUngesichert == kFalse;  // a cancelled or failed save keeps the project
+    }
+    return true;
+}
+
 namespace {
 
-// Opens a database of entry `index` and starts a new project in it; false when none was opened. The
-// rows recorded for the present mixture are settled once a database is chosen, before anything changes.
+// Opens a database of entry `index` and starts a new project in it; false when none was opened. Unsaved
+// work is asked about first; the rows recorded for the present mixture are settled once a database is
+// chosen, before anything changes.
 bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void()>& beimStart) {
     const int16_t typ = static_cast<int16_t>(7 - index / 2);
+    if (!UngesicherteArbeitFragen(s)) return false;
     std::string path;
     if (!WaehleBank(s, typ, path) || !ProtokollVorMischungswechsel(s)) return false;
     Flag BErr = kFalse;
     SelectAndLoadBank(s, typ, path, BErr);
     if (BErr != kFalse) return false;
     if (beimStart) beimStart();
+    // The parameters of the project left behind are no longer this project's work.
+    s.exp.bFitUngesichert = kFalse;
     s.bank.iAktBankTyp = typ;
     ResetModellAuswahl(s);
     s.ui.shell->SetEnabled("mnuProjectStatus", true);
@@ -94,10 +114,6 @@ void mnuOpenBank_Click(ProgramState& s, int index) {
 }
 
 void NeuesProjekt(ProgramState& s) {
-    // Typed points that were never saved are not dropped without the question the exit asks.
-    Flag cancel = kFalse;
-    AskSaveExpData(s, cancel);
-    if (cancel != kFalse) return;
     // The experimental data go only when the new project really starts, with its database.
     OeffneBankNeuesProjekt(s, 0, [&s] {
         s.proj.bLetzteSitzung = kFalse;
@@ -117,7 +133,7 @@ void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarB
 }
 
 void mnuLoadLastSession_Click(ProgramState& s) {
-    if (!ProjektFensterSchliessen(s)) return;
+    if (!UngesicherteArbeitFragen(s) || !ProjektFensterSchliessen(s)) return;
     if (FileExists(s, kLetzteSitzungDatei) == kFalse) {
         s.ui.msg->Error(
             "File REZUDAZIZEZERA2.NU7 not yet available;\r\nthis file will be ready after the next start of "
@@ -146,7 +162,8 @@ void mnuLoadLastSession_Click(ProgramState& s) {
 }
 
 void mnuLoadProject_Click(ProgramState& s) {
-    if (!ProjektFensterSchliessen(s)) return;
+    // The preview of the project dialog replaces the experimental data already, even when cancelled.
+    if (!UngesicherteArbeitFragen(s) || !ProjektFensterSchliessen(s)) return;
     Flag ok = kFalse;
     LoadProjectDialog(s, ok);
     if (ok == kFalse) return;

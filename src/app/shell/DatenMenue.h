@@ -16,17 +16,23 @@ void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr);
 // written now or let go with the user's word. False when the user keeps them: the mixture must stay.
 bool ProtokollVorMischungswechsel(ProgramState& s);
 
-// Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window, once the
-// rows recorded for the present mixture are settled.
+// Before a command replaces the project: experimental points never saved ("Save now?" as the data
+// editor's "O.K., Close" asks) and fitted parameters not yet saved in a project (saving the project on
+// Yes). False when the user keeps them: Cancel, or a save that was cancelled or failed.
+bool UngesicherteArbeitFragen(ProgramState& s);
+
+// Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window, once unsaved
+// work was asked about and the rows recorded for the present mixture are settled.
 void mnuOpenBank_Click(ProgramState& s, int index);
 
-// New project (toolbar button 2): unsaved experimental points are asked about as at the exit; a *.Z07
-// database is opened, and only once it is open are the experimental data dropped.
+// New project (toolbar button 2): as opening a *.Z07 database, and only once it is open are the
+// experimental data dropped.
 void NeuesProjekt(ProgramState& s);
 
 // Load the last session; load a project through the file dialog with preview. Menu and toolbar run the
 // same command: the old project's windows are unloaded first (the result window first, which writes its
-// log), and a loaded project's model settings are applied as "Models O.K." applies them.
+// log), and a loaded project's model settings are applied as "Models O.K." applies them. Unsaved work
+// is asked about before anything changes.
 void mnuLoadLastSession_Click(ProgramState& s);
 void mnuLoadProject_Click(ProgramState& s);
 

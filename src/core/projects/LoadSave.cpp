@@ -67,6 +67,7 @@ void SaveProject(ProgramState& s, const std::string& sDatei) {
         s.ui.msg->SubError("SaveProject", "Path/File access error:\r\n" + path);
         return;
     }
+    s.exp.bFitUngesichert = kFalse;  // the file holds the fitted parameters now
     // The Redlich-Kister slot counts as dimensionless from now on; the file keeps the codes as they were.
     const int paare = s.model.aParEinheit.UBound2();
     if (s.model.aParEinheit.UBound1() >= 3)
@@ -144,6 +145,7 @@ void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
     if (!HatOrdner(exp) && exp.size() > 1) exp = ImProgrammOrdner(s, exp);
     s.exp.sExpDatei = exp;
     s.proj.bLetzteSitzung = ToFlag(UpperAscii(FileNameOnly(sDatei)) == kLetzteSitzungDatei);
+    s.exp.bFitUngesichert = kFalse;  // the parameters are the project's
 }
 
 void CheckExpDataMatch(const ProgramState& s, Flag& result) {

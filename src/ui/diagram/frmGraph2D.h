@@ -97,6 +97,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void cmdExternPoints_Click();
     void cmdExternKurve_Click();
     void cmdDest_Click();
+    void KonstruktionEntfernen();
     void cmdBatchDist_Click();
     void mnuAddPunkte_Click();
     void mnuSubDelPoints_Click(int index);

@@ -51,6 +51,7 @@ class Graph2DAnschluss : public QObject,
     // DestDiagramm
     void OpenDiagram(int16_t iTyp) override;
     void cmdDest() override;
+    void KonstruktionEntfernen() override;
     void cmdTausch12() override;
     void cmdBatchDist() override;
     void Unload() override;

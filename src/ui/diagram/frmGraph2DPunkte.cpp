@@ -106,6 +106,13 @@ void frmGraph2D::cmdDest_Click() {
     Chart2D1->RepaintLockOff();
 }
 
+void frmGraph2D::KonstruktionEntfernen() {
+    Graph2DKontext k = Kontext();
+    Chart2D1->RepaintLockOn();
+    ::mixtherm::KonstruktionEntfernen(k);
+    Chart2D1->RepaintLockOff();
+}
+
 void frmGraph2D::cmdBatchDist_Click() {
     Graph2DKontext k = Kontext();
     Chart2D1->RepaintLockOn();

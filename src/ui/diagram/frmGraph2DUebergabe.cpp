@@ -237,6 +237,10 @@ void Graph2DAnschluss::cmdDest() {
     if (frmGraph2D* f = Fenster()) f->cmdDest->click();
 }
 
+void Graph2DAnschluss::KonstruktionEntfernen() {
+    if (frmGraph2D* f = Fenster()) f->KonstruktionEntfernen();
+}
+
 void Graph2DAnschluss::cmdTausch12() {
     if (frmGraph2D* f = Fenster()) f->cmdTausch12->click();
 }

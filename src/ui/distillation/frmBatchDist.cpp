@@ -214,6 +214,8 @@ void frmBatchDist::Lesen() {
 }
 
 void frmBatchDist::Zeigen() {
+    // Another window may have changed the settings the results were computed with.
+    logik_.ErgebnisAbgleichen();
     const BatchDistAnsicht& v = logik_.v;
     auto setze = [](QLineEdit* b, const std::string& t) {
         QSignalBlocker blocker(b);
@@ -330,6 +332,13 @@ bool frmBatchDist::eventFilter(QObject* o, QEvent* e) {
         [this, gruppe](int i) -> QLineEdit* {
             return gruppe == 0 ? txtKol[static_cast<size_t>(i)] : txtCalcPar[static_cast<size_t>(i)];
         });
+}
+
+void frmBatchDist::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Coming back from another window (the models window, the still-pot input): results of other
+    // settings are no longer offered for drawing.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && logik_.ErgebnisAbgleichen()) Zeigen();
 }
 
 void frmBatchDist::closeEvent(QCloseEvent* e) {

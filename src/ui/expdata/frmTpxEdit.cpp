@@ -248,7 +248,14 @@ void frmTpxEdit::Schliessen() {
 }
 
 void frmTpxEdit::closeEvent(QCloseEvent* e) {
-    // The close box asks nothing: the points stay in memory, and ending the program still asks.
+    // The points stay in memory, and ending the program still asks about them; a line typed into the
+    // input boxes would be lost with the window and is asked about first.
+    bool weiter = true;
+    Run([this, &weiter] { weiter = c_->EingabeZeileFragen(); });
+    if (!weiter) {
+        e->ignore();
+        return;
+    }
     c_->Form_Unload();
     MerkePosition(s_.win.iTpxEditLeft, s_.win.iTpxEditTop);
     e->accept();

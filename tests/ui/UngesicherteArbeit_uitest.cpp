@@ -1,0 +1,177 @@
+// Work that only a save keeps is not dropped without a question: a line typed into the T-p-x editor's
+// input boxes and not yet put into the list, experimental points never saved and fitted parameters not
+// yet saved in a project. Through the main window and the real windows on the offscreen platform, with
+// the stand-in fitting program in a program folder of its own.
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/DiagrammAusDemMenue.h"
+#include "support/ExpPaar.h"
+#include "support/Nutzer.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+#include "support/UiMain.h"
+#include "ui/expdata/frmTpxEdit.h"
+
+using namespace mixtherm;
+using test::Ctl;
+
+namespace {
+
+const char* const kZeileFrage =
+    "The input line has not yet been put into the list.\r\n\r\nPut it into the list now?";
+const char* const kFitTitel = " Fitted parameters are not yet saved ";
+
+bool Menue(test::HauptFenster& h, const char* name) {
+    return test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name))));
+}
+
+// The window of the T-p-x editor's frame; it is wider than a small test screen's work area, so it is
+// moved left, as a user drags it, to bring its close box into view.
+QMdiSubWindow* Rahmen(QWidget* w) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (sub) sub->move(std::min(0, sub->parentWidget()->width() - sub->width()), 0);
+    return sub;
+}
+
+std::vector<std::string> Texte(const test::HauptFenster& h) {
+    std::vector<std::string> t;
+    for (const auto& b : h.msg.boxes) t.push_back(b.title == kFitTitel ? b.title : b.text);
+    return t;
+}
+
+}  // namespace
+
+class UngesicherteArbeitTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aTypedInputLineIsAskedAboutBeforeTheEditorGoes_data();
+    void aTypedInputLineIsAskedAboutBeforeTheEditorGoes();
+    void anotherProjectAsksAboutUnsavedPointsAndFittedParameters_data();
+    void anotherProjectAsksAboutUnsavedPointsAndFittedParameters();
+};
+
+void UngesicherteArbeitTest::aTypedInputLineIsAskedAboutBeforeTheEditorGoes_data() {
+    QTest::addColumn<bool>("schliessfeld");  // the close box, else "O.K., Close"
+    QTest::addColumn<int>("antwort");        // to the question about the input line
+    QTest::addColumn<bool>("bleibt");        // the window stays open
+    QTest::addColumn<int>("punkte");         // points afterwards
+    QTest::newRow("close box, Cancel") << true << int(MsgAnswer::Cancel) << true << 0;
+    QTest::newRow("close box, Yes") << true << int(MsgAnswer::Yes) << false << 1;
+    QTest::newRow("close box, No") << true << int(MsgAnswer::No) << false << 0;
+    QTest::newRow("O.K., Close, Cancel") << false << int(MsgAnswer::Cancel) << true << 0;
+    QTest::newRow("O.K., Close, Yes") << false << int(MsgAnswer::Yes) << false << 1;
+}
+
+void UngesicherteArbeitTest::aTypedInputLineIsAskedAboutBeforeTheEditorGoes() {
+    QFETCH(bool, schliessfeld);
+    QFETCH(int, antwort);
+    QFETCH(bool, bleibt);
+    QFETCH(int, punkte);
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    test::ExpPaar(s);
+    test::MenuesWieNachDemLaden(s);
+    QVERIFY(Menue(h, "mnuExpInput"));
+    auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+    QVERIFY(w);
+    QMdiSubWindow* sub = Rahmen(w);
+    QVERIFY(sub && sub->isVisible());
+    const char* zeile[4] = {"350", "100", "0.3", "0.4"};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(
+            test::TippeIn(Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i)), QString::fromLatin1(zeile[i])));
+    QCOMPARE(s.exp.nExpPunkte, int16_t{0});
+
+    h.msg.boxes.clear();
+    // After the line, "O.K., Close" asks "Save now?" about the point put in: not saved.
+    h.msg.answers = {static_cast<MsgAnswer>(antwort), MsgAnswer::No};
+    if (schliessfeld)
+        QVERIFY(test::Schliessfeld(sub));
+    else
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, QStringLiteral("cmdEsc"))));
+    test::Aufraeumen();
+    QVERIFY(!h.msg.boxes.empty());
+    QCOMPARE(h.msg.boxes[0].text, std::string(kZeileFrage));
+    QCOMPARE(h.main->Form(QStringLiteral("frmTpxEdit")) != nullptr, bleibt);
+    QCOMPARE(s.exp.nExpPunkte, int16_t(punkte));
+    if (punkte > 0) QCOMPARE(s.exp.aExpPunkte[1].T, 350.0);
+}
+
+void UngesicherteArbeitTest::anotherProjectAsksAboutUnsavedPointsAndFittedParameters_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<bool>("werkzeug");  // a toolbar button, else an entry of the Data menu
+    QTest::newRow("Open database *.Z07 / new project") << QStringLiteral("mnuOpenBank_0") << false;
+    QTest::newRow("Open database *.Z06 / new project") << QStringLiteral("mnuOpenBank_2") << false;
+    QTest::newRow("new project") << QStringLiteral("Toolbar1_2") << true;
+    QTest::newRow("load a project") << QStringLiteral("mnuLoadProject") << false;
+}
+
+// Points typed and never saved, NRTL parameters fitted to them and not saved in a project: a command
+// that starts or loads another project asks about both before its file dialog; Cancel keeps everything,
+// No to both goes on to the dialog.
+void UngesicherteArbeitTest::anotherProjectAsksAboutUnsavedPointsAndFittedParameters() {
+    QFETCH(QString, befehl);
+    QFETCH(bool, werkzeug);
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    QTemporaryDir dir;
+    s.app.sAppPfad = dir.path().toStdString();
+    std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                               dir.filePath(QStringLiteral("QELMAR.EXE")).toStdString());
+    test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
+    s.lage.bOmegaOK = kTrue;
+    s.mix.bKritOK = kTrue;
+    s.exp.aExpPunkte.assign(4, ExpPunktRec{});
+    for (int k = 1; k <= 3; ++k) {
+        ExpPunktRec& p = s.exp.aExpPunkte[static_cast<size_t>(k)];
+        p.T = 328.15f;
+        p.p = 60.0f + 10 * k;
+        p.xL2 = p.xV2 = 0.25 * k;
+    }
+    s.exp.nExpPunkte = 3;
+    s.exp.bExpGeaendert = kTrue;  // typed, never saved
+    test::MenuesWieNachDemLaden(s);
+
+    QVERIFY(Menue(h, "mnuExpEdit"));
+    QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
+    QVERIFY(editor);
+    QVERIFY(test::Klick(Ctl<QPushButton>(editor, QStringLiteral("cmdFit"))));
+    QWidget* fit = h.main->Form(QStringLiteral("frmFitting"));
+    QVERIFY(fit);
+    QVERIFY(test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdStart"))));
+    QCOMPARE(s.exp.bFitOK, kTrue);
+    QVERIFY(test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdWeiter"))));
+    test::Aufraeumen();
+    const double gefittet = s.model.ParBinaer(2, 1, 1, 2);
+
+    auto waehle = [&] {
+        if (!werkzeug) return Menue(h, befehl.toLatin1().constData());
+        auto* a = qobject_cast<QAction*>(h.main->Control(befehl));
+        return a && test::Klick(h.main->Toolbar1->widgetForAction(a));
+    };
+    const std::vector<std::string> fragen = {"Save now?", kFitTitel};
+    for (MsgAnswer zweite : {MsgAnswer::Cancel, MsgAnswer::No}) {
+        h.msg.boxes.clear();
+        h.files.requests.clear();
+        h.msg.answers = {MsgAnswer::No, zweite};
+        QVERIFY(waehle());
+        test::Aufraeumen();
+        QCOMPARE(Texte(h), fragen);
+        QCOMPARE(h.files.requests.size(), size_t(zweite == MsgAnswer::Cancel ? 0 : 1));
+        QCOMPARE(s.exp.nExpPunkte, int16_t{3});
+        QCOMPARE(s.model.ParBinaer(2, 1, 1, 2), gefittet);
+    }
+}
+
+MIXTHERM_UITEST_MAIN(UngesicherteArbeitTest)
+#include "UngesicherteArbeit_uitest.moc"

@@ -2,6 +2,7 @@
 // changed, applied, saved to a private database and read back; keys, tabs, closing and the exit.
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -68,6 +70,29 @@ bool Druecke(QWidget* w) {
 QLineEdit* Box(QWidget* w, int i) {
     return Child<QLineEdit>(w, QStringLiteral("pp_%1").arg(i));
 }
+
+// Message boxes as the window system shows them: a window of their own, active while they are up, with
+// their own event loop. Records whether each stayed the active window until it was closed.
+class MeldungenImVordergrund : public test::RecordingMessages {
+  public:
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
+                  MsgButtons buttons) override {
+        QWidget meldung;
+        meldung.setWindowTitle(QString::fromStdString(title));
+        meldung.resize(200, 80);
+        meldung.show();
+        // The window system makes a new message box the active window before anything else runs.
+        QApplication::setActiveWindow(&meldung);
+        bool vorn = QApplication::activeWindow() == &meldung;
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        vorn = vorn && QApplication::activeWindow() == &meldung;
+        imVordergrund.push_back(vorn);
+        return RecordingMessages::Box(text, title, icon, buttons);
+    }
+    std::vector<bool> imVordergrund;
+};
 
 }  // namespace
 
@@ -181,6 +206,25 @@ class BankEditWindowTest : public QObject {
         QVERIFY(Tippe(Box(form, 7), QString::number(Tb + 1)));
         QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
         QCOMPARE(f.s().mix.aTc[1], static_cast<float>(QString::number(Tb + 1).toDouble()));
+    }
+
+    // A refusal's message stays in front while it is up; the editor comes back with the box at fault
+    // once it is closed.
+    void theRefusalStaysInFrontOfTheEditor() {
+        EditorFenster f;
+        QVERIFY(f.gewaehlt);
+        frmBankEdit* form = f.Oeffne(1);
+        QVERIFY(form);
+        MeldungenImVordergrund meldungen;
+        f.s().ui.msg = &meldungen;
+        QLineEdit* box = Box(form, 7);
+        QVERIFY(Tippe(box, QStringLiteral("-5")));
+        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QCOMPARE(meldungen.imVordergrund, std::vector<bool>{true});
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QVERIFY(form->isActiveWindow());
+        QCOMPARE(box->selectedText(), QStringLiteral("-5"));
+        f.s().ui.msg = &f.msg;
     }
 
     void opensInsideTheMainWindowFromItsStartUpPlace() {

@@ -291,18 +291,36 @@ class TpxEditorWindowTest : public QObject {
         zeile("350", "100", "0.4", "0.6");
         QCOMPARE(s_.exp.nExpPunkte, 1);
 
-        // A cell typed to T = 0: refused, and the cell shows the stored temperature again.
+        // A cell typed to T = 0, or emptied: refused naming its line and column, the cell's editor open
+        // again on the typed text, selected; Esc leaves it with the stored temperature shown.
         // (A click makes the cell current; the first key typed opens its editor.)
-        QVERIFY(test::Klick(grid->viewport(), grid->visualItemRect(grid->item(0, 2)).center()));
-        QTest::keyClicks(QApplication::focusWidget(), "0");
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        QCOMPARE(editor->text(), QStringLiteral("0"));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(msg_.boxes.back().text,
-                     std::string("Line 1, T/K: a temperature must be above 0 K (read: 0)"));
-        QTRY_COMPARE(Cell(grid, 0, 2), QStringLiteral("350"));
-        QCOMPARE(s_.exp.aExpPunkte[1].T, 350.0);
+        const struct {
+            bool leeren;
+            std::string meldung;
+        } zellen[] = {{false, "Line 1, T/K: a temperature must be above 0 K (read: 0)"},
+                      {true, "Line 1, T/K is empty: a number is expected"}};
+        for (const auto& z : zellen) {
+            msg_.boxes.clear();
+            QVERIFY(test::Klick(grid->viewport(), grid->visualItemRect(grid->item(0, 2)).center()));
+            QVERIFY(test::TippenImFokus(QStringLiteral("0")));
+            if (z.leeren) QVERIFY(test::TasteImFokus(Qt::Key_Backspace));
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor);
+            const QString getippt = editor->text();
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
+            QTRY_COMPARE(msg_.boxes.size(), size_t{1});
+            QVERIFY2(msg_.boxes.back().text == z.meldung, msg_.boxes.back().text.c_str());
+            QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QCOMPARE(editor->parentWidget(), grid->viewport());
+            QCOMPARE(editor->text(), getippt);
+            QCOMPARE(editor->selectedText(), getippt);
+            QCOMPARE(grid->currentRow(), 0);
+            QCOMPARE(grid->currentColumn(), 2);
+            QCOMPARE(s_.exp.aExpPunkte[1].T, 350.0);
+            QVERIFY(test::TasteImFokus(Qt::Key_Escape));
+            QTRY_COMPARE(Cell(grid, 0, 2), QStringLiteral("350"));
+        }
 
         // The paste button: a line that is no point changes nothing; points are added after the last
         // one when the user says No to overwriting.

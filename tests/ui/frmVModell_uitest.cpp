@@ -1,5 +1,6 @@
 // The models window, the GE-parameter editor and the k(ij) window driven through their named controls
 // on the offscreen platform. Set MIXTHERM_SHOTS to a folder to keep pictures of the three windows.
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,42 @@ struct ModelleOffen {
     test::RecordingMessages msg;
     frmVModell* f = nullptr;
 };
+
+// Puts `eingabe` into the box as a user does: the box clicked, its text selected and replaced by the
+// keys; a text of two lines pasted from the clipboard; nothing: the selected text deleted.
+bool Eingeben(QLineEdit* box, const QString& eingabe) {
+    if (!test::Taste(box, Qt::Key_A, Qt::ControlModifier)) return false;
+    if (eingabe.isEmpty()) return test::TasteImFokus(Qt::Key_Delete);
+    if (eingabe.contains(QLatin1Char('\n'))) {
+        QGuiApplication::clipboard()->setText(eingabe);
+        return test::TasteImFokus(Qt::Key_V, Qt::ControlModifier);
+    }
+    return test::TippenImFokus(eingabe);
+}
+
+// What a user puts into a parameter box, and whether it is a number to take.
+void Eingaben() {
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("zahl");
+    QTest::newRow("minus alone") << "-" << false;
+    QTest::newRow("two lines pasted") << "3.5\n4.5" << false;
+    QTest::newRow("beyond single precision") << "1e39" << false;
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("a number") << "0.25" << true;
+}
+
+// A refused box: one message beginning with its name, the focus in it with its text as typed, selected.
+bool Abgelehnt(const test::RecordingMessages& msg, QLineEdit* box, const QString& getippt,
+               const std::string& name) {
+    const std::string& text = msg.boxes.empty() ? name : msg.boxes[0].text;
+    if (msg.boxes.size() != 1 || text.rfind(name, 0) != 0 || text.size() <= name.size() ||
+        (text[name.size()] != ':' && text[name.size()] != ' ')) {
+        qWarning("messages: %zu, first: %s", msg.boxes.size(),
+                 msg.boxes.empty() ? "" : msg.boxes[0].text.c_str());
+        return false;
+    }
+    return QApplication::focusWidget() == box && box->text() == getippt && box->selectedText() == getippt;
+}
 
 void Bild(QWidget* w, const QString& name) {
     const QString ordner = qEnvironmentVariable("MIXTHERM_SHOTS");
@@ -222,12 +259,13 @@ class ModelsWindowTest : public QObject {
         Tippe(Ctrl<QLineEdit>(ed, "par_4"), QStringLiteral("-120x"));  // the letter is swallowed
         Tippe(Ctrl<QLineEdit>(ed, "par_7"), QStringLiteral("0,3"));    // a typed comma is a point
         QCOMPARE(Ctrl<QLineEdit>(ed, "par_7")->text(), QStringLiteral("0.3"));
+        Bild(ed, QStringLiteral("frmGEInput"));
+
+        // The typed values are stored when the window is left.
+        QVERIFY(test::Klick(Ctrl<QPushButton>(ed, "OK_GE")));
         QCOMPARE(s.model.ParBinaer(2, 1, 1, 2), 500.0);
         QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 4, 1, 2), -120.0);
         QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 7, 1, 2), 0.3);
-        Bild(ed, QStringLiteral("frmGEInput"));
-
-        QVERIFY(test::Klick(Ctrl<QPushButton>(ed, "OK_GE")));
         mixtherm::Anwendung::Aufraeumen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w.Form(QStringLiteral("frmGEInput")));
@@ -348,6 +386,93 @@ class ModelsWindowTest : public QObject {
         if (einheit == 3) QCOMPARE(Ctrl<QLineEdit>(ed, "par_1")->text().trimmed(), QStringLiteral("100"));
     }
 
+    // What the user types into a parameter box is taken by "back to window Models": a text that is no
+    // number single precision holds is refused there, naming the box, with nothing stored, the window
+    // and the Models window as they were; a number is stored as typed.
+    void geBoxesAreTakenWhenGoingBack_data() { Eingaben(); }
+    void geBoxesAreTakenWhenGoingBack() {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, zahl);
+        ModelleOffen m([](ProgramState& z) {
+            z.model.iGEModell = 2;
+            z.model.iParSet = 2;
+        });
+        ProgramState& s = m.s;
+        QPointer<frmVModell> modelle(m.f);
+        QVERIFY(modelle);
+        const QString signal = Ctrl<QLineEdit>(modelle, "txtSignal_Raoult")->styleSheet();
+        QVERIFY(test::Klick(Ctrl<QPushButton>(modelle, "GEParButton")));
+        auto* ed = qobject_cast<frmGEInput*>(m.w.Form(QStringLiteral("frmGEInput")));
+        QVERIFY(ed);
+        QLineEdit* box = Ctrl<QLineEdit>(ed, "par_2");
+        const QString nachbar = Ctrl<QLineEdit>(ed, "par_1")->text();
+        QVERIFY(Eingeben(box, eingabe));
+        const QString getippt = box->text();
+        QVERIFY(m.msg.boxes.empty());  // nothing is checked while typing
+        QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 2, 1, 2), 0.0);
+
+        QVERIFY(test::Klick(Ctrl<QPushButton>(ed, "OK_GE")));
+        if (zahl) {
+            QVERIFY(m.msg.boxes.empty());
+            QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 2, 1, 2), 0.25);
+            mixtherm::Anwendung::Aufraeumen();
+            QVERIFY(!m.w.Form(QStringLiteral("frmGEInput")));
+            return;
+        }
+        QVERIFY(Abgelehnt(m.msg, box, getippt, "g(1 - 2)/J/mol b"));
+        QCOMPARE(m.w.Form(QStringLiteral("frmGEInput")), static_cast<QWidget*>(ed));
+        QVERIFY(ed->parentWidget()->isVisible());
+        QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 2, 1, 2), 0.0);
+        QCOMPARE(Ctrl<QLineEdit>(ed, "par_1")->text(), nachbar);
+        QVERIFY(modelle);  // not loaded anew
+        QCOMPARE(Ctrl<QLineEdit>(modelle, "txtSignal_Raoult")->styleSheet(), signal);
+    }
+
+    // The k(ij) window takes what the user typed with O.K. in the same way.
+    void kijBoxesAreTakenWithOK_data() { Eingaben(); }
+    void kijBoxesAreTakenWithOK() {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, zahl);
+        ModelleOffen m([](ProgramState& z) {
+            z.model.iGEModell = 1;
+            z.model.iDampfKorrektur = 2;
+        });
+        ProgramState& s = m.s;
+        QVERIFY(m.f);
+        bool gesehen = false;
+        auto pruefe = [&](frmKijInput* dlg) {
+            QLineEdit* box = Ctrl<QLineEdit>(dlg, "k_2");
+            QVERIFY(Eingeben(box, eingabe));
+            const QString getippt = box->text();
+            QVERIFY(m.msg.boxes.empty());
+            QCOMPARE(s.model.ParBinaer(1, 8, 1, 2), 0.0);
+            QVERIFY(test::Klick(Ctrl<QPushButton>(dlg, "OK")));
+            if (zahl) {
+                QVERIFY(m.msg.boxes.empty());
+                QVERIFY(!dlg->isVisible());
+                return;
+            }
+            QVERIFY(Abgelehnt(m.msg, box, getippt, "k(ij) b"));
+            QVERIFY(dlg->isVisible());
+            QCOMPARE(s.model.ParBinaer(1, 8, 1, 2), 0.0);
+        };
+        QTimer warte;
+        warte.setInterval(20);
+        connect(&warte, &QTimer::timeout, this, [&] {
+            auto* dlg = qobject_cast<frmKijInput*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            warte.stop();
+            gesehen = true;
+            pruefe(dlg);
+            if (dlg->isVisible()) dlg->done(QDialog::Rejected);  // leaves without taking
+        });
+        warte.start();
+        QVERIFY(test::Klick(Ctrl<QPushButton>(m.f, "kParButton")));
+        warte.stop();
+        QVERIFY(gesehen);
+        QCOMPARE(s.model.ParBinaer(1, 8, 1, 2), zahl ? 0.25 : 0.0);
+    }
+
     // The k(ij) window, opened from its button in the Models window (it is modal: the user works in it
     // while the button's handler waits).
     void kijWindowEditsPairByPair() {
@@ -366,7 +491,6 @@ class ModelsWindowTest : public QObject {
             QVERIFY(test::Tippen(Ctrl<QLineEdit>(dlg, "k_1"), QStringLiteral("0,012")));
             QVERIFY(test::TasteImFokus(Qt::Key_Return));
             QCOMPARE(dlg->focusWidget(), Ctrl<QLineEdit>(dlg, "k_2"));
-            QCOMPARE(s.model.ParBinaer(1, 7, 1, 2), 0.012);
             QCOMPARE(s.model.iParSet, int16_t(1));
             Bild(dlg, QStringLiteral("frmKijInput"));
             QVERIFY(test::Klick(Ctrl<QPushButton>(dlg, "OK")));

@@ -249,6 +249,21 @@ class XYEditorWindowTest : public QObject {
         QCOMPARE(Ctl<QLineEdit>(w, "y_1")->text(), QStringLiteral("7.25"));
         QCOMPARE(Ctl<QLabel>(w, "lblZeile")->text(), QStringLiteral("Line 2"));
         QVERIFY(w.Controller().bXYGeaendert);
+
+        // An emptied cell is no 0: refused naming its line and column, its editor open again, empty.
+        msg_.boxes.clear();
+        grid->setCurrentCell(1, 2);
+        QVERIFY(test::TasteImFokus(Qt::Key_F2));
+        QVERIFY(test::TasteImFokus(Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
+        QTRY_COMPARE(msg_.boxes.size(), size_t{1});
+        QCOMPARE(msg_.boxes.back().text, std::string("Line 2, x is empty: a number is expected"));
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QCOMPARE(QApplication::focusWidget()->parentWidget(), grid->viewport());
+        QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QString());
+        QCOMPARE(grid->currentColumn(), 2);
+        QCOMPARE(w.Controller().aXYPunkte[2].X, 3.0);
     }
 
     void recalculationPrintAndDraw() {

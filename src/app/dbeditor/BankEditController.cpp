@@ -301,9 +301,7 @@ void BankEditController::cmdCorrelateAUGUST_Click() {
 }
 
 bool BankEditController::Ablehnen(int box, const std::string& text) {
-    view_->ZeigeBox(box);
-    s_.ui.msg->Error(text);
-    view_->ZeigeBox(box);
+    view_->LehneBoxAb(box, text, *s_.ui.msg);
     return false;
 }
 

@@ -31,8 +31,9 @@ class BankEditView {
     virtual void ZeigeGruppenTabelle(bool /*modUnifac*/) {}
     // The name of box pp(i) as the window labels it.
     virtual std::string BoxName(int i) const { return "pp(" + std::to_string(i) + ")"; }
-    // Brings box pp(i) into view (its tab in front) and gives it the focus with its text selected.
-    virtual void ZeigeBox(int /*i*/) {}
+    // Refuses what box pp(i) holds: box pp(i) in view (its tab in front), `text` (which names the box)
+    // shown, then the window active again with the box focused and its text selected.
+    virtual void LehneBoxAb(int /*i*/, const std::string& text, Messages& msg) { msg.Error(text); }
 };
 
 class BankEditController {

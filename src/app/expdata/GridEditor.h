@@ -33,6 +33,17 @@ class GridEditor {
         return false;
     }
 
+    // A refused cell keeps what was typed: the message names its line and column, then the window opens
+    // the cell's editor again on that text, selected. Row -1: none.
+    struct AbgelehnteZelle {
+        int row = -1, col = -1;
+        std::string text;
+    } zelleAbgelehnt;
+    void ZelleAblehnen(Messages& msg, int row, int col, const std::string& text, const std::string& grund) {
+        msg.Error("Line " + std::to_string(row + 1) + ", " + grund);
+        zelleAbgelehnt = {row, col, text};
+    }
+
     void Grid_SetSelection(int r1, int c1, int r2, int c2) {
         selR1 = r1;
         selC1 = c1;

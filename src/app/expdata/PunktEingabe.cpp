@@ -78,6 +78,7 @@ std::string ZellenWert(PunktFeld f, const std::string& text, double& v) {
         v = -1;
         return std::string();
     }
+    if (t.empty()) return FeldName(f) + " is empty: a number is expected";
     if (!IstZahlText(t)) return Mit(f, "\"" + Trim(text) + "\" is no number");
     return BoxWert(f, t, v);
 }

@@ -25,8 +25,9 @@ std::string FeldFehler(PunktFeld f, double v);
 // number reads as 0). Empty with `v` set, or the reason naming the field.
 std::string BoxWert(PunktFeld f, const std::string& text, double& v);
 
-// A pasted cell as the field's value: the whole text must be a number ("," read as "."); "<>" in the
-// x2(V) field is the -1 of a value not measured. Empty with `v` set, or the reason naming the field.
+// A pasted or typed cell as the field's value: the whole text must be a number ("," read as "."); "<>"
+// in the x2(V) field is the -1 of a value not measured. Empty with `v` set, or the reason naming the
+// field (an empty text is refused as empty).
 std::string ZellenWert(PunktFeld f, const std::string& text, double& v);
 
 // Where pasted text goes in a table whose row r holds point r + 1: its lines from row `startZeile` on,

@@ -54,12 +54,13 @@ void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     const bool ohneXV = s_.exp.bOhneXV != kFalse;
     double v = -1;
     if (col != 5 || !(ohneXV || NichtGemessen(text))) {
-        const std::string grund = BoxWert(kSpaltenFeld[col - 2], text, v);
+        // The whole cell must be a number: an empty cell or "-" would read as 0.
+        const std::string grund = ZellenWert(kSpaltenFeld[col - 2], text, v);
         if (!grund.empty()) {
-            // The cell shows the point's value again: a file could not read the typed one back.
+            // Under the cell's editor, opened again on the typed text, the cell shows the stored value.
             grid[static_cast<size_t>(row)] = Zeile(k);
             ++gridVersion;
-            s_.ui.msg->Error("Line " + std::to_string(k) + ", " + grund);
+            ZelleAblehnen(*s_.ui.msg, row, col, text, grund);
             return;
         }
     }

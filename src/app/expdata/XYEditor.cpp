@@ -126,13 +126,14 @@ void XYEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(row + 1)];
     XYGridZeile& z = grid[static_cast<size_t>(row)];
     double v = 0;
-    const std::string grund = BoxWert(col == 2 ? PunktFeld::X : PunktFeld::Y, t, v);
+    // The whole cell must be a number: an empty cell or "-" would read as 0.
+    const std::string grund = ZellenWert(col == 2 ? PunktFeld::X : PunktFeld::Y, t, v);
     if (!grund.empty()) {
-        // The cell shows the point's value again: a file could not read the typed one back.
+        // Under the cell's editor, opened again on the typed text, the cell shows the stored value.
         z.x = Zahl(p.X);
         z.y = Zahl(p.Y);
         ++gridVersion;
-        s_.ui.msg->Error("Line " + std::to_string(row + 1) + ", " + grund);
+        ZelleAblehnen(*s_.ui.msg, row, col, text, grund);
         return;
     }
     if (col == 2) {
@@ -249,7 +250,8 @@ void XYEditor::ClearSelectedXYCells() {
 
 void XYEditor::y_Change(int index, const std::string& text) {
     yText[index] = text;
-    (index == 0 ? dXYEingabeX : dXYEingabeY) = Val(text);
+    // Read as the check at storing reads it: "," is the decimal point too.
+    (index == 0 ? dXYEingabeX : dXYEingabeY) = ValComma(text);
 }
 
 bool XYEditor::y_KeyPress(int index, int& key) {
@@ -271,17 +273,19 @@ bool XYEditor::y_KeyPress(int index, int& key) {
 void XYEditor::OKinput_Click() {
     // The point as it is stored, as the file reader takes it back.
     // An empty box would read as 0 and store a value the user never gave.
-    const double werte[2] = {dXYEingabeX, dXYEingabeY};
+    double werte[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const PunktFeld f = i == 0 ? PunktFeld::X : PunktFeld::Y;
-        double v = 0;
-        std::string grund = EingabeZahlFehler(FeldName(f), yText[i], v);
+        std::string grund = EingabeZahlFehler(FeldName(f), yText[i], werte[i]);
         if (grund.empty()) grund = FeldFehler(f, werte[i]);
         if (!grund.empty()) {
             BoxAblehnen(*s_.ui.msg, i, grund);
             return;
         }
     }
+    // The point takes the numbers just checked.
+    dXYEingabeX = werte[0];
+    dXYEingabeY = werte[1];
     const bool warLeer = n() == 0;
     const bool bearbeiten = bXYEditModus && iXYAktZeile() >= 1 && iXYAktZeile() <= n();
     const int k = bearbeiten ? iXYAktZeile() : n() + 1;

@@ -41,7 +41,8 @@ std::string GEInputController::Label(int k) const {
 }
 
 void GEInputController::SetzeBox(int v, const std::string& text) {
-    if (par[static_cast<size_t>(v)] == text) return;
+    // Text the user typed and has not handed over yet stays as typed when the boxes are filled anew.
+    if (par[static_cast<size_t>(v)] == text || getippt_[static_cast<size_t>(v)]) return;
     par_Change(v, text);
 }
 

@@ -2,7 +2,9 @@
 // and edited one binary sub-system at a time, the unit of the shown values (with conversion), the
 // Wilson volume source, the literature k(ij) search, the way to the fitting and back to the models
 // window. The window shows the public fields after every handler call and calls one handler per user
-// action; a box filled here runs its edit rule here, so every shown number is stored exactly once.
+// action; a box filled here runs its edit rule here, so every shown number is stored exactly once. What
+// the user types is stored when it is taken: back, stepping to another sub-system, another unit, the
+// fitting; a box that holds no number is refused there, naming it, and nothing is stored.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -25,6 +27,9 @@ class GEInputView {
     // The models window falls back to the ideal mixture: its parameter button disabled, its signal and
     // fitting icon hidden, the first entry of its model list selected.
     virtual void ModelsWindowIdealMixture() {}
+    // Refuses what box par(v) holds: `text` (which names the box) shown, then the box focused with its
+    // text selected.
+    virtual void BoxAblehnen(int /*v*/, const std::string& /*text*/) {}
 };
 
 struct GEBox {
@@ -51,11 +56,20 @@ class GEInputController {
     // (another window may have left another pair there). LadeSubSystem also loads it into the boxes.
     void NennePaar();
     void LadeSubSystem();
-    // The text of par(v) changed (typed, pasted or filled).
+    // The text of par(v) changed by the program: the edit rule stores its number at once.
     void par_Change(int v, const std::string& text);
+    // The user changed the text of par(v): kept until it is taken.
+    void par_Getippt(int v, const std::string& text);
+    // Takes the boxes the user has typed in: each must hold one number that single precision holds (the
+    // unit conversion goes through it); false after refusing the first that does not, nothing stored.
+    bool Nehmen();
+    // The name the user reads for box par(v): its column heading and its coefficient ("g(1 - 2)/J/mol b").
+    std::string BoxName(int v) const;
     // Enter in par(v): the box that gets the focus (v itself when the focus stays).
     int NaechsteBox(int v) const;
     void opt_parEinheit_Click(int index);
+    // The user's click on a unit option: the typed values taken first, then the unit chosen.
+    void opt_parEinheit_Klick(int index);
     void opt_VG_Click(int index);
     void SubSystVor_Click();
     void SubSystRueck_Click();
@@ -90,6 +104,8 @@ class GEInputController {
 
   private:
     void SetzeBox(int v, const std::string& text);
+    // Stores `wert` as value v of the current sub-system's pair in the active set.
+    void Speichere(int v, double wert);
     // An option set in code runs its handler when it was not set.
     void WaehleEinheit(int index);
     void WaehleVG(int index);
@@ -112,6 +128,8 @@ class GEInputController {
     // Set while the sub-system is being shown: a unit chosen there needs no second showing; and once
     // the window has first shown it: a unit chosen while it loads is shown by that first showing.
     bool zeigtSubSystem_ = false, angezeigt_ = false;
+    // Boxes whose text the user typed and that were not taken yet: a new showing keeps their text.
+    std::array<bool, kBoxen + 1> getippt_{};
 };
 
 }  // namespace mixtherm

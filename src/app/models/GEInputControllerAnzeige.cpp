@@ -6,6 +6,7 @@
 #include "app/models/GEInputControllerIntern.h"
 #include "app/shell/DatenMenue.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
@@ -70,6 +71,9 @@ void GEInputController::ZeigeSubSystem(int k, int i, int j) {
     sEinheitSuffix_ = Einheitssuffix(u);
     ed_.iEinheitAktuell = u;
     if (u >= 0 && u <= 3) WaehleEinheit(u);
+    // The recorded unit is the current one now, taken without converting: a unit the fitting recorded
+    // for its values has been taken, and the user's next choice converts again.
+    m.bSkipUmrechnung = kFalse;
     m.iCEOS = CEOSAusParSetInfo(s_);
 
     const auto zeige = [&](std::initializer_list<int> boxen) {
@@ -198,13 +202,57 @@ void GEInputController::LadeSubSystem() {
 void GEInputController::par_Change(int v, const std::string& text) {
     if (v < 1 || v > kBoxen) return;
     par[static_cast<size_t>(v)] = text;
+    getippt_[static_cast<size_t>(v)] = false;
+    Speichere(v, Val(text));
+}
+
+void GEInputController::par_Getippt(int v, const std::string& text) {
+    if (v < 1 || v > kBoxen) return;
+    par[static_cast<size_t>(v)] = text;
+    getippt_[static_cast<size_t>(v)] = true;
+}
+
+std::string GEInputController::BoxName(int v) const {
+    if (v < 1 || v > kBoxen) return {};
+    std::string koeff = Trim(P[static_cast<size_t>(v)].caption);
+    if (koeff.size() > 1 && koeff.back() == '=') koeff = Trim(koeff.substr(0, koeff.size() - 1));
+    const std::string kopf = Trim(ra[static_cast<size_t>((v - 1) / 3)].caption);
+    return kopf.empty() ? koeff : kopf + " " + koeff;
+}
+
+bool GEInputController::Nehmen() {
+    std::array<double, kBoxen + 1> wert{};
+    for (int v = 1; v <= kBoxen; ++v) {
+        const auto n = static_cast<size_t>(v);
+        if (!getippt_[n]) continue;
+        const std::string name = BoxName(v);
+        std::string grund = EingabeZahlFehler(name, par[n], wert[n]);
+        if (grund.empty()) {
+            const std::string bereich = Wertefehler(wert[n], Zahltyp::Single);
+            if (!bereich.empty()) grund = name + ": " + bereich;
+        }
+        if (!grund.empty()) {
+            view_->BoxAblehnen(v, grund);
+            return false;
+        }
+    }
+    for (int v = 1; v <= kBoxen; ++v) {
+        const auto n = static_cast<size_t>(v);
+        if (!getippt_[n]) continue;
+        getippt_[n] = false;
+        Speichere(v, wert[n]);
+    }
+    return true;
+}
+
+void GEInputController::Speichere(int v, double wert) {
     MixtureData& mix = s_.mix;
     int i = 0, j = 0;
     if (!BinaerPaar(mix.nKomp, mix.iSubSystem, i, j)) return;
     mix.iBinKomp1 = static_cast<int16_t>(i);
     mix.iBinKomp2 = static_cast<int16_t>(j);
     if (!SatzGueltig() || s_.model.ParBinaer.UBoundKomp() < j) return;
-    SetzeParBinaerWert(s_.model.ParBinaer, s_.model.iParSet, v, i, j, Val(text));
+    SetzeParBinaerWert(s_.model.ParBinaer, s_.model.iParSet, v, i, j, wert);
 }
 
 int GEInputController::NaechsteBox(int v) const {
@@ -245,6 +293,14 @@ void GEInputController::opt_parEinheit_Click(int index) {
     LadeSubSystem();
     // The headings name the unit the boxes now hold, and the boxes shown depend on it.
     if (angezeigt_ && !zeigtSubSystem_) ZeigeModellParameter(s_.mix.iSubSystem);
+}
+
+void GEInputController::opt_parEinheit_Klick(int index) {
+    if (!Nehmen()) return;
+    // A fitting records the unit of its values after it has shown this window: that unit becomes the
+    // current one before the user's choice converts from it.
+    if (s_.model.bSkipUmrechnung != kFalse) ZeigeModellParameter(s_.mix.iSubSystem);
+    opt_parEinheit_Click(index);
 }
 
 void GEInputController::opt_VG_Click(int index) {
@@ -289,11 +345,11 @@ void GEInputController::SchritSubSystem(int richtung) {
 }
 
 void GEInputController::SubSystVor_Click() {
-    SchritSubSystem(+1);
+    if (Nehmen()) SchritSubSystem(+1);
 }
 
 void GEInputController::SubSystRueck_Click() {
-    SchritSubSystem(-1);
+    if (Nehmen()) SchritSubSystem(-1);
 }
 
 }  // namespace mixtherm

@@ -36,6 +36,7 @@ const char* const kMeldungWilsonVolumen =
 // ---- leaving, fitting, search ----
 
 void GEInputController::OK_GE_Click() {
+    if (!Nehmen()) return;
     if (ed_.iEditorModell == 9 && !UniquacRQVollstaendig(s_)) {
         s_.ui.msg->Error(kMeldungRQ);
         view_->ModelsWindowIdealMixture();
@@ -50,6 +51,7 @@ void GEInputController::AlsJMolVorFitting() {
 }
 
 void GEInputController::cmdFit_Click() {
+    if (!Nehmen()) return;
     ExpData& e = s_.exp;
     Messages& msg = *s_.ui.msg;
     const auto neueDaten = [&] {
@@ -107,9 +109,10 @@ void GEInputController::cmdFit_Click() {
 void GEInputController::cmdSuchKIJ_Click() {
     const KijSuchErgebnis r = SucheKijGEParameter(s_);
     if (r.status != KijSuchStatus::Gefunden) return;
-    SetzeBox(1, KijBoxText(r.kij));
-    SetzeBox(2, "0");
-    SetzeBox(3, "0");
+    // The found value replaces what the three boxes hold, typed or not.
+    par_Change(1, KijBoxText(r.kij));
+    par_Change(2, "0");
+    par_Change(3, "0");
 }
 
 void GEInputController::cmdTipKIJ_Click() {

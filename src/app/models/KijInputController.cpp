@@ -1,9 +1,10 @@
 #include "app/models/KijInputController.h"
 
+#include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
-#include "base/TextForms.h"
 
 namespace mixtherm {
 
@@ -59,7 +60,7 @@ void KijInputController::ZeigePaar() {
 }
 
 void KijInputController::vor_rueck_Click(int index) {
-    if (paare_.empty()) return;
+    if (paare_.empty() || !Nehmen()) return;
     const int letzte = static_cast<int>(paare_.size());
     if (index == 0) {
         if (position_ >= letzte) {
@@ -88,19 +89,61 @@ void KijInputController::ZeigeKijWerte(int p, int q) {
 void KijInputController::k_Change(int index, const std::string& text) {
     if (index < 1 || index > 4) return;
     k[static_cast<size_t>(index)] = text;
+    getippt_[static_cast<size_t>(index)] = false;
+    Speichere(index, Val(text));
+}
+
+void KijInputController::k_Getippt(int index, const std::string& text) {
+    if (index < 1 || index > 4) return;
+    k[static_cast<size_t>(index)] = text;
+    getippt_[static_cast<size_t>(index)] = true;
+}
+
+std::string KijInputController::BoxName(int index) {
+    static constexpr const char* kKoeff[] = {"", "a", "b", "c", "d"};
+    return index >= 1 && index <= 4 ? std::string("k(ij) ") + kKoeff[index] : std::string();
+}
+
+bool KijInputController::Nehmen() {
+    std::array<double, 5> wert{};
+    for (int b = 1; b <= 4; ++b) {
+        const auto n = static_cast<size_t>(b);
+        if (!getippt_[n]) continue;
+        const std::string name = BoxName(b);
+        std::string grund = EingabeZahlFehler(name, k[n], wert[n]);
+        if (grund.empty()) {
+            const std::string bereich = Wertefehler(wert[n], Zahltyp::Single);
+            if (!bereich.empty()) grund = name + ": " + bereich;
+        }
+        if (!grund.empty()) {
+            view_->BoxAblehnen(b, grund);
+            return false;
+        }
+    }
+    for (int b = 1; b <= 4; ++b) {
+        const auto n = static_cast<size_t>(b);
+        if (!getippt_[n]) continue;
+        getippt_[n] = false;
+        Speichere(b, wert[n]);
+    }
+    return true;
+}
+
+void KijInputController::Speichere(int index, double wert) {
     if (paare_.empty()) return;
     const auto [i, j] = paare_[static_cast<size_t>(position_ - 1)];
     s_.mix.iBinKomp1 = static_cast<int16_t>(i);
     s_.mix.iBinKomp2 = static_cast<int16_t>(j);
     if (!PaarGueltig(i, j)) return;
-    SetzeParBinaerWert(s_.model.ParBinaer, satz_, 12 + index, i, j, Val(text));
+    SetzeParBinaerWert(s_.model.ParBinaer, satz_, 12 + index, i, j, wert);
 }
 
 void KijInputController::cmdSuchkij_2_Click() {
     if (paare_.empty()) return;
     const auto [i, j] = paare_[static_cast<size_t>(position_ - 1)];
     const KijSuchErgebnis r = SucheKijVirial(s_, i, j);
-    if (r.status == KijSuchStatus::Gefunden) SetzeBox(1, KijBoxText(r.kij));
+    // The found value replaces what the box holds, typed or not.
+    if (r.status == KijSuchStatus::Gefunden) k_Change(1, KijBoxText(r.kij));
 }
 
 void KijInputController::Hilfe_Click() {
@@ -108,7 +151,7 @@ void KijInputController::Hilfe_Click() {
 }
 
 void KijInputController::OK_Click() {
-    view_->CloseWindow();
+    if (Nehmen()) view_->CloseWindow();
 }
 
 }  // namespace mixtherm

@@ -1,6 +1,8 @@
 // The k(ij) window of the virial vapour-phase model without its widgets: the temperature function
 // k(ij) = a + b/T + c ln(T) + d (T - T(0)) of each binary pair, shown and stored pair by pair in the
 // active parameter set (values 13 to 16 of the pair), and the literature search of its constant term.
+// What the user types is stored when it is taken (O.K., the next or previous pair); a box that holds no
+// number is refused there, naming it, and nothing is stored.
 #pragma once
 #include <array>
 #include <string>
@@ -17,6 +19,9 @@ class KijInputView {
     // Gives box k(index) the focus with its text selected.
     virtual void FocusBox(int /*index*/) {}
     virtual void CloseWindow() {}
+    // Refuses what box k(index) holds: `text` (which names the box) shown, then the box focused with
+    // its text selected.
+    virtual void BoxAblehnen(int /*index*/, const std::string& /*text*/) {}
 };
 
 class KijInputController {
@@ -27,8 +32,15 @@ class KijInputController {
 
     void Form_Load();
     void vor_rueck_Click(int index);  // 0 "System >>", 1 "System <<"
-    // The text of k(index) changed (typed, pasted or filled).
+    // The text of k(index) changed by the program: the edit rule stores its number at once.
     void k_Change(int index, const std::string& text);
+    // The user changed the text of k(index): kept until it is taken.
+    void k_Getippt(int index, const std::string& text);
+    // Takes the boxes the user has typed in: each must hold one number that single precision holds;
+    // false after refusing the first that does not, nothing stored.
+    bool Nehmen();
+    // The name the user reads for box k(index): "k(ij) b".
+    static std::string BoxName(int index);
     // Enter in k(index): the box that gets the focus.
     static int NaechsteBox(int index) { return index >= 4 ? 1 : index + 1; }
     void cmdSuchkij_2_Click();
@@ -50,6 +62,8 @@ class KijInputController {
 
   private:
     void SetzeBox(int index, const std::string& text);
+    // Stores `wert` as the value of box k(index) of the current pair.
+    void Speichere(int index, double wert);
     void ZeigePaar();
     bool PaarGueltig(int i, int j) const;
 
@@ -59,7 +73,8 @@ class KijInputController {
     std::vector<std::string> labels_;
     std::vector<std::pair<int, int>> paare_;
     int position_ = 1;
-    int satz_ = 0;  // the parameter set of the values shown
+    int satz_ = 0;                   // the parameter set of the values shown
+    std::array<bool, 5> getippt_{};  // boxes typed in and not taken yet
 };
 
 }  // namespace mixtherm

@@ -61,7 +61,7 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     void AktualisiereModellFenster() override;
     void ZeigeGruppenTabelle(bool modUnifac) override;
     std::string BoxName(int i) const override;
-    void ZeigeBox(int i) override;
+    void LehneBoxAb(int i, const std::string& text, Messages& msg) override;
 
     // ExitGuard
     bool ConfirmExit() override { return ctrl_.ConfirmExit(); }

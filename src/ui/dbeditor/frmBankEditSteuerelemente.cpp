@@ -45,9 +45,11 @@ std::string frmBankEdit::BoxName(int i) const {
     return e ? BoxBeschriftung(e) : BankEditView::BoxName(i);
 }
 
-void frmBankEdit::ZeigeBox(int i) {
+void frmBankEdit::LehneBoxAb(int i, const std::string& text, Messages& msg) {
     if (QLineEdit* e = i >= 0 && i < BankEditController::kBoxen ? pp[static_cast<size_t>(i)] : nullptr)
-        mixtherm::ZeigeBox(e);
+        mixtherm::LehneBoxAb(e, text, msg, false);
+    else
+        msg.Error(text);
 }
 
 QLineEdit* frmBankEdit::GruppenBox(bool modUnifac, int i, QWidget* parent) {

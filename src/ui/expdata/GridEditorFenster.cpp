@@ -13,7 +13,9 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
+#include "platform/BoxAblehnung.h"
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -103,7 +105,10 @@ bool GridEditorFenster::CellEditorKey(QObject* editor, int key) {
         // The edit ends first; the stored value then shows in the refilled table.
         QMetaObject::invokeMethod(
             this,
-            [this, row, col, text] { Run([this, row, col, text] { g_->Grid_EnterInCell(row, col, text); }); },
+            [this, row, col, text] {
+                Run([this, row, col, text] { g_->Grid_EnterInCell(row, col, text); });
+                ZelleWiederOeffnen();
+            },
             Qt::QueuedConnection);
         return false;
     }
@@ -114,6 +119,21 @@ bool GridEditorFenster::CellEditorKey(QObject* editor, int key) {
     if (k == key) return false;
     if (auto* box = qobject_cast<QLineEdit*>(editor)) box->insert(QString(QChar(k)));
     return true;
+}
+
+void GridEditorFenster::ZelleWiederOeffnen() {
+    const GridEditor::AbgelehnteZelle z = std::exchange(g_->zelleAbgelehnt, GridEditor::AbgelehnteZelle{});
+    if (z.row < 0 || z.row >= Grid->rowCount()) return;
+    QTableWidgetItem* item = Grid->item(z.row, z.col);
+    if (!item) return;
+    Grid->setCurrentCell(z.row, z.col);
+    Grid->editItem(item);
+    for (QLineEdit* e : Grid->viewport()->findChildren<QLineEdit*>()) {
+        if (!e->isVisible()) continue;
+        e->setText(ToQ(z.text));
+        ZeigeBox(e);
+        return;
+    }
 }
 
 bool GridEditorFenster::GridTaste(const QKeyEvent* k) {

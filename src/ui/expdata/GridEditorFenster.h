@@ -62,6 +62,8 @@ class GridEditorFenster : public QWidget {
     void ConnectGrid();
     // The cell editor's key filter (true: the key is consumed).
     bool CellEditorKey(QObject* editor, int key);
+    // The cell whose text the controller refused: its editor open again on that text, selected.
+    void ZelleWiederOeffnen();
     // A key pressed on the table itself; true when it was used.
     bool GridTaste(const QKeyEvent* k);
     // The check box of the "off" column; an empty list has none.

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/BoxAblehnung.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
@@ -114,7 +115,8 @@ void frmGEInput::BuildControls() {
         par[n] = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("par_%1").arg(v));
         par[n]->setMinimumWidth(150);
         par[n]->installEventFilter(this);
-        NumerischesFeld(par[n], Zahltyp::Double, s_.ui);
+        // The values are checked when they are taken (back, another sub-system or unit, the fitting).
+        ZahlenFilter(par[n]);
         const int spalte = (v - 1) / 3;  // column of boxes 0..3
         const int zeile = (spalte >= 2 ? 5 : 1) + (v - 1) % 3;
         const int x = (spalte % 2) * 2;
@@ -191,13 +193,13 @@ void frmGEInput::Connect() {
             [this] { Run([this] { ctrl_.SubSystRueck_Click(); }); });
     for (int u = 0; u < 4; ++u)
         connect(opt_parEinheit[static_cast<size_t>(u)], &QRadioButton::clicked, this,
-                [this, u] { Run([this, u] { ctrl_.opt_parEinheit_Click(u); }); });
+                [this, u] { Run([this, u] { ctrl_.opt_parEinheit_Klick(u); }); });
     for (int k = 0; k < 2; ++k)
         connect(opt_VG[static_cast<size_t>(k)], &QRadioButton::clicked, this,
                 [this, k] { Run([this, k] { ctrl_.opt_VG_Click(k); }); });
     for (int v = 1; v <= kBoxen; ++v)
         connect(par[static_cast<size_t>(v)], &QLineEdit::textChanged, this,
-                [this, v](const QString& t) { Run([this, v, t] { ctrl_.par_Change(v, FromQ(t)); }); });
+                [this, v](const QString& t) { Run([this, v, t] { ctrl_.par_Getippt(v, FromQ(t)); }); });
     connect(cmdWilVHelp, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdWilVHelp_Click(); }); });
     HilfeTaste(this, [this] { Run([this] { ctrl_.lblFQS_Click(); }); });  // the window's page
     connect(cmdTipKIJ, &QPushButton::clicked, this, [this] { Run([this] { ctrl_.cmdTipKIJ_Click(); }); });
@@ -327,6 +329,11 @@ void frmGEInput::FocusBox(int v) {
     if (box->isHidden()) return;
     box->setFocus();
     box->selectAll();
+}
+
+void frmGEInput::BoxAblehnen(int v, const std::string& text) {
+    if (v < 1 || v > kBoxen) return;
+    LehneBoxAb(par[static_cast<size_t>(v)], text, *s_.ui.msg, false);
 }
 
 void frmGEInput::UnloadWindow() {

@@ -1,6 +1,6 @@
 // The GE-parameter editor: the binary parameters of the active parameter set, one binary sub-system at
 // a time, with their unit, the Wilson volume source, the literature k(ij) search and the way to the
-// fitting. Every change of a box is stored at once; "back" returns to the models window.
+// fitting. What the user types is stored when it is taken; "back" returns to the models window.
 #pragma once
 #include <QWidget>
 #include <array>
@@ -34,6 +34,7 @@ class frmGEInput : public QWidget, public GEInputView {
     void FocusBox(int v) override;
     void UnloadWindow() override;
     void ModelsWindowIdealMixture() override;
+    void BoxAblehnen(int v, const std::string& text) override;
 
     static constexpr int kBoxen = GEInputController::kBoxen;
 

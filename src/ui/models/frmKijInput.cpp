@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
@@ -44,11 +45,11 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
         k[n] = Named(new QLineEdit(Rahmen), QStringLiteral("k_%1").arg(i));
         k[n]->setMinimumWidth(180);
         k[n]->installEventFilter(this);
-        NumerischesFeld(k[n], Zahltyp::Double, s_.ui);
+        ZahlenFilter(k[n]);  // the values are checked when they are taken (O.K., another pair)
         r->addWidget(lblK[n], i + 1, 0, Qt::AlignRight);
         r->addWidget(k[n], i + 1, 1);
         connect(k[n], &QLineEdit::textChanged, this,
-                [this, i](const QString& t) { Run([this, i, t] { ctrl_.k_Change(i, FromQ(t)); }); });
+                [this, i](const QString& t) { Run([this, i, t] { ctrl_.k_Getippt(i, FromQ(t)); }); });
     }
     haupt->addWidget(Rahmen);
 
@@ -125,6 +126,16 @@ void frmKijInput::FocusBox(int index) {
 
 void frmKijInput::CloseWindow() {
     accept();
+}
+
+void frmKijInput::reject() {
+    // Esc and the close box are O.K.: the typed values are taken, or the window stays with the refusal.
+    ctrl_.OK_Click();
+}
+
+void frmKijInput::BoxAblehnen(int index, const std::string& text) {
+    if (index < 1 || index > 4) return;
+    LehneBoxAb(k[static_cast<size_t>(index)], text, *s_.ui.msg, false);
 }
 
 }  // namespace mixtherm

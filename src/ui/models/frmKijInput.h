@@ -28,6 +28,8 @@ class frmKijInput : public QDialog, public KijInputView {
     void Beep() override;
     void FocusBox(int index) override;
     void CloseWindow() override;
+    void BoxAblehnen(int index, const std::string& text) override;
+    void reject() override;
 
     QGroupBox* Rahmen;
     QLabel *text3, *text4, *lblUeberschrift, *lblFormel;

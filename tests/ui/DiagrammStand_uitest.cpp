@@ -62,9 +62,9 @@ void NachVorne(test::HauptFenster& h, QWidget* fenster) {
     QTRY_COMPARE(h.main->MdiArea()->activeSubWindow(), rahmen);
 }
 
-// "Draw curve" of the diagram window, brought forward first.
+// "Draw curve" of the diagram window, brought forward first when another window covers it.
 void Zeichne(test::HauptFenster& h, frmGraph2D* f) {
-    NachVorne(h, f);
+    if (!test::Unerreichbar(f->cmdDraw).isEmpty()) NachVorne(h, f);
     if (QTest::currentTestFailed()) return;
     test::Druecke(f->cmdDraw);
 }
@@ -81,7 +81,8 @@ void EosGewaehlt(QWidget* m, const char* eos, int regel, const char* ge = nullpt
         QVERIFY(test::Waehle(c, c->findText(QString::fromLatin1(ge))));
     }
     auto* c = Kind<QComboBox>(m, "cmbCEOS");
-    QVERIFY(test::Waehle(c, c->findText(QString::fromLatin1(eos))));
+    if (c->currentText() != QString::fromLatin1(eos))
+        QVERIFY(test::Waehle(c, c->findText(QString::fromLatin1(eos))));
 }
 
 // The boxes shown, but for the note that a curve leaves the diagram's range (another model's curves may).
@@ -195,23 +196,19 @@ class DiagrammStandTest : public QObject {
     void everyTemperatureOfADiagramInTheUnitOfTheOptions_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("frage");
+        QTest::addColumn<QString>("getippt");
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("legende");
         QTest::addColumn<QString>("ablesung");
-        QTest::newRow("K") << "OptTOut_0"
-                           << "/K   ="
-                           << " T = 350.00 K"
-                           << "(L), T =  350 K "
-                           << "  T/K =  350";
-        QTest::newRow("degC") << "OptTOut_1"
-                              << "/\u00B0C ="
-                              << " T = 76.85 \u00B0C"
-                              << "(L), T =  76.85 \u00B0C "
-                              << "  t/\u00B0C =  76.85";
+        QTest::newRow("K") << "OptTOut_0" << "/K   =" << "323.15" << " T = 323.15 K" << "(L), T =  323.15 K "
+                           << "  T/K =  323.15";
+        QTest::newRow("degC") << "OptTOut_1" << "/\u00B0C =" << "50" << " T = 50.00 \u00B0C"
+                              << "(L), T =  50 \u00B0C " << "  t/\u00B0C =  50";
     }
     void everyTemperatureOfADiagramInTheUnitOfTheOptions() {
         QFETCH(QString, option);
         QFETCH(QString, frage);
+        QFETCH(QString, getippt);
         QFETCH(QString, knopf);
         QFETCH(QString, legende);
         QFETCH(QString, ablesung);
@@ -237,6 +234,7 @@ class DiagrammStandTest : public QObject {
         QString gefragt;
         test::Antworten(h, seen, [&](frmTpxInput& d) {
             gefragt = Kind<QLabel>(&d, "lblTpInput")->text();
+            QVERIFY(test::TippeIn(Kind<QLineEdit>(&d, "txtpT"), getippt));
             QVERIFY(test::Klick(Kind<QPushButton>(&d, "cmdOKAndDraw")));
         });
         QVERIFY(test::HauptMenue(h, "graf_0"));

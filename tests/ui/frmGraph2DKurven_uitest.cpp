@@ -328,7 +328,8 @@ void frmGraph2DKurvenTest::cancelAfterARefusedTemperatureKeepsTheCondition() {
     // The next drawing is at the temperature of before.
     QVERIFY(test::Klick(f->cmdDraw));
     QCOMPARE(h.msg.boxes.size(), size_t(1));
-    QVERIFY(f->Chart().SeriesLabel(1, 1).find("T = 350 K") != std::string::npos);
+    QVERIFY(f->Chart().SeriesLabel(1, 1).find("T = 76.85 \xC2\xB0"
+                                              "C") != std::string::npos);
 }
 
 // Three curves in three colours, the middle one deleted, the diagram saved as a chart file and imported

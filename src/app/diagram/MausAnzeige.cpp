@@ -1,6 +1,7 @@
 #include "app/diagram/MausAnzeige.h"
 
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogLegende.h"
 
 namespace mixtherm {
 
@@ -46,7 +47,7 @@ void Kurve(MausAnzeige& a, const DiagramData& d, const ChartModel& c, int s, int
         *ziel[plane] = {true,
                         celsius ? "  t/\xC2\xB0"
                                   "C = " +
-                                      StrSingle(static_cast<float>(v - tOffset))
+                                      StrSingle(TAnzeigeWert(v, tOffset))
                                 : HilfswertPrefix(kind) + StrSingle(v),
                         kHellcyan};
     }

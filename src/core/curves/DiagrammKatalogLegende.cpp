@@ -1,5 +1,7 @@
 #include "core/curves/DiagrammKatalogLegende.h"
 
+#include <cmath>
+
 #include "base/TextForms.h"
 
 namespace mixtherm {
@@ -15,8 +17,16 @@ std::string BlankZahl(float v) {
     return StrSingle(v);
 }
 
+float TAnzeigeWert(double T, double offset) {
+    const float K = static_cast<float>(T);
+    if (offset == 0) return K;
+    // A single-precision kelvin value carries four decimals at most: 323.15 K shows as 50 degC, not as
+    // the 49.99999 its float leaves after the offset.
+    return static_cast<float>(std::round((static_cast<double>(K) - offset) * 1e4) / 1e4);
+}
+
 float TAnzeigeWert(const ProgramState& s, double T) {
-    return static_cast<float>(T - s.opt.dTAnzeigeOffset);
+    return TAnzeigeWert(T, s.opt.dTAnzeigeOffset);
 }
 
 std::string TAnzeigeEinheit(const ProgramState& s) {

@@ -16,6 +16,7 @@ KurvenTexte KurvenTexteFuer(const ProgramState& s, int16_t typ, int i, int n);
 
 // A temperature (K) in the unit the options chose for diagram labels, and that unit ("K" or "°C").
 float TAnzeigeWert(const ProgramState& s, double T);
+float TAnzeigeWert(double T, double offset);
 std::string TAnzeigeEinheit(const ProgramState& s);
 
 // Number forms of legends: plain (user's decimal separator, 0 before the point) and blank-signed

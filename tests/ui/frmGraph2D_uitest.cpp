@@ -84,7 +84,8 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     const int py = static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[0])));
     QVERIFY(test::Zeige(f->Chart2D1, QPoint(px, py)));
     QCOMPARE(f->lblMausPosX->text(), QStringLiteral(" X = 1.0000"));
-    QCOMPARE(f->lblMausPosZ->text(), QStringLiteral("  T/K =  350"));
+    QCOMPARE(f->lblMausPosZ->text(),
+             QStringLiteral("  t/\u00B0C =  76.85"));  // 350 K in the unit of the options
     QCOMPARE(f->lblMausPosNr->text(), QStringLiteral("C.1"));
 
     // Zoom into the left half by a drag, then reset to the range of the set-up.

@@ -328,7 +328,8 @@ void frmGraph2DKurvenTest::cancelAfterARefusedTemperatureKeepsTheCondition() {
     // The next drawing is at the temperature of before.
     QVERIFY(test::Klick(f->cmdDraw));
     QCOMPARE(h.msg.boxes.size(), size_t(1));
-    QVERIFY(f->Chart().SeriesLabel(1, 1).find("T = 350 K") != std::string::npos);
+    QVERIFY(f->Chart().SeriesLabel(1, 1).find("T = 76.85 \xC2\xB0"
+                                              "C") != std::string::npos);
 }
 
 // Three curves in three colours, the middle one deleted, the diagram saved as a chart file and imported
@@ -394,6 +395,14 @@ void frmGraph2DKurvenTest::anEquationOfStateXyDiagramReportsItsAzeotrope() {
              int16_t(0));
     s.mix.aStoff[1].Name = "carbon dioxide";
     s.mix.aStoff[2].Name = "ethane";
+    // "Draw curve" checks the data as the main menu does, which wants the critical data known and a
+    // vapour-pressure equation per component; the equation of state does not read the latter.
+    s.lage.bKritDatenOK = kTrue;
+    for (size_t i = 1; i <= 2; ++i) {
+        s.mix.aP0Code[i] = "ALP";
+        s.mix.aP0ParALP[i].TLo = 200;
+        s.mix.aP0ParALP[i].THi = 300;
+    }
     s.diag.dSystemT = 250;
     s.diag.sAchsenKlasse = "xx";
     s.diag.bDrawCurveNow = kFalse;
@@ -404,8 +413,8 @@ void frmGraph2DKurvenTest::anEquationOfStateXyDiagramReportsItsAzeotrope() {
     QVERIFY(f);
     QCOMPARE(s.diag.sAchsenKlasse, std::string("xx"));
     QVERIFY(test::Klick(f->cmdDraw));
-    QCOMPARE(s.diag.nKurven, int16_t(1));
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
+    QCOMPARE(s.diag.nKurven, int16_t(1));
     QCOMPARE(f->panel2->text(), QStringLiteral("p-maximum azeotrope, x(2),az = 0.3341"));
     Foto(f, "frmGraph2D_eos_azeotrop");
 }

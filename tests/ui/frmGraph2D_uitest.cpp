@@ -61,8 +61,11 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
         QCOMPARE(s.diag.aCurveStore(n, 0, 0), -1.0f);
         QCOMPARE(s.diag.aCurveStore(n, 1, 0), 350.0f);
     }
-    QVERIFY(QString::fromStdString(c.SeriesLabel(1, 1)).startsWith(QStringLiteral("C.1  (L), T =  350 K")));
-    QVERIFY(QString::fromStdString(c.SeriesLabel(1, 2)).startsWith(QStringLiteral("C.2  (V), T =  350 K")));
+    // Temperatures in the unit the options start with, as the button shows them.
+    QVERIFY(QString::fromStdString(c.SeriesLabel(1, 1))
+                .startsWith(QStringLiteral("C.1  (L), T =  76.85 \u00B0C")));
+    QVERIFY(QString::fromStdString(c.SeriesLabel(1, 2))
+                .startsWith(QStringLiteral("C.2  (V), T =  76.85 \u00B0C")));
     QVERIFY(f->panel1->text().contains(QStringLiteral("NRTL")));
     QVERIFY(c.footer.text.find("(1) ethanol") == 0);
 
@@ -81,7 +84,8 @@ void frmGraph2DTest::pxDiagramDrawsBoilingAndDewCurve() {
     const int py = static_cast<int>(std::lround(c.YAbbildung().Pixel(siede.y[0])));
     QVERIFY(test::Zeige(f->Chart2D1, QPoint(px, py)));
     QCOMPARE(f->lblMausPosX->text(), QStringLiteral(" X = 1.0000"));
-    QCOMPARE(f->lblMausPosZ->text(), QStringLiteral("  T/K =  350"));
+    QCOMPARE(f->lblMausPosZ->text(),
+             QStringLiteral("  t/\u00B0C =  76.85"));  // 350 K in the unit of the options
     QCOMPARE(f->lblMausPosNr->text(), QStringLiteral("C.1"));
 
     // Zoom into the left half by a drag, then reset to the range of the set-up.

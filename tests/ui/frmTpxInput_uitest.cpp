@@ -87,7 +87,8 @@ void frmTpxInputTest::pxMenuEntryAsksForTheTemperatureAndDraws() {
     QVERIFY(seen);
     QCOMPARE(s.diag.nKurven, int16_t(4));
     QCOMPARE(s.diag.aCurveStore(3, 1, 0), 360.0f);
-    QVERIFY(f->cmdZInput->text().contains(QStringLiteral("360")));
+    // 360 K typed; the button shows it in the unit of the diagram's labels.
+    QCOMPARE(f->cmdZInput->text(), QStringLiteral(" T = 86.85 \u00B0C"));
 
     // "Go to the diagram" takes the value without drawing.
     seen = false;

@@ -6,6 +6,7 @@
 #include "app/diagram/Farbkontrast.h"
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalog.h"
+#include "core/curves/DiagrammKatalogLegende.h"
 
 namespace mixtherm {
 
@@ -210,10 +211,8 @@ std::optional<std::string> ParameterKnopfText(const ProgramState& s) {
     std::string t;
     switch (d.iIsoModus) {
         case 1:
-            t = " T = " + FormatMask(d.dSystemT - s.opt.dTOffsetEingabe, "0.00#") +
-                (s.opt.dTOffsetEingabe == 0 ? " K"
-                                            : " \xC2\xB0"
-                                              "C");
+            // The unit of the diagram's other labels, whatever unit the value was typed in.
+            t = " T = " + FormatMask(d.dSystemT - s.opt.dTAnzeigeOffset, "0.00#") + " " + TAnzeigeEinheit(s);
             break;
         case 2:
             t = " p = " + FormatMask(d.dSystemP, "0.0##") + " kPa";

@@ -6,6 +6,7 @@
 #include "app/diagram/KonnodeBinodale.h"
 #include "app/diagram/ZeichneModellKurven.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogLegende.h"
 #include "core/curves/kurven.h"
 #include "core/distillation/McCabeThiele.h"
 #include "core/solvers/Mischungsluecke.h"
@@ -386,7 +387,12 @@ void MarkThreePhasePoint(Graph2DKontext& k) {
     k.chart.RepaintLockOff();
     k.view.SetStatusText(2, "3-phase point: x" + std::to_string(d.iDiagKomp2) +
                                 "(V) = " + StrSingle(F(d.dMixGapXV)) +
-                                (typ == 1 ? ", p/kPa = " : ", T/K = ") + StrSingle(F(d.dMixGapY1)) + "   ");
+                                (typ == 1 ? ", p/kPa = " + StrSingle(F(d.dMixGapY1))
+                                          : (s.opt.dTAnzeigeOffset == 0 ? ", T/K = "
+                                                                        : ", t/\xC2\xB0"
+                                                                          "C = ") +
+                                                StrSingle(TAnzeigeWert(s, d.dMixGapY1))) +
+                                "   ");
 }
 
 }  // namespace mixtherm

@@ -1,6 +1,7 @@
 #include "app/diagram/MausAnzeige.h"
 
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalogLegende.h"
 
 namespace mixtherm {
 
@@ -20,7 +21,7 @@ std::string XText(float x) {
     return GenSingle(x);
 }
 
-void Kurve(MausAnzeige& a, const DiagramData& d, const ChartModel& c, int s, int k) {
+void Kurve(MausAnzeige& a, const DiagramData& d, const ChartModel& c, int s, int k, double tOffset) {
     const ChartSeries& ser = *c.FindSeries(1, s);
     const size_t i = static_cast<size_t>(k - 1);
     const int32_t farbe = d.aKurvenFarbe[static_cast<size_t>(s)];
@@ -41,7 +42,14 @@ void Kurve(MausAnzeige& a, const DiagramData& d, const ChartModel& c, int s, int
         if (!(kind < 0)) continue;
         // Points beyond the store's reach have no kept values.
         const float v = k < CurveStore::kPunkte ? d.aCurveStore(s, k, plane) : 0.0f;
-        *ziel[plane] = {true, HilfswertPrefix(kind) + StrSingle(v), kHellcyan};
+        // Temperatures are kept in K and shown in the unit of the diagram's other labels.
+        const bool celsius = kind == -1 && tOffset != 0;
+        *ziel[plane] = {true,
+                        celsius ? "  t/\xC2\xB0"
+                                  "C = " +
+                                      StrSingle(TAnzeigeWert(v, tOffset))
+                                : HilfswertPrefix(kind) + StrSingle(v),
+                        kHellcyan};
     }
 }
 
@@ -68,14 +76,14 @@ std::string HilfswertPrefix(float kind) {
     return "";
 }
 
-MausAnzeige MausLesen(const DiagramData& d, const ChartModel& c, double px, double py) {
+MausAnzeige MausLesen(const DiagramData& d, const ChartModel& c, double px, double py, double tOffset) {
     MausAnzeige a;
     const int region = c.RegionAt(px, py);
     if (region == kRegionPlot) {
         const NaechsterPunkt p = c.NearestPoint(px, py, kPickAbstand, 1);
         if (p.series >= 1 && p.series <= 24 &&
             c.FindSeries(1, p.series)->y[static_cast<size_t>(p.point - 1)] != kFehlenderPunkt) {
-            Kurve(a, d, c, p.series, p.point);
+            Kurve(a, d, c, p.series, p.point, tOffset);
             return a;
         }
         const NaechsterPunkt q = c.NearestPoint(px, py, kPickAbstand, 2);

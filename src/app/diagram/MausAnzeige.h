@@ -31,7 +31,9 @@ struct MausAnzeige {
     MausZeiger zeiger = MausZeiger::Standard;
 };
 
-MausAnzeige MausLesen(const DiagramData& d, const ChartModel& chart, double px, double py);
+// `tOffset`: the display offset of temperatures (dTAnzeigeOffset); kept temperatures are shown in its unit.
+MausAnzeige MausLesen(const DiagramData& d, const ChartModel& chart, double px, double py,
+                      double tOffset = 0);
 
 // The end of an interactive zoom: an applied zoom becomes the diagram range (single precision); a
 // composition abscissa (axis class ending in "x") stays within 0..1, the chart's axis with it.

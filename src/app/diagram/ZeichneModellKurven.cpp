@@ -1,22 +1,23 @@
 #include "app/diagram/ZeichneModellKurven.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/diagram/KonnodeBinodale.h"
+#include "app/shell/DiagrammMenue.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalog.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/kurven.h"
+#include "core/models/BinaerSpeicher.h"
 #include "core/models/ModellEinstellungen.h"
 
 namespace mixtherm {
 
 namespace {
 
-const char* const kKeineParameter =
-    "No parameters are available for the selected GE model.\r\n\r\nIf suitable experimental data is "
-    "available, \r\nperform a fitting now.";
 const char* const kKeineKurve =
     "Message from Sub cmdDraw_Click\r\nNo curve drawed.\r\n\r\nChange your T or p parameters or the "
     "calculation model\r\n";
@@ -55,6 +56,30 @@ void SetzeMenues(Graph2DKontext& k, int16_t typ) {
     if (OhneKomponententausch(typ)) v.SetEnabled("cmdTausch12", false);
 }
 
+// What else tells curves of one equation of state apart: the model inside a GE mixing rule, or the
+// k(ij) of the van der Waals rule when it is not 0 (a + b t + c t^2 of the active set, t in degC).
+std::string EosUnterschied(const ProgramState& s) {
+    const ModelData& m = s.model;
+    if (m.iMixRule == 5 || m.iMixRule == 6) {
+        const std::string ge = GEMixRuleName(m.iGEMixRuleModell);
+        return ge.empty() ? std::string() : ", " + ge;
+    }
+    if (m.iMixRule != 1 && m.iMixRule != 2) return {};
+    if (m.ParBinaer.UBoundKomp() < 2 || m.iParSet < 1 || m.iParSet > BinaryParams::kSets) return {};
+    const int i = std::min(s.diag.iDiagKomp1, s.diag.iDiagKomp2),
+              j = std::max(s.diag.iDiagKomp1, s.diag.iDiagKomp2);
+    if (i < 1 || j > m.ParBinaer.UBoundKomp() || i == j) return {};
+    const float a = static_cast<float>(ParBinaerWert(m.ParBinaer, m.iParSet, 1, i, j));
+    const float b = static_cast<float>(ParBinaerWert(m.ParBinaer, m.iParSet, 2, i, j));
+    const float c = static_cast<float>(ParBinaerWert(m.ParBinaer, m.iParSet, 3, i, j));
+    if (a == 0 && b == 0 && c == 0) return {};
+    std::string k = ", k(ij) = " + PlainZahl(s, a);
+    const auto glied = [&s](float v, const char* t) {
+        return v == 0 ? std::string() : (v < 0 ? " - " : " + ") + PlainZahl(s, std::fabs(v)) + t;
+    };
+    return k + glied(b, " t") + glied(c, " t^2");
+}
+
 std::string StatusPanel1(const ProgramState& s, int16_t typ, int n, const std::string& extra) {
     if (IstVerdampfungsenthalpie(typ)) return " ideal mixture";
     std::string p =
@@ -63,7 +88,7 @@ std::string StatusPanel1(const ProgramState& s, int16_t typ, int n, const std::s
         p += "    Fugacity coeff. Concept, ";
         if (s.model.iMixRule == 2) p += "vdW mixing rule, ";
         if (s.model.iMixRule == 5 || s.model.iMixRule == 6) p += std::string("GE mixing rule") + ", ";
-        p += EosName(s.model.iCEOS);
+        p += EosName(s.model.iCEOS) + EosUnterschied(s);
     } else {
         p += "    Activity coeff. Concept, " + s.diag.sModellLegende;
     }
@@ -77,7 +102,7 @@ void ModellZusatz(Graph2DKontext& k, int16_t typ, int n) {
     if (Phi(s)) {
         if (s.model.iMixRule == 2) leg += " (vdW-MR,";
         if (s.model.iMixRule == 5 || s.model.iMixRule == 6) leg += " (GE-MR,";
-        leg += EosName(s.model.iCEOS) + ") ";
+        leg += EosName(s.model.iCEOS) + EosUnterschied(s) + ") ";
     } else {
         leg += IstVerdampfungsenthalpie(typ) ? std::string("(ideal mixture)")
                                              : " (" + s.diag.sModellLegende + ") ";
@@ -193,11 +218,8 @@ void cmdDraw_Click(Graph2DKontext& k) {
     std::vector<double> aXKurve(static_cast<size_t>(std::max<int16_t>(s.mix.nKomp, 2)) + 1, 0.0);
     if (s.dist.bBatchModus != kFalse) return;
     k.view.SetEnabled("mnuAddPunkte", false);
-    if (!Phi(s) && s.model.iGEModell >= 1 && s.model.iGEModell <= 19 && s.model.ParBinaer.UBoundKomp() >= 2 &&
-        s.model.ParBinaer(s.model.iParSet, 1, 1, 2) == 0) {
-        s.ui.msg->Error(kKeineParameter);
-        return;
-    }
+    // The curves are computed from what the models window shows, checked as a new diagram is.
+    if (!DiagrammRechnenMoeglich(s)) return;
     const int16_t typ = d.iDiagrammTyp;
     SetzeMenues(k, typ);
     d.sModellLegende = ModellText(s);

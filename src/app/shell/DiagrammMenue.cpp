@@ -135,6 +135,10 @@ bool mnuGraph2D_Click(ProgramState& s) {
         sh.UnloadForm("frmGraph2D");
         s.dist.bBatchModus = kFalse;
     }
+    return DiagrammRechnenMoeglich(s);
+}
+
+bool DiagrammRechnenMoeglich(ProgramState& s) {
     if (FehlendeParameter(s)) {
         ZeigeKeineParameter(s);
         return false;

@@ -37,6 +37,11 @@ int16_t Graf3Typ(int index);
 // models window applies its settings. False when the menu must not open (the message was shown).
 bool mnuGraph2D_Click(ProgramState& s);
 
+// What every diagram calculation is decided from, whether a new diagram is requested or "Draw curve" is
+// pressed on an open one: the binary parameters the model in force needs, calculable data, and the
+// settings shown in the models window applied. False (its message shown) when nothing may be computed.
+bool DiagrammRechnenMoeglich(ProgramState& s);
+
 // The entries of `graf`, of the submenus `graf1`/`graf2` (submenu 1 or 2) and of `graf3`.
 void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss);
 void graf12_Click(ProgramState& s, int submenu, int index, DiagrammAnschluss& anschluss);

@@ -133,6 +133,8 @@ void OptionenDialog::cmdOK_Click() {
     s_.opt.iFuEinheit = static_cast<int16_t>(anzeige.optFuUnit);
     s_.opt.bKurvenMischen = ToFlag(anzeige.optKurvenMischen == 1);
     s_.opt.dTAnzeigeOffset = anzeige.OptTOut == 0 ? 0.0 : kCelsiusOffset;
+    // Temperatures are asked for in the unit they are shown in; a dialog may still switch it for typing.
+    s_.opt.dTOffsetEingabe = s_.opt.dTAnzeigeOffset;
     s_.opt.iKonzEinheit = anzeige.optConcUnit == 0 ? 0 : 1;
     s_.proj.iOhnePfad = anzeige.optOhnePfad == 0 ? 0 : 1;
     s_.diag.b3DKonnoden = ToFlag(anzeige.chk3DKonnoden);

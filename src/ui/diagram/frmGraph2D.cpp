@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
@@ -16,6 +17,7 @@
 #include "base/Declare.h"
 #include "core/curves/DiagrammKatalog.h"
 #include "platform/Farbfeld.h"
+#include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
@@ -176,6 +178,10 @@ void frmGraph2D::BuildControls() {
     EscAnRahmen();
 
     connect(cmdDraw, &QPushButton::clicked, this, [this] { cmdDraw_Click(); });
+    if (HauptfensterDienste* w = Hauptfenster(s_.ui.shell))
+        connect(w->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            if (sub && sub == parentWidget()) Form_Activate();
+        });
     cmdZoom->setToolTip(QStringLiteral(" zoom using the mouse "));
     cmdZoomReset->setToolTip(QStringLiteral(" reset zoom "));
     connect(cmdTausch12, &QPushButton::clicked, this, [this] {
@@ -318,7 +324,9 @@ void frmGraph2D::resizeEvent(QResizeEvent* e) {
 }
 
 bool frmGraph2D::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    // In the work area the window becomes active when its frame does (below); the main window regaining
+    // the focus from a dialog or another program does not activate it anew.
+    if (e->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow*>(parentWidget())) Form_Activate();
     if (e->type() == QEvent::ParentChange) EscAnRahmen();
     return QWidget::event(e);
 }

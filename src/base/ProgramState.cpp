@@ -70,6 +70,9 @@ void DimKomponentenArrays(ProgramState& s, int16_t n) {
     md.ParBinaerFit.Dim(n);
     md.aParSetInfo.Dim(1, BinaryParams::kSets, 1, 7);
     md.aParEinheit.Dim(1, BinaryParams::kSets, 1, s.mix.nBinaerPaare);
+    md.aParEinheitTKoeff.Dim(1, BinaryParams::kSets, 1, s.mix.nBinaerPaare);
+    for (int set = 1; set <= BinaryParams::kSets; ++set)
+        for (int k = 1; k <= s.mix.nBinaerPaare; ++k) md.aParEinheitTKoeff(set, k) = -1;
     Fresh(md.aVcEOS, n);
     Fresh(md.aRhocEOS, n);
     Fresh(md.aEosA, n);

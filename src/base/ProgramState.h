@@ -112,6 +112,9 @@ struct ModelData {
     BinaryParams ParBinaer, ParBinaerFit;
     Array2D<float> aParSetInfo;    // set 1..11, 1..7
     Array2D<int16_t> aParEinheit;  // set 1..11, sub-system 1..nBinaerPaare
+    // A pair held dimensionless keeps its temperature coefficients in the energy unit it came from: that
+    // unit per set and sub-system as aParEinheit numbers it, -1 where none is known.
+    Array2D<int16_t> aParEinheitTKoeff;
     std::vector<double> aEosA, aEosB, aEosC, aEosD, aEosM, aEosTExpB, aEosTExpC, aEosTExpD;
     std::vector<double> aVcEOS, aRhocEOS;
 

@@ -1,5 +1,6 @@
 // Excess functions and the Gibbs energy of mixing over the liquid composition at fixed T, stepped
 // downwards from the top of the abscissa, with the straight segment across a liquid-liquid gap.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -120,6 +121,25 @@ double Gibbs(Kontext& k, const ModellParameter& p, int16_t m) {
     return s.diag.fEnergieFaktor * G;
 }
 
+// The two-phase part across the gap: its ends, and with mass fractions on the axis the points between
+// them. The two liquids together have the ordinate of the lever rule, linear in the mole fraction, which
+// the mass-fraction axis bends into a curve. Points between the ends carry Z and W of the second end.
+void Zweiphasig(Kontext& k, float Z1, float W1, float Z2, float W2) {
+    const double x1 = k.dMixGapX1, x2 = k.dMixGapX2, y1 = k.dMixGapY1, y2 = k.dMixGapY2;
+    k.Speichere(1, k.Abszisse(x1), static_cast<float>(y1), Z1, W1);
+    if (k.s.opt.iKonzEinheit == 1 && k.dX > 0) {
+        const double schritt = 1.5 * static_cast<double>(k.dX);
+        const int frei = kMaxKurvenPunkte - k.n1 - 1;
+        const int teile =
+            static_cast<int>(std::min<double>(std::ceil(std::fabs(x2 - x1) / schritt), frei + 1.0));
+        for (int m = 1; m < teile; ++m) {
+            const double w = static_cast<double>(m) / teile;
+            k.Speichere(1, k.Abszisse(x1 + w * (x2 - x1)), static_cast<float>(y1 + w * (y2 - y1)), Z2, W2);
+        }
+    }
+    k.Speichere(1, k.Abszisse(x2), static_cast<float>(y2), Z2, W2);
+}
+
 }  // namespace
 
 void KurveHETSE(Kontext& k) {
@@ -146,8 +166,7 @@ void KurveHETSE(Kontext& k) {
         return;
     }
     if (k.RealeLuecke()) {
-        k.Speichere(1, k.Abszisse(k.dMixGapX1), static_cast<float>(k.dMixGapY1), Tf, static_cast<float>(p));
-        k.Speichere(1, k.Abszisse(k.dMixGapX2), static_cast<float>(k.dMixGapY2), 0, 0);
+        Zweiphasig(k, Tf, static_cast<float>(p), 0, 0);
         SortCurvePunkte(k.n1, k.aKurve1);
     }
     k.Kopf1(kArtTemperatur, kArtDruck);
@@ -173,8 +192,7 @@ void KurveCpE(Kontext& k) {
     k.Speichere(1, s.diag.fXMin, static_cast<float>(CpE(k)), Tf, static_cast<float>(p));
     k.bOutside = kFalse;
     if (k.RealeLuecke()) {
-        k.Speichere(1, k.Abszisse(k.dMixGapX1), static_cast<float>(k.dMixGapY1), Tf, static_cast<float>(p));
-        k.Speichere(1, k.Abszisse(k.dMixGapX2), static_cast<float>(k.dMixGapY2), Tf, 0);
+        Zweiphasig(k, Tf, static_cast<float>(p), Tf, 0);
         SortCurvePunkte(k.n1, k.aKurve1);
     }
     k.Kopf1(kArtTemperatur, kArtDruck);
@@ -207,8 +225,7 @@ void KurveGibbs(Kontext& k) {
     });
     if (n == 0) k.Speichere(1, 0, 0, 0);
     if (gapTyp && k.RealeLuecke()) {
-        k.Speichere(1, k.Abszisse(k.dMixGapX1), static_cast<float>(k.dMixGapY1), 0);
-        k.Speichere(1, k.Abszisse(k.dMixGapX2), static_cast<float>(k.dMixGapY2), 0);
+        Zweiphasig(k, 0, 0, 0, 0);
     }
     SortCurvePunkte(k.n1, k.aKurve1);
     k.Kopf1(kArtTemperatur, kArtDruck);

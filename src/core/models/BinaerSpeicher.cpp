@@ -28,6 +28,10 @@ double RTIn(int u, double Tu) {
     return Tu;
 }
 
+bool IstEnergieEinheit(int u) {
+    return u == kEinheitJMol || u == kEinheitCalMol || u == kEinheitK;
+}
+
 bool IstKijOderRKSatz(int set) {
     return set == kSetRedlichKister || set == kSetKijRK || set == kSetKijSRK || set == kSetKijPR;
 }
@@ -88,9 +92,11 @@ const char* const kMeldungOhneVolumina =
     "The values and their unit stay as they were.";
 
 // Converts the values of the pair (i, j) of `set` from unit `alt` to `neu` for editor model `modell`.
-// Nothing is stored until every value has converted: a fault or a value that has no counterpart in the
-// new unit throws Rechenfehler and leaves the pair as it was.
-void Umrechnen(ProgramState& s, int set, int i, int j, int alt, int neu, int modell, bool& geaendert) {
+// `tKoeff` is the energy unit the temperature coefficients stayed in while the pair was dimensionless
+// (-1 unknown). Nothing is stored until every value has converted: a fault or a value that has no
+// counterpart in the new unit throws Rechenfehler and leaves the pair as it was.
+void Umrechnen(ProgramState& s, int set, int i, int j, int alt, int neu, int modell, int tKoeff,
+               bool& geaendert) {
     BinaryParams& P = s.model.ParBinaer;
     double neuWert[7] = {};
     bool neuGesetzt[7] = {};
@@ -133,6 +139,12 @@ void Umrechnen(ProgramState& s, int set, int i, int j, int alt, int neu, int mod
         put(1, -RT * Ln(positiv(1)));
         put(4, -RT * Ln(positiv(4)));
     }
+    // The dimensionless form replaces only the constants; the temperature coefficients kept the unit the
+    // pair had before and now follow the constants into the new one.
+    if (alt == kEinheitDimensionslos && IstEnergieEinheit(tKoeff) && tKoeff != neu) {
+        const double f = EinheitFaktor(neu) / EinheitFaktor(tKoeff);
+        for (int v : {2, 3, 5, 6}) put(v, get(v) * f);
+    }
     for (int v = 1; v <= 6; ++v)
         if (neuGesetzt[v]) {
             SetzeParBinaerWert(P, set, v, i, j, neuWert[v]);
@@ -145,6 +157,12 @@ bool EinheitSpeicherPasst(const ProgramState& s, int set, int k) {
     return set >= 1 && set <= BinaryParams::kSets && k >= 1 && m.aParEinheit.LBound1() == 1 &&
            m.aParEinheit.UBound1() >= BinaryParams::kSets && m.aParEinheit.LBound2() == 1 &&
            m.aParEinheit.UBound2() >= k;
+}
+
+int16_t* TKoeffEinheit(ModelData& m, int set, int k) {
+    const Array2D<int16_t>& a = m.aParEinheitTKoeff;
+    if (set < a.LBound1() || set > a.UBound1() || k < a.LBound2() || k > a.UBound2()) return nullptr;
+    return &m.aParEinheitTKoeff(set, k);
 }
 
 }  // namespace
@@ -299,9 +317,12 @@ bool ParEinheitWahl(ProgramState& s, int neu, EinheitEditor& ed) {
     int i = 0, j = 0;
     if (!EinheitSpeicherPasst(s, set, k) || !BinaerPaar(s.mix.nKomp, k, i, j) || m.ParBinaer.UBoundKomp() < j)
         return false;
+    int16_t* tKoeff = TKoeffEinheit(m, set, k);
     const auto aufzeichnen = [&] {
         ed.iEinheitAktuell = static_cast<int16_t>(neu);
         m.aParEinheit(set, k) = static_cast<int16_t>(neu);
+        if (tKoeff && neu == kEinheitDimensionslos)
+            *tKoeff = static_cast<int16_t>(IstEnergieEinheit(alt) ? alt : -1);
     };
     if (ParBinaerWert(m.ParBinaer, set, 1, i, j) == 0) {
         aufzeichnen();
@@ -311,7 +332,7 @@ bool ParEinheitWahl(ProgramState& s, int neu, EinheitEditor& ed) {
     const int modell = ed.iEditorModell;
     if (modell == 1 || modell == 2 || modell == 9) {
         try {
-            Umrechnen(s, set, i, j, alt, neu, modell, geaendert);
+            Umrechnen(s, set, i, j, alt, neu, modell, tKoeff ? *tKoeff : -1, geaendert);
         } catch (const Rechenfehler& f) {
             s.ui.msg->Box(f.text, "Message from SUB opt_parEinheit", MsgIcon::Critical, MsgButtons::Ok);
             ed.bAbgelehnt = true;

@@ -77,10 +77,12 @@ struct EinheitEditor {
 
 // The user chose unit `neu` for the active set and the current sub-system iSubSystem. Records the unit
 // and converts the values of the pair as the unit rules say; every converted value passes through the
-// editor's box (7 significant digits). When the values cannot be converted (a run-time fault, a
-// dimensionless value not greater than 0, Wilson volumes missing) the reason is reported titled
-// "Message from SUB opt_parEinheit", every value and the unit stay as they were and ed.bAbgelehnt is
-// set. Returns true when values of the store were changed.
+// editor's box (7 significant digits). The dimensionless form holds only the constants: a pair that
+// becomes dimensionless keeps its temperature coefficients and records their unit in
+// aParEinheitTKoeff, and leaving the dimensionless form converts them from that unit. When the values cannot
+// be converted (a run-time fault, a dimensionless value not greater than 0, Wilson volumes missing) the
+// reason is reported titled "Message from SUB opt_parEinheit", every value and the unit stay as they were and
+// ed.bAbgelehnt is set. Returns true when values of the store were changed.
 bool ParEinheitWahl(ProgramState& s, int neu, EinheitEditor& ed);
 
 // A number as the editor's box holds it after a value was written into it as a single-precision number.

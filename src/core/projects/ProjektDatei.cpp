@@ -50,6 +50,13 @@ void FuerParBinaer(int n, F f) {
                 }
 }
 
+// The remembered unit of the temperature coefficients of a dimensionless pair, -1 where there is none.
+int16_t TKoeff(const Array2D<int16_t>& einheit, const Array2D<int16_t>& tKoeff, int set, int q) {
+    const bool da =
+        q >= tKoeff.LBound2() && q <= tKoeff.UBound2() && set >= tKoeff.LBound1() && set <= tKoeff.UBound1();
+    return da && At(einheit, set, q) == 2 ? tKoeff(set, q) : static_cast<int16_t>(-1);
+}
+
 }  // namespace
 
 bool PfadZulaessig(const std::string& path) {
@@ -111,9 +118,13 @@ ProjektInhalt ProjektAusZustand(const ProgramState& s, bool letzteSitzung, const
     p.fBatchDauer = d.fBatchDauer;
     p.iGEModellCode = s.model.bPhiPhiKonzept != kFalse ? s.model.iGEMixRuleModell : s.model.iGEModell;
     p.aParEinheit.Dim(1, BinaryParams::kSets, 1, Paare(n));
+    p.aParEinheitTKoeff.Dim(1, BinaryParams::kSets, 1, Paare(n));
     p.aParSetInfo.Dim(1, BinaryParams::kSets, 1, kSetInfoSpalten);
     for (int set = 1; set <= BinaryParams::kSets; ++set) {
-        for (int q = 1; q <= Paare(n); ++q) p.aParEinheit(set, q) = At(s.model.aParEinheit, set, q);
+        for (int q = 1; q <= Paare(n); ++q) {
+            p.aParEinheit(set, q) = At(s.model.aParEinheit, set, q);
+            p.aParEinheitTKoeff(set, q) = TKoeff(s.model.aParEinheit, s.model.aParEinheitTKoeff, set, q);
+        }
         for (int c = 1; c <= kSetInfoSpalten; ++c) p.aParSetInfo(set, c) = At(s.model.aParSetInfo, set, c);
     }
     p.iDampfKorrektur = s.model.iDampfKorrektur;
@@ -194,6 +205,13 @@ std::string ProjektText(const ProjektInhalt& p) {
             for (int c = 1; c <= kSetInfoSpalten; ++c) line(GenSingle(At(p.aParSetInfo, set, c)));
     FuerParBinaer(
         n, [&](int set, int k, int i, int j) { line(GenDouble(At(p.ParBinaer, set, k, i, j))); });  // 31
+    bool tKoeff = false;
+    for (int set = 1; set <= kGespeicherteEinheitenSaetze; ++set)
+        for (int q = 1; q <= Paare(n); ++q)
+            tKoeff = tKoeff || TKoeff(p.aParEinheit, p.aParEinheitTKoeff, set, q) >= 0;
+    if (tKoeff)
+        for (int set = 1; set <= kGespeicherteEinheitenSaetze; ++set)
+            for (int q = 1; q <= Paare(n); ++q) num(TKoeff(p.aParEinheit, p.aParEinheitTKoeff, set, q));
     return t;
 }
 
@@ -294,6 +312,17 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
         fehler = ueberlauf;
         return ProjektLesen::Fehler;
     }
+    // Files of before have nothing here: their dimensionless pairs keep no unit of the coefficients.
+    p.aParEinheitTKoeff.Dim(1, BinaryParams::kSets, 1, Paare(n));
+    for (int set = 1; set <= BinaryParams::kSets; ++set)
+        for (int q = 1; q <= Paare(n); ++q) p.aParEinheitTKoeff(set, q) = -1;
+    bool weiter = true;
+    for (int set = 1; set <= kGespeicherteEinheitenSaetze && weiter; ++set)
+        for (int q = 1; q <= Paare(n) && weiter; ++q) {
+            int16_t u = -1;
+            weiter = r.Int16(u);
+            if (weiter) p.aParEinheitTKoeff(set, q) = u;
+        }
     return ProjektLesen::Ok;
 }
 
@@ -334,7 +363,10 @@ void ProjektInZustand(ProgramState& s, const ProjektInhalt& p) {
     d.fBatchDauer = p.fBatchDauer;
     (p.bPhiPhiKonzept != kFalse ? s.model.iGEMixRuleModell : s.model.iGEModell) = p.iGEModellCode;
     for (int set = 1; set <= kGespeicherteEinheitenSaetze; ++set)
-        for (int q = 1; q <= Paare(n); ++q) s.model.aParEinheit(set, q) = p.aParEinheit(set, q);
+        for (int q = 1; q <= Paare(n); ++q) {
+            s.model.aParEinheit(set, q) = p.aParEinheit(set, q);
+            s.model.aParEinheitTKoeff(set, q) = TKoeff(p.aParEinheit, p.aParEinheitTKoeff, set, q);
+        }
     s.model.iDampfKorrektur = p.iDampfKorrektur;
     s.proj.iOhnePfad = p.iOhnePfad;
     s.model.iGEKombiIndex = p.iGEKombiIndex;

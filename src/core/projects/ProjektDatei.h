@@ -37,6 +37,9 @@ struct ProjektInhalt {
     float fBatchDauer = 0;
     int16_t iGEModellCode = 0;     // iGEMixRuleModell in the phi-phi concept, else iGEModell
     Array2D<int16_t> aParEinheit;  // sets 1..8 are stored, 1..11 kept
+    // The energy unit of the temperature coefficients of each pair of sets 1..8 held dimensionless, -1
+    // none. Stored after the binary parameters, and only when some pair has one: older files end before.
+    Array2D<int16_t> aParEinheitTKoeff;
     int16_t iDampfKorrektur = 0;
     std::vector<std::string> aP0Code;  // 1..n, three characters each
     int16_t iOhnePfad = 0;

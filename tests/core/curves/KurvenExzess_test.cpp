@@ -3,7 +3,9 @@
 // CpE = -R c x1 x2, d(gE/RT)/dx2 = A (1 - 2 x2); the ideal mixing term x1 ln x1 + x2 ln x2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/curves/KurvenFixture.h"
 
@@ -152,6 +154,70 @@ TEST(Exzess, GibbsAcrossTheGapIsStraight) {
     }
     EXPECT_GE(ends, 2);
     EXPECT_NEAR(s.diag.dMixGapY1, R * 300 * 2.6 * lo * (1 - lo), 1e-2);
+}
+
+// Across a gap the two liquids together have the ordinate of the lever rule, linear in the mole fraction;
+// with mass fractions on the axis the drawn curve must pass the same values. Reference: the two-constant
+// Redlich-Kister liquid gE/RT = x1 x2 (A + B (x1 - x2)), A and B = a + b/T + c ln T, in closed form at the
+// gap ends (GE = R T gE/RT, HE = R x1 x2 ((bA - cA T) + (bB - cB T)(x1 - x2)), CpE = -R x1 x2 (cA + cB
+// (x1 - x2))), the lever rule between them in mole fractions, and xi = x M2 / (x M2 + (1 - x) M1).
+TEST(Exzess, WithMassFractionsTheTwoPhasePartFollowsTheLeverRule) {
+    const double T = 300, M1 = 18.015, M2 = 74.12;
+    const double aA = 2.6 - 1 - 0.5 * std::log(T), bA = 300, cA = 0.5, aB = 0.4, bB = 30;
+    const auto gemisch = [&](int typ, double x2) {
+        const double x1 = 1 - x2, d = x1 - x2;
+        if (typ == 15) return R * x1 * x2 * ((bA - cA * T) + bB * d);
+        if (typ == 17) return -R * x1 * x2 * cA;
+        return R * T * x1 * x2 * (aA + bA / T + cA * std::log(T) + (aB + bB / T) * d);
+    };
+    const auto masse = [&](double x) { return x * M2 / (x * M2 + (1 - x) * M1); };
+    const auto mol = [&](double xi) { return xi / M2 / (xi / M2 + (1 - xi) / M1); };
+    for (int typ : {110, 15, 17}) {
+        KurvenBinaer b;
+        ProgramState& s = b.prog.s;
+        b.Margules(aA);
+        Wert(b, 2, bA);
+        Wert(b, 3, cA);
+        Wert(b, 4, aB);
+        Wert(b, 5, bB);
+        s.mix.aMolMasse[1] = static_cast<float>(M1);
+        s.mix.aMolMasse[2] = static_cast<float>(M2);
+        s.opt.iKonzEinheit = 1;
+        s.diag.bMixGapTyp = kTrue;
+        s.diag.bRealKurve = kTrue;
+        s.diag.iIsoModus = 1;
+        s.diag.dSystemT = T;
+        s.diag.fYMin = -5000;
+        s.diag.fYMax = 5000;
+        const auto e = b.Rechne(static_cast<int16_t>(typ), T, 0);
+        ASSERT_EQ(e.bFailed, kFalse) << typ;
+        ASSERT_EQ(s.diag.bMixGap, kTrue) << typ;
+        const double lo = std::min(s.diag.dMixGapX1, s.diag.dMixGapX2),
+                     hi = std::max(s.diag.dMixGapX1, s.diag.dMixGapX2);
+        const double ylo = gemisch(typ, lo), yhi = gemisch(typ, hi);
+        ASSERT_GT(std::fabs(yhi - ylo), 0.1 * std::fabs(ylo)) << typ << ": the ends must differ";
+        const auto hebel = [&](double x) { return ylo + (yhi - ylo) * (x - lo) / (hi - lo); };
+        // The drawn polyline between the gap ends, ascending in the abscissa.
+        std::vector<KurvenPunktRec> zug;
+        for (int k = 1; k <= Anzahl(e.k1); ++k) {
+            const KurvenPunktRec& q = e.k1[static_cast<size_t>(k)];
+            if (q.X >= masse(lo) - 1e-6 && q.X <= masse(hi) + 1e-6) zug.push_back(q);
+        }
+        ASSERT_GE(zug.size(), 2u) << typ;
+        const double toleranz = 1e-4 * std::max(std::fabs(ylo), std::fabs(yhi));
+        for (const KurvenPunktRec& q : zug)
+            EXPECT_NEAR(q.Y, hebel(mol(q.X)), toleranz) << typ << " at xi " << q.X;
+        // Between the points the drawn line stays on the curve too.
+        for (int m = 1; m < 20; ++m) {
+            const double xi = masse(lo) + (masse(hi) - masse(lo)) * m / 20;
+            size_t k = 1;
+            while (k + 1 < zug.size() && zug[k].X < xi) ++k;
+            const double w = (xi - zug[k - 1].X) / (zug[k].X - zug[k - 1].X);
+            const double gezeichnet = zug[k - 1].Y + w * (zug[k].Y - zug[k - 1].Y);
+            EXPECT_NEAR(gezeichnet, hebel(mol(xi)), 2e-3 * std::max(std::fabs(ylo), std::fabs(yhi)))
+                << typ << " at xi " << xi;
+        }
+    }
 }
 
 }  // namespace

@@ -209,6 +209,36 @@ TEST_F(ProjectTest, BinaryFileHasFourHundredLinesAndSlotThreeBecomesDimensionles
     EXPECT_EQ(lines[8], "64-17-5     ");  // CAS field with its blanks
 }
 
+// A pair held dimensionless keeps the unit of its temperature coefficients across a save and a load; a
+// file without that unit (every file of before) loads with none.
+TEST_F(ProjectTest, TheUnitOfTheCoefficientsOfADimensionlessPairIsKept) {
+    FakeProgram a(dir.str());
+    Mischung(a, {1, 2});
+    a.s.diag.dSystemT = 300;
+    a.s.model.aParEinheit(2, 1) = 2;
+    a.s.model.aParEinheitTKoeff(2, 1) = 1;
+    a.s.model.aParEinheitTKoeff(4, 1) = 3;  // a unit of before: the pair is in K now, nothing to keep
+    SaveProject(a.s, Pfad("dim.NU7"));
+    auto lines = Zeilen("dim.NU7");
+    ASSERT_EQ(lines.size(), 408u);  // the 400 lines of the format, then one unit per set 1..8
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 400, lines.end()),
+              (std::vector<std::string>{"-1", "1", "-1", "-1", "-1", "-1", "-1", "-1"}));
+    FakeProgram b(dir.str());
+    Flag ok = kFalse;
+    LoadProject(b.s, Pfad("dim.NU7"), ok);
+    ASSERT_EQ(ok, kTrue) << (b.msg.boxes.empty() ? "" : b.msg.boxes[0].text);
+    EXPECT_EQ(b.s.model.aParEinheitTKoeff(2, 1), 1);
+    EXPECT_EQ(b.s.model.aParEinheitTKoeff(4, 1), -1);
+
+    lines.resize(400);
+    Schreibe("alt.NU7", lines);
+    FakeProgram c(dir.str());
+    LoadProject(c.s, Pfad("alt.NU7"), ok);
+    ASSERT_EQ(ok, kTrue);
+    EXPECT_EQ(c.s.model.aParEinheit(2, 1), 2);
+    EXPECT_EQ(c.s.model.aParEinheitTKoeff(2, 1), -1);
+}
+
 TEST_F(ProjectTest, DiagramValuesTypedInSinglePrecisionAreWrittenAsTyped) {
     FakeProgram a(dir.str());
     Mischung(a, {1, 2});

@@ -46,7 +46,8 @@ using test::Ctl;
 namespace {
 
 QString Name(const QWidget* w) {
-    return w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+    return w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                          : w->objectName())
              : QStringLiteral("nothing");
 }
 
@@ -305,7 +306,8 @@ class FensterVorneTest : public QObject {
         test::HauptFenster h;
         test::BatchMischung(h.s());
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN), dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
+        QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
+                            dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
         h.s().app.sAppPfad = dir.path().toStdString();
         QWidget* batch = test::BatchAusDemMenue(h);
         QVERIFY(batch && batch->isVisible());
@@ -361,8 +363,8 @@ class FensterVorneTest : public QObject {
         QVERIFY(in);
         for (const char* option : {"optVorgabe_0", "optTUnit_0"})
             QVERIFY(test::Klick(Ctl<QRadioButton>(in, QString::fromLatin1(option)), QPoint(8, 10)));
-        for (auto [box, text] : {std::pair{"txtCInput_1", "0.3"}, {"txtCInput_2", "0.7"}, {"txtT", "350"},
-                                 {"txtetaV", "0"}})
+        for (auto [box, text] :
+             {std::pair{"txtCInput_1", "0.3"}, {"txtCInput_2", "0.7"}, {"txtT", "350"}, {"txtetaV", "0"}})
             QVERIFY(test::TippeIn(Ctl<QLineEdit>(in, QString::fromLatin1(box)), QString::fromLatin1(text)));
         test::Druecke(Ctl<QPushButton>(in, QStringLiteral("cmdWeiter")));
         QWidget* out = h.main->Form(QStringLiteral("frmVCalcOut"));
@@ -377,7 +379,8 @@ class FensterVorneTest : public QObject {
         QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
         QFile f(datei);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(datei));
-        const QStringList zeilen = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList zeilen =
+            QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QVERIFY(!zeilen.isEmpty());
         QVERIFY2(zeilen.last().startsWith(QLatin1Char('1')), qPrintable(zeilen.last()));
     }
@@ -400,7 +403,8 @@ int main(int argc, char** argv) {
             std::printf("screen %s\n", s);
             std::fflush(stdout);
             p.start(QString::fromLocal8Bit(argv[0]), args);
-            if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) ++fehler;
+            if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+                ++fehler;
         }
         return fehler;
     }

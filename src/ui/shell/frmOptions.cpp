@@ -61,8 +61,7 @@ QComboBox* TrennerListe(QWidget* parent, const char* name) {
 
 frmOptions::frmOptions(ProgramState& s, QWidget* parent)
     // No fixed-size frame: on a small screen the window is made smaller and scrolls its content.
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ctl_(s) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctl_(s) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("  Options"));
     setAttribute(Qt::WA_DeleteOnClose);

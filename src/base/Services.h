@@ -43,8 +43,10 @@ class Messages {
         Box(text, title, MsgIcon::Information, MsgButtons::Ok);
     }
     // A modal input box proposing `text`; false when the user cancelled (`text` is then unchanged).
+    // F1 in it opens `helpTopic`, the page of the command that asks (0: the box has none of its own).
     // Without windows the proposal is accepted.
-    virtual bool Input(const std::string& /*prompt*/, const std::string& /*title*/, std::string& /*text*/) {
+    virtual bool Input(const std::string& /*prompt*/, const std::string& /*title*/, std::string& /*text*/,
+                       int /*helpTopic*/ = 0) {
         return true;
     }
 };

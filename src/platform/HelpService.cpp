@@ -1,9 +1,13 @@
 #include "platform/HelpService.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "base/HilfeSeiten.h"
+#include "platform/FensterImBild.h"
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
@@ -22,18 +26,52 @@ void HelpService::ShowContents(QWidget* parent) {
     ShowFile(inhalt.empty() ? QString() : QString::fromStdString(inhalt.string()), parent);
 }
 
+namespace {
+
+// A help page opened over a dialog belongs to it while the dialog is open (so that the dialog does not
+// block it), and moves to the window the dialog belongs to when the dialog closes: the page stays open
+// until the user closes it.
+class HilfeUmzug : public QObject {
+  public:
+    HilfeUmzug(QWidget* seite, QWidget* besitzer) : QObject(seite), seite_(seite), besitzer_(besitzer) {
+        besitzer->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == besitzer_ && e->type() == QEvent::Hide && seite_ && seite_->isVisible()) {
+            besitzer_->removeEventFilter(this);
+            QWidget* neu = besitzer_->parentWidget() ? besitzer_->parentWidget()->window() : nullptr;
+            QWidget* seite = seite_;
+            const QRect lage = seite->geometry();
+            VorDemBesitzer(seite, neu);
+            seite->setGeometry(lage);
+            seite->show();
+            if (neu) new HilfeUmzug(seite, neu);
+            deleteLater();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+  private:
+    QPointer<QWidget> seite_, besitzer_;
+};
+
+}  // namespace
+
 void HelpService::ShowFile(const QString& file, QWidget* parent) {
     if (file.isEmpty()) {
         ShowHinweis();
         return;
     }
-    auto* view = new QTextBrowser(parent);
+    QWidget* besitzer = parent ? parent->window() : nullptr;
+    auto* view = new QTextBrowser(besitzer);
     view->setWindowFlag(Qt::Window);
+    VorDemBesitzer(view, besitzer);
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setObjectName(QStringLiteral("HelpWindow"));
     view->setOpenExternalLinks(true);
     view->setSource(QUrl::fromLocalFile(file));
-    view->resize(720, 560);
     // The title follows the page shown, also after a link or Back.
     auto titel = [view] {
         view->setWindowTitle(view->documentTitle().isEmpty() ? QStringLiteral("Help")
@@ -41,7 +79,23 @@ void HelpService::ShowFile(const QString& file, QWidget* parent) {
     };
     titel();
     QObject::connect(view, &QTextBrowser::sourceChanged, view, titel);
+    // Esc closes the page; F1 in it opens nothing more (the page is the help).
+    auto* esc = new QAction(view);
+    esc->setShortcut(Qt::Key_Escape);
+    esc->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(esc, &QAction::triggered, view, &QWidget::close);
+    view->addAction(esc);
+    HilfeTaste(view, [] {});
+    // Over the window it was asked from, as large as the room allows: the window system would place it
+    // anywhere, partly off the screen.
+    view->resize(720, 560);
+    const QRect bereich = Bereich(view);
+    QRect lage(QPoint(0, 0), view->size());
+    lage.moveCenter(besitzer ? besitzer->frameGeometry().center() : bereich.center());
+    view->move(lage.topLeft());
+    InsBild(view);
     view->show();
+    if (besitzer && besitzer->parentWidget()) new HilfeUmzug(view, besitzer);
     windows_.append(view);
 }
 

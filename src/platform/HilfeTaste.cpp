@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace mixtherm {
@@ -10,9 +12,24 @@ namespace {
 
 const QString kName = QStringLiteral("HilfeTaste");
 
+// Where the key belongs. While no control of the active sub-window has the focus (it has just opened,
+// or a click went to its empty area) the key reaches its frame, the work area or the main window itself;
+// it is still that sub-window the user works in.
+QWidget* ArbeitsFenster(QWidget* w) {
+    QMdiArea* bereich = nullptr;
+    for (QWidget* p = w; p && !bereich; p = p->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return p == w && sub->widget() ? sub->widget() : w;
+        bereich = qobject_cast<QMdiArea*>(p);
+        if (p->isWindow()) break;
+    }
+    if (!bereich && w->isWindow()) bereich = w->findChild<QMdiArea*>();
+    QMdiSubWindow* aktiv = bereich ? bereich->activeSubWindow() : nullptr;
+    return aktiv && aktiv->widget() ? aktiv->widget() : w;
+}
+
 // The help of `w` or of the nearest window around it that has help, else null.
 QAction* HilfeUm(QWidget* w) {
-    for (; w; w = w->parentWidget())
+    for (w = ArbeitsFenster(w); w; w = w->parentWidget())
         if (auto* a = w->findChild<QAction*>(kName, Qt::FindDirectChildrenOnly)) return a;
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/Farbfeld.h"
+#include "platform/HilfeTaste.h"
 
 namespace mixtherm {
 
@@ -57,10 +58,11 @@ bool GehoertZu(const QWidget* w, const QWidget* fenster) {
     return false;
 }
 
-// The window a box speaks for: a box over a box stays over it; a tool window kept on top of the
-// window worked in is in front of it, so the box goes over the tool window; else the window worked
-// in, else the given one.
-QWidget* BoxFenster(QWidget* sonst) {
+}  // namespace
+
+// A box over a box stays over it; a tool window kept on top of the window worked in is in front of it,
+// so the box goes over the tool window; else the window worked in, else the given one.
+QWidget* FensterDesNutzers(QWidget* sonst) {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     QWidget* aktiv = QApplication::activeWindow();
     if (aktiv && !aktiv->isVisible()) aktiv = nullptr;
@@ -73,13 +75,30 @@ QWidget* BoxFenster(QWidget* sonst) {
     return aktiv ? aktiv : sonst;
 }
 
-}  // namespace
+bool ObenGehalten(const QWidget* fenster) {
+    for (const QWidget* w = fenster ? fenster->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    return false;
+}
+
+void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
+    QWidget* halter = besitzer ? besitzer->window() : nullptr;
+    // The window system keeps a window in front of the one it belongs to only within the same layer: a
+    // window opened from one kept above the others must be kept there as well, or it opens behind it.
+    Qt::WindowFlags flags = fenster->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, ObenGehalten(halter));
+    if (fenster->parentWidget() != halter)
+        fenster->setParent(halter, flags);
+    else if (flags != fenster->windowFlags())
+        fenster->setWindowFlags(flags);
+}
 
 MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, MsgIcon icon,
                           MsgButtons buttons) {
     // A box opens over every window of the program: over the window it speaks for, and on top like
     // the tool windows that stay on top of the others.
-    QWidget* fenster = BoxFenster(parent_);
+    QWidget* fenster = FensterDesNutzers(parent_);
     QMessageBox box(fenster);
     const QList<QWidget*> fenstern = QApplication::topLevelWidgets();
     if (std::any_of(fenstern.begin(), fenstern.end(), BleibtOben))
@@ -160,8 +179,11 @@ int PixelsToTwips(int pixels) {
     return static_cast<int>(pixels * TwipsPerPixel() + 0.5);
 }
 
-bool QtMessages::Input(const std::string& prompt, const std::string& title, std::string& text) {
-    QInputDialog dialog(BoxFenster(parent_));
+bool QtMessages::Input(const std::string& prompt, const std::string& title, std::string& text,
+                       int helpTopic) {
+    QInputDialog dialog(FensterDesNutzers(parent_));
+    if (ObenGehalten(dialog.parentWidget())) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (helpTopic != 0 && help_) HilfeTaste(&dialog, [this, helpTopic] { help_(helpTopic); });
     dialog.setWindowTitle(ToQ(title));
     dialog.setLabelText(ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     dialog.setTextValue(ToQ(text));

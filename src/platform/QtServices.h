@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "base/Services.h"
 
@@ -11,6 +12,15 @@ namespace mixtherm {
 QString ToQ(const std::string& utf8);
 std::string FromQ(const QString& s);
 
+// The window a box, a file dialog or a help page speaks for: the modal dialog open, else the window
+// the user works in (a tool window kept on top of it first), else `sonst`.
+QWidget* FensterDesNutzers(QWidget* sonst);
+// Whether the window, or a window it belongs to, is kept above the others.
+bool ObenGehalten(const QWidget* fenster);
+// A window that `besitzer` opens comes up in front of it: it belongs to it, and where the owner is kept
+// above the others, it is kept there too. Call before the window is shown.
+void VorDemBesitzer(QWidget* fenster, QWidget* besitzer);
+
 // Modal message boxes over the given parent window.
 class QtMessages : public Messages {
   public:
@@ -18,10 +28,14 @@ class QtMessages : public Messages {
     void SetParent(QWidget* parent) { parent_ = parent; }
     MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
                   MsgButtons buttons) override;
-    bool Input(const std::string& prompt, const std::string& title, std::string& text) override;
+    bool Input(const std::string& prompt, const std::string& title, std::string& text,
+               int helpTopic = 0) override;
+    // What F1 in an input box that names a help topic opens.
+    void SetHelp(std::function<void(int)> help) { help_ = std::move(help); }
 
   private:
     QPointer<QWidget> parent_;
+    std::function<void(int)> help_;
 };
 
 // The mouse pointer as the application's override cursor (shape 0: none).

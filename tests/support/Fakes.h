@@ -31,7 +31,7 @@ class RecordingMessages : public Messages {
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
     // Input boxes answer from `inputs`; an empty queue accepts the proposal, kCancelInput cancels.
-    bool Input(const std::string& prompt, const std::string& title, std::string& text) override {
+    bool Input(const std::string& prompt, const std::string& title, std::string& text, int = 0) override {
         inputPrompts.push_back({prompt, title, text});
         if (inputs.empty()) return true;
         const std::string a = inputs.front();

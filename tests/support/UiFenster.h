@@ -1,5 +1,5 @@
 // What the window tests share: a main window over a state of its own whose message boxes and file
-// dialogs are recorded, started in the build's program folder, and pictures of windows to look at.
+// dialogs are recorded, started in a copy of the build's program folder, and pictures of windows to look at.
 #pragma once
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 
 #include "platform/Anwendung.h"
 #include "support/Fakes.h"
+#include "support/ProgrammKopie.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm::test {
@@ -36,7 +37,7 @@ struct HauptFenster {
     HauptFenster() {
         QLocale::setDefault(QLocale::c());
         main = std::make_unique<mdiNUV>(*state);
-        main->MDIForm_Load(QStringLiteral(MIXTHERM_APP_DIR), QString());
+        main->MDIForm_Load(ordner.QPfad(), QString());
         state->ui.msg = &msg;
         state->ui.files = &files;  // a stray click must not open a real file dialog
         // The whole screen, as a user works with it; what lies beyond it cannot be reached.
@@ -54,6 +55,7 @@ struct HauptFenster {
     }
     ProgramState& s() { return *state; }
 
+    ProgrammKopie ordner;  // the program folder the window works in
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
     std::unique_ptr<mdiNUV> main;
     ModalMessages msg;

@@ -130,7 +130,7 @@ class ZufallsBoxen : public Messages {
   public:
     explicit ZufallsBoxen(Affe& a) : affe_(a) {}
     MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons) override;
-    bool Input(const std::string& prompt, const std::string& title, std::string& text) override;
+    bool Input(const std::string& prompt, const std::string& title, std::string& text, int = 0) override;
 
   private:
     Affe& affe_;
@@ -553,7 +553,7 @@ MsgAnswer ZufallsBoxen::Box(const std::string& text, const std::string& title, M
     return a;
 }
 
-bool ZufallsBoxen::Input(const std::string& prompt, const std::string& title, std::string& text) {
+bool ZufallsBoxen::Input(const std::string& prompt, const std::string& title, std::string& text, int) {
     affe_.ModalePause();
     if (affe_.imStart) {
         gProtokoll.Schreibe("  input box \"" + title + "\" answered with its proposal \"" + text + "\"");

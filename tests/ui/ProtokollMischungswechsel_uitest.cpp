@@ -96,15 +96,15 @@ class ProtokollMischungswechselTest : public QObject {
         QTRY_VERIFY(!Ctl<QLineEdit>(out, "txtp_res")->text().isEmpty());
         // The result window is taller than the screen: the user scrolls the work area down to its buttons.
         QVERIFY(Hinscrollen(h.main->mdiArea, Ctl<QPushButton>(out, "cmdProtokoll")));
+        // A folder of the log's name: the log cannot be written. Each recorded row is written at once,
+        // and each time the box says the rows are kept.
+        QVERIFY(QDir(ordner.path()).mkdir(log));
         QVERIFY(test::Klick(Ctl<QPushButton>(out, "cmdProtokoll")));
         QVERIFY(test::Klick(Ctl<QPushButton>(out, "cmdProtokoll")));
         QCOMPARE(s.calc.nProtZeilen, int16_t(2));
-
-        // A folder of the log's name: the log cannot be written.
-        QVERIFY(QDir(ordner.path()).mkdir(log));
         QVERIFY(test::Klick(Ctl<QPushButton>(out, "cmdOpenNew")));
-        QCOMPARE(h.msg.boxes.size(), size_t(1));
-        QVERIFY(h.msg.boxes[0].text.ends_with("The recorded rows are kept."));
+        QCOMPARE(h.msg.boxes.size(), size_t(3));
+        for (const auto& box : h.msg.boxes) QVERIFY(box.text.ends_with("The recorded rows are kept."));
 
         // "Open database *.Z07 / new project", a database chosen, "No" to letting the rows go: nothing
         // changes.

@@ -70,7 +70,13 @@ void CalcOutController::Form_Activate() {
 }
 
 void CalcOutController::cmdProtokoll_Click() {
-    if (ProtokollZeileAufnehmen(s_)) v_.enabled["cmdOpenNew"] = true;
+    if (!ProtokollZeileAufnehmen(s_)) return;
+    v_.enabled["cmdOpenNew"] = true;
+    // The row goes to disk at once: a crash or a power cut must not take the recorded rows with it.
+    if (!ProtokollSichern(s_))
+        s_.ui.msg->SubError("SchreibRechenProtokoll", "The result log could not be written:\r\n" +
+                                                          ResolveAppFile(s_, s_.calc.sProtDatei) +
+                                                          "\r\n\r\nThe recorded rows are kept.");
 }
 
 bool CalcOutController::cmdOpenNew_Click(std::string& clipboardText) {

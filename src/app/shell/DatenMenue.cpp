@@ -180,7 +180,7 @@ void mnuSaveProject_Click(ProgramState& s) {
     FileDialogRequest r;
     r.fileName = s.proj.sProjektPfad;
     r.title = "Save project as ...";
-    r.helpTopic = 9876;
+    r.helpTopic = kHilfeProjektSpeichern;
     r.defaultExt = ".NU7";
     r.filter = "mixtherm project file (*.NU7)|*.NU7";
     r.save = true;

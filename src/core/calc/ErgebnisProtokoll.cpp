@@ -189,9 +189,13 @@ std::string ProtokollText(const ProgramState& s, const std::tm& now) {
     return out;
 }
 
+bool ProtokollSichern(const ProgramState& s) {
+    return !s.calc.sProtDatei.empty() &&
+           WriteTextFileAtomic(ResolveAppFile(s, s.calc.sProtDatei), ProtokollText(s, Jetzt()));
+}
+
 bool SchreibRechenProtokoll(ProgramState& s) {
-    if (s.calc.sProtDatei.empty()) return false;
-    if (!WriteTextFileAtomic(ResolveAppFile(s, s.calc.sProtDatei), ProtokollText(s, Jetzt()))) return false;
+    if (!ProtokollSichern(s)) return false;
     s.calc.bProtOffen = kFalse;
     return true;
 }

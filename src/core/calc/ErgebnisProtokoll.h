@@ -31,6 +31,10 @@ std::string ProtokollText(const ProgramState& s, const std::tm& now);
 // earlier file as it was). On success bProtOffen is cleared; the rows stay in the buffer.
 bool SchreibRechenProtokoll(ProgramState& s);
 
+// Writes sProtDatei from the row buffer as ProtokollAbschliessen would, leaving the log open: each
+// recorded row is on disk at once, so a crash loses none. False when the file could not be written.
+bool ProtokollSichern(const ProgramState& s);
+
 // Deletes sProtDatei when it exists and is empty.
 void LoescheLeereProtokollDatei(const ProgramState& s);
 

@@ -167,6 +167,8 @@ void DistProtokollLogik::cmdProtokoll_Click() {
             static_cast<size_t>(c) < d.aProtZeile.size() ? d.aProtZeile[static_cast<size_t>(c)] : 0.0f;
     neu(0, zeilen) = static_cast<float>(zeilen);
     d.aProtMatrix = std::move(neu);
+    // The row goes to disk at once (the box says when it cannot); the log stays open for more rows.
+    schreibProtFileAndClose(s_, iDistProtArt);
 }
 
 std::optional<std::string> DistProtokollLogik::cmdOpenNew_Click() {

@@ -50,7 +50,7 @@ void SaveProject(ProgramState& s, const std::string& sDatei) {
     if (!letzteSitzung) {
         std::string comment = s.proj.sProjektKommentar;
         if (!s.ui.msg->Input("Input of comment\r\n<Cancel> = no comment", " File comment (optional) ",
-                             comment))
+                             comment, kHilfeProjektSpeichern))
             comment.clear();
         s.proj.sProjektKommentar = comment;
     } else {

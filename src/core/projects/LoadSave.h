@@ -10,6 +10,9 @@ namespace mixtherm {
 
 inline constexpr const char* kLetzteSitzungDatei = "REZUDAZIZEZERA2.NU7";
 
+// The help page of saving a project: its file dialog's and its comment box's.
+constexpr int kHilfeProjektSpeichern = 9876;
+
 // Writes the project file sDatei. Nothing is written without a database path or with nKomp outside
 // 2..10. A name ending in the last-session name is written without asking, a bare name into the program
 // folder; otherwise the comment is asked for first. The file is replaced only when it was written completely.

@@ -295,15 +295,23 @@ void frmBatchDist::DiagrammFreiStellen() {
     if (!schirm.isEmpty())
         lagen << QPoint(schirm.right() + 1 - rahmen.width(), rahmen.top())
               << QPoint(schirm.left(), rahmen.top());
+    auto flaeche = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
+    // The still pot's boxes must stay in view: a place that covers less of it wins, then the larger
+    // room for the diagram.
     QPoint beste = rahmen.topLeft();
     QRect frei;
+    int bestVerdeckt = -1;
     for (const QPoint& lage : lagen) {
-        QList<QRect> belegt{QRect(vp->mapFromGlobal(lage), rahmen.size())};
+        const QRect hier(vp->mapFromGlobal(lage), rahmen.size());
+        QList<QRect> belegt{hier};
         if (blase) belegt << blase->geometry();
         const QRect r = FreierTeil(bereich, belegt);
-        if (r.width() * r.height() > frei.width() * frei.height()) {
+        const int verdeckt = blase ? flaeche(hier & blase->geometry()) : 0;
+        if (bestVerdeckt < 0 || verdeckt < bestVerdeckt ||
+            (verdeckt == bestVerdeckt && flaeche(r) > flaeche(frei))) {
             frei = r;
             beste = lage;
+            bestVerdeckt = verdeckt;
         }
     }
     if (frei.isEmpty()) return;

@@ -29,14 +29,20 @@ QtFileDialogs::~QtFileDialogs() {
 bool QtFileDialogs::Choose(const FileDialogRequest& request, std::string& path) {
     if (request.preview && state_ != nullptr) {
         if (preview_ == nullptr) preview_ = new frmCmnDlg(*state_, parent_);
+        VorDemBesitzer(preview_, FensterDesNutzers(parent_));
         std::string name = request.fileName, folder = request.folder;
         Flag cancel = kTrue;
         preview_->ShowOpenDialog(name, folder, request.filter, request.title, cancel);
+        // Kept for the next use: back with the window that owns it, not the one that asked this time.
+        VorDemBesitzer(preview_, parent_);
         if (cancel != kFalse) return false;
         path = folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
         return true;
     }
-    QFileDialog dialog(parent_, ToQ(request.title), ToQ(request.folder), NameFilters(request.filter));
+    // The dialog opens in front of the window it was asked from, also of one kept above the others.
+    QFileDialog dialog(FensterDesNutzers(parent_), ToQ(request.title), ToQ(request.folder),
+                       NameFilters(request.filter));
+    if (ObenGehalten(dialog.parentWidget())) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

@@ -60,9 +60,8 @@ QComboBox* TrennerListe(QWidget* parent, const char* name) {
 }  // namespace
 
 frmOptions::frmOptions(ProgramState& s, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      ctl_(s) {
+    // No fixed-size frame: on a small screen the window is made smaller and scrolls its content.
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctl_(s) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("  Options"));
     setAttribute(Qt::WA_DeleteOnClose);

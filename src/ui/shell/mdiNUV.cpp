@@ -22,11 +22,10 @@ namespace mixtherm {
 
 namespace {
 
-// The window a help page belongs to. Asked from a modal dialog, the page belongs to the dialog: a window
-// of the main window would stay behind it, blocked, until the dialog closes.
+// The window a help page belongs to: the one F1 was pressed in. Asked from a modal dialog, the page
+// belongs to the dialog: a window of the main window would stay behind it, blocked, until it closes.
 QWidget* HilfeUeber(QWidget* haupt) {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal ? modal : haupt;
+    return FensterDesNutzers(haupt);
 }
 
 }  // namespace
@@ -54,6 +53,7 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
         },
         this);
     s_.ui.msg = &messages_;
+    messages_.SetHelp([this](int topic) { ShowHelp(topic); });
     s_.ui.pointer = &pointer_;
     s_.ui.shell = this;
     s_.ui.files = &files_;

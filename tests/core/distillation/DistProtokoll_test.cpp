@@ -164,7 +164,9 @@ TEST_F(Protokoll, ALogThatCannotBeWrittenKeepsItsRows) {
     f.cmdProtokoll_Click();
     f.cmdProtokoll_Click();
     const std::filesystem::path datei = dir.path() / "26122401.CSV";
-    std::filesystem::create_directory(datei);  // a name no file can take
+    // The rows are on disk at once; then the name becomes one no file can take.
+    std::filesystem::remove(datei);
+    std::filesystem::create_directory(datei);
     EXPECT_FALSE(f.cmdOpenNew_Click().has_value());
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub schreibProtFileAndClose");
@@ -180,6 +182,7 @@ TEST_F(Protokoll, ALogThatCannotBeWrittenKeepsItsRows) {
     EXPECT_EQ(s.calc.nProtZeilen, 0);
 
     f.cmdProtokoll_Click();
+    std::filesystem::remove(dir.path() / s.calc.sProtDatei);
     std::filesystem::create_directory(dir.path() / s.calc.sProtDatei);
     EXPECT_FALSE(f.Form_QueryUnload(30, 40).has_value());
     EXPECT_EQ(p.msg.boxes.size(), 2u);

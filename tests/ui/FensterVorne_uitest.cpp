@@ -1,0 +1,419 @@
+// What a window opens comes up where the user can use it: in front of the window it was opened from
+// (also of one kept above the others), wholly on the screen, and it stays until the user closes it. F1
+// answers with the page of the window worked in, also right after it opened. Stacking is checked as the
+// window system sees it: a window is kept in front of the window it belongs to (its transient parent),
+// within its layer; a window kept above the others is in front of every window that is not.
+//
+// Run as it is, the program runs itself once for each screen: 1024 x 768, 1280 x 800, and 1280 x 800
+// at a display scale of 150 %.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+#include "platform/Anwendung.h"
+#include "platform/QtServices.h"
+#include "support/ActivityMix.h"
+#include "support/BatchMischung.h"
+#include "support/BeispielBank.h"
+#include "support/DiagrammAusDemMenue.h"
+#include "support/DiagrammBedienung.h"
+#include "support/KleinerSchirm.h"
+#include "support/Nutzer.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
+#include "ui/projects/QtFileDialogs.h"
+
+using namespace mixtherm;
+using test::Ctl;
+
+namespace {
+
+QString Name(const QWidget* w) {
+    return w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                          : w->objectName())
+             : QStringLiteral("nothing");
+}
+
+// Why the window system would not show `geoeffnet` in front of `oeffner`, or an empty text: it must
+// belong to it (directly or through the windows it belongs to), and where the opener is kept above the
+// others, so must it be.
+QString NichtDavor(const QWidget* geoeffnet, const QWidget* oeffner) {
+    const QWindow* g = geoeffnet->window()->windowHandle();
+    const QWindow* o = oeffner->window()->windowHandle();
+    if (!g || !o) return QStringLiteral("no window");
+    bool gehoert = false;
+    for (const QWindow* w = g->transientParent(); w && !gehoert; w = w->transientParent()) gehoert = w == o;
+    if (!gehoert) return Name(geoeffnet) + QStringLiteral(" does not belong to ") + Name(oeffner);
+    if (o->flags().testFlag(Qt::WindowStaysOnTopHint) && !g->flags().testFlag(Qt::WindowStaysOnTopHint))
+        return Name(geoeffnet) + QStringLiteral(" is not kept above like ") + Name(oeffner);
+    return {};
+}
+
+QRect Schirm() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Why the window is not wholly on the screen with its title bar, or an empty text.
+QString NichtAufDemSchirm(const QWidget* w) {
+    const QRect r = w->frameGeometry();
+    if (Schirm().contains(r) && w->geometry().top() >= Schirm().top()) return {};
+    return QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
+        .arg(Name(w))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(Schirm().width())
+        .arg(Schirm().height());
+}
+
+QList<QTextBrowser*> Hilfeseiten() {
+    QList<QTextBrowser*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<QTextBrowser*>(w); t && t->isVisible() && t->objectName() == "HelpWindow")
+            out << t;
+    return out;
+}
+
+QTextBrowser* EineHilfeseite() {
+    const QList<QTextBrowser*> s = Hilfeseiten();
+    return s.size() == 1 ? s[0] : nullptr;
+}
+
+// Runs `tun` once a modal window of type W is up (looking every 10 ms, for at most 5 s).
+template <typename W>
+void Sobald(QObject* halter, std::function<void(W*)> tun) {
+    auto* t = new QTimer(halter);
+    t->setInterval(10);
+    auto runden = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, t, [t, tun, runden] {
+        auto* d = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (++*runden > 500) t->deleteLater();
+        if (!d || !d->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        tun(d);
+    });
+    t->start();
+}
+
+// F1 where the window system delivers it, once the window has the focus.
+bool F1Im(QWidget* fenster) {
+    if (!QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster->window(); }, 2000))
+        return false;
+    return test::TasteImFenster(Qt::Key_F1);
+}
+
+}  // namespace
+
+class FensterVorneTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() {
+        for (QTextBrowser* s : Hilfeseiten()) s->close();
+        test::Aufraeumen();
+    }
+
+    // The design dialog and the batch window are kept above the others; what they open comes up in front
+    // of them and on the screen.
+    void whatAWindowKeptAboveOpensComesUpInFrontOfIt_data() {
+        QTest::addColumn<QString>("was");
+        QTest::newRow("help of the design dialog") << "design F1";
+        QTest::newRow("file dialog of the design dialog") << "design XY";
+        QTest::newRow("help of the batch window") << "batch F1";
+    }
+    void whatAWindowKeptAboveOpensComesUpInFrontOfIt() {
+        QFETCH(QString, was);
+        test::HauptFenster h;
+        QtFileDialogs dialoge(h.main.get(), &h.s());
+        QWidget* oeffner = nullptr;
+        if (was.startsWith(QLatin1String("design"))) {
+            test::WasserEthanolBinaer(h.s(), 50);
+            test::TxyBeiNormaldruck(h.s());
+            test::DiagrammAusDemMenue(h, "graf_4", "cmdOKAndDraw");
+            frmGraph2D* f = test::DiagrammVon(h);
+            QVERIFY(f);
+            f->OeffneGestaltung(2, 0);
+            oeffner = f->Gestaltung();
+        } else {
+            test::BatchMischung(h.s());
+            oeffner = test::BatchAusDemMenue(h);
+        }
+        QVERIFY(oeffner && oeffner->isVisible());
+        QVERIFY(oeffner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        oeffner->activateWindow();
+        if (was.endsWith(QLatin1String("F1"))) {
+            QVERIFY(F1Im(oeffner));
+            QTextBrowser* seite = EineHilfeseite();
+            QVERIFY(seite);
+            const QString warum = NichtDavor(seite, oeffner);
+            QVERIFY2(warum.isEmpty(), qPrintable(warum));
+            QVERIFY2(NichtAufDemSchirm(seite).isEmpty(), qPrintable(NichtAufDemSchirm(seite)));
+            return;
+        }
+        h.s().ui.files = &dialoge;
+        QString warum = QStringLiteral("no file dialog");
+        Sobald<QFileDialog>(h.main.get(), [&warum, oeffner](QFileDialog* d) {
+            warum = NichtDavor(d, oeffner);
+            if (warum.isEmpty()) warum = NichtAufDemSchirm(d);
+            d->reject();
+        });
+        auto* g = qobject_cast<frmGraph2D_Gestaltung*>(oeffner);
+        test::Druecke(g->findChild<QPushButton*>(QStringLiteral("cmdSaveCurveAsXY")));
+        h.s().ui.files = &h.files;
+        QVERIFY2(warum.isEmpty(), qPrintable(warum));
+    }
+
+    // A page opened from a file dialog or a message box stays when the dialog closes; F1 in a page opens
+    // nothing more; Esc closes it.
+    void aHelpPageStaysUntilTheUserClosesIt_data() {
+        QTest::addColumn<QString>("von");
+        QTest::newRow("file dialog") << "file dialog";
+        QTest::newRow("message box") << "message box";
+    }
+    void aHelpPageStaysUntilTheUserClosesIt() {
+        QFETCH(QString, von);
+        test::HauptFenster h;
+        QtFileDialogs dialoge(h.main.get(), &h.s());
+        QtMessages boxen(h.main.get());
+        QString warum = QStringLiteral("no dialog");
+        auto f1 = [&warum](QWidget* d) {
+            warum = F1Im(d) && EineHilfeseite() ? QString() : QStringLiteral("no page from F1");
+            if (QTextBrowser* s = EineHilfeseite(); s && warum.isEmpty()) {
+                warum = NichtAufDemSchirm(s);
+                if (warum.isEmpty()) warum = NichtDavor(s, d);
+            }
+            if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        };
+        if (von == QLatin1String("file dialog")) {
+            h.s().ui.files = &dialoge;
+            Sobald<QFileDialog>(h.main.get(), f1);
+            test::MenuesWieNachDemLaden(h.s());
+            QVERIFY(test::HauptMenue(h, "mnuSaveProject"));
+            h.s().ui.files = &h.files;
+        } else {
+            h.s().ui.msg = &boxen;
+            Sobald<QMessageBox>(h.main.get(), f1);
+            QVERIFY(test::HauptMenue(h, "mnuInfo"));
+            h.s().ui.msg = &h.msg;
+        }
+        QVERIFY2(warum.isEmpty(), qPrintable(warum));
+        QTextBrowser* seite = EineHilfeseite();
+        QVERIFY2(seite, "the page went with the dialog");
+        QVERIFY(QTest::qWaitForWindowExposed(seite));
+        seite->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(seite));
+        QVERIFY(test::TasteImFenster(Qt::Key_F1));
+        QVERIFY(test::TasteImFenster(Qt::Key_F1));
+        QCOMPARE(Hilfeseiten().size(), 1);
+        QVERIFY(test::TasteImFenster(Qt::Key_Escape));
+        QTRY_COMPARE(Hilfeseiten().size(), 0);
+    }
+
+    // F1 opens the page of the window worked in wherever the focus is: the fitting window just opened
+    // or after a click on its empty area, the comment box of a project save.
+    void f1GivesThePageOfTheWindowWorkedIn() {
+        test::HauptFenster h;
+        QTemporaryDir dir;
+        QVERIFY(test::BeispielBankMitMischung(h.s(), dir.path().toStdString()));
+        h.main->ShowForm("frmFitting");
+        QWidget* f = h.main->Form(QStringLiteral("frmFitting"));
+        QVERIFY(f);
+        h.main->activateWindow();
+        QVERIFY(F1Im(f));
+        QTextBrowser* seite = EineHilfeseite();
+        QVERIFY(seite);
+        QCOMPARE(seite->source().fileName(), QStringLiteral("20490.html"));
+        seite->close();
+        QTRY_VERIFY(Hilfeseiten().isEmpty());
+        // A click where no control is: on a spot that takes no focus and does nothing.
+        QWidget* leer = nullptr;
+        QPoint wo;
+        for (int y = 5; y < f->height() && !leer; y += 7)
+            for (int x = 5; x < f->width() && !leer; x += 7) {
+                QWidget* w = f->childAt(x, y);
+                if (w && w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w) &&
+                    !qobject_cast<QAbstractScrollArea*>(w->parentWidget()) && w->isEnabled()) {
+                    leer = w;
+                    wo = w->mapFrom(f, QPoint(x, y));
+                }
+            }
+        QVERIFY(leer);
+        h.main->activateWindow();  // the click brings the program's window back to the front
+        QTest::mouseClick(leer, Qt::LeftButton, {}, wo);
+        QVERIFY(F1Im(f));
+        seite = EineHilfeseite();
+        QVERIFY(seite);
+        QCOMPARE(seite->source().fileName(), QStringLiteral("20490.html"));
+        seite->close();
+        QTRY_VERIFY(Hilfeseiten().isEmpty());
+
+        // The comment box asked after the file dialog of a project save.
+        QtMessages boxen(h.main.get());
+        boxen.SetHelp([&h](int topic) { h.main->ShowHelp(topic); });
+        h.s().ui.msg = &boxen;
+        h.files.answers.push_back(dir.filePath(QStringLiteral("P.NU7")).toStdString());
+        QString gesehen = QStringLiteral("no comment box");
+        Sobald<QInputDialog>(h.main.get(), [&gesehen](QInputDialog* d) {
+            gesehen = F1Im(d) && EineHilfeseite() ? EineHilfeseite()->source().fileName()
+                                                  : QStringLiteral("no page");
+            d->reject();
+        });
+        test::MenuesWieNachDemLaden(h.s());
+        QVERIFY(test::HauptMenue(h, "mnuSaveProject"));
+        h.s().ui.msg = &h.msg;
+        QCOMPARE(gesehen, QStringLiteral("9876.html"));
+    }
+
+    // Options and the pages it and a file dialog open lie wholly on the screen.
+    void optionsAndItsHelpLieOnTheScreen() {
+        test::HauptFenster h;
+        QTemporaryDir dir;
+        QVERIFY(test::BeispielBankMitMischung(h.s(), dir.path().toStdString()));
+        test::MenuesWieNachDemLaden(h.s());
+        QVERIFY(test::HauptMenue(h, "mnuOptions"));
+        QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
+        QVERIFY(o && o->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(o));
+        QVERIFY2(NichtAufDemSchirm(o).isEmpty(), qPrintable(NichtAufDemSchirm(o)));
+        QVERIFY(F1Im(o));
+        QTextBrowser* seite = EineHilfeseite();
+        QVERIFY(seite);
+        QVERIFY2(NichtAufDemSchirm(seite).isEmpty(), qPrintable(NichtAufDemSchirm(seite)));
+        QVERIFY2(NichtDavor(seite, o).isEmpty(), qPrintable(NichtDavor(seite, o)));
+    }
+
+    // "Draw diagram" leaves the still pot's boxes in view: the batch window kept above does not cover
+    // its sum row.
+    void theBatchDiagramLeavesTheStillPotInView() {
+        test::HauptFenster h;
+        test::BatchMischung(h.s());
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
+                            dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
+        h.s().app.sAppPfad = dir.path().toStdString();
+        QWidget* batch = test::BatchAusDemMenue(h);
+        QVERIFY(batch && batch->isVisible());
+        QVERIFY2(NichtAufDemSchirm(batch).isEmpty(), qPrintable(NichtAufDemSchirm(batch)));
+        h.s().res.aN0[1] = 0.2f, h.s().res.aN0[2] = 0.3f, h.s().res.aN0[3] = 0.5f;
+        test::Druecke(Ctl<QPushButton>(batch, QStringLiteral("cmdCalc")));
+        auto* zeichnen = Ctl<QPushButton>(batch, QStringLiteral("cmdBatchGraph"));
+        QTRY_VERIFY(zeichnen->isVisible());
+        test::Druecke(zeichnen);
+        QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+        QTRY_VERIFY(test::DiagrammVon(h));
+        QTest::qWait(50);
+        QVERIFY2(NichtAufDemSchirm(batch).isEmpty(), qPrintable(NichtAufDemSchirm(batch)));
+        QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput"));
+        QVERIFY(blase && blase->isVisible());
+        auto* summe = Ctl<QLineEdit>(blase, QStringLiteral("txtSumN0"));
+        const QRect zeile(summe->mapToGlobal(QPoint(0, 0)), summe->size());
+        QVERIFY2(!zeile.intersects(batch->frameGeometry()), qPrintable(NichtAufDemSchirm(batch)));
+    }
+
+    // The single-point calculator opens where it was left, on the screen, however often it is opened.
+    void theCalculatorOpensWhereItWasLeft() {
+        test::HauptFenster h;
+        test::WasserEthanolBinaer(h.s(), 50);
+        test::TxyBeiNormaldruck(h.s());
+        test::DiagrammAusDemMenue(h, "graf_4");
+        frmGraph2D* f = test::DiagrammVon(h);
+        QVERIFY(f);
+        QRect erste;
+        for (int k = 0; k < 10; ++k) {
+            test::Druecke(f->findChild<QPushButton*>(QStringLiteral("cmdGraphCalc")));
+            QWidget* rechner = h.main->Form(QStringLiteral("frmGraphCalc"));
+            QVERIFY(rechner && rechner->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(rechner));
+            QCoreApplication::processEvents();
+            QVERIFY2(NichtAufDemSchirm(rechner).isEmpty(), qPrintable(NichtAufDemSchirm(rechner)));
+            if (k == 0) erste = rechner->frameGeometry();
+            QCOMPARE(rechner->frameGeometry().topLeft(), erste.topLeft());
+            QVERIFY(test::Schliessfeld(rechner));
+            test::Aufraeumen();
+            QTRY_VERIFY(!h.main->Form(QStringLiteral("frmGraphCalc")) ||
+                        !h.main->Form(QStringLiteral("frmGraphCalc"))->isVisible());
+        }
+    }
+
+    // "Record results" puts the row on disk at once, before the file is closed.
+    void aRecordedRowIsOnDiskAtOnce() {
+        test::HauptFenster h;
+        test::WasserEthanolBinaer(h.s(), 100);
+        test::MenuesWieNachDemLaden(h.s());
+        QVERIFY(test::HauptMenue(h, "calc_1"));
+        QWidget* in = h.main->Form(QStringLiteral("frmCalcInput"));
+        QVERIFY(in);
+        for (const char* option : {"optVorgabe_0", "optTUnit_0"})
+            QVERIFY(test::Klick(Ctl<QRadioButton>(in, QString::fromLatin1(option)), QPoint(8, 10)));
+        for (auto [box, text] :
+             {std::pair{"txtCInput_1", "0.3"}, {"txtCInput_2", "0.7"}, {"txtT", "350"}, {"txtetaV", "0"}})
+            QVERIFY(test::TippeIn(Ctl<QLineEdit>(in, QString::fromLatin1(box)), QString::fromLatin1(text)));
+        test::Druecke(Ctl<QPushButton>(in, QStringLiteral("cmdWeiter")));
+        QWidget* out = h.main->Form(QStringLiteral("frmVCalcOut"));
+        QVERIFY2(out, qPrintable(test::Meldungen(h)));
+        QTRY_VERIFY(!Ctl<QLineEdit>(out, QStringLiteral("txtp_res"))->text().isEmpty());
+        const QString datei = QDir(QString::fromStdString(h.s().app.sAppPfad))
+                                  .filePath(QString::fromStdString(h.s().calc.sProtDatei));
+        QVERIFY(!QFile::exists(datei));
+        auto* aufnehmen = Ctl<QPushButton>(out, QStringLiteral("cmdProtokoll"));
+        QVERIFY(test::InSicht(aufnehmen));
+        test::Druecke(aufnehmen);
+        QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+        QFile f(datei);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(datei));
+        const QStringList zeilen =
+            QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY(!zeilen.isEmpty());
+        QVERIFY2(zeilen.last().startsWith(QLatin1Char('1')), qPrintable(zeilen.last()));
+    }
+};
+
+int main(int argc, char** argv) {
+    // Without a screen named, the program runs itself on each of the three screens.
+    const QByteArray schirm = qgetenv("MIXTHERM_SCHIRM");
+    if (schirm.isEmpty() && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
+        (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")) {
+        int fehler = 0;
+        for (const char* s : {"1024x768x1", "1280x800x1", "1280x800x1.5"}) {
+            QStringList args;
+            for (int k = 1; k < argc; ++k) args << QString::fromLocal8Bit(argv[k]);
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedChannels);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("MIXTHERM_SCHIRM"), QString::fromLatin1(s));
+            p.setProcessEnvironment(env);
+            std::printf("screen %s\n", s);
+            std::fflush(stdout);
+            p.start(QString::fromLocal8Bit(argv[0]), args);
+            if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+                ++fehler;
+        }
+        return fehler;
+    }
+    QTemporaryDir dir;
+    const QList<QByteArray> teile = (schirm.isEmpty() ? QByteArray("1280x800x1") : schirm).split('x');
+    test::KleinerSchirm(dir, teile.value(0).toInt(), teile.value(1).toInt(), teile.value(2).toDouble());
+    mixtherm::Anwendung app(argc, argv);
+    FensterVorneTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "FensterVorne_uitest.moc"

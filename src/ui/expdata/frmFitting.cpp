@@ -24,9 +24,9 @@
 
 #include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -140,12 +140,11 @@ bool frmFitting::LimitsNehmen() {
     Messages& msg = *s_.ui.msg;
     for (size_t u = 0; u < parFit.size(); ++u) {
         double wert = 0, unten = 0, oben = 0;
-        if (parFit[u]->isVisible() && !BoxWertNehmen(parFit[u], Zahltyp::Single, msg, wert)) return false;
+        if (parFit[u]->isVisible() && !ZahlNehmen(parFit[u], msg, wert)) return false;
         QLineEdit* lo = txtLim[2 * u];
         QLineEdit* hi = txtLim[2 * u + 1];
         if (!lo->isVisible()) continue;
-        if (!BoxWertNehmen(lo, Zahltyp::Single, msg, unten) || !BoxWertNehmen(hi, Zahltyp::Single, msg, oben))
-            return false;
+        if (!ZahlenNehmen({{lo, &unten}, {hi, &oben}}, msg)) return false;
         // The fitting program holds a free row whose limits meet at that value, and refuses one whose
         // lower limit lies above the upper; a fixed row keeps its start value whatever its limits.
         if (unten > oben && !chkPar[u]->isChecked()) {
@@ -201,11 +200,13 @@ void frmFitting::Connect() {
     for (int k = 0; k < 12; ++k)
         connect(chkPar[static_cast<size_t>(k)], &QCheckBox::clicked, this,
                 [this, k](bool on) { Run([&] { c_->chkPar_Click(k, on); }); });
-    // The boxes are checked when a run starts (LimitsNehmen), not while the user types.
+    // The boxes are checked when a run starts (LimitsNehmen), not while the user types; each is named
+    // by its row and column.
     for (QLineEdit* e : txtLim) {
         e->installEventFilter(this);
-        ZahlenFilter(e);
+        ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
     }
+    for (QLineEdit* e : parFit) ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
     // Enter in any box starts a run, as the window's default button.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);

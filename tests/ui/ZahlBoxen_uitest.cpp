@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -117,6 +118,32 @@ const std::vector<Fenster>& Fensterliste() {
              arbeit(h.main->Form(QStringLiteral("frmCalcInput")));
          },
          "cmdWeiter"},
+        {"fitting",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             // A fit needs a model and measured points; its program folder is one of the test's own,
+             // without the fitting program, so a start that takes every box ends in "not found".
+             static QTemporaryDir ordner;
+             ProgramState& s = h.s();
+             test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
+             s.lage.bOmegaOK = kTrue;
+             s.mix.bKritOK = kTrue;
+             s.exp.aExpPunkte.assign(4, ExpPunktRec{});
+             for (size_t k = 1; k <= 3; ++k) {
+                 s.exp.aExpPunkte[k].T = 328.15;
+                 s.exp.aExpPunkte[k].p = 60.0 + 10.0 * static_cast<double>(k);
+                 s.exp.aExpPunkte[k].xL2 = 0.25 * static_cast<double>(k);
+                 s.exp.aExpPunkte[k].xV2 = 0.25 * static_cast<double>(k);
+             }
+             s.exp.nExpPunkte = 3;
+             s.app.sAppPfad = ordner.path().toStdString();
+             QVERIFY(
+                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))));
+             QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
+             QVERIFY(editor);
+             QVERIFY(test::Klick(editor->findChild<QPushButton*>(QStringLiteral("cmdFit"))));
+             arbeit(h.main->Form(QStringLiteral("frmFitting")));
+         },
+         "cmdStart"},
     };
     return fenster;
 }

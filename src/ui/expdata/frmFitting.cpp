@@ -138,16 +138,22 @@ void frmFitting::Build() {
 
 bool frmFitting::LimitsNehmen() {
     Messages& msg = *s_.ui.msg;
+    // Every box is taken at once: a refused one leaves the others as they were taken last.
+    std::array<double, 12> wert{}, unten{}, oben{};
+    std::vector<ZahlZiel> ziele;
     for (size_t u = 0; u < parFit.size(); ++u) {
-        double wert = 0, unten = 0, oben = 0;
-        if (parFit[u]->isVisible() && !ZahlNehmen(parFit[u], msg, wert)) return false;
+        if (parFit[u]->isVisible()) ziele.push_back({parFit[u], &wert[u]});
+        if (!txtLim[2 * u]->isVisible()) continue;
+        ziele.push_back({txtLim[2 * u], &unten[u]});
+        ziele.push_back({txtLim[2 * u + 1], &oben[u]});
+    }
+    if (!ZahlenNehmen(ziele, msg)) return false;
+    for (size_t u = 0; u < parFit.size(); ++u) {
         QLineEdit* lo = txtLim[2 * u];
         QLineEdit* hi = txtLim[2 * u + 1];
-        if (!lo->isVisible()) continue;
-        if (!ZahlenNehmen({{lo, &unten}, {hi, &oben}}, msg)) return false;
         // The fitting program holds a free row whose limits meet at that value, and refuses one whose
         // lower limit lies above the upper; a fixed row keeps its start value whatever its limits.
-        if (unten > oben && !chkPar[u]->isChecked()) {
+        if (lo->isVisible() && unten[u] > oben[u] && !chkPar[u]->isChecked()) {
             LehneBoxAb(hi, "the lower limit lies above it (" + FromQ(lo->text().trimmed()) + ")", msg);
             return false;
         }

@@ -40,6 +40,7 @@
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmTpxInput.h"
 
 using namespace mixtherm;
@@ -69,6 +70,19 @@ struct Fenster {
 void Diagrammfenster(test::HauptFenster& h, const char* eintrag) {
     test::WasserEthanolBinaer(h.s(), 50);
     test::DiagrammAusDemMenue(h, eintrag);
+}
+
+// Range limits far apart, typed as a user types them, so that whatever one box takes passes the test
+// between lower and upper limit: the lowest value its declaration allows below, a large one above.
+void WeiterBereich(const std::array<QLineEdit*, 4>& boxen) {
+    for (size_t i = 0; i < 4; ++i) {
+        const ZahlBox* d = ZahlBoxVon(boxen[i]);
+        QVERIFY(d);
+        const QString grenze = i % 2 != 0              ? QStringLiteral("10000")
+                               : std::isfinite(d->min) ? QString::fromStdString(Trim(GenDouble(d->min)))
+                                                       : QStringLiteral("-100");
+        QVERIFY(test::TippeIn(boxen[i], grenze));
+    }
 }
 
 const std::vector<Fenster>& Fensterliste() {
@@ -144,6 +158,30 @@ const std::vector<Fenster>& Fensterliste() {
              arbeit(h.main->Form(QStringLiteral("frmFitting")));
          },
          "cmdStart"},
+        {"coordinates",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             Diagrammfenster(h, "graf_1");
+             frmGraph2D* f = test::DiagrammVon(h);
+             QVERIFY(f);
+             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuCoord"))));
+             frmGraph2D_Gestaltung* g = f->Gestaltung();
+             QVERIFY(g && g->fraCoordInput->isVisible());
+             WeiterBereich(g->coord);
+             if (!QTest::currentTestFailed()) arbeit(g->fraCoordInput);
+         },
+         "cmdCoord_OK"},
+        {"design, coordinate range",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             Diagrammfenster(h, "graf_1");
+             frmGraph2D* f = test::DiagrammVon(h);
+             QVERIFY(f);
+             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuDesignMore"))));
+             frmGraph2D_Gestaltung* g = f->Gestaltung();
+             QVERIFY(g && g->Tabcoord[0]->isVisible());
+             WeiterBereich(g->Tabcoord);
+             if (!QTest::currentTestFailed()) arbeit(g->Tabcoord[0]->parentWidget());
+         },
+         "cmdTabCoord_OK"},
     };
     return fenster;
 }

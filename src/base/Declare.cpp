@@ -135,6 +135,10 @@ Flag FileExists(const ProgramState& s, const std::string& name) {
 Flag IsNumericKey(int& key) {
     const bool ok = (key >= '0' && key <= '9') || key == 'E' || key == 'e' || key == ',' || key == '-' ||
                     key == '.' || key == 13 || key == 8 || key == 127;
+    if (key == 0x2212) {  // the typographic minus
+        key = '-';
+        return kTrue;
+    }
     if (!ok) return kFalse;
     if (key == ',') key = '.';
     return kTrue;

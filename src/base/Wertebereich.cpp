@@ -44,7 +44,8 @@ bool BoxZahl(const std::string& text, double& v) {
 
 std::string EingabeZahlFehler(const std::string& name, const std::string& text, double& v) {
     v = 0;
-    const std::string t = Trim(ReplaceAll(text, ",", "."));
+    // The typographic minus (U+2212) is a minus, as the key filter of the boxes enters it.
+    const std::string t = Trim(ReplaceAll(ReplaceAll(text, "\xE2\x88\x92", "-"), ",", "."));
     if (t.empty()) return name + " is empty: a number is expected";
     if (!IstZahlText(t)) return name + ": \"" + Trim(text) + "\" is no number";
     if (!ValChecked(t, v)) return name + ": " + Wertefehler(HUGE_VAL, Zahltyp::Double);

@@ -19,7 +19,8 @@ std::string Wertefehler(double v, Zahltyp typ, Groesse g = Groesse::Zahl);
 // number too large for a double, which no type holds.
 bool BoxZahl(const std::string& text, double& v);
 
-// A box whose text must be one number as a whole (blanks around it aside, "," taken as "."): empty with
+// A box whose text must be one number as a whole (blanks around it aside, "," taken as ".", the
+// typographic minus U+2212 as "-"): empty with
 // `v` that number; otherwise the reason, beginning with the box's `name` ("x(min): "-" is no number").
 std::string EingabeZahlFehler(const std::string& name, const std::string& text, double& v);
 

@@ -126,6 +126,12 @@ void Wertebereich(QLineEdit* box, Zahltyp typ, Services& dienste) {
 QString NumerischerText(const QString& text) {
     QString out;
     for (const QChar c : text) {
+        // A pasted line break stays visible as a blank: two numbers on two lines must not run together
+        // into one the user never typed ("3.5", "4.5" into "3.54.5", "1", "2" into "12").
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) {
+            if (!out.isEmpty() && !out.endsWith(QLatin1Char(' '))) out += QLatin1Char(' ');
+            continue;
+        }
         if (!c.isPrint()) continue;
         int key = c.unicode();
         if (IsNumericKey(key) != kFalse) out += QChar(key);

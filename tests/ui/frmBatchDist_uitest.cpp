@@ -143,9 +143,12 @@ class BatchWindowTest : public QObject {
             const char* text;
             std::string meldung;  // its beginning
         } faelle[] = {
-            {0, "txtKol_0", "0", "the number of theoretical plates N(th) must be 1 <= N(th) <= 100"},
-            {0, "txtKol_2", "0", "the reflux ratio: not yet given"},
-            {0, "txtKol_4", "100", "the residual content must be between 1 and 99 %"},
+            {0, "txtKol_0", "0",
+             "theoretical number of plates (1 ... 100): 0 is out of range: from 1 to 100 is expected"},
+            {0, "txtKol_2", "0", "Reflux ratio RR: 0 is out of range: greater than 0 is expected"},
+            {0, "txtKol_2", "1e39", "Reflux ratio RR: 1E+39 is too large for a single-precision"},
+            {0, "txtKol_4", "100",
+             "in the stillpot remain / %: 100 is out of range: from 1 to 99 is expected"},
             {0, "txtKol_1", "1e39",
              "pressure drop per plate / kPa: 1E+39 is too large for a single-precision"},
             {2, "txtCalcPar_1", "", "accuracy epsilon is empty: a number is expected"},

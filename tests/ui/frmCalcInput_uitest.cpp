@@ -94,6 +94,7 @@ QLineEdit* Box(QWidget* f, const char* name) {
 // Types into the box as a user does: a click into it, its text selected, the keys at the focus.
 void Type(QWidget* f, const char* name, const char* text) {
     QVERIFY(test::TippeIn(Box(f, name), QLatin1String(text)));
+    if (!*text) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
 }
 
 // Brings the window forward as a user does when another window covers it: its entry in the Windows
@@ -387,7 +388,6 @@ class CalcWindowTest : public QObject {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(T->text(), QStringLiteral("31.25"));
-        QCOMPARE(t.s->calc.dCalcT, 31.25);
     }
 
     // An amount is stored in single precision, a temperature in double precision: a value beyond its
@@ -410,11 +410,14 @@ class CalcWindowTest : public QObject {
             const char* summe;  // an amount beyond its type counts as none
         } faelle[] = {
             {"txtCInput_1", "1E39",
-             "n(1,0): 1E+39 is too large for a single-precision number (at most 3.402823E+38)", " 1"},
+             "n(1,0) / kmol: 1E+39 is too large for a single-precision number (at most 3.402823E+38)", " 1"},
             {"txtCInput_2", "1e999",
-             "n(2,0): the value is too large for a single-precision number (at most 3.402823E+38)", " 1"},
-            {"txtT", "1e999", "T: the value is too large for a number (at most 1.79769313486232E+308)", " 2"},
-            {"txtT", "0", "The temperature must be above 0 K.", " 2"},
+             "n(2,0) / kmol: the value is too large for a number (at most 1.79769313486232E+308)", " 1"},
+            {"txtT", "1e999", "T / K: the value is too large for a number (at most 1.79769313486232E+308)",
+             " 2"},
+            {"txtT", "0", "T / K: a temperature must be above 0 K (read: 0)", " 2"},
+            {"txtT", "", "T / K is empty: a number is expected", " 2"},
+            {"txtetaV", "", "eta(V) is empty: a number is expected", " 2"},
         };
         for (const Fall& f : faelle) {
             QLineEdit* box = Box(in, f.box);
@@ -452,7 +455,6 @@ class CalcWindowTest : public QObject {
         QVERIFY(in);
         Type(in, "txtT", "3x5,5 K");
         QCOMPARE(Box(in, "txtT")->text(), QStringLiteral("35.5"));
-        QCOMPARE(t.s->calc.dCalcT, 35.5);
         Type(in, "txtetaV", "a0,5");
         QCOMPARE(Box(in, "txtetaV")->text(), QStringLiteral("0.5"));
 

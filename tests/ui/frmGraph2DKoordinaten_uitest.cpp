@@ -62,8 +62,7 @@ void frmGraph2DKoordinatenTest::temperatureAxisAtOrBelowAbsoluteZeroIsRefused() 
     QVERIFY(g && g->coord[0]->isVisible());
     QCOMPARE(s.opt.dTAnzeigeOffset, 273.15);  // the axis in degC
     const auto grund = [](const char* gelesen) {
-        return std::string("x(min): a temperature cannot lie below 0 K (read: ") + gelesen + " \xC2\xB0" +
-               "C)";
+        return std::string("x(min): ") + gelesen + " is out of range: at least -273.15 is expected";
     };
     const std::array<QString, 4> nichtig[] = {
         {QStringLiteral("-1.26e30"), QStringLiteral("-1.2599999e30"), QStringLiteral("0"),
@@ -75,7 +74,7 @@ void frmGraph2DKoordinatenTest::temperatureAxisAtOrBelowAbsoluteZeroIsRefused() 
         BereichEingeben(g, werte);
         QCOMPARE(h.msg.boxes.size(), vorher + 1);
         QCOMPARE(h.msg.boxes.back().text, grund(qPrintable(werte[0])));
-        QCOMPARE(h.msg.boxes.back().title, std::string("INPUT ERROR"));
+        QCOMPARE(h.msg.boxes.back().title, std::string(kTitleError));
         QCOMPARE(s.diag.fXMin, xMin);
         QCOMPARE(s.diag.fXMax, xMax);
         QVERIFY(g->coord[0]->isVisible());  // stays open, showing the range in force

@@ -353,11 +353,12 @@ void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {
          {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}}) {
         QVERIFY(test::TippeIn(Ctl<QLineEdit>(mt, QString::fromLatin1(box)), QString::fromLatin1(wert)));
     }
-    QCOMPARE(s.dist.fXKopf, 0.75f);
-    QCOMPARE(s.dist.fRuecklauf, 8.0f);
     h.msg.boxes.clear();
     QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
+    // The values are taken by the calculation.
+    QCOMPARE(s.dist.fXKopf, 0.75f);
+    QCOMPARE(s.dist.fRuecklauf, 8.0f);
     const ChartModel& c = f->Chart();
     const ChartSeries* treppe = c.FindSeries(1, 28);
     QVERIFY(treppe);

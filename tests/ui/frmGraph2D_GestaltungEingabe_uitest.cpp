@@ -108,12 +108,8 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             {0, "-", "x(min): \"-\" is no number"},
             {1, "", "x(max) is empty: a number is expected"},
             {0, "1e", "x(min): \"1e\" is no number"},
-            {2, "-1e9",
-             "y(min): a temperature cannot lie below 0 K (read: -1e9 \xC2\xB0"
-             "C)"},
-            {3, "-300",
-             "y(max): a temperature cannot lie below 0 K (read: -300 \xC2\xB0"
-             "C)"},
+            {2, "-1e9", "y(min): -1e9 is out of range: at least -273.15 is expected"},
+            {3, "-300", "y(max): -300 is out of range: at least -273.15 is expected"},
             // Typed in full, no message on the way: the check runs on "Apply" and names the box.
             {1, "1e99", "x(max): 1E+99 is too large for a single-precision number (at most 3.402823E+38)"},
             {0, "1e999", "x(min): the value is too large for a number (at most 1.79769313486232E+308)"},
@@ -128,7 +124,7 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             QVERIFY(test::Klick(g->cmdTabCoord_OK));
             QCOMPARE(t.h.msg.boxes.size(), size_t(1));
             QCOMPARE(QString::fromStdString(t.h.msg.boxes[0].text), QString::fromUtf8(f.grund));
-            QCOMPARE(t.h.msg.boxes[0].title, std::string("INPUT ERROR"));
+            QCOMPARE(t.h.msg.boxes[0].title, std::string(kTitleError));
             QCOMPARE(s.diag.fXMin, alt[0]);
             QCOMPARE(s.diag.fXMax, alt[1]);
             QCOMPARE(s.diag.fYMin, alt[2]);
@@ -175,8 +171,7 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
         QVERIFY(test::Klick(g->cmdCoord_OK));
         QCOMPARE(boxen.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(boxen.boxes[0].text),
-                 QString::fromUtf8("y(min): a temperature cannot lie below 0 K (read: -1e9 \xC2\xB0"
-                                   "C)"));
+                 QStringLiteral("y(min): -1e9 is out of range: at least -273.15 is expected"));
         QVERIFY(test::Zeigt(g, 6));
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(g));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g->coord[2]));

@@ -54,14 +54,17 @@ class ThieleMcCabeWindowTest : public QObject {
         QVERIFY(Control<QRadioButton>(w, "OptKontDest_0")->isChecked());
         QVERIFY(!Control<QCheckBox>(w, "chkHLV")->isEnabled());
 
-        // Typed: the comma becomes a point, letters are swallowed, the third decimal is cut.
+        // Typed: the comma becomes a point, letters are swallowed; nothing is taken or cut while typing.
         rr->selectAll();
         QTest::keyClicks(rr, QStringLiteral("1,2x39"));
-        QCOMPARE(rr->text(), QStringLiteral("1.23"));
-        QCOMPARE(s_.dist.fRuecklauf, 1.23f);
+        QCOMPARE(rr->text(), QStringLiteral("1.239"));
+        QCOMPARE(s_.dist.fRuecklauf, 1e10f);
 
+        // Taken, the ratio keeps two decimals.
         QTest::mouseClick(Control<QPushButton>(w, "cmdCalc"), Qt::LeftButton);
         QVERIFY2(msg_.boxes.empty(), msg_.boxes.empty() ? "" : msg_.boxes.back().text.c_str());
+        QCOMPARE(rr->text(), QStringLiteral(" 1.23"));
+        QCOMPARE(s_.dist.fRuecklauf, 1.23f);
         QCOMPARE(Control<QLabel>(w, "lblX_5")->text(), QStringLiteral(" 1.1"));
         QVERIFY(Control<QLabel>(w, "lblX_8")->text().endsWith(QStringLiteral(" theor. plates (UC)")));
         QVERIFY(Control<QLabel>(w, "lblX_9")->text().endsWith(QStringLiteral(" theor. plates (LC)")));
@@ -120,10 +123,12 @@ class ThieleMcCabeWindowTest : public QObject {
             const char* text;
             std::string meldung;  // its beginning
         } faelle[] = {
-            {0, "1.2", "Top: the input concentrations must be in the range 0 < x < 1 (read: 1.2)"},
-            {1, "0", "Feed: the input concentrations must be in the range 0 < x < 1 (read: 0)"},
+            {0, "1.2", "Top: 1.2 is out of range: greater than 0 and less than 1 is expected"},
+            {1, "0", "Feed: 0 is out of range: greater than 0 and less than 1 is expected"},
             {2, "1e39", "Bottom: 1E+39 is too large for a single-precision number"},
-            {3, "0", "The reflux ratio must be greater than 0."},
+            {3, "0", "reflux ratio RR: 0 is out of range: greater than 0 is expected"},
+            {3, "1e39", "reflux ratio RR: 1E+39 is too large for a single-precision number"},
+            {3, "", "reflux ratio RR is empty: a number is expected"},
         };
         for (const auto& f : faelle) {
             const QString wer = QString::fromLatin1(f.text);
@@ -131,6 +136,7 @@ class ThieleMcCabeWindowTest : public QObject {
             const QString vorher = box->text();
             msg_.boxes.clear();
             QVERIFY(test::TippeIn(box, wer));
+            if (wer.isEmpty()) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
             QCoreApplication::processEvents();
             QVERIFY2(msg_.boxes.empty(), qPrintable(wer));  // nothing said while typing
             QCOMPARE(box->text(), wer);                     // and no key undone

@@ -129,10 +129,10 @@ void frmTpxInputTest::escapeOpensNoDiagram() {
     QVERIFY(!h.main->Form(QStringLiteral("frmGraph2D")));
 }
 
-// A refused value, with or without a message box, leaves the dialog open with the keys in the value
-// box, what was typed selected to be typed over; a number too large is typed in full and refused when
-// it is taken. Before, the keys stayed on the button just clicked, and "1e999" brought up a box at
-// "1e99" that undid the key and left "1e9".
+// A refused value leaves the dialog open with the keys in the value box, what was typed selected to be
+// typed over; a number too large, 0 K and an empty box are typed in full and refused by a message that
+// names the box when the value is taken. Before, the keys stayed on the button just clicked, and "1e999"
+// brought up a box at "1e99" that undid the key and left "1e9".
 void frmTpxInputTest::aRefusedValueKeepsTheKeysInTheBox() {
     test::HauptFenster h;
     ProgramState& s = h.s();
@@ -140,8 +140,12 @@ void frmTpxInputTest::aRefusedValueKeepsTheKeysInTheBox() {
     test::MenuesWieNachDemLaden(h.s());
     struct Fall {
         const char* text;
-        size_t boxen;  // message boxes shown by the refusal
-    } faelle[] = {{"700", 1}, {"1e999", 0}, {"1e39", 0}, {"0", 0}};
+        const char* meldung;  // the beginning of the refusal
+    } faelle[] = {{"700", "the critical temperatures of both components are exceeded"},
+                  {"1e999", "T / K: the value is too large for a number"},
+                  {"1e39", "T / K: 1E+39 is too large for a single-precision number"},
+                  {"0", "T / K: 0 is out of range: at least 1 is expected"},
+                  {"", "T / K is empty: a number is expected"}};
     bool seen = false;
     Antworten(h, seen, [&](frmTpxInput& d) {
         QVERIFY(test::Klick(Kind<QRadioButton>(d, "optTUnit_0")));  // K
@@ -150,15 +154,15 @@ void frmTpxInputTest::aRefusedValueKeepsTheKeysInTheBox() {
             const QString text = QString::fromLatin1(f.text);
             const size_t vorher = h.msg.boxes.size();
             QVERIFY(test::TippeIn(box, text));
+            if (text.isEmpty()) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
             QCOMPARE(box->text(), text);
             QCOMPARE(h.msg.boxes.size(), vorher);  // nothing while typing
             QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
-            QCOMPARE(h.msg.boxes.size(), vorher + f.boxen);
+            QCOMPARE(h.msg.boxes.size(), vorher + 1);
+            QVERIFY2(h.msg.boxes.back().text.rfind(f.meldung, 0) == 0, h.msg.boxes.back().text.c_str());
             QVERIFY2(d.isVisible(), f.text);
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
             QCOMPARE(box->selectedText(), text);
-            if (f.boxen == 0)
-                QCOMPARE(Kind<QLabel>(d, "pro")->text(), QStringLiteral("input outside valid range"));
         }
         QVERIFY(test::TippenImFokus(QStringLiteral("350")));
         QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));

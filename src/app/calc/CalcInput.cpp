@@ -66,13 +66,6 @@ void MitTundP(const ProgramState& s, bool& mitT, bool& mitP) {
     mitP = (kind == 1 && vorgabe != 0) || (kind == 3 && (variante == 0 || variante == 1));
 }
 
-// Why the box text cannot be taken as a number of type `typ`, naming the box; empty when it can.
-std::string ZahlFehler(const std::string& name, const std::string& text, Zahltyp typ) {
-    double v = 0;
-    if (ValChecked(text, v) && Wertefehler(v, typ).empty()) return {};
-    return name + ": " + Wertefehler(ValChecked(text, v) ? v : HUGE_VAL, typ);
-}
-
 }  // namespace
 
 std::string EingabeFehler(const ProgramState& s, std::string& feld) {
@@ -288,16 +281,11 @@ void CalcInputController::chkSumIsVariable_Click(bool checked) {
     ApplySumLock();
 }
 
-bool CalcInputController::txtSumN0_Enter(const std::string& text) {
+bool CalcInputController::txtSumN0_Enter(float sum) {
     if (fNSumme_ <= 0) {
         s_.ui.msg->Error("no mixture composition specified");
         return false;
     }
-    if (const std::string fehler = ZahlFehler("sum", text, Zahltyp::Single); !fehler.empty()) {
-        s_.ui.msg->Error(fehler);
-        return false;
-    }
-    const float sum = static_cast<float>(Val(text));
     if (sum <= 0 || fSumme_ <= 0) return true;
     const float factor = sum / fSumme_;
     for (int i = 1; i <= N(); ++i) s_.res.aN0[static_cast<size_t>(i)] *= factor;
@@ -314,34 +302,53 @@ void CalcInputController::optTUnit_Click(int i) {
     v_.text["optTUnit_1"] =
         "\xC2\xB0"
         "C";
+    const double vorher = s_.opt.dTOffsetEingabe;
     s_.opt.dTOffsetEingabe = i == 0 ? 0 : 273.15;
     v_.text["lblTheta"] = i == 0 ? "T" : "\xCF\x91";  // a theta for Celsius
     v_.text["lblTpInput"] = i == 0 ? "/K   ="
                                    : "/\xC2\xB0"
                                      "C =";
-    const std::string t =
-        ReplaceAll(FormatMask(s_.calc.dCalcT - s_.opt.dTOffsetEingabe, "####0.####"), ",", ".");
-    txtT_Change(t);
+    // The temperature in the box stays the same temperature: a number typed and not yet taken is
+    // converted, a text that is no number stays as it is, for "Calculation" to refuse.
+    const auto it = v_.text.find("txtT");
+    double T = s_.calc.dCalcT, getippt = 0;
+    if (it != v_.text.end() && !EingabeZahlFehler("T", it->second, getippt).empty()) return;
+    if (it != v_.text.end()) T = getippt + vorher;
+    v_.text["txtT"] = ReplaceAll(FormatMask(T - s_.opt.dTOffsetEingabe, "####0.####"), ",", ".");
 }
 
 void CalcInputController::txtT_Change(const std::string& text) {
     v_.text["txtT"] = text;
-    s_.calc.dCalcT = Val(text) + s_.opt.dTOffsetEingabe;
 }
 
 void CalcInputController::txtp_Change(const std::string& text) {
     v_.text["txtp"] = text;
-    s_.calc.dCalcP = Val(text);
 }
 
 void CalcInputController::txtetaV_Change(const std::string& text) {
-    const float v = static_cast<float>(Val(text));
-    if (v >= 0 && v <= 1) {
-        v_.text["txtetaV"] = text;
-        s_.calc.dCalcEtaV = v;
-    } else {
-        v_.text["txtetaV"] = StrSingle(static_cast<float>(s_.calc.dCalcEtaV));
-    }
+    v_.text["txtetaV"] = text;
+}
+
+void CalcInputController::BedingungNehmen(const std::string& box, double wert) {
+    if (box == "txtT") s_.calc.dCalcT = wert + s_.opt.dTOffsetEingabe;
+    if (box == "txtp") s_.calc.dCalcP = wert;
+    if (box == "txtetaV") s_.calc.dCalcEtaV = wert;
+}
+
+ZahlBox CalcInputController::Box(const std::string& box) const {
+    const bool masse = s_.calc.iMengenEinheit == 1;
+    if (box.rfind("txtCInput_", 0) == 0)
+        return ZahlBox::Single((masse ? "m(" : "n(") + box.substr(10) + ",0)" + (masse ? " / kg" : " / kmol"))
+            .Ab(0);
+    if (box == "txtSumN0") return ZahlBox::Single(masse ? "sum m(i,0) / kg" : "sum n(i,0) / kmol").Ueber(0);
+    if (box == "txtT")
+        return s_.opt.dTOffsetEingabe != 0 ? ZahlBox::Double(
+                                                 "T / \xC2\xB0"
+                                                 "C")
+                                                 .Ueber(-s_.opt.dTOffsetEingabe)
+                                           : ZahlBox::Double("T / K").Als(Groesse::Temperatur);
+    if (box == "txtp") return ZahlBox::Double("p / kPa").Als(Groesse::Druck);
+    return ZahlBox::Double("eta(V)").Ab(0).Bis(1);
 }
 
 bool CalcInputController::TcrCheck() {
@@ -379,28 +386,6 @@ bool CalcInputController::cmdWeiter_Click() {
     if (!s_.ui.shell->IsFormLoaded("frmVCalcOut") && s_.calc.nProtZeilen <= 0) {
         s_.calc.nProtSpalten = ProtokollSpalten(s_);
         NeuesProtokollLayout(s_);
-    }
-    // A typed value is taken only when the type it is stored in holds it: amounts in single, the
-    // temperature and the pressure in double precision.
-    bool mitT = false, mitP = false;
-    MitTundP(s_, mitT, mitP);
-    struct Box {
-        std::string box, name;  // the control, and its name in the message
-        Zahltyp typ;
-    };
-    std::vector<Box> boxen;
-    for (int i = 1; i <= N(); ++i)
-        boxen.push_back({N0("txtCInput", i),
-                         (s_.calc.iMengenEinheit == 1 ? "m(" : "n(") + std::to_string(i) + ",0)",
-                         Zahltyp::Single});
-    if (mitT) boxen.push_back({"txtT", "T", Zahltyp::Double});
-    if (mitP) boxen.push_back({"txtp", "p", Zahltyp::Double});
-    for (const Box& b : boxen) {
-        const std::string fehler = ZahlFehler(b.name, v_.text[b.box], b.typ);
-        if (fehler.empty()) continue;
-        feldImFehler_ = b.box;
-        s_.ui.msg->Error(fehler);
-        return false;
     }
     feldImFehler_.clear();
     const double total = SummeN0();

@@ -1,11 +1,13 @@
 // The calculation input window's logic: feed amounts or masses, their sum, the conditions T, p and
-// eta(V), which flash quantities are given or the vaporization variant, and the start of a calculation. Every
-// input goes into the shared state the moment it changes; the result window reads it from there.
+// eta(V), which flash quantities are given or the vaporization variant, and the start of a calculation.
+// The amounts go into the shared state as they are typed (the still pot of the batch distillation reads
+// them there); the conditions when "Calculation" takes them. The result window reads both from there.
 #pragma once
 #include <string>
 
 #include "app/calc/FormAnzeige.h"
 #include "base/ProgramState.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm {
 
@@ -21,16 +23,22 @@ class CalcInputController {
     void optInput_Unit_Click(int i);
     void txtCInput_Change(int i, const std::string& text);
     void chkSumIsVariable_Click(bool checked);
-    // Enter in the sum box.
+    // Enter in the sum box, with the sum the window took from it.
     // False when the sum was refused with a message.
-    bool txtSumN0_Enter(const std::string& text);
+    bool txtSumN0_Enter(float sum);
     void optTUnit_Click(int i);
     void txtT_Change(const std::string& text);
     void txtp_Change(const std::string& text);
     void txtetaV_Change(const std::string& text);
+    // A condition box ("txtT", "txtp", "txtetaV") taken by "Calculation": its value goes into the state.
+    void BedingungNehmen(const std::string& box, double wert);
+    // The declaration of a number box of the window ("txtCInput_1", "txtSumN0", "txtT", ...), in the
+    // units chosen now.
+    ZahlBox Box(const std::string& box) const;
     // "Calculation": false when it stopped before showing the result window.
     bool cmdWeiter_Click();
-    // The name of the box a refusal of "Calculation" points to (the one to correct), empty when none.
+    // The box a refusal of "Calculation" for the inputs taken together points to (no feed, a component
+    // above its critical temperature), empty when none.
     const std::string& FeldImFehler() const { return feldImFehler_; }
     // Close "Calculation": closes the result window (the window then closes itself).
     void cmdCancel_Click();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 
 namespace mixtherm {
@@ -27,36 +26,22 @@ bool BereichGueltig(const Bereich& b) {
     return b.xMin < b.xMax && b.yMin < b.yMax;
 }
 
-std::string BereichEingabeFehler(const std::array<std::string, 4>& texte, const ProgramState& s, Bereich& b) {
-    return BereichPruefen(texte, s, nullptr, b).grund;
-}
-
-BereichFehler BereichPruefen(const std::array<std::string, 4>& texte, const ProgramState& s,
-                             const char* grenzText, Bereich& b) {
+std::array<ZahlBox, 4> BereichBoxen(const ProgramState& s) {
     static const char* const kNamen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
     const bool temperatur[] = {XAchseIstTemperatur(s.diag.iDiagrammTyp),
                                YAchseIstTemperatur(s.diag.iDiagrammTyp)};
-    const double offset = s.opt.dTAnzeigeOffset;
-    float* const ziel[] = {&b.xMin, &b.xMax, &b.yMin, &b.yMax};
+    std::array<ZahlBox, 4> boxen;
     for (size_t i = 0; i < 4; ++i) {
-        double v = 0;
-        std::string grund = EingabeZahlFehler(kNamen[i], texte[i], v);
-        if (grund.empty() && !Wertefehler(v, Zahltyp::Single).empty())
-            grund = std::string(kNamen[i]) + ": " + Wertefehler(v, Zahltyp::Single);
-        if (grund.empty() && temperatur[i / 2] && !(static_cast<float>(v) + offset >= 0))
-            grund = std::string(kNamen[i]) + ": a temperature cannot lie below 0 K (read: " + Trim(texte[i]) +
-                    (offset != 0 ? " \xC2\xB0"
-                                   "C)"
-                                 : " K)");
-        if (!grund.empty()) return {static_cast<int>(i), grund};
-        *ziel[i] = static_cast<float>(v);
+        boxen[i] = ZahlBox::Single(kNamen[i]);
+        if (temperatur[i / 2]) boxen[i].Ab(-s.opt.dTAnzeigeOffset);
     }
-    if (grenzText) {
-        // The lower limit of the axis is the box at fault: the one the user corrects.
-        if (!(b.xMin < b.xMax)) return {0, std::string(kNamen[0]) + ": " + grenzText};
-        if (!(b.yMin < b.yMax)) return {2, std::string(kNamen[2]) + ": " + grenzText};
-    }
-    return {};
+    return boxen;
+}
+
+int BereichGrenzeFalsch(const Bereich& b) {
+    if (!(b.xMin < b.xMax)) return 0;
+    if (!(b.yMin < b.yMax)) return 2;
+    return -1;
 }
 
 std::array<std::string, 4> BereichTexte(const DiagramData& d) {

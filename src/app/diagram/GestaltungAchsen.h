@@ -8,6 +8,7 @@
 
 #include "app/diagram/ChartModel.h"
 #include "base/ProgramState.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm {
 
@@ -21,20 +22,12 @@ struct Bereich {
 };
 // Both lower limits below their upper limits (a NaN never passes).
 bool BereichGueltig(const Bereich& b);
-// What the four range boxes x(min), x(max), y(min), y(max) cannot give, empty when they can: each box must
-// hold one number that a single-precision value can hold, and on an axis of the diagram type that shows a
-// temperature one not below 0 K (the boxes are in the display unit; the axis scaling itself may start at
-// 0 K). `b` receives the values read.
-std::string BereichEingabeFehler(const std::array<std::string, 4>& texte, const ProgramState& s, Bereich& b);
-// The box at fault (0..3 for x(min), x(max), y(min), y(max); -1 none) and why, naming the box.
-struct BereichFehler {
-    int feld = -1;
-    std::string grund;
-};
-// The whole check of the four boxes: each box as above, then, when `grenzText` is given, the limit
-// test, which names the lower limit of the axis at fault and gives `grenzText` as the reason.
-BereichFehler BereichPruefen(const std::array<std::string, 4>& texte, const ProgramState& s,
-                             const char* grenzText, Bereich& b);
+// The four range boxes x(min), x(max), y(min), y(max) as declared: one number a single-precision value
+// holds each, and on an axis of the diagram type that shows a temperature one not below 0 K in the unit
+// the boxes show (the axis scaling itself may start at 0 K).
+std::array<ZahlBox, 4> BereichBoxen(const ProgramState& s);
+// The box the user corrects when the limits do not rise: x(min) (0) or y(min) (2); -1 when they rise.
+int BereichGrenzeFalsch(const Bereich& b);
 // The range in force as the boxes show it.
 std::array<std::string, 4> BereichTexte(const DiagramData& d);
 void BereichUebernehmen(DiagramData& d, const Bereich& b);

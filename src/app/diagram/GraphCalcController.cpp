@@ -122,10 +122,9 @@ void GraphCalcController::ZeigeTangente(const SinglePointRec& r) {
     }
 }
 
-void GraphCalcController::cmdGraphCalcExec_Click(const std::string& text, const TangentLink& tangent) {
+void GraphCalcController::cmdGraphCalcExec_Click(double eingabe, const TangentLink& tangent) {
     DiagramData& d = s_.diag;
     const int16_t typ = d.iDiagrammTyp;
-    const double eingabe = Val(text);
     double x = eingabe;
     if (Massenbrueche() && !IstTemperaturTyp()) {
         const double mi = s_.mix.aMolMasse[static_cast<size_t>(d.iDiagKomp1)];

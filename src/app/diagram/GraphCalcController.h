@@ -35,7 +35,8 @@ class GraphCalcController {
     void chkTangente_Click(bool ticked);
     // The calculation at the typed abscissa `text`; `tangent` carries chkTangente and the diagram
     // window's hidden tangent button.
-    void cmdGraphCalcExec_Click(const std::string& text, const TangentLink& tangent);
+    // "Calculation" with the abscissa the window took from its box.
+    void cmdGraphCalcExec_Click(double eingabe, const TangentLink& tangent);
     // Stores the window's place (twips) for the rest of the run.
     void Form_QueryUnload(double topTwips, double leftTwips);
 

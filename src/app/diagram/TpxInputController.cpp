@@ -203,6 +203,41 @@ void TpxInputController::txtpT_Change(const std::string& text) {
     }
 }
 
+ZahlBox TpxInputController::Box() const {
+    switch (s_.diag.iIsoModus) {
+        case 1:
+            // Above 1 K, in the unit typed.
+            return s_.opt.dTOffsetEingabe != 0 ? ZahlBox::Single(
+                                                     "T / \xC2\xB0"
+                                                     "C")
+                                                     .Ab(1 - s_.opt.dTOffsetEingabe)
+                                               : ZahlBox::Single("T / K").Ab(1);
+        case 2:
+            return ZahlBox::Single("p / kPa").Als(Groesse::Druck);
+        case 3:
+            return ZahlBox::Single("x(2)").Ab(0).Bis(1);
+        default:
+            return ZahlBox::Single("value");
+    }
+}
+
+void TpxInputController::WertNehmen(double wert) {
+    switch (s_.diag.iIsoModus) {
+        case 1:
+            fT_ = static_cast<float>(wert + s_.opt.dTOffsetEingabe);
+            break;
+        case 2:
+            fP_ = static_cast<float>(wert);
+            break;
+        case 3:
+            fX2_ = static_cast<float>(wert);
+            break;
+        default:
+            break;
+    }
+    bUngueltig_ = false;
+}
+
 void TpxInputController::Refuse(const std::string& text) {
     s_.ui.msg->Error(text);
     s_.diag.bTpxInputCancel = kTrue;

@@ -7,6 +7,7 @@
 
 #include "app/calc/FormAnzeige.h"
 #include "base/ProgramState.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm {
 
@@ -27,6 +28,10 @@ class TpxInputController {
     void OptLog_Click(int index);
     void chkRealKurve_Click(bool checked);
     void txtpT_Change(const std::string& text);
+    // The declaration of the value box for the condition and unit chosen now.
+    ZahlBox Box() const;
+    // The value the dialog took from its box when an accepting button was pressed.
+    void WertNehmen(double wert);
 
     // The two accepting buttons and Cancel; true when the dialog is to close.
     bool cmdOKAndDraw_Click();

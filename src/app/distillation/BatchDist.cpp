@@ -16,20 +16,12 @@ namespace {
 
 const char* const kKeinSimulator = "... module DOZEZADO.EXE not found ";
 const char* const kKeineFuellung = "no  data yet on filling of the stillpot!";
-const char* const kBoeden = "the number of theoretical plates N(th) must be 1 <= N(th) <= 100";
-const char* const kKeinRR = "the reflux ratio: not yet given";
-const char* const kRest = "the residual content must be between 1 and 99 %";
 const char* const kWenigSchritte = "a lower number of steps means less accuracy of the calculation";
 const char* const kKeinErgebnis =
     "No results of a calculation for the settings in force yet:\r\nstart the calculation first.";
 const char* const kAndereEinstellungen =
     "The results were calculated with other settings\r\n(model, parameters, pressure, column, still-pot "
     "filling\r\nor substance data).\r\n\r\nStart the calculation again to draw them.";
-
-// A box's number as a 16-bit integer, halves to even; false when it does not fit.
-bool Ganzzahl(const std::string& text, int16_t& n) {
-    return RoundToInt16(Val(text), n);
-}
 
 // The boiling temperature of component i at the column pressure, degC rounded down; false on failure.
 bool SiedeCelsius(ProgramState& s, int i, float& t) {
@@ -43,6 +35,21 @@ bool SiedeCelsius(ProgramState& s, int i, float& t) {
 }
 
 }  // namespace
+
+const std::array<ZahlBox, kBatchBoxen>& BatchBoxen() {
+    static const std::array<ZahlBox, kBatchBoxen> boxen = {
+        ZahlBox::Int16("theoretical number of plates (1 ... 100)").Ab(1).Bis(100),
+        ZahlBox::Single("pressure drop per plate / kPa"),
+        ZahlBox::Single("Reflux ratio RR").Ueber(0),
+        ZahlBox::Int16("in the stillpot remain / %").Ab(1).Bis(99),
+        ZahlBox::Single("max. number of iterations"),
+        ZahlBox::Single("accuracy epsilon"),
+        ZahlBox::Single("estimation of the overhead temperature / \xC2\xB0 C"),
+        ZahlBox::Single("estimation of the bottom temperature / \xC2\xB0 C"),
+        ZahlBox::Int16("number of time steps").Ab(1),
+    };
+    return boxen;
+}
 
 BatchDistLogik::BatchDistLogik(ProgramState& s, DestDiagramm& diagramm) : s_(s), diagramm_(diagramm) {}
 
@@ -184,7 +191,7 @@ bool BatchDistLogik::ErgebnisLesen(int exitCode, const std::string& meldung) {
     return true;
 }
 
-void BatchDistLogik::cmdCalc_Click() {
+void BatchDistLogik::cmdCalc_Click(const BatchEingaben& e) {
     DistillationData& d = s_.dist;
     Messages& msg = *s_.ui.msg;
     if (s_.model.bPhiPhiKonzept != kFalse) {
@@ -204,41 +211,20 @@ void BatchDistLogik::cmdCalc_Click() {
         s_.ui.shell->ShowForm("frmCalcInput");
         return;
     }
-    d.fBatchMaxIter = static_cast<float>(Val(v.txtCalcPar[0]));
-    d.fBatchEpsilon = static_cast<float>(Val(v.txtCalcPar[1]));
+    const auto f = [&e](BatchBox b) { return static_cast<float>(e[b]); };
+    d.fBatchMaxIter = f(kBatchMaxIter);
+    d.fBatchEpsilon = f(kBatchEpsilon);
     if (d.fBatchEpsilon <= 0) d.fBatchEpsilon = 0.00001f;
-    fTKopfSchaetz = static_cast<float>(Val(v.txtCalcPar[2]));
-    fTSumpfSchaetz = static_cast<float>(Val(v.txtCalcPar[3]));
-
-    int16_t n = 0;
-    const bool passt = Ganzzahl(v.txtKol[0], n);
-    if (passt) d.nTheorBoeden = n;
-    if (!passt || n < 1 || n > 100) {
-        v.fehlerBox = "txtKol_0";
-        msg.Error(kBoeden);
-        v.iSeite = 0;
-        return;
-    }
-    d.fDruckverlustBoden = static_cast<float>(Val(v.txtKol[1]));
-    d.fBatchRR = static_cast<float>(Val(v.txtKol[2]));
-    if (d.fBatchRR <= 0) {
-        v.fehlerBox = "txtKol_2";
-        msg.Error(kKeinRR);
-        v.iSeite = 0;
-        return;
-    }
-    const bool restPasst = Ganzzahl(v.txtKol[4], n);
-    if (restPasst) d.iRestProzent = n;
-    if (!restPasst || n < 1 || n > 99) {
-        v.fehlerBox = "txtKol_4";
-        msg.Error(kRest);
-        v.iSeite = 0;
-        return;
-    }
+    fTKopfSchaetz = f(kBatchTKopf);
+    fTSumpfSchaetz = f(kBatchTSumpf);
+    d.nTheorBoeden = static_cast<int16_t>(e[kBatchBoeden]);
+    d.fDruckverlustBoden = f(kBatchDruckverlust);
+    d.fBatchRR = f(kBatchRR);
+    d.iRestProzent = static_cast<int16_t>(e[kBatchRest]);
     d.nDestFraktionen = 0;
     d.nDistProtSpalten = static_cast<int16_t>(s_.mix.nKomp + 2);
     d.aProtZeile.assign(static_cast<size_t>(d.nDistProtSpalten) + 1, 0.0f);
-    if (Ganzzahl(v.txtNStep, n)) d.nZeitSchritte = n;
+    d.nZeitSchritte = static_cast<int16_t>(e[kBatchSchritte]);
     if (d.nZeitSchritte < 250) msg.Warning(kWenigSchritte);
 
     int exitCode = 0;

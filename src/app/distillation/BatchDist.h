@@ -8,6 +8,7 @@
 
 #include "app/distillation/DestDiagramm.h"
 #include "base/ProgramState.h"
+#include "base/ZahlBox.h"
 #include "core/distillation/BatchDateien.h"
 
 namespace mixtherm {
@@ -15,6 +16,24 @@ namespace mixtherm {
 inline constexpr const char* kBatchSimulator = "DOZEZADO.EXE";
 inline constexpr int kBatchHoeheKurz = 4440;  // twips, no results shown
 inline constexpr int kBatchHoeheLang = 7000;  // twips, with the diagram frame
+
+// The number boxes of the window, in the order they are taken; their declarations (BatchBoxen) hold the
+// rules each value must meet before a run starts.
+enum BatchBox {
+    kBatchBoeden,
+    kBatchDruckverlust,
+    kBatchRR,
+    kBatchRest,
+    kBatchMaxIter,
+    kBatchEpsilon,
+    kBatchTKopf,
+    kBatchTSumpf,
+    kBatchSchritte,
+    kBatchBoxen
+};
+const std::array<ZahlBox, kBatchBoxen>& BatchBoxen();
+// The values of the boxes, as the window took them (BatchBox order).
+using BatchEingaben = std::array<double, kBatchBoxen>;
 
 struct BatchDistAnsicht {
     std::array<std::string, 5> txtKol;  // 0 N(th), 1 pressure drop, 2 RR, 4 residual content
@@ -26,7 +45,6 @@ struct BatchDistAnsicht {
     bool cmdCalcGruen = true, cmdBatchGraphGruen = false;  // light green marks the button that is due
     bool cmdProtokollAktiv = false;
     int iOptBatchGraph = 0;
-    std::string fehlerBox;  // the box the last refusal named: the window shows it, then empties this
 };
 
 class BatchDistLogik {
@@ -38,7 +56,8 @@ class BatchDistLogik {
     void Form_QueryUnload(int leftTwips, int topTwips);
     // "Close batch distillation": the diagram and the still-pot input close too; the window then closes.
     void cmdClose_Click();
-    void cmdCalc_Click();
+    // "Start calculation" with the values the window took from its boxes.
+    void cmdCalc_Click(const BatchEingaben& e);
     void cmdBatchGraph_Click();
     void OptBatchGraph_Click(int index);
     void cmdDelete_Click();

@@ -1,6 +1,7 @@
 #include "app/distillation/ThieleMcCabe.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "base/Declare.h"
@@ -16,7 +17,6 @@ namespace mixtherm {
 
 namespace {
 
-const char* const kBereich = "the input concentrations must be in the range 0 < x < 1";
 const char* const kHinweis = "Note:\r\n- 0 < x2 <1\r\n- x2(bottom) <= x2(feed) < x2(top)";
 const char* const kRRNull = "The reflux ratio must be greater than 0.";
 const char* const kIterationen = "max. number of iterations exceeded  ";
@@ -89,23 +89,37 @@ ThieleMcCabeLogik::ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm) : 
     v.lblKsi = {"x", "x", "x", ""};
 }
 
-void ThieleMcCabeLogik::SetzeText(int index, const std::string& text) {
-    v.txtX[static_cast<size_t>(index)] = text;
-    txtX_Change(index, text);
+const std::array<ZahlBox, 4>& McCabeBoxen() {
+    static const std::array<ZahlBox, 4> boxen = {
+        ZahlBox::Single("Top").Ueber(0).Unter(1),
+        ZahlBox::Single("Feed").Ueber(0).Unter(1),
+        ZahlBox::Single("Bottom").Ueber(0).Unter(1),
+        ZahlBox::Single("reflux ratio RR").Ueber(0),
+    };
+    return boxen;
 }
 
-void ThieleMcCabeLogik::txtX_Change(int index, const std::string& text) {
+namespace {
+
+// A reflux ratio keeps two decimals at most, cut rather than rounded; a number with an exponent
+// ("2.5E3") keeps its exponent whole.
+std::string ZweiStellen(std::string t) {
+    const size_t punkt = t.find('.');
+    if (punkt != std::string::npos && t.size() - punkt - 1 > 2 &&
+        t.find_first_of("EeDd", punkt) == std::string::npos)
+        t.resize(punkt + 3);
+    return t;
+}
+
+}  // namespace
+
+void ThieleMcCabeLogik::SetzeText(int index, const std::string& text) {
+    v.txtX[static_cast<size_t>(index)] = text;
+    Speichern(index, static_cast<float>(Val(text)));
+}
+
+void ThieleMcCabeLogik::Speichern(int index, float wert) {
     DistillationData& d = s_.dist;
-    std::string t = text;
-    if (index == 3) {
-        // Two decimals at most; a number with an exponent ("2.5E3") keeps its exponent whole.
-        const size_t punkt = t.find('.');
-        if (punkt != std::string::npos && t.size() - punkt - 1 > 2 &&
-            t.find_first_of("EeDd", punkt) == std::string::npos)
-            t.resize(punkt + 3);
-    }
-    if (index >= 0 && index <= 3) v.txtX[static_cast<size_t>(index)] = t;
-    const float wert = static_cast<float>(Val(t));
     switch (index) {
         case 0:
             d.fXKopf = wert;
@@ -122,12 +136,11 @@ void ThieleMcCabeLogik::txtX_Change(int index, const std::string& text) {
         default:
             break;
     }
-    if (bErgebnisGezeigt_ && Eingaben() != gerechnet_) ErgebnisseLoeschen();
 }
 
-std::array<float, 4> ThieleMcCabeLogik::Eingaben() const {
-    const DistillationData& d = s_.dist;
-    return {d.fXKopf, d.fXFeed, d.fXSumpf, d.fRuecklauf};
+void ThieleMcCabeLogik::txtX_Change(int index, const std::string& text) {
+    if (index >= 0 && index <= 3) v.txtX[static_cast<size_t>(index)] = text;
+    if (bErgebnisGezeigt_) ErgebnisseLoeschen();
 }
 
 void ThieleMcCabeLogik::ErgebnisseLoeschen() {
@@ -164,12 +177,13 @@ void ThieleMcCabeLogik::Betriebsart(int index) {
     d.bMcCabeBatch = ToFlag(batch);
     v.iOption = index;
     ErgebnisseLoeschen();
-    v.txtX1Sichtbar = !batch;
     v.lblXSichtbar[1] = v.lblXSichtbar[14] = v.lblXSichtbar[9] = !batch;
     v.lblKsi2Sichtbar = !batch;
     v.lblXSichtbar[15] = batch;
     if (d.fXFeed == 0) SetzeText(1, "0.5");
+    // The feed box keeps what the user typed into it while it is hidden in batch operation.
     if (batch) {
+        if (v.txtX1Sichtbar) feedText_ = v.txtX[1];
         fXFeedKont = d.fXFeed;
         d.fXFeed = 0;
         v.chkHLVAktiv = true;
@@ -181,6 +195,8 @@ void ThieleMcCabeLogik::Betriebsart(int index) {
     }
     v.bOptionFett = {!batch, batch};
     SetzeText(1, StrSingle(d.fXFeed));
+    if (!batch && !feedText_.empty()) v.txtX[1] = std::exchange(feedText_, std::string());
+    v.txtX1Sichtbar = !batch;
 }
 
 void ThieleMcCabeLogik::OptKontDest_Click(int index) {
@@ -273,34 +289,6 @@ void ThieleMcCabeLogik::cmdDistHelp_Click() {
 
 // Steps 5 and 6 of the calculation: the message about the stored inputs, then the azeotrope and
 // volatility checks that replace it.
-std::string ThieleMcCabeLogik::BoxName(int box) const {
-    static const int kRolle[4] = {11, 14, 10, 3};  // "Top", "Feed", "Bottom", "reflux ratio RR = "
-    std::string name = Trim(v.lblX[static_cast<size_t>(kRolle[box])]);
-    while (!name.empty() && (name.back() == '=' || name.back() == ' ')) name.pop_back();
-    return name;
-}
-
-bool ThieleMcCabeLogik::Ablehnen(int box, const std::string& grund) {
-    v.fehlerBox = box;
-    s_.ui.msg->Error(BoxName(box) + ": " + grund);
-    return false;
-}
-
-bool ThieleMcCabeLogik::BoxenPruefen() {
-    const bool batch = s_.dist.bMcCabeBatch != kFalse;
-    for (int i = 0; i <= 3; ++i) {
-        if (i == 1 && batch) continue;
-        const std::string& text = v.txtX[static_cast<size_t>(i)];
-        double x = 0;
-        if (!ValChecked(text, x)) return Ablehnen(i, Wertefehler(HUGE_VAL, Zahltyp::Double));
-        const std::string typ = Wertefehler(x, Zahltyp::Single);
-        if (!typ.empty()) return Ablehnen(i, typ);
-        const std::string gelesen = " (read: " + Trim(text) + ")";
-        if (i < 3 && (x <= 0 || x >= 1)) return Ablehnen(i, kBereich + gelesen);
-    }
-    return true;
-}
-
 std::string ThieleMcCabeLogik::Pruefen() {
     const DistillationData& d = s_.dist;
     const float xD = d.fXKopf, xF = d.fXFeed, xB = d.fXSumpf;
@@ -377,12 +365,21 @@ void ThieleMcCabeLogik::ZeigeErgebnisse() {
     ZeileSetzen(3, d.fXFeed);
 }
 
-void ThieleMcCabeLogik::cmdCalc_Click() {
+void ThieleMcCabeLogik::cmdCalc_Click(const std::array<float, 4>& x) {
     DistillationData& d = s_.dist;
     v.lblKsi[3] = "x";
-    SetzeText(3, StrSingle(d.fRuecklauf));
-
-    if (!BoxenPruefen()) return;
+    // The values as taken; in batch operation the hidden feed box is not.
+    const bool batch = v.iOption == 1;
+    for (int i = 0; i < 3; ++i)
+        if (i != 1 || !batch) Speichern(i, x[static_cast<size_t>(i)]);
+    if (!batch) fXFeedKont = x[1];
+    const std::string rr = ZweiStellen(Trim(v.txtX[3]));
+    double gekuerzt = x[3];
+    if (rr != Trim(v.txtX[3]) && EingabeZahlFehler("RR", rr, gekuerzt).empty())
+        Speichern(3, static_cast<float>(gekuerzt));
+    else
+        Speichern(3, x[3]);
+    v.txtX[3] = StrSingle(d.fRuecklauf);
 
     d.bMitHLV = ToFlag(v.chkHLV);
     if (d.bMitHLV != kFalse) {
@@ -444,7 +441,6 @@ void ThieleMcCabeLogik::cmdCalc_Click() {
         diagramm_.cmdDest();
         ZeigeErgebnisse();
         bErgebnisGezeigt_ = true;
-        gerechnet_ = Eingaben();
         v.cmdProtokollAktiv = !bProtokollOffen_;
     }
     bErsteRechnung = kFalse;

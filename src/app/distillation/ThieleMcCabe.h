@@ -8,8 +8,12 @@
 
 #include "app/distillation/DestDiagramm.h"
 #include "base/ProgramState.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm {
+
+// The boxes txtX(0..3): top, feed and bottom compositions and the reflux ratio.
+const std::array<ZahlBox, 4>& McCabeBoxen();
 
 // What the controls of the window show.
 struct ThieleMcCabeAnsicht {
@@ -25,7 +29,9 @@ struct ThieleMcCabeAnsicht {
     std::array<bool, 2> bOptionFett{};
     bool chkHLV = false, chkHLVAktiv = false;
     bool cmdProtokollAktiv = false;
-    int fehlerBox = -1;  // the box txtX(i) the last refusal named: the window shows it, then sets -1
+    // The composition box to correct after the order of the compositions was refused (-1: none); the
+    // window shows it, then sets -1.
+    int fehlerBox = -1;
 };
 
 class ThieleMcCabeLogik {
@@ -36,13 +42,15 @@ class ThieleMcCabeLogik {
     void Form_Activate();
     // Stores the position (twips), leaves McCabe-Thiele mode and closes the log and the diagram.
     void Form_QueryUnload(int leftTwips, int topTwips);
-    void cmdCalc_Click();
+    // "Calculate and Draw" with the values the window took from txtX(0..3) (the feed unused in batch
+    // operation).
+    void cmdCalc_Click(const std::array<float, 4>& x);
     // "Close <ESC>": swaps the components back when they were swapped; the window then closes itself.
     void cmdClose_Click();
     void OptKontDest_Click(int index);
     void chkHLV_Click(bool checked);
-    // A box's text changed (typed or set): the stored value follows it; box 3 cuts its text to two
-    // decimals (`v.txtX[3]` then holds the shortened text).
+    // A box's text typed: nothing is stored until "Calculate and Draw" takes it; results shown for
+    // other inputs are cleared.
     void txtX_Change(int index, const std::string& text);
     // The key filter of the boxes; key 0 swallows the key. Enter gives the box that takes the focus next
     // in `nextFocus` (-1 otherwise).
@@ -60,24 +68,19 @@ class ThieleMcCabeLogik {
     void SetzeText(int index, const std::string& text);
     void Betriebsart(int index);
     std::string Pruefen();
-    // False after refusing a box that holds no number, or one outside 0 < x < 1 (the compositions) or
-    // not above 0 (the reflux ratio); the message names the box and `v.fehlerBox` points to it.
-    bool BoxenPruefen();
-    bool Ablehnen(int box, const std::string& grund);
-    std::string BoxName(int box) const;
+    void Speichern(int index, float wert);
     std::string AzeotropPruefung(std::string meldung, bool& abbruch);
     void ZeigeErgebnisse();
     // Results of other inputs are not shown nor recorded: the labels go back to their empty state, the
     // construction leaves the diagram and "Record results" waits for the next calculation.
     void ErgebnisseLoeschen();
-    std::array<float, 4> Eingaben() const;
     void ZeileSetzen(int element, double wert);
 
     ProgramState& s_;
     DestDiagramm& diagramm_;
-    bool bErgebnisGezeigt_ = false;     // the result labels and the log row belong to the inputs below
-    std::array<float, 4> gerechnet_{};  // top, feed, bottom, reflux ratio of the results shown
+    bool bErgebnisGezeigt_ = false;  // the result labels and the log row belong to the inputs below
     bool bProtokollOffen_ = false;
+    std::string feedText_;  // the feed box's text while the box is hidden in batch operation
 };
 
 }  // namespace mixtherm

@@ -21,6 +21,7 @@
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/calc/frmCalcAnzeige.h"
 #include "ui/calc/frmVCalcOut.h"
 #include "ui/shell/mdiNUV.h"
@@ -57,7 +58,6 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         nam[k]->setToolTip(QStringLiteral(" Click = View | Edit data of the substance "));
         nam[k]->installEventFilter(this);
         txtCInput[k]->installEventFilter(this);
-        ZahlenFilter(txtCInput[k]);  // the value is checked by "Calculation"
         grid->addWidget(labNum[k], i, 0);
         grid->addWidget(txtCInput[k], i, 1);
         grid->addWidget(nam[k], i, 2);
@@ -72,7 +72,6 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     lblSumN0 = Named(new QLabel(fraConcInput), QStringLiteral("lblSumN0"));
     txtSumN0 = Named(new QLineEdit(fraConcInput), QStringLiteral("txtSumN0"));
     txtSumN0->setToolTip(QStringLiteral(" type desired sum value, then <Enter> "));
-    ZahlenFilter(txtSumN0);  // the sum is checked when Enter takes it
     chkSumIsVariable = Named(new QCheckBox(fraConcInput), QStringLiteral("chkSumIsVariable"));
     cmdHilfeSumme =
         Named(new QPushButton(QStringLiteral("?"), fraConcInput), QStringLiteral("cmdHilfeSumme"));
@@ -82,7 +81,9 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     sum->addWidget(cmdHilfeSumme);
     conc->addLayout(sum);
     connect(txtSumN0, &QLineEdit::returnPressed, this, [this] {
-        const bool genommen = c_.txtSumN0_Enter(FromQ(txtSumN0->text()));
+        float summe = 0;
+        if (!ZahlNehmen(txtSumN0, *s_.ui.msg, summe)) return;
+        const bool genommen = c_.txtSumN0_Enter(summe);
         Zeigen();
         if (!genommen) ZeigeBox(txtSumN0);
     });
@@ -154,8 +155,6 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     tp->addWidget(lblEta, 2, 0, 1, 2);
     tp->addWidget(txtetaV, 2, 2);
     tp->addWidget(Label1, 2, 3);
-    // The values are checked by "Calculation", which names the box: no message while typing.
-    for (QLineEdit* e : {txtT, txtp, txtetaV}) ZahlenFilter(e);
     connect(txtT, &QLineEdit::textEdited, this, [this](const QString& t) {
         c_.txtT_Change(FromQ(t));
         Zeigen();
@@ -181,10 +180,7 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     buttons->addWidget(cmdCancel);
     top->addLayout(buttons);
     top->addStretch(1);
-    connect(cmdWeiter, &QPushButton::clicked, this, [this] {
-        if (c_.cmdWeiter_Click() || c_.FeldImFehler().empty()) return;
-        ZeigeBox(findChild<QWidget*>(ToQ(c_.FeldImFehler())));
-    });
+    connect(cmdWeiter, &QPushButton::clicked, this, &frmCalcInput::cmdWeiter_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         c_.cmdCancel_Click();
         QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -211,8 +207,28 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     Zeigen();
 }
 
+// The boxes shown are taken, each by its declaration, before the calculation starts; the amounts are in
+// the state already, the conditions go there now.
+void frmCalcInput::cmdWeiter_Click() {
+    std::vector<QLineEdit*> boxen;
+    for (QLineEdit* b : ZahlBoxenIn(this))
+        if (b != txtSumN0 && b->isVisibleTo(this)) boxen.push_back(b);
+    std::vector<double> werte(boxen.size());
+    std::vector<ZahlZiel> ziele;
+    for (size_t i = 0; i < boxen.size(); ++i) ziele.push_back({boxen[i], &werte[i]});
+    if (!ZahlenNehmen(ziele, *s_.ui.msg)) return;
+    for (size_t i = 0; i < boxen.size(); ++i) c_.BedingungNehmen(FromQ(boxen[i]->objectName()), werte[i]);
+    if (c_.cmdWeiter_Click() || c_.FeldImFehler().empty()) return;
+    ZeigeBox(findChild<QWidget*>(ToQ(c_.FeldImFehler())));
+}
+
 void frmCalcInput::Zeigen() {
     ZeigeAnzeige(this, c_.Anzeige());
+    // Each number box by its declaration in the units chosen now.
+    for (int i = 1; i <= 10; ++i)
+        ZahlBoxErklaeren(txtCInput[static_cast<size_t>(i)],
+                         c_.Box(FromQ(txtCInput[static_cast<size_t>(i)]->objectName())));
+    for (QLineEdit* b : {txtSumN0, txtT, txtp, txtetaV}) ZahlBoxErklaeren(b, c_.Box(FromQ(b->objectName())));
     // The frame follows the controls once the layout has taken the shown and hidden ones into account.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
         QTimer::singleShot(0, frame, [frame] { frame->resize(frame->minimumSizeHint()); });

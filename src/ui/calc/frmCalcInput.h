@@ -46,6 +46,7 @@ class frmCalcInput : public QWidget {
 
   private:
     void Zeigen();
+    void cmdWeiter_Click();
     QAction* f1_ = nullptr;
     ProgramState& s_;
     CalcInputController c_;

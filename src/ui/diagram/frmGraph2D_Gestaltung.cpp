@@ -195,7 +195,7 @@ bool frmGraph2D_Gestaltung::eventFilter(QObject* o, QEvent* e) {
                 (*gruppe)[(i + 1) % 4]->setFocus();
                 return true;
             }
-            return NumerischeTaste(box, k);
+            return false;
         }
     return QWidget::eventFilter(o, e);
 }

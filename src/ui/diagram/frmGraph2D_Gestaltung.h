@@ -47,6 +47,7 @@ class frmGraph2D_Gestaltung : public QWidget {
     void cmdCoord_OK_Click();
     void cmdTabCoord_OK_Click();
     void BereichInBoxen(bool seite6, bool tab);
+    void BereichErklaeren();
     // Spacing: 0 automatic, 1 manual (the selected option stays as it is).
     void optScaling_Click(int index);
     // The origin page shows both axes crossing in their minima, as the zoom has set them.

@@ -7,6 +7,7 @@
 #include "base/TextForms.h"
 #include "platform/BoxAblehnung.h"
 #include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmGraph2D_GestaltungHilfe.h"
@@ -25,7 +26,7 @@ void BereichBoxen(QWidget* p, QGridLayout* l, std::array<QLineEdit*, 4>& boxen, 
     for (int i = 0; i < 4; ++i) {
         QLineEdit*& b = boxen[static_cast<size_t>(i)];
         b = Named(new QLineEdit(p), Idx(name, i + 1));
-        // Keys only: the value is checked when it is taken, by OK or Apply.
+        // Enter and the selection on entry; the value is checked when it is taken, by OK or Apply.
         b->installEventFilter(filter);
         l->addWidget(Text(p, kBereichNamen[i]), i / 2, (i % 2) * 2);
         l->addWidget(b, i / 2, (i % 2) * 2 + 1);
@@ -42,6 +43,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBereich() {
     cmdCoord_Esc = Knopf(fraCoordInput, "cmdCoord_Esc", "Cancel");
     l->addWidget(cmdCoord_OK, 2, 1);
     l->addWidget(cmdCoord_Esc, 2, 3);
+    BereichErklaeren();
     connect(cmdCoord_OK, &QPushButton::clicked, this, [this] { cmdCoord_OK_Click(); });
     connect(cmdCoord_Esc, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
 }
@@ -58,10 +60,20 @@ QWidget* frmGraph2D_Gestaltung::BaueTabBereich() {
     hinweis->setWordWrap(true);
     l->addWidget(hinweis, 3, 0, 1, 4);
     connect(cmdTabCoord_OK, &QPushButton::clicked, this, [this] { cmdTabCoord_OK_Click(); });
+    BereichErklaeren();
     return w;
 }
 
+// Which axis shows a temperature, and in which unit, can change between two showings of the range.
+void frmGraph2D_Gestaltung::BereichErklaeren() {
+    const std::array<ZahlBox, 4> d = BereichBoxen(s_);
+    for (const auto* gruppe : {&coord, &Tabcoord})
+        for (size_t i = 0; i < 4; ++i)
+            if ((*gruppe)[i]) ZahlBoxErklaeren((*gruppe)[i], d[i]);
+}
+
 void frmGraph2D_Gestaltung::BereichInBoxen(bool seite6, bool tab) {
+    BereichErklaeren();
     const std::array<std::string, 4> t = BereichTexte(s_.diag);
     for (size_t i = 0; i < 4; ++i) {
         if (seite6) coord[i]->setText(ToQ(t[i]));
@@ -71,14 +83,16 @@ void frmGraph2D_Gestaltung::BereichInBoxen(bool seite6, bool tab) {
 
 void frmGraph2D_Gestaltung::BereichAnwenden(const std::array<QLineEdit*, 4>& boxen, const char* meldung,
                                             bool tab) {
-    std::array<std::string, 4> t;
-    for (size_t i = 0; i < 4; ++i) t[i] = FromQ(boxen[i]->text());
     Bereich b;
-    const BereichFehler fehler = BereichPruefen(t, s_, meldung, b);
-    if (fehler.feld >= 0) {
-        // The page stays as the user left it, with the keys back in the box at fault.
-        FeldVerweigert(boxen[static_cast<size_t>(fehler.feld)], *s_.ui.msg, fehler.grund,
-                       kTitelEingabeFehler);
+    if (!ZahlenNehmen({{boxen[0], &b.xMin}, {boxen[1], &b.xMax}, {boxen[2], &b.yMin}, {boxen[3], &b.yMax}},
+                      *s_.ui.msg))
+        return;
+    const int feld = BereichGrenzeFalsch(b);
+    if (feld >= 0) {
+        // The lower limit of the axis is the box at fault: the one the user corrects. The page stays as
+        // the user left it.
+        QLineEdit* box = boxen[static_cast<size_t>(feld)];
+        FeldVerweigert(box, *s_.ui.msg, ZahlBoxName(box) + ": " + meldung, kTitelEingabeFehler);
         return;
     }
     BereichUebernehmen(s_.diag, b);

@@ -6,9 +6,9 @@
 #include <QLocale>
 
 #include "app/diagram/GestaltungKurven.h"
-#include "core/expdata/XYDatei.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
+#include "core/expdata/XYDatei.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"

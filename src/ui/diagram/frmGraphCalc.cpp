@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "app/diagram/ChartModel.h"
-#include "ui/diagram/frmGraph2D.h"
-#include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
-#include "platform/QtServices.h"
 #include "base/Declare.h"
+#include "platform/HilfeTaste.h"
+#include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
+#include "ui/diagram/frmGraph2D.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -67,7 +67,8 @@ void frmGraphCalc::BuildControls() {
     txtX = new QLineEdit(QStringLiteral(" 0"), this);
     txtX->setObjectName(QStringLiteral("txtX"));
     txtX->installEventFilter(this);
-    Wertebereich(txtX, Zahltyp::Single, s_.ui);
+    // Checked when "Calculation" takes it, named by its label: no message while the user types.
+    ZahlBoxErklaeren(txtX, ZahlBox::Single(std::string()));
     lblXEingabe = label(QStringLiteral("lblXEingabe"), QStringLiteral(" x(x) ="));
     lblY1[0] = label(QStringLiteral("lblY1_0"), QStringLiteral("y_A ="));
     lblY1[1] = label(QStringLiteral("lblY1_1"), QStringLiteral("y_B ="));
@@ -171,7 +172,9 @@ void frmGraphCalc::cmdGraphCalcExec_Click() {
     const bool wanted = chkTangente->isChecked();
     auto* diagramm = DiagrammFenster(main_);
     const TangentLink link = diagramm ? diagramm->TangentenLink(wanted) : TangentLink{wanted, {}};
-    ctl_.cmdGraphCalcExec_Click(txtX->text().toStdString(), link);
+    double x = 0;
+    if (!ZahlNehmen(txtX, *s_.ui.msg, x)) return;
+    ctl_.cmdGraphCalcExec_Click(x, link);
 }
 
 void frmGraphCalc::AlsTangentenRechner() {
@@ -204,14 +207,6 @@ bool frmGraphCalc::eventFilter(QObject* o, QEvent* e) {
     if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste)) return false;
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
         cmdGraphCalcExec_Click();
-        return true;
-    }
-    const QString t = k->text();
-    if (t.size() != 1) return false;  // arrows, Delete and other keys without text
-    int code = t.at(0).unicode();
-    if (IsNumericKey(code) == kFalse) return true;
-    if (code != t.at(0).unicode()) {  // the filter turned "," into "."
-        txtX->insert(QString(QChar(code)));
         return true;
     }
     return false;

@@ -15,8 +15,8 @@
 
 #include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/calc/frmCalcAnzeige.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -54,7 +54,7 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     txtpT->setAlignment(Qt::AlignRight);
     txtpT->setMinimumWidth(TwipsToPixels(1300));
     // The value is checked when it is taken: no message comes up while the user types.
-    ZahlenFilter(txtpT);
+    ZahlBoxErklaeren(txtpT, c_.Box());
     txtpT->installEventFilter(this);
     {
         QFont f = txtpT->font();
@@ -150,6 +150,9 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     });
     connect(cmdEsc, &QPushButton::clicked, this, &frmTpxInput::reject);
     auto annehmen = [this](bool zeichnen) {
+        double wert = 0;
+        if (!ZahlNehmen(txtpT, *s_.ui.msg, wert)) return;
+        c_.WertNehmen(wert);
         const bool schliessen = zeichnen ? c_.cmdOKAndDraw_Click() : c_.cmdOK_Click();
         Zeigen();
         if (schliessen)
@@ -167,6 +170,7 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
 
 void frmTpxInput::Zeigen() {
     ZeigeAnzeige(this, c_.Anzeige());
+    ZahlBoxErklaeren(txtpT, c_.Box());  // the condition or its unit may have changed
 }
 
 void frmTpxInput::txtpT_GotFocus() {

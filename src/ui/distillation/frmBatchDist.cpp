@@ -20,6 +20,7 @@
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/distillation/frmDestHilfen.h"
 
 namespace mixtherm {
@@ -154,14 +155,17 @@ void frmBatchDist::Aufbauen() {
     unten->addWidget(cmdProtokoll);
     haupt->addLayout(unten);
 
+    // Typing only marks the results as out of date; the boxes, the page and the focus stay as they are.
     auto geaendert = [this] {
         Lesen();
         logik_.TextGeaendert();
         Zeigen();
     };
-    for (QLineEdit* b : {txtKol[0], txtKol[1], txtKol[2], txtKol[4], txtCalcPar[0], txtCalcPar[1],
-                         txtCalcPar[2], txtCalcPar[3], txtNStep}) {
+    const std::array<ZahlBox, kBatchBoxen>& decl = BatchBoxen();
+    for (int i = 0; i < kBatchBoxen; ++i) {
+        QLineEdit* b = Box(static_cast<BatchBox>(i));
         b->installEventFilter(this);
+        ZahlBoxErklaeren(b, decl[static_cast<size_t>(i)]);
         connect(b, &QLineEdit::textEdited, this, geaendert);
     }
     auto handler = [this](QPushButton* b, void (BatchDistLogik::*f)()) {
@@ -190,20 +194,34 @@ void frmBatchDist::Aufbauen() {
                 [this, i] { logik_.OptBatchGraph_Click(i); });
 }
 
-// The boxes of free numbers are taken as the run starts: one that holds no number a float holds is
-// refused by its name. The others are checked by the run's own rules; the box a refusal names is shown
-// with its text selected once the message is closed.
+QLineEdit* frmBatchDist::Box(BatchBox b) const {
+    switch (b) {
+        case kBatchBoeden:
+            return txtKol[0];
+        case kBatchDruckverlust:
+            return txtKol[1];
+        case kBatchRR:
+            return txtKol[2];
+        case kBatchRest:
+            return txtKol[4];
+        case kBatchSchritte:
+            return txtNStep;
+        default:
+            return txtCalcPar[static_cast<size_t>(b - kBatchMaxIter)];
+    }
+}
+
+// Every box is taken as the run starts, before anything is stored; a refused box is shown on its page.
 void frmBatchDist::cmdCalc_Click() {
     const BoxenUeberFenster boxen(s_, this);
-    for (QLineEdit* b : {txtKol[1], txtCalcPar[0], txtCalcPar[1], txtCalcPar[2], txtCalcPar[3]}) {
-        double wert = 0;
-        if (!BoxWertNehmen(b, Zahltyp::Single, *s_.ui.msg, wert)) return;
-    }
+    BatchEingaben e{};
+    std::vector<ZahlZiel> ziele;
+    for (int i = 0; i < kBatchBoxen; ++i)
+        ziele.push_back({Box(static_cast<BatchBox>(i)), &e[static_cast<size_t>(i)]});
+    if (!ZahlenNehmen(ziele, *s_.ui.msg)) return;
     Lesen();
-    logik_.cmdCalc_Click();
+    logik_.cmdCalc_Click(e);
     Zeigen();
-    const std::string box = std::exchange(logik_.v.fehlerBox, std::string());
-    if (auto* b = box.empty() ? nullptr : findChild<QLineEdit*>(ToQ(box))) ZeigeBox(b);
 }
 
 void frmBatchDist::Lesen() {
@@ -211,6 +229,8 @@ void frmBatchDist::Lesen() {
     for (size_t i : {0u, 1u, 2u, 4u}) v.txtKol[i] = FromQ(txtKol[i]->text());
     for (size_t i = 0; i < 4; ++i) v.txtCalcPar[i] = FromQ(txtCalcPar[i]->text());
     v.txtNStep = FromQ(txtNStep->text());
+    // The page the user is on stays in front: only the logic's own choice changes it.
+    v.iSeite = SSTab1->currentIndex();
 }
 
 void frmBatchDist::Zeigen() {

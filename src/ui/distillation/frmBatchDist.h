@@ -51,6 +51,7 @@ class frmBatchDist : public QWidget, public ProtokollQuelle {
     void Zeigen();
     void Lesen();
     void cmdCalc_Click();
+    QLineEdit* Box(BatchBox b) const;
     void DiagrammFreiStellen();
     void BlaseFreiStellen();
     QMdiArea* Arbeitsbereich() const;

@@ -17,6 +17,7 @@
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/distillation/frmDestHilfen.h"
 
 namespace mixtherm {
@@ -131,11 +132,13 @@ void frmThieleMcCabe::Aufbauen() {
         logik_.chkHLV_Click(on);
         Zeigen();
     });
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        ZahlBoxErklaeren(txtX[static_cast<size_t>(i)], McCabeBoxen()[static_cast<size_t>(i)]);
         connect(txtX[static_cast<size_t>(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             logik_.txtX_Change(i, FromQ(t));
-            Zeigen();  // the text cut to two decimals, results of other inputs cleared
+            Zeigen();  // results of other inputs cleared
         });
+    }
     connect(cmdCalc, &QPushButton::clicked, this, &frmThieleMcCabe::cmdCalc_Click);
     connect(cmdProtokoll, &QPushButton::clicked, this, [this] {
         logik_.cmdProtokoll_Click();
@@ -189,9 +192,15 @@ void frmThieleMcCabe::Zeigen() {
 }
 
 void frmThieleMcCabe::cmdCalc_Click() {
-    logik_.cmdCalc_Click();
+    // Every shown box is taken before anything is stored; the feed box is hidden in batch operation.
+    std::array<float, 4> x{};
+    std::vector<ZahlZiel> ziele;
+    for (size_t i = 0; i < 4; ++i)
+        if (txtX[i]->isVisibleTo(this)) ziele.push_back({txtX[i], &x[i]});
+    if (!ZahlenNehmen(ziele, *s_.ui.msg)) return;
+    logik_.cmdCalc_Click(x);
     Zeigen();
-    // A refused box: the window is active again with that box focused and its text selected.
+    // Compositions in the wrong order: the window is active again with the box to correct selected.
     const int box = std::exchange(logik_.v.fehlerBox, -1);
     if (box >= 0 && box < static_cast<int>(txtX.size())) ZeigeBox(txtX[static_cast<size_t>(box)]);
 }

@@ -24,9 +24,9 @@
 
 #include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -138,17 +138,22 @@ void frmFitting::Build() {
 
 bool frmFitting::LimitsNehmen() {
     Messages& msg = *s_.ui.msg;
+    // Every box is taken at once: a refused one leaves the others as they were taken last.
+    std::array<double, 12> wert{}, unten{}, oben{};
+    std::vector<ZahlZiel> ziele;
     for (size_t u = 0; u < parFit.size(); ++u) {
-        double wert = 0, unten = 0, oben = 0;
-        if (parFit[u]->isVisible() && !BoxWertNehmen(parFit[u], Zahltyp::Single, msg, wert)) return false;
+        if (parFit[u]->isVisible()) ziele.push_back({parFit[u], &wert[u]});
+        if (!txtLim[2 * u]->isVisible()) continue;
+        ziele.push_back({txtLim[2 * u], &unten[u]});
+        ziele.push_back({txtLim[2 * u + 1], &oben[u]});
+    }
+    if (!ZahlenNehmen(ziele, msg)) return false;
+    for (size_t u = 0; u < parFit.size(); ++u) {
         QLineEdit* lo = txtLim[2 * u];
         QLineEdit* hi = txtLim[2 * u + 1];
-        if (!lo->isVisible()) continue;
-        if (!BoxWertNehmen(lo, Zahltyp::Single, msg, unten) || !BoxWertNehmen(hi, Zahltyp::Single, msg, oben))
-            return false;
         // The fitting program holds a free row whose limits meet at that value, and refuses one whose
         // lower limit lies above the upper; a fixed row keeps its start value whatever its limits.
-        if (unten > oben && !chkPar[u]->isChecked()) {
+        if (lo->isVisible() && unten[u] > oben[u] && !chkPar[u]->isChecked()) {
             LehneBoxAb(hi, "the lower limit lies above it (" + FromQ(lo->text().trimmed()) + ")", msg);
             return false;
         }
@@ -201,11 +206,13 @@ void frmFitting::Connect() {
     for (int k = 0; k < 12; ++k)
         connect(chkPar[static_cast<size_t>(k)], &QCheckBox::clicked, this,
                 [this, k](bool on) { Run([&] { c_->chkPar_Click(k, on); }); });
-    // The boxes are checked when a run starts (LimitsNehmen), not while the user types.
+    // The boxes are checked when a run starts (LimitsNehmen), not while the user types; each is named
+    // by its row and column.
     for (QLineEdit* e : txtLim) {
         e->installEventFilter(this);
-        ZahlenFilter(e);
+        ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
     }
+    for (QLineEdit* e : parFit) ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
     // Enter in any box starts a run, as the window's default button.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);

@@ -274,7 +274,7 @@ TEST_F(CalcFixture, InputWindowSumAndUnits) {
     CalcInputController in(s);
     in.Form_Load();
     in.chkSumIsVariable_Click(true);
-    in.txtSumN0_Enter("4");
+    in.txtSumN0_Enter(4);
     EXPECT_EQ(s.res.aN0[1], 2.0f);
     EXPECT_EQ(s.res.aN0[2], 2.0f);
     EXPECT_EQ(in.Anzeige().Text("txtCInput_1"), " 2");
@@ -284,14 +284,31 @@ TEST_F(CalcFixture, InputWindowSumAndUnits) {
     EXPECT_FLOAT_EQ(s.res.aN0[1], 2.0f);
     EXPECT_FLOAT_EQ(s.res.aN0[2], 2.0f);
 
+    // A temperature typed and not yet taken stays the same temperature in the other unit; typing
+    // stores no condition, "Calculation" takes it.
     in.optTUnit_Click(1);
     in.txtT_Change("25");
-    EXPECT_DOUBLE_EQ(s.calc.dCalcT, 298.15);
     in.optTUnit_Click(0);
     EXPECT_EQ(in.Anzeige().Text("txtT"), "298.15");
-    in.txtetaV_Change(".25");
+    in.txtT_Change("abc");
+    in.optTUnit_Click(1);
+    EXPECT_EQ(in.Anzeige().Text("txtT"), "abc");
+    in.BedingungNehmen("txtT", 25);
+    EXPECT_DOUBLE_EQ(s.calc.dCalcT, 298.15);
+    const double eta = s.calc.dCalcEtaV;
     in.txtetaV_Change("1.2");
-    EXPECT_EQ(in.Anzeige().Text("txtetaV"), " .25");
+    EXPECT_EQ(in.Anzeige().Text("txtetaV"), "1.2");  // as typed, for "Calculation" to refuse
+    EXPECT_DOUBLE_EQ(s.calc.dCalcEtaV, eta);
+    double v = 0;
+    EXPECT_EQ(ZahlBoxFehler(in.Box("txtetaV"), "1.2", v),
+              "eta(V): 1.2 is out of range: from 0 to 1 is expected");
+    EXPECT_EQ(ZahlBoxFehler(in.Box("txtT"), "", v),
+              "T / \xC2\xB0"
+              "C is empty: a number is expected");
+    EXPECT_EQ(ZahlBoxFehler(in.Box("txtT"), "-273.15", v),
+              "T / \xC2\xB0"
+              "C: -273.15 is out of range: greater than -273.15 is expected");
+    in.BedingungNehmen("txtetaV", 0.25);
     EXPECT_DOUBLE_EQ(s.calc.dCalcEtaV, 0.25);
 }
 
@@ -367,11 +384,10 @@ TEST_F(CalcFixture, AFailedCalculationLeavesNoRowToRecord) {
     EXPECT_TRUE(c.Anzeige().enabled.at("cmdProtokoll"));
     c.cmdProtokoll_Click();
     ASSERT_EQ(s.calc.nProtZeilen, 1);
-    // A temperature of 0 K or less typed in the input window, then the focus back in the result window.
+    // A temperature of 0 K or less in the state, then the focus back in the result window.
     CalcInputController in(s);
     in.Form_Load();
-    in.optTUnit_Click(1);
-    in.txtT_Change("-300");
+    s.calc.dCalcT = -26.85;
     c.Form_Activate();
     EXPECT_TRUE(s.calc.aProtZeile.empty());
     EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
@@ -380,7 +396,8 @@ TEST_F(CalcFixture, AFailedCalculationLeavesNoRowToRecord) {
     c.cmdProtokoll_Click();
     EXPECT_EQ(s.calc.nProtZeilen, 1);
     // Back to a valid temperature: the row is there again.
-    in.txtT_Change("80");
+    in.optTUnit_Click(1);
+    in.BedingungNehmen("txtT", 80);
     c.Form_Activate();
     EXPECT_TRUE(c.Anzeige().enabled.at("cmdProtokoll"));
     c.cmdProtokoll_Click();

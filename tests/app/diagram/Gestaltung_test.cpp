@@ -10,27 +10,42 @@
 namespace mixtherm {
 namespace {
 
-// The whole check names the box the user is sent back to: the faulty box, or for limits that do not
-// rise the lower limit of that axis.
+// The four boxes read through their declarations, in the order the window takes them: the first
+// refusal, or empty with `b` holding the range.
+std::string BereichFehler(const std::array<std::string, 4>& texte, const ProgramState& s, Bereich& b) {
+    const std::array<ZahlBox, 4> boxen = BereichBoxen(s);
+    float* const ziel[] = {&b.xMin, &b.xMax, &b.yMin, &b.yMax};
+    for (size_t i = 0; i < 4; ++i) {
+        double v = 0;
+        const std::string grund = ZahlBoxFehler(boxen[i], texte[i], v);
+        if (!grund.empty()) return grund;
+        *ziel[i] = static_cast<float>(v);
+    }
+    return std::string();
+}
+
+// The box the user is sent back to: the faulty box, or for limits that do not rise the lower limit of
+// that axis.
 TEST(GestaltungBereich, TheRefusalNamesTheBoxAtFault) {
     ProgramState s;
-    const char* grenze = "Lower limit must be smaller than upper limit.";
     struct Fall {
         std::array<std::string, 4> texte;
-        int feld;
+        int grenze;  // the lower limit at fault when every box holds a number
         const char* grund;
     } faelle[] = {{{"0", "1", "50", "120"}, -1, ""},
-                  {{"1", "1", "0", "1"}, 0, "x(min): Lower limit must be smaller than upper limit."},
-                  {{"0", "1", "5", "2"}, 2, "y(min): Lower limit must be smaller than upper limit."},
-                  {{"0", "", "5", "2"}, 1, "x(max) is empty: a number is expected"},
+                  {{"1", "1", "0", "1"}, 0, ""},
+                  {{"0", "1", "5", "2"}, 2, ""},
+                  {{"0", "", "5", "2"}, -1, "x(max) is empty: a number is expected"},
                   {{"0", "1", "0", "1e39"},
-                   3,
+                   -1,
                    "y(max): 1E+39 is too large for a single-precision number (at most 3.402823E+38)"}};
     for (const Fall& f : faelle) {
         Bereich b;
-        const BereichFehler e = BereichPruefen(f.texte, s, grenze, b);
-        EXPECT_EQ(e.feld, f.feld) << f.texte[3];
-        EXPECT_EQ(e.grund, f.grund) << f.texte[3];
+        const std::string grund = BereichFehler(f.texte, s, b);
+        EXPECT_EQ(grund, f.grund) << f.texte[3];
+        if (grund.empty()) {
+            EXPECT_EQ(BereichGrenzeFalsch(b), f.grenze) << f.texte[3];
+        }
     }
 }
 
@@ -46,11 +61,11 @@ TEST(GestaltungBereich, OnlyRangesWithLowerBelowUpperLimitPass) {
                   {{"0", "1", "5", "5"}, false}};  // y min = y max
     for (const Fall& f : faelle) {
         Bereich b;
-        EXPECT_EQ(BereichEingabeFehler(f.texte, s, b), "") << f.texte[0];
+        EXPECT_EQ(BereichFehler(f.texte, s, b), "") << f.texte[0];
         EXPECT_EQ(BereichGueltig(b), f.gueltig) << f.texte[0];
     }
     Bereich b;
-    EXPECT_EQ(BereichEingabeFehler({"0,5", " 1 ", "-2", "1e2"}, s, b), "");
+    EXPECT_EQ(BereichFehler({"0,5", " 1 ", "-2", "1e2"}, s, b), "");
     EXPECT_FLOAT_EQ(b.xMin, 0.5f);
     EXPECT_FLOAT_EQ(b.xMax, 1.0f);
     EXPECT_FLOAT_EQ(b.yMin, -2.0f);
@@ -61,8 +76,8 @@ TEST(GestaltungBereich, OnlyRangesWithLowerBelowUpperLimitPass) {
 }
 
 // A box that holds no number, or one no single-precision value holds, is refused with its name and the
-// reason; so is a temperature axis below 0 K in the unit it shows. Before, every such box read 0 (or the
-// leading number) and a range like "abc" .. 1 was taken as 0 .. 1.
+// reason; so is a temperature axis below 0 K in the unit it shows (-273.15 in degrees Celsius). Before, every
+// such box read 0 (or the leading number) and a range like "abc" .. 1 was taken as 0 .. 1.
 TEST(GestaltungBereich, BoxesWithoutANumberOrBeyondTheirQuantityAreRefused) {
     struct Fall {
         int16_t typ;
@@ -84,50 +99,38 @@ TEST(GestaltungBereich, BoxesWithoutANumberOrBeyondTheirQuantityAreRefused) {
          {"0", "1", "0", "1E400"},
          "y(max): the value is too large for a number (at most 1.79769313486232E+308)"},
         // T-x(L)-x(V): y is the temperature.
-        {4,
-         273.15,
-         {"0", "1", "-1e9", "100"},
-         "y(min): a temperature cannot lie below 0 K (read: -1e9 \xC2\xB0"
-         "C)"},
+        {4, 273.15, {"0", "1", "-1e9", "100"}, "y(min): -1e9 is out of range: at least -273.15 is expected"},
         {4, 273.15, {"0", "1", "-273.15", "100"}, ""},  // single precision: just above 0 K
-        {4,
-         273.15,
-         {"0", "1", "-280", "-274"},
-         "y(min): a temperature cannot lie below 0 K (read: -280 \xC2\xB0"
-         "C)"},
-        {4, 0, {"0", "1", "-0.5", "400"}, "y(min): a temperature cannot lie below 0 K (read: -0.5 K)"},
+        {4, 273.15, {"0", "1", "-280", "-274"}, "y(min): -280 is out of range: at least -273.15 is expected"},
+        {4, 0, {"0", "1", "-0.5", "400"}, "y(min): -0.5 is out of range: at least 0 is expected"},
         {4, 0, {"0", "1", "0", "400"}, ""},  // the axis scaling itself may start at 0 K
         {4,
          273.15,
          {"0", "1", "-273.16", "100"},
-         "y(min): a temperature cannot lie below 0 K (read: -273.16 \xC2\xB0"
-         "C)"},
+         "y(min): -273.16 is out of range: at least -273.15 is expected"},
         {4, 0, {"-5", "1", "250", "400"}, ""},  // x is a composition there: any number
-        {41, 0, {"0", "1", "-3", "400"}, "y(min): a temperature cannot lie below 0 K (read: -3 K)"},
+        {41, 0, {"0", "1", "-3", "400"}, "y(min): -3 is out of range: at least 0 is expected"},
         {202,
          273.15,
          {"0", "1", "-300", "100"},
-         "y(min): a temperature cannot lie below 0 K (read: -300 \xC2\xB0"
-         "C)"},
+         "y(min): -300 is out of range: at least -273.15 is expected"},
         // p-T, enthalpy of vaporization and density over T: x is the temperature.
-        {7, 0, {"-10", "500", "0", "100"}, "x(min): a temperature cannot lie below 0 K (read: -10 K)"},
+        {7, 0, {"-10", "500", "0", "100"}, "x(min): -10 is out of range: at least 0 is expected"},
         {132,
          273.15,
          {"-300", "100", "0", "100"},
-         "x(min): a temperature cannot lie below 0 K (read: -300 \xC2\xB0"
-         "C)"},
+         "x(min): -300 is out of range: at least -273.15 is expected"},
         {183, 0, {"200", "500", "-10", "1000"}, ""},
         // Far-off temperature abscissas that once swept for minutes before drawing nothing.
         {7,
          0,
          {"-1.26e30", "-1.2599999e30", "0", "1"},
-         "x(min): a temperature cannot lie below 0 K (read: -1.26e30 K)"},
-        {7, 0, {"-1e9", "-999999900", "0", "1"}, "x(min): a temperature cannot lie below 0 K (read: -1e9 K)"},
+         "x(min): -1.26e30 is out of range: at least 0 is expected"},
+        {7, 0, {"-1e9", "-999999900", "0", "1"}, "x(min): -1e9 is out of range: at least 0 is expected"},
         {183,
          273.15,
          {"-274", "100", "0", "1"},
-         "x(min): a temperature cannot lie below 0 K (read: -274 \xC2\xB0"
-         "C)"},
+         "x(min): -274 is out of range: at least -273.15 is expected"},
         {183, 273.15, {"-273.0", "100", "0", "1"}, ""},
     };
     for (const Fall& f : faelle) {
@@ -135,7 +138,7 @@ TEST(GestaltungBereich, BoxesWithoutANumberOrBeyondTheirQuantityAreRefused) {
         s.diag.iDiagrammTyp = f.typ;
         s.opt.dTAnzeigeOffset = f.offset;
         Bereich b;
-        EXPECT_EQ(BereichEingabeFehler(f.texte, s, b), f.grund) << f.typ << " " << f.texte[0] << f.texte[2];
+        EXPECT_EQ(BereichFehler(f.texte, s, b), f.grund) << f.typ << " " << f.texte[0] << f.texte[2];
     }
 }
 

@@ -55,7 +55,7 @@ class GraphCalc : public ::testing::Test {
         s.diag.iDiagrammTyp = static_cast<int16_t>(typ);
         ctl.Form_Activate(link.wantTangent);
     }
-    void Rechne(const std::string& eingabe) { ctl.cmdGraphCalcExec_Click(eingabe, link); }
+    void Rechne(const std::string& eingabe) { ctl.cmdGraphCalcExec_Click(Val(eingabe), link); }
     void Gap(double x1, double x2, double xv) {
         s.diag.bRealKurve = s.diag.bMixGap = s.diag.bMixGapTyp = kTrue;
         s.diag.dMixGapX1 = x1, s.diag.dMixGapX2 = x2;
@@ -158,8 +158,8 @@ TEST_F(GraphCalc, InvalidEntriesAreMarked) {
         EXPECT_EQ(v.text["lblResult_1"], "  !  ");
         EXPECT_EQ(v.color["lblResult_1"], kRot);
     }
-    // No number reads 0: pure component 1 at its boiling point.
-    Rechne("abc");
+    // An abscissa of 0: pure component 1 at its boiling point.
+    Rechne("0");
     EXPECT_EQ(v.color["lblResult_0"], kPfirsich);
     EXPECT_EQ(v.text["lblResult_5"], "0.00000");
 }

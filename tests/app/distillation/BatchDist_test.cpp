@@ -47,6 +47,18 @@ struct Batch : ::testing::Test {
     }
     void Fuellen() { s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f; }
     std::string LetzteMeldung() const { return p.msg.boxes.empty() ? "" : p.msg.boxes.back().text; }
+    // The boxes' texts as the window takes them.
+    BatchEingaben Eingaben() const {
+        const std::string texte[kBatchBoxen] = {f.v.txtKol[0],     f.v.txtKol[1],     f.v.txtKol[2],
+                                                f.v.txtKol[4],     f.v.txtCalcPar[0], f.v.txtCalcPar[1],
+                                                f.v.txtCalcPar[2], f.v.txtCalcPar[3], f.v.txtNStep};
+        BatchEingaben e{};
+        for (size_t i = 0; i < e.size(); ++i) {
+            const std::string grund = ZahlBoxFehler(BatchBoxen()[i], texte[i], e[i]);
+            EXPECT_EQ(grund, "") << texte[i];
+        }
+        return e;
+    }
 };
 
 TEST_F(Batch, OpeningFillsDefaultsEstimatesAndOpensTheStillPotInput) {
@@ -80,47 +92,52 @@ TEST_F(Batch, OpeningFillsDefaultsEstimatesAndOpensTheStillPotInput) {
 TEST_F(Batch, RefusalsInTheirOrder) {
     f.Form_Load();
     s.model.bPhiPhiKonzept = kTrue;
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     EXPECT_EQ(LetzteMeldung(), "only possible with activity coefficient concept\r\n\r\n=> Models");
     s.model.bPhiPhiKonzept = kFalse;
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     EXPECT_EQ(LetzteMeldung(), "... module DOZEZADO.EXE not found ");
     Simulator();
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     EXPECT_EQ(LetzteMeldung(), "no  data yet on filling of the stillpot!");
     EXPECT_EQ(f.v.iSeite, 1);
     Fuellen();
 
+    // The range of each box is its declaration's; the run takes what the declarations let pass.
     struct Fall {
-        int box;
+        BatchBox box;
         const char* text;
-        const char* meldung;  // nullptr: passes this check
+        const char* meldung;  // nullptr: accepted
     } faelle[] = {
-        {0, "100.6", "the number of theoretical plates N(th) must be 1 <= N(th) <= 100"},
-        {0, "0.5", "the number of theoretical plates N(th) must be 1 <= N(th) <= 100"},
-        {0, "100.4", nullptr},
-        {2, "0", "the reflux ratio: not yet given"},
-        {2, "5", nullptr},
-        {4, "99.5", "the residual content must be between 1 and 99 %"},
-        {4, "99", nullptr},
+        {kBatchBoeden, "100.6",
+         "theoretical number of plates (1 ... 100): 100.6 (taken as 101) is out of range: from 1 to 100 is "
+         "expected"},
+        {kBatchBoeden, "0.5",
+         "theoretical number of plates (1 ... 100): 0.5 (taken as 0) is out of range: from 1 to 100 is "
+         "expected"},
+        {kBatchBoeden, "100.4", nullptr},
+        {kBatchRR, "0", "Reflux ratio RR: 0 is out of range: greater than 0 is expected"},
+        {kBatchRR, "1e39",
+         "Reflux ratio RR: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
+        {kBatchRR, "5", nullptr},
+        {kBatchRest, "99.5",
+         "in the stillpot remain / %: 99.5 (taken as 100) is out of range: from 1 to 99 is expected"},
+        {kBatchRest, "99", nullptr},
     };
     for (const Fall& c : faelle) {
-        p.msg.boxes.clear();
-        f.v.txtKol[static_cast<size_t>(c.box)] = c.text;
-        f.v.txtNStep = "0,5";  // below 250: a run that passes every check first warns of it
-        f.cmdCalc_Click();
-        ASSERT_FALSE(p.msg.boxes.empty()) << c.text;
-        if (c.meldung)
-            EXPECT_EQ(p.msg.boxes.front().text, c.meldung) << c.text;
-        else
-            EXPECT_EQ(p.msg.boxes.front().text,
-                      "a lower number of steps means less accuracy of the calculation")
-                << c.text;
+        double w = 0;
+        EXPECT_EQ(ZahlBoxFehler(BatchBoxen()[c.box], c.text, w), c.meldung ? c.meldung : "") << c.text;
     }
+    f.v.txtKol[0] = "100.4";
+    f.v.txtNStep = "200";  // below 250: a run that passes every check first warns of it
+    p.msg.boxes.clear();
+    f.cmdCalc_Click(Eingaben());
+    ASSERT_FALSE(p.msg.boxes.empty());
+    EXPECT_EQ(p.msg.boxes.front().text, "a lower number of steps means less accuracy of the calculation");
     EXPECT_EQ(s.dist.nTheorBoeden, 100);
     // An epsilon of 0 is used as 1E-5.
     f.v.txtCalcPar[1] = "0";
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     EXPECT_FLOAT_EQ(s.dist.fBatchEpsilon, 0.00001f);
 }
 
@@ -131,7 +148,7 @@ TEST_F(Batch, ARunWritesTheInputRunsTheSimulatorAndReadsItsResults) {
     f.Form_Load();
     f.v.txtNStep = "300";
     dir.Write("from_batch.dat", "stale");
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
     // 16 header lines, three blocks of 21 lines (ALP), 3 pairs of 20 lines, 3 amounts.
     std::string text;
@@ -155,7 +172,7 @@ TEST_F(Batch, ARunWritesTheInputRunsTheSimulatorAndReadsItsResults) {
     EXPECT_EQ(f.v.iHoehe, kBatchHoeheKurz);
     EXPECT_FALSE(f.v.fraBatchGraphSichtbar);
     f.cmdProtokoll_Click();
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     EXPECT_FALSE(f.v.cmdProtokollAktiv);
 }
 
@@ -166,7 +183,7 @@ TEST_F(Batch, ABrokenResultFileIsAReadError) {
     dir.Write("STANDIN.CFG", "broken");
     Fuellen();
     f.Form_Load();
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     // The box says what failed, where, and in which file.
     EXPECT_EQ(LetzteMeldung().rfind(
@@ -186,7 +203,7 @@ TEST_F(Batch, ASimulatorThatCannotRunIsASeriousErrorAndTheRowStaysEmpty) {
     dir.Write("DOZEZADO.EXE", "not a program");
     Fuellen();
     f.Form_Load();
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     ASSERT_FALSE(p.msg.boxes.empty());
     EXPECT_EQ(p.msg.boxes.back().title, "SERIOUS ERROR ...");
     EXPECT_EQ(LetzteMeldung(), "... when executing DOZEZADO.EXE");
@@ -200,13 +217,13 @@ TEST_F(Batch, AnInputFileThatCannotBeWrittenEndsTheRun) {
     Simulator();
     Fuellen();
     f.Form_Load();
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
     f.cmdProtokoll_Click();
     std::filesystem::remove(dir.path() / "TO_BATCH.DAT");
     std::filesystem::create_directory(dir.path() / "TO_BATCH.DAT");  // a name no file can take
     f.v.txtNStep = "400";
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     ASSERT_EQ(p.msg.boxes.size(), 1u) << LetzteMeldung();
     EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub schreib_to_Batch");
     EXPECT_EQ(s.dist.nBatchSchritte, 600);  // the first run's results, not read again
@@ -220,7 +237,7 @@ TEST_F(Batch, NoResultFileOfAnEarlierRunIsRead) {
     Simulator();
     Fuellen();
     f.Form_Load();
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
     std::string alt;
     ASSERT_TRUE(ReadTextFile(dir.str() + "/FROM_BATCH.DAT", alt));
@@ -229,7 +246,7 @@ TEST_F(Batch, NoResultFileOfAnEarlierRunIsRead) {
     std::filesystem::remove(dir.path() / "DOZEZADO.EXE");
     Simulator(MIXTHERM_BATCH_STANDIN);
     dir.Write("STANDIN.CFG", "none");
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(
         LetzteMeldung().rfind("... when reading from file batch.dat\r\n\r\nthe file was not found:\r\n", 0),
@@ -240,7 +257,7 @@ TEST_F(Batch, DiagramsFromTheResults) {
     Simulator();
     Fuellen();
     f.Form_Load();
-    f.cmdCalc_Click();
+    f.cmdCalc_Click(Eingaben());
     ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
     s.diag.iFarbVorwahl = 255;
 

@@ -41,6 +41,26 @@ struct Fenster : ::testing::Test {
         f.txtX_Change(box, text);
     }
     std::string LetzteMeldung() const { return p.msg.boxes.empty() ? "" : p.msg.boxes.back().text; }
+    // "Calculate and Draw" as the window does it: the shown boxes taken, a refused one named, then the
+    // calculation with the values taken. `abgelehnt`: the box refused, -1 for none.
+    int abgelehnt = -1;
+    void Rechnen() {
+        abgelehnt = -1;
+        std::array<float, 4> x{};
+        for (int i = 0; i < 4; ++i) {
+            if (i == 1 && f.v.iOption == 1) continue;
+            double w = 0;
+            const std::string grund =
+                ZahlBoxFehler(McCabeBoxen()[static_cast<size_t>(i)], f.v.txtX[static_cast<size_t>(i)], w);
+            if (!grund.empty()) {
+                p.msg.Error(grund);
+                abgelehnt = i;
+                return;
+            }
+            x[static_cast<size_t>(i)] = static_cast<float>(w);
+        }
+        f.cmdCalc_Click(x);
+    }
 };
 
 TEST_F(Fenster, DefaultsInContinuousOperationGiveTheTotalRefluxDesign) {
@@ -50,7 +70,7 @@ TEST_F(Fenster, DefaultsInContinuousOperationGiveTheTotalRefluxDesign) {
     EXPECT_EQ(f.v.txtX[3], " 1E+10");
     EXPECT_FLOAT_EQ(s.dist.fRuecklauf, 1e10f);
     EXPECT_FALSE(f.v.cmdProtokollAktiv);
-    f.cmdCalc_Click();
+    Rechnen();
     ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
     // alpha = 2.5 from 0.95 to below 0.051: seven stages, three of them above the feed stage.
     EXPECT_EQ(f.v.lblX[8], " 3 theor. plates (UC)");
@@ -80,7 +100,7 @@ TEST_F(Fenster, MassFractionsStepInMassAndBoilInMoles) {
     s.mix.aMolMasse[2] = 32.042f;
     Laden(false);
     Tippen(3, "5");
-    f.cmdCalc_Click();
+    Rechnen();
     ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
     const double alpha = std::pow(10.0, static_cast<double>(s.mix.aP0ParALP[2].A) - s.mix.aP0ParALP[1].A);
     auto siede = [&](double xi2) {
@@ -103,13 +123,15 @@ TEST_F(Fenster, MassFractionsStepInMassAndBoilInMoles) {
 TEST_F(Fenster, RefluxIsCutToTwoDecimalsAndMustExceedTheRoundedMinimum) {
     Laden(false);
     Tippen(3, "1.239");
-    EXPECT_EQ(f.v.txtX[3], "1.23");
-    EXPECT_FLOAT_EQ(s.dist.fRuecklauf, 1.23f);
-    f.cmdCalc_Click();
+    EXPECT_EQ(f.v.txtX[3], "1.239");  // typing stores and rewrites nothing
+    EXPECT_FLOAT_EQ(s.dist.fRuecklauf, 1e10f);
+    Rechnen();
     EXPECT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    EXPECT_EQ(f.v.txtX[3], " 1.23");
+    EXPECT_FLOAT_EQ(s.dist.fRuecklauf, 1.23f);
 
     Tippen(3, "1.1");  // the minimum reflux ratio itself
-    f.cmdCalc_Click();
+    Rechnen();
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(LetzteMeldung(), kZuKlein);
     EXPECT_EQ(p.msg.boxes.back().title, "Execution not possible");
@@ -118,10 +140,12 @@ TEST_F(Fenster, RefluxIsCutToTwoDecimalsAndMustExceedTheRoundedMinimum) {
     const struct {
         const char* text;
         float wert;
-    } ganz[] = {{"2.5E3", 2500}, {"1.2345e2", 123.45f}, {" 1.234568E+07", 1.234568e7f}, {"2.5E", 2.5f}};
+    } ganz[] = {{"2.5E3", 2500}, {"1.2345e2", 123.45f}, {" 1.234568E+07", 1.234568e7f}};
     for (const auto& g : ganz) {
+        p.msg.boxes.clear();
         Tippen(3, g.text);
-        EXPECT_EQ(f.v.txtX[3], g.text);
+        Rechnen();
+        EXPECT_EQ(abgelehnt, -1) << g.text;
         EXPECT_FLOAT_EQ(s.dist.fRuecklauf, g.wert) << g.text;
     }
 }
@@ -132,8 +156,7 @@ TEST_F(Fenster, InconsistentCompositionsAreRefusedInTheirOrder) {
         const char* meldung;
         int box;  // the box the window is to show: 0 top, 1 feed, 2 bottom
     } faelle[] = {
-        {"0.95", "1.5", "0.05", "Feed: the input concentrations must be in the range 0 < x < 1 (read: 1.5)",
-         1},
+        {"0.95", "1.5", "0.05", "Feed: 1.5 is out of range: greater than 0 and less than 1 is expected", 1},
         {"0.95", "0.3", "0.4", kHinweis, 2},
         {"0.95", "0.95", "0.05", kHinweis, 1},
         {"0.5", "0.4", "0.6", kHinweis, 2},
@@ -144,17 +167,24 @@ TEST_F(Fenster, InconsistentCompositionsAreRefusedInTheirOrder) {
         p.msg.boxes.clear();
         f.v.fehlerBox = -1;
         Tippen(0, c.kopf), Tippen(1, c.feed), Tippen(2, c.sumpf), Tippen(3, "5");
-        f.cmdCalc_Click();
+        Rechnen();
         if (c.meldung)
             EXPECT_EQ(LetzteMeldung(), c.meldung) << c.feed;
         else
             EXPECT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
-        EXPECT_EQ(f.v.fehlerBox, c.box) << c.kopf << " " << c.feed << " " << c.sumpf;
+        EXPECT_EQ(abgelehnt >= 0 ? abgelehnt : f.v.fehlerBox, c.box)
+            << c.kopf << " " << c.feed << " " << c.sumpf;
     }
     p.msg.boxes.clear();
     Tippen(2, "0.05"), Tippen(1, "0.5"), Tippen(3, "0");
-    f.cmdCalc_Click();
+    Rechnen();
+    EXPECT_EQ(LetzteMeldung(), "reflux ratio RR: 0 is out of range: greater than 0 is expected");
+    // A ratio above 0 that its two decimals cut to 0.
+    p.msg.boxes.clear();
+    Tippen(3, "0.001");
+    Rechnen();
     EXPECT_EQ(LetzteMeldung(), "The reflux ratio must be greater than 0.");
+    EXPECT_EQ(f.v.fehlerBox, 3);
 }
 
 TEST_F(Fenster, BatchHidesTheFeedAndRecordsTheUpperColumnAlone) {
@@ -167,12 +197,12 @@ TEST_F(Fenster, BatchHidesTheFeedAndRecordsTheUpperColumnAlone) {
     Tippen(1, "7");  // hidden and not checked
     // The minimum reflux ratio is taken at the still content: about 12.579 here.
     Tippen(3, "12.5");
-    f.cmdCalc_Click();
+    Rechnen();
     EXPECT_EQ(LetzteMeldung(), kZuKlein);
     EXPECT_EQ(f.v.lblX[5], " 12.579");
     p.msg.boxes.clear();
     Tippen(3, "20");
-    f.cmdCalc_Click();
+    Rechnen();
     ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
     EXPECT_EQ(f.v.lblX[8].find(" theor. plates"), f.v.lblX[8].size() - 14);
     const std::vector<float>& z = s.dist.aProtZeile;
@@ -189,13 +219,15 @@ TEST_F(Fenster, SwitchingToBatchAndBackRestoresTheFeed) {
     EXPECT_FLOAT_EQ(s.dist.fXFeed, 0);
     EXPECT_EQ(s.dist.bMitHLV, kTrue);
     f.OptKontDest_Click(0);
-    EXPECT_FLOAT_EQ(s.dist.fXFeed, 0.3f);
-    EXPECT_EQ(f.v.txtX[1], " .3");
+    EXPECT_EQ(f.v.txtX[1], "0.3");  // what was typed is still there, to be taken by the calculation
     EXPECT_EQ(s.dist.bMitHLV, kFalse);
-    Tippen(1, "0");
+    Tippen(3, "5");
+    Rechnen();
+    EXPECT_FLOAT_EQ(s.dist.fXFeed, 0.3f);
     f.OptKontDest_Click(1);
     f.OptKontDest_Click(0);
-    EXPECT_FLOAT_EQ(s.dist.fXFeed, 0.5f);
+    EXPECT_FLOAT_EQ(s.dist.fXFeed, 0.3f);
+    EXPECT_EQ(f.v.txtX[1], "0.3");
 }
 
 TEST_F(Fenster, TheHeavierComponentOnTheRightIsRefused) {
@@ -206,7 +238,7 @@ TEST_F(Fenster, TheHeavierComponentOnTheRightIsRefused) {
     EXPECT_EQ(s.diag.iDiagKomp2, 2);
     s.diag.iDiagKomp1 = 2;
     s.diag.iDiagKomp2 = 1;
-    f.cmdCalc_Click();
+    Rechnen();
     EXPECT_EQ(LetzteMeldung(),
               "The more volatile component must be on the right.\r\nSwap the components using Button 1<=>2.");
 }
@@ -222,7 +254,7 @@ TEST_F(Fenster, ATopBeyondAPressureMaximumAzeotropeIsRefusedWithItsComposition) 
     s.mix.aTc[1] = s.mix.aTc[2] = 1000;
     Laden(false);
     Tippen(3, "5");
-    f.cmdCalc_Click();
+    Rechnen();
     const std::string m = LetzteMeldung();
     EXPECT_EQ(m.substr(0, 8), "Rules:\r\n");
     EXPECT_NE(m.find("- overhead and bottom concentration x2  must be LESS than"), std::string::npos);

@@ -1,0 +1,58 @@
+// A number box as a window declares it once, where it is built: the name the user reads for it, the
+// type its value is stored in, the range it must lie in and what an empty box means. The text of the
+// box is read and checked against the declaration at one moment only (the window's take button, leaving
+// a grid cell), never while the user types.
+//
+// Text rules, the same for every box: blanks around the number are ignored; "," is the decimal point as
+// "." is (the key filter of the boxes enters "." for it); the typographic minus U+2212 is a minus; a text
+// that is not one number as a whole ("-", "abc", "3.5 4.5") is refused, as is a number that the type
+// cannot hold (1E39 in single precision). A 16-bit box takes the nearest whole number (halves to the
+// even one) and checks its range on that number.
+#pragma once
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "base/Wertebereich.h"
+
+namespace mixtherm {
+
+struct ZahlBox {
+    std::string name;  // as the user reads it: "Reflux ratio RR"
+    Zahltyp typ = Zahltyp::Double;
+    Groesse groesse = Groesse::Zahl;  // temperatures in K and pressures in kPa must be above 0
+    double min = -HUGE_VAL;           // the value must be >= min (> min when minOffen)
+    bool minOffen = false;
+    double max = HUGE_VAL;  // the value must be <= max (< max when maxOffen)
+    bool maxOffen = false;
+    std::optional<double> leer;  // the value an empty box means; none: an empty box is refused
+
+    // Declarations read as one line: ZahlBox::Single("Reflux ratio RR").Ueber(0)
+    static ZahlBox Single(std::string n) { return Neu(std::move(n), Zahltyp::Single); }
+    static ZahlBox Double(std::string n) { return Neu(std::move(n), Zahltyp::Double); }
+    static ZahlBox Int16(std::string n) { return Neu(std::move(n), Zahltyp::Int16); }
+    static ZahlBox Neu(std::string n, Zahltyp t) {
+        ZahlBox b;
+        b.name = std::move(n);
+        b.typ = t;
+        return b;
+    }
+    ZahlBox& Ab(double v) { return min = v, minOffen = false, *this; }
+    ZahlBox& Ueber(double v) { return min = v, minOffen = true, *this; }
+    ZahlBox& Bis(double v) { return max = v, maxOffen = false, *this; }
+    ZahlBox& Unter(double v) { return max = v, maxOffen = true, *this; }
+    ZahlBox& Als(Groesse g) { return groesse = g, *this; }
+    ZahlBox& LeerHeisst(double v) { return leer = v, *this; }
+};
+
+// Empty when the box's `text` reads a value the declaration allows, with `v` that value (for 16-bit
+// boxes the whole number it is taken as); otherwise the reason, beginning with the box's name:
+// "Reflux ratio RR: "abc" is no number".
+std::string ZahlBoxFehler(const ZahlBox& box, const std::string& text, double& v);
+
+// The range of the declaration as a message says it ("greater than 0 and at most 100"); empty when the
+// type alone limits it.
+std::string ZahlBoxBereich(const ZahlBox& box);
+
+}  // namespace mixtherm

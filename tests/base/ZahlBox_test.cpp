@@ -1,0 +1,76 @@
+// A number box's text read against its declaration: every text a user can bring into a box, and what
+// each declaration allows. Limits: IEEE 754 single precision holds magnitudes up to 3.4028235E+38, a
+// double up to 1.7976931348623157E+308.
+#include "base/ZahlBox.h"
+
+#include <gtest/gtest.h>
+
+namespace mixtherm {
+namespace {
+
+TEST(ZahlBox, EveryTextIsReadOrRefusedNamingTheBox) {
+    const ZahlBox rr = ZahlBox::Single("Reflux ratio RR").Ueber(0);
+    const ZahlBox teile = ZahlBox::Int16("Number of plates").Ab(1).Bis(200);
+    const ZahlBox t = ZahlBox::Double("Temperature / K").Als(Groesse::Temperatur);
+    const ZahlBox frei = ZahlBox::Double("x(min)");
+    const ZahlBox mitLeer = ZahlBox::Double("Estimate").LeerHeisst(-1);
+    const struct {
+        const ZahlBox& box;
+        std::string text;
+        std::string grund;  // empty: accepted as `v`
+        double v;
+    } cases[] = {
+        {rr, "", "Reflux ratio RR is empty: a number is expected", 0},
+        {rr, "   ", "Reflux ratio RR is empty: a number is expected", 0},
+        {rr, "-", "Reflux ratio RR: \"-\" is no number", 0},
+        {rr, "abc", "Reflux ratio RR: \"abc\" is no number", 0},
+        {rr, "3.5 4.5", "Reflux ratio RR: \"3.5 4.5\" is no number", 0},
+        {rr, "1e39",
+         "Reflux ratio RR: 1E+39 is too large for a single-precision number (at most 3.402823E+38)", 0},
+        {rr, "1e999", "Reflux ratio RR: the value is too large for a number (at most 1.79769313486232E+308)",
+         0},
+        {rr, "0", "Reflux ratio RR: 0 is out of range: greater than 0 is expected", 0},
+        {rr,
+         "\xE2\x88\x92"
+         "5",
+         "Reflux ratio RR: -5 is out of range: greater than 0 is expected", 0},
+        {frei,
+         "\xE2\x88\x92"
+         "5",
+         "", -5},
+        {frei, "1,5", "", 1.5},
+        {frei, " 2.5E+3 ", "", 2500},
+        {frei, "1e39", "", 1e39},
+        {rr, "20", "", 20},
+        {teile, "12", "", 12},
+        {teile, "1.5", "", 2},
+        {teile, "200.4", "", 200},
+        {teile, "200.6", "Number of plates: 200.6 (taken as 201) is out of range: from 1 to 200 is expected",
+         0},
+        {teile, "0.5", "Number of plates: 0.5 (taken as 0) is out of range: from 1 to 200 is expected", 0},
+        {teile, "0", "Number of plates: 0 is out of range: from 1 to 200 is expected", 0},
+        {teile, "40000", "Number of plates: 40000 is not a whole number from -32768 to 32767", 0},
+        {t, "0", "Temperature / K: a temperature must be above 0 K (read: 0)", 0},
+        {t, "", "Temperature / K is empty: a number is expected", 0},
+        {t, "298.15", "", 298.15},
+        {mitLeer, "", "", -1},
+        {mitLeer, "-", "Estimate: \"-\" is no number", 0},
+    };
+    for (const auto& c : cases) {
+        double v = 7;
+        EXPECT_EQ(ZahlBoxFehler(c.box, c.text, v), c.grund) << c.box.name << " / " << c.text;
+        if (c.grund.empty()) {
+            EXPECT_EQ(v, c.v) << c.text;
+        }
+    }
+}
+
+TEST(ZahlBox, TheRangeReadsAsTheMessageSaysIt) {
+    EXPECT_EQ(ZahlBoxBereich(ZahlBox::Double("a").Ab(0).Bis(100)), "from 0 to 100");
+    EXPECT_EQ(ZahlBoxBereich(ZahlBox::Double("a").Ueber(0).Bis(1)), "greater than 0 and at most 1");
+    EXPECT_EQ(ZahlBoxBereich(ZahlBox::Double("a").Unter(5)), "less than 5");
+    EXPECT_EQ(ZahlBoxBereich(ZahlBox::Double("a")), "");
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -1,0 +1,363 @@
+// Every number box of every window, typed into as a user types: the table of boxes comes from the
+// boxes each window declares (ZahlBoxenIn), so a box declared anywhere is swept without a new test.
+// The small table below says only how a user opens each window and which button takes its values.
+//
+// For each box, each text of kFaelle is typed key by key at the focus (the two-line text is pasted),
+// then the take button is clicked with the mouse. While typing: no message, the focus stays in the
+// box, no tab page and no other box changes. After the click: a text the box's declaration refuses is
+// refused by a message that names the box, the box keeps the text as typed, focused and selected, and no
+// box's value is taken; a text it accepts is taken as exactly that value. A valid value, typed last,
+// is taken.
+//
+// To add a window: one row in Fensterliste() with its name, how to open it (menus and buttons, with the
+// mouse) and the object name of its take button.
+//
+// Texts the declaration accepts ("1,5" is 1.5, the typographic minus a minus) are typed after those it
+// refuses: a dialog closes once it has taken a value.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "base/TextForms.h"
+#include "platform/NumerischeEingabe.h"
+#include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
+#include "support/BatchMischung.h"
+#include "support/DiagrammAusDemMenue.h"
+#include "support/DiagrammBedienung.h"
+#include "support/Nutzer.h"
+#include "support/RaoultMix.h"
+#include "support/UiFenster.h"
+#include "support/UiMain.h"
+#include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
+#include "ui/diagram/frmTpxInput.h"
+
+using namespace mixtherm;
+
+namespace {
+
+// What is typed: "\n" marks a text that is pasted (two lines from the clipboard); U+2212 is the
+// typographic minus.
+const QString kFaelle[] = {QString(),
+                           QStringLiteral("-"),
+                           QStringLiteral("abc"),
+                           QStringLiteral("1e39"),
+                           QStringLiteral("1e999"),
+                           QString(QChar(0x2212)) + QStringLiteral("5"),
+                           QStringLiteral("1,5"),
+                           QStringLiteral("3.5\n4.5")};
+
+// Opens the window as a user does and runs `arbeit` on it while it is open (a modal dialog runs its own
+// loop: the work is done inside it).
+using Arbeit = std::function<void(QWidget*)>;
+struct Fenster {
+    const char* name;
+    std::function<void(test::HauptFenster&, const Arbeit&)> oeffnen;
+    const char* nehmen;  // the take button
+};
+
+void Diagrammfenster(test::HauptFenster& h, const char* eintrag) {
+    test::WasserEthanolBinaer(h.s(), 50);
+    test::DiagrammAusDemMenue(h, eintrag);
+}
+
+// Range limits far apart, typed as a user types them, so that whatever one box takes passes the test
+// between lower and upper limit: the lowest value its declaration allows below, a large one above.
+void WeiterBereich(const std::array<QLineEdit*, 4>& boxen) {
+    for (size_t i = 0; i < 4; ++i) {
+        const ZahlBox* d = ZahlBoxVon(boxen[i]);
+        QVERIFY(d);
+        const QString grenze = i % 2 != 0              ? QStringLiteral("10000")
+                               : std::isfinite(d->min) ? QString::fromStdString(Trim(GenDouble(d->min)))
+                                                       : QStringLiteral("-100");
+        QVERIFY(test::TippeIn(boxen[i], grenze));
+    }
+}
+
+const std::vector<Fenster>& Fensterliste() {
+    static const std::vector<Fenster> fenster = {
+        {"batch distillation",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             test::BatchMischung(h.s());
+             arbeit(test::BatchAusDemMenue(h));
+         },
+         "cmdCalc"},
+        {"McCabe-Thiele",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             test::EthanolWasser(h.s());
+             bool gesehen = false;
+             test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
+             test::MenuesWieNachDemLaden(h.s());
+             QVERIFY(
+                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))));
+             QVERIFY(gesehen);
+             arbeit(h.main->Form(QStringLiteral("frmThieleMcCabe")));
+         },
+         "cmdCalc"},
+        {"diagram parameters",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             test::EthanolWasser(h.s());
+             test::MenuesWieNachDemLaden(h.s());
+             bool gesehen = false;
+             test::Antworten(h, gesehen, [&arbeit](frmTpxInput& d) { arbeit(&d); });
+             QVERIFY(test::HauptMenue(h, "graf_0"));
+             QVERIFY(gesehen);
+         },
+         "cmdOK"},
+        {"single-point calculator",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             Diagrammfenster(h, "graf_1");
+             frmGraph2D* f = test::DiagrammVon(h);
+             QVERIFY(f);
+             test::Druecke(f->findChild<QPushButton*>(QStringLiteral("cmdGraphCalc")));
+             arbeit(h.main->Form(QStringLiteral("frmGraphCalc")));
+         },
+         "cmdGraphCalcExec"},
+        {"calculation input",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             test::WasserEthanolBinaer(h.s(), 100);
+             test::MenuesWieNachDemLaden(h.s());
+             QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))));
+             arbeit(h.main->Form(QStringLiteral("frmCalcInput")));
+         },
+         "cmdWeiter"},
+        {"fitting",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             // A fit needs a model and measured points; its program folder is one of the test's own,
+             // without the fitting program, so a start that takes every box ends in "not found".
+             static QTemporaryDir ordner;
+             ProgramState& s = h.s();
+             test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
+             s.lage.bOmegaOK = kTrue;
+             s.mix.bKritOK = kTrue;
+             s.exp.aExpPunkte.assign(4, ExpPunktRec{});
+             for (size_t k = 1; k <= 3; ++k) {
+                 s.exp.aExpPunkte[k].T = 328.15;
+                 s.exp.aExpPunkte[k].p = 60.0 + 10.0 * static_cast<double>(k);
+                 s.exp.aExpPunkte[k].xL2 = 0.25 * static_cast<double>(k);
+                 s.exp.aExpPunkte[k].xV2 = 0.25 * static_cast<double>(k);
+             }
+             s.exp.nExpPunkte = 3;
+             s.app.sAppPfad = ordner.path().toStdString();
+             QVERIFY(
+                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))));
+             QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
+             QVERIFY(editor);
+             QVERIFY(test::Klick(editor->findChild<QPushButton*>(QStringLiteral("cmdFit"))));
+             arbeit(h.main->Form(QStringLiteral("frmFitting")));
+         },
+         "cmdStart"},
+        {"coordinates",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             Diagrammfenster(h, "graf_1");
+             frmGraph2D* f = test::DiagrammVon(h);
+             QVERIFY(f);
+             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuCoord"))));
+             frmGraph2D_Gestaltung* g = f->Gestaltung();
+             QVERIFY(g && g->fraCoordInput->isVisible());
+             WeiterBereich(g->coord);
+             if (!QTest::currentTestFailed()) arbeit(g->fraCoordInput);
+         },
+         "cmdCoord_OK"},
+        {"design, coordinate range",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             Diagrammfenster(h, "graf_1");
+             frmGraph2D* f = test::DiagrammVon(h);
+             QVERIFY(f);
+             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuDesignMore"))));
+             frmGraph2D_Gestaltung* g = f->Gestaltung();
+             QVERIFY(g && g->Tabcoord[0]->isVisible());
+             WeiterBereich(g->Tabcoord);
+             if (!QTest::currentTestFailed()) arbeit(g->Tabcoord[0]->parentWidget());
+         },
+         "cmdTabCoord_OK"},
+    };
+    return fenster;
+}
+
+// The boxes a user can type into.
+std::vector<QLineEdit*> Boxen(QWidget* w) {
+    std::vector<QLineEdit*> boxen;
+    for (QLineEdit* b : ZahlBoxenIn(w))
+        if (!b->isReadOnly() && b->isEnabled() && !b->isHidden()) boxen.push_back(b);
+    return boxen;
+}
+
+// Brings the box's tab page to the front with a click on its tab, as a user does.
+bool ZurSeite(QLineEdit* box) {
+    for (QWidget* p = box->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        auto* tabs =
+            qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+        if (!tabs || tabs->indexOf(p) < 0 || tabs->currentWidget() == p) continue;
+        if (!test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(tabs->indexOf(p)).center())) return false;
+    }
+    return box->isVisible();
+}
+
+// A value the declaration accepts, as typed.
+QString GuterWert(const ZahlBox& d) {
+    double v = 2.5;
+    if (std::isfinite(d.min) && std::isfinite(d.max))
+        v = (d.min + d.max) / 2;
+    else if (std::isfinite(d.min))
+        v = d.min < 0 ? 25 : d.min + 1.5;
+    else if (std::isfinite(d.max))
+        v = d.max - 1.5;
+    if (d.groesse != Groesse::Zahl && !(v > 0)) v = 350;
+    if (d.typ == Zahltyp::Int16) v = std::floor(v);
+    return QString::fromStdString(Trim(GenDouble(v)));
+}
+
+// The state a typed key must leave alone: the pages in front and the other boxes.
+struct Stand {
+    std::map<QTabWidget*, int> seiten;
+    std::map<QLineEdit*, QString> texte;
+    std::map<QLineEdit*, std::optional<double>> genommen;
+    bool operator==(const Stand&) const = default;
+};
+Stand StandVon(QWidget* w, QLineEdit* ausser) {
+    Stand s;
+    for (QTabWidget* t : w->findChildren<QTabWidget*>()) s.seiten[t] = t->currentIndex();
+    for (QLineEdit* b : ZahlBoxenIn(w)) {
+        if (b != ausser && !b->isReadOnly()) s.texte[b] = b->text();
+        s.genommen[b] = ZahlBoxGenommen(b);
+    }
+    return s;
+}
+
+}  // namespace
+
+class ZahlBoxenTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyBoxTakesWhatWasTypedWhenItIsTaken_data() {
+        QTest::addColumn<int>("fenster");
+        for (size_t i = 0; i < Fensterliste().size(); ++i)
+            QTest::newRow(Fensterliste()[i].name) << static_cast<int>(i);
+    }
+
+    void everyBoxTakesWhatWasTypedWhenItIsTaken() {
+        QFETCH(int, fenster);
+        const Fenster& f = Fensterliste()[static_cast<size_t>(fenster)];
+        // How many boxes the window declares: each is swept in a window of its own.
+        size_t anzahl = 0;
+        {
+            test::HauptFenster h;
+            f.oeffnen(h, [&anzahl](QWidget* w) {
+                QVERIFY(w);
+                anzahl = Boxen(w).size();
+            });
+        }
+        QVERIFY2(anzahl > 0, "the window declares no number box");
+        for (size_t k = 0; k < anzahl; ++k) {
+            test::HauptFenster h;
+            f.oeffnen(h, [&](QWidget* w) { Box(h, w, k, f.nehmen); });
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+  private:
+    // Types every case into box `k` of the window and takes it.
+    void Box(test::HauptFenster& h, QWidget* fenster, size_t k, const char* nehmen) {
+        QVERIFY(fenster);
+        QPointer<QWidget> w(fenster);
+        const std::vector<QLineEdit*> boxen = Boxen(w);
+        QVERIFY(k < boxen.size());
+        QPointer<QLineEdit> box(boxen[k]);
+        const ZahlBox decl = *ZahlBoxVon(box);
+        ZahlBox mitName = decl;
+        mitName.name = ZahlBoxName(box);
+        auto abgelehnt = [&mitName, &box](const QString& fall) {
+            double v = 0;
+            return !ZahlBoxFehler(mitName, FromQ(NumerischerText(fall).left(box->maxLength())), v).empty();
+        };
+        std::vector<QString> faelle;
+        for (const QString& fall : kFaelle)
+            if (abgelehnt(fall)) faelle.push_back(fall);
+        for (const QString& fall : kFaelle)
+            if (!abgelehnt(fall)) faelle.push_back(fall);
+        faelle.push_back(GuterWert(decl));
+        for (const QString& fall : faelle) {
+            QVERIFY2(w && w->isVisible(), "the window closed before a value was accepted");
+            const QString wo = QString::fromStdString(ZahlBoxName(box)) + QStringLiteral(" <- ") + fall;
+            w->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w->window()));
+            QVERIFY2(ZurSeite(box), qPrintable(wo));
+            QVERIFY2(test::Klick(box), qPrintable(wo));
+            QCOMPARE(QApplication::focusWidget(), box.data());
+            const size_t meldungen = h.msg.boxes.size();
+            const Stand vorher = StandVon(w, box);
+            QWidget* modal = QApplication::activeModalWidget();
+            // Each key at the focus, then a look at what it did.
+            auto taste = [&](int key, Qt::KeyboardModifiers mod, const QString& text) {
+                QWidget* fokus = QApplication::focusWidget();
+                QVERIFY(fokus);
+                QTest::sendKeyEvent(QTest::Press, fokus, static_cast<Qt::Key>(key), text, mod);
+                QTest::sendKeyEvent(QTest::Release, fokus, static_cast<Qt::Key>(key), text, mod);
+                QCoreApplication::processEvents();
+                QVERIFY2(h.msg.boxes.size() == meldungen,
+                         qPrintable(wo + QStringLiteral(": a message while typing")));
+                QVERIFY2(QApplication::activeModalWidget() == modal,
+                         qPrintable(wo + QStringLiteral(": modal")));
+                QVERIFY2(QApplication::focusWidget() == box,
+                         qPrintable(wo + QStringLiteral(": the focus moved")));
+                QVERIFY2(StandVon(w, box) == vorher,
+                         qPrintable(wo + QStringLiteral(": a page or box changed")));
+            };
+            taste(Qt::Key_A, Qt::ControlModifier, QString());
+            taste(Qt::Key_Delete, Qt::NoModifier, QString());
+            if (fall.contains(QLatin1Char('\n'))) {
+                QGuiApplication::clipboard()->setText(fall);
+                taste(Qt::Key_V, Qt::ControlModifier, QString());
+            } else {
+                for (const QChar c : fall) {
+                    const int key = c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown;
+                    taste(key, Qt::NoModifier, QString(c));
+                }
+            }
+            if (QTest::currentTestFailed()) return;
+            const QString getippt = NumerischerText(fall).left(box->maxLength());
+            QCOMPARE(box->text(), getippt);
+
+            double erwartet = 0;
+            const std::string grund = ZahlBoxFehler(mitName, FromQ(getippt), erwartet);
+            QVERIFY2(test::Klick(w->findChild<QPushButton*>(QString::fromLatin1(nehmen))), qPrintable(wo));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            if (!grund.empty()) {
+                QVERIFY2(h.msg.boxes.size() > meldungen, qPrintable(wo + QStringLiteral(": not refused")));
+                QCOMPARE(QString::fromStdString(h.msg.boxes[meldungen].text), QString::fromStdString(grund));
+                QVERIFY2(w && w->isVisible(), qPrintable(wo + QStringLiteral(": the window closed")));
+                QCOMPARE(box->text(), getippt);
+                QCOMPARE(QApplication::focusWidget(), box.data());
+                QCOMPARE(box->selectedText(), getippt);
+                // Nothing was taken, from this box or any other.
+                Stand jetzt = StandVon(w, box);
+                QVERIFY2(jetzt.genommen == vorher.genommen,
+                         qPrintable(wo + QStringLiteral(": a value was taken")));
+            } else {
+                for (size_t m = meldungen; m < h.msg.boxes.size(); ++m)
+                    QVERIFY2(
+                        h.msg.boxes[m].text.rfind(mitName.name, 0) != 0,
+                        qPrintable(wo + QStringLiteral(": ") + QString::fromStdString(h.msg.boxes[m].text)));
+                if (box) QCOMPARE(ZahlBoxGenommen(box), std::optional<double>(erwartet));
+                // A dialog closes once it has taken its value; a result window may come over the box.
+                if (!w || !w->isVisible() || !test::Unerreichbar(box).isEmpty()) return;
+            }
+        }
+    }
+};
+
+MIXTHERM_UITEST_MAIN(ZahlBoxenTest)
+#include "ZahlBoxen_uitest.moc"

@@ -173,6 +173,7 @@ class DiagrammStandTest : public QObject {
         QWidget* editor = h.main->Form(QStringLiteral("frmGEInput"));
         QVERIFY(editor);
         QVERIFY(test::TippeIn(Kind<QLineEdit>(editor, "par_1"), QStringLiteral("-0.08")));
+        QVERIFY(test::Klick(Kind<QPushButton>(editor, "OK_GE")));  // typed values are taken here
         h.msg.boxes.clear();
         Zeichne(h, f);
         QVERIFY2(Fehler(h).isEmpty(), qPrintable(Fehler(h)));

@@ -73,6 +73,10 @@ std::vector<int> GridEditorFenster::SpaltenUnterKoepfen(const QFont& font,
     return breiten;
 }
 
+GridEditorFenster::~GridEditorFenster() {
+    if (Grid) Grid->disconnect(this);
+}
+
 void GridEditorFenster::ConnectGrid() {
     connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
         if (!anzeigen_ && row >= 0) Run([this, row, col] { g_->Grid_Click(row, col); });

@@ -25,6 +25,9 @@ class GridEditorFenster : public QWidget {
     Q_OBJECT
   public:
     explicit GridEditorFenster(QWidget* parent = nullptr) : QWidget(parent) {}
+    // QWidget's destructor closes the window while the table still lives: a cell editor still open then
+    // commits its text on losing the focus, which must reach none of this part's handlers.
+    ~GridEditorFenster() override;
 
     QTableWidget* Grid = nullptr;
     QLabel* lblZeile = nullptr;

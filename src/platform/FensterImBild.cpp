@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -219,51 +220,34 @@ void DanebenStellen(QWidget* haupt, QWidget* neben) {
 }
 
 namespace {
+const char* const kLage = "mixtherm.gemerkteLage";
+}
 
-// A window placed by the program is meant to have its frame there. Where the window system learns of the
-// window before its frame is known, it puts the inside there and the title bar above it: off the top
-// edge, or higher at every opening of a window that remembers its place. Once the frame is known, the
-// window is put where it was meant to be and fitted into its room with the real frame.
-class RahmenNachstellen : public QObject {
-  public:
-    RahmenNachstellen(QWidget* fenster, QPoint ziel) : QObject(fenster), fenster_(fenster), ziel_(ziel) {
-        fenster->installEventFilter(this);
-        // A window system that reports no frame (or none in time) leaves the window as it was placed.
-        QTimer::singleShot(3000, this, [this] { deleteLater(); });
-    }
+QPoint GemerkteLage(const QWidget* window) {
+    return window->geometry().topLeft();
+}
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if (o == fenster_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Expose ||
-                              t == QEvent::WindowActivate)) {
-            QWidget* w = fenster_;
-            if (w->isVisible() && w->frameGeometry() != w->geometry()) {
-                w->removeEventFilter(this);
-                if (w->frameGeometry().topLeft() != ziel_) w->move(ziel_);
-                InsBild(w);
-                deleteLater();
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-  private:
-    QPointer<QWidget> fenster_;
-    QPoint ziel_;
-};
-
-}  // namespace
+void AnGemerkteLage(QWidget* window, QPoint lage) {
+    window->move(lage);
+    window->setProperty(kLage, lage);
+}
 
 bool FensterImBild::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Show && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        if (IstSubFenster(w) || IstEigenesFenster(w)) InsBild(w);
-        if (IstEigenesFenster(w) && !e->spontaneous()) {
-            const bool rahmenUnbekannt = w->frameGeometry() == w->geometry();
-            if (rahmenUnbekannt && w->testAttribute(Qt::WA_Moved) &&
-                !w->findChild<RahmenNachstellen*>(QString(), Qt::FindDirectChildrenOnly))
-                new RahmenNachstellen(w, w->pos());
+        // Its size is settled now: the inside goes where it was, before the window system shows it,
+        // with room for the frame (the real one where known, else as large as a frame is) on the screen.
+        const QVariant lage = w->property(kLage);
+        if (lage.isValid() && w->isWindow() && !e->spontaneous()) {
+            w->setProperty(kLage, QVariant());
+            const QMargins m = Rahmen(w);
+            const QRect aussen(lage.toPoint() - QPoint(m.left(), m.top()), w->size().grownBy(m));
+            const QRect bereich = Bereich(w);
+            const QRect r =
+                bereich.isEmpty() ? aussen : InnerhalbVon(aussen, Mindestens(w).grownBy(m), bereich);
+            w->setGeometry(r.marginsRemoved(m));
+        } else if (IstSubFenster(w) || IstEigenesFenster(w)) {
+            InsBild(w);
         }
     }
     return QObject::eventFilter(o, e);

@@ -316,6 +316,8 @@ class FensterVorneTest : public QObject {
         test::Druecke(Ctl<QPushButton>(batch, QStringLiteral("cmdCalc")));
         auto* zeichnen = Ctl<QPushButton>(batch, QStringLiteral("cmdBatchGraph"));
         QTRY_VERIFY(zeichnen->isVisible());
+        // As a user, once the windows the run opened have settled.
+        QTRY_VERIFY2(test::Unerreichbar(zeichnen).isEmpty(), qPrintable(test::Unerreichbar(zeichnen)));
         test::Druecke(zeichnen);
         QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
         QTRY_VERIFY(test::DiagrammVon(h));
@@ -336,16 +338,19 @@ class FensterVorneTest : public QObject {
         test::DiagrammAusDemMenue(h, "graf_4");
         frmGraph2D* f = test::DiagrammVon(h);
         QVERIFY(f);
-        QRect erste;
+        QPoint erste;
         for (int k = 0; k < 10; ++k) {
             test::Druecke(f->findChild<QPushButton*>(QStringLiteral("cmdGraphCalc")));
             QWidget* rechner = h.main->Form(QStringLiteral("frmGraphCalc"));
             QVERIFY(rechner && rechner->isVisible());
             QVERIFY(QTest::qWaitForWindowExposed(rechner));
-            QCoreApplication::processEvents();
+            // A user looks at it before closing it: the window manager has framed it by then.
+            QTest::qWait(300);
             QVERIFY2(NichtAufDemSchirm(rechner).isEmpty(), qPrintable(NichtAufDemSchirm(rechner)));
-            if (k == 0) erste = rechner->frameGeometry();
-            QCOMPARE(rechner->frameGeometry().topLeft(), erste.topLeft());
+            // Where the window system has its frame: the widget may not know of the frame yet.
+            QVERIFY(rechner->windowHandle());
+            if (k == 0) erste = rechner->windowHandle()->framePosition();
+            QCOMPARE(rechner->windowHandle()->framePosition(), erste);
             QVERIFY(test::Schliessfeld(rechner));
             test::Aufraeumen();
             QTRY_VERIFY(!h.main->Form(QStringLiteral("frmGraphCalc")) ||

@@ -78,11 +78,12 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
     QVERIFY(yA->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
 
     f->move(300, 200);
+    const QPoint innen = f->geometry().topLeft();  // the place of its inside is remembered
     QVERIFY(test::Klick(Named<QPushButton>(f, "cmdCloseGraphCalc")));
     QVERIFY(!h.main->Form(QStringLiteral("frmGraphCalc")));
     test::Aufraeumen();
-    QCOMPARE(s.win.iGraphCalcLeft, PixelsToTwips(300));
-    QCOMPARE(s.win.iGraphCalcTop, PixelsToTwips(200));
+    QCOMPARE(s.win.iGraphCalcLeft, PixelsToTwips(innen.x()));
+    QCOMPARE(s.win.iGraphCalcTop, PixelsToTwips(innen.y()));
 }
 
 void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {

@@ -84,7 +84,7 @@ class OptionsDialogTest : public QObject {
         QVERIFY(test::Klick(f->findChild<QCheckBox*>(QStringLiteral("chkTcrStopOff"))));
         f->move(150, 90);  // dragged, as far as the screen lets it go
         QCoreApplication::processEvents();
-        const int links = f->x();
+        const int links = f->geometry().x();  // the place of its inside is remembered
         QPointer<frmOptions> watch(f);
         QVERIFY(Click(f, "cmdOK"));
         QVERIFY(!h_->main->Form(QStringLiteral("frmOptions")));
@@ -106,13 +106,14 @@ class OptionsDialogTest : public QObject {
         QVERIFY(f);
         QVERIFY(Punkte(f, 3000));
         f->move(210, 120);
+        const int oben = f->geometry().y();
         QPointer<frmOptions> watch(f);
         QVERIFY(test::Taste(f->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::Key_Escape));
         QVERIFY(!h_->main->Form(QStringLiteral("frmOptions")));
         test::Aufraeumen();
         QVERIFY(watch.isNull());
         QCOMPARE(S().diag.iPunkteProKurve, int16_t(1200));
-        QCOMPARE(S().win.iOptionsTop, PixelsToTwips(120));
+        QCOMPARE(S().win.iOptionsTop, PixelsToTwips(oben));
     }
 
     void helpLabelSendsF1() {

@@ -267,9 +267,10 @@ class SelectionWindowTest : public QObject {
         QVERIFY(f->txtEditText->toPlainText().startsWith(QStringLiteral("ETHANOL\nETHYLALCOHOL\n")));
         QCOMPARE(f->objectName(), QStringLiteral("frmTextEdit"));
         f->move(TwipsToPixels(4500), TwipsToPixels(300));
+        const int links = f->geometry().x();  // the place of its inside is remembered
         QVERIFY(test::Klick(f->cmdClose));
         QVERIFY(!w.Form(QStringLiteral("frmTextEdit")));
-        QCOMPARE(s.win.iTextEditLeft, PixelsToTwips(TwipsToPixels(4500)));
+        QCOMPARE(s.win.iTextEditLeft, PixelsToTwips(links));
         QVERIFY(a.msg.boxes.empty());
 
         QVERIFY(test::InSicht(daten->cmdSynonyme));  // Esc unloads it too

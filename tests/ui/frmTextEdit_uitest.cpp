@@ -57,12 +57,13 @@ class TextWindowTest : public QObject {
         QVERIFY(f->txtEditText->toPlainText().startsWith(QStringLiteral("ETHANOL\nETHYLALCOHOL\n")));
         test::Foto(f, QStringLiteral("frmTextEdit_synonyms"));
         f->move(120, 45);
+        const QPoint innen = f->geometry().topLeft();  // the place of its inside is remembered
         QPointer<frmTextEdit> watch(f);
         QVERIFY(test::Taste(f->txtEditText, Qt::Key_Escape));
         test::Aufraeumen();
         QVERIFY(watch.isNull());
-        QCOMPARE(S().win.iTextEditLeft, PixelsToTwips(120));
-        QCOMPARE(S().win.iTextEditTop, PixelsToTwips(45));
+        QCOMPARE(S().win.iTextEditLeft, PixelsToTwips(innen.x()));
+        QCOMPARE(S().win.iTextEditTop, PixelsToTwips(innen.y()));
     }
 
     void statusReplacesAnOpenSynonymList() {

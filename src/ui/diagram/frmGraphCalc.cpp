@@ -9,6 +9,7 @@
 
 #include "app/diagram/ChartModel.h"
 #include "base/Declare.h"
+#include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/ZahlBoxBindung.h"
@@ -155,7 +156,7 @@ void frmGraphCalc::BuildControls() {
 }
 
 void frmGraphCalc::Form_Load() {
-    move(TwipsToPixels(s_.win.iGraphCalcLeft), TwipsToPixels(s_.win.iGraphCalcTop));
+    AnGemerkteLage(this, QPoint(TwipsToPixels(s_.win.iGraphCalcLeft), TwipsToPixels(s_.win.iGraphCalcTop)));
     setWindowTitle(ToQ(kGraphCalcCaption));
     ctl_.Form_Load();
 }
@@ -183,7 +184,7 @@ void frmGraphCalc::AlsTangentenRechner() {
 }
 
 void frmGraphCalc::Form_QueryUnload() {
-    ctl_.Form_QueryUnload(PixelsToTwips(y()), PixelsToTwips(x()));
+    ctl_.Form_QueryUnload(PixelsToTwips(GemerkteLage(this).y()), PixelsToTwips(GemerkteLage(this).x()));
 }
 
 bool frmGraphCalc::event(QEvent* e) {

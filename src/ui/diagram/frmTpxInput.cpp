@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/BoxAblehnung.h"
+#include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/ZahlBoxBindung.h"
@@ -189,8 +190,8 @@ void frmTpxInput::reject() {
 }
 
 void frmTpxInput::done(int r) {
-    s_.win.iTpxInputLeft = PixelsToTwips(pos().x());
-    s_.win.iTpxInputTop = PixelsToTwips(pos().y());
+    s_.win.iTpxInputLeft = PixelsToTwips(GemerkteLage(this).x());
+    s_.win.iTpxInputTop = PixelsToTwips(GemerkteLage(this).y());
     QDialog::done(r);
 }
 
@@ -198,12 +199,12 @@ void RegisterTpxInputForm(mdiNUV& main, ProgramState& s) {
     main.RegisterFormFactory(QStringLiteral("frmTpxInput"), [&s](mdiNUV& m) -> QWidget* {
         auto* d = new frmTpxInput(s, &m);
         // Over the diagram window's top-left corner when it is open, else where it was left.
-        QPoint at(TwipsToPixels(s.win.iTpxInputLeft), TwipsToPixels(s.win.iTpxInputTop));
         if (QWidget* g = m.Form(QStringLiteral("frmGraph2D"))) {
             QWidget* frame = qobject_cast<QMdiSubWindow*>(g->parentWidget());
-            at = (frame ? frame : g)->mapToGlobal(QPoint(0, 0));
+            d->move((frame ? frame : g)->mapToGlobal(QPoint(0, 0)));
+        } else {
+            AnGemerkteLage(d, QPoint(TwipsToPixels(s.win.iTpxInputLeft), TwipsToPixels(s.win.iTpxInputTop)));
         }
-        d->move(at);
         return d;
     });
 }

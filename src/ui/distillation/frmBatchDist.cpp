@@ -60,7 +60,7 @@ frmBatchDist::frmBatchDist(ProgramState& s, DestDiagramm& diagramm, QWidget* par
     setWindowTitle(QStringLiteral("  Batch Multi-Component Distillation"));
     Aufbauen();
     InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
-    move(TwipsToPixels(s_.win.iBatchDistLeft), TwipsToPixels(s_.win.iBatchDistTop));
+    AnGemerkteLage(this, QPoint(TwipsToPixels(s_.win.iBatchDistLeft), TwipsToPixels(s_.win.iBatchDistTop)));
     logik_.Form_Load();
     Zeigen();
 }
@@ -370,7 +370,7 @@ void frmBatchDist::changeEvent(QEvent* e) {
 }
 
 void frmBatchDist::closeEvent(QCloseEvent* e) {
-    logik_.Form_QueryUnload(PixelsToTwips(x()), PixelsToTwips(y()));
+    logik_.Form_QueryUnload(PixelsToTwips(GemerkteLage(this).x()), PixelsToTwips(GemerkteLage(this).y()));
     e->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "platform/FensterImBild.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
@@ -65,7 +66,8 @@ frmDistProtokoll::frmDistProtokoll(ProgramState& s, QWidget* quelle, QWidget* pa
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     logik_.Form_Load();
-    move(TwipsToPixels(s_.win.iDistProtokollLeft), TwipsToPixels(s_.win.iDistProtokollTop));
+    AnGemerkteLage(this,
+                   QPoint(TwipsToPixels(s_.win.iDistProtokollLeft), TwipsToPixels(s_.win.iDistProtokollTop)));
     Zeigen();
 }
 
@@ -80,7 +82,8 @@ void frmDistProtokoll::InZwischenablage(const std::optional<std::string>& text) 
 }
 
 void frmDistProtokoll::closeEvent(QCloseEvent* e) {
-    InZwischenablage(logik_.Form_QueryUnload(PixelsToTwips(x()), PixelsToTwips(y())));
+    InZwischenablage(logik_.Form_QueryUnload(PixelsToTwips(GemerkteLage(this).x()),
+                                             PixelsToTwips(GemerkteLage(this).y())));
     e->accept();
 }
 

@@ -69,7 +69,7 @@ frmOptions::frmOptions(ProgramState& s, QWidget* parent)
     Verbinde();
     ctl_.Form_Load();
     Anzeigen();
-    move(TwipsToPixels(ctl_.anzeige.left), TwipsToPixels(ctl_.anzeige.top));
+    AnGemerkteLage(this, QPoint(TwipsToPixels(ctl_.anzeige.left), TwipsToPixels(ctl_.anzeige.top)));
     InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
 }
 
@@ -337,7 +337,7 @@ void frmOptions::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmOptions::closeEvent(QCloseEvent* e) {
-    ctl_.Form_QueryUnload(PixelsToTwips(x()), PixelsToTwips(y()));
+    ctl_.Form_QueryUnload(PixelsToTwips(GemerkteLage(this).x()), PixelsToTwips(GemerkteLage(this).y()));
     e->accept();
 }
 

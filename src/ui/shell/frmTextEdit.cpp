@@ -10,8 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/QtServices.h"
 #include "app/shell/TextEditFenster.h"
+#include "platform/FensterImBild.h"
+#include "platform/QtServices.h"
 
 namespace mixtherm {
 
@@ -68,7 +69,7 @@ frmTextEdit::frmTextEdit(ProgramState& s, QWidget* parent)
     layout->addLayout(knopfZeile);
 
     const TextEditPlatz p = TextEditLaden(s_);
-    move(TwipsToPixels(p.left), TwipsToPixels(p.top));
+    AnGemerkteLage(this, QPoint(TwipsToPixels(p.left), TwipsToPixels(p.top)));
     resize(TwipsToPixels(p.width), TwipsToPixels(p.height > 0 ? p.height : 3000));
     txtEditInfo->clear();
 }
@@ -108,7 +109,8 @@ void frmTextEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmTextEdit::closeEvent(QCloseEvent* e) {
-    TextEditSchliessen(s_, modus_, PixelsToTwips(x()), PixelsToTwips(y()));
+    TextEditSchliessen(s_, modus_, PixelsToTwips(GemerkteLage(this).x()),
+                       PixelsToTwips(GemerkteLage(this).y()));
     e->accept();
 }
 

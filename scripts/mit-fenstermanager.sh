@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a command on a screen of its own with a window manager: a virtual X server and openbox, so that a
+# window test sees frames, stacking and placement as they are on a desktop (offscreen there are none).
+# Usage: scripts/mit-fenstermanager.sh WIDTHxHEIGHT command [args...]
+set -euo pipefail
+groesse=$1; shift
+for p in Xvfb openbox; do
+  command -v "$p" >/dev/null || { echo "$p is not installed (scripts/deps.sh installs it)"; exit 1; }
+done
+fd_datei=$(mktemp)
+exec 3>"$fd_datei"
+Xvfb -displayfd 3 -screen 0 "${groesse}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $wm $xvfb 2>/dev/null || true; rm -f "$fd_datei"' EXIT
+wm=""
+for _ in $(seq 100); do [ -s "$fd_datei" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$fd_datei")"
+openbox >/dev/null 2>&1 &
+wm=$!
+# The window manager owns the screen once it has set its check window on the root.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+QT_QPA_PLATFORM=xcb "$@"

@@ -222,7 +222,8 @@ std::string GEInputController::BoxName(int v) const {
 bool GEInputController::Nehmen() {
     std::vector<GetippteBox> boxen;
     for (int v = 1; v <= kBoxen; ++v)
-        if (getippt_[static_cast<size_t>(v)]) boxen.push_back({v, Erklaerung(v), par[static_cast<size_t>(v)]});
+        if (getippt_[static_cast<size_t>(v)])
+            boxen.push_back({v, Erklaerung(v), par[static_cast<size_t>(v)]});
     if (boxen.empty()) return true;
     if (!view_->BoxenNehmen(boxen)) return false;
     for (const GetippteBox& b : boxen) {

@@ -17,12 +17,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -83,6 +85,18 @@ void WeiterBereich(const std::array<QLineEdit*, 4>& boxen) {
                                                        : QStringLiteral("-100");
         QVERIFY(test::TippeIn(boxen[i], grenze));
     }
+}
+
+// The Models window from the main menu, over water and ethanol with NRTL and the vapour-phase model
+// `dampf` (2: the virial equation with k(ij) input).
+QWidget* ModelleAusDemMenue(test::HauptFenster& h, int16_t dampf) {
+    test::WasserEthanolBinaer(h.s(), 50);
+    h.s().model.iDampfKorrektur = dampf;
+    h.s().lage.bOmegaOK = kTrue;  // the virial correction needs the critical data
+    h.s().mix.bKritOK = kTrue;
+    test::MenuesWieNachDemLaden(h.s());
+    if (!test::HauptMenue(h, "mnuModell")) return nullptr;
+    return h.main->Form(QStringLiteral("frmVModell"));
 }
 
 const std::vector<Fenster>& Fensterliste() {
@@ -182,6 +196,36 @@ const std::vector<Fenster>& Fensterliste() {
              if (!QTest::currentTestFailed()) arbeit(g->Tabcoord[0]->parentWidget());
          },
          "cmdTabCoord_OK"},
+        // GE parameters, opened from the Models window
+        {"GE parameters",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             QWidget* modelle = ModelleAusDemMenue(h, 0);
+             QVERIFY(modelle);
+             QVERIFY(test::Klick(modelle->findChild<QPushButton*>(QStringLiteral("GEParButton"))));
+             arbeit(h.main->Form(QStringLiteral("frmGEInput")));
+         },
+         "OK_GE"},
+        // k(ij) of the virial vapour-phase correction, opened (modal) from the Models window
+        {"k(ij)",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             QWidget* modelle = ModelleAusDemMenue(h, 2);
+             QVERIFY(modelle);
+             bool gesehen = false;
+             QTimer warte;
+             warte.setInterval(10);
+             QObject::connect(&warte, &QTimer::timeout, [&] {
+                 auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                 if (!d || d->objectName() != QStringLiteral("frmKijInput")) return;
+                 warte.stop();
+                 gesehen = true;
+                 arbeit(d);
+                 if (d->isVisible()) d->done(QDialog::Rejected);  // a refused value must not leave it open
+             });
+             warte.start();
+             QVERIFY(test::Klick(modelle->findChild<QPushButton*>(QStringLiteral("kParButton"))));
+             QVERIFY(gesehen);
+         },
+         "OK"},
     };
     return fenster;
 }

@@ -175,28 +175,38 @@ class FittingWindowTest : public QObject {
 
     // After "Continue >" the GE-parameter window shows the fitted values in K, the unit the fit recorded;
     // the user's first click on another unit converts them into it.
+    void theFirstUnitClickAfterAFitConverts_data() {
+        QTest::addColumn<int>("modell");  // the fitting window's model option, the parameter set + 1
+        QTest::addColumn<QString>("kopf");
+        QTest::newRow("Wilson") << 0 << "lambda(1 - 2)/J/mol";
+        QTest::newRow("NRTL") << 1 << "g(1 - 2)/J/mol";
+    }
     void theFirstUnitClickAfterAFitConverts() {
+        QFETCH(int, modell);
+        QFETCH(QString, kopf);
+        const int satz = modell + 1;
         std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
                                    dir_.filePath(QStringLiteral("QELMAR.EXE")).toStdString(),
                                    std::filesystem::copy_options::overwrite_existing);
         QWidget* f = Oeffnen();
-        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_0")));  // Wilson
+        QRadioButton* option = Ctl<QRadioButton>(f, QStringLiteral("OptFitModel_%1").arg(modell));
+        if (!option->isChecked()) QVERIFY(test::Klick(option));
         QVERIFY(test::Tippen(Ctl<QLineEdit>(f, "parFit_0"), QStringLiteral(" 300")));
         QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdWeiter")));
         test::Aufraeumen();
         ProgramState& s = h_->s();
-        QCOMPARE(s.model.aParEinheit(1, 1), int16_t{3});
+        QCOMPARE(s.model.aParEinheit(satz, 1), int16_t{3});
         QWidget* ge = h_->main->Form(QStringLiteral("frmGEInput"));
         QVERIFY(ge);
         QVERIFY(test::Klick(Ctl<QRadioButton>(ge, "opt_parEinheit_0")));  // J/mol
         QVERIFY(Ctl<QRadioButton>(ge, "opt_parEinheit_0")->isChecked());
         QVERIFY(!Ctl<QRadioButton>(ge, "opt_parEinheit_3")->isChecked());
-        QCOMPARE(s.model.aParEinheit(1, 1), int16_t{0});
+        QCOMPARE(s.model.aParEinheit(satz, 1), int16_t{0});
         // 300.1 K times R = 8.314462618 J/(mol K) = 2495.1702..., to 7 significant digits as the box shows
         // it.
-        QCOMPARE(s.model.ParBinaer(1, 1, 1, 2), 2495.17);
-        QCOMPARE(Ctl<QLabel>(ge, "ra3")->text(), QStringLiteral("lambda(1 - 2)/J/mol"));
+        QCOMPARE(s.model.ParBinaer(satz, 1, 1, 2), 2495.17);
+        QCOMPARE(Ctl<QLabel>(ge, "ra3")->text(), kopf);
     }
 
     // Esc and "Cancel <Esc)" close the window; the position is kept.

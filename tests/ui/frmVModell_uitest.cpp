@@ -386,6 +386,36 @@ class ModelsWindowTest : public QObject {
         if (einheit == 3) QCOMPARE(Ctrl<QLineEdit>(ed, "par_1")->text().trimmed(), QStringLiteral("100"));
     }
 
+    // The first click on a unit in a window just opened from the Models window converts what it shows.
+    void theFirstUnitClickInANewWindowConverts_data() {
+        QTest::addColumn<int>("modell");
+        QTest::addColumn<QString>("kopf");
+        QTest::newRow("Wilson") << 1 << "lambda(1 - 2)/K";
+        QTest::newRow("NRTL") << 2 << "g(1 - 2)/K";
+    }
+    void theFirstUnitClickInANewWindowConverts() {
+        QFETCH(int, modell);
+        QFETCH(QString, kopf);
+        ModelleOffen m([modell](ProgramState& z) {
+            z.model.iGEModell = static_cast<int16_t>(modell);
+            z.model.iParSet = static_cast<int16_t>(modell);
+            SetzeParBinaerWert(z.model.ParBinaer, modell, 1, 1, 2, 831.4462618);  // J/mol
+        });
+        QVERIFY(m.f);
+        QVERIFY(test::Klick(Ctrl<QPushButton>(m.f, "GEParButton")));
+        auto* ed = qobject_cast<frmGEInput*>(m.w.Form(QStringLiteral("frmGEInput")));
+        QVERIFY(ed);
+        QVERIFY(Ctrl<QRadioButton>(ed, "opt_parEinheit_0")->isChecked());
+        QVERIFY(test::Klick(Ctrl<QRadioButton>(ed, "opt_parEinheit_3")));
+        QVERIFY(Ctrl<QRadioButton>(ed, "opt_parEinheit_3")->isChecked());
+        QVERIFY(!Ctrl<QRadioButton>(ed, "opt_parEinheit_0")->isChecked());
+        QCOMPARE(m.s.model.aParEinheit(modell, 1), int16_t{3});
+        // 831.4462618 J/mol divided by R = 8.314462618 J/(mol K)
+        QCOMPARE(Ctrl<QLineEdit>(ed, "par_1")->text().trimmed(), QStringLiteral("100"));
+        QCOMPARE(Ctrl<QLabel>(ed, "ra3")->text(), kopf);
+        QVERIFY(m.msg.boxes.empty());
+    }
+
     // What the user types into a parameter box is taken by "back to window Models": a text that is no
     // number single precision holds is refused there, naming the box, with nothing stored, the window
     // and the Models window as they were; a number is stored as typed.

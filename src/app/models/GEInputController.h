@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/GetippteBoxen.h"
 #include "base/ProgramState.h"
 #include "core/models/BinaerSpeicher.h"
 
@@ -27,9 +28,9 @@ class GEInputView {
     // The models window falls back to the ideal mixture: its parameter button disabled, its signal and
     // fitting icon hidden, the first entry of its model list selected.
     virtual void ModelsWindowIdealMixture() {}
-    // Refuses what box par(v) holds: `text` (which names the box) shown, then the box focused with its
-    // text selected.
-    virtual void BoxAblehnen(int /*v*/, const std::string& /*text*/) {}
+    // Takes the typed boxes par(nr) as their declarations say: true with every `wert` set; false after
+    // refusing the first box that does not hold (named, focused, its text selected).
+    virtual bool BoxenNehmen(std::vector<GetippteBox>& boxen) { return GetippteBoxenLesen(boxen); }
 };
 
 struct GEBox {
@@ -60,11 +61,13 @@ class GEInputController {
     void par_Change(int v, const std::string& text);
     // The user changed the text of par(v): kept until it is taken.
     void par_Getippt(int v, const std::string& text);
-    // Takes the boxes the user has typed in: each must hold one number that single precision holds (the
-    // unit conversion goes through it); false after refusing the first that does not, nothing stored.
+    // Takes the boxes the user has typed in through the window: false when it refused one, nothing stored.
     bool Nehmen();
     // The name the user reads for box par(v): its column heading and its coefficient ("g(1 - 2)/J/mol b").
     std::string BoxName(int v) const;
+    // Box par(v) as the user reads it now (its name follows the unit): a number single precision holds,
+    // as the unit conversion goes through single precision.
+    ZahlBox Erklaerung(int v) const { return ZahlBox::Single(BoxName(v)); }
     // Enter in par(v): the box that gets the focus (v itself when the focus stays).
     int NaechsteBox(int v) const;
     void opt_parEinheit_Click(int index);

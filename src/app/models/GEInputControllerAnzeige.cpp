@@ -6,7 +6,6 @@
 #include "app/models/GEInputControllerIntern.h"
 #include "app/shell/DatenMenue.h"
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
@@ -221,26 +220,15 @@ std::string GEInputController::BoxName(int v) const {
 }
 
 bool GEInputController::Nehmen() {
-    std::array<double, kBoxen + 1> wert{};
-    for (int v = 1; v <= kBoxen; ++v) {
-        const auto n = static_cast<size_t>(v);
-        if (!getippt_[n]) continue;
-        const std::string name = BoxName(v);
-        std::string grund = EingabeZahlFehler(name, par[n], wert[n]);
-        if (grund.empty()) {
-            const std::string bereich = Wertefehler(wert[n], Zahltyp::Single);
-            if (!bereich.empty()) grund = name + ": " + bereich;
-        }
-        if (!grund.empty()) {
-            view_->BoxAblehnen(v, grund);
-            return false;
-        }
-    }
-    for (int v = 1; v <= kBoxen; ++v) {
-        const auto n = static_cast<size_t>(v);
-        if (!getippt_[n]) continue;
-        getippt_[n] = false;
-        Speichere(v, wert[n]);
+    std::vector<GetippteBox> boxen;
+    for (int v = 1; v <= kBoxen; ++v)
+        if (getippt_[static_cast<size_t>(v)])
+            boxen.push_back({v, Erklaerung(v), par[static_cast<size_t>(v)]});
+    if (boxen.empty()) return true;
+    if (!view_->BoxenNehmen(boxen)) return false;
+    for (const GetippteBox& b : boxen) {
+        getippt_[static_cast<size_t>(b.nr)] = false;
+        Speichere(b.nr, b.wert);
     }
     return true;
 }

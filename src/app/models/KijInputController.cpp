@@ -1,7 +1,6 @@
 #include "app/models/KijInputController.h"
 
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
@@ -105,26 +104,14 @@ std::string KijInputController::BoxName(int index) {
 }
 
 bool KijInputController::Nehmen() {
-    std::array<double, 5> wert{};
-    for (int b = 1; b <= 4; ++b) {
-        const auto n = static_cast<size_t>(b);
-        if (!getippt_[n]) continue;
-        const std::string name = BoxName(b);
-        std::string grund = EingabeZahlFehler(name, k[n], wert[n]);
-        if (grund.empty()) {
-            const std::string bereich = Wertefehler(wert[n], Zahltyp::Single);
-            if (!bereich.empty()) grund = name + ": " + bereich;
-        }
-        if (!grund.empty()) {
-            view_->BoxAblehnen(b, grund);
-            return false;
-        }
-    }
-    for (int b = 1; b <= 4; ++b) {
-        const auto n = static_cast<size_t>(b);
-        if (!getippt_[n]) continue;
-        getippt_[n] = false;
-        Speichere(b, wert[n]);
+    std::vector<GetippteBox> boxen;
+    for (int b = 1; b <= 4; ++b)
+        if (getippt_[static_cast<size_t>(b)]) boxen.push_back({b, Erklaerung(b), k[static_cast<size_t>(b)]});
+    if (boxen.empty()) return true;
+    if (!view_->BoxenNehmen(boxen)) return false;
+    for (const GetippteBox& b : boxen) {
+        getippt_[static_cast<size_t>(b.nr)] = false;
+        Speichere(b.nr, b.wert);
     }
     return true;
 }

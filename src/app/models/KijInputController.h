@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/GetippteBoxen.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
@@ -19,9 +20,9 @@ class KijInputView {
     // Gives box k(index) the focus with its text selected.
     virtual void FocusBox(int /*index*/) {}
     virtual void CloseWindow() {}
-    // Refuses what box k(index) holds: `text` (which names the box) shown, then the box focused with
-    // its text selected.
-    virtual void BoxAblehnen(int /*index*/, const std::string& /*text*/) {}
+    // Takes the typed boxes k(nr) as their declarations say: true with every `wert` set; false after
+    // refusing the first box that does not hold (named, focused, its text selected).
+    virtual bool BoxenNehmen(std::vector<GetippteBox>& boxen) { return GetippteBoxenLesen(boxen); }
 };
 
 class KijInputController {
@@ -36,11 +37,13 @@ class KijInputController {
     void k_Change(int index, const std::string& text);
     // The user changed the text of k(index): kept until it is taken.
     void k_Getippt(int index, const std::string& text);
-    // Takes the boxes the user has typed in: each must hold one number that single precision holds;
-    // false after refusing the first that does not, nothing stored.
+    // Takes the boxes the user has typed in through the window: false when it refused one, nothing stored.
     bool Nehmen();
     // The name the user reads for box k(index): "k(ij) b".
     static std::string BoxName(int index);
+    // Box k(index) as the user reads it: a number single precision holds, as the virial correction
+    // reads it.
+    static ZahlBox Erklaerung(int index) { return ZahlBox::Single(BoxName(index)); }
     // Enter in k(index): the box that gets the focus.
     static int NaechsteBox(int index) { return index >= 4 ? 1 : index + 1; }
     void cmdSuchkij_2_Click();

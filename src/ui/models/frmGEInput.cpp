@@ -17,12 +17,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/BoxAblehnung.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/models/frmVModell.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -115,8 +114,9 @@ void frmGEInput::BuildControls() {
         par[n] = Named(new QLineEdit(QStringLiteral("0"), this), QStringLiteral("par_%1").arg(v));
         par[n]->setMinimumWidth(150);
         par[n]->installEventFilter(this);
-        // The values are checked when they are taken (back, another sub-system or unit, the fitting).
-        ZahlenFilter(par[n]);
+        // The values are taken by back, another sub-system or unit, the fitting; each showing declares the
+        // boxes anew, as their names follow the unit.
+        ZahlBoxErklaeren(par[n], ctrl_.Erklaerung(v));
         const int spalte = (v - 1) / 3;  // column of boxes 0..3
         const int zeile = (spalte >= 2 ? 5 : 1) + (v - 1) % 3;
         const int x = (spalte % 2) * 2;
@@ -255,6 +255,7 @@ void frmGEInput::Zeige() {
         P[v]->setText(ToQ(c.P[v].caption));
         P[v]->setVisible(c.P[v].visible);
         par[v]->setVisible(c.parVisible[v]);
+        ZahlBoxErklaeren(par[v], c.Erklaerung(static_cast<int>(v)));
         const QSignalBlocker b(par[v]);
         const QString t = ToQ(c.par[v]);
         if (par[v]->text() != t) par[v]->setText(t);
@@ -293,7 +294,7 @@ bool frmGEInput::eventFilter(QObject* o, QEvent* e) {
             FocusBox(ctrl_.NaechsteBox(v));
             return true;
         }
-        return false;  // the number filter of the box (NumerischesFeld) takes the other keys
+        return false;  // the box's number filter (its declaration) takes the other keys
     }
     return QWidget::eventFilter(o, e);
 }
@@ -331,9 +332,15 @@ void frmGEInput::FocusBox(int v) {
     box->selectAll();
 }
 
-void frmGEInput::BoxAblehnen(int v, const std::string& text) {
-    if (v < 1 || v > kBoxen) return;
-    LehneBoxAb(par[static_cast<size_t>(v)], text, *s_.ui.msg, false);
+bool frmGEInput::BoxenNehmen(std::vector<GetippteBox>& boxen) {
+    std::vector<ZahlZiel> ziele;
+    for (GetippteBox& b : boxen) {
+        if (b.nr < 1 || b.nr > kBoxen) return false;
+        QLineEdit* box = par[static_cast<size_t>(b.nr)];
+        ZahlBoxErklaeren(box, b.decl);
+        ziele.push_back({box, &b.wert});
+    }
+    return ZahlenNehmen(ziele, *s_.ui.msg);
 }
 
 void frmGEInput::UnloadWindow() {

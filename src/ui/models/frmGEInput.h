@@ -34,7 +34,7 @@ class frmGEInput : public QWidget, public GEInputView {
     void FocusBox(int v) override;
     void UnloadWindow() override;
     void ModelsWindowIdealMixture() override;
-    void BoxAblehnen(int v, const std::string& text) override;
+    bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
 
     static constexpr int kBoxen = GEInputController::kBoxen;
 

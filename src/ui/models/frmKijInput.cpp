@@ -11,11 +11,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 
 namespace mixtherm {
 
@@ -45,7 +44,7 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
         k[n] = Named(new QLineEdit(Rahmen), QStringLiteral("k_%1").arg(i));
         k[n]->setMinimumWidth(180);
         k[n]->installEventFilter(this);
-        ZahlenFilter(k[n]);  // the values are checked when they are taken (O.K., another pair)
+        ZahlBoxErklaeren(k[n], KijInputController::Erklaerung(i));  // taken by O.K. and another pair
         r->addWidget(lblK[n], i + 1, 0, Qt::AlignRight);
         r->addWidget(k[n], i + 1, 1);
         connect(k[n], &QLineEdit::textChanged, this,
@@ -109,7 +108,7 @@ bool frmKijInput::eventFilter(QObject* o, QEvent* e) {
             FocusBox(KijInputController::NaechsteBox(i));
             return true;
         }
-        return false;  // the number filter of the box (NumerischesFeld) takes the other keys
+        return false;  // the box's number filter (its declaration) takes the other keys
     }
     return QDialog::eventFilter(o, e);
 }
@@ -133,9 +132,13 @@ void frmKijInput::reject() {
     ctrl_.OK_Click();
 }
 
-void frmKijInput::BoxAblehnen(int index, const std::string& text) {
-    if (index < 1 || index > 4) return;
-    LehneBoxAb(k[static_cast<size_t>(index)], text, *s_.ui.msg, false);
+bool frmKijInput::BoxenNehmen(std::vector<GetippteBox>& boxen) {
+    std::vector<ZahlZiel> ziele;
+    for (GetippteBox& b : boxen) {
+        if (b.nr < 1 || b.nr > 4) return false;
+        ziele.push_back({k[static_cast<size_t>(b.nr)], &b.wert});
+    }
+    return ZahlenNehmen(ziele, *s_.ui.msg);
 }
 
 }  // namespace mixtherm

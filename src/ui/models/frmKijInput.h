@@ -28,7 +28,7 @@ class frmKijInput : public QDialog, public KijInputView {
     void Beep() override;
     void FocusBox(int index) override;
     void CloseWindow() override;
-    void BoxAblehnen(int index, const std::string& text) override;
+    bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
     void reject() override;
 
     QGroupBox* Rahmen;

@@ -117,6 +117,7 @@ const std::map<std::string, std::pair<const char*, const char*>>& Texte() {
         {"molarmass", {"M / (g/mol)", "M / (g/mol)"}},
         {"inputform", {"Eingabe als", "Input as"}},
         {"notanumber", {"keine Zahl", "not a number"}},
+        {"toolarge", {"zu groß für eine Zahl", "too large for a number"}},
         {"belowzero",
          {"eine Temperatur liegt nie unter 0 K (dem absoluten Nullpunkt)",
           "a temperature is never below 0 K (absolute zero)"}},

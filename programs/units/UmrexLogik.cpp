@@ -1,5 +1,8 @@
 #include "UmrexLogik.h"
 
+#include "base/FeldLeser.h"
+#include "base/TextForms.h"
+
 namespace mixtherm::units {
 
 UmrexLogik::UmrexLogik(Sprache s) : s_(s) {
@@ -32,6 +35,10 @@ std::vector<std::string> UmrexLogik::Einheiten() const {
     return out;
 }
 
+ZahlBox UmrexLogik::WertBox() const {
+    return ZahlBox::Double(Text("value", s_));
+}
+
 void UmrexLogik::SetzeWert(const std::string& text) {
     wert_ = text;
     Rechnen();
@@ -53,8 +60,14 @@ void UmrexLogik::Rechnen() {
     if (IstZusammensetzung()) return;
     const Groesse& q = Groessen()[static_cast<size_t>(seite_)];
     double v = 0;
-    const bool zahl = LiesZahl(wert_, v);
-    if (!zahl && !wert_.empty()) meldung_ = Text("notanumber", s_);
+    // Read as every number box reads: "3 5" is two numbers, not 35. The reason in the converter's own
+    // language.
+    const bool leer = Trim(wert_).empty();
+    const bool zahl = !leer && ZahlBoxFehler(WertBox(), wert_, v).empty();
+    if (!zahl && !leer) {
+        const std::string t = Trim(ReplaceAll(ReplaceAll(wert_, "\xE2\x88\x92", "-"), ",", "."));
+        meldung_ = Text("value", s_) + ": " + Text(IstZahlText(t) ? "toolarge" : "notanumber", s_);
+    }
     // No temperature lies below absolute zero, whatever the unit it is typed in.
     const bool unterNull = zahl && q.id == "temperature" && Umrechnen(q, einheit_, 0, v) < -1e-9;
     if (unterNull) meldung_ = Text("value", s_) + ": " + Text("belowzero", s_);

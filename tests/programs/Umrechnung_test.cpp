@@ -184,7 +184,7 @@ TEST(Umrechnung, TheWindowsLogic) {
     l.SetzeWert("1,5");
     EXPECT_EQ(l.Ergebnis()[2], (std::pair<std::string, std::string>{"kPa", "150"}));
     l.SetzeWert("x");
-    EXPECT_EQ(l.Meldung(), "not a number");
+    EXPECT_EQ(l.Meldung(), "Value: not a number");
     EXPECT_EQ(l.Ergebnis()[2].second, "");
 
     l.WaehleSeite(static_cast<int>(Groessen().size()));

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 
 namespace mixtherm {
 

@@ -5,6 +5,10 @@
 #include <map>
 #include <system_error>
 
+#include "base/FeldLeser.h"
+#include "base/TextForms.h"
+#include "base/ZahlBox.h"
+
 namespace mixtherm::units {
 
 namespace {
@@ -117,6 +121,7 @@ const std::map<std::string, std::pair<const char*, const char*>>& Texte() {
         {"molarmass", {"M / (g/mol)", "M / (g/mol)"}},
         {"inputform", {"Eingabe als", "Input as"}},
         {"notanumber", {"keine Zahl", "not a number"}},
+        {"toolarge", {"zu groß für eine Zahl", "too large for a number"}},
         {"belowzero",
          {"eine Temperatur liegt nie unter 0 K (dem absoluten Nullpunkt)",
           "a temperature is never below 0 K (absolute zero)"}},
@@ -237,14 +242,16 @@ std::string Zahl(double v) {
 }
 
 bool LiesZahl(const std::string& text, double& v) {
-    std::string t;
-    for (char c : text)
-        if (c != ' ' && c != '\t') t += c == ',' ? '.' : c;
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    const char* b = t.data();
-    const char* e = b + t.size();
-    const auto [ptr, ec] = std::from_chars(b, e, v);
-    return !t.empty() && ec == std::errc() && ptr == e && std::isfinite(v);
+    double w = 0;
+    if (Trim(text).empty() || !ZahlBoxFehler(ZahlBox::Double(std::string()), text, w).empty()) return false;
+    v = w;
+    return true;
+}
+
+std::string ZahlGrund(const std::string& text, Sprache s) {
+    // Shaped like a number, as the boxes read it, yet refused: beyond a double.
+    const std::string t = Trim(ReplaceAll(ReplaceAll(text, "\xE2\x88\x92", "-"), ",", "."));
+    return Text(IstZahlText(t) ? "toolarge" : "notanumber", s);
 }
 
 std::string Text(const std::string& key, Sprache s) {

@@ -51,8 +51,13 @@ bool UmrechnenZusammensetzung(Form von, const std::vector<double>& werte, const 
 // A number as the converter shows it: up to 10 significant digits, "." as the decimal separator,
 // exponent form for very large and very small magnitudes.
 std::string Zahl(double v);
-// A typed number: blanks around it are ignored, "," counts as "."; false when the text is no number.
+// A typed number, read as every number box of the program reads it (ZahlBoxFehler): blanks around it
+// are ignored, "," counts as ".", the typographic minus is a minus; false when the text is empty or not
+// one number a double holds ("3 5" is two numbers, not 35).
 bool LiesZahl(const std::string& text, double& v);
+// Why LiesZahl refused a text that is not empty: "not a number", or "too large for a number" for a
+// number beyond a double.
+std::string ZahlGrund(const std::string& text, Sprache s);
 
 // The window's texts by key ("title", "quantity", "value", "unit", ...), German or English.
 std::string Text(const std::string& key, Sprache s);

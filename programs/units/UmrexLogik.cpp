@@ -1,5 +1,7 @@
 #include "UmrexLogik.h"
 
+#include "base/TextForms.h"
+
 namespace mixtherm::units {
 
 UmrexLogik::UmrexLogik(Sprache s) : s_(s) {
@@ -32,6 +34,10 @@ std::vector<std::string> UmrexLogik::Einheiten() const {
     return out;
 }
 
+ZahlBox UmrexLogik::WertBox() const {
+    return ZahlBox::Double(Text("value", s_));
+}
+
 void UmrexLogik::SetzeWert(const std::string& text) {
     wert_ = text;
     Rechnen();
@@ -53,8 +59,10 @@ void UmrexLogik::Rechnen() {
     if (IstZusammensetzung()) return;
     const Groesse& q = Groessen()[static_cast<size_t>(seite_)];
     double v = 0;
-    const bool zahl = LiesZahl(wert_, v);
-    if (!zahl && !wert_.empty()) meldung_ = Text("notanumber", s_);
+    // Read as every number box reads: "3 5" is two numbers, not 35.
+    const bool leer = Trim(wert_).empty();
+    const bool zahl = !leer && ZahlBoxFehler(WertBox(), wert_, v).empty();
+    if (!zahl && !leer) meldung_ = Text("value", s_) + ": " + ZahlGrund(wert_, s_);
     // No temperature lies below absolute zero, whatever the unit it is typed in.
     const bool unterNull = zahl && q.id == "temperature" && Umrechnen(q, einheit_, 0, v) < -1e-9;
     if (unterNull) meldung_ = Text("value", s_) + ": " + Text("belowzero", s_);
@@ -121,13 +129,14 @@ void UmrexLogik::RechnenZ() {
     for (size_t i = 0; i < n; ++i) {
         M_[i] = 0;
         if (!MText_[i].empty() && !LiesZahl(MText_[i], M_[i])) {
-            zMeldung_ = Text("component", s_) + " " + std::to_string(i + 1) + ": M " + Text("notanumber", s_);
+            zMeldung_ =
+                Text("component", s_) + " " + std::to_string(i + 1) + ": M " + ZahlGrund(MText_[i], s_);
             return;
         }
         if (!Editierbar(static_cast<int>(i), form_ + 1) || xText_[i].empty()) continue;
         leer = false;
         if (!LiesZahl(xText_[i], x[i])) {
-            zMeldung_ = Text("component", s_) + " " + std::to_string(i + 1) + ": " + Text("notanumber", s_);
+            zMeldung_ = Text("component", s_) + " " + std::to_string(i + 1) + ": " + ZahlGrund(xText_[i], s_);
             return;
         }
     }

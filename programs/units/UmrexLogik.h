@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Umrechnung.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm::units {
 
@@ -25,11 +26,14 @@ class UmrexLogik {
     bool IstZusammensetzung() const;
 
     // Units page.
+    // The value box as declared: any number a double holds. An empty box converts to nothing, quietly.
+    ZahlBox WertBox() const;
     std::vector<std::string> Einheiten() const;  // symbols of the chosen quantity
     void SetzeWert(const std::string& text);
     void SetzeEinheit(int index);
     int EinheitIndex() const { return einheit_; }
-    // One row per unit: the symbol and the value; empty values while the input is no number.
+    // One row per unit: the symbol and the value; empty values while the input is refused, and then
+    // Meldung() says why (no message box: the result follows every key).
     std::vector<std::pair<std::string, std::string>> Ergebnis() const;
     const std::string& Meldung() const { return meldung_; }
 

@@ -164,11 +164,20 @@ TEST(Umrechnung, CompositionInputsThatGiveNoComposition) {
 
 TEST(Umrechnung, NumbersInAndOut) {
     double v = 0;
-    for (const auto& [text, wert] : std::vector<std::pair<const char*, double>>{
-             {"1.5", 1.5}, {" 1,5 ", 1.5}, {"+2e3", 2000}, {"-.25", -0.25}, {"1 013,25", 1013.25}})
+    for (const auto& [text, wert] : std::vector<std::pair<const char*, double>>{{"1.5", 1.5},
+                                                                                {" 1,5 ", 1.5},
+                                                                                {"+2e3", 2000},
+                                                                                {"-.25", -0.25},
+                                                                                {"\xE2\x88\x92"
+                                                                                 "5",
+                                                                                 -5}})
         EXPECT_TRUE(LiesZahl(text, v) && v == wert) << text;
-    for (const char* text : {"", "abc", "1.5x", "1..2", "inf", "nan"})
+    // Blanks inside are no thousands separators: "3 5" would read as 35. Before, "1 013,25" read 1013.25.
+    for (const char* text : {"", " ", "abc", "1.5x", "1..2", "inf", "nan", "1 013,25", "3 5", "-", "1e999"})
         EXPECT_FALSE(LiesZahl(text, v)) << text;
+    EXPECT_EQ(ZahlGrund("3 5", Sprache::Englisch), "not a number");
+    EXPECT_EQ(ZahlGrund("1e999", Sprache::Englisch), "too large for a number");
+    EXPECT_EQ(ZahlGrund("1,5e999", Sprache::Deutsch), "zu groß für eine Zahl");
     EXPECT_EQ(Zahl(101.325), "101.325");
     EXPECT_EQ(Zahl(1.0 / 3), "0.3333333333");
     EXPECT_EQ(Zahl(6.02214076e23), "6.02214076e+23");
@@ -184,7 +193,7 @@ TEST(Umrechnung, TheWindowsLogic) {
     l.SetzeWert("1,5");
     EXPECT_EQ(l.Ergebnis()[2], (std::pair<std::string, std::string>{"kPa", "150"}));
     l.SetzeWert("x");
-    EXPECT_EQ(l.Meldung(), "not a number");
+    EXPECT_EQ(l.Meldung(), "Value: not a number");
     EXPECT_EQ(l.Ergebnis()[2].second, "");
 
     l.WaehleSeite(static_cast<int>(Groessen().size()));

@@ -1,6 +1,7 @@
 // The unit converter's window through its named controls, in both languages, and its start by the main
 // window's "Unit Converter" command from the program folder.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -113,7 +115,7 @@ class UmrexTest : public QObject {
         Tippen(wert, QStringLiteral("2,5"));
         QCOMPARE(Wert(tabelle, QStringLiteral("bar")), QStringLiteral("2.533125"));
         Tippen(wert, QStringLiteral("abc"));
-        QCOMPARE(Control<QLabel>(w, "lblMeldung")->text(), QStringLiteral("not a number"));
+        QCOMPARE(Control<QLabel>(w, "lblMeldung")->text(), QStringLiteral("Value: not a number"));
         QCOMPARE(Wert(tabelle, QStringLiteral("Pa")), QString());
 
         // The temperature keeps the typed value and starts from kelvin.
@@ -152,6 +154,68 @@ class UmrexTest : public QObject {
                      qPrintable(fall + QStringLiteral(": ") + meldung->text()));
             QVERIFY2(Wert(tabelle, QStringLiteral("K")) == QLatin1String(f.kelvin), qPrintable(fall));
             if (refused) QCOMPARE(Wert(tabelle, QString::fromUtf8("°C")), QString());
+        }
+    }
+
+    // The texts every number box is tried with, typed at the focus as a user types them (the two lines
+    // pasted): the results follow each key without a message box or a move of the focus, and a text the
+    // value box refuses converts to nothing, with the reason under the box. "3 5" is two numbers, not 35.
+    void aRefusedValueConvertsToNothing() {
+        frmUmrex w(Sprache::Englisch, nullptr, ProgrammOrdner());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* liste = Control<QListWidget>(w, "lstGroesse");
+        QVERIFY(test::Klick(liste->viewport(), liste->visualItemRect(liste->item(1)).center()));
+        QCOMPARE(liste->currentItem()->text(), QStringLiteral("Pressure"));
+        auto* wert = Control<QLineEdit>(w, "txtWert");
+        auto* tabelle = Control<QTableWidget>(w, "tblErgebnis");
+        auto* meldung = Control<QLabel>(w, "lblMeldung");
+        QCOMPARE(Control<QComboBox>(w, "cboEinheit")->currentText(), QStringLiteral("Pa"));
+        const struct {
+            QString text;
+            double pa;            // the value the Pa row shows
+            const char* meldung;  // empty: converted (or nothing typed)
+        } faelle[] = {
+            {QString(), NAN, ""},
+            {QStringLiteral("-"), NAN, "Value: not a number"},
+            {QStringLiteral("abc"), NAN, "Value: not a number"},
+            {QStringLiteral("1e39"), 1e39, ""},
+            {QStringLiteral("1e999"), NAN, "Value: too large for a number"},
+            {QString(QChar(0x2212)) + QStringLiteral("5"), -5, ""},
+            {QStringLiteral("1,5"), 1.5, ""},
+            {QStringLiteral("3.5\n4.5"), NAN, "Value: not a number"},
+            {QStringLiteral("3 5"), NAN, "Value: not a number"},
+            {QStringLiteral("101325"), 101325, ""},
+        };
+        for (const auto& f : faelle) {
+            QVERIFY(test::Klick(wert));
+            // Each key at the focus; none may bring up a box or take the focus away.
+            auto taste = [&](int key, Qt::KeyboardModifiers mod, const QString& text) {
+                QWidget* fokus = QApplication::focusWidget();
+                QVERIFY(fokus);
+                QTest::sendKeyEvent(QTest::Press, fokus, static_cast<Qt::Key>(key), text, mod);
+                QTest::sendKeyEvent(QTest::Release, fokus, static_cast<Qt::Key>(key), text, mod);
+                QCoreApplication::processEvents();
+                QVERIFY2(!QApplication::activeModalWidget(), qPrintable(f.text));
+                QVERIFY2(QApplication::focusWidget() == wert, qPrintable(f.text));
+            };
+            taste(Qt::Key_A, Qt::ControlModifier, QString());
+            taste(Qt::Key_Delete, Qt::NoModifier, QString());
+            if (f.text.contains(QLatin1Char('\n'))) {
+                QGuiApplication::clipboard()->setText(f.text);
+                taste(Qt::Key_V, Qt::ControlModifier, QString());
+            } else {
+                for (const QChar c : f.text)
+                    taste(c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown,
+                          Qt::NoModifier, QString(c));
+            }
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(meldung->text(), QString::fromLatin1(f.meldung));
+            const QString pa = std::isnan(f.pa) ? QString() : QString::fromStdString(Zahl(f.pa));
+            QCOMPARE(Wert(tabelle, QStringLiteral("Pa")), pa);
+            if (pa.isEmpty())
+                for (int r = 0; r < tabelle->rowCount(); ++r)
+                    QCOMPARE(tabelle->item(r, 1)->text(), QString());
         }
     }
 

@@ -99,6 +99,21 @@ QWidget* ModelleAusDemMenue(test::HauptFenster& h, int16_t dampf) {
     return h.main->Form(QStringLiteral("frmVModell"));
 }
 
+// The print page of the design window as the image menu opens it for the printer, with the height
+// given (`hoehe`) or the width.
+void DruckSeite(test::HauptFenster& h, const Arbeit& arbeit, bool hoehe) {
+    Diagrammfenster(h, "graf_1");
+    frmGraph2D* f = test::DiagrammVon(h);
+    QVERIFY(f);
+    frmGraph2D_Gestaltung* g = f->Gestaltung();
+    QVERIFY(g);
+    g->druckerWahl = [](QPrinter&) { return false; };  // no printer dialog, nothing printed
+    QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuBild_3"))));
+    QVERIFY(g->fraPrintIt->isVisible());
+    if (hoehe) QVERIFY(test::Klick(g->optSM3));
+    arbeit(g->fraPrintIt);
+}
+
 const std::vector<Fenster>& Fensterliste() {
     static const std::vector<Fenster> fenster = {
         {"batch distillation",
@@ -226,6 +241,27 @@ const std::vector<Fenster>& Fensterliste() {
              QVERIFY(gesehen);
          },
          "OK"},
+        // The design window's tab "Scaling", manual spacing.
+        {"design, scaling",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             Diagrammfenster(h, "graf_1");
+             frmGraph2D* f = test::DiagrammVon(h);
+             QVERIFY(f);
+             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuDesignMore"))));
+             frmGraph2D_Gestaltung* g = f->Gestaltung();
+             QVERIFY(g && g->fraTabs->isVisible());
+             test::Reiter(g->tabDesign, 6);
+             QVERIFY(test::Klick(g->optScaling[1]));
+             QVERIFY(g->txtXGridValue->isEnabled());
+             arbeit(g->txtXGridValue->parentWidget());
+         },
+         "cmdScaling_OK"},
+        // The design window's print page, the width given.
+        {"design, print by width",
+         [](test::HauptFenster& h, const Arbeit& arbeit) { DruckSeite(h, arbeit, false); }, "cmdPrint"},
+        // The design window's print page, the height given.
+        {"design, print by height",
+         [](test::HauptFenster& h, const Arbeit& arbeit) { DruckSeite(h, arbeit, true); }, "cmdPrint"},
     };
     return fenster;
 }

@@ -256,14 +256,17 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             const char* text;
             const char* grund;
         } faelle[] = {
-            {g->txtWidth_in_cm, "", "width is empty: a number is expected"},
-            {g->txtWidth_in_cm, "0", "width must be above 0 cm up to 1000 cm (read: 0)"},
-            {g->txtWidth_in_cm, "5000", "width must be above 0 cm up to 1000 cm (read: 5000)"},
-            {g->txtLeft_in_cm, "-", "left border: \"-\" is no number"},
-            {g->txtTop_in_cm, "-1", "border top must be from 0 cm up to 1000 cm (read: -1)"},
-            {g->txtWidth_in_cm, "12E39", "width must be above 0 cm up to 1000 cm (read: 12E39)"},
+            {g->txtWidth_in_cm, "", "width / cm is empty: a number is expected"},
+            {g->txtWidth_in_cm, "0",
+             "width / cm: 0 is out of range: greater than 0 and at most 1000 is expected"},
+            {g->txtWidth_in_cm, "5000",
+             "width / cm: 5000 is out of range: greater than 0 and at most 1000 is expected"},
+            {g->txtLeft_in_cm, "-", "left border / cm: \"-\" is no number"},
+            {g->txtTop_in_cm, "-1", "border top / cm: -1 is out of range: from 0 to 1000 is expected"},
+            {g->txtWidth_in_cm, "12E39",
+             "width / cm: 12E39 is out of range: greater than 0 and at most 1000 is expected"},
             {g->txtWidth_in_cm, "1e999",
-             "width: the value is too large for a number (at most 1.79769313486232E+308)"},
+             "width / cm: the value is too large for a number (at most 1.79769313486232E+308)"},
         };
         for (const Fall& f : faelle) {
             const QString vorher = f.box->text();
@@ -272,7 +275,7 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             QVERIFY(test::Klick(g->cmdPrint));
             QCOMPARE(t.h.msg.boxes.size(), size_t(1));
             QCOMPARE(QString::fromStdString(t.h.msg.boxes[0].text), QString::fromUtf8(f.grund));
-            QCOMPARE(t.h.msg.boxes[0].title, std::string("INPUT ERROR"));
+            QCOMPARE(t.h.msg.boxes[0].title, std::string(kTitleError));
             QCOMPARE(gedruckt, 0);
             QVERIFY(test::Zeigt(g, 5));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box));

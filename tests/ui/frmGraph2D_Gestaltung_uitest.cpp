@@ -195,13 +195,19 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     QCOMPARE(s.diag.fYMin, 20.0f);
     QCOMPARE(s.diag.fXMax, 0.9f);
 
-    // Manual spacing: a typed "0,5" reads 0.5 and the chart uses it.
+    // Manual spacing: a typed "0,25" reads 0.25, and the chart uses it once "Apply" takes it (before, each
+    // key went to the chart as it was typed).
     DiagrammSeite(d, 6);
     QVERIFY(test::Klick(g->optScaling[1]));
+    QVERIFY(!d.f->Chart().xAxis.autoGrid);
+    const double vorher = d.f->Chart().xAxis.gridStep;
     test::Ersetze(g->txtXGridValue, QStringLiteral("0,25"));
     QCOMPARE(g->txtXGridValue->text(), QStringLiteral("0.25"));
+    QCOMPARE(d.f->Chart().xAxis.gridStep, vorher);
+    QVERIFY(test::Klick(g->cmdScaling_OK));
     QCOMPARE(d.f->Chart().xAxis.gridStep, 0.25);
     QVERIFY(!d.f->Chart().xAxis.autoGrid);
+    QVERIFY(g->isVisible());
 }
 
 void frmGraph2D_GestaltungTest::logAxisOverZeroGetsAMessageAndStaysDrawable() {

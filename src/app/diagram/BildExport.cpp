@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 
 namespace mixtherm {
 
@@ -115,29 +114,12 @@ int32_t Pixel(float v) {
 }
 }  // namespace
 
-std::string DruckMassFehler(int16_t iDruckSkalierung, const std::string& topCm, const std::string& leftCm,
-                            const std::string& heightCm, const std::string& widthCm, int* feld) {
-    const std::string grenze = Trim(GenDouble(kDruckMassMaxCm)) + " cm";
-    struct Box {
-        const char* name;
-        const std::string& text;
-        bool seite;  // a side of the picture: above 0; a border: from 0
-    };
-    const bool hoehe = iDruckSkalierung == kDruckHoeheVorgabe;
-    const Box boxen[] = {{"border top", topCm, false},
-                         {"left border", leftCm, false},
-                         {hoehe ? "height" : "width", hoehe ? heightCm : widthCm, true}};
-    for (const Box& b : boxen) {
-        if (feld) *feld = static_cast<int>(&b - boxen);
-        double v = 0;
-        const std::string grund = EingabeZahlFehler(b.name, b.text, v);
-        if (!grund.empty()) return grund;
-        const bool ok = (b.seite ? v > 0 : v >= 0) && v <= kDruckMassMaxCm;
-        if (!ok)
-            return std::string(b.name) + (b.seite ? " must be above 0 cm" : " must be from 0 cm") +
-                   " up to " + grenze + " (read: " + Trim(b.text) + ")";
-    }
-    return std::string();
+std::array<ZahlBox, 4> DruckMassBoxen() {
+    // An empty border is no border (the printer's own margin aside); a picture needs a size.
+    return {ZahlBox::Double("border top / cm").Ab(0).Bis(kDruckMassMaxCm).LeerHeisst(0),
+            ZahlBox::Double("left border / cm").Ab(0).Bis(kDruckMassMaxCm).LeerHeisst(0),
+            ZahlBox::Double("height / cm").Ueber(0).Bis(kDruckMassMaxCm),
+            ZahlBox::Double("width / cm").Ueber(0).Bis(kDruckMassMaxCm)};
 }
 
 DruckAuftrag DruckAuftragFuer(int16_t iBildFormat, int16_t iDruckSkalierung, const std::string& topCm,

@@ -4,11 +4,13 @@
 // files, under the format codes the menus have always used (1 bitmap, 3 vector; 2 and 13 are the
 // second picture and the second vector file).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/Services.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm {
 
@@ -41,13 +43,11 @@ BildDateiArt BildDateiArtFuer(int16_t iBildFormat);
 // The save dialog "Save image file" for a format code.
 FileDialogRequest BildDateiDialog(int16_t iBildFormat);
 
-// What the centimetre boxes of the printout cannot give, empty when they can: the two borders from 0 to
-// kDruckMassMaxCm, the side the scaling method gives (`iDruckSkalierung`) above 0 up to kDruckMassMaxCm.
-// The other side's box is disabled and not looked at. `feld` receives the box at fault: 0 top, 1 left,
-// 2 the side.
+// The centimetre boxes of the printout as declared, in the order top, left, height, width: the two
+// borders from 0 to kDruckMassMaxCm (empty: 0 cm), the sides above 0 up to kDruckMassMaxCm. "Execute"
+// takes the borders and the side the scaling method gives; the other side's box is disabled.
 inline constexpr double kDruckMassMaxCm = 1000;
-std::string DruckMassFehler(int16_t iDruckSkalierung, const std::string& topCm, const std::string& leftCm,
-                            const std::string& heightCm, const std::string& widthCm, int* feld = nullptr);
+std::array<ZahlBox, 4> DruckMassBoxen();
 
 // The six values the chart's print operation takes, in printer pixels.
 struct DruckAuftrag {

@@ -52,6 +52,16 @@ void BereichUebernehmen(DiagramData& d, const Bereich& b) {
     d.fXMin = b.xMin, d.fXMax = b.xMax, d.fYMin = b.yMin, d.fYMax = b.yMax;
 }
 
+std::array<ZahlBox, 6> AbstandBoxen() {
+    static const char* const kAchsen[] = {"X-axis ", "Y-axis "};
+    static const char* const kArten[] = {"GridSpacing value", "TickSpacing value", "NumSpacing value"};
+    std::array<ZahlBox, 6> boxen;
+    for (size_t i = 0; i < 6; ++i)
+        // The chart draws a step of 0 as one of its own choosing; a step below 0 has no meaning.
+        boxen[i] = ZahlBox::Double(std::string(kAchsen[i / 3]) + kArten[i % 3]).Ab(0).LeerHeisst(0);
+    return boxen;
+}
+
 Abstaende AktuelleAbstaende(const ChartModel& c) {
     const ChartAxis &x = c.xAxis, &y = c.yAxis;
     return {Schritt(x, x.autoGrid, x.gridStep),      Schritt(y, y.autoGrid, y.gridStep),

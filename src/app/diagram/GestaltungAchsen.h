@@ -32,6 +32,10 @@ int BereichGrenzeFalsch(const Bereich& b);
 std::array<std::string, 4> BereichTexte(const DiagramData& d);
 void BereichUebernehmen(DiagramData& d, const Bereich& b);
 
+// The six spacing boxes of the tab "Scaling" as declared, in the order X grid, X tick, X number, Y grid,
+// Y tick, Y number: a step in axis units, 0 or empty leaving that step to the chart.
+std::array<ZahlBox, 6> AbstandBoxen();
+
 // The spacing boxes in the order X grid, Y grid, X tick, Y tick, X number, Y number.
 using Abstaende = std::array<double, 6>;
 // What the chart uses: its own choice while a spacing is automatic, the given step otherwise.

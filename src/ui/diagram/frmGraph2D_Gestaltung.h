@@ -50,6 +50,8 @@ class frmGraph2D_Gestaltung : public QWidget {
     void BereichErklaeren();
     // Spacing: 0 automatic, 1 manual (the selected option stays as it is).
     void optScaling_Click(int index);
+    // "Apply" of the tab "Scaling": the six spacing boxes to the chart.
+    void cmdScaling_OK_Click();
     // The origin page shows both axes crossing in their minima, as the zoom has set them.
     void UrsprungImMinimumZeigen();
     // Curve page: the tabs of the occupied slots, the style, colour and width of each from its series.
@@ -94,7 +96,8 @@ class frmGraph2D_Gestaltung : public QWidget {
                 *cmdLegFColor = nullptr, *cmdLegBColor = nullptr, *cmdLegendInfo = nullptr,
                 *cmdFontLabel = nullptr, *cmdLabelFColor = nullptr, *cmdLabelBColor = nullptr,
                 *cmdXLog = nullptr, *cmdYLog = nullptr, *cmdHeaderDesign = nullptr,
-                *cmdZusatzzeileDesign = nullptr, *cmdTabCoord_OK = nullptr, *cmdTabs_OK = nullptr;
+                *cmdZusatzzeileDesign = nullptr, *cmdTabCoord_OK = nullptr, *cmdTabs_OK = nullptr,
+                *cmdScaling_OK = nullptr;
     QCheckBox *chkDiaFrame = nullptr, *chkAutoRand = nullptr, *chkLegend = nullptr, *chkLegFrame = nullptr,
               *chkLegTransparent = nullptr, *chkLabelNotVisible = nullptr, *chkLabelFrame = nullptr;
     QScrollBar *scrHL = nullptr, *scrHR = nullptr, *scrHO = nullptr, *scrHU = nullptr, *scrLegH = nullptr,
@@ -178,7 +181,6 @@ class frmGraph2D_Gestaltung : public QWidget {
     void Aendere(const std::function<void(ChartModel&)>& f);
     ChartModel& Chart();
     void BereichAnwenden(const std::array<QLineEdit*, 4>& boxen, const char* meldung, bool tab);
-    void SpacingGeaendert(int box);
     void LogKnopf(char achse);
     void Melde(const std::string& text);
     // A colour button: the dialog with `start`, then `setze` with the choice and the swatch painted.

@@ -127,12 +127,17 @@ QWidget* frmGraph2D_Gestaltung::BaueTabSkalierung() {
     l->addWidget(Text(w, " Y-axis "), 4, 0);
     const char* namen[] = {"txtXGridValue", "txtXTickValue", "txtXZiffValue",
                            "txtYGridValue", "txtYTickValue", "txtYZiffValue"};
-    for (int i = 0; i < 6; ++i) {
-        QLineEdit*& b = txtSpacing[static_cast<size_t>(i)];
+    const std::array<ZahlBox, 6> d = AbstandBoxen();
+    for (size_t i = 0; i < 6; ++i) {
+        QLineEdit*& b = txtSpacing[i];
         b = Named(new QLineEdit(w), QString::fromLatin1(namen[i]));
-        l->addWidget(b, 3 + i / 3, 1 + i % 3);
-        connect(b, &QLineEdit::textChanged, this, [this, i] { SpacingGeaendert(i); });
+        l->addWidget(b, 3 + static_cast<int>(i) / 3, 1 + static_cast<int>(i) % 3);
+        ZahlBoxErklaeren(b, d[i]);
     }
+    // What is typed reaches the chart here, all six at once, not while it is typed.
+    cmdScaling_OK = Knopf(w, "cmdScaling_OK", "Apply");
+    l->addWidget(cmdScaling_OK, 5, 3);
+    connect(cmdScaling_OK, &QPushButton::clicked, this, [this] { cmdScaling_OK_Click(); });
     for (int i = 0; i < 2; ++i)
         connect(optScaling[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { optScaling_Click(i); });
@@ -140,36 +145,37 @@ QWidget* frmGraph2D_Gestaltung::BaueTabSkalierung() {
 }
 
 void frmGraph2D_Gestaltung::optScaling_Click(int index) {
-    Aendere([this, index](ChartModel& c) {
-        if (index == 0) {
-            for (QLineEdit* b : txtSpacing) b->setEnabled(false);
-            SkalierungAutomatisch(c);
-            const Abstaende a = AktuelleAbstaende(c);
-            // The chart's own choice, in the order X grid, Y grid, X tick, Y tick, X number, Y number.
-            QLineEdit* const ziel[] = {txtXGridValue, txtYGridValue, txtXTickValue,
-                                       txtYTickValue, txtXZiffValue, txtYZiffValue};
-            for (size_t i = 0; i < 6; ++i) ziel[i]->setText(ToQ(GenDouble(a[i])));
-        } else {
-            for (QLineEdit* b : txtSpacing) b->setEnabled(true);
-            SkalierungManuell(c, Val(FromQ(txtXGridValue->text())), Val(FromQ(txtYGridValue->text())));
+    const bool manuell = index != 0;
+    for (QLineEdit* b : txtSpacing) b->setEnabled(manuell);
+    cmdScaling_OK->setEnabled(manuell);
+    Aendere([this, manuell](ChartModel& c) {
+        const Abstaende a = AktuelleAbstaende(c);
+        if (manuell) {
+            // The grid and tick steps the chart draws now are pinned (the boxes show them); typed steps
+            // wait for "Apply".
+            SkalierungManuell(c, a[0], a[1]);
+            AbstandSetzen(c.xAxis, AbstandArt::Strich, a[2]);
+            AbstandSetzen(c.yAxis, AbstandArt::Strich, a[3]);
+            return;
         }
+        SkalierungAutomatisch(c);
+        const Abstaende neu = AktuelleAbstaende(c);
+        // The chart's own choice, in the order X grid, Y grid, X tick, Y tick, X number, Y number.
+        QLineEdit* const ziel[] = {txtXGridValue, txtYGridValue, txtXTickValue,
+                                   txtYTickValue, txtXZiffValue, txtYZiffValue};
+        for (size_t i = 0; i < 6; ++i) ziel[i]->setText(ToQ(GenDouble(neu[i])));
     });
 }
 
-void frmGraph2D_Gestaltung::SpacingGeaendert(int i) {
-    QLineEdit* b = txtSpacing[static_cast<size_t>(i)];
-    if (b->text().contains(QLatin1Char(','))) {
-        b->setText(b->text().replace(QLatin1Char(','), QLatin1Char('.')));  // runs this again
-        return;
-    }
-    const AbstandArt art = static_cast<AbstandArt>(i % 3);
-    const double v = Val(FromQ(b->text()));
-    Aendere([&](ChartModel& c) {
-        ChartAxis& a = i < 3 ? c.xAxis : c.yAxis;
-        AbstandSetzen(a, art, v);
-        // The number box of the same axis applies again after a tick change.
-        if (art == AbstandArt::Strich)
-            AbstandSetzen(a, AbstandArt::Ziffer, Val(FromQ(txtSpacing[static_cast<size_t>(i + 1)]->text())));
+void frmGraph2D_Gestaltung::cmdScaling_OK_Click() {
+    std::array<double, 6> v{};
+    std::vector<ZahlZiel> ziele;
+    for (size_t i = 0; i < 6; ++i) ziele.push_back({txtSpacing[i], &v[i]});
+    if (!ZahlenNehmen(ziele, *s_.ui.msg)) return;
+    Aendere([&v](ChartModel& c) {
+        // Grid, tick, number: the number step comes after the tick step of its axis, as it always has.
+        for (size_t i = 0; i < 6; ++i)
+            AbstandSetzen(i < 3 ? c.xAxis : c.yAxis, static_cast<AbstandArt>(i % 3), v[i]);
     });
 }
 

@@ -5,9 +5,8 @@
 #include <QPrinter>
 
 #include "app/diagram/BildExport.h"
-#include "platform/BoxAblehnung.h"
-#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
 #include "platform/chart/ChartExport.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
@@ -56,8 +55,6 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     connect(optSM3, &QRadioButton::clicked, this, [this] { optSM_Click(3); });
     connect(optSM4, &QRadioButton::clicked, this, [this] { optSM_Click(4); });
 
-    for (QLineEdit* b : {txtHeight_in_cm, txtWidth_in_cm}) ZahlenFilter(b);  // checked by "Execute"
-
     frPrintPos = Named(new QGroupBox(QStringLiteral("Position"), fraPrintIt), "frPrintPos");
     auto* pl = new QGridLayout(frPrintPos);
     txtTop_in_cm = Named(new QLineEdit(QStringLiteral("3"), frPrintPos), "txtTop_in_cm");
@@ -68,8 +65,11 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     pl->addWidget(Text(frPrintPos, "left border ="), 1, 0);
     pl->addWidget(txtLeft_in_cm, 1, 1);
     pl->addWidget(Text(frPrintPos, "cm"), 1, 2);
-    for (QLineEdit* b : {txtTop_in_cm, txtLeft_in_cm}) ZahlenFilter(b);
     seite->addWidget(frPrintPos);
+    // Taken by "Execute" on the way to the printer.
+    const std::array<ZahlBox, 4> masse = DruckMassBoxen();
+    QLineEdit* const boxen[] = {txtTop_in_cm, txtLeft_in_cm, txtHeight_in_cm, txtWidth_in_cm};
+    for (size_t i = 0; i < 4; ++i) ZahlBoxErklaeren(boxen[i], masse[i]);
 
     auto* knoepfe = new QHBoxLayout;
     cmdPrint = Named(new QPushButton(QStringLiteral("Execute"), fraPrintIt), "cmdPrint");
@@ -119,18 +119,12 @@ void frmGraph2D_Gestaltung::optSM_Click(int index) {
 
 void frmGraph2D_Gestaltung::cmdPrint_Click() {
     if (s_.diag.iBildZiel == kBildZielDrucker) {
-        int feld = 0;
-        const std::string grund = DruckMassFehler(
-            s_.diag.iDruckSkalierung, FromQ(txtTop_in_cm->text()), FromQ(txtLeft_in_cm->text()),
-            FromQ(txtHeight_in_cm->text()), FromQ(txtWidth_in_cm->text()), &feld);
-        if (!grund.empty()) {
-            // The page stays open, with the keys in the box to correct.
-            QLineEdit* const boxen[] = {
-                txtTop_in_cm, txtLeft_in_cm,
-                s_.diag.iDruckSkalierung == kDruckHoeheVorgabe ? txtHeight_in_cm : txtWidth_in_cm};
-            FeldVerweigert(boxen[feld], *s_.ui.msg, grund, kTitelEingabeFehler);
+        // The borders and the side the scaling method gives; the page stays open on a refusal. The
+        // printout reads the boxes as they stand once they passed (the disabled side as well).
+        QLineEdit* seite = s_.diag.iDruckSkalierung == kDruckHoeheVorgabe ? txtHeight_in_cm : txtWidth_in_cm;
+        double oben = 0, links = 0, mass = 0;
+        if (!ZahlenNehmen({{txtTop_in_cm, &oben}, {txtLeft_in_cm, &links}, {seite, &mass}}, *s_.ui.msg))
             return;
-        }
     }
     FormGST_Hide(true);
     const QSize groesse = graph_.Chart2D1->size();

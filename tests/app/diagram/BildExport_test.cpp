@@ -104,38 +104,33 @@ TEST(BildExport, PrinterBoxesReadTheirLeadingNumberAndEmptyCountsAsZero) {
     EXPECT_EQ(c.breite, 38);  // 567 / 15 = 37.8
 }
 
-// The boxes the printout takes are checked before anything is printed: each must hold a number, the
-// borders from 0 cm, the given side above 0 cm, and all within a page of 10 m; the disabled side is not
-// looked at. Before, any text went on to the conversion into printer pixels.
+// The boxes the printout takes, as declared: each must hold a number, the borders from 0 cm (empty is
+// 0 cm), a side above 0 cm, and all within a page of 10 m. Before, any text went on to the conversion
+// into printer pixels.
 TEST(BildExport, PrinterBoxesAreRefusedWithTheirReason) {
+    const std::array<ZahlBox, 4> boxen = DruckMassBoxen();
     struct Fall {
-        int16_t skalierung;
-        std::array<const char*, 4> boxen;  // top, left, height, width
+        size_t box;  // top, left, height, width
+        const char* text;
         const char* grund;
     } faelle[] = {
-        {kDruckBreiteVorgabe, {"3", "3.5", "10", "15"}, ""},
-        {kDruckBreiteVorgabe, {"0", "0", "abc", "1000"}, ""},  // the height box is disabled
-        {kDruckHoeheVorgabe, {"3", "3.5", "10", ""}, ""},
-        {kDruckBreiteVorgabe,
-         {"3", "3.5", "10", "1E39"},
-         "width must be above 0 cm up to 1000 cm (read: 1E39)"},
-        {kDruckBreiteVorgabe, {"3", "3.5", "10", "0"}, "width must be above 0 cm up to 1000 cm (read: 0)"},
-        {kDruckBreiteVorgabe,
-         {"3", "3.5", "10", "1000.5"},
-         "width must be above 0 cm up to 1000 cm (read: 1000.5)"},
-        {kDruckHoeheVorgabe, {"3", "3.5", "-2", "15"}, "height must be above 0 cm up to 1000 cm (read: -2)"},
-        {kDruckHoeheVorgabe, {"3", "3.5", "", "15"}, "height is empty: a number is expected"},
-        {kDruckBreiteVorgabe,
-         {"-1", "3.5", "10", "15"},
-         "border top must be from 0 cm up to 1000 cm (read: -1)"},
-        {kDruckBreiteVorgabe, {"3", "x", "10", "15"}, "left border: \"x\" is no number"},
-        {kDruckBreiteVorgabe,
-         {"3", "1E400", "10", "15"},
-         "left border: the value is too large for a number (at most 1.79769313486232E+308)"},
+        {0, "3", ""},
+        {1, "0", ""},
+        {1, "", ""},
+        {3, "1000", ""},
+        {3, "1E39", "width / cm: 1E39 is out of range: greater than 0 and at most 1000 is expected"},
+        {3, "0", "width / cm: 0 is out of range: greater than 0 and at most 1000 is expected"},
+        {3, "1000.5", "width / cm: 1000.5 is out of range: greater than 0 and at most 1000 is expected"},
+        {2, "-2", "height / cm: -2 is out of range: greater than 0 and at most 1000 is expected"},
+        {2, "", "height / cm is empty: a number is expected"},
+        {0, "-1", "border top / cm: -1 is out of range: from 0 to 1000 is expected"},
+        {1, "x", "left border / cm: \"x\" is no number"},
+        {1, "1E400", "left border / cm: the value is too large for a number (at most 1.79769313486232E+308)"},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(DruckMassFehler(f.skalierung, f.boxen[0], f.boxen[1], f.boxen[2], f.boxen[3]), f.grund)
-            << f.boxen[0] << " " << f.boxen[1] << " " << f.boxen[2] << " " << f.boxen[3];
+    for (const Fall& f : faelle) {
+        double v = 0;
+        EXPECT_EQ(ZahlBoxFehler(boxen[f.box], f.text, v), f.grund) << f.box << " " << f.text;
+    }
 }
 
 // The disabled side is computed and passed too: a value beyond a pixel count is held at the limit

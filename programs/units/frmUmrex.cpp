@@ -202,6 +202,12 @@ void frmUmrex::ZeigeHilfe() {
     auto titel = [view] { view->setWindowTitle(view->documentTitle()); };
     titel();
     connect(view, &QTextBrowser::sourceChanged, view, titel);
+    // Esc closes the page, as it closes the program's other help pages.
+    auto* schliessen = new QAction(view);
+    schliessen->setShortcut(Qt::Key_Escape);
+    schliessen->setShortcutContext(Qt::WindowShortcut);
+    connect(schliessen, &QAction::triggered, view, &QWidget::close);
+    view->addAction(schliessen);
     // Over the converter, as far as the screen lets it: moved up or left until it lies on the screen,
     // its frame (taken to be as wide as the converter's) with it.
     const QRect innen = geometry(), aussen = frameGeometry();

@@ -315,6 +315,14 @@ class UmrexTest : public QObject {
                                 .arg(r.height())
                                 .arg(schirm.width())
                                 .arg(schirm.height())));
+        // It comes up active, and Esc closes it: the key goes where the window system sends it, to the
+        // focus, or to the active window where no control of it has the focus.
+        QVERIFY(QTest::qWaitForWindowActive(seite));
+        QWidget* fokus =
+            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QVERIFY(fokus && (fokus == seite || seite->isAncestorOf(fokus)));
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        QTRY_VERIFY(HilfeFenster(w).isEmpty());
     }
 
     // Without its page the converter says where help is expected, in the main program's words.

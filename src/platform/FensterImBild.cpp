@@ -153,13 +153,14 @@ void InsBild(QWidget* window) {
         if (r != window->geometry()) window->setGeometry(r);
         return;
     }
-    // A window's position is that of its frame (move() places the frame), its size that of its inside.
+    // The frame lies around the inside: the real one where the window system has told of it, else one
+    // as large as a frame is, still to come around the inside when the window is first shown. The inside
+    // is placed (not the frame), which the window system does the same way before and after framing.
     const QMargins m = Rahmen(window);
-    const QRect aussen(window->pos(), window->size().grownBy(m));
+    const QRect aussen = window->geometry().marginsAdded(m);
     const QRect r = InnerhalbVon(aussen, Mindestens(window).grownBy(m), bereich);
     if (r == aussen) return;
-    window->resize(r.size().shrunkBy(m));
-    window->move(r.topLeft());
+    window->setGeometry(r.marginsRemoved(m));
 }
 
 std::pair<QRect, QRect> Nebeneinander(const QRect& haupt, int hauptMinBreite, const QRect& neben,
@@ -235,20 +236,13 @@ void AnGemerkteLage(QWidget* window, QPoint lage) {
 bool FensterImBild::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Show && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
-        // Its size is settled now: the inside goes where it was, before the window system shows it,
-        // with room for the frame (the real one where known, else as large as a frame is) on the screen.
+        // Its size is settled now: the inside goes where it was, before the window system shows it.
         const QVariant lage = w->property(kLage);
         if (lage.isValid() && w->isWindow() && !e->spontaneous()) {
             w->setProperty(kLage, QVariant());
-            const QMargins m = Rahmen(w);
-            const QRect aussen(lage.toPoint() - QPoint(m.left(), m.top()), w->size().grownBy(m));
-            const QRect bereich = Bereich(w);
-            const QRect r =
-                bereich.isEmpty() ? aussen : InnerhalbVon(aussen, Mindestens(w).grownBy(m), bereich);
-            w->setGeometry(r.marginsRemoved(m));
-        } else if (IstSubFenster(w) || IstEigenesFenster(w)) {
-            InsBild(w);
+            w->setGeometry(QRect(lage.toPoint(), w->size()));
         }
+        if (IstSubFenster(w) || IstEigenesFenster(w)) InsBild(w);
     }
     return QObject::eventFilter(o, e);
 }

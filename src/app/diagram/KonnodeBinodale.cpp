@@ -37,28 +37,28 @@ int SlotNehmen(Graph2DKontext& k, const char* titel) {
     return n;
 }
 
-void KonnodePunkte(ChartSeries& ser, double xEnde1, double yEnde1, double xEnde2, double yEnde2) {
+// A hundred points from one end of the tie line to the other. The mixtures on it lie on a straight line
+// in the mole fraction (the lever rule); `abszisse` and `ordinate` take them to the axes, where a
+// mass-fraction axis bends the line as it bends the two-phase part of the curve.
+template <class Abszisse, class Ordinate>
+void KonnodePunkte(ChartSeries& ser, double x1, double y1, double x2, double y2, Abszisse abszisse,
+                   Ordinate ordinate) {
     ser.x.clear();
     ser.y.clear();
-    const float xa = static_cast<float>(xEnde1), ya = static_cast<float>(yEnde1),
-                xb = static_cast<float>(xEnde2), yb = static_cast<float>(yEnde2);
-    const float u = xb != xa ? (yb - ya) / (xb - xa) : 0.0f, v = ya - u * xa, h = (xb - xa) / 100.0f;
-    if (h == 0.0f) {  // both ends on one abscissa: the segment between them
-        ser.x = {xEnde1, xEnde2};
-        ser.y = {yEnde1, yEnde2};
+    if (x1 == x2) {  // both ends on one abscissa: the segment between them
+        ser.x = {abszisse(x1), abszisse(x2)};
+        ser.y = {ordinate(y1), ordinate(y2)};
         return;
     }
-    for (float x = xa; h > 0 ? x <= xb : x >= xb; x += h) {
-        ser.x.push_back(x);
-        ser.y.push_back(u * x + v);
+    constexpr int kPunkte = 100;
+    for (int i = 0; i < kPunkte; ++i) {
+        const double w = static_cast<double>(i) / (kPunkte - 1);
+        // The last point is the second end exactly, whatever the rounding on the way.
+        const double x = i == kPunkte - 1 ? x2 : x1 + w * (x2 - x1);
+        const double y = i == kPunkte - 1 ? y2 : y1 + w * (y2 - y1);
+        ser.x.push_back(abszisse(x));
+        ser.y.push_back(ordinate(y));
     }
-    // A hundred steps whatever the rounding of the running abscissa; the last ends exactly at the end.
-    if (ser.x.size() < 100) {
-        ser.x.resize(100, xEnde2);
-        ser.y.resize(100, yEnde2);
-    }
-    ser.x[99] = xEnde2;
-    ser.y[99] = yEnde2;
 }
 
 }  // namespace
@@ -95,7 +95,8 @@ int zeichne_Konnode(Graph2DKontext& k, double x1, double y1, double x2, double y
     const bool xy = IstGleichgewichtskurve(d.iDiagrammTyp);
     const double off = IstPhasendiagrammTx(d.iDiagrammTyp) ? s.opt.dTAnzeigeOffset : 0.0;
     const auto ordinate = [&](double y) { return xy ? AnzeigeAbszisse(s, y) : y - off; };
-    KonnodePunkte(ser, AnzeigeAbszisse(s, x1), ordinate(y1), AnzeigeAbszisse(s, x2), ordinate(y2));
+    KonnodePunkte(
+        ser, x1, y1, x2, y2, [&s](double x) { return AnzeigeAbszisse(s, x); }, ordinate);
     ChartLabel& l = c.Label(n);
     l.text = ns;
     l.anchor = 16;

@@ -5,6 +5,7 @@
 #include "app/diagram/Graph2DFixture.h"
 #include "app/diagram/KomponentenTausch.h"
 #include "app/diagram/KonnodeBinodale.h"
+#include "core/distillation/McCabeThiele.h"
 
 namespace mixtherm {
 namespace {
@@ -170,6 +171,36 @@ TEST(Konnode, ATieLineRunsStraightAndEndsExactlyOnItsSecondEnd) {
     // Both ends on one abscissa: the segment between them, no endless stepping.
     ASSERT_EQ(zeichne_Konnode(k, 0.4, 10, 0.4, 90), 2);
     EXPECT_EQ(chart.Series(1, 2).Count(), 2);
+}
+
+// With mass fractions on the axis the tie line is the lever rule's line, straight in the mole fraction:
+// each point's ordinate is the one the mole fraction behind its abscissa gives (water 18.015 and
+// 1-butanol 74.123 g/mol, so the line bends on the axis).
+TEST(Konnode, WithMassFractionsTheTieLineFollowsTheLeverRule) {
+    test::KurvenBinaer b;
+    ChartModel chart;
+    test::AnsichtAttrappe view;
+    ProgramState& s = b.prog.s;
+    SlotsFreigeben(s.diag);
+    s.diag.iDiagrammTyp = 1;
+    s.opt.iKonzEinheit = 1;
+    s.mix.aMolMasse.assign(3, 0.0);
+    s.mix.aMolMasse[1] = 18.015, s.mix.aMolMasse[2] = 74.123;
+    s.diag.iDiagKomp1 = 1, s.diag.iDiagKomp2 = 2;
+    Graph2DKontext k{s, chart, view};
+    ASSERT_EQ(zeichne_Konnode(k, 0.03, -2, 0.64, 48), 1);
+    const ChartSeries& t = chart.Series(1, 1);
+    ASSERT_EQ(t.Count(), 100);
+    EXPECT_NEAR(t.x.front(), MolZuAnzeige(s, 0.03), 1e-12);
+    EXPECT_NEAR(t.x.back(), MolZuAnzeige(s, 0.64), 1e-12);
+    for (size_t i = 0; i < t.x.size(); ++i) {
+        const double x = AnzeigeZuMol(s, t.x[i]);
+        EXPECT_NEAR(t.y[i], -2 + (x - 0.03) / (0.64 - 0.03) * 50, 1e-9) << i;
+    }
+    // Half way along the mass-fraction axis the line lies well below the chord of the axis.
+    const double mitte = 0.5 * (t.x.front() + t.x.back());
+    const double x = AnzeigeZuMol(s, mitte);
+    EXPECT_LT(-2 + (x - 0.03) / 0.61 * 50, 0.5 * (-2 + 48) - 5);
 }
 
 }  // namespace

@@ -153,10 +153,20 @@ void InsBild(QWidget* window) {
         if (r != window->geometry()) window->setGeometry(r);
         return;
     }
-    // The frame lies around the inside: the real one where the window system has told of it, else one
-    // as large as a frame is, still to come around the inside when the window is first shown. The inside
-    // is placed (not the frame), which the window system does the same way before and after framing.
     const QMargins m = Rahmen(window);
+    if (!window->testAttribute(Qt::WA_Moved)) {
+        // Not placed by the program: Qt (a dialog over its parent) or the window manager places it once
+        // it is shown. Only a size larger than the room is mended here, and a place it already has.
+        const QRect aussen(window->pos(), window->size().grownBy(m));
+        const QRect r = InnerhalbVon(aussen, Mindestens(window).grownBy(m), bereich);
+        if (r.size() != aussen.size()) window->resize(r.size().shrunkBy(m));
+        if (r.topLeft() != aussen.topLeft()) window->move(r.topLeft());
+        return;
+    }
+    // Placed by the program: the frame lies around the inside, the real one where the window system has
+    // told of it, else one as large as a frame is, still to come around the inside when the window is
+    // first shown. The inside is placed (not the frame), which the window system does the same way
+    // before and after framing.
     const QRect aussen = window->geometry().marginsAdded(m);
     const QRect r = InnerhalbVon(aussen, Mindestens(window).grownBy(m), bereich);
     if (r == aussen) return;

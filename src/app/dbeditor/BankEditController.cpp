@@ -110,7 +110,8 @@ std::string GruppenZahl(int16_t v) {
 
 // The taken pairs (count, subgroup number), sorted by subgroup number, largest first, as the group
 // string of the substance record; the take made sure that every cell fits.
-void SpeichereGruppen(const std::array<double, BankEditController::kGruppen + 1>& werte, std::string& gruppen) {
+void SpeichereGruppen(const std::array<double, BankEditController::kGruppen + 1>& werte,
+                      std::string& gruppen) {
     UnifacZellen count{}, sub{};
     for (size_t c = 1; c <= kUnifacZellen; ++c) {
         RoundToInt16(werte[2 * c - 1], count[c]);
@@ -248,7 +249,8 @@ void BankEditController::Form_Load() {
     if (gueltig) {
         FuelleBoxen();
         const double Tc = BoxZahl(pp[7]), pc = BoxZahl(pp[8]), Tb = BoxZahl(pp[11]);
-        if (Tc * pc * Tb > 1e-6) August(static_cast<float>(Tc), static_cast<float>(pc), static_cast<float>(Tb));
+        if (Tc * pc * Tb > 1e-6)
+            August(static_cast<float>(Tc), static_cast<float>(pc), static_cast<float>(Tb));
         pp[63] = ZahlText(s_.mix.aStoff[k].Tm);
     }
     for (int i = 1; i < kBoxen; ++i) {
@@ -363,7 +365,8 @@ bool BankEditController::Nehmen(Werte& w) {
         const double T = w.pp[static_cast<size_t>(grenze)];
         if (Tc > 0 && T > 0 && Tc <= T)
             return Ablehnen(BoxArt::pp, 7,
-                            Erklaerung(BoxArt::pp, 7).name + ": the critical temperature must lie above the " +
+                            Erklaerung(BoxArt::pp, 7).name +
+                                ": the critical temperature must lie above the " +
                                 (grenze == 11 ? "normal boiling" : "melting") + " temperature (" +
                                 Trim(pp[static_cast<size_t>(grenze)]) + " K)" + gelesen);
     }

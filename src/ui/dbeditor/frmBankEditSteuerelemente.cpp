@@ -43,7 +43,8 @@ QLineEdit* frmBankEdit::Box(int i, QWidget* parent) {
 }
 
 QLineEdit* frmBankEdit::BoxVon(BoxArt art, int i) const {
-    if (art == BoxArt::pp) return i >= 0 && i < BankEditController::kBoxen ? pp[static_cast<size_t>(i)] : nullptr;
+    if (art == BoxArt::pp)
+        return i >= 0 && i < BankEditController::kBoxen ? pp[static_cast<size_t>(i)] : nullptr;
     return i >= 1 && i <= BankEditController::kGruppen ? (art == BoxArt::pu ? pu : po)[static_cast<size_t>(i)]
                                                        : nullptr;
 }

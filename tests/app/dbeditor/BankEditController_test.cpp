@@ -218,7 +218,12 @@ TEST_F(EditorTest, StoreBackConvertsMissingAndZeroValues) {
     };
     for (const Fall& f : {Fall{"", 0, "<>"}, Fall{"0", 1e-37f, " 0"}, Fall{"0.000", 1e-37f, " 0"},
                           Fall{"<>", 0, "<>"}, Fall{" <> ", 0, " <> "}, Fall{"1E-37", 1e-37f, " 0"},
-                          Fall{"   ", 0, "<>"}, Fall{"1,5", 1.5f, "1,5"}, Fall{"\xE2\x88\x92" "2", -2, "\xE2\x88\x92" "2"}}) {
+                          Fall{"   ", 0, "<>"}, Fall{"1,5", 1.5f, "1,5"},
+                          Fall{"\xE2\x88\x92"
+                               "2",
+                               -2,
+                               "\xE2\x88\x92"
+                               "2"}}) {
         Laden();
         c_.pp_Change(9, f.text);
         EXPECT_EQ(c_.bWerteGeaendert, kTrue);
@@ -256,7 +261,8 @@ TEST_F(EditorTest, ATextTheBoxCannotTakeIsRefusedBeforeAnythingIsStored) {
         {BoxArt::pp, 7, "250", "T(cr) /K: the critical temperature must lie above the melting", 11, ""},
         {BoxArt::pu, 1, "40", "Modified UNIFAC (Dortmund) row 1 count: 40 is out of range: from 0 to 32"},
         {BoxArt::pu, 1, "-1", "Modified UNIFAC (Dortmund) row 1 count: -1 is out of range"},
-        {BoxArt::pu, 2, "1500", "Modified UNIFAC (Dortmund) row 1 group #: 1500 is out of range: from 0 to 999"},
+        {BoxArt::pu, 2, "1500",
+         "Modified UNIFAC (Dortmund) row 1 group #: 1500 is out of range: from 0 to 999"},
         {BoxArt::po, 4, "70000", "Original UNIFAC row 2 group #: 70000 is not a whole number"},
         {BoxArt::pu, 1, "32",
          "Modified UNIFAC (Dortmund) row 1 count: 32 times group # 800 cannot be stored: count x 1000 + "

@@ -191,7 +191,8 @@ const std::vector<Fenster>& Fensterliste() {
              const std::string bank = ordner.path().toStdString() + "/SAMPLE50.Z07";
              std::filesystem::copy_file(std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07", bank);
              QVERIFY(test::WaehleMischung(h, bank, {0, 1}));
-             QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuSubEdit_1")))));
+             QVERIFY(
+                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuSubEdit_1")))));
              QWidget* editor = h.main->Form(QStringLiteral("frmBankEdit"));
              QVERIFY(editor);
              // Without boiling and melting point any critical temperature typed has a liquid range.

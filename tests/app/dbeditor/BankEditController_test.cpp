@@ -196,6 +196,24 @@ TEST_F(EditorTest, AugustWithoutUsableDataShowsTheMessage) {
     EXPECT_EQ(c_.pp[62], "0");
 }
 
+// Recalculation takes the three boxes it reads through their declarations: "1,5" is 1.5, a text that
+// is no number is refused naming its box, and A and B stay as they were.
+TEST_F(EditorTest, RecalculationTakesTheBoxesItReads) {
+    Laden();
+    c_.pp_Change(11, "373,15");
+    c_.cmdCorrelateAUGUST_Click();
+    EXPECT_TRUE(p_.msg.boxes.empty());
+    EXPECT_EQ(c_.pp[61], "17.33444");
+    EXPECT_EQ((view_.genommen[{BoxArt::pp, 11}]), 373.15);
+    c_.pp_Change(61, "1");
+    c_.pp_Change(8, "22064 kPa");
+    c_.cmdCorrelateAUGUST_Click();
+    ASSERT_EQ(p_.msg.boxes.size(), 1u);
+    EXPECT_EQ(p_.msg.boxes[0].text, "p(cr) /kPa: \"22064 kPa\" is no number");
+    EXPECT_EQ(view_.abgelehnt, (std::vector<std::pair<BoxArt, int>>{{BoxArt::pp, 8}}));
+    EXPECT_EQ(c_.pp[61], "1");
+}
+
 TEST_F(EditorTest, GroupBoxesShowTheCells) {
     p_.s.mix.aStoff[1].ModUnifGruppen = "04002,02001,00000,00000,00000,00000,00000";
     Laden();

@@ -121,6 +121,10 @@ bool ZahlenNehmen(const std::vector<ZahlZiel>& ziele, Messages& msg) {
     return true;
 }
 
+void ZahlGenommen(QLineEdit* box, double v) {
+    Genommen(box, v);
+}
+
 std::optional<double> ZahlBoxGenommen(const QWidget* box) {
     const Deklaration* d = DeklarationVon(box);
     return d ? d->genommen : std::nullopt;

@@ -52,6 +52,10 @@ bool ZahlenNehmen(const std::vector<ZahlZiel>& ziele, Messages& msg);
 // before the first.
 std::optional<double> ZahlBoxGenommen(const QWidget* box);
 
+// For a take that checks the box's text without Qt (ZahlBoxFehler against the box's declaration) and
+// accepted it: records `v` as the value taken, as ZahlNehmen does.
+void ZahlGenommen(QLineEdit* box, double v);
+
 // The name a refusal of the box gives it: its declared name, else its label.
 std::string ZahlBoxName(const QWidget* box);
 

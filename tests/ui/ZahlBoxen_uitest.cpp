@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -37,6 +38,7 @@
 #include "support/BatchMischung.h"
 #include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
+#include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
@@ -262,6 +264,30 @@ const std::vector<Fenster>& Fensterliste() {
         // The design window's print page, the height given.
         {"design, print by height",
          [](test::HauptFenster& h, const Arbeit& arbeit) { DruckSeite(h, arbeit, true); }, "cmdPrint"},
+        // the database editor, component 1 of a mixture from a copy of the sample database
+        {"database editor",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             QTemporaryDir ordner;
+             const std::string bank = ordner.path().toStdString() + "/SAMPLE50.Z07";
+             std::filesystem::copy_file(std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07", bank);
+             QVERIFY(test::WaehleMischung(h, bank, {0, 1}));
+             QVERIFY(
+                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuSubEdit_1")))));
+             QWidget* editor = h.main->Form(QStringLiteral("frmBankEdit"));
+             QVERIFY(editor);
+             // Without boiling and melting point any critical temperature typed has a liquid range.
+             for (const char* box : {"pp_11", "pp_63"}) {
+                 auto* b = editor->findChild<QLineEdit*>(QString::fromLatin1(box));
+                 QVERIFY(test::InSicht(b) && test::TippeIn(b, QString()));
+                 QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+             }
+             auto* apply = editor->findChild<QPushButton*>(QStringLiteral("cmdApply"));
+             QVERIFY(test::InSicht(apply) && test::Klick(apply));
+             QCOMPARE(h.s().mix.aStoff[1].Tb, 0.0f);
+             QVERIFY(h.msg.boxes.empty());
+             arbeit(editor);
+         },
+         "cmdApply"},
     };
     return fenster;
 }
@@ -274,13 +300,16 @@ std::vector<QLineEdit*> Boxen(QWidget* w) {
     return boxen;
 }
 
-// Brings the box's tab page to the front with a click on its tab, as a user does.
+// Brings the box's tab page to the front with a click on its tab, as a user does (a window that scrolls
+// on a small screen scrolled to its tabs first).
 bool ZurSeite(QLineEdit* box) {
     for (QWidget* p = box->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
         auto* tabs =
             qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
         if (!tabs || tabs->indexOf(p) < 0 || tabs->currentWidget() == p) continue;
-        if (!test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(tabs->indexOf(p)).center())) return false;
+        if (!test::InSicht(tabs->tabBar())) return false;
+        test::Reiter(tabs, tabs->indexOf(p));  // past the bar's arrows where the tabs do not all fit
+        if (QTest::currentTestFailed()) return false;
     }
     return box->isVisible();
 }
@@ -374,7 +403,7 @@ class ZahlBoxenTest : public QObject {
             w->window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w->window()));
             QVERIFY2(ZurSeite(box), qPrintable(wo));
-            QVERIFY2(test::Klick(box), qPrintable(wo));
+            QVERIFY2(test::InSicht(box) && test::Klick(box), qPrintable(wo));
             QCOMPARE(QApplication::focusWidget(), box.data());
             const size_t meldungen = h.msg.boxes.size();
             const Stand vorher = StandVon(w, box);
@@ -412,7 +441,8 @@ class ZahlBoxenTest : public QObject {
 
             double erwartet = 0;
             const std::string grund = ZahlBoxFehler(mitName, FromQ(getippt), erwartet);
-            QVERIFY2(test::Klick(w->findChild<QPushButton*>(QString::fromLatin1(nehmen))), qPrintable(wo));
+            auto* knopf = w->findChild<QPushButton*>(QString::fromLatin1(nehmen));
+            QVERIFY2(test::InSicht(knopf) && test::Klick(knopf), qPrintable(wo));
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             if (!grund.empty()) {

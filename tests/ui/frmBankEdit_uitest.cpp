@@ -18,6 +18,8 @@
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
 #include "core/substances/LadeKomp.h"
+#include "platform/BoxAblehnung.h"
+#include "platform/ZahlBoxBindung.h"
 #include "support/DiagrammBedienung.h"
 #include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
@@ -170,9 +172,9 @@ class BankEditWindowTest : public QObject {
         } faelle[] = {
             {7, 0, "150",
              "T(cr) /K: the critical temperature must lie above the normal boiling temperature ("},
-            {7, 0, "1E9", "T(cr) /K: a critical temperature above 32767 K cannot be stored (read: 1E9)"},
+            {7, 0, "1E9", "T(cr) /K: 1E9 is out of range: from 0 to 32767 is expected"},
             {7, 0, "1e999", "T(cr) /K: "},
-            {7, 0, "-5", BankEditController::kKritischNegativ},
+            {7, 0, "-5", "T(cr) /K: -5 is out of range: from 0 to 32767 is expected"},
             {8, 0, "1e39", "p(cr) /kPa: 1E+39 is too large for a single-precision number"},
             {34, 1, "40000", "FROST/KALKW/MILLER T(Lo) /K: 40000 is not a whole number from -32768 to 32767"},
         };
@@ -227,6 +229,21 @@ class BankEditWindowTest : public QObject {
         f.s().ui.msg = &f.msg;
     }
 
+    // Every number box is declared, with the name its label (and the frame around it) gives it on the
+    // window; the free-text boxes are not number boxes.
+    void everyNumberBoxIsDeclaredWithTheNameItsLabelGives() {
+        EditorFenster f;
+        QVERIFY(f.gewaehlt);
+        frmBankEdit* form = f.Oeffne(1);
+        QVERIFY(form);
+        const std::vector<QLineEdit*> boxen = ZahlBoxenIn(form);
+        QCOMPARE(boxen.size(), size_t(64 + 2 * 14));
+        for (QLineEdit* b : boxen)
+            if (b->objectName().startsWith(QLatin1String("pp_")))
+                QCOMPARE(QString::fromStdString(ZahlBoxName(b)), QString::fromStdString(BoxBeschriftung(b)));
+        for (int i : {0, 64, 65, 66}) QVERIFY(!ZahlBoxVon(Box(form, i)));
+    }
+
     void opensInsideTheMainWindowFromItsStartUpPlace() {
         EditorFenster f;
         QVERIFY(f.gewaehlt);
@@ -264,8 +281,9 @@ class BankEditWindowTest : public QObject {
         test::Reiter(tabs, 4);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(po1));
         QTRY_COMPARE(po1->selectedText(), po1->text());
-        QVERIFY(Tippe(po1, QStringLiteral("b")));
-        QCOMPARE(po1->text(), QStringLiteral("b"));
+        const QString gruppe = po1->text();
+        QVERIFY(Tippe(po1, QStringLiteral("b")));  // a number box like the others: the letter is refused
+        QCOMPARE(po1->text(), gruppe);
         test::Reiter(tabs, 1);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 25)));
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab1"));

@@ -18,7 +18,7 @@ namespace mixtherm {
 namespace {
 
 constexpr double kEchteNull = 1e-37;  // how a genuine zero is stored; a stored 0 means "no value"
-constexpr int kHLVBoxVersatz = 30;    // pp(67) holds E(97): the enthalpy-of-vaporization block
+constexpr int kHLVBoxVersatz = BankEditController::kHLVBoxVersatz;
 
 // The working-data field behind a value box: a single-precision value or a 16-bit temperature limit.
 struct FeldRef {
@@ -108,6 +108,35 @@ std::string GruppenZahl(int16_t v) {
     return BankEditController::ZahlText(static_cast<float>(v));
 }
 
+// The taken pairs (count, subgroup number), sorted by subgroup number, largest first, as the group
+// string of the substance record; the take made sure that every cell fits.
+void SpeichereGruppen(const std::array<double, BankEditController::kGruppen + 1>& werte,
+                      std::string& gruppen) {
+    UnifacZellen count{}, sub{};
+    for (size_t c = 1; c <= kUnifacZellen; ++c) {
+        RoundToInt16(werte[2 * c - 1], count[c]);
+        RoundToInt16(werte[2 * c], sub[c]);
+    }
+    for (int letzter = kUnifacZellen - 1; letzter >= 1; --letzter) {
+        bool getauscht = false;
+        for (size_t j = 1; j <= static_cast<size_t>(letzter); ++j) {
+            if (sub[j] < sub[j + 1]) {
+                std::swap(sub[j], sub[j + 1]);
+                std::swap(count[j], count[j + 1]);
+                getauscht = true;
+            }
+        }
+        if (!getauscht) break;
+    }
+    std::string neu;
+    if (FormatUnifacGroups(count, sub, neu)) gruppen = neu;
+}
+
+bool Fehlt(const std::string& text) {
+    const std::string t = Trim(text);
+    return t.empty() || t == "<>";
+}
+
 }  // namespace
 
 BankEditController::BankEditController(ProgramState& s, BankEditView* view)
@@ -131,13 +160,6 @@ int BankEditController::HilfeThema(const std::string& button) {
     for (const auto& [name, thema] : kThemen)
         if (button == name) return thema;
     return 0;
-}
-
-void BankEditController::KeyPress(int group, int index, int& key) {
-    if (key == 22 || key == 3) return;  // Ctrl+V, Ctrl+C
-    if (group == 2) return;             // the original-UNIFAC boxes take every key
-    if (group == 0 && IstTextBox(index)) return;
-    if (IsNumericKey(key) == kFalse) key = 0;
 }
 
 double BankEditController::BoxZahl(const std::string& text) {
@@ -226,7 +248,9 @@ void BankEditController::Form_Load() {
 
     if (gueltig) {
         FuelleBoxen();
-        if (BoxZahl(pp[7]) * BoxZahl(pp[8]) * BoxZahl(pp[11]) > 1e-6) cmdCorrelateAUGUST_Click();
+        const double Tc = BoxZahl(pp[7]), pc = BoxZahl(pp[8]), Tb = BoxZahl(pp[11]);
+        if (Tc * pc * Tb > 1e-6)
+            August(static_cast<float>(Tc), static_cast<float>(pc), static_cast<float>(Tb));
         pp[63] = ZahlText(s_.mix.aStoff[k].Tm);
     }
     for (int i = 1; i < kBoxen; ++i) {
@@ -290,66 +314,96 @@ void BankEditController::SSTab1_Click(int tab) {
     if (tab >= 0 && tab < kTabs) SSTab1 = tab;
 }
 
+// The button takes the three boxes it reads; nothing is stored.
 void BankEditController::cmdCorrelateAUGUST_Click() {
-    const float Tc = static_cast<float>(BoxZahl(pp[7]));
-    const float pc = static_cast<float>(BoxZahl(pp[8]));
-    const float Tb = static_cast<float>(BoxZahl(pp[11]));
+    double Tc = 0, pc = 0, Tb = 0;
+    if (!NimmBox(BoxArt::pp, 7, Tc) || !NimmBox(BoxArt::pp, 8, pc) || !NimmBox(BoxArt::pp, 11, Tb)) return;
+    view_->Genommen(BoxArt::pp, 7, Tc);
+    view_->Genommen(BoxArt::pp, 8, pc);
+    view_->Genommen(BoxArt::pp, 11, Tb);
+    August(static_cast<float>(Tc), static_cast<float>(pc), static_cast<float>(Tb));
+}
+
+void BankEditController::August(float Tc, float pc, float Tb) {
     float A = 0, B = 0;
     if (!AugustKoeffizienten(Tc, pc, Tb, A, B)) s_.ui.msg->Error(kAugustFehlt);
     SetzeBox(61, GenSingle(A));
     SetzeBox(62, GenSingle(B));
 }
 
-bool BankEditController::Ablehnen(int box, const std::string& text) {
-    view_->LehneBoxAb(box, text, *s_.ui.msg);
+bool BankEditController::Ablehnen(BoxArt art, int i, const std::string& text) {
+    view_->LehneBoxAb(art, i, text, *s_.ui.msg);
     return false;
 }
 
-// The calculations take the critical point from these boxes as it stands: a negative temperature or
-// pressure has no vapour-pressure curve and sends the saturation solvers astray, and a critical
-// temperature at or below the normal boiling (or melting) point leaves no liquid range. T(cr) also
-// becomes the upper limit of the AUGUST equation, kept as a whole number. So such values are refused
-// before anything is stored, as are numbers their fields cannot hold.
-bool BankEditController::WerteMoeglich() {
-    const bool gueltig = KompGueltig();
+const std::string& BankEditController::Text(BoxArt art, int i) const {
+    const size_t k = static_cast<size_t>(i);
+    return art == BoxArt::pp ? pp[k] : art == BoxArt::pu ? pu[k] : po[k];
+}
+
+bool BankEditController::NimmBox(BoxArt art, int i, double& v) {
+    // "<>" is how a missing value shows: it reads as an empty box does.
+    const std::string& text = Text(art, i);
+    const std::string grund = ZahlBoxFehler(Erklaerung(art, i), Fehlt(text) ? std::string() : text, v);
+    return grund.empty() || Ablehnen(art, i, grund);
+}
+
+// A critical temperature at or below the normal boiling (or melting) point leaves no liquid range.
+bool BankEditController::Nehmen(Werte& w) {
     for (int i = 1; i < kBoxen; ++i) {
-        if (!HatBox(i) || IstTextBox(i)) continue;
-        const bool ganz = gueltig && Feld(s_.mix, static_cast<size_t>(iKomp), i).n != nullptr;
-        double v = 0;
-        const std::string grund = ValChecked(pp[static_cast<size_t>(i)], v)
-                                      ? Wertefehler(v, ganz ? Zahltyp::Int16 : Zahltyp::Single)
-                                      : Wertefehler(HUGE_VAL, Zahltyp::Double);
-        if (!grund.empty()) return Ablehnen(i, view_->BoxName(i) + ": " + grund);
+        if (!IstZahlBox(i)) continue;
+        if (!NimmBox(BoxArt::pp, i, w.pp[static_cast<size_t>(i)])) return false;
+        w.fehlt[static_cast<size_t>(i)] = Fehlt(pp[static_cast<size_t>(i)]);
     }
-    const double Tc = BoxZahl(pp[7]), pc = BoxZahl(pp[8]);
-    if (Tc < 0 || pc < 0) return Ablehnen(Tc < 0 ? 7 : 8, kKritischNegativ);
-    if (Tc <= 0) return true;  // no value: nothing to compare
+    for (const BoxArt art : {BoxArt::pu, BoxArt::po})
+        for (int i = 1; i <= kGruppen; ++i)
+            if (!NimmBox(art, i, (art == BoxArt::pu ? w.pu : w.po)[static_cast<size_t>(i)])) return false;
+
+    const double Tc = w.pp[7];
     const std::string gelesen = " (read: " + Trim(pp[7]) + ")";
-    if (Tc >= 32767.5)
-        return Ablehnen(
-            7, view_->BoxName(7) + ": a critical temperature above 32767 K cannot be stored" + gelesen);
     for (const int grenze : {11, 63}) {
-        const double T = BoxZahl(pp[static_cast<size_t>(grenze)]);
-        if (T > 0 && Tc <= T)
-            return Ablehnen(7, view_->BoxName(7) + ": the critical temperature must lie above the " +
-                                   (grenze == 11 ? "normal boiling" : "melting") + " temperature (" +
-                                   Trim(pp[static_cast<size_t>(grenze)]) + " K)" + gelesen);
+        const double T = w.pp[static_cast<size_t>(grenze)];
+        if (Tc > 0 && T > 0 && Tc <= T)
+            return Ablehnen(BoxArt::pp, 7,
+                            Erklaerung(BoxArt::pp, 7).name +
+                                ": the critical temperature must lie above the " +
+                                (grenze == 11 ? "normal boiling" : "melting") + " temperature (" +
+                                Trim(pp[static_cast<size_t>(grenze)]) + " K)" + gelesen);
+    }
+    for (const BoxArt art : {BoxArt::pu, BoxArt::po}) {
+        const auto& g = art == BoxArt::pu ? w.pu : w.po;
+        for (size_t c = 1; c <= kUnifacZellen; ++c)
+            if (g[2 * c - 1] * 1000 + g[2 * c] > 32767) {
+                const int i = static_cast<int>(2 * c - 1);
+                return Ablehnen(art, i,
+                                Erklaerung(art, i).name + ": " + Trim(Text(art, i)) + " times group # " +
+                                    Trim(Text(art, i + 1)) +
+                                    " cannot be stored: count x 1000 + group # must not exceed 32767");
+            }
+    }
+    // Taken only now: a refusal takes nothing.
+    for (int i = 1; i < kBoxen; ++i)
+        if (IstZahlBox(i)) view_->Genommen(BoxArt::pp, i, w.pp[static_cast<size_t>(i)]);
+    for (int i = 1; i <= kGruppen; ++i) {
+        view_->Genommen(BoxArt::pu, i, w.pu[static_cast<size_t>(i)]);
+        view_->Genommen(BoxArt::po, i, w.po[static_cast<size_t>(i)]);
     }
     return true;
 }
 
 void BankEditController::cmdApply_Click() {
-    if (!WerteMoeglich()) return;
-    const double Tc = BoxZahl(pp[7]), pc = BoxZahl(pp[8]), Tb = BoxZahl(pp[11]);
-    const double A = BoxZahl(pp[61]), B = BoxZahl(pp[62]);
-    if (Tc * pc * Tb > 0 && (A == 0 || B == 0)) {
-        cmdCorrelateAUGUST_Click();  // the user checks the new coefficients and applies again
+    Werte w;
+    if (!Nehmen(w)) return;
+    const double Tc = w.pp[7], pc = w.pp[8], Tb = w.pp[11];
+    if (Tc * pc * Tb > 0 && (w.pp[61] == 0 || w.pp[62] == 0)) {
+        // The user checks the new coefficients and applies again.
+        August(static_cast<float>(Tc), static_cast<float>(pc), static_cast<float>(Tb));
         view_->Anzeigen();
         return;
     }
     // The boxes belong to the component loaded; an opener may have moved iEditKomp meanwhile.
     const int16_t komp = iKomp;
-    UebernehmeAenderungen();
+    Uebernehmen(w);
     AktualisiereModellFenster();
     s_.mix.iEditKomp = komp;
     Neuladen();
@@ -364,32 +418,7 @@ void BankEditController::Neuladen() {
     view_->Anzeigen();
 }
 
-void BankEditController::SpeichereGruppen(const std::array<std::string, kGruppen + 1>& boxen,
-                                          std::string& gruppen) {
-    UnifacZellen count{}, sub{};
-    bool ok = true;
-    for (size_t c = 1; c <= kUnifacZellen; ++c) {
-        ok = RoundToInt16(BoxZahl(boxen[2 * c - 1]), count[c]) && ok;
-        ok = RoundToInt16(BoxZahl(boxen[2 * c]), sub[c]) && ok;
-        // A cell is count * 1000 + subgroup: anything else would read back as different groups.
-        if (count[c] < 0 || sub[c] < 0 || sub[c] > 999) ok = false;
-    }
-    for (int letzter = kUnifacZellen - 1; letzter >= 1; --letzter) {
-        bool getauscht = false;
-        for (size_t j = 1; j <= static_cast<size_t>(letzter); ++j) {
-            if (sub[j] < sub[j + 1]) {
-                std::swap(sub[j], sub[j + 1]);
-                std::swap(count[j], count[j + 1]);
-                getauscht = true;
-            }
-        }
-        if (!getauscht) break;
-    }
-    std::string neu;
-    if (ok && FormatUnifacGroups(count, sub, neu)) gruppen = neu;
-}
-
-void BankEditController::SpeichereBoxen() {
+void BankEditController::SpeichereBoxen(const Werte& w) {
     MixtureData& m = s_.mix;
     const size_t k = static_cast<size_t>(iKomp);
     StoffRec& st = m.aStoff[k];
@@ -398,33 +427,47 @@ void BankEditController::SpeichereBoxen() {
     st.CASRN = FixedText(pp[65], StoffRec::kCASRN);
     st.Struktur = FixedText(pp[66], StoffRec::kStruktur);
     for (int i = 1; i < kBoxen; ++i) {
-        if (!HatBox(i) || IstTextBox(i)) continue;
+        if (!IstZahlBox(i)) continue;
         const FeldRef f = Feld(m, k, i);
-        const double v = BoxZahl(pp[static_cast<size_t>(i)]);
-        // A value that does not fit its field leaves the field as it was.
-        if (f.f && std::isfinite(v) && std::fabs(v) <= FLT_MAX) *f.f = static_cast<float>(v);
+        const double v = w.pp[static_cast<size_t>(i)];
+        if (f.f) *f.f = static_cast<float>(v);
         if (f.n) RoundToInt16(v, *f.n);
     }
     RoundToInt16(m.aTb[k], m.aP0ParAUG[k].TLo);
     RoundToInt16(m.aTc[k], m.aP0ParAUG[k].THi);
-    SpeichereGruppen(pu, st.ModUnifGruppen);
-    SpeichereGruppen(po, st.OUnifGruppen);
+    SpeichereGruppen(w.pu, st.ModUnifGruppen);
+    SpeichereGruppen(w.po, st.OUnifGruppen);
 }
 
-void BankEditController::UebernehmeAenderungen() {
+bool BankEditController::UebernehmeAenderungen() {
+    Werte w;
+    if (!Nehmen(w)) return false;
+    Uebernehmen(w);
+    return true;
+}
+
+// Boxes 1 to 63 keep "no value" (stored 0) apart from a genuine zero (stored 1E-37); an
+// enthalpy-of-vaporization box stores 0 either way.
+void BankEditController::Uebernehmen(Werte w) {
     s_.mix.bDatenGeaendert = kTrue;
     s_.model.iGEModell = -1;
     for (int i = 1; i <= 63; ++i) {
-        if (!HatBox(i)) continue;
-        const std::string& t = pp[static_cast<size_t>(i)];
-        if (t.empty())
-            SetzeBox(i, "<>");
-        else if (Trim(t) != "<>" && BoxZahl(t) == 0)
-            SetzeBox(i, "1E-37");
+        const size_t k = static_cast<size_t>(i);
+        if (!IstZahlBox(i)) continue;
+        if (w.fehlt[k])
+            w.pp[k] = 0;
+        else if (w.pp[k] == 0)
+            w.pp[k] = kEchteNull;
     }
-    if (KompGueltig()) SpeichereBoxen();
-    for (int i = 1; i <= 63; ++i)
-        if (HatBox(i) && BoxZahl(pp[static_cast<size_t>(i)]) == kEchteNull) SetzeBox(i, " 0");
+    if (KompGueltig()) SpeichereBoxen(w);
+    for (int i = 1; i <= 63; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!IstZahlBox(i)) continue;
+        if (w.fehlt[k] && Trim(pp[k]) != "<>")
+            SetzeBox(i, "<>");
+        else if (!w.fehlt[k] && w.pp[k] == kEchteNull)
+            SetzeBox(i, " 0");
+    }
     bWerteGeaendert = kFalse;
     DatenDiagnose(s_);
     ZeigeAmpel(s_);
@@ -441,8 +484,7 @@ void BankEditController::AktualisiereModellFenster() {
 }
 
 void BankEditController::txtWriteDatabaseZ_Click() {
-    if (!WerteMoeglich()) return;
-    UebernehmeAenderungen();
+    if (!UebernehmeAenderungen()) return;
     view_->Anzeigen();
     GeheInAppPfad(s_);
     FileDialogRequest r;

@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "base/ProgramState.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm {
+
+// The editor's number boxes: the value boxes pp, the modified-UNIFAC group boxes pu and the
+// original-UNIFAC group boxes po.
+enum class BoxArt { pp, pu, po };
 
 // What the controller needs of its window besides the fields it fills.
 class BankEditView {
@@ -29,11 +34,13 @@ class BankEditView {
     virtual void AktualisiereModellFenster() {}
     // Opens the group table of the modified (true) or original UNIFAC parameter file.
     virtual void ZeigeGruppenTabelle(bool /*modUnifac*/) {}
-    // The name of box pp(i) as the window labels it.
-    virtual std::string BoxName(int i) const { return "pp(" + std::to_string(i) + ")"; }
-    // Refuses what box pp(i) holds: box pp(i) in view (its tab in front), `text` (which names the box)
+    // Refuses what a number box holds: the box in view (its tab in front), `text` (which names the box)
     // shown, then the window active again with the box focused and its text selected.
-    virtual void LehneBoxAb(int /*i*/, const std::string& text, Messages& msg) { msg.Error(text); }
+    virtual void LehneBoxAb(BoxArt /*art*/, int /*i*/, const std::string& text, Messages& msg) {
+        msg.Error(text);
+    }
+    // A take accepted the text of a number box as `v`.
+    virtual void Genommen(BoxArt /*art*/, int /*i*/, double /*v*/) {}
 };
 
 class BankEditController {
@@ -41,6 +48,8 @@ class BankEditController {
     static constexpr int kBoxen = 76;    // pp(0)..pp(75)
     static constexpr int kGruppen = 14;  // pu(1)..pu(14), po(1)..po(14)
     static constexpr int kTabs = 6;
+    static constexpr int kVerborgeneBox = 42;  // exists, never shows, holds nothing
+    static constexpr int kHLVBoxVersatz = 30;  // pp(67) holds E(97): the enthalpy-of-vaporization block
     static constexpr const char* kCaption = "View/Edit Data";
     static constexpr const char* kStatusText =
         " All changes are temporary; after new subst. selection the original data of *.Z07/*.Z06 are "
@@ -54,8 +63,6 @@ class BankEditController {
         "T(cr), p(cr) and normal boiling T required!\r\n=> Tab Individual values";
     static constexpr const char* kSchliessenFrage =
         "Any changes to the values are lost here (use \"Apply\") \r\n\r\nClose anyway?";
-    static constexpr const char* kKritischNegativ =
-        "T(cr) and p(cr) cannot be negative!\r\n=> Tab Individual values";
     static constexpr const char* kSchreibFehler = "The private database could not be written:\r\n";
     static constexpr int32_t kVorschauFarbe = 0xC0FFFF;  // RGB(255, 255, 192), 0x00BBGGRR
     static constexpr int32_t kMarkiertFarbe = 0xFF0000;  // RGB(0, 0, 255)
@@ -72,10 +79,13 @@ class BankEditController {
     static std::string TabFokus(int tab);
     // The help topic of a help button, 0 for an unknown name.
     static int HilfeThema(const std::string& button);
-    // The key filter of the typed character `key` in pp(index) (group = 0), pu(index) (1) or po(index)
-    // (2): sets a refused key to 0, turns "," into ".".
-    static void KeyPress(int group, int index, int& key);
-    // The number a box's text stands for ("<>", "abc" and "" read 0; "1,5" reads 1).
+    // The value boxes that hold a number: all but the free-text boxes and the hidden one.
+    static bool IstZahlBox(int i);
+    // The declaration of a number box, which the window declares it with and every take checks it
+    // against: its name as the window labels it, its type and range; empty means no value (0), and so
+    // does "<>", which a missing value shows.
+    static ZahlBox Erklaerung(BoxArt art, int i);
+    // The number of a text the window wrote itself ("<>" reads 0).
     static double BoxZahl(const std::string& text);
     // The form a number box shows a value in (" .5", "-.5", " 1.234568E+08").
     static std::string ZahlText(float v);
@@ -94,7 +104,9 @@ class BankEditController {
     void SSTab1_Click(int tab);
     void cmdCorrelateAUGUST_Click();
     void cmdApply_Click();
-    void UebernehmeAenderungen();
+    // Takes every number box and stores the boxes into the working data; false (nothing stored) when a
+    // box was refused.
+    bool UebernehmeAenderungen();
     void AktualisiereModellFenster();
     void txtWriteDatabaseZ_Click();
     void esc_Click();
@@ -129,17 +141,27 @@ class BankEditController {
     std::vector<int32_t> txtHLVFlagFarbe;
 
   private:
+    // The values of a take.
+    struct Werte {
+        std::array<double, kBoxen> pp{};
+        std::array<bool, kBoxen> fehlt{};  // empty or "<>": no value
+        std::array<double, kGruppen + 1> pu{}, po{};
+    };
     void SetzeBox(int i, const std::string& text);
     bool KompGueltig() const;
-    // False (and the box at fault shown with the message) when a box holds a number its field cannot
-    // store, or a critical point that no substance has.
-    bool WerteMoeglich();
-    bool Ablehnen(int box, const std::string& text);
+    const std::string& Text(BoxArt art, int i) const;
+    // The box's text read against its declaration; false after refusing it.
+    bool NimmBox(BoxArt art, int i, double& v);
+    // Every number box, then what no single box can tell (a critical temperature below the boiling
+    // point, a group cell beyond 16 bits); false after refusing the first box at fault.
+    bool Nehmen(Werte& w);
+    bool Ablehnen(BoxArt art, int i, const std::string& text);
+    void August(float Tc, float pc, float Tb);
+    void Uebernehmen(Werte w);
     void FuelleBoxen();
     void Neuladen();
     void NachbarLaden();
-    void SpeichereBoxen();
-    void SpeichereGruppen(const std::array<std::string, kGruppen + 1>& boxen, std::string& gruppen);
+    void SpeichereBoxen(const Werte& w);
 
     ProgramState& s_;
     BankEditView* view_;

@@ -194,21 +194,7 @@ bool frmBankEdit::eventFilter(QObject* watched, QEvent* event) {
         focusNextPrevChild(k->key() == Qt::Key_Down);
         return true;
     }
-    if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste)) return false;
-    const QString text = k->text();
-    if (text.isEmpty() || !text.at(0).isPrint()) return false;
-    const QString name = box->objectName();
-    const int group = name.startsWith(QLatin1String("pp_"))   ? 0
-                      : name.startsWith(QLatin1String("pu_")) ? 1
-                                                              : 2;
-    const int index = name.mid(3).toInt();
-    int key = text.at(0).unicode();
-    BankEditController::KeyPress(group, index, key);
-    if (key == 0) return true;
-    if (key != text.at(0).unicode()) {
-        box->insert(QString(QChar(key)));
-        return true;
-    }
+    // What a number box lets through is its declaration's filter; the text boxes take every key.
     return false;
 }
 

@@ -60,8 +60,8 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     void CloseWindow() override;
     void AktualisiereModellFenster() override;
     void ZeigeGruppenTabelle(bool modUnifac) override;
-    std::string BoxName(int i) const override;
-    void LehneBoxAb(int i, const std::string& text, Messages& msg) override;
+    void LehneBoxAb(BoxArt art, int i, const std::string& text, Messages& msg) override;
+    void Genommen(BoxArt art, int i, double v) override;
 
     // ExitGuard
     bool ConfirmExit() override { return ctrl_.ConfirmExit(); }
@@ -83,6 +83,7 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     QWidget* TabVerdampfung();
     QLineEdit* Box(int i, QWidget* parent);
     QLineEdit* GruppenBox(bool modUnifac, int i, QWidget* parent);
+    QLineEdit* BoxVon(BoxArt art, int i) const;
     QPushButton* Hilfeknopf(const char* name, const char* caption, QWidget* parent);
     void Connect();
     void Sync();

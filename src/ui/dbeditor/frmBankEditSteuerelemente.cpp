@@ -8,6 +8,7 @@
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/dbeditor/frmBankEdit.h"
 
 namespace mixtherm {
@@ -35,21 +36,28 @@ QLineEdit* frmBankEdit::Box(int i, QWidget* parent) {
     e->setFont(f);
     e->setMinimumWidth(90);
     e->installEventFilter(this);
-    // What a box may hold is checked when the values are applied (the controller), not while typing.
+    // What a number box holds is checked when the values are taken (the controller), not while typing.
+    if (BankEditController::IstZahlBox(i)) ZahlBoxErklaeren(e, BankEditController::Erklaerung(BoxArt::pp, i));
     pp[static_cast<size_t>(i)] = e;
     return e;
 }
 
-std::string frmBankEdit::BoxName(int i) const {
-    const QLineEdit* e = i >= 0 && i < BankEditController::kBoxen ? pp[static_cast<size_t>(i)] : nullptr;
-    return e ? BoxBeschriftung(e) : BankEditView::BoxName(i);
+QLineEdit* frmBankEdit::BoxVon(BoxArt art, int i) const {
+    if (art == BoxArt::pp)
+        return i >= 0 && i < BankEditController::kBoxen ? pp[static_cast<size_t>(i)] : nullptr;
+    return i >= 1 && i <= BankEditController::kGruppen ? (art == BoxArt::pu ? pu : po)[static_cast<size_t>(i)]
+                                                       : nullptr;
 }
 
-void frmBankEdit::LehneBoxAb(int i, const std::string& text, Messages& msg) {
-    if (QLineEdit* e = i >= 0 && i < BankEditController::kBoxen ? pp[static_cast<size_t>(i)] : nullptr)
+void frmBankEdit::LehneBoxAb(BoxArt art, int i, const std::string& text, Messages& msg) {
+    if (QLineEdit* e = BoxVon(art, i))
         mixtherm::LehneBoxAb(e, text, msg, false);
     else
         msg.Error(text);
+}
+
+void frmBankEdit::Genommen(BoxArt art, int i, double v) {
+    if (QLineEdit* e = BoxVon(art, i)) ZahlGenommen(e, v);
 }
 
 QLineEdit* frmBankEdit::GruppenBox(bool modUnifac, int i, QWidget* parent) {
@@ -59,6 +67,7 @@ QLineEdit* frmBankEdit::GruppenBox(bool modUnifac, int i, QWidget* parent) {
     e->setFont(f);
     e->setMaximumWidth(70);
     e->installEventFilter(this);
+    ZahlBoxErklaeren(e, BankEditController::Erklaerung(modUnifac ? BoxArt::pu : BoxArt::po, i));
     (modUnifac ? pu : po)[static_cast<size_t>(i)] = e;
     return e;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "base/TextForms.h"
 #include "core/dbeditor/BankDatei.h"
@@ -34,8 +35,15 @@ class FakeView : public BankEditView {
     void CloseWindow() override { ++closes; }
     void AktualisiereModellFenster() override { ++modellRefresh; }
     void ZeigeGruppenTabelle(bool mod) override { tabellen.push_back(mod); }
+    void LehneBoxAb(BoxArt art, int i, const std::string& text, Messages& msg) override {
+        abgelehnt.emplace_back(art, i);
+        msg.Error(text);
+    }
+    void Genommen(BoxArt art, int i, double v) override { genommen[{art, i}] = v; }
     int beeps = 0, anzeigen = 0, closes = 0, modellRefresh = 0;
     std::vector<bool> tabellen;
+    std::vector<std::pair<BoxArt, int>> abgelehnt;
+    std::map<std::pair<BoxArt, int>, double> genommen;
 };
 
 // Water as component 1 and a second component, without a database.
@@ -188,6 +196,24 @@ TEST_F(EditorTest, AugustWithoutUsableDataShowsTheMessage) {
     EXPECT_EQ(c_.pp[62], "0");
 }
 
+// Recalculation takes the three boxes it reads through their declarations: "1,5" is 1.5, a text that
+// is no number is refused naming its box, and A and B stay as they were.
+TEST_F(EditorTest, RecalculationTakesTheBoxesItReads) {
+    Laden();
+    c_.pp_Change(11, "373,15");
+    c_.cmdCorrelateAUGUST_Click();
+    EXPECT_TRUE(p_.msg.boxes.empty());
+    EXPECT_EQ(c_.pp[61], "17.33444");
+    EXPECT_EQ((view_.genommen[{BoxArt::pp, 11}]), 373.15);
+    c_.pp_Change(61, "1");
+    c_.pp_Change(8, "22064 kPa");
+    c_.cmdCorrelateAUGUST_Click();
+    ASSERT_EQ(p_.msg.boxes.size(), 1u);
+    EXPECT_EQ(p_.msg.boxes[0].text, "p(cr) /kPa: \"22064 kPa\" is no number");
+    EXPECT_EQ(view_.abgelehnt, (std::vector<std::pair<BoxArt, int>>{{BoxArt::pp, 8}}));
+    EXPECT_EQ(c_.pp[61], "1");
+}
+
 TEST_F(EditorTest, GroupBoxesShowTheCells) {
     p_.s.mix.aStoff[1].ModUnifGruppen = "04002,02001,00000,00000,00000,00000,00000";
     Laden();
@@ -200,25 +226,116 @@ TEST_F(EditorTest, GroupBoxesShowTheCells) {
     EXPECT_EQ(c_.po[2], " 16");
 }
 
-// Box texts of the store-back: what is stored and what the box shows afterwards.
+// Box texts of the store-back: what is stored and what the box shows afterwards. An empty box (blanks
+// only, too) and "<>" are no value; a zero is the genuine zero; "," is a decimal point.
 TEST_F(EditorTest, StoreBackConvertsMissingAndZeroValues) {
     struct Fall {
         const char* text;
         float gespeichert;
         const char* danach;
     };
-    for (const Fall& f :
-         {Fall{"", 0, "<>"}, Fall{"0", 1e-37f, " 0"}, Fall{"0.000", 1e-37f, " 0"}, Fall{"abc", 1e-37f, " 0"},
-          Fall{"<>", 0, "<>"}, Fall{" <> ", 0, " <> "}, Fall{"1E-37", 1e-37f, " 0"},
-          Fall{"   ", 1e-37f, " 0"}, Fall{"1,5", 1, "1,5"}, Fall{"2.5e3x", 2500, "2.5e3x"}}) {
+    for (const Fall& f : {Fall{"", 0, "<>"}, Fall{"0", 1e-37f, " 0"}, Fall{"0.000", 1e-37f, " 0"},
+                          Fall{"<>", 0, "<>"}, Fall{" <> ", 0, " <> "}, Fall{"1E-37", 1e-37f, " 0"},
+                          Fall{"   ", 0, "<>"}, Fall{"1,5", 1.5f, "1,5"},
+                          Fall{"\xE2\x88\x92"
+                               "2",
+                               -2,
+                               "\xE2\x88\x92"
+                               "2"}}) {
         Laden();
         c_.pp_Change(9, f.text);
         EXPECT_EQ(c_.bWerteGeaendert, kTrue);
-        c_.UebernehmeAenderungen();
+        EXPECT_TRUE(c_.UebernehmeAenderungen());
         EXPECT_EQ(p_.s.mix.aRhoc[1], f.gespeichert) << '"' << f.text << '"';
         EXPECT_EQ(c_.pp[9], f.danach) << '"' << f.text << '"';
         EXPECT_EQ(c_.bWerteGeaendert, kFalse);
+        EXPECT_TRUE(p_.msg.boxes.empty());
     }
+}
+
+// A text its box's declaration does not take, or a critical point no substance has, is refused by Apply
+// and by the link before anything is stored: the message names the box, the window is asked to show
+// that box, every box keeps what was typed.
+TEST_F(EditorTest, ATextTheBoxCannotTakeIsRefusedBeforeAnythingIsStored) {
+    struct Fall {
+        BoxArt art;
+        int box;
+        const char* text;
+        const char* meldung;
+        int zweiteBox = 0;  // typed too, "" the text
+        const char* zweiterText = "";
+    } faelle[] = {
+        {BoxArt::pp, 9, "abc", "rho(cr) /kg/m^3: \"abc\" is no number"},
+        {BoxArt::pp, 9, "2.5e3x", "rho(cr) /kg/m^3: \"2.5e3x\" is no number"},
+        {BoxArt::pp, 9, "3.5 4.5", "rho(cr) /kg/m^3: \"3.5 4.5\" is no number"},
+        {BoxArt::pp, 34, "40000",
+         "FROST/KALKW/MILLER T(Lo) /K: 40000 is not a whole number from -32768 to 32767"},
+        {BoxArt::pp, 58, "1E+39", "WAGNER pcrit/kPa: 1E+39 is too large for a single-precision number"},
+        {BoxArt::pp, 7, "-5", "T(cr) /K: -5 is out of range: from 0 to 32767 is expected"},
+        {BoxArt::pp, 7, "1E9", "T(cr) /K: 1E9 is out of range: from 0 to 32767 is expected"},
+        {BoxArt::pp, 8, "-22064", "p(cr) /kPa: -22064 is out of range: at least 0 is expected"},
+        {BoxArt::pp, 7, "-1E-3", "T(cr) /K: -1E-3 is out of range", 8, "-1"},
+        {BoxArt::pp, 7, "300", "T(cr) /K: the critical temperature must lie above the normal boiling"},
+        {BoxArt::pp, 7, "250", "T(cr) /K: the critical temperature must lie above the melting", 11, ""},
+        {BoxArt::pu, 1, "40", "Modified UNIFAC (Dortmund) row 1 count: 40 is out of range: from 0 to 32"},
+        {BoxArt::pu, 1, "-1", "Modified UNIFAC (Dortmund) row 1 count: -1 is out of range"},
+        {BoxArt::pu, 2, "1500",
+         "Modified UNIFAC (Dortmund) row 1 group #: 1500 is out of range: from 0 to 999"},
+        {BoxArt::po, 4, "70000", "Original UNIFAC row 2 group #: 70000 is not a whole number"},
+        {BoxArt::pu, 1, "32",
+         "Modified UNIFAC (Dortmund) row 1 count: 32 times group # 800 cannot be stored: count x 1000 + "
+         "group # must not exceed 32767",
+         -2, "800"},
+    };
+    for (const Fall& f : faelle) {
+        for (bool link : {false, true}) {
+            SCOPED_TRACE(testing::Message() << f.box << " " << f.text << (link ? " link" : ""));
+            p_.msg.boxes.clear();
+            view_.abgelehnt.clear();
+            view_.genommen.clear();
+            Laden();
+            auto tippe = [this](BoxArt art, int i, const char* t) {
+                if (art == BoxArt::pp) c_.pp_Change(i, t);
+                if (art == BoxArt::pu) c_.pu_Change(i, t);
+                if (art == BoxArt::po) c_.po_Change(i, t);
+            };
+            c_.pp_Change(1, "20");  // another edit, which must survive
+            tippe(f.art, f.box, f.text);
+            if (f.zweiteBox > 0) c_.pp_Change(f.zweiteBox, f.zweiterText);
+            if (f.zweiteBox < 0) tippe(f.art, -f.zweiteBox, f.zweiterText);
+            if (link)
+                c_.txtWriteDatabaseZ_Click();
+            else
+                c_.cmdApply_Click();
+            ASSERT_EQ(p_.msg.boxes.size(), 1u);
+            EXPECT_EQ(p_.msg.boxes[0].text.rfind(f.meldung, 0), 0u) << p_.msg.boxes[0].text;
+            EXPECT_EQ(view_.abgelehnt, (std::vector<std::pair<BoxArt, int>>{{f.art, f.box}}));
+            EXPECT_TRUE(view_.genommen.empty());
+            EXPECT_EQ(p_.s.mix.aMolMasse[1], 18.0153f);
+            EXPECT_EQ(p_.s.mix.aTc[1], 647.1f);
+            EXPECT_EQ(p_.s.mix.aStoff[1].ModUnifGruppen, "01016,00000,00000,00000,00000,00000,00000");
+            EXPECT_EQ(p_.s.model.iGEModell, 3);
+            EXPECT_TRUE(p_.files.requests.empty());
+            EXPECT_EQ(c_.pp[1], "20");
+            EXPECT_EQ(c_.bWerteGeaendert, kTrue);  // the boxes keep the typed values for correction
+        }
+    }
+}
+
+// What a take accepted reaches the window, box by box, as the value taken: an empty box is 0, a whole
+// number box the nearest whole number.
+TEST_F(EditorTest, ApplyHandsTheWindowEveryValueTaken) {
+    Laden();
+    c_.pp_Change(22, "300.5");
+    c_.pp_Change(9, "");
+    c_.pu_Change(3, "1,5");
+    c_.cmdApply_Click();
+    EXPECT_TRUE(p_.msg.boxes.empty());
+    EXPECT_EQ(view_.genommen.size(), 64u + 28u);
+    EXPECT_EQ((view_.genommen[{BoxArt::pp, 22}]), 300);
+    EXPECT_EQ((view_.genommen[{BoxArt::pp, 9}]), 0);
+    EXPECT_EQ((view_.genommen[{BoxArt::pu, 3}]), 2);
+    EXPECT_EQ((view_.genommen[{BoxArt::pp, 7}]), 647.1);
 }
 
 TEST_F(EditorTest, StoreBackWritesEveryFieldWithItsForm) {
@@ -230,15 +347,11 @@ TEST_F(EditorTest, StoreBackWritesEveryFieldWithItsForm) {
     c_.pp_Change(11, "374.5");
     c_.pp_Change(22, "300.5");  // halves to even
     c_.pp_Change(23, "301.5");
-    c_.pp_Change(34, "40000");  // not a 16-bit number: the field keeps its value
-    c_.pp_Change(58, "1E+39");  // beyond single precision: the field keeps its value
     c_.pp_Change(67, "0");      // enthalpy of vaporization: 0 is "no value"
     c_.pp_Change(74, "");
     c_.pp_Change(61, "17.5");
     c_.pp_Change(62, "-4800");
-    p_.s.mix.aP0ParFRO[1].TLo = 7;
-    p_.s.mix.aP0ParWAG[1].pcrit = 22064;
-    c_.UebernehmeAenderungen();
+    EXPECT_TRUE(c_.UebernehmeAenderungen());
     const MixtureData& m = p_.s.mix;
     EXPECT_EQ(m.aStoff[1].Name, FixedText("Heavy water", StoffRec::kName));
     EXPECT_EQ(m.aStoff[1].Formel, FixedText("D2O", StoffRec::kFormel));
@@ -247,8 +360,6 @@ TEST_F(EditorTest, StoreBackWritesEveryFieldWithItsForm) {
     EXPECT_EQ(m.aStoff[1].Tb, 374.5f);
     EXPECT_EQ(m.aRhoLPar[1].TLo, 300);
     EXPECT_EQ(m.aRhoLPar[1].THi, 302);
-    EXPECT_EQ(m.aP0ParFRO[1].TLo, 7);
-    EXPECT_EQ(m.aP0ParWAG[1].pcrit, 22064);
     EXPECT_EQ(m.aDeltaHvPar[1].A, 0);
     EXPECT_EQ(m.aDeltaHvPar[1].TLo, 0);
     EXPECT_EQ(c_.pp[67], "0");  // not converted
@@ -291,17 +402,6 @@ TEST_F(EditorTest, GroupPairsAreSortedByLargestSubgroup) {
     EXPECT_EQ(p_.s.mix.aStoff[1].OUnifGruppen, "01015,01001,03000,00000,00000,00000,00000");
 }
 
-TEST_F(EditorTest, GroupCellsThatDoNotFitAreRefused) {
-    for (const auto& [count, sub] :
-         {std::pair{"40", "1"}, std::pair{"-1", "2"}, std::pair{"1", "1500"}, std::pair{"1", "70000"}}) {
-        Laden();
-        c_.pu_Change(1, count);
-        c_.pu_Change(2, sub);
-        c_.UebernehmeAenderungen();
-        EXPECT_EQ(p_.s.mix.aStoff[1].ModUnifGruppen, "01016,00000,00000,00000,00000,00000,00000") << count;
-    }
-}
-
 TEST_F(EditorTest, ApplyFirstRecalculatesMissingAugustCoefficients) {
     Laden();
     c_.pp_Change(61, "");
@@ -340,33 +440,6 @@ TEST_F(EditorTest, ApplyWithATinyProductOnlyShowsTheMessage) {
     EXPECT_EQ(p_.msg.boxes.size(), 2u);
     EXPECT_EQ(p_.s.mix.aTc[1], 647.1f);
     EXPECT_EQ(p_.s.model.iGEModell, 3);
-}
-
-// A critical point below zero reached the saturation solvers of the equation of state, whose march then
-// never ended. Apply and the private-database link refuse it and store nothing.
-TEST_F(EditorTest, ANegativeCriticalPointIsRefusedBeforeAnythingIsStored) {
-    struct Fall {
-        const char *tc, *pc;
-    } faelle[] = {{"-5", "7"}, {"647.1", "-22064"}, {"-1E-3", "-1"}};
-    for (const Fall& f : faelle) {
-        for (bool link : {false, true}) {
-            SCOPED_TRACE(testing::Message() << f.tc << " K " << f.pc << " kPa" << (link ? " link" : ""));
-            p_.msg.boxes.clear();
-            Laden();
-            c_.pp_Change(7, f.tc);
-            c_.pp_Change(8, f.pc);
-            if (link)
-                c_.txtWriteDatabaseZ_Click();
-            else
-                c_.cmdApply_Click();
-            ASSERT_EQ(p_.msg.boxes.size(), 1u);
-            EXPECT_EQ(p_.msg.boxes[0].text, BankEditController::kKritischNegativ);
-            EXPECT_EQ(p_.s.mix.aTc[1], 647.1f);
-            EXPECT_GT(p_.s.mix.aPc[1], 0.0f);
-            EXPECT_EQ(p_.s.model.iGEModell, 3);
-            EXPECT_EQ(c_.bWerteGeaendert, kTrue);  // the boxes keep the typed values for correction
-        }
-    }
 }
 
 TEST_F(EditorTest, ApplyStoresIntoTheComponentShown) {
@@ -488,21 +561,36 @@ TEST_F(EditorTest, PositionAndTabAreRememberedWhenClosing) {
     EXPECT_EQ(p_.s.win.iBankEditLeft, 9000);
 }
 
-TEST(BankEditKeys, NumericBoxesRefuseLettersAndTakeACommaAsPoint) {
-    struct Fall {
-        int group, index;
-        char taste;
-        int ergebnis;
-    };
-    for (const Fall& f :
-         {Fall{0, 7, 'a', 0}, Fall{0, 0, 'a', 'a'}, Fall{0, 64, 'x', 'x'}, Fall{0, 65, ',', ','},
-          Fall{1, 1, 'a', 0}, Fall{2, 1, 'a', 'a'}, Fall{0, 7, ',', '.'}, Fall{1, 3, ',', '.'},
-          Fall{0, 7, '5', '5'}, Fall{0, 7, 'E', 'E'}, Fall{0, 7, '-', '-'}, Fall{0, 7, 22, 22},
-          Fall{0, 7, 3, 3}, Fall{1, 2, 22, 22}, Fall{0, 67, ' ', 0}}) {
-        int key = f.taste;
-        BankEditController::KeyPress(f.group, f.index, key);
-        EXPECT_EQ(key, f.ergebnis) << f.group << "/" << f.index << " " << f.taste;
+// The value boxes hold numbers, except the free-text boxes and the hidden one; the temperature limits
+// and the group boxes are whole numbers; every number box may be left empty for "no value".
+TEST(BankEditBoxes, EveryNumberBoxIsDeclaredForItsField) {
+    int zahlBoxen = 0;
+    for (int i = 0; i < BankEditController::kBoxen; ++i) {
+        SCOPED_TRACE(i);
+        const bool text = i == 0 || (i >= 64 && i <= 66);
+        EXPECT_EQ(BankEditController::IstZahlBox(i), BankEditController::HatBox(i) && !text && i != 42);
+        if (!BankEditController::IstZahlBox(i)) continue;
+        ++zahlBoxen;
+        const ZahlBox d = BankEditController::Erklaerung(BoxArt::pp, i);
+        const bool grenze = i == 22 || i == 23 || i == 34 || i == 35 || i == 40 || i == 41 || i == 46 ||
+                            i == 47 || i == 59 || i == 60 || i == 74 || i == 75;
+        EXPECT_EQ(d.typ, grenze ? Zahltyp::Int16 : Zahltyp::Single);
+        EXPECT_EQ(d.leer, std::optional<double>(0));
+        EXPECT_FALSE(d.name.empty());
     }
+    EXPECT_EQ(zahlBoxen, 64);
+    EXPECT_EQ(BankEditController::Erklaerung(BoxArt::pp, 7).name, "T(cr) /K");
+    EXPECT_EQ(BankEditController::Erklaerung(BoxArt::pp, 40).name, "ANTOINE (low p) T(Lo) /K");
+    EXPECT_EQ(BankEditController::Erklaerung(BoxArt::pp, 73).name, "delta(LV)h (T) T(cr)");
+    for (const BoxArt art : {BoxArt::pu, BoxArt::po})
+        for (int i = 1; i <= BankEditController::kGruppen; ++i) {
+            const ZahlBox d = BankEditController::Erklaerung(art, i);
+            EXPECT_EQ(d.typ, Zahltyp::Int16);
+            EXPECT_EQ(d.min, 0);
+            EXPECT_EQ(d.max, i % 2 != 0 ? 32 : 999);
+            EXPECT_EQ(d.leer, std::optional<double>(0));
+        }
+    EXPECT_EQ(BankEditController::Erklaerung(BoxArt::po, 6).name, "Original UNIFAC row 3 group #");
 }
 
 TEST(BankEditKeys, TabFocusHelpTopicsAndBoxes) {

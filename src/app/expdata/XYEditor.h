@@ -63,6 +63,7 @@ class XYEditor : public GridEditor {
     void ClearSelectedXYCells();
 
     // The input line.
+    ZahlBox EingabeBox(int index) const override;
     void y_Change(int index, const std::string& text);
     // A key typed into input box `index`: false swallows it.
     bool y_KeyPress(int index, int& key);

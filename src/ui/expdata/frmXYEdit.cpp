@@ -82,6 +82,7 @@ void frmXYEdit::Build() {
     lblT1_1 = Named(new QLabel(QStringLiteral("y"), R1), QStringLiteral("lblT1_1"));
     y_0 = Named(new QLineEdit(R1), QStringLiteral("y_0"));
     y_1 = Named(new QLineEdit(R1), QStringLiteral("y_1"));
+    EingabeBoxen({y_0, y_1}, *s_.ui.msg);
     lblZeile = Named(new QLabel(R1), QStringLiteral("lblZeile"));
     OKinput = Named(new QPushButton(QStringLiteral("Transfer input data to the list <+>"), R1),
                     QStringLiteral("OKinput"));
@@ -344,8 +345,7 @@ void frmXYEdit::XYSaveFrage(Flag& cancel) {
 
 bool frmXYEdit::ConfirmExit() {
     bool weiter = true;
-    Run([this, &weiter] { weiter = c_->ListeVerwerfen(); });
-    return weiter;
+    return Run([this, &weiter] { weiter = c_->ListeVerwerfen(); }) && weiter;
 }
 
 void frmXYEdit::closeEvent(QCloseEvent* e) {

@@ -60,9 +60,9 @@ class ZellenDelegate : public QStyledItemDelegate {
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (!nehmen_) return;  // the owner is going: nothing is taken
         auto* box = qobject_cast<QLineEdit*>(editor);
-        if (!box || !nehmen_) {
-            if (!nehmen_) return;
+        if (!box) {
             QStyledItemDelegate::setModelData(editor, model, index);
             return;
         }

@@ -434,8 +434,8 @@ void XYEditor::optManip_Click(int index) {
     txtWEnabled = index == 2 || index == 3;
 }
 
-void XYEditor::cmdExecManip_Click() {
-    dManipW = Val(txtW);
+void XYEditor::cmdExecManip_Click(double w) {
+    dManipW = w;
     std::string fehler;
     if (!XYManipulation(aXYPunkte, n(), iManipArt, dManipW, fehler)) {
         s_.ui.msg->Error(XYManipFehlerText(fehler));

@@ -92,7 +92,8 @@ class XYEditor : public GridEditor {
     void optManip_Click(int index);
     void cmdManip_Click() { fraManipulationVisible = !fraManipulationVisible; }
     void cmdCloseManip_Click() { fraManipulationVisible = false; }
-    void cmdExecManip_Click();
+    // W as the window took it from its box.
+    void cmdExecManip_Click(double w);
     void cmdPrint_Click();
     void cmdDrawXY_Click();
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
@@ -35,24 +36,53 @@ inline int EditorTastenCode(const QKeyEvent* k) {
 }
 
 // The cell editor of an editor's table: its keys go through the editor's key filter first (true: the
-// key is consumed).
+// key is consumed). What reaches it otherwise (a paste, a dropped text) passes the number boxes' filter.
+// When the edit ends with its text kept (Enter, Tab, the focus leaving the cell), the text is handed
+// to `nehmen` instead of being written into the cell: the editor's owner takes it into its data.
 class ZellenDelegate : public QStyledItemDelegate {
   public:
     using Filter = std::function<bool(QObject*, int)>;
-    ZellenDelegate(QObject* parent, Filter filter)
-        : QStyledItemDelegate(parent), filter_(std::move(filter)) {}
+    using Nehmen = std::function<void(int row, int col, const QString& text)>;
+    ZellenDelegate(QObject* parent, Filter filter, Nehmen nehmen = nullptr)
+        : QStyledItemDelegate(parent), filter_(std::move(filter)), nehmen_(std::move(nehmen)) {}
+
+    // From now on an ended edit is handed to nobody (the owner is going).
+    void Abhaengen() {
+        filter_ = nullptr;
+        nehmen_ = nullptr;
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) ZahlenFilter(box);
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (!nehmen_) return;  // the owner is going: nothing is taken
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        if (!box) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        // A cell left as it was shown takes nothing: its value stays as stored, not as shown.
+        if (box->text() == index.data(Qt::EditRole).toString()) return;
+        nehmen_(index.row(), index.column(), box->text());
+    }
 
   protected:
     bool eventFilter(QObject* editor, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
             const int code = EditorTastenCode(static_cast<QKeyEvent*>(e));
-            if (code >= 0 && filter_(editor, code)) return true;
+            if (code >= 0 && filter_ && filter_(editor, code)) return true;
         }
         return QStyledItemDelegate::eventFilter(editor, e);
     }
 
   private:
     Filter filter_;
+    Nehmen nehmen_;
 };
 
 // Prints the lines in a fixed-width font, one below the other, with a new page where the page ends.

@@ -18,11 +18,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -38,6 +41,7 @@
 #include "support/BatchMischung.h"
 #include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
+#include "support/ExpPaar.h"
 #include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -46,6 +50,7 @@
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmTpxInput.h"
+#include "ui/expdata/frmXYEdit.h"
 
 using namespace mixtherm;
 
@@ -114,6 +119,42 @@ void DruckSeite(test::HauptFenster& h, const Arbeit& arbeit, bool hoehe) {
     QVERIFY(g->fraPrintIt->isVisible());
     if (hoehe) QVERIFY(test::Klick(g->optSM3));
     arbeit(g->fraPrintIt);
+}
+
+// The T-p-x editor opened from the Data menu on three measured points.
+QWidget* TpxEditorMitPunkten(test::HauptFenster& h) {
+    ProgramState& s = h.s();
+    test::ExpPaar(s);
+    s.exp.aExpPunkte.assign(4, ExpPunktRec{});
+    for (size_t k = 1; k <= 3; ++k)
+        s.exp.aExpPunkte[k] = {kFalse, 300.0f + 10.0f * static_cast<float>(k), 50.0f * static_cast<float>(k),
+                               0.2 * static_cast<double>(k), 0.25 * static_cast<double>(k)};
+    s.exp.nExpPunkte = 3;
+    if (!test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))))
+        return nullptr;
+    QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
+    // The window is wider than the work area: moved left, as a user drags it, so that its table and
+    // its input line are in view.
+    if (auto* sub = editor ? qobject_cast<QMdiSubWindow*>(editor->parentWidget()) : nullptr)
+        sub->move(std::min(0, sub->parentWidget()->width() - sub->width()), 0);
+    return editor;
+}
+
+// The X-Y editor opened from its menu entry, with three points typed into its input line.
+QWidget* XYEditorMitPunkten(test::HauptFenster& h) {
+    if (!test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuEditXY")))))
+        return nullptr;
+    QWidget* editor = h.main->Form(QStringLiteral("frmXYEdit"));
+    if (!editor) return nullptr;
+    const char* const punkte[3][2] = {{"1", "10"}, {"3", "30"}, {"7", "70"}};
+    for (const auto& punkt : punkte) {
+        for (int i = 0; i < 2; ++i)
+            if (!test::TippeIn(editor->findChild<QLineEdit*>(QStringLiteral("y_%1").arg(i)),
+                               QString::fromLatin1(punkt[i])))
+                return nullptr;
+        if (!test::Klick(editor->findChild<QPushButton*>(QStringLiteral("OKinput")))) return nullptr;
+    }
+    return editor;
 }
 
 const std::vector<Fenster>& Fensterliste() {
@@ -288,6 +329,20 @@ const std::vector<Fenster>& Fensterliste() {
              arbeit(editor);
          },
          "cmdApply"},
+        // the T-p-x editor's input line
+        {"T-p-x editor, input line",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             QWidget* editor = TpxEditorMitPunkten(h);
+             if (editor) arbeit(editor->findChild<QGroupBox*>(QStringLiteral("R1")));
+         },
+         "OKinput"},
+        // the X-Y editor's input line
+        {"X-Y editor, input line",
+         [](test::HauptFenster& h, const Arbeit& arbeit) {
+             QWidget* editor = XYEditorMitPunkten(h);
+             if (editor) arbeit(editor->findChild<QGroupBox*>(QStringLiteral("R1")));
+         },
+         "OKinput"},
     };
     return fenster;
 }
@@ -345,6 +400,49 @@ Stand StandVon(QWidget* w, QLineEdit* ausser) {
     return s;
 }
 
+// The tables whose cells take numbers: how a user opens the editor on a few points, and the value the
+// data hold for table cell (row, col). Which columns take numbers comes from the columns' declarations
+// (GridEditorFenster::SpaltenBox), so a column declared anywhere is swept without a new test.
+struct Tabelle {
+    const char* name;
+    std::function<QWidget*(test::HauptFenster&)> oeffnen;
+    std::function<double(test::HauptFenster&, QWidget* editor, int row, int col)> gespeichert;
+};
+
+const std::vector<Tabelle>& Tabellenliste() {
+    static const std::vector<Tabelle> tabellen = {
+        // the T-p-x editor's table
+        {"T-p-x editor", TpxEditorMitPunkten,
+         [](test::HauptFenster& h, QWidget*, int row, int col) {
+             const ExpPunktRec& p = h.s().exp.aExpPunkte.at(static_cast<size_t>(row + 1));
+             const double werte[] = {p.T, p.p, p.xL2, p.xV2};
+             return werte[col - 2];
+         }},
+        // the X-Y editor's table
+        {"X-Y editor", XYEditorMitPunkten,
+         [](test::HauptFenster&, QWidget* editor, int row, int col) {
+             const KurvenPunktRec& p =
+                 qobject_cast<frmXYEdit*>(editor)->Controller().aXYPunkte.at(static_cast<size_t>(row + 1));
+             return static_cast<double>(col == 2 ? p.X : p.Y);
+         }},
+    };
+    return tabellen;
+}
+
+// The columns whose cells take numbers, as the window declares them.
+std::vector<int> ZahlSpalten(const GridEditorFenster* g) {
+    std::vector<int> spalten;
+    for (int c = 0; g && c < g->Grid->columnCount(); ++c)
+        if (g->SpaltenBox(c)) spalten.push_back(c);
+    return spalten;
+}
+
+// The cell editor that has the focus, or null.
+QLineEdit* ZellenEditor(const QTableWidget* grid) {
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return e && e->parentWidget() == grid->viewport() ? e : nullptr;
+}
+
 }  // namespace
 
 class ZahlBoxenTest : public QObject {
@@ -376,7 +474,140 @@ class ZahlBoxenTest : public QObject {
         }
     }
 
+    void everyCellTakesWhatWasTypedWhenItIsLeft_data() {
+        QTest::addColumn<int>("tabelle");
+        for (size_t i = 0; i < Tabellenliste().size(); ++i)
+            QTest::newRow(Tabellenliste()[i].name) << static_cast<int>(i);
+    }
+
+    // For each column that takes numbers, each text of kFaelle is typed into a cell of the first row
+    // through its editor (opened by a double click), and the cell is left by Enter, Tab, a click on
+    // another cell or a click into the input line, in turn. A text the column's declaration refuses is
+    // refused by a message naming the line and the column, the cell's editor open again on the text as
+    // typed, selected, and nothing stored; a text it accepts is stored as exactly that value.
+    void everyCellTakesWhatWasTypedWhenItIsLeft() {
+        QFETCH(int, tabelle);
+        const Tabelle& t = Tabellenliste()[static_cast<size_t>(tabelle)];
+        std::vector<int> spalten;
+        {
+            test::HauptFenster h;
+            spalten = ZahlSpalten(qobject_cast<GridEditorFenster*>(t.oeffnen(h)));
+        }
+        QVERIFY2(!spalten.empty(), "the table declares no column that takes numbers");
+        for (int spalte : spalten) {
+            test::HauptFenster h;
+            auto* g = qobject_cast<GridEditorFenster*>(t.oeffnen(h));
+            QVERIFY(g);
+            Zelle(h, g, spalte, t);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
   private:
+    // Types every case into the cell of the first row in column `col` and leaves it.
+    void Zelle(test::HauptFenster& h, GridEditorFenster* fenster, int col, const Tabelle& t) {
+        QPointer<GridEditorFenster> w(fenster);
+        QTableWidget* grid = w->Grid;
+        const int row = 0;
+        QVERIFY(grid->rowCount() > 1);
+        const ZahlBox decl = *w->SpaltenBox(col);
+        auto abgelehnt = [&decl](const QString& fall) {
+            double v = 0;
+            return !ZahlBoxFehler(decl, FromQ(NumerischerText(fall)), v).empty();
+        };
+        std::vector<QString> faelle;
+        for (const QString& fall : kFaelle)
+            if (abgelehnt(fall)) faelle.push_back(fall);
+        for (const QString& fall : kFaelle)
+            if (!abgelehnt(fall)) faelle.push_back(fall);
+        faelle.push_back(GuterWert(decl));
+        int wie = 0;  // how the cell is left, in turn
+        for (const QString& fall : faelle) {
+            QVERIFY(w && w->isVisible());
+            const QString wo = QString::fromStdString(decl.name) + QStringLiteral(" <- ") + fall;
+            w->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w->window()));
+            const QPoint zelle = grid->visualItemRect(grid->item(row, col)).center();
+            QVERIFY2(test::Klick(grid->viewport(), zelle), qPrintable(wo));
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, zelle);
+            QLineEdit* editor = ZellenEditor(grid);
+            QVERIFY2(editor, qPrintable(wo + QStringLiteral(": no cell editor")));
+            const size_t meldungen = h.msg.boxes.size();
+            const double vorher = t.gespeichert(h, w, row, col);
+            auto taste = [&](int key, Qt::KeyboardModifiers mod, const QString& text) {
+                QWidget* fokus = QApplication::focusWidget();
+                QVERIFY(fokus);
+                QTest::sendKeyEvent(QTest::Press, fokus, static_cast<Qt::Key>(key), text, mod);
+                QTest::sendKeyEvent(QTest::Release, fokus, static_cast<Qt::Key>(key), text, mod);
+                QCoreApplication::processEvents();
+                QVERIFY2(h.msg.boxes.size() == meldungen,
+                         qPrintable(wo + QStringLiteral(": a message while typing")));
+                QVERIFY2(QApplication::focusWidget() == editor,
+                         qPrintable(wo + QStringLiteral(": the focus moved")));
+            };
+            taste(Qt::Key_A, Qt::ControlModifier, QString());
+            taste(Qt::Key_Delete, Qt::NoModifier, QString());
+            if (fall.contains(QLatin1Char('\n'))) {
+                QGuiApplication::clipboard()->setText(fall);
+                taste(Qt::Key_V, Qt::ControlModifier, QString());
+            } else {
+                for (const QChar c : fall) {
+                    const int key = c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown;
+                    taste(key, Qt::NoModifier, QString(c));
+                }
+            }
+            if (QTest::currentTestFailed()) return;
+            const QString getippt = editor->text();
+            QCOMPARE(getippt, NumerischerText(fall));
+            double erwartet = 0;
+            const std::string grund = ZahlBoxFehler(decl, FromQ(getippt), erwartet);
+
+            switch (wie++ % 4) {
+                case 0:
+                    QVERIFY(test::TasteImFokus(Qt::Key_Return));
+                    break;
+                case 1:
+                    QVERIFY(test::TasteImFokus(Qt::Key_Tab));
+                    break;
+                case 2:
+                    QVERIFY2(test::Klick(grid->viewport(),
+                                         grid->visualItemRect(grid->item(row + 1, col)).center()),
+                             qPrintable(wo));
+                    break;
+                default:
+                    QVERIFY2(test::Klick(w->findChild<QLineEdit*>(QStringLiteral("y_0"))), qPrintable(wo));
+                    break;
+            }
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            if (!grund.empty()) {
+                QTRY_VERIFY2(h.msg.boxes.size() > meldungen,
+                             qPrintable(wo + QStringLiteral(": not refused")));
+                QCOMPARE(QString::fromStdString(h.msg.boxes[meldungen].text),
+                         QStringLiteral("Line %1, ").arg(row + 1) + QString::fromStdString(grund));
+                QTRY_VERIFY2(
+                    ZellenEditor(grid) && ZellenEditor(grid)->text() == getippt,
+                    qPrintable(wo + QStringLiteral(": the cell's editor is not open on the typing")));
+                QCOMPARE(ZellenEditor(grid)->selectedText(), getippt);
+                QCOMPARE(grid->currentRow(), row);
+                QCOMPARE(grid->currentColumn(), col);
+                QVERIFY2(t.gespeichert(h, w, row, col) == vorher,
+                         qPrintable(wo + QStringLiteral(": stored")));
+                QVERIFY(test::TasteImFokus(Qt::Key_Escape));
+                QTRY_VERIFY(!ZellenEditor(grid));
+            } else {
+                for (size_t m = meldungen; m < h.msg.boxes.size(); ++m)
+                    QVERIFY2(
+                        h.msg.boxes[m].text.find(decl.name) == std::string::npos,
+                        qPrintable(wo + QStringLiteral(": ") + QString::fromStdString(h.msg.boxes[m].text)));
+                const double gespeichert = t.gespeichert(h, w, row, col);
+                if (decl.typ == Zahltyp::Single)
+                    QCOMPARE(static_cast<float>(gespeichert), static_cast<float>(erwartet));
+                else
+                    QCOMPARE(gespeichert, erwartet);
+            }
+        }
+    }
+
     // Types every case into box `k` of the window and takes it.
     void Box(test::HauptFenster& h, QWidget* fenster, size_t k, const char* nehmen) {
         QVERIFY(fenster);

@@ -374,7 +374,8 @@ class TpxEditorWindowTest : public QObject {
     }
 
     // A refused input line stores nothing and keeps every box as typed; the focus goes to the box at
-    // fault with its text selected, and the message names that box. An empty box is no 0.
+    // fault with its text selected, and the message names that box as the label over it reads. An empty
+    // box is no 0.
     void aRefusedInputLineNamesTheBoxAndKeepsTheTyping() {
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
@@ -390,17 +391,14 @@ class TpxEditorWindowTest : public QObject {
         } faelle[] = {
             {{"", "100", "0.4", "0.6"}, false, 0, "T/K is empty: a number is expected"},
             {{"350", "", "0.4", "0.6"}, false, 1, "p/kPa is empty: a number is expected"},
-            {{"350", "100", "", "0.6"}, false, 2, "x2(L) is empty: a number is expected"},
-            {{"350", "100", "0.4", ""}, false, 3, "x2(V) is empty: a number is expected"},
-            {{"350", "100", "", ""}, true, 2, "x2(L) is empty: a number is expected"},
-            {{"350", "100", "1.7", "0.6"},
-             false,
-             2,
-             "x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.7)"},
+            {{"350", "100", "", "0.6"}, false, 2, "xL(2) is empty: a number is expected"},
+            {{"350", "100", "0.4", ""}, false, 3, "xV(2) is empty: a number is expected"},
+            {{"350", "100", "", ""}, true, 2, "xL(2) is empty: a number is expected"},
+            {{"350", "100", "1.7", "0.6"}, false, 2, "xL(2): 1.7 is out of range: from 0 to 1 is expected"},
             {{"350", "100", "0.4", "-0.01"},
              false,
              3,
-             "x2(V): mole fraction not in the valid range (0 <= x <= 1) (read: -0.01)"},
+             "xV(2): -0.01 is out of range: from 0 to 1 is expected"},
             {{"350", "0", "0.4", "0.6"}, false, 1, "p/kPa: a pressure must be above 0 kPa (read: 0)"},
         };
         for (const auto& f : faelle) {

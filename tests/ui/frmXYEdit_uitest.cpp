@@ -276,8 +276,15 @@ class XYEditorWindowTest : public QObject {
         QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optManip_2")));
         auto* W = Ctl<QLineEdit>(w, "txtW");
         QVERIFY(W->isEnabled());
-        W->clear();
-        QTest::keyClicks(W, "0.5");
+        // W is taken when the recalculation runs: a text that is no number is refused naming the box,
+        // which keeps it as typed, selected; nothing is recalculated.
+        QVERIFY(test::TippeIn(W, QStringLiteral("-")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));
+        QCOMPARE(msg_.boxes.back().text, std::string("W: \"-\" is no number"));
+        QCOMPARE(QApplication::focusWidget(), W);
+        QCOMPARE(W->selectedText(), QStringLiteral("-"));
+        QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("100"));
+        QVERIFY(test::TippeIn(W, QStringLiteral("0,5")));  // "," is the decimal point
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));
         QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("50"));
         QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optManip_4")));

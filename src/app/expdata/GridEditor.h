@@ -2,10 +2,13 @@
 // the captions of the input line, the focus request and the handlers a table's window calls. The
 // window base (GridEditorFenster) works against this, so each editor only adds its own columns.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Services.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm {
 
@@ -33,6 +36,21 @@ class GridEditor {
         return false;
     }
 
+    // The number a column's cells take, declared once where the editor sets up its columns; null for a
+    // column that takes no typed number.
+    const ZahlBox* SpaltenBox(int col) const {
+        const auto it = spaltenBoxen_.find(col);
+        return it == spaltenBoxen_.end() ? nullptr : &it->second;
+    }
+
+    // The input line's box `index` as the window declares it (its name follows the unit chosen).
+    virtual ZahlBox EingabeBox(int index) const = 0;
+    // Takes the first `anzahl` boxes of the input line at one moment, each read against EingabeBox: true
+    // with their values; false after refusing the first box at fault (nothing is taken then). The window
+    // takes its boxes itself (the box at fault focused, its text as typed selected); without a window
+    // the texts the boxes were last given are read.
+    std::function<bool(int anzahl, std::vector<double>& werte)> eingabeNehmen;
+
     // A refused cell keeps what was typed: the message names its line and column, then the window opens
     // the cell's editor again on that text, selected. Row -1: none.
     struct AbgelehnteZelle {
@@ -42,6 +60,17 @@ class GridEditor {
     void ZelleAblehnen(Messages& msg, int row, int col, const std::string& text, const std::string& grund) {
         msg.Error("Line " + std::to_string(row + 1) + ", " + grund);
         zelleAbgelehnt = {row, col, text};
+    }
+
+    // The text typed into cell (row, col) read against its column's declaration: true with `v`; false after
+    // refusing it (ZelleAblehnen).
+    bool ZelleNehmen(Messages& msg, int row, int col, const std::string& text, double& v) {
+        const ZahlBox* box = SpaltenBox(col);
+        if (!box) return false;
+        const std::string grund = ZahlBoxFehler(*box, text, v);
+        if (grund.empty()) return true;
+        ZelleAblehnen(msg, row, col, text, grund);
+        return false;
     }
 
     void Grid_SetSelection(int r1, int c1, int r2, int c2) {
@@ -62,6 +91,22 @@ class GridEditor {
     // The data may change behind an open editor (a file read or appended, a project opened): the window
     // calls this before every handler, so that the table matches the data a handler works on.
     virtual void TabelleAbgleichen() {}
+
+  protected:
+    void SpalteErklaeren(int col, const ZahlBox& box) { spaltenBoxen_[col] = box; }
+    // The input line taken as eingabeNehmen says, else from `texte` (one per box).
+    bool EingabeNehmen(Messages& msg, int anzahl, const std::string* texte, std::vector<double>& werte) {
+        werte.assign(static_cast<size_t>(anzahl), 0.0);
+        if (eingabeNehmen) return eingabeNehmen(anzahl, werte);
+        for (int i = 0; i < anzahl; ++i) {
+            const std::string grund = ZahlBoxFehler(EingabeBox(i), texte[i], werte[static_cast<size_t>(i)]);
+            if (!grund.empty()) return BoxAblehnen(msg, i, grund);
+        }
+        return true;
+    }
+
+  private:
+    std::map<int, ZahlBox> spaltenBoxen_;
 };
 
 }  // namespace mixtherm

@@ -39,9 +39,9 @@ std::string FeldName(PunktFeld f) {
         case PunktFeld::p:
             return "p/kPa";
         case PunktFeld::xL:
-            return "x2(L)";
+            return "xL(2)";
         case PunktFeld::xV:
-            return "x2(V)";
+            return "xV(2)";
         case PunktFeld::X:
             return "x";
         case PunktFeld::Y:

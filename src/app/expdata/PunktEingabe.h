@@ -14,7 +14,7 @@ namespace mixtherm {
 // two of an X-Y point (single precision).
 enum class PunktFeld { T, p, xL, xV, X, Y };
 
-// The field's name as the table's headings show it: "T/K", "p/kPa", "x2(L)", "x2(V)", "x", "y".
+// The field's name as the table's headings show it: "T/K", "p/kPa", "xL(2)", "xV(2)", "x", "y".
 std::string FeldName(PunktFeld f);
 
 // Empty when `v` may stand in the field; otherwise "<name>: <reason>" ("T/K: a temperature must be

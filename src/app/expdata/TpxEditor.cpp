@@ -41,7 +41,29 @@ std::string TpxZahlText(double v, int digits, bool dezimalKomma) {
 }
 
 TpxEditor::TpxEditor(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker)
-    : s_(s), graph_(graph), drucker_(drucker) {}
+    : s_(s), graph_(graph), drucker_(drucker) {
+    // The table's units, named as the headings over the columns read: K, kPa, mole fractions of (2).
+    SpalteErklaeren(2, ZahlBox::Single("T/K").Als(Groesse::Temperatur));
+    SpalteErklaeren(3, ZahlBox::Single("p/kPa").Als(Groesse::Druck));
+    SpalteErklaeren(4, ZahlBox::Double("xL(2)").Ab(0).Bis(1));
+    SpalteErklaeren(5, ZahlBox::Double("xV(2)").Ab(0).Bis(1));
+}
+
+ZahlBox TpxEditor::EingabeBox(int index) const {
+    // Named as the labels over the boxes read, with the unit or the component chosen.
+    switch (index) {
+        case 0:
+            return optTEinheit == 1 ? ZahlBox::Single(U_T).Ueber(-273.15)
+                                    : ZahlBox::Single(U_T).Als(Groesse::Temperatur);
+        case 1:
+            return optPEinheit == 0 ? ZahlBox::Single(U_p).Als(Groesse::Druck)
+                                    : ZahlBox::Single(U_p).Ueber(0);
+        case 2:
+            return ZahlBox::Double(U_xL).Ab(0).Bis(1);
+        default:
+            return ZahlBox::Double(U_xV).Ab(0).Bis(1);
+    }
+}
 
 std::string TpxEditor::Zahl(double v) const {
     return TpxZahlText(static_cast<float>(v), 7, s_.opt.bDezimalKomma != kFalse);
@@ -202,7 +224,10 @@ void TpxEditor::ShowInputInUnit(int which) {
 void TpxEditor::y_Change(int index, const std::string& text) {
     if (index < 0 || index > 3) return;
     yText[index] = text;
-    const double v = ValComma(text);
+    Arbeitswert(index, ValComma(text));
+}
+
+void TpxEditor::Arbeitswert(int index, double v) {
     switch (index) {
         case 0:
             dInputT = optTEinheit == 1 ? v + 273.15 : v;
@@ -304,32 +329,22 @@ bool TpxEditor::EingabeZeileFragen() {
 bool TpxEditor::EingabePruefen() {
     const bool ohneXV = s_.exp.bOhneXV != kFalse;
     const int boxen = ohneXV ? 3 : 4;  // the x(V) box is not read while the set has no x(V)
-    // The T and p boxes by their labels (with the unit typed in); a composition box by the component
-    // it is typed for.
-    const std::string k = optXKomp == 1 ? "1" : "2";
-    const std::string namen[4] = {U_T, U_p, "x" + k + "(L)", "x" + k + "(V)"};
-    double gelesen[4] = {0, 0, 0, 0};
-    // Each box must hold a number: an empty box or "<>" would read as 0 and store a value the user
-    // never gave, and a number too large for any type would read as 0 too.
-    for (int i = 0; i < boxen; ++i) {
-        const std::string grund = EingabeZahlFehler(namen[i], yText[i], gelesen[i]);
-        if (!grund.empty()) return BoxAblehnen(*s_.ui.msg, i, grund);
+    // A line of zeros (as the boxes read once the list was emptied) is no point typed: a beep.
+    bool nullen = true;
+    for (int i = 0; i < boxen && nullen; ++i) {
+        double v = 0;
+        nullen = ZahlBoxFehler(ZahlBox::Double(std::string()), yText[i], v).empty() && v == 0;
     }
-    double summe = 0;
-    for (int i = 0; i < boxen; ++i) summe += gelesen[i];
-    if (summe == 0) {
+    if (nullen) {
         s_.ui.shell->Beep();
         focus = "y_0";
         return false;
     }
-    for (int i = 2; i < boxen; ++i) {
-        const float x = static_cast<float>(gelesen[i]);
-        if (x < 0 || x > 1)
-            return BoxAblehnen(*s_.ui.msg, i,
-                               namen[i] + ": mole fraction not in the valid range (0 <= x <= 1) (read: " +
-                                   Trim(yText[i]) + ")");
-    }
-    // The point as it is stored, as the file reader takes it back.
+    std::vector<double> gelesen;
+    if (!EingabeNehmen(*s_.ui.msg, boxen, yText, gelesen)) return false;
+    // The point takes the numbers just taken.
+    for (int i = 0; i < boxen; ++i) Arbeitswert(i, gelesen[static_cast<size_t>(i)]);
+    // The point as it is stored (in K and kPa, single precision), as the file reader takes it back.
     const double werte[4] = {dInputT, dInputP, dInputX2L, dInputX2V};
     for (int i = 0; i < boxen; ++i) {
         const std::string grund = FeldFehler(kBoxFeld[i], werte[i]);

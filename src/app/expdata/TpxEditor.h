@@ -108,6 +108,7 @@ class TpxEditor : public GridEditor {
     void ShowInputInUnit(int which);
 
     // The input line.
+    ZahlBox EingabeBox(int index) const override;
     void y_Change(int index, const std::string& text);
     // A key typed into box `index`: false swallows it; "," arrives changed into ".".
     bool y_KeyPress(int index, int& key);
@@ -170,6 +171,8 @@ class TpxEditor : public GridEditor {
     // The input boxes hold a line the user typed that the list does not hold.
     bool EingabeOffen() const;
     void ModusTexte();
+    // The working value of box `index` from its number in the unit or for the component chosen.
+    void Arbeitswert(int index, double v);
     void Sortiere(const char* key);
     std::string Zahl(double v) const;
     // Stores the pasted lines in the points from table row `zeile`, their fields from column `spalte`

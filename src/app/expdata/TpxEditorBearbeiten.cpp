@@ -9,6 +9,7 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Wertebereich.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 
@@ -18,9 +19,11 @@ using tpx_intern::kLeereListe;
 using tpx_intern::kMaxPunkte;
 
 namespace {
-// "<>", the table's text for an x(V) not measured: read as a number it would become a measured 0.
+// The marks of an x(V) not measured: "<>", as the table shows it for a set without x(V), and the -1 the
+// point stores for it. Read as a number "<>" would become a measured 0.
 bool NichtGemessen(const std::string& zelle) {
-    return Trim(zelle) == "<>";
+    double v = 0;
+    return Trim(zelle) == "<>" || (EingabeZahlFehler(std::string(), zelle, v).empty() && v == -1);
 }
 
 constexpr PunktFeld kSpaltenFeld[4] = {PunktFeld::T, PunktFeld::p, PunktFeld::xL, PunktFeld::xV};
@@ -54,13 +57,18 @@ void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     const bool ohneXV = s_.exp.bOhneXV != kFalse;
     double v = -1;
     if (col != 5 || !(ohneXV || NichtGemessen(text))) {
-        // The whole cell must be a number: an empty cell or "-" would read as 0.
-        const std::string grund = ZellenWert(kSpaltenFeld[col - 2], text, v);
-        if (!grund.empty()) {
+        // The cell as its column declares it; then the point as it is stored, as the file reader takes
+        // it back (a temperature that single precision rounds to 0 K).
+        bool genommen = ZelleNehmen(*s_.ui.msg, row, col, text, v);
+        if (genommen) {
+            const std::string grund = FeldFehler(kSpaltenFeld[col - 2], v);
+            if (!grund.empty()) ZelleAblehnen(*s_.ui.msg, row, col, text, grund);
+            genommen = grund.empty();
+        }
+        if (!genommen) {
             // Under the cell's editor, opened again on the typed text, the cell shows the stored value.
             grid[static_cast<size_t>(row)] = Zeile(k);
             ++gridVersion;
-            ZelleAblehnen(*s_.ui.msg, row, col, text, grund);
             return;
         }
     }

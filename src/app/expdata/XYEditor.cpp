@@ -24,7 +24,15 @@ std::string BoxText(double v) {
 }  // namespace
 
 XYEditor::XYEditor(ProgramState& s, Graph2DExtern* graph, XYDrucker* drucker)
-    : s_(s), graph_(graph), drucker_(drucker) {}
+    : s_(s), graph_(graph), drucker_(drucker) {
+    // The list stores single precision; the input boxes above the columns take the same numbers.
+    SpalteErklaeren(2, ZahlBox::Single("x"));
+    SpalteErklaeren(3, ZahlBox::Single("y"));
+}
+
+ZahlBox XYEditor::EingabeBox(int index) const {
+    return *SpaltenBox(index == 0 ? 2 : 3);
+}
 
 std::string XYEditor::Zahl(double v) const {
     return XYZahlText(static_cast<float>(v), s_.opt.bDezimalKomma != kFalse);
@@ -122,27 +130,21 @@ bool XYEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
 
 void XYEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     if (n() == 0 || row < 0 || row >= n() || (col != 2 && col != 3)) return;
-    const std::string t = ReplaceAll(text, ",", ".");
     KurvenPunktRec& p = aXYPunkte[static_cast<size_t>(row + 1)];
     XYGridZeile& z = grid[static_cast<size_t>(row)];
     double v = 0;
-    // The whole cell must be a number: an empty cell or "-" would read as 0.
-    const std::string grund = ZellenWert(col == 2 ? PunktFeld::X : PunktFeld::Y, t, v);
-    if (!grund.empty()) {
+    if (!ZelleNehmen(*s_.ui.msg, row, col, text, v)) {
         // Under the cell's editor, opened again on the typed text, the cell shows the stored value.
         z.x = Zahl(p.X);
         z.y = Zahl(p.Y);
         ++gridVersion;
-        ZelleAblehnen(*s_.ui.msg, row, col, text, grund);
         return;
     }
-    if (col == 2) {
-        y_Change(0, t);
-        p.X = static_cast<float>(dXYEingabeX);
-    } else {
-        y_Change(1, t);
-        p.Y = static_cast<float>(dXYEingabeY);
-    }
+    // The input box of that column shows the text taken, as its own number form writes it.
+    const int box = col == 2 ? 0 : 1;
+    y_Change(box, ReplaceAll(Trim(text), ",", "."));
+    (box == 0 ? dXYEingabeX : dXYEingabeY) = v;
+    (col == 2 ? p.X : p.Y) = static_cast<float>(v);
     // The cell shows what the point now holds.
     z.x = Zahl(p.X);
     z.y = Zahl(p.Y);
@@ -271,18 +273,8 @@ bool XYEditor::y_KeyPress(int index, int& key) {
 }
 
 void XYEditor::OKinput_Click() {
-    // The point as it is stored, as the file reader takes it back.
-    // An empty box would read as 0 and store a value the user never gave.
-    double werte[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        const PunktFeld f = i == 0 ? PunktFeld::X : PunktFeld::Y;
-        std::string grund = EingabeZahlFehler(FeldName(f), yText[i], werte[i]);
-        if (grund.empty()) grund = FeldFehler(f, werte[i]);
-        if (!grund.empty()) {
-            BoxAblehnen(*s_.ui.msg, i, grund);
-            return;
-        }
-    }
+    std::vector<double> werte;
+    if (!EingabeNehmen(*s_.ui.msg, 2, yText, werte)) return;
     // The point takes the numbers just checked.
     dXYEingabeX = werte[0];
     dXYEingabeY = werte[1];
@@ -442,8 +434,8 @@ void XYEditor::optManip_Click(int index) {
     txtWEnabled = index == 2 || index == 3;
 }
 
-void XYEditor::cmdExecManip_Click() {
-    dManipW = Val(txtW);
+void XYEditor::cmdExecManip_Click(double w) {
+    dManipW = w;
     std::string fehler;
     if (!XYManipulation(aXYPunkte, n(), iManipArt, dManipW, fehler)) {
         s_.ui.msg->Error(XYManipFehlerText(fehler));

@@ -63,6 +63,7 @@ class XYEditor : public GridEditor {
     void ClearSelectedXYCells();
 
     // The input line.
+    ZahlBox EingabeBox(int index) const override;
     void y_Change(int index, const std::string& text);
     // A key typed into input box `index`: false swallows it.
     bool y_KeyPress(int index, int& key);
@@ -91,7 +92,8 @@ class XYEditor : public GridEditor {
     void optManip_Click(int index);
     void cmdManip_Click() { fraManipulationVisible = !fraManipulationVisible; }
     void cmdCloseManip_Click() { fraManipulationVisible = false; }
-    void cmdExecManip_Click();
+    // W as the window took it from its box.
+    void cmdExecManip_Click(double w);
     void cmdPrint_Click();
     void cmdDrawXY_Click();
 

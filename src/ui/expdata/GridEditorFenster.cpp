@@ -19,6 +19,7 @@
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 
 namespace mixtherm {
 
@@ -44,8 +45,9 @@ void GridEditorFenster::BaueGrid(const QFont& font, const std::vector<int>& spal
     Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    Grid->setItemDelegate(
-        new ZellenDelegate(Grid, [this](QObject* ed, int key) { return CellEditorKey(ed, key); }));
+    Grid->setItemDelegate(new ZellenDelegate(
+        Grid, [this](QObject* ed, int key) { return CellEditorKey(ed, key); },
+        [this](int row, int col, const QString& text) { ZelleVerlassen(row, col, text); }));
     Grid->setMinimumHeight(TwipsToPixels(2000));
     Grid->setFixedWidth(spalten + Grid->frameWidth() * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,7 +76,50 @@ std::vector<int> GridEditorFenster::SpaltenUnterKoepfen(const QFont& font,
 }
 
 GridEditorFenster::~GridEditorFenster() {
-    if (Grid) Grid->disconnect(this);
+    if (!Grid) return;
+    Grid->disconnect(this);
+    if (auto* d = dynamic_cast<ZellenDelegate*>(Grid->itemDelegate())) d->Abhaengen();
+}
+
+void GridEditorFenster::EingabeBoxen(std::vector<QLineEdit*> boxen, Messages& msg) {
+    eingabe_ = std::move(boxen);
+    EingabeErklaeren();
+    g_->eingabeNehmen = [this, &msg](int anzahl, std::vector<double>& werte) {
+        std::vector<ZahlZiel> ziele;
+        for (int i = 0; i < anzahl && i < static_cast<int>(eingabe_.size()); ++i)
+            ziele.push_back({eingabe_[static_cast<size_t>(i)], &werte[static_cast<size_t>(i)]});
+        return ZahlenNehmen(ziele, msg);
+    };
+}
+
+void GridEditorFenster::EingabeErklaeren() {
+    for (size_t i = 0; i < eingabe_.size(); ++i)
+        ZahlBoxErklaeren(eingabe_[i], g_->EingabeBox(static_cast<int>(i)));
+}
+
+void GridEditorFenster::ZelleVerlassen(int row, int col, const QString& text) {
+    verlassen_ = VerlasseneZelle{row, col, FromQ(text)};
+    // Leaving it by a click on a command runs that command first: it takes the cell before it works.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (verlassen_) Run([] {});
+        },
+        Qt::QueuedConnection);
+}
+
+bool GridEditorFenster::ZelleNehmen() {
+    if (!verlassen_ || !g_) return true;
+    const VerlasseneZelle z = *std::exchange(verlassen_, std::nullopt);
+    g_->TabelleAbgleichen();
+    g_->Grid_EnterInCell(z.row, z.col, z.text);
+    const bool refused = g_->zelleAbgelehnt.row >= 0;
+    Anzeigen();
+    if (!refused) return true;
+    // Opened again once the events of leaving the cell are over, so that nothing closes it behind.
+    QMetaObject::invokeMethod(
+        this, [this] { ZelleWiederOeffnen(); }, Qt::QueuedConnection);
+    return false;
 }
 
 void GridEditorFenster::ConnectGrid() {
@@ -103,19 +148,8 @@ void GridEditorFenster::ConnectGrid() {
 
 bool GridEditorFenster::CellEditorKey(QObject* editor, int key) {
     const int row = Grid->currentRow(), col = Grid->currentColumn();
-    if (key == 3 || key == 22) return false;
-    if (key == 13) {
-        const std::string text = FromQ(static_cast<QLineEdit*>(editor)->text());
-        // The edit ends first; the stored value then shows in the refilled table.
-        QMetaObject::invokeMethod(
-            this,
-            [this, row, col, text] {
-                Run([this, row, col, text] { g_->Grid_EnterInCell(row, col, text); });
-                ZelleWiederOeffnen();
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
+    // Enter ends the edit as Tab and a click elsewhere do: the table hands the text over (ZelleVerlassen).
+    if (key == 3 || key == 22 || key == 13) return false;
     int k = key;
     const bool durch = g_->Grid_KeyPressEdit(row, col, k);
     lblZeile->setText(ToQ(g_->lblZeile));

@@ -7,13 +7,17 @@
 #include <QWidget>
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/expdata/GridEditor.h"
+#include "base/Services.h"
 
 class QFont;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -33,18 +37,29 @@ class GridEditorFenster : public QWidget {
     QLabel* lblZeile = nullptr;
     QPushButton* cmdErase = nullptr;
 
+    // The number the cells of column `col` take, as the controller declares it; null for none.
+    const ZahlBox* SpaltenBox(int col) const { return g_ ? g_->SpaltenBox(col) : nullptr; }
+
   protected:
     // The controller the table works against; set once it exists.
     void Anbinden(GridEditor& editor) { g_ = &editor; }
     // Runs a handler of the controller on a table that matches the data, then shows its state; nothing
-    // runs while the state is shown.
+    // runs while the state is shown. A cell just left is taken first: when it is refused, its editor
+    // opens again and the handler does not run (false).
     template <typename F>
-    void Run(F&& handler) {
-        if (anzeigen_) return;
+    bool Run(F&& handler) {
+        if (anzeigen_) return false;
+        if (!ZelleNehmen()) return false;
         if (g_) g_->TabelleAbgleichen();
         handler();
         Anzeigen();
+        return true;
     }
+    // The boxes of the input line, declared as the controller's EingabeBox says and taken together when
+    // the controller takes the line; refusals go to `msg`.
+    void EingabeBoxen(std::vector<QLineEdit*> boxen, Messages& msg);
+    // Declares the input line's boxes again, as a unit or component chosen names them.
+    void EingabeErklaeren();
     virtual void Anzeigen() = 0;
     virtual void FillGrid() = 0;
     // Ctrl+V in the table.
@@ -87,7 +102,18 @@ class GridEditorFenster : public QWidget {
     bool anzeigen_ = false;
 
   private:
+    // The cell left with a text not yet taken (Enter, Tab, a click elsewhere): taken before the next
+    // handler runs, or once the events of leaving it are over. False when it was refused.
+    struct VerlasseneZelle {
+        int row = -1, col = -1;
+        std::string text;
+    };
+    void ZelleVerlassen(int row, int col, const QString& text);
+    bool ZelleNehmen();
+
     GridEditor* g_ = nullptr;
+    std::vector<QLineEdit*> eingabe_;
+    std::optional<VerlasseneZelle> verlassen_;
 };
 
 }  // namespace mixtherm

@@ -174,6 +174,7 @@ void frmTpxEdit::Anzeigen() {
     U_xL->setText(ToQ(c.U_xL));
     U_xV->setText(ToQ(c.U_xV));
     U_xV->setVisible(c.U_xVVisible);
+    EingabeErklaeren();
     y[3]->setEnabled(c.yXVEnabled);
     chkNoY->setChecked(c.chkNoY);
     chkNoY->setStyleSheet(c.chkNoY ? QStringLiteral("color: white; background-color: red;") : QString());
@@ -239,8 +240,7 @@ void frmTpxEdit::GridEinfuegen() {
 
 bool frmTpxEdit::ConfirmExit() {
     bool weiter = true;
-    Run([this, &weiter] { weiter = c_->ConfirmExit(); });
-    return weiter;
+    return Run([this, &weiter] { weiter = c_->ConfirmExit(); }) && weiter;
 }
 
 void frmTpxEdit::Schliessen() {
@@ -251,8 +251,7 @@ void frmTpxEdit::closeEvent(QCloseEvent* e) {
     // The points stay in memory, and ending the program still asks about them; a line typed into the
     // input boxes would be lost with the window and is asked about first.
     bool weiter = true;
-    Run([this, &weiter] { weiter = c_->EingabeZeileFragen(); });
-    if (!weiter) {
+    if (!Run([this, &weiter] { weiter = c_->EingabeZeileFragen(); }) || !weiter) {
         e->ignore();
         return;
     }

@@ -39,6 +39,7 @@ void frmTpxEdit::Build() {
     U_xL = Named(new QLabel(R1), QStringLiteral("U_xL"));
     U_xV = Named(new QLabel(R1), QStringLiteral("U_xV"));
     for (int i = 0; i < 4; ++i) y[i] = Named(new QLineEdit(R1), QStringLiteral("y_%1").arg(i));
+    EingabeBoxen({y.begin(), y.end()}, *s_.ui.msg);
     chkNoY = Named(new QCheckBox(QStringLiteral("without x(V) data"), R1), QStringLiteral("chkNoY"));
     lblZeile = Named(new QLabel(R1), QStringLiteral("lblZeile"));
     OKinput = knopf("OKinput", "input data into list <+>", R1);

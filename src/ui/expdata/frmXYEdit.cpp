@@ -29,6 +29,7 @@
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/diagram/frmGraph2DAnschluss.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -82,6 +83,7 @@ void frmXYEdit::Build() {
     lblT1_1 = Named(new QLabel(QStringLiteral("y"), R1), QStringLiteral("lblT1_1"));
     y_0 = Named(new QLineEdit(R1), QStringLiteral("y_0"));
     y_1 = Named(new QLineEdit(R1), QStringLiteral("y_1"));
+    EingabeBoxen({y_0, y_1}, *s_.ui.msg);
     lblZeile = Named(new QLabel(R1), QStringLiteral("lblZeile"));
     OKinput = Named(new QPushButton(QStringLiteral("Transfer input data to the list <+>"), R1),
                     QStringLiteral("OKinput"));
@@ -155,6 +157,7 @@ void frmXYEdit::Build() {
     }
     lblW = Named(new QLabel(QStringLiteral("W = "), fraManipulation), QStringLiteral("lblW"));
     txtW = Named(new QLineEdit(fraManipulation), QStringLiteral("txtW"));
+    ZahlBoxErklaeren(txtW, ZahlBox::Double("W").LeerHeisst(0));  // the box starts as " 1"; empty is 0
     manip->addWidget(lblW, 7, 0);
     manip->addWidget(txtW, 7, 1);
     cmdExecManip = Named(new QPushButton(QStringLiteral("Execute recalculation"), fraManipulation),
@@ -242,7 +245,12 @@ void frmXYEdit::Connect() {
     HilfeTaste(this, cmdHelp);
     click(cmdManip, &XYEditor::cmdManip_Click);
     click(cmdCloseManip, &XYEditor::cmdCloseManip_Click);
-    click(cmdExecManip, &XYEditor::cmdExecManip_Click);
+    connect(cmdExecManip, &QPushButton::clicked, this, [this] {
+        Run([this] {
+            double w = 0;
+            if (ZahlNehmen(txtW, *s_.ui.msg, w)) c_->cmdExecManip_Click(w);
+        });
+    });
     click(cmdPrint, &XYEditor::cmdPrint_Click);
     click(cmdDrawXY, &XYEditor::cmdDrawXY_Click);
     connect(cmdClipboard, &QPushButton::clicked, this, &frmXYEdit::CopyToClipboard);
@@ -344,8 +352,7 @@ void frmXYEdit::XYSaveFrage(Flag& cancel) {
 
 bool frmXYEdit::ConfirmExit() {
     bool weiter = true;
-    Run([this, &weiter] { weiter = c_->ListeVerwerfen(); });
-    return weiter;
+    return Run([this, &weiter] { weiter = c_->ListeVerwerfen(); }) && weiter;
 }
 
 void frmXYEdit::closeEvent(QCloseEvent* e) {

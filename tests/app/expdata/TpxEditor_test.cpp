@@ -194,10 +194,9 @@ TEST_F(TpxEditorTest, InputChecksRefuseZeroLinesAndCompositionsOutsideZeroToOne)
         if (!f.ok) {
             ASSERT_EQ(p.msg.boxes.size(), 1u);
             const bool xl = f.xl[0] == '-' || std::string(f.xl) == "1.01";
-            EXPECT_EQ(p.msg.boxes[0].text,
-                      std::string(xl ? "x2(L)" : "x2(V)") +
-                          ": mole fraction not in the valid range (0 <= x <= 1) (read: " +
-                          (xl ? f.xl : f.xv) + ")");
+            // The boxes are named as the labels over them read.
+            EXPECT_EQ(p.msg.boxes[0].text, std::string(xl ? "xL(2)" : "xV(2)") + ": " + (xl ? f.xl : f.xv) +
+                                               " is out of range: from 0 to 1 is expected");
             EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
             EXPECT_EQ(e.yText[2], f.xl);  // the boxes keep their text
         }
@@ -225,19 +224,19 @@ TEST_F(TpxEditorTest, EveryTypedFieldRefusesWhatTheFileReaderRefuses) {
         {1, "0", "p/kPa: a pressure must be above 0 kPa (read: 0)"},
         {1, "-5", "p/kPa: a pressure must be above 0 kPa (read: -5)"},
         {1, "1e999", "p/kPa: the value is too large for a number"},
-        {2, "1e999", "x2(L): the value is too large for a number"},
-        {2, "1.7", "x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.7)"},
-        {2, "", "x2(L) is empty: a number is expected"},
-        {2, "1.00000001", "x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.00000001)"},
-        {3, "1e999", "x2(V): the value is too large for a number"},
-        {3, "-0.5", "x2(V): mole fraction not in the valid range (0 <= x <= 1) (read: -0.5)"},
+        {2, "1e999", "xL(2): the value is too large for a number"},
+        {2, "1.7", "xL(2): 1.7 is out of range: from 0 to 1 is expected"},
+        {2, "", "xL(2) is empty: a number is expected"},
+        {2, "1.00000001", "xL(2): 1.00000001 is out of range: from 0 to 1 is expected"},
+        {3, "1e999", "xV(2): the value is too large for a number"},
+        {3, "-0.5", "xV(2): -0.5 is out of range: from 0 to 1 is expected"},
         {12, "0", "Line 1, T/K: a temperature must be above 0 K (read: 0)"},
         {12, "1e999", "Line 1, T/K: the value is too large for a number"},
         {13, "-5", "Line 1, p/kPa: a pressure must be above 0 kPa (read: -5)"},
         {13, "1e39", "Line 1, p/kPa: 1E+39 is too large for a single-precision number"},
-        {14, "1.7", "Line 1, x2(L): mole fraction not in the valid range (0 <= x <= 1) (read: 1.7)"},
-        {15, "-0.5", "Line 1, x2(V): mole fraction not in the valid range (0 <= x <= 1) (read: -.5)"},
-        {15, "1e999", "Line 1, x2(V): the value is too large for a number"},
+        {14, "1.7", "Line 1, xL(2): 1.7 is out of range: from 0 to 1 is expected"},
+        {15, "-0.5", "Line 1, xV(2): -0.5 is out of range: from 0 to 1 is expected"},
+        {15, "1e999", "Line 1, xV(2): the value is too large for a number"},
     };
     Liste({{350, 100, 0.4, 0.6}});
     e.optInputMode_Click(0);
@@ -265,12 +264,12 @@ TEST_F(TpxEditorTest, EveryTypedFieldRefusesWhatTheFileReaderRefuses) {
         // The refused cell shows the stored value again.
         EXPECT_EQ(e.grid[0].zelle, (std::array<std::string, 6>{"1", "", "350", "100", "0.4", "0.6"}));
     }
-    // In °C the temperature is checked in K: -300 °C is below 0 K.
+    // In °C the box takes temperatures above absolute zero: -300 °C is below it.
     e.optTEinheit_Click(1);
     p.msg.boxes.clear();
     Tippe("-300", "100", "0.4", "0.6");
     ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].text, "T/K: a temperature must be above 0 K (read: -26.85)");
+    EXPECT_EQ(p.msg.boxes[0].text, "t/°C: -300 is out of range: greater than -273.15 is expected");
     EXPECT_EQ(N(), 1);
 }
 
@@ -476,11 +475,11 @@ TEST_F(TpxEditorTest, PasteRefusesALineThatIsNoPointAndChangesNothing) {
         {"\r\n350\t-5\t0.1\t0.2",
          "Line 2 of the pasted text is no data point:\r\np/kPa: a pressure must be above 0 kPa (read: -5)"},
         {"350\t100\t1.7\t0.2",
-         "Line 1 of the pasted text is no data point:\r\nx2(L): mole fraction not in the valid range (0 <= x "
+         "Line 1 of the pasted text is no data point:\r\nxL(2): mole fraction not in the valid range (0 <= x "
          "<= 1) "
          "(read: 1.7)"},
-        {"350\t100\t0.1", "Line 1 of the pasted text is no data point:\r\nx2(V): the line gives no value"},
-        {"350\t100\t0.1\tabc", "Line 1 of the pasted text is no data point:\r\nx2(V): \"abc\" is no number"},
+        {"350\t100\t0.1", "Line 1 of the pasted text is no data point:\r\nxV(2): the line gives no value"},
+        {"350\t100\t0.1\tabc", "Line 1 of the pasted text is no data point:\r\nxV(2): \"abc\" is no number"},
     };
     p.s.exp.bExpGeaendert = kFalse;
     const std::vector<ExpPunktRec> vorher = p.s.exp.aExpPunkte;
@@ -556,7 +555,7 @@ TEST_F(TpxEditorTest, CtrlVStoresThePastedCellsInThePoints) {
     e.Grid_Click(1, 4);
     e.Grid_Paste("abc");
     EXPECT_EQ(
-        p.msg.boxes.back().text.rfind("Line 1 of the pasted text is no data point:\r\nx2(L): \"abc\"", 0),
+        p.msg.boxes.back().text.rfind("Line 1 of the pasted text is no data point:\r\nxL(2): \"abc\"", 0),
         0u);
     EXPECT_DOUBLE_EQ(P(2).xL2, 0.3);
     EXPECT_EQ(e.grid[1].zelle[4], "0.3");

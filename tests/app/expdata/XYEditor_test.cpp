@@ -313,8 +313,7 @@ TEST_F(XYEditorTest, EveryCommandThatChangesThePointsIsAnEdit) {
         {"y + 5",
          [](XYEditor& x) {
              x.optManip_Click(3);
-             x.txtW = " 5";
-             x.cmdExecManip_Click();
+             x.cmdExecManip_Click(5);
          }},
         {"x-Sort", [](XYEditor& x) { x.XSort_Click(); }},
         {"Y-Sort", [](XYEditor& x) { x.YSort_Click(); }},
@@ -454,26 +453,25 @@ TEST_F(XYEditorTest, RecalculationFormulas) {
     e.Grid_CheckChanged(1, true);  // y = 0 is off
     const struct {
         int art;
-        const char* W;
+        double W;  // as the window takes it from its box
         float y1, y3;
-    } cases[] = {{2, "1,5", 1, 4}, {2, "1.5", 1.5f, 6}, {3, "", 1.5f, 6}, {3, "-1", 0.5f, 5}};
+    } cases[] = {{2, 1, 1, 4}, {2, 1.5, 1.5f, 6}, {3, 0, 1.5f, 6}, {3, -1, 0.5f, 5}};
     for (const auto& c : cases) {
         e.optManip_Click(c.art);
         EXPECT_TRUE(e.txtWEnabled);
-        e.txtW = c.W;
-        e.cmdExecManip_Click();
+        e.cmdExecManip_Click(c.W);
         EXPECT_FLOAT_EQ(Y(1), c.y1) << c.W;
         EXPECT_FLOAT_EQ(Y(3), c.y3) << c.W;
         EXPECT_EQ(Y(2), 0);
     }
     e.optManip_Click(1);
     EXPECT_FALSE(e.txtWEnabled);
-    e.cmdExecManip_Click();  // ln(0.5), ln(5): the inactive 0 stays
+    e.cmdExecManip_Click(1);  // ln(0.5), ln(5): the inactive 0 stays
     EXPECT_FLOAT_EQ(Y(3), std::log(5.0f));
     EXPECT_TRUE(p.msg.boxes.empty());
     e.optManip_Click(5);
-    e.cmdExecManip_Click();
-    e.cmdExecManip_Click();
+    e.cmdExecManip_Click(1);
+    e.cmdExecManip_Click(1);
     EXPECT_FLOAT_EQ(X(1), 0.25f);
     EXPECT_FLOAT_EQ(X(2), 0.5f);
 
@@ -481,7 +479,7 @@ TEST_F(XYEditorTest, RecalculationFormulas) {
     const float vorher = Y(1);
     for (int art : {1, 4}) {
         e.optManip_Click(art);
-        e.cmdExecManip_Click();
+        e.cmdExecManip_Click(1);
         EXPECT_EQ(Y(1), vorher);  // the trial pass failed: nothing changed
     }
     ASSERT_EQ(p.msg.boxes.size(), 2u);
@@ -495,7 +493,7 @@ TEST_F(XYEditorTest, RecalculationFormulas) {
     e.y_Change(1, "200");
     e.optInputMode_Click(0);
     e.OKinput_Click();
-    e.cmdExecManip_Click();  // exp(200) does not fit the list's single precision
+    e.cmdExecManip_Click(1);  // exp(200) does not fit the list's single precision
     EXPECT_EQ(p.msg.boxes.back().text.substr(0, 8), "Overflow");
 }
 

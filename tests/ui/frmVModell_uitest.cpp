@@ -416,6 +416,37 @@ class ModelsWindowTest : public QObject {
         QVERIFY(m.msg.boxes.empty());
     }
 
+    // The unit buttons stay where they are whatever the unit shows fewer or more rows: a user clicks
+    // cal/mol, dimensionless and K in one place.
+    void theUnitButtonsStayPutWhenTheRowsChange() {
+        ModelleOffen m([](ProgramState& z) {
+            z.model.iGEModell = 2;
+            z.model.iParSet = 2;
+        });
+        QVERIFY(m.f);
+        QVERIFY(test::Klick(Ctrl<QPushButton>(m.f, "GEParButton")));
+        auto* ed = qobject_cast<frmGEInput*>(m.w.Form(QStringLiteral("frmGEInput")));
+        QVERIFY(ed);
+        auto knopf = [ed](int u) {
+            return Ctrl<QRadioButton>(ed, qPrintable(QStringLiteral("opt_parEinheit_%1").arg(u)));
+        };
+        // Where each unit button's circle is on the screen before any click.
+        std::array<QPoint, 4> kreis;
+        for (int u = 0; u < 4; ++u)
+            kreis[static_cast<size_t>(u)] = knopf(u)->mapToGlobal(QPoint(8, knopf(u)->height() / 2));
+        for (int u : {1, 2, 3, 2, 0}) {
+            QVERIFY(test::Klick(knopf(u), knopf(u)->mapFromGlobal(kreis[static_cast<size_t>(u)])));
+            QTest::qWait(20);
+            QVERIFY(knopf(u)->isChecked());
+            for (int v = 0; v < 4; ++v) {
+                const QPoint p = knopf(v)->mapFromGlobal(kreis[static_cast<size_t>(v)]);
+                QVERIFY2(knopf(v)->rect().contains(p),
+                         qPrintable(QStringLiteral("unit %1 moved after unit %2").arg(v).arg(u)));
+            }
+        }
+        QVERIFY(m.msg.boxes.empty());
+    }
+
     // What the user types into a parameter box is taken by "back to window Models": a text that is no
     // number single precision holds is refused there, naming the box, with nothing stored, the window
     // and the Models window as they were; a number is stored as typed.

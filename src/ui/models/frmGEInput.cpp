@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/FensterImBild.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -273,6 +274,10 @@ void frmGEInput::Zeige() {
     OK_GE->setText(Zeilen(c.OK_GECaption));
     txtFQS->setText(ToQ(c.txtFQS));
     lblInputHinweis->setVisible(c.lblInputHinweisVisible);
+    // The window follows its rows (a unit without temperature coefficients shows fewer), its top where
+    // it was: the unit buttons stay under the pointer from one unit to the next.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->isVisible())
+        QTimer::singleShot(0, frame, [frame] { InhaltAnpassen(frame); });
 }
 
 bool frmGEInput::eventFilter(QObject* o, QEvent* e) {

@@ -22,4 +22,6 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
+# Under a sanitizer build the leak check sees the system's X and D-Bus libraries as well.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/fenstermanager-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb "$@"

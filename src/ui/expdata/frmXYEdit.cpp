@@ -236,11 +236,19 @@ void frmXYEdit::Build() {
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);
     // Wide enough that a scrolling content keeps its controls beside its scroll bar whole.
     const auto* rolle = findChild<QScrollArea*>(objectName() + QStringLiteral("_Rolle"));
-    const int breite = rolle ? rolle->widget()->minimumSizeHint().width() +
-                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-                             : 0;
+    const int breite =
+        rolle ? rolle->widget()->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+              : 0;
     setFixedWidth(std::max(TwipsToPixels(7380), breite));
     resize(TwipsToPixels(7380), TwipsToPixels(8790));
+}
+
+QSize frmXYEdit::sizeHint() const {
+    QSize s = GridEditorFenster::sizeHint();
+    // The table asks for more rows than the design shows; the window opens at its designed height and
+    // grows only for the recalculation frame.
+    if (!fraManipulation->isVisibleTo(this)) s.setHeight(std::min(s.height(), TwipsToPixels(8790)));
+    return s;
 }
 
 void frmXYEdit::Connect() {

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTableWidget>
@@ -531,6 +533,76 @@ class XYEditorWindowTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // Esc presses "Close <Esc>"
         QCOMPARE(msg_.boxes.size(), size_t(1));
         QVERIFY(w.isVisible());
+    }
+
+    // "Convert table values" in the main window's work area: the recalculation frame opens with every
+    // control at its needed height and in view (scrolled to where the work area is too low), the frame
+    // "Draw" below it whole, and the W box takes the focus on a click.
+    void recalculationFrameInTheWorkAreaIsWholeAndReachable() {
+        test::HauptFenster h;
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuEditXY")))));
+        auto* w = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
+        QVERIFY(w);
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QVERIFY(frame);
+        QApplication::clipboard()->setText(QStringLiteral("1\t10\r\n2\t20"));
+        QVERIFY(test::InSicht(w->cmdClipEinfuegen));
+        QVERIFY(test::Klick(w->cmdClipEinfuegen));
+        QVERIFY(test::InSicht(w->cmdManip));
+        QVERIFY(test::Klick(w->cmdManip));
+        QVERIFY(QTest::qWaitFor([w] { return w->fraManipulation->isVisible(); }));
+        QTest::qWait(50);  // the frame follows its content once the layout has settled
+        const QRect area(h.main->MdiArea()->viewport()->mapToGlobal(QPoint(0, 0)),
+                         h.main->MdiArea()->viewport()->size());
+        QVERIFY2(QRect(QPoint(0, 0), h.main->MdiArea()->viewport()->size()).contains(frame->geometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(frame->x())
+                                .arg(frame->y())
+                                .arg(frame->width())
+                                .arg(frame->height())));
+        QVERIFY(test::InSicht(w->optManip[2]));
+        QVERIFY(test::Klick(w->optManip[2]));  // y = y * W: the W box is open for input
+        QVERIFY(w->txtW->isEnabled());
+        // The part of the screen a control can be seen in: the work area, cut by every scroll area
+        // around it.
+        auto sichtbar = [&area](QWidget* c) {
+            QRect r = area;
+            for (QWidget* p = c->parentWidget(); p; p = p->parentWidget())
+                if (auto* rolle = qobject_cast<QAbstractScrollArea*>(p))
+                    r &= QRect(rolle->viewport()->mapToGlobal(QPoint(0, 0)), rolle->viewport()->size());
+            return r;
+        };
+        for (QGroupBox* box : {w->fraManipulation, w->fraDrawXY}) {
+            QVERIFY(box->isVisible());
+            QList<QWidget*> controls{box};
+            controls += box->findChildren<QWidget*>();
+            for (QWidget* c : controls) {
+                if (!c->isVisibleTo(w) || c->objectName().startsWith(QLatin1String("qt_"))) continue;
+                const QString name = c->objectName();
+                QVERIFY2(c->height() >= c->minimumSizeHint().height(),
+                         qPrintable(QStringLiteral("%1 is %2 px high, needs %3")
+                                        .arg(name)
+                                        .arg(c->height())
+                                        .arg(c->minimumSizeHint().height())));
+                if (c == box) continue;  // a frame taller than the room is seen a part at a time
+                QVERIFY2(test::InSicht(c), qPrintable(name));
+                // Its centre is in view now; a user scrolls on until the whole control is.
+                QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+                const QRect sicht = sichtbar(c);
+                if (auto* rolle = w->findChild<QScrollArea*>(); rolle && !sicht.contains(r)) {
+                    QScrollBar* v = rolle->verticalScrollBar();
+                    const int um = r.bottom() > sicht.bottom() ? r.bottom() - sicht.bottom()
+                                                               : r.top() - sicht.top();
+                    // Schiebe stops within a step of its aim: aimed a step beyond, it passes the edge.
+                    QVERIFY(test::Schiebe(v, v->value() + um + (um > 0 ? 1 : -1) * v->singleStep()));
+                    r = QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+                }
+                QVERIFY2(sichtbar(c).contains(r), qPrintable(name + QStringLiteral(" not wholly in view")));
+            }
+        }
+        QVERIFY(test::InSicht(w->txtW));
+        QVERIFY(test::Klick(w->txtW));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtW));
     }
 
     void grabTheWindow() {

@@ -20,11 +20,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/FensterImBild.h"
 #include "platform/GridAnzeige.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -205,6 +208,7 @@ void frmXYEdit::Build() {
     txtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtComment->setFixedHeight(QFontMetrics(txtComment->font()).height() * 3 + 12);
     (new QVBoxLayout(fraXYComment))->addWidget(txtComment);
+    fraXYComment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* schluss = new QVBoxLayout;
     schluss->addStretch();
     schluss->addWidget(cmdHelp);
@@ -217,6 +221,12 @@ void frmXYEdit::Build() {
     form->addWidget(R1);
     form->addLayout(mitte, 1);
     form->addLayout(unten);
+    // The recalculation frame adds its height to the column of commands: the window grows to it where
+    // the screen or the work area has room and scrolls its content where it has not, the comment and
+    // the closing buttons staying in view below.
+    InhaltRollbar(this, unten);
+    // Height to spare goes to the table, not above the comment.
+    if (auto* ganz = qobject_cast<QBoxLayout*>(layout())) ganz->setStretch(0, 1);
 
     for (QObject* o : {static_cast<QObject*>(y_0), static_cast<QObject*>(y_1), static_cast<QObject*>(Grid),
                        static_cast<QObject*>(txtComment)})
@@ -224,8 +234,21 @@ void frmXYEdit::Build() {
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);
-    setFixedWidth(TwipsToPixels(7380));
+    // Wide enough that a scrolling content keeps its controls beside its scroll bar whole.
+    const auto* rolle = findChild<QScrollArea*>(objectName() + QStringLiteral("_Rolle"));
+    const int breite =
+        rolle ? rolle->widget()->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+              : 0;
+    setFixedWidth(std::max(TwipsToPixels(7380), breite));
     resize(TwipsToPixels(7380), TwipsToPixels(8790));
+}
+
+QSize frmXYEdit::sizeHint() const {
+    QSize s = GridEditorFenster::sizeHint();
+    // The table asks for more rows than the design shows; the window opens at its designed height and
+    // grows only for the recalculation frame.
+    if (!fraManipulation->isVisibleTo(this)) s.setHeight(std::min(s.height(), TwipsToPixels(8790)));
+    return s;
 }
 
 void frmXYEdit::Connect() {
@@ -318,7 +341,12 @@ void frmXYEdit::Anzeigen() {
     ZeigeModus(optInputMode_0, optInputMode_1, c.optInputMode);
     (c.optIsPoints == 0 ? optIsPoints_0 : optIsPoints_1)->setChecked(true);
     optManip[std::clamp(c.iManipArt, 0, 5)]->setChecked(true);
-    fraManipulation->setVisible(c.fraManipulationVisible);
+    if (fraManipulation->isVisibleTo(this) != c.fraManipulationVisible) {
+        fraManipulation->setVisible(c.fraManipulationVisible);
+        // At once, so that the frame never shows crushed: as large as the content asks for, as far as
+        // there is room.
+        if (c.fraManipulationVisible && isVisible()) InhaltAnpassen(Rahmen());
+    }
     txtW->setEnabled(c.txtWEnabled);
     lblW->setEnabled(c.txtWEnabled);
     ZeigeTabelle(3);

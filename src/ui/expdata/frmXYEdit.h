@@ -39,6 +39,8 @@ class frmXYEdit : public GridEditorFenster, public ExitGuard {
     void XYSaveFrage(Flag& cancel);
     // Ending the program asks about an unsaved list as the close box does.
     bool ConfirmExit() override;
+    // The height of the design, or more while the recalculation frame is shown.
+    QSize sizeHint() const override;
 
     QGroupBox* R1;
     QRadioButton *optInputMode_0, *optInputMode_1;

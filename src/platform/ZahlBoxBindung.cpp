@@ -69,36 +69,21 @@ std::string ZahlBoxName(const QWidget* box) {
     return d && !d->name.empty() ? d->name : BoxBeschriftung(box);
 }
 
+// One box is a take of one: the same check, the same refusal, the same record of the value taken.
 bool ZahlNehmen(QLineEdit* box, Messages& msg, double& v) {
-    double w = 0;
-    if (!Lesen(box, msg, w)) return false;
-    Genommen(box, w);
-    v = w;
-    return true;
+    return ZahlenNehmen({{box, &v}}, msg);
 }
 
 bool ZahlNehmen(QLineEdit* box, Messages& msg, float& v) {
-    double w = 0;
-    if (!Lesen(box, msg, w)) return false;
-    Genommen(box, w);
-    v = static_cast<float>(w);
-    return true;
+    return ZahlenNehmen({{box, &v}}, msg);
 }
 
 bool ZahlNehmen(QLineEdit* box, Messages& msg, int16_t& v) {
-    double w = 0;
-    if (!Lesen(box, msg, w)) return false;
-    Genommen(box, w);
-    v = static_cast<int16_t>(w);
-    return true;
+    return ZahlenNehmen({{box, &v}}, msg);
 }
 
 bool ZahlNehmen(QLineEdit* box, Messages& msg, int& v) {
-    double w = 0;
-    if (!Lesen(box, msg, w)) return false;
-    Genommen(box, w);
-    v = static_cast<int>(w);
-    return true;
+    return ZahlenNehmen({{box, &v}}, msg);
 }
 
 bool ZahlenNehmen(std::initializer_list<ZahlZiel> ziele, Messages& msg) {

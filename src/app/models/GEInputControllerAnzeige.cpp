@@ -220,17 +220,11 @@ std::string GEInputController::BoxName(int v) const {
 }
 
 bool GEInputController::Nehmen() {
-    std::vector<GetippteBox> boxen;
-    for (int v = 1; v <= kBoxen; ++v)
-        if (getippt_[static_cast<size_t>(v)])
-            boxen.push_back({v, Erklaerung(v), par[static_cast<size_t>(v)]});
-    if (boxen.empty()) return true;
-    if (!view_->BoxenNehmen(boxen)) return false;
-    for (const GetippteBox& b : boxen) {
-        getippt_[static_cast<size_t>(b.nr)] = false;
-        Speichere(b.nr, b.wert);
-    }
-    return true;
+    return GetippteNehmen(
+        getippt_, [this](int v) { return Erklaerung(v); },
+        [this](int v) { return par[static_cast<size_t>(v)]; },
+        [this](std::vector<GetippteBox>& boxen) { return view_->BoxenNehmen(boxen); },
+        [this](int v, double wert) { Speichere(v, wert); });
 }
 
 void GEInputController::Speichere(int v, double wert) {

@@ -104,16 +104,11 @@ std::string KijInputController::BoxName(int index) {
 }
 
 bool KijInputController::Nehmen() {
-    std::vector<GetippteBox> boxen;
-    for (int b = 1; b <= 4; ++b)
-        if (getippt_[static_cast<size_t>(b)]) boxen.push_back({b, Erklaerung(b), k[static_cast<size_t>(b)]});
-    if (boxen.empty()) return true;
-    if (!view_->BoxenNehmen(boxen)) return false;
-    for (const GetippteBox& b : boxen) {
-        getippt_[static_cast<size_t>(b.nr)] = false;
-        Speichere(b.nr, b.wert);
-    }
-    return true;
+    return GetippteNehmen(
+        getippt_, [this](int b) { return Erklaerung(b); },
+        [this](int b) { return k[static_cast<size_t>(b)]; },
+        [this](std::vector<GetippteBox>& boxen) { return view_->BoxenNehmen(boxen); },
+        [this](int b, double wert) { Speichere(b, wert); });
 }
 
 void KijInputController::Speichere(int index, double wert) {

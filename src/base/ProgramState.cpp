@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "base/Declare.h"
+#include "base/Zustandswache.h"
 
 namespace mixtherm {
 
-ProgramState::ProgramState() = default;
+ProgramState::ProgramState() : wache_(std::make_unique<Zustandswache>(*this)) {}
 ProgramState::~ProgramState() = default;
 
 namespace {

@@ -1,0 +1,64 @@
+#include "base/Zustandsausnahmen.h"
+
+namespace mixtherm {
+
+namespace {
+
+const char* const kErgebnis =
+    "the results of the last property calculation and the solvers' work vectors: every calculation "
+    "overwrites them, nothing reads them as a setting";
+const char* const kLauf = "the program folder, the help file and the hourglass belong to the running program";
+const char* const kPlaetze = "window places and the last tab: the user keeps where windows were put";
+const char* const kDiagramm =
+    "the open diagram's curves, point sets and their auxiliary values: they follow the diagram window, "
+    "which draws and deletes them";
+const char* const kProtokoll = "rows recorded in a result log stay recorded: nothing written is lost";
+
+}  // namespace
+
+const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
+    static const std::vector<Zustandsausnahme> liste = {
+        {"", "res.", kErgebnis},
+        {"", "app.", kLauf},
+        {"", "win.", kPlaetze},
+        {"", "diag.aCurveStore", kDiagramm},
+        {"", "diag.aKurveFrei", kDiagramm},
+        {"", "diag.nKurven", kDiagramm},
+        {"", "diag.iAktKurve", kDiagramm},
+        {"", "diag.aPunktSetFrei", kDiagramm},
+        {"", "diag.nPunktSets", kDiagramm},
+        {"", "diag.iAktPunktSet", kDiagramm},
+        {"", "diag.aKurvenFarbe", kDiagramm},
+        {"", "diag.aKurvenInfo1", kDiagramm},
+        {"", "diag.aKurvenInfo2", kDiagramm},
+        {"", "diag.aPunktSetFarbe", kDiagramm},
+        {"", "diag.bTangente", kDiagramm},
+        {"", "diag.sKurvenStatus", kDiagramm},
+        {"", "calc.sProtDatei", kProtokoll},
+        {"", "calc.bProtOffen", kProtokoll},
+        {"", "calc.nProtZeilen", kProtokoll},
+        {"", "dist.aProtMatrix", kProtokoll},
+        {"frmTpxInput", "diag.bTpxInputCancel",
+         "the dialog's answer to the command that asked: it is read once the dialog is gone"},
+        {"frmThieleMcCabe", "dist.bMcCabeBatch",
+         "the user's choice of batch or continuous operation: kept for the next design and saved with "
+         "the project"},
+    };
+    return liste;
+}
+
+Feldmenge AusgenommeneFelder(const std::string& fenster) {
+    Feldmenge m;
+    for (const Zustandsausnahme& a : Zustandsausnahmen()) {
+        if (!a.fenster.empty() && a.fenster != fenster) continue;
+        if (!a.feld.empty() && a.feld.back() == '.') {
+            for (Zustandsfeld f : FelderMitPraefix(a.feld)) m.Setze(f);
+            continue;
+        }
+        Zustandsfeld f = 0;
+        if (FeldNachName(a.feld, f)) m.Setze(f);
+    }
+    return m;
+}
+
+}  // namespace mixtherm

@@ -38,6 +38,13 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"", "calc.bProtOffen", kProtokoll},
         {"", "calc.nProtZeilen", kProtokoll},
         {"", "dist.aProtMatrix", kProtokoll},
+        {"", "model.iGEKombiIndex",
+         "the Models window's position in its model list, remembered when the window closes, like its place"},
+        {"", "diag.bOC2Hinweis",
+         "the one-time note before a chart-file import has been shown: the user has read it, whatever the "
+         "import then does"},
+        {"", "exp.aExpDatenSaetze",
+         "the levels of the measured data sets, derived from the points anew by whoever classifies them"},
         {"frmTpxInput", "diag.bTpxInputCancel",
          "the dialog's answer to the command that asked: it is read once the dialog is gone"},
         {"frmThieleMcCabe", "dist.bMcCabeBatch",

@@ -13,6 +13,12 @@ const char* const kDiagramm =
     "the open diagram's curves, point sets and their auxiliary values: they follow the diagram window, "
     "which draws and deletes them";
 const char* const kProtokoll = "rows recorded in a result log stay recorded: nothing written is lost";
+const char* const kModelle =
+    "the Models window puts every choice in force as it is made (it has no take button; its close "
+    "applies the models): the models, their parameter sets and what applying them derives";
+const char* const kMessdaten =
+    "the data editor edits the one set of measured points in force: each stored line, load or deletion "
+    "is taken as it is made, and its close button is an O.K.";
 
 }  // namespace
 
@@ -50,6 +56,59 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"frmThieleMcCabe", "dist.bMcCabeBatch",
          "the user's choice of batch or continuous operation: kept for the next design and saved with "
          "the project"},
+        {"frmVModell", "mix.aP0Code", kModelle},
+        {"frmVModell", "mix.aP0Nr", kModelle},
+        {"frmVModell", "model.bPhiPhiKonzept", kModelle},
+        {"frmVModell", "model.iGEModell", kModelle},
+        {"frmVModell", "model.iParSet", kModelle},
+        {"frmVModell", "model.iDampfKorrektur", kModelle},
+        {"frmVModell", "model.iCEOS", kModelle},
+        {"frmVModell", "model.iMixRule", kModelle},
+        {"frmVModell", "model.iGEMixRuleModell", kModelle},
+        {"frmVModell", "model.iPGrenzfall", kModelle},
+        {"frmVModell", "model.aParSetInfo", kModelle},
+        {"frmVModell", "model.ParBinaer", kModelle},
+        {"frmVModell", "model.bKeineParameter", kModelle},
+        {"frmVModell", "model.bKeineGEPar", kModelle},
+        {"frmVModell", "model.aEosA", kModelle},
+        {"frmVModell", "model.aEosB", kModelle},
+        {"frmVModell", "model.aEosC", kModelle},
+        {"frmVModell", "model.aEosD", kModelle},
+        {"frmVModell", "model.aEosM", kModelle},
+        {"frmVModell", "model.aEosTExpB", kModelle},
+        {"frmVModell", "model.aEosTExpC", kModelle},
+        {"frmVModell", "model.aEosTExpD", kModelle},
+        {"frmVModell", "model.aVcEOS", kModelle},
+        {"frmVModell", "model.aRhocEOS", kModelle},
+        {"frmVModell", "diag.bPunktSortierungY", kModelle},
+        {"frmVModell", "lage.", kModelle},
+        {"frmStoffwahl", "mix.iStoffwahlPos",
+         "the row highlighted in the substance list: the window's place in the list, set anew when it opens"},
+        {"frmBankEdit", "mix.iEditKomp",
+         "the component the database editor shows: the command's request to the window, read when it loads"},
+        {"frmTpxEdit", "exp.aExpPunkte", kMessdaten},
+        {"frmTpxEdit", "exp.nExpPunkte", kMessdaten},
+        {"frmTpxEdit", "exp.sExpCAS1", kMessdaten},
+        {"frmTpxEdit", "exp.sExpCAS2", kMessdaten},
+        {"frmTpxEdit", "exp.sExpKompLabel1", kMessdaten},
+        {"frmTpxEdit", "exp.sExpKompLabel2", kMessdaten},
+        {"frmTpxEdit", "exp.sExpKommentar1", kMessdaten},
+        {"frmTpxEdit", "exp.sExpKommentar2", kMessdaten},
+        {"frmTpxEdit", "exp.sExpDatei", kMessdaten},
+        {"frmTpxEdit", "exp.sExpDateiTitel", kMessdaten},
+        {"frmTpxEdit", "exp.bOhneXV", kMessdaten},
+        {"frmTpxEdit", "exp.bExpKompGetauscht", kMessdaten},
+        {"frmTpxEdit", "exp.aExpKompOrdnung", kMessdaten},
+        {"frmTpxEdit", "exp.bExpGeaendert", kMessdaten},
+        {"frmTpxEdit", "exp.bExpNeuEingabe", kMessdaten},
+        {"frmTpxEdit", "exp.iExpDatenTyp", kMessdaten},
+        {"frmGraph2D_Gestaltung", "diag.sZusatzzeile",
+         "the footer the text page edits: each keystroke is in force in the diagram, as every design page's "
+         "choice is, and the page has no take"},
+        {"frmGraph2D_Gestaltung", "diag.iSchriftZiel",
+         "which text the text page edits: the diagram menu's request to the page, read while it is shown"},
+        {"frmGraph2D", "diag.iLegLeft", "the legend's place in the diagram, kept when the window closes like its own place"},
+        {"frmGraph2D", "diag.iLegTop", "the legend's place in the diagram, kept when the window closes like its own place"},
     };
     return liste;
 }

@@ -22,6 +22,7 @@
 // it is named below with its reason.
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
@@ -77,12 +78,15 @@ const QStringList kInKraftBeimOeffnen = {QStringLiteral("frmGraph2D")};
 
 // Windows opened from inside another window by its button, reached from the main window: the main
 // window's command (its parameter dialog on the way taken), then the buttons in turn ("list=n": entry n
-// of a list box chosen on the way). The last button is the command swept.
+// of a list box chosen on the way, "@entry": an entry of the window's menus). The last button is the
+// command swept.
 struct Zugang {
     const char* name;
     test::Start start;
     const char* befehl;
     std::vector<std::pair<const char*, const char*>> knoepfe;  // window, button
+    bool zeichnen = false;        // the parameter dialog taken with "Draw curve now"
+    const char* wert = nullptr;   // typed into the parameter dialog first (the temperature)
 };
 const Zugang kZugaenge[] = {
     {"GE parameters", test::Start::NrtlInK, "mnuModell", {{"frmVModell", "GEParButton"}}},
@@ -102,8 +106,12 @@ const Zugang kZugaenge[] = {
     {"diagram parameters", test::Start::Unifac, "graf_0", {{"frmGraph2D", "cmdZInput"}}},
 };
 
-// The window whose menu bar gives commands of their own, reached from the main window as above.
-const Zugang kDiagrammfenster = {"diagram window", test::Start::Unifac, "graf_0", {}};
+// The window whose menu bar gives commands of their own, reached from the main window as above: a
+// drawn diagram with the measured points in it, so that its curve and point-set pages are offered.
+// The diagram is drawn at the temperature of the measured points (typed in degrees Celsius, as the
+// start enters temperatures).
+const Zugang kDiagrammfenster = {
+    "diagram window", test::Start::Unifac, "graf_0", {{"frmGraph2D", "@mnuAddPunkte"}}, true, "50"};
 
 const char* Nachschlagen(const Grund* liste, size_t n, const QString& befehl) {
     for (size_t i = 0; i < n; ++i)
@@ -117,9 +125,11 @@ const Durchgang* DurchgangVon(const QString& fenster) {
     return nullptr;
 }
 
-// Takes the dialog that leads on with its take button.
-void Nimm(QWidget* w, const Durchgang& d) {
-    for (const char* knopf : d.nehmen) {
+// Takes the dialog that leads on with its take button (`zuerst`, when it is shown, else the first shown).
+void Nimm(QWidget* w, const Durchgang& d, const char* zuerst = nullptr) {
+    std::vector<const char*> knoepfe = d.nehmen;
+    if (zuerst) knoepfe.insert(knoepfe.begin(), zuerst);
+    for (const char* knopf : knoepfe) {
         auto* k = w->findChild<QPushButton*>(QString::fromLatin1(knopf));
         if (k && k->isVisible() && k->isEnabled()) {
             QVERIFY2(test::Klick(k), knopf);
@@ -175,13 +185,26 @@ std::optional<test::Befehl> HauptBefehl(test::HauptFenster& h, const QString& na
 std::optional<test::Befehl> Hin(test::HauptFenster& h, const Zugang& z) {
     const std::optional<test::Befehl> b = HauptBefehl(h, QString::fromLatin1(z.befehl));
     if (!b) return std::nullopt;
-    test::Besuch besuch(*h.main, [](QWidget* w) {
-        if (const Durchgang* d = DurchgangVon(test::FensterName(w))) Nimm(w, *d);
+    test::Besuch besuch(*h.main, [&z](QWidget* w) {
+        const Durchgang* d = DurchgangVon(test::FensterName(w));
+        if (!d) return;
+        if (z.wert) QVERIFY(test::Tippen(w->findChild<QLineEdit*>(QStringLiteral("txtpT")), QString::fromLatin1(z.wert)));
+        Nimm(w, *d, z.zeichnen ? "cmdOKAndDraw" : nullptr);
     });
     if (!besuch.Laufe(*b) || QTest::currentTestFailed()) return std::nullopt;
     for (size_t i = 0; i < z.knoepfe.size(); ++i) {
         QWidget* fenster = h.main->Form(QString::fromLatin1(z.knoepfe[i].first));
-        const QStringList schritt = QString::fromLatin1(z.knoepfe[i].second).split(QLatin1Char('='));
+        const QString name = QString::fromLatin1(z.knoepfe[i].second);
+        if (name.startsWith(QLatin1Char('@'))) {
+            auto* bar = fenster ? fenster->findChild<QMenuBar*>() : nullptr;
+            std::optional<test::Befehl> eintrag;
+            for (const test::Befehl& e : bar ? test::BefehleIn(bar) : std::vector<test::Befehl>{})
+                if (e.name == name.mid(1)) eintrag = e;
+            if (!eintrag || !test::Waehle(*h.main, *eintrag)) return std::nullopt;
+            test::Aufraeumen();
+            continue;
+        }
+        const QStringList schritt = name.split(QLatin1Char('='));
         if (schritt.size() == 2) {
             auto* liste = fenster ? fenster->findChild<QComboBox*>(schritt[0]) : nullptr;
             if (!test::InSicht(liste) || !test::Waehle(liste, schritt[1].toInt())) return std::nullopt;
@@ -198,7 +221,7 @@ std::optional<test::Befehl> Hin(test::HauptFenster& h, const Zugang& z) {
 
 // The diagram window's menu commands, found in its menu bar.
 std::vector<test::Befehl> Diagrammbefehle(test::HauptFenster& h) {
-    Hin(h, kDiagrammfenster);  // a way without buttons: only the window
+    Hin(h, kDiagrammfenster);  // the way ends in a menu entry, not a button: the window is open
     QWidget* f = h.main->Form(QStringLiteral("frmGraph2D"));
     auto* bar = f ? f->findChild<QMenuBar*>() : nullptr;
     return bar ? test::BefehleIn(bar) : std::vector<test::Befehl>{};
@@ -308,6 +331,7 @@ class ZustandsrueckgabeTest : public QObject {
         QStringList fenster, notizen;
         bool gefuehrt = false;   // the round went through a dialog that leads on
         bool verglichen = true;  // every window was left the round's way
+        qsizetype bedient = 0;   // controls operated
         test::Besuch besuch(
             *h.main,
             [&](QWidget* w) {
@@ -327,7 +351,7 @@ class ZustandsrueckgabeTest : public QObject {
                     const bool beimOeffnen = (durch || kInKraftBeimOeffnen.contains(name)) && !ModusOffen(h);
                     basis = beimOeffnen ? ProgrammThemen(h.s()) : vorBefehl;
                 }
-                test::BedieneAlles(w);
+                bedient += test::BedieneAlles(w).size();
                 QString warum;
                 if (test::Verlasse(w, weg, warum) == test::Ausgang::Verlassen) return;
                 verglichen = false;
@@ -373,7 +397,8 @@ class ZustandsrueckgabeTest : public QObject {
         const ProgrammThemen nachher = h.s();
         const Feldmenge ohne = Ohne(fenster);
         const std::string unterschiede = UnterschiedeText(basis ? *basis : vorBefehl, nachher, &ohne);
-        qInfo("  %s: %s%s", qPrintable(runde), unterschiede.empty() ? "as before" : "CHANGED", qPrintable(notiz));
+        qInfo("  %s: %s, %lld controls operated%s", qPrintable(runde), unterschiede.empty() ? "as before" : "CHANGED",
+              static_cast<long long>(bedient), qPrintable(notiz));
         if (unterschiede.empty()) return r;
         for (const QString& zeile : QString::fromStdString(unterschiede).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             qInfo("      %s", qPrintable(zeile));

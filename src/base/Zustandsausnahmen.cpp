@@ -16,6 +16,9 @@ const char* const kProtokoll = "rows recorded in a result log stay recorded: not
 const char* const kModelle =
     "the Models window puts every choice in force as it is made (it has no take button; its close "
     "applies the models): the models, their parameter sets and what applying them derives";
+const char* const kGestaltung =
+    "the design window changes the diagram as its pages are used, with no take: the grid and colours "
+    "shown are in force, and the next diagram opens with them";
 const char* const kMessdaten =
     "the data editor edits the one set of measured points in force: each stored line, load or deletion "
     "is taken as it is made, and its close button is an O.K.";
@@ -102,9 +105,25 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"frmTpxEdit", "exp.bExpGeaendert", kMessdaten},
         {"frmTpxEdit", "exp.bExpNeuEingabe", kMessdaten},
         {"frmTpxEdit", "exp.iExpDatenTyp", kMessdaten},
+        {"frmTpxEdit", "exp.iTpxTEinheit", "the units of the editor's input line, kept for its next opening"},
+        {"frmTpxEdit", "exp.iTpxPEinheit", "the units of the editor's input line, kept for its next opening"},
+        {"frmTpxEdit", "exp.iTpxXKomp", "the units of the editor's input line, kept for its next opening"},
         {"frmGraph2D_Gestaltung", "diag.sZusatzzeile",
          "the footer the text page edits: each keystroke is in force in the diagram, as every design page's "
          "choice is, and the page has no take"},
+        {"frmGraph2D_Gestaltung", "diag.iGitterStil", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iGitterFarbe", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iColorPlotArea", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iRandColOut", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iRandColIn", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iRandColInF", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iLegBColor", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iLegFColor", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iHeaderBColor", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iHeaderFColor", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iFooterBColor", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iFooterFColor", kGestaltung},
+        {"frmGraph2D_Gestaltung", "diag.iFarbVorwahl", kGestaltung},
         {"frmGraph2D_Gestaltung", "diag.iSchriftZiel",
          "which text the text page edits: the diagram menu's request to the page, read while it is shown"},
         {"frmGraph2D", "diag.iLegLeft", "the legend's place in the diagram, kept when the window closes like its own place"},

@@ -79,6 +79,10 @@ inline QStringList BedieneAlles(QWidget* fenster) {
     for (int runde = 0; runde < 60 && w && w->isVisible(); ++runde) {
         bool etwas = false;
         const QList<QWidget*> alle = w->findChildren<QWidget*>();
+        // The options chosen when the user comes to them stay unclicked: clicking every other one of
+        // their groups leaves each group at another choice than it had.
+        for (QWidget* c : alle)
+            if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked() && o->isVisible()) erledigt.insert(o);
         for (QWidget* roh : alle) {
             QPointer<QWidget> c(roh);
             if (!w || !w->isVisible()) return getan;

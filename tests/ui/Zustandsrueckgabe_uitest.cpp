@@ -351,7 +351,11 @@ class ZustandsrueckgabeTest : public QObject {
                     const bool beimOeffnen = (durch || kInKraftBeimOeffnen.contains(name)) && !ModusOffen(h);
                     basis = beimOeffnen ? ProgrammThemen(h.s()) : vorBefehl;
                 }
-                bedient += test::BedieneAlles(w).size();
+                const QStringList getan = test::BedieneAlles(w);
+                bedient += getan.size();
+                // MIXTHERM_SWEEP_VERBOSE: what was done in each window.
+                if (qEnvironmentVariableIsSet("MIXTHERM_SWEEP_VERBOSE"))
+                    qInfo("    in %s: %s", qPrintable(name), qPrintable(getan.join(QStringLiteral("; "))));
                 QString warum;
                 if (test::Verlasse(w, weg, warum) == test::Ausgang::Verlassen) return;
                 verglichen = false;

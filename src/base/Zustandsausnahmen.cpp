@@ -126,8 +126,10 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"frmGraph2D_Gestaltung", "diag.iFarbVorwahl", kGestaltung},
         {"frmGraph2D_Gestaltung", "diag.iSchriftZiel",
          "which text the text page edits: the diagram menu's request to the page, read while it is shown"},
-        {"frmGraph2D", "diag.iLegLeft", "the legend's place in the diagram, kept when the window closes like its own place"},
-        {"frmGraph2D", "diag.iLegTop", "the legend's place in the diagram, kept when the window closes like its own place"},
+        {"frmGraph2D", "diag.iLegLeft",
+         "the legend's place in the diagram, kept when the window closes like its own place"},
+        {"frmGraph2D", "diag.iLegTop",
+         "the legend's place in the diagram, kept when the window closes like its own place"},
     };
     return liste;
 }

@@ -74,7 +74,8 @@ inline QStringList BedieneAlles(QWidget* fenster) {
     std::set<std::pair<QTabWidget*, int>> seiten;
     auto erreichbar = [](QWidget* c) { return c && Unerreichbar(c).isEmpty(); };
     auto name = [](QWidget* c) {
-        return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+        return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className())
+                                         : c->objectName();
     };
     for (int runde = 0; runde < 60 && w && w->isVisible(); ++runde) {
         bool etwas = false;
@@ -82,7 +83,8 @@ inline QStringList BedieneAlles(QWidget* fenster) {
         // The options chosen when the user comes to them stay unclicked: clicking every other one of
         // their groups leaves each group at another choice than it had.
         for (QWidget* c : alle)
-            if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked() && o->isVisible()) erledigt.insert(o);
+            if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked() && o->isVisible())
+                erledigt.insert(o);
         for (QWidget* roh : alle) {
             QPointer<QWidget> c(roh);
             if (!w || !w->isVisible()) return getan;
@@ -101,12 +103,19 @@ inline QStringList BedieneAlles(QWidget* fenster) {
                 erledigt.insert(c);
                 if (combo->isEditable()) {
                     getan << QStringLiteral("type into ") + name(c);
-                    if (!Tippen(combo, combo->currentText() + QStringLiteral("x")) || !TasteImFokus(Qt::Key_Tab))
+                    if (!Tippen(combo, combo->currentText() + QStringLiteral("x")) ||
+                        !TasteImFokus(Qt::Key_Tab))
                         continue;
                 } else {
                     const int ziel = (combo->currentIndex() + 1) % combo->count();
                     getan << QStringLiteral("choose %1 in ").arg(ziel) + name(c);
                     if (!Waehle(combo, ziel)) continue;
+                    // The list closed: the window system gives the window the keys back (the offscreen
+                    // platform leaves them with the list's hidden window).
+                    if (w && QGuiApplication::focusWindow() != w->window()->windowHandle()) {
+                        w->window()->activateWindow();
+                        if (!QTest::qWaitForWindowActive(w->window(), 2000)) continue;
+                    }
                 }
                 etwas = true;
             } else if (auto* box = qobject_cast<QLineEdit*>(c)) {
@@ -255,10 +264,14 @@ enum class Ausgang {
                     return Ausgang::KeinWeg;
                 }
             }
-            // With no control focused the key goes to the window itself.
-            const bool gedrueckt = QApplication::focusWidget() ? TasteImFokus(Qt::Key_Escape)
-                                                               : TasteImFenster(Qt::Key_Escape);
-            if (!gedrueckt) {
+            // With no control of the window focused the key goes to the window itself, the active one
+            // (the offscreen platform may still name a closed list's window as the one with the keys).
+            QWidget* jetzt = QApplication::focusWidget();
+            if (jetzt && (jetzt == w || w->isAncestorOf(jetzt))) {
+                if (!TasteImFokus(Qt::Key_Escape)) return Ausgang::KeinWeg;
+            } else if (QWindow* fenster = w->window()->windowHandle()) {
+                QTest::keyClick(fenster, Qt::Key_Escape);
+            } else {
                 warum = QStringLiteral("no window takes the key");
                 return Ausgang::KeinWeg;
             }

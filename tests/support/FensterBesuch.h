@@ -74,9 +74,11 @@ inline std::vector<Befehl> BefehleDesHauptfensters(mdiNUV& haupt) {
     std::vector<Befehl> out = BefehleIn(haupt.menuBar());
     for (QAction* a : haupt.Toolbar1->actions()) {
         // Buttons only: the diagnosis button in its holder and the spacer are widgets of their own.
-        if (a->isSeparator() || !a->isVisible() || !qobject_cast<QToolButton*>(haupt.Toolbar1->widgetForAction(a)))
+        if (a->isSeparator() || !a->isVisible() ||
+            !qobject_cast<QToolButton*>(haupt.Toolbar1->widgetForAction(a)))
             continue;
-        out.push_back({a, nullptr, a->objectName(), QStringLiteral("toolbar:") + a->toolTip().simplified(), true});
+        out.push_back(
+            {a, nullptr, a->objectName(), QStringLiteral("toolbar:") + a->toolTip().simplified(), true});
     }
     return out;
 }

@@ -65,13 +65,15 @@ inline bool NimmPerCas(QWidget* wahl, const char* cas) {
 
 // The NRTL pair typed in K into the GE-parameter window, taken with its button back to the models.
 inline QString NrtlPaarInK(HauptFenster& h, QWidget* modelle) {
-    if (!KlickInSicht(Kind<QPushButton>(modelle, "GEParButton"))) return QStringLiteral("no GE-parameter button");
+    if (!KlickInSicht(Kind<QPushButton>(modelle, "GEParButton")))
+        return QStringLiteral("no GE-parameter button");
     QWidget* ge = h.main->Form(QStringLiteral("frmGEInput"));
     if (!ge) return QStringLiteral("the GE-parameter window did not open");
     if (!KlickInSicht(Kind<QRadioButton>(ge, "opt_parEinheit_3"))) return QStringLiteral("no unit K");
     const char* const werte[][2] = {{"par_1", "92.7261"}, {"par_4", "114.0081"}, {"par_7", "0.3009"}};
     for (const auto& [box, wert] : werte)
-        if (!InSicht(Kind<QLineEdit>(ge, box)) || !TippeIn(Kind<QLineEdit>(ge, box), QString::fromLatin1(wert)) || !TasteImFokus(Qt::Key_Tab))
+        if (!InSicht(Kind<QLineEdit>(ge, box)) ||
+            !TippeIn(Kind<QLineEdit>(ge, box), QString::fromLatin1(wert)) || !TasteImFokus(Qt::Key_Tab))
             return QStringLiteral("cannot type into ") + QString::fromLatin1(box);
     if (!KlickInSicht(Kind<QPushButton>(ge, "OK_GE"))) return QStringLiteral("no button back to the models");
     return {};
@@ -106,7 +108,8 @@ inline QString Starte(HauptFenster& h, Start start) {
         Reiter(Kind<QTabWidget>(modelle, "tabModellKonzept"), 1);
         if (QTest::currentTestFailed()) return QStringLiteral("no page of the equation-of-state concept");
     }
-    if (!KlickInSicht(Kind<QPushButton>(modelle, "cmdEsc"))) return QStringLiteral("cannot close the Models window");
+    if (!KlickInSicht(Kind<QPushButton>(modelle, "cmdEsc")))
+        return QStringLiteral("cannot close the Models window");
 
     // The measured points, loaded in the data editor, which is closed then.
     if (!MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpInput")))))
@@ -115,7 +118,8 @@ inline QString Starte(HauptFenster& h, Start start) {
     if (!editor) return QStringLiteral("the data editor did not open");
     h.files.answers.push_back(h.ordner.Pfad() + "/BUTANONE-TOLUENE-323K.EX5");
     if (!KlickInSicht(Kind<QPushButton>(editor, "cmdLoad"))) return QStringLiteral("no load button");
-    if (!KlickInSicht(Kind<QPushButton>(editor, "cmdEsc"))) return QStringLiteral("cannot close the data editor");
+    if (!KlickInSicht(Kind<QPushButton>(editor, "cmdEsc")))
+        return QStringLiteral("cannot close the data editor");
     Aufraeumen();
 
     QString fehlt;

@@ -21,19 +21,21 @@
 // A command that opens no window is a refusal with a message and must leave the state as it was, unless
 // it is named below with its reason.
 #include <QComboBox>
-#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
 #include "base/Zustandsausnahmen.h"
 #include "base/Zustandsbild.h"
+#include "platform/Anwendung.h"
 #include "support/FensterBedienen.h"
 #include "support/FensterBesuch.h"
+#include "support/KleinerSchirm.h"
 #include "support/Startlagen.h"
-#include "support/UiMain.h"
 #include "ui/projects/QtFileDialogs.h"
 
 using namespace mixtherm;
@@ -85,8 +87,8 @@ struct Zugang {
     test::Start start;
     const char* befehl;
     std::vector<std::pair<const char*, const char*>> knoepfe;  // window, button
-    bool zeichnen = false;        // the parameter dialog taken with "Draw curve now"
-    const char* wert = nullptr;   // typed into the parameter dialog first (the temperature)
+    bool zeichnen = false;       // the parameter dialog taken with "Draw curve now"
+    const char* wert = nullptr;  // typed into the parameter dialog first (the temperature)
 };
 const Zugang kZugaenge[] = {
     {"GE parameters", test::Start::NrtlInK, "mnuModell", {{"frmVModell", "GEParButton"}}},
@@ -94,7 +96,9 @@ const Zugang kZugaenge[] = {
      test::Start::NrtlInK,
      "mnuModell",
      {{"frmVModell", "GEParButton"}, {"frmGEInput", "cmdFit"}}},
-    {"parameters of the equation of state", test::Start::Zustandsgleichung, "mnuModell",
+    {"parameters of the equation of state",
+     test::Start::Zustandsgleichung,
+     "mnuModell",
      {{"frmVModell", "cmdEOS_GEPar"}}},
     {"fitting", test::Start::NrtlInK, "mnuExpEdit", {{"frmTpxEdit", "cmdFit"}}},
     {"consistency test", test::Start::NrtlInK, "mnuExpEdit", {{"frmTpxEdit", "cmdKonsTest"}}},
@@ -188,7 +192,9 @@ std::optional<test::Befehl> Hin(test::HauptFenster& h, const Zugang& z) {
     test::Besuch besuch(*h.main, [&z](QWidget* w) {
         const Durchgang* d = DurchgangVon(test::FensterName(w));
         if (!d) return;
-        if (z.wert) QVERIFY(test::Tippen(w->findChild<QLineEdit*>(QStringLiteral("txtpT")), QString::fromLatin1(z.wert)));
+        if (z.wert)
+            QVERIFY(
+                test::Tippen(w->findChild<QLineEdit*>(QStringLiteral("txtpT")), QString::fromLatin1(z.wert)));
         Nimm(w, *d, z.zeichnen ? "cmdOKAndDraw" : nullptr);
     });
     if (!besuch.Laufe(*b) || QTest::currentTestFailed()) return std::nullopt;
@@ -255,8 +261,8 @@ class ZustandsrueckgabeTest : public QObject {
         Spalten();
         for (size_t i = 0; i < std::size(kZugaenge); ++i) {
             const Zugang& z = kZugaenge[i];
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(test::StartName(z.start)),
-                                                                 QString::fromLatin1(z.name))))
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(
+                QString::fromLatin1(test::StartName(z.start)), QString::fromLatin1(z.name))))
                 << static_cast<int>(z.start) << static_cast<int>(Art::Zugang) << QString::number(i);
         }
         Programm p(kDiagrammfenster.start);
@@ -264,9 +270,9 @@ class ZustandsrueckgabeTest : public QObject {
         const std::vector<test::Befehl> befehle = Diagrammbefehle(p.h);
         QVERIFY2(!befehle.empty(), "the diagram window did not open with its menus");
         for (const test::Befehl& b : befehle)
-            QTest::newRow(qPrintable(QStringLiteral("%1: diagram window: %2 (%3)")
-                                         .arg(QString::fromLatin1(test::StartName(kDiagrammfenster.start)), b.pfad,
-                                              b.name)))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1: diagram window: %2 (%3)")
+                    .arg(QString::fromLatin1(test::StartName(kDiagrammfenster.start)), b.pfad, b.name)))
                 << static_cast<int>(kDiagrammfenster.start) << static_cast<int>(Art::Diagramm) << b.name;
     }
     void fensterAusFenstern() { Zeile(); }
@@ -293,8 +299,7 @@ class ZustandsrueckgabeTest : public QObject {
         QFETCH(int, start);
         QFETCH(int, art);
         QFETCH(QString, befehl);
-        if (const char* grund = Nachschlagen(kNichtGewaehlt, std::size(kNichtGewaehlt), befehl))
-            QSKIP(grund);
+        if (const char* grund = Nachschlagen(kNichtGewaehlt, std::size(kNichtGewaehlt), befehl)) QSKIP(grund);
         QStringList fehler;
         for (bool durch : {false, true}) {
             for (test::Weg weg : {test::Weg::Abbrechen, test::Weg::Esc, test::Weg::Schliessfeld}) {
@@ -312,8 +317,8 @@ class ZustandsrueckgabeTest : public QObject {
                     QVERIFY2(b, "the diagram window did not open with the command");
                 }
                 if (QTest::currentTestFailed()) return;
-                const Runde r = b ? Laufe(p.h, *b, weg, durch, art == static_cast<int>(Art::Diagramm))
-                                  : Runde{};
+                const Runde r =
+                    b ? Laufe(p.h, *b, weg, durch, art == static_cast<int>(Art::Diagramm)) : Runde{};
                 if (QTest::currentTestFailed()) return;
                 if (!r.gelaufen) break;
                 if (!r.fehler.isEmpty()) fehler << r.fehler;
@@ -344,7 +349,8 @@ class ZustandsrueckgabeTest : public QObject {
                         return;
                     }
                     // The command's window does not lead on: this way has nothing to sweep.
-                    QVERIFY2(test::VerlasseIrgendwie(w), qPrintable(name + QStringLiteral(" cannot be left")));
+                    QVERIFY2(test::VerlasseIrgendwie(w),
+                             qPrintable(name + QStringLiteral(" cannot be left")));
                     return;
                 }
                 if (!basis) {
@@ -372,14 +378,16 @@ class ZustandsrueckgabeTest : public QObject {
         if (QTest::currentTestFailed() || (durch && !gefuehrt)) return r;
         r.gelaufen = true;
         for (const QString& u : besuch.Unerwartet()) notizen << u + QStringLiteral(" came up and was ended");
-        for (const QString& u : besuch.OffenGelassen()) notizen << u + QStringLiteral(" stayed open and was ended");
-        const QString runde = QStringLiteral("%1 -> %2, left by %3")
-                                  .arg(b.name,
-                                       fenster.isEmpty() ? QStringLiteral("(no window)")
-                                                         : fenster.join(QStringLiteral(" -> ")),
-                                       test::WegName(weg));
+        for (const QString& u : besuch.OffenGelassen())
+            notizen << u + QStringLiteral(" stayed open and was ended");
+        const QString runde =
+            QStringLiteral("%1 -> %2, left by %3")
+                .arg(b.name,
+                     fenster.isEmpty() ? QStringLiteral("(no window)") : fenster.join(QStringLiteral(" -> ")),
+                     test::WegName(weg));
         const QString notiz =
-            notizen.isEmpty() ? QString() : QStringLiteral(" (") + notizen.join(QStringLiteral("; ")) + QLatin1Char(')');
+            notizen.isEmpty() ? QString()
+                              : QStringLiteral(" (") + notizen.join(QStringLiteral("; ")) + QLatin1Char(')');
         if (fenster.isEmpty()) {
             const char* grund = Nachschlagen(kOhneFenster, std::size(kOhneFenster), b.name);
             // The diagram window's commands that open no window act on the diagram it shows, in force.
@@ -401,15 +409,25 @@ class ZustandsrueckgabeTest : public QObject {
         const ProgrammThemen nachher = h.s();
         const Feldmenge ohne = Ohne(fenster);
         const std::string unterschiede = UnterschiedeText(basis ? *basis : vorBefehl, nachher, &ohne);
-        qInfo("  %s: %s, %lld controls operated%s", qPrintable(runde), unterschiede.empty() ? "as before" : "CHANGED",
-              static_cast<long long>(bedient), qPrintable(notiz));
+        qInfo("  %s: %s, %lld controls operated%s", qPrintable(runde),
+              unterschiede.empty() ? "as before" : "CHANGED", static_cast<long long>(bedient),
+              qPrintable(notiz));
         if (unterschiede.empty()) return r;
-        for (const QString& zeile : QString::fromStdString(unterschiede).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        for (const QString& zeile :
+             QString::fromStdString(unterschiede).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             qInfo("      %s", qPrintable(zeile));
         r.fehler = runde + QStringLiteral(":\n") + QString::fromStdString(unterschiede);
         return r;
     }
 };
 
-MIXTHERM_UITEST_MAIN(ZustandsrueckgabeTest)
+// The screen the windows are swept on is a laptop's, 1280 x 800, as a user has it.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    test::KleinerSchirm(dir, 1280, 800);
+    Anwendung app(argc, argv);
+    ZustandsrueckgabeTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
 #include "Zustandsrueckgabe_uitest.moc"

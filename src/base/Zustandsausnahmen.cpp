@@ -13,6 +13,9 @@ const char* const kDiagramm =
     "the open diagram's curves, point sets and their auxiliary values: they follow the diagram window, "
     "which draws and deletes them";
 const char* const kProtokoll = "rows recorded in a result log stay recorded: nothing written is lost";
+const char* const kRechnung =
+    "the result row of the last single-point calculation, its column count and the model text it was "
+    "calculated under: every calculation writes them anew, and a row recorded goes with its layout";
 
 }  // namespace
 
@@ -38,11 +41,19 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"", "calc.bProtOffen", kProtokoll},
         {"", "calc.nProtZeilen", kProtokoll},
         {"", "dist.aProtMatrix", kProtokoll},
+        {"", "calc.aProtZeile", kRechnung},
+        {"", "calc.nProtSpalten", kRechnung},
+        {"", "calc.sModellLegende", kRechnung},
         {"frmTpxInput", "diag.bTpxInputCancel",
          "the dialog's answer to the command that asked: it is read once the dialog is gone"},
         {"frmThieleMcCabe", "dist.bMcCabeBatch",
          "the user's choice of batch or continuous operation: kept for the next design and saved with "
          "the project"},
+        {"frmCalcInput", "res.aN0",
+         "the feed amounts are in force as they are typed: the still pot of the batch distillation reads "
+         "them there, and this window has no other way out in that mode"},
+        {"frmVCalcOut", "calc.iHLVEinheit",
+         "the unit the enthalpies of vaporization are shown and logged in: kept for the rest of the run"},
     };
     return liste;
 }

@@ -12,6 +12,9 @@ const char* const kPlaetze = "window places and the last tab: the user keeps whe
 const char* const kDiagramm =
     "the open diagram's curves, point sets and their auxiliary values: they follow the diagram window, "
     "which draws and deletes them";
+const char* const kLegende =
+    "the legend's place, which the diagram window takes from its chart as it closes and gives the next "
+    "diagram: the user keeps it as the places of windows";
 const char* const kProtokoll = "rows recorded in a result log stay recorded: nothing written is lost";
 
 }  // namespace
@@ -34,6 +37,8 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"", "diag.aPunktSetFarbe", kDiagramm},
         {"", "diag.bTangente", kDiagramm},
         {"", "diag.sKurvenStatus", kDiagramm},
+        {"", "diag.iLegLeft", kLegende},
+        {"", "diag.iLegTop", kLegende},
         {"", "calc.sProtDatei", kProtokoll},
         {"", "calc.bProtOffen", kProtokoll},
         {"", "calc.nProtZeilen", kProtokoll},

@@ -16,6 +16,12 @@ const char* const kLegende =
     "the legend's place, which the diagram window takes from its chart as it closes and gives the next "
     "diagram: the user keeps it as the places of windows";
 const char* const kProtokoll = "rows recorded in a result log stay recorded: nothing written is lost";
+const char* const kKolonnendruck =
+    "the column pressure typed into the pressure dialog and taken there: proposed again by the next "
+    "diagram or design and saved with the project, as the pressure of every diagram";
+const char* const kBatchEingaben =
+    "the column and simulator inputs a run was started with: shown again when the window opens next "
+    "and saved with the project";
 
 }  // namespace
 
@@ -48,6 +54,17 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"frmThieleMcCabe", "dist.bMcCabeBatch",
          "the user's choice of batch or continuous operation: kept for the next design and saved with "
          "the project"},
+        {"frmThieleMcCabe", "diag.dSystemP", kKolonnendruck},
+        {"frmBatchDist", "diag.dSystemP", kKolonnendruck},
+        {"frmBatchDist", "dist.nTheorBoeden", kBatchEingaben},
+        {"frmBatchDist", "dist.fDruckverlustBoden", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchRR", kBatchEingaben},
+        {"frmBatchDist", "dist.iRestProzent", kBatchEingaben},
+        {"frmBatchDist", "dist.nZeitSchritte", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchMaxIter", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchEpsilon", kBatchEingaben},
+        {"frmBatchDist", "dist.iBatchGrafik",
+         "the result diagram chosen last: chosen again when the window opens next"},
     };
     return liste;
 }

@@ -456,6 +456,7 @@ struct ProgrammThemen {
 };
 
 class Zustandswache;
+class Ergebnisregister;
 
 class ProgramState : public ProgrammThemen {
   public:
@@ -473,9 +474,12 @@ class ProgramState : public ProgrammThemen {
 
     // Who changed what: the records windows keep of the state before their work (base/Zustandswache.h).
     Zustandswache& wache() { return *wache_; }
+    // The results the open windows show, each with what it was computed from (base/Ergebnisse.h).
+    Ergebnisregister& ergebnisse() { return *ergebnisse_; }
 
   private:
     std::unique_ptr<Zustandswache> wache_;
+    std::unique_ptr<Ergebnisregister> ergebnisse_;
 };
 
 // Re-creates every per-component and per-pair array for n components, clearing all contents, and sets

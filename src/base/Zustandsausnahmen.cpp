@@ -12,6 +12,9 @@ const char* const kPlaetze = "window places and the last tab: the user keeps whe
 const char* const kDiagramm =
     "the open diagram's curves, point sets and their auxiliary values: they follow the diagram window, "
     "which draws and deletes them";
+const char* const kLegende =
+    "the legend's place, which the diagram window takes from its chart as it closes and gives the next "
+    "diagram: the user keeps it as the places of windows";
 const char* const kProtokoll = "rows recorded in a result log stay recorded: nothing written is lost";
 const char* const kModelle =
     "the Models window puts every choice in force as it is made (it has no take button; its close "
@@ -22,6 +25,15 @@ const char* const kGestaltung =
 const char* const kMessdaten =
     "the data editor edits the one set of measured points in force: each stored line, load or deletion "
     "is taken as it is made, and its close button is an O.K.";
+const char* const kRechnung =
+    "the result row of the last single-point calculation, its column count and the model text it was "
+    "calculated under: every calculation writes them anew, and a row recorded goes with its layout";
+const char* const kKolonnendruck =
+    "the column pressure typed into the pressure dialog and taken there: proposed again by the next "
+    "diagram or design and saved with the project, as the pressure of every diagram";
+const char* const kBatchEingaben =
+    "the column and simulator inputs a run was started with: shown again when the window opens next "
+    "and saved with the project";
 
 }  // namespace
 
@@ -43,6 +55,8 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"", "diag.aPunktSetFarbe", kDiagramm},
         {"", "diag.bTangente", kDiagramm},
         {"", "diag.sKurvenStatus", kDiagramm},
+        {"", "diag.iLegLeft", kLegende},
+        {"", "diag.iLegTop", kLegende},
         {"", "calc.sProtDatei", kProtokoll},
         {"", "calc.bProtOffen", kProtokoll},
         {"", "calc.nProtZeilen", kProtokoll},
@@ -54,6 +68,9 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
          "import then does"},
         {"", "exp.aExpDatenSaetze",
          "the levels of the measured data sets, derived from the points anew by whoever classifies them"},
+        {"", "calc.aProtZeile", kRechnung},
+        {"", "calc.nProtSpalten", kRechnung},
+        {"", "calc.sModellLegende", kRechnung},
         {"frmTpxInput", "diag.bTpxInputCancel",
          "the dialog's answer to the command that asked: it is read once the dialog is gone"},
         {"frmThieleMcCabe", "dist.bMcCabeBatch",
@@ -126,10 +143,22 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"frmGraph2D_Gestaltung", "diag.iFarbVorwahl", kGestaltung},
         {"frmGraph2D_Gestaltung", "diag.iSchriftZiel",
          "which text the text page edits: the diagram menu's request to the page, read while it is shown"},
-        {"frmGraph2D", "diag.iLegLeft",
-         "the legend's place in the diagram, kept when the window closes like its own place"},
-        {"frmGraph2D", "diag.iLegTop",
-         "the legend's place in the diagram, kept when the window closes like its own place"},
+        {"frmCalcInput", "res.aN0",
+         "the feed amounts are in force as they are typed: the still pot of the batch distillation reads "
+         "them there, and this window has no other way out in that mode"},
+        {"frmVCalcOut", "calc.iHLVEinheit",
+         "the unit the enthalpies of vaporization are shown and logged in: kept for the rest of the run"},
+        {"frmThieleMcCabe", "diag.dSystemP", kKolonnendruck},
+        {"frmBatchDist", "diag.dSystemP", kKolonnendruck},
+        {"frmBatchDist", "dist.nTheorBoeden", kBatchEingaben},
+        {"frmBatchDist", "dist.fDruckverlustBoden", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchRR", kBatchEingaben},
+        {"frmBatchDist", "dist.iRestProzent", kBatchEingaben},
+        {"frmBatchDist", "dist.nZeitSchritte", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchMaxIter", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchEpsilon", kBatchEingaben},
+        {"frmBatchDist", "dist.iBatchGrafik",
+         "the result diagram chosen last: chosen again when the window opens next"},
     };
     return liste;
 }

@@ -17,6 +17,8 @@ struct Feldart {
     bool (*gleich)(const ProgrammThemen&, const ProgrammThemen&);
     void (*kopiere)(ProgrammThemen&, const ProgrammThemen&);
     std::string (*unterschied)(const ProgrammThemen&, const ProgrammThemen&);
+    std::shared_ptr<const void> (*wert)(const ProgrammThemen&);
+    bool (*gleichWert)(const ProgrammThemen&, const void*);
 };
 
 template <size_t T, size_t F, class P>
@@ -67,7 +69,11 @@ Feldart Art(std::string_view thema, std::string_view feld) {
             [](ProgrammThemen& z, const ProgrammThemen& q) { Mitglied<T, F>(z) = Mitglied<T, F>(q); },
             [](const ProgrammThemen& a, const ProgrammThemen& b) {
                 return Unterschied(Mitglied<T, F>(a), Mitglied<T, F>(b));
-            }};
+            },
+            [](const ProgrammThemen& a) -> std::shared_ptr<const void> {
+                return std::make_shared<const W>(Mitglied<T, F>(a));
+            },
+            [](const ProgrammThemen& a, const void* w) { return Mitglied<T, F>(a) == *static_cast<const W*>(w); }};
 }
 
 template <size_t T, size_t... F>
@@ -126,6 +132,12 @@ std::vector<Zustandsfeld> FelderMitPraefix(const std::string& praefix) {
     for (size_t i = 0; i < a.size(); ++i)
         if (a[i].name.compare(0, praefix.size(), praefix) == 0) v.push_back(static_cast<Zustandsfeld>(i));
     return v;
+}
+
+Feldwert::Feldwert(const ProgrammThemen& s, Zustandsfeld f) : f_(f), wert_(Arten().at(f).wert(s)) {}
+
+bool Feldwert::GleichWie(const ProgrammThemen& s) const {
+    return Arten()[f_].gleichWert(s, wert_.get());
 }
 
 bool Gleich(const ProgrammThemen& a, const ProgrammThemen& b, Zustandsfeld f) {

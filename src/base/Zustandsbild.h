@@ -4,6 +4,7 @@
 // topic of ProgrammThemen is compared, copied and named here without new code.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ std::vector<Zustandsfeld> FelderMitPraefix(const std::string& praefix);
 bool Gleich(const ProgrammThemen& a, const ProgrammThemen& b, Zustandsfeld f);
 // ziel.<f> = quelle.<f>
 void Uebertrage(ProgrammThemen& ziel, const ProgrammThemen& quelle, Zustandsfeld f);
+
+// One member's value, kept apart from any state (what a result was computed from).
+class Feldwert {
+  public:
+    Feldwert(const ProgrammThemen& s, Zustandsfeld f);
+    Zustandsfeld Feld() const { return f_; }
+    bool GleichWie(const ProgrammThemen& s) const;
+
+  private:
+    Zustandsfeld f_;
+    std::shared_ptr<const void> wert_;
+};
 
 // The members in which a and b differ, those in `ohne` left out.
 std::vector<Zustandsfeld> Unterschiede(const ProgrammThemen& a, const ProgrammThemen& b,

@@ -64,7 +64,7 @@ void Mischung(test::HauptFenster& h) {
 frmCalcInput* Eingabe(test::HauptFenster& h) {
     return qobject_cast<frmCalcInput*>(h.main->Form(QStringLiteral("frmCalcInput")));
 }
-frmVCalcOut* Ergebnis(test::HauptFenster& h) {
+frmVCalcOut* ErgebnisFenster(test::HauptFenster& h) {
     return qobject_cast<frmVCalcOut*>(h.main->Form(QStringLiteral("frmVCalcOut")));
 }
 
@@ -161,7 +161,7 @@ void frmCalcInputStandTest::leftWithoutCalculationTheStateIsAsBefore() {
             Klicke(in->cmdWeiter);
             QCOMPARE(h.msg.boxes.size(), boxen + 1);
             QCOMPARE(h.msg.boxes.back().text, std::string("no composition of the mixture specified"));
-            QVERIFY(!Ergebnis(h));
+            QVERIFY(!ErgebnisFenster(h));
             Verlassen(in, weg);
             QTRY_VERIFY2(!Eingabe(h), fall.constData());
             const QString anders = Abweichungen(vorher, s);
@@ -190,7 +190,7 @@ void frmCalcInputStandTest::calculationPutsTheInputsInForceAndRecordedRowsStay()
     Tippe(in->txtetaV, "0");
     Klicke(in->cmdWeiter);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
-    frmVCalcOut* out = Ergebnis(h);
+    frmVCalcOut* out = ErgebnisFenster(h);
     QVERIFY(out);
     const QString datei = QString::fromStdString(s.calc.sProtDatei);
     QTRY_VERIFY2(test::Unerreichbar(out->cmdProtokoll).isEmpty(),
@@ -204,7 +204,7 @@ void frmCalcInputStandTest::calculationPutsTheInputsInForceAndRecordedRowsStay()
     QCOMPARE(s.opt.dTOffsetEingabe, 0.0);
     Klicke(in->cmdCancel);
     QTRY_VERIFY(!Eingabe(h));
-    QVERIFY(!Ergebnis(h));
+    QVERIFY(!ErgebnisFenster(h));
     QCOMPARE(s.opt.dTOffsetEingabe, 273.15);
     QCOMPARE(s.calc.iFlashVorgabe, int16_t(0));
     QCOMPARE(s.calc.iCalcTyp, int16_t(1));
@@ -252,7 +252,7 @@ void frmCalcInputStandTest::theEnthalpyVariantLeavesTheOpenDiagramItsCondition()
     Tippe(in->txtCInput[2], "1");
     Tippe(in->txtT, "330");
     Klicke(in->cmdWeiter);
-    frmVCalcOut* out = Ergebnis(h);
+    frmVCalcOut* out = ErgebnisFenster(h);
     QVERIFY2(out, qPrintable(test::Meldungen(h)));
     QTRY_COMPARE(out->cmbHLV->currentText(), QStringLiteral("molar mol. enthalpies of vaporization at T"));
     QCOMPARE(s.diag.iIsoModus, int16_t(2));
@@ -310,7 +310,7 @@ void frmCalcInputStandTest::pendingRowsAreWrittenUnderTheHeadingsTheyWereCalcula
         Tippe(in->txtCInput[2], "0.7");
         f.vorbereiten(in);
         Klicke(in->cmdWeiter);
-        frmVCalcOut* out = Ergebnis(h);
+        frmVCalcOut* out = ErgebnisFenster(h);
         QVERIFY2(out, qPrintable(test::Meldungen(h)));
         QTRY_VERIFY(out->cmdProtokoll->isEnabled());
         QTRY_VERIFY2(test::Unerreichbar(out->cmdProtokoll).isEmpty(),
@@ -318,7 +318,7 @@ void frmCalcInputStandTest::pendingRowsAreWrittenUnderTheHeadingsTheyWereCalcula
         const QString datei = QString::fromStdString(s.calc.sProtDatei);
         Klicke(out->cmdProtokoll);
         f.wechseln(h, in);
-        QTRY_VERIFY(!Ergebnis(h));
+        QTRY_VERIFY(!ErgebnisFenster(h));
         QCOMPARE(s.calc.nProtZeilen, int16_t(0));
         const QString text = Protokoll(h, datei);
         QVERIFY2(text.contains(QLatin1String(f.kopf)), qPrintable(text));

@@ -12,10 +12,19 @@ const char* const kPlaetze = "window places and the last tab: the user keeps whe
 const char* const kDiagramm =
     "the open diagram's curves, point sets and their auxiliary values: they follow the diagram window, "
     "which draws and deletes them";
+const char* const kLegende =
+    "the legend's place, which the diagram window takes from its chart as it closes and gives the next "
+    "diagram: the user keeps it as the places of windows";
 const char* const kProtokoll = "rows recorded in a result log stay recorded: nothing written is lost";
 const char* const kRechnung =
     "the result row of the last single-point calculation, its column count and the model text it was "
     "calculated under: every calculation writes them anew, and a row recorded goes with its layout";
+const char* const kKolonnendruck =
+    "the column pressure typed into the pressure dialog and taken there: proposed again by the next "
+    "diagram or design and saved with the project, as the pressure of every diagram";
+const char* const kBatchEingaben =
+    "the column and simulator inputs a run was started with: shown again when the window opens next "
+    "and saved with the project";
 
 }  // namespace
 
@@ -37,6 +46,8 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"", "diag.aPunktSetFarbe", kDiagramm},
         {"", "diag.bTangente", kDiagramm},
         {"", "diag.sKurvenStatus", kDiagramm},
+        {"", "diag.iLegLeft", kLegende},
+        {"", "diag.iLegTop", kLegende},
         {"", "calc.sProtDatei", kProtokoll},
         {"", "calc.bProtOffen", kProtokoll},
         {"", "calc.nProtZeilen", kProtokoll},
@@ -54,6 +65,17 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
          "them there, and this window has no other way out in that mode"},
         {"frmVCalcOut", "calc.iHLVEinheit",
          "the unit the enthalpies of vaporization are shown and logged in: kept for the rest of the run"},
+        {"frmThieleMcCabe", "diag.dSystemP", kKolonnendruck},
+        {"frmBatchDist", "diag.dSystemP", kKolonnendruck},
+        {"frmBatchDist", "dist.nTheorBoeden", kBatchEingaben},
+        {"frmBatchDist", "dist.fDruckverlustBoden", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchRR", kBatchEingaben},
+        {"frmBatchDist", "dist.iRestProzent", kBatchEingaben},
+        {"frmBatchDist", "dist.nZeitSchritte", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchMaxIter", kBatchEingaben},
+        {"frmBatchDist", "dist.fBatchEpsilon", kBatchEingaben},
+        {"frmBatchDist", "dist.iBatchGrafik",
+         "the result diagram chosen last: chosen again when the window opens next"},
     };
     return liste;
 }

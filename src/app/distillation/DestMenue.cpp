@@ -19,12 +19,18 @@ bool FensterSchliessen(ProgramState& s, DestDiagramm& diagramm) {
     return UngeschriebeneProtokollZeilenAufgeben(s);
 }
 
+void ProtokollMatrix(ProgramState& s, int spalten) {
+    s.dist.nDistProtSpalten = static_cast<int16_t>(spalten);
+    s.dist.aProtMatrix.Dim(0, spalten, 0, 1);
+}
+
 // A distillation mode begins: its settings (`setzen`) are put in force under a record of the state
 // that the mode's window holds from its loading on and gives back on every way out. When the pressure
-// dialog is left without its take, or the window does not come up, the mode ends here.
-template <class Setzen>
+// dialog is left without its take, or the window does not come up, the mode ends here and leaves
+// nothing behind. The log is sized for the mode's rows (`spalten`) once its window is up.
+template <class Setzen, class Spalten>
 void ModusBeginnen(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput,
-                   const char* fenster, Setzen setzen) {
+                   const char* fenster, Setzen setzen, Spalten spalten) {
     Zustandswache& w = s.wache();
     const Zustandswache::Stand stand = w.Oeffnen(fenster);
     {
@@ -34,14 +40,10 @@ void ModusBeginnen(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog
         if (s.diag.bTpxInputCancel == kFalse) {
             if (s.dist.bThieleMcCabe != kFalse) diagramm.OpenDiagram(6);
             s.ui.shell->ShowForm(fenster);
+            if (s.ui.shell->IsFormLoaded(fenster)) ProtokollMatrix(s, spalten());
         }
     }
     if (!s.ui.shell->IsFormLoaded(fenster)) w.Zurueckgeben(stand);
-}
-
-void ProtokollMatrix(ProgramState& s, int spalten) {
-    s.dist.nDistProtSpalten = static_cast<int16_t>(spalten);
-    s.dist.aProtMatrix.Dim(0, spalten, 0, 1);
 }
 
 }  // namespace
@@ -52,14 +54,16 @@ void mnuThiele_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDial
         return;
     }
     if (!FensterSchliessen(s, diagramm)) return;
-    ModusBeginnen(s, diagramm, tpxInput, "frmThieleMcCabe", [&] {
-        s.dist.bBatchModus = kFalse;
-        s.diag.bRealKurve = kTrue;
-        s.dist.bThieleMcCabe = kTrue;
-        s.diag.iDiagrammTyp = 6;
-        s.diag.iIsoModus = 2;
-    });
-    ProtokollMatrix(s, 3 * s.mix.nKomp + 4);
+    ModusBeginnen(
+        s, diagramm, tpxInput, "frmThieleMcCabe",
+        [&] {
+            s.dist.bBatchModus = kFalse;
+            s.diag.bRealKurve = kTrue;
+            s.dist.bThieleMcCabe = kTrue;
+            s.diag.iDiagrammTyp = 6;
+            s.diag.iIsoModus = 2;
+        },
+        [&] { return 3 * s.mix.nKomp + 4; });
 }
 
 void mnuBatchDist_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput) {
@@ -70,12 +74,14 @@ void mnuBatchDist_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputD
         return;
     }
     if (!FensterSchliessen(s, diagramm)) return;
-    ModusBeginnen(s, diagramm, tpxInput, "frmBatchDist", [&] {
-        s.diag.iIsoModus = 2;
-        s.dist.bBatchModus = kTrue;
-        s.diag.bRealKurve = kTrue;
-    });
-    ProtokollMatrix(s, s.mix.nKomp + (s.mix.nKomp + 5) * s.dist.nDestFraktionen + 2);
+    ModusBeginnen(
+        s, diagramm, tpxInput, "frmBatchDist",
+        [&] {
+            s.diag.iIsoModus = 2;
+            s.dist.bBatchModus = kTrue;
+            s.diag.bRealKurve = kTrue;
+        },
+        [&] { return s.mix.nKomp + (s.mix.nKomp + 5) * s.dist.nDestFraktionen + 2; });
 }
 
 }  // namespace mixtherm

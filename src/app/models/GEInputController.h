@@ -53,6 +53,10 @@ class GEInputController {
     void Form_Activate();
     void ZeigeModellParameter(int k);
     void LoadAL(int set, int i, int j);
+    // Another window changed what this one shows (a fitting left without its fit taken gives back the
+    // unit it converted the pair to): the sub-system is shown anew, in the unit it is kept in. Nothing
+    // happens while the boxes show the store.
+    void Nachfuehren();
     // The pair the editor names and writes is sub-system iSubSystem: it becomes iBinKomp1/iBinKomp2
     // (another window may have left another pair there). LadeSubSystem also loads it into the boxes.
     void NennePaar();
@@ -107,6 +111,9 @@ class GEInputController {
 
   private:
     void SetzeBox(int v, const std::string& text);
+    bool PaarImSpeicher(int set, int i, int j) const;
+    // What box v shows for the pair (i, j) of the set.
+    std::string BoxText(int v, int set, int i, int j) const;
     // Stores `wert` as value v of the current sub-system's pair in the active set.
     void Speichere(int v, double wert);
     // An option set in code runs its handler when it was not set.
@@ -120,7 +127,6 @@ class GEInputController {
     int16_t EinheitDesSubSystems(int k) const;
     bool SatzGueltig() const;
     std::string Label(int k) const;
-    void AlsJMolVorFitting();
 
     ProgramState& s_;
     GEInputView* view_;

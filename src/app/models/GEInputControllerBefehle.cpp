@@ -13,7 +13,6 @@
 
 namespace mixtherm {
 
-using geinput_intern::IstEnergieSatz;
 using geinput_intern::IstWilsonSatz;
 
 namespace {
@@ -44,10 +43,6 @@ void GEInputController::OK_GE_Click() {
     view_->UnloadWindow();
     s_.ui.shell->UnloadForm("frmVModell");
     s_.ui.shell->ShowForm("frmVModell");
-}
-
-void GEInputController::AlsJMolVorFitting() {
-    if (IstEnergieSatz(s_.model.iParSet)) WaehleEinheit(kEinheitJMol);
 }
 
 void GEInputController::cmdFit_Click() {
@@ -97,12 +92,14 @@ void GEInputController::cmdFit_Click() {
             }
         }
     }
-    AlsJMolVorFitting();
     if (IstWilsonSatz(s_.model.iParSet) && s_.res.bMolVolOK == kFalse && mix.bWilsonVolOK == kFalse) {
         msg.Box(kMeldungWilsonVolumen, kTitleWarning, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    // The fitting command opens the fitting of the loaded data.
+    // The fitting command opens the fitting of the loaded data. The pair keeps its unit: the fitting
+    // programs work in K whatever unit it is kept in, and "Continue >" puts the fit into the table with
+    // that unit. Converted here, it would be the fitting's to give back, and an entry made in this window
+    // meanwhile would be given back in a unit it was not typed in.
     mnuFit_Click(s_);
 }
 

@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "base/Zustandswache.h"
 #include "platform/FensterImBild.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
@@ -33,6 +35,29 @@ frmGEInput::frmGEInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s
     BuildControls();
     Connect();
     Run([this] { ctrl_.Form_Load(); });
+    hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>& felder) { Gewacht(felder); });
+}
+
+frmGEInput::~frmGEInput() {
+    s_.wache().Abmelden(hoerer_);
+}
+
+void frmGEInput::Gewacht(const std::vector<Zustandsfeld>& felder) {
+    static const std::vector<Zustandsfeld> gezeigt = [] {
+        std::vector<Zustandsfeld> v;
+        for (const char* name : {"model.ParBinaer", "model.aParEinheit"})
+            if (Zustandsfeld f = 0; FeldNachName(name, f)) v.push_back(f);
+        return v;
+    }();
+    if (std::none_of(felder.begin(), felder.end(), [](Zustandsfeld f) {
+            return std::find(gezeigt.begin(), gezeigt.end(), f) != gezeigt.end();
+        }))
+        return;
+    if (laeuft_) {
+        nachfuehren_ = true;
+        return;
+    }
+    Run([this] { ctrl_.Nachfuehren(); });
 }
 
 void frmGEInput::BuildControls() {

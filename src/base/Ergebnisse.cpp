@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ProgramState.h"
+#include "base/Zustandswache.h"
 
 namespace mixtherm {
 
@@ -107,6 +108,8 @@ Ergebnis::~Ergebnis() {
 void Ergebnis::Berechnet(const std::string& eigene) {
     basis_ = Grundlage(s_, art_.felder, eigene);
     protokolliert_ = false;
+    // The watch may rest while no result is there: from now on it tells what changes.
+    s_.wache().Abgleich();
 }
 
 void Ergebnis::Verwerfen() {
@@ -163,6 +166,12 @@ std::vector<Ergebnis*> Ergebnisregister::Von(const std::string& fenster) const {
     for (Ergebnis* e : alle_)
         if (e->Art().fenster == fenster) v.push_back(e);
     return v;
+}
+
+bool Ergebnisregister::Wartet() const {
+    for (const Ergebnis* e : alle_)
+        if (e->Vorhanden()) return true;
+    return false;
 }
 
 void Ergebnisregister::Geaendert(const std::vector<Zustandsfeld>& felder) {

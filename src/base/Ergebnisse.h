@@ -97,6 +97,8 @@ class Ergebnisregister {
     std::vector<Ergebnis*> Von(const std::string& fenster) const;
     // Changes of the state in force (the watch's listener).
     void Geaendert(const std::vector<Zustandsfeld>& felder);
+    // Whether a result is there that a change may clear.
+    bool Wartet() const;
 
   private:
     friend class Ergebnis;

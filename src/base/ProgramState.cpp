@@ -11,7 +11,8 @@ namespace mixtherm {
 ProgramState::ProgramState()
     : wache_(std::make_unique<Zustandswache>(*this)), ergebnisse_(std::make_unique<Ergebnisregister>()) {
     // A result whose basis a change touches is cleared at once.
-    wache_->Anmelden([r = ergebnisse_.get()](const std::vector<Zustandsfeld>& f) { r->Geaendert(f); });
+    wache_->Anmelden([r = ergebnisse_.get()](const std::vector<Zustandsfeld>& f) { r->Geaendert(f); },
+                     [r = ergebnisse_.get()] { return r->Wartet(); });
 }
 ProgramState::~ProgramState() = default;
 

@@ -34,7 +34,20 @@ bool Zustandswache::GehoertZu(Stand wer, Stand stand) const {
     return false;
 }
 
+bool Zustandswache::Beobachtet() const {
+    for (const auto& [stand, a] : staende_)
+        if (a->offen) return true;
+    for (const auto& [id, z] : hoerer_)
+        if (!z.wach || z.wach()) return true;
+    return false;
+}
+
 void Zustandswache::Abgleich() {
+    // Nobody needs to know what changes: the next boundary that someone does begins afresh.
+    if (!Beobachtet()) {
+        letzter_.reset();
+        return;
+    }
     // Watching begins with the first boundary or record: what was done before belongs to no window.
     if (!letzter_) {
         letzter_ = std::make_unique<ProgrammThemen>(s_);
@@ -52,11 +65,12 @@ void Zustandswache::Abgleich() {
     for (Zustandsfeld f : neu) Uebertrage(*letzter_, s_, f);
     // A listener may change the state in turn: that is attributed at the next boundary.
     const auto hoerer = hoerer_;
-    for (const auto& [id, h] : hoerer) h(neu);
+    for (const auto& [id, z] : hoerer) z.h(neu);
 }
 
 void Zustandswache::Push(Stand stand) {
-    Abgleich();
+    // The changes so far and those to come belong to the same one: the end of this event tells them.
+    if (stand != ImAmt()) Abgleich();
     amt_.push_back(stand);
 }
 
@@ -158,9 +172,9 @@ Zustandswache::Im::~Im() {
     w_.Pop();
 }
 
-int Zustandswache::Anmelden(Hoerer h) {
+int Zustandswache::Anmelden(Hoerer h, std::function<bool()> wach) {
     const int id = naechsterHoerer_++;
-    hoerer_[id] = std::move(h);
+    hoerer_[id] = {std::move(h), std::move(wach)};
     return id;
 }
 

@@ -72,8 +72,10 @@ class Zustandswache {
         Zustandswache& w_;
     };
 
-    // Called at each boundary at which members changed, with those members.
-    int Anmelden(Hoerer h);
+    // Called at each boundary at which members changed, with those members. While `wach` is given and
+    // says no, the listener needs no news; while no listener needs news and no record is open, the
+    // watch rests and compares nothing.
+    int Anmelden(Hoerer h, std::function<bool()> wach = {});
     void Abmelden(int id);
 
     // Members neither watched nor given back.
@@ -85,6 +87,7 @@ class Zustandswache {
     bool GehoertZu(Stand wer, Stand stand) const;
     void Push(Stand stand);
     void Pop();
+    bool Beobachtet() const;
 
     ProgrammThemen& s_;
     Feldmenge ungewacht_;
@@ -92,7 +95,11 @@ class Zustandswache {
     std::map<Stand, std::unique_ptr<Aufnahme>> staende_;  // ended records stay for their parent chain
     std::vector<Stand> amt_;  // who is in charge: events and scopes, innermost last
     Stand naechster_ = 1;
-    std::map<int, Hoerer> hoerer_;
+    struct Zuhoerer {
+        Hoerer h;
+        std::function<bool()> wach;
+    };
+    std::map<int, Zuhoerer> hoerer_;
     int naechsterHoerer_ = 1;
 };
 

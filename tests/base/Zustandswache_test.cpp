@@ -159,5 +159,33 @@ TEST_F(Wache, UnwatchedMembersStayAndListenersHearWhatChanged) {
     w.Abmelden(id);
 }
 
+// Nobody needs news: the watch rests, and a listener that wakes is told only what changes from then on.
+TEST_F(Wache, AListenerThatNeedsNoNewsIsToldNothingAndWakesToWhatChangesFromThen) {
+    std::vector<std::string> gehoert;
+    bool wach = false;
+    const int id = w.Anmelden(
+        [&](const std::vector<Zustandsfeld>& f) {
+            for (Zustandsfeld x : f) gehoert.push_back(Feldname(x));
+        },
+        [&] { return wach; });
+    // The state's own listener needs no news either while no result is there.
+    Ereignis(kAndere, [&] { s.opt.dTAnzeigeOffset = 273.15; });
+    EXPECT_TRUE(gehoert.empty());
+    wach = true;
+    Ereignis(kAndere, [&] { s.diag.sZusatzzeile = "x"; });
+    EXPECT_TRUE(gehoert.empty());  // what changed while it rested belongs to the time it rested
+    Ereignis(kAndere, [&] { s.opt.dTAnzeigeOffset = 0; });
+    EXPECT_EQ(gehoert, std::vector<std::string>{"opt.dTAnzeigeOffset"});
+    wach = false;
+    // A record opened while the watch rests still tells its window's changes from those of others.
+    const auto stand = w.Oeffnen("frmTest");
+    Ereignis(stand, [&] { s.opt.dTAnzeigeOffset = 1; });
+    Ereignis(kAndere, [&] { s.diag.sZusatzzeile = "y"; });
+    w.Zurueckgeben(stand);
+    EXPECT_EQ(s.opt.dTAnzeigeOffset, 0);
+    EXPECT_EQ(s.diag.sZusatzzeile, "y");
+    w.Abmelden(id);
+}
+
 }  // namespace
 }  // namespace mixtherm

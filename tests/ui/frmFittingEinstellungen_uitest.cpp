@@ -177,8 +177,7 @@ class FittingSettingsTest : public QObject {
             for (int v = 1; v <= 12; ++v)
                 QCOMPARE(ParBinaerWert(s.model.ParBinaer, s.model.iParSet, v, 1, 2),
                          ParBinaerWert(vorher_->model.ParBinaer, s.model.iParSet, v, 1, 2));
-            // (From the GE window the pair is in J/mol for the fitting, until the window is left.)
-            if (eingang != Eingang::GEFenster) QVERIFY(s.model.aParEinheit == vorher_->model.aParEinheit);
+            QVERIFY(s.model.aParEinheit == vorher_->model.aParEinheit);
         }
         if (dazwischen != Dazwischen::Nichts) {
             const QString wahl = dazwischen == Dazwischen::AndereModell ? QStringLiteral("Redlich/Kister")
@@ -307,13 +306,83 @@ class FittingSettingsTest : public QObject {
         QCOMPARE(s.model.ParBinaer(2, 2, 2, 1), 200.0);
     }
 
+    // The GE-parameter window keeps what it changed with "back"; Esc returns to the Models window and
+    // gives back what the window changed: the values stored and the unit they were converted to.
+    void theGEWindowLeftByEscGivesBack_data() {
+        QTest::addColumn<bool>("zurueck");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("back") << true;
+    }
+    void theGEWindowLeftByEscGivesBack() {
+        QFETCH(bool, zurueck);
+        ProgramState& s = h_->s();
+        s.model.iDampfKorrektur = 0;
+        test::MenuesWieNachDemLaden(s);
+        QVERIFY(test::MenueMitMaus(Aktion("mnuModell")));
+        QWidget* modelle = h_->main->Form(QStringLiteral("frmVModell"));
+        QVERIFY(modelle);
+        Vorher();
+        QVERIFY(test::Klick(Ctl<QPushButton>(modelle, "GEParButton")));
+        QWidget* ge = h_->main->Form(QStringLiteral("frmGEInput"));
+        QVERIFY(ge);
+        QVERIFY(test::TippeIn(Ctl<QLineEdit>(ge, "par_4"), QStringLiteral("200")));
+        QVERIFY(test::Klick(Ctl<QRadioButton>(ge, "opt_parEinheit_0")));  // J/mol: the entry is taken first
+        QCOMPARE(s.model.aParEinheit(2, 1), int16_t{0});
+        if (zurueck)
+            QVERIFY(test::Klick(Ctl<QPushButton>(ge, "OK_GE")));
+        else
+            QVERIFY(test::Taste(Ctl<QLineEdit>(ge, "par_1"), Qt::Key_Escape));
+        test::Aufraeumen();
+        QVERIFY(!h_->main->IsFormLoaded("frmGEInput"));
+        QVERIFY(h_->main->IsFormLoaded("frmVModell"));
+        if (zurueck) {
+            QCOMPARE(s.model.aParEinheit(2, 1), int16_t{0});
+            // 200 K times R = 8.314462618 J/(mol K)
+            QVERIFY(qAbs(s.model.ParBinaer(2, 2, 2, 1) - 1662.89) < 1e-2);
+        } else {
+            QVERIFY(s.model.ParBinaer == vorher_->model.ParBinaer);
+            QVERIFY(s.model.aParEinheit == vorher_->model.aParEinheit);
+            // The Models window loads again and remembers its list position, as the user keeps it.
+            Feldmenge ohne = s.wache().Ungewacht();
+            if (Zustandsfeld liste = 0; FeldNachName("model.iGEKombiIndex", liste)) ohne.Setze(liste);
+            QCOMPARE(QString::fromStdString(UnterschiedeText(*vorher_, s, &ohne)), QString());
+        }
+    }
+
+    // A fit taken with "Continue >" is the fitting's: the GE window it returns to, left by Esc, keeps it.
+    void aFitTakenStaysWhenTheGEWindowIsLeftByEsc() {
+        ProgramState& s = h_->s();
+        s.model.iDampfKorrektur = 0;
+        QWidget* ge = GEFenster();
+        QVERIFY(ge);
+        QVERIFY(test::Klick(Ctl<QPushButton>(ge, "cmdFit")));
+        QWidget* f = h_->main->Form(QStringLiteral("frmFitting"));
+        QVERIFY(f);
+        QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
+        QCOMPARE(s.exp.bFitOK, kTrue);
+        QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdWeiter")));
+        test::Aufraeumen();
+        QVERIFY(!h_->main->IsFormLoaded("frmFitting"));
+        const BinaryParams gefittet = s.model.ParBinaer;
+        QVERIFY(gefittet != vorher_->model.ParBinaer);
+        ge = h_->main->Form(QStringLiteral("frmGEInput"));
+        QVERIFY(ge);
+        test::NachVorne(*h_->main, ge);
+        QVERIFY(test::Taste(Ctl<QLineEdit>(ge, "par_1"), Qt::Key_Escape));
+        test::Aufraeumen();
+        QVERIFY(!h_->main->IsFormLoaded("frmGEInput"));
+        QVERIFY(s.model.ParBinaer == gefittet);
+    }
+
   private:
     // The GE-parameter window, opened from the Models window as the user does.
     QWidget* GEFenster() {
         test::MenuesWieNachDemLaden(h_->s());
         if (!test::MenueMitMaus(Aktion("mnuModell"))) return nullptr;
         QWidget* modelle = h_->main->Form(QStringLiteral("frmVModell"));
-        if (!modelle || !test::Klick(Ctl<QPushButton>(modelle, "GEParButton"))) return nullptr;
+        if (!modelle) return nullptr;
+        Vorher();
+        if (!test::Klick(Ctl<QPushButton>(modelle, "GEParButton"))) return nullptr;
         return h_->main->Form(QStringLiteral("frmGEInput"));
     }
     QAction* Aktion(const char* name) {

@@ -6,6 +6,7 @@
 #include "app/models/GEInputControllerIntern.h"
 #include "app/shell/DatenMenue.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
@@ -40,6 +41,17 @@ void GEInputController::OK_GE_Click() {
         s_.ui.msg->Error(kMeldungRQ);
         view_->ModelsWindowIdealMixture();
     }
+    view_->Annehmen();
+    ZurueckZuModellen();
+}
+
+void GEInputController::Esc_Click() {
+    // Given back before the models window loads again, so that it shows the settings in force.
+    view_->Zurueckgeben();
+    ZurueckZuModellen();
+}
+
+void GEInputController::ZurueckZuModellen() {
     view_->UnloadWindow();
     s_.ui.shell->UnloadForm("frmVModell");
     s_.ui.shell->ShowForm("frmVModell");
@@ -47,6 +59,10 @@ void GEInputController::OK_GE_Click() {
 
 void GEInputController::cmdFit_Click() {
     if (!Nehmen()) return;
+    // What follows works on the measured data and opens the fitting, none of it a setting of this
+    // window: Esc here gives none of it back. The fitting holds a record of its own, which its
+    // "Continue >" takes.
+    const Zustandswache::Im keinFenster(s_.wache(), 0);
     ExpData& e = s_.exp;
     Messages& msg = *s_.ui.msg;
     const auto neueDaten = [&] {

@@ -20,6 +20,7 @@
 
 #include "base/Zustandswache.h"
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstand.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -331,7 +332,8 @@ bool frmGEInput::eventFilter(QObject* o, QEvent* e) {
 
 void frmGEInput::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        OK_GE->click();
+        // Leaves without taking: "back" is the take.
+        Run([this] { ctrl_.Esc_Click(); });
         return;
     }
     if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
@@ -376,6 +378,14 @@ bool frmGEInput::BoxenNehmen(std::vector<GetippteBox>& boxen) {
 void frmGEInput::UnloadWindow() {
     // The frame deletes itself later: the handler that asked goes on running.
     Frame()->close();
+}
+
+void frmGEInput::Annehmen() {
+    StandAnnehmen(s_, this);
+}
+
+void frmGEInput::Zurueckgeben() {
+    StandZurueckgeben(s_, this);
 }
 
 void frmGEInput::ModelsWindowIdealMixture() {

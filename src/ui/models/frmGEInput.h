@@ -1,6 +1,7 @@
 // The GE-parameter editor: the binary parameters of the active parameter set, one binary sub-system at
 // a time, with their unit, the Wilson volume source, the literature k(ij) search and the way to the
-// fitting. What the user types is stored when it is taken; "back" returns to the models window.
+// fitting. What the user types is stored when it is taken; "back" returns to the models window and
+// keeps what the window changed, Esc returns there and gives it back.
 #pragma once
 #include <QWidget>
 #include <array>
@@ -35,6 +36,8 @@ class frmGEInput : public QWidget, public GEInputView {
     void Beep() override;
     void FocusBox(int v) override;
     void UnloadWindow() override;
+    void Annehmen() override;
+    void Zurueckgeben() override;
     void ModelsWindowIdealMixture() override;
     bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
 

@@ -36,6 +36,7 @@
 #include "support/FensterBesuch.h"
 #include "support/KleinerSchirm.h"
 #include "support/Startlagen.h"
+#include "support/Teil.h"
 #include "ui/projects/QtFileDialogs.h"
 
 using namespace mixtherm;
@@ -233,24 +234,6 @@ std::vector<test::Befehl> Diagrammbefehle(test::HauptFenster& h) {
     return bar ? test::BefehleIn(bar) : std::vector<test::Befehl>{};
 }
 
-// The part of the rows this run sweeps: MIXTHERM_SWEEP_PART="k/n" keeps every n-th row from the k-th
-// (counted from 0) of each test function, so that the parts run side by side, each in a process of its
-// own; unset, every row.
-struct Teil {
-    int k = 0, n = 1;
-    bool Nimmt(int zeile) const { return zeile % n == k; }
-};
-Teil GewaehlterTeil() {
-    const QStringList t = qEnvironmentVariable("MIXTHERM_SWEEP_PART").split(QLatin1Char('/'));
-    Teil teil;
-    if (t.size() == 2) {
-        teil.k = t[0].toInt();
-        teil.n = t[1].toInt();
-    }
-    if (teil.n < 1 || teil.k < 0 || teil.k >= teil.n) qFatal("MIXTHERM_SWEEP_PART is not k/n with k < n");
-    return teil;
-}
-
 // What a row sweeps: a command of the main window, a window reached from inside another (index into
 // kZugaenge), or a command of the diagram window's menus.
 enum class Art { Haupt, Zugang, Diagramm };
@@ -277,11 +260,10 @@ class ZustandsrueckgabeTest : public QObject {
     // Windows opened from inside others, and the diagram window's menu commands.
     void fensterAusFenstern_data() {
         Spalten();
-        const Teil teil = GewaehlterTeil();
-        int zeile = 0;
+        size_t zeile = 0;
         for (size_t i = 0; i < std::size(kZugaenge); ++i) {
             const Zugang& z = kZugaenge[i];
-            if (!teil.Nimmt(zeile++)) continue;
+            if (!test::ImTeil(zeile++)) continue;
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(
                 QString::fromLatin1(test::StartName(z.start)), QString::fromLatin1(z.name))))
                 << static_cast<int>(z.start) << static_cast<int>(Art::Zugang) << QString::number(i);
@@ -291,7 +273,7 @@ class ZustandsrueckgabeTest : public QObject {
         const std::vector<test::Befehl> befehle = Diagrammbefehle(p.h);
         QVERIFY2(!befehle.empty(), "the diagram window did not open with its menus");
         for (const test::Befehl& b : befehle) {
-            if (!teil.Nimmt(zeile++)) continue;
+            if (!test::ImTeil(zeile++)) continue;
             QTest::newRow(qPrintable(
                 QStringLiteral("%1: diagram window: %2 (%3)")
                     .arg(QString::fromLatin1(test::StartName(kDiagrammfenster.start)), b.pfad, b.name)))
@@ -312,10 +294,9 @@ class ZustandsrueckgabeTest : public QObject {
         Programm p(start);
         QVERIFY2(p.fehlt.isEmpty(), qPrintable(p.fehlt));
         const QString s = QString::fromLatin1(test::StartName(start));
-        const Teil teil = GewaehlterTeil();
-        int zeile = 0;
+        size_t zeile = 0;
         for (const test::Befehl& b : test::BefehleDesHauptfensters(*p.h.main))
-            if (teil.Nimmt(zeile++))
+            if (test::ImTeil(zeile++))
                 QTest::newRow(qPrintable(QStringLiteral("%1: %2 (%3)").arg(s, b.pfad, b.name)))
                 << static_cast<int>(start) << static_cast<int>(Art::Haupt) << b.name;
     }

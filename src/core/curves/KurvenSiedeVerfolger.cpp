@@ -63,10 +63,19 @@ KritischeUebergabe SiedeVerfolger::Uebergabe(float vorzeichen) const {
     return KritischeUebergabe(k_, isotherm_, step_, !kritisch_ ? -1 : vorzeichen > 0 ? k_.j : k_.i);
 }
 
+// The K-factors and phase volumes the solvers left for the point just found.
+SiedePunkt& SiedeVerfolger::MitGroessen(SiedePunkt& q) const {
+    q.Ki = k_.K(k_.i);
+    q.Kj = k_.K(k_.j);
+    q.vL = k_.vL;
+    q.vV = k_.vV;
+    return q;
+}
+
 bool SiedeVerfolger::Anfang(double x0, Zweig& z) {
     ProgramState& s = k_.s;
     const int rein = x0 == 1 ? k_.j : k_.i;
-    if (!BinaerReinerRand(s, isotherm_, Fest(), rein, rand_)) return false;
+    if (!BinaerReinerRand(s, isotherm_, Fest(), rein, rand_, k_.vL, k_.vV)) return false;
     x0_ = x0;
     // K of the other component at infinite dilution, from the trace.
     const double xo = std::fabs(Komp2(k_, rand_.x2) - x0_), yo = std::fabs(Komp2(k_, rand_.y2) - x0_);
@@ -75,7 +84,7 @@ bool SiedeVerfolger::Anfang(double x0, Zweig& z) {
     amRand_ = true;
     hatVor_ = false;
     for (int n = 1; n <= 2; ++n) s.res.aK.at(static_cast<size_t>(n)) = n == rein ? 1 : kInf_;
-    z.punkte.push_back(letzt_);
+    z.punkte.push_back(MitGroessen(letzt_));
     return true;
 }
 
@@ -190,6 +199,7 @@ bool SiedeVerfolger::Keim(double x, SiedePunkt& keim) {
     }
     if (!(u > 0) || !std::isfinite(u)) return false;
     keim = {x, k_.K(k_.j) * x, u};
+    MitGroessen(keim);
     return true;
 }
 
@@ -214,8 +224,12 @@ bool SiedeVerfolger::Uebergib(Zweig& z, const KritischeUebergabe& kritisch, bool
     // A critical point extrapolated beyond a pure component is none.
     const bool erreicht = ende.erreicht && c.x2 > 0 && c.x2 < 1;
     if (!erreicht && !immer) return false;
-    for (const ZweiphasenZustand& q : ende.punkte) z.punkte.push_back({q.x2, q.y2, isotherm_ ? q.p : q.T, true});
-    if (erreicht) z.punkte.push_back({c.x2, c.y2, isotherm_ ? c.p : c.T, true});
+    // K-factors from the compositions; the trace keeps no volumes.
+    const auto spur = [](double x, double y, double u) {
+        return SiedePunkt{x, y, u, true, (1 - y) / (1 - x), y / x, 0, 0};
+    };
+    for (const ZweiphasenZustand& q : ende.punkte) z.punkte.push_back(spur(q.x2, q.y2, isotherm_ ? q.p : q.T));
+    if (erreicht) z.punkte.push_back(spur(c.x2, c.y2, isotherm_ ? c.p : c.T));
     z.ende = erreicht ? SiedeEnde::Kritisch : Warum();
     return true;
 }
@@ -250,7 +264,7 @@ SiedeVerfolger::Gang SiedeVerfolger::Gehe(double ziel, KritischeUebergabe& kriti
             hatVor_ = true;
             amRand_ = false;
             uebergabeVersucht = false;
-            z.punkte.push_back(neu);
+            z.punkte.push_back(MitGroessen(neu));
             if (x == ziel) return Gang::Weiter;
             h = ziel - letzt_.x;
             continue;

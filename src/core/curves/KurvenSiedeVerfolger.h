@@ -47,6 +47,7 @@ class SiedeVerfolger {
     bool Fein(const SiedePunkt& neu) const;
     SiedeEnde Warum();
     void Uebernehme(const SiedePunkt& q);
+    SiedePunkt& MitGroessen(SiedePunkt& q) const;
     KritischeUebergabe Uebergabe(float vorzeichen) const;
 
     Kontext& k_;

@@ -14,6 +14,9 @@ namespace mixtherm::kurven {
 struct SiedePunkt {
     double x = 0, y = 0, u = 0;
     bool spur = false;  // a state of the trace to the mixture critical point
+    // The K-factors of the diagram's components i and j, and the molar volumes of the liquid and the vapour
+    // (0 where the trace to the critical point does not give them).
+    double Ki = 0, Kj = 0, vL = 0, vV = 0;
 };
 
 // How a stretch of the line ends.

@@ -49,8 +49,10 @@ double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>
                             bool vonReinstoffen = true);
 
 // Where a binary's curve begins at fixed T (`pressure`) or p: the pure component `rein` (1 or 2) at its
-// saturation, with a trace of the other in the liquid and the vapour that trace makes at infinite dilution.
-// False when the pure component does not boil there (above its critical point) or its K cannot be formed.
-bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start);
+// saturation, with a trace of the other in the liquid and the vapour that trace makes at infinite dilution;
+// vL and vV the molar volumes of its liquid and vapour. False when the pure component does not boil there
+// (above its critical point) or its K cannot be formed.
+bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start, double& vL,
+                      double& vV);
 
 }  // namespace mixtherm

@@ -65,7 +65,7 @@ bool VonReinstoffen(ProgramState& s, bool pressure, double fixed, const std::vec
     const int schwer = s.mix.aTc[1] > s.mix.aTc[2] ? 1 : 2;
     for (const int rein : {schwer, 3 - schwer}) {
         ZweiphasenZustand start;
-        if (BinaerReinerRand(s, pressure, fixed, rein, start) &&
+        if (BinaerReinerRand(s, pressure, fixed, rein, start, vL, vV) &&
             FortsetzenVon(s, pressure, fixed, x, start, result, K, vL, vV))
             return true;
     }
@@ -100,14 +100,15 @@ bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<doubl
 
 }  // namespace
 
-bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start) {
+bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start, double& vL,
+                      double& vV) {
     if (s.mix.nKomp != 2 || (rein != 1 && rein != 2)) return false;
     // No saturation of the pure component above its critical point.
     if (!(fixed < (pressure ? s.mix.aTc[rein] : s.mix.aPc[rein]))) return false;
     const int andere = 3 - rein;
     std::vector<double> x = Vec(s), none = Vec(s), K = Vec(s);
     x[rein] = 1;
-    double vL = 0, vV = 0, T = fixed, p = fixed;
+    double T = fixed, p = fixed;
     if (pressure) {
         int16_t err = 0;
         p = BubblePressureIteration(s, fixed, x, 0, none, K, vL, vV, err);

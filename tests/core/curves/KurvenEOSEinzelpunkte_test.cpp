@@ -96,7 +96,7 @@ struct Einzel {
     double y = 0;   // vapour fraction of j
 };
 
-class EosKurvenTabelle : public ::testing::TestWithParam<size_t> {
+class EosKurven : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(test::BeispielBankMitMischung(p_.s, dir_.str())); }
 
@@ -183,6 +183,8 @@ class EosKurvenTabelle : public ::testing::TestWithParam<size_t> {
     test::TempDir dir_;
     test::FakeProgram p_{dir_.str()};
 };
+
+class EosKurvenTabelle : public EosKurven, public ::testing::WithParamInterface<size_t> {};
 
 double Abstand(const Pt& q, const Pt& a, const Pt& b) {
     const double dx = b.x - a.x, dw = b.w - a.w, l2 = dx * dx + dw * dw;
@@ -329,6 +331,28 @@ TEST_P(EosKurvenTabelle, EveryBubblePointOfTheSinglePointLiesOnTheDrawnCurve) {
                     }
             }
         }
+}
+
+// The K-factor, relative-volatility and density curves follow the same bubble line as the boiling curve:
+// ethanol/water (Peng-Robinson, k(ij) 0.1) at 70 degC breaks between x(2) = 0.9095 and 0.9962 in each of
+// them, with the same note, as in the p-x diagram.
+TEST_F(EosKurven, TheOtherCurvesOfTheBubbleLineBreakWhereItBreaks) {
+    Mische(Paare()[0], kPR, 0.1);
+    const double T = 343.15;
+    const Kurve px = Zeichne(1, T, 0, 1, 2);
+    ASSERT_EQ(px.teile.size(), 2u) << px.status;
+    const std::string hinweis = px.status.substr(0, px.status.find("   "));
+    EXPECT_EQ(hinweis.rfind("no bubble point found for x(2) between 0.9095 and 0.9962", 0), 0u) << hinweis;
+    for (const int16_t typ : {5, 10, 181}) {
+        const Kurve k = Zeichne(typ, T, 0, 1, 2);
+        ASSERT_FALSE(k.failed) << typ;
+        ASSERT_EQ(k.teile.size(), 2u) << typ;
+        for (size_t t = 0; t < 2; ++t) {
+            EXPECT_NEAR(k.teile[t].front().x, px.teile[t].front().x, 1e-3) << typ;
+            EXPECT_NEAR(k.teile[t].back().x, px.teile[t].back().x, 1e-3) << typ;
+        }
+        EXPECT_EQ(k.status.rfind(hinweis, 0), 0u) << typ << ": " << k.status;
+    }
 }
 
 std::string Name(const ::testing::TestParamInfo<size_t>& info) {

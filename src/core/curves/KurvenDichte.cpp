@@ -71,9 +71,9 @@ void UeberX(Kontext& k, const Lauf& r, float faktor, Loese loese) {
 
 // Under the equation of state: the stretches of the bubble line, with a break between two, and the
 // densities of each point whose phase volumes the line holds (not those of a trace to the critical point).
-void UeberXEOS(Kontext& k, bool isotherm, const Lauf& r, float faktor) {
+void UeberXEOS(Kontext& k, bool isotherm, const Lauf& r) {
     const ProgramState& s = k.s;
-    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r, r.Schritt(faktor * k.dX), nullptr);
+    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r, r.Schritt(SiedeSchrittFaktor(k.iTyp) * k.dX), nullptr);
     const float Z = static_cast<float>(isotherm ? k.dT : k.dP);
     SpeichereTeile(k, linie, true, [&](const SiedePunkt& q) {
         if (!(q.vL > 0 && q.vV > 0 && Getrennt(q.vL, q.vV))) return;
@@ -94,7 +94,7 @@ void UeberXIsotherm(Kontext& k) {
     BuildP0Subtitle(s, T, k.sStatus);
     const bool ab = k.aP0.at(static_cast<size_t>(k.i)) >= k.aP0.at(static_cast<size_t>(k.j));
     if (k.PhiPhi()) {
-        UeberXEOS(k, true, ab ? LaufAbwaerts(k) : LaufAufwaerts(k), 0.75f);
+        UeberXEOS(k, true, ab ? LaufAbwaerts(k) : LaufAufwaerts(k));
         return;
     }
     double pStart = 0;
@@ -117,7 +117,7 @@ void UeberXIsobar(Kontext& k) {
     BuildT0Subtitle(s, p, k.sStatus);
     double TcMax = 0, TStart = 0;
     if (k.PhiPhi()) {
-        UeberXEOS(k, false, LaufIsobar(k, TcMax), 0.4f);
+        UeberXEOS(k, false, LaufIsobar(k, TcMax));
         return;
     }
     UeberX(k, LaufIsobar(k, TcMax), 0.4f, [&](double& vL, double& vV, float& Z, float& W) {

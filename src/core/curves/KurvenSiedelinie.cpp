@@ -120,8 +120,37 @@ class Zusammenbau {
 
 }  // namespace
 
+bool FolgtSiedelinie(int16_t typ) {
+    switch (typ) {
+        case 1:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 10:
+        case 11:
+        case 51:
+        case 181:
+        case 182:
+            return true;
+        default:
+            return false;
+    }
+}
+
 float SiedeSchrittFaktor(int16_t typ) {
-    return typ == 1 ? 0.6f : typ == 4 ? 0.52f : 1.0f;
+    switch (typ) {
+        case 1:
+            return 0.6f;
+        case 4:
+            return 0.52f;
+        case 181:
+            return 0.75f;
+        case 182:
+            return 0.4f;
+        default:
+            return 1.0f;
+    }
 }
 
 bool SiedepunktWieDieKurve(ProgramState& s, int16_t typ, double T, double p, int16_t i, int16_t j, double xj,

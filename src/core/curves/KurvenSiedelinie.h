@@ -47,8 +47,12 @@ struct SiedeLinie {
 // `ausschnitt`, the steps a zoomed abscissa does not need are left out. Needs a binary.
 SiedeLinie SiedelinieEOS(Kontext& k, bool isotherm, const Lauf& r, float step, const Ausschnitt* ausschnitt);
 
-// The step of the sweep of diagram type `typ` under the equation of state, as a multiple of dX: the p-x
-// diagram 0.6, the T-x diagram 0.52, the x-y diagrams 1.
+// The diagram types whose curves under the equation of state are the stretches of the bubble line over the
+// liquid composition: boiling and dew curves (1, 4), x-y curves (3, 6), K-factors (5, 51), the relative
+// volatility (10, 11) and the densities (181, 182).
+bool FolgtSiedelinie(int16_t typ);
+// The step of the sweep of such a type, as a multiple of dX: the p-x diagram 0.6, the T-x diagram 0.52,
+// the densities 0.75 at fixed T and 0.4 at fixed p, the others 1.
 float SiedeSchrittFaktor(int16_t typ);
 
 // The bubble point of the liquid with the fraction xj of the diagram's component j at the condition of

@@ -61,12 +61,11 @@ std::vector<double> Y0Heavy(const Punkt& c) {
     return y;
 }
 
-// Under the equation of state, the bubble point of a binary's p-x, T-x or x-y diagram that no start at the
-// liquid itself reaches is the one the diagram's curve reaches from a pure component: single point and
-// curve give one answer.
+// Under the equation of state, the bubble point of a binary that no start at the liquid itself reaches is,
+// in a diagram whose curve follows the bubble line, the one that curve reaches from a pure component:
+// single point and curve give one answer.
 bool WieDieKurve(const Punkt& c) {
-    return Set(c.s.model.bPhiPhiKonzept) && c.s.mix.nKomp == 2 &&
-           (IstPhasendiagramm(c.iTyp) || IstGleichgewichtskurve(c.iTyp));
+    return Set(c.s.model.bPhiPhiKonzept) && c.s.mix.nKomp == 2 && kurven::FolgtSiedelinie(c.iTyp);
 }
 
 double BubbleP(Punkt& c, double T, const std::vector<double>& y0, int16_t& err, double& vL, double& vV) {

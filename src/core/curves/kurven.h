@@ -2,7 +2,6 @@
 // returned as point lists of KurvenPunktRec (element 0 the header: X the count, Z and W the kind codes
 // of the auxiliary values). It knows nothing of the chart; the diagram window draws the lists.
 #pragma once
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -29,9 +28,6 @@ inline constexpr int16_t kMaxKurvenPunkte = 32767;
 inline KurvenPunktRec KurvenBruch() {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     return KurvenPunktRec{nan, nan, 0, 0};
-}
-inline bool IstKurvenBruch(const KurvenPunktRec& p) {
-    return std::isnan(p.X);
 }
 
 // A fresh point list as the callers hand it in: elements 0 and 1, all fields 0.

@@ -29,8 +29,9 @@ bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<do
 // The fugacity-coefficient branches of the bubble-point solvers (arguments as theirs). The caller's or
 // the own start is tried first; when it fails or gives both phases alike, the point is searched from
 // Wilson's start (SaettigungEOS), and only two distinct phases count as a bubble point. A binary's point
-// that no start at the liquid itself reaches is continued from the pure components (`vonReinstoffen`), as
-// the curve generator traces its curves, and at fixed p also from the same liquid at a lower pressure.
+// that no start at the liquid itself reaches is continued to it from each pure component that boils at the
+// condition (`vonReinstoffen`; a caller that traces the curve itself says no), and at fixed p also from the
+// same liquid at a lower pressure.
 double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                          const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
                          int16_t& iErr, bool vonReinstoffen = true);

@@ -52,48 +52,57 @@ class Zusammenbau {
     std::vector<SiedeTeil> teile;
 
     void Suche() {
-        // The compositions open to the search: not beyond a critical point, where the line ends.
+        // The gaps between the stretches and the pure components.
         struct Bereich {
             double von, bis;
         };
         std::vector<Bereich> bereiche;
         double lage = 0;
-        bool offen = true;
         for (const SiedeTeil& t : teile) {
-            if (offen && t.vorn != SiedeEnde::Kritisch) bereiche.push_back({lage, Anfang(r_, t)});
+            bereiche.push_back({lage, Anfang(r_, t)});
             lage = std::max(lage, Ende(r_, t));
-            offen = t.hinten != SiedeEnde::Kritisch;
         }
-        if (offen) bereiche.push_back({lage, 1});
-        // Close to either end of a gap first, where a stretch that was lost most likely goes on.
+        bereiche.push_back({lage, 1});
+        // Also close to either end of a gap, where a stretch that was lost most likely goes on.
         for (const Bereich& b : bereiche) {
+            if (!(b.bis > b.von)) continue;
             const double rand = std::min(kSuchAbstand, b.bis - b.von) / 4;
             std::vector<double> lagen{b.von + rand};
             for (double l = b.von + kSuchAbstand; l < b.bis - rand; l += kSuchAbstand) lagen.push_back(l);
             lagen.push_back(b.bis - rand);
             for (double l : lagen)
-                if (!Gedeckt(l)) Probe(l);
+                if (Offen(l)) Probe(l);
         }
     }
 
   private:
-    bool Gedeckt(double lage) const {
-        for (const SiedeTeil& t : teile)
-            if (Anfang(r_, t) <= lage && lage <= Ende(r_, t)) return true;
-        return false;
-    }
-
-    void Probe(double lage) {
-        SiedePunkt keim;
-        if (!v_.Keim(AnDerLage(r_, lage), keim)) return;
-        // The neighbours on either side: the stretch ending last before, the one beginning first after.
-        int links = -1, rechts = -1;
+    // The neighbours of a position on either side: the stretch ending last before, the one beginning first
+    // after (-1: none).
+    void Nachbarn(double lage, int& links, int& rechts) const {
+        links = rechts = -1;
         for (size_t n = 0; n < teile.size(); ++n) {
             if (Ende(r_, teile[n]) < lage && (links < 0 || Ende(r_, teile[n]) > Ende(r_, teile[links])))
                 links = static_cast<int>(n);
             if (Anfang(r_, teile[n]) > lage && (rechts < 0 || Anfang(r_, teile[n]) < Anfang(r_, teile[rechts])))
                 rechts = static_cast<int>(n);
         }
+    }
+
+    // A position no stretch covers and that lies not beyond a critical point, where the line ends.
+    bool Offen(double lage) const {
+        for (const SiedeTeil& t : teile)
+            if (Anfang(r_, t) <= lage && lage <= Ende(r_, t)) return false;
+        int links = -1, rechts = -1;
+        Nachbarn(lage, links, rechts);
+        return !(links >= 0 && teile[links].hinten == SiedeEnde::Kritisch) &&
+               !(rechts >= 0 && teile[rechts].vorn == SiedeEnde::Kritisch);
+    }
+
+    void Probe(double lage) {
+        SiedePunkt keim;
+        if (!v_.Keim(AnDerLage(r_, lage), keim)) return;
+        int links = -1, rechts = -1;
+        Nachbarn(lage, links, rechts);
         const SiedePunkt* tl = links >= 0 ? &teile[links].punkte.back() : nullptr;
         const SiedePunkt* tr = rechts >= 0 ? &teile[rechts].punkte.front() : nullptr;
         const Zweig zl = v_.VomKeim(keim, -r_.vorzeichen, tl != nullptr ? tl->x : r_.x0, tl);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Programmordner.h"
 #include "base/ProgramState.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 
@@ -33,15 +34,10 @@ const Stoff kStoffe[] = {
     {"05009,01011,00000,00000,00000,00000,00000", 106.652f, 3.9229f, 2.968f},
 };
 
-std::string ProgrammOrdner() {
-    std::error_code ec;
-    return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().string();
-}
-
 void Aufbau(ProgramState& s, int n, int model) {
     DimKomponentenArrays(s, static_cast<int16_t>(n));
     s.mix.nKomp = static_cast<int16_t>(n);
-    s.app.sAppPfad = ProgrammOrdner();
+    s.app.sAppPfad = bench::Programmordner();
     s.model.sModUnifDatei = "MODUNIFPLUS_2018.PAR";
     s.model.sOUnifDatei = "OUNIF6BPLUS.PAR";
     s.model.iGEModell = static_cast<int16_t>(model);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "Programmordner.h"
 #include "base/ProgramState.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
@@ -17,14 +18,10 @@ namespace {
 
 using namespace mixtherm;
 
-std::string ProgramFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
-
 // Ethanol/water, or ten liquids: water, methanol, ethanol, 1-propanol, acetone, 2-butanone, benzene,
 // toluene, n-hexane, ethyl acetate (positions in SAMPLE50.Z07).
 bool Aufbau(ProgramState& s, int n) {
-    s.app.sAppPfad = ProgramFolder();
+    s.app.sAppPfad = bench::Programmordner();
     Flag bFehlt = 0, BErr = 0;
     LadeBank(s, 7, "SAMPLE50.Z07", bFehlt, BErr);
     if (bFehlt != 0 || BErr != 0) return false;

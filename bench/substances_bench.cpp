@@ -2,21 +2,17 @@
 
 #include <filesystem>
 
+#include "Programmordner.h"
 #include "base/ProgramState.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "core/substances/LadeBank.h"
 
 namespace {
 
-// The benchmark runs from the program folder, where the build puts the sample database.
-std::string ProgramFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
-
 // Opening a database reads its whole index.
 void BM_LadeBankSample(benchmark::State& state) {
     mixtherm::ProgramState s;
-    s.app.sAppPfad = ProgramFolder();
+    s.app.sAppPfad = mixtherm::bench::Programmordner();
     for (auto _ : state) {
         mixtherm::Flag bFehlt = 0, BErr = 0;
         mixtherm::LadeBank(s, 7, "SAMPLE50.Z07", bFehlt, BErr);
@@ -28,7 +24,7 @@ BENCHMARK(BM_LadeBankSample);
 // Loading a ten-component mixture: records, diagnosis, boiling temperatures and AUGUST equations.
 void BM_LadeAlleKomp10(benchmark::State& state) {
     mixtherm::ProgramState s;
-    s.app.sAppPfad = ProgramFolder();
+    s.app.sAppPfad = mixtherm::bench::Programmordner();
     mixtherm::Flag bFehlt = 0, BErr = 0;
     mixtherm::LadeBank(s, 7, "SAMPLE50.Z07", bFehlt, BErr);
     if (bFehlt != 0 || BErr != 0) {

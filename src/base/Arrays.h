@@ -29,6 +29,7 @@ class PairArray {
     const T& operator()(int i, int j) const { return v_[Index(i, j)]; }
     int UBound() const { return n_ - 1; }
 
+    bool operator==(const PairArray&) const = default;
   private:
     size_t Index(int i, int j) const { return static_cast<size_t>(i) * n_ + j; }
     int n_ = 0;
@@ -55,6 +56,7 @@ class Array2D {
     int LBound2() const { return lo2_; }
     int UBound2() const { return lo2_ + n2_ - 1; }
 
+    bool operator==(const Array2D&) const = default;
   private:
     size_t Index(int i, int j) const { return static_cast<size_t>(i - lo1_) * n2_ + (j - lo2_); }
     int lo1_ = 0, lo2_ = 0, n1_ = 0, n2_ = 0;
@@ -76,6 +78,7 @@ class BinaryParams {
     double operator()(int set, int k, int i, int j) const { return v_[Index(set, k, i, j)]; }
     int UBoundKomp() const { return n_ - 1; }
 
+    bool operator==(const BinaryParams&) const = default;
   private:
     size_t Index(int set, int k, int i, int j) const {
         return ((static_cast<size_t>(set - 1) * kNumbers + (k - 1)) * n_ + i) * n_ + j;

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "base/Declare.h"
+#include "base/Ergebnisse.h"
+#include "base/Zustandswache.h"
 
 namespace mixtherm {
 
-ProgramState::ProgramState() = default;
+ProgramState::ProgramState()
+    : wache_(std::make_unique<Zustandswache>(*this)), ergebnisse_(std::make_unique<Ergebnisregister>()) {
+    // A result whose basis a change touches is cleared at once.
+    wache_->Anmelden([r = ergebnisse_.get()](const std::vector<Zustandsfeld>& f) { r->Geaendert(f); },
+                     [r = ergebnisse_.get()] { return r->Wartet(); });
+}
 ProgramState::~ProgramState() = default;
 
 namespace {

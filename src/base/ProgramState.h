@@ -2,6 +2,7 @@
 // it. Member names are the program's established variable names; members are grouped by topic.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,12 +25,14 @@ struct ExpPunktRec {
     double p = 0;    // kPa
     double xL2 = 0;  // liquid x2
     double xV2 = 0;  // vapour y2, -1 when not measured
+    bool operator==(const ExpPunktRec&) const = default;
 };
 
 // One point of a curve, four single-precision fields: ordinate, abscissa and two auxiliary state values.
 // Element 0 of a point list is its header: X the count, Z and W the kind codes of the auxiliary values.
 struct KurvenPunktRec {
     float Y = 0, X = 0, Z = 0, W = 0;
+    bool operator==(const KurvenPunktRec&) const = default;
 };
 
 // One slot of the axis-range table: a (minimum, maximum) pair. The enthalpy-of-vaporization slot holds
@@ -37,6 +40,7 @@ struct KurvenPunktRec {
 struct AchsenBereich {
     float fMin = 0, fMax = 0;
     int32_t iMin = 0, iMax = 0;
+    bool operator==(const AchsenBereich&) const = default;
 };
 
 // Selected components, their working substance records and pure-component data.
@@ -65,6 +69,8 @@ struct MixtureData {
     Flag bDatenGeaendert = kFalse;  // forces the UNIFAC models to reload and decode at their next call
     int16_t iEditKomp = 0;
     int16_t iStoffwahlPos = 0;  // 1-based database position highlighted in the selection window
+
+    bool operator==(const MixtureData&) const = default;
 };
 
 // The open substance database and its index.
@@ -76,6 +82,8 @@ struct DatabaseData {
     std::vector<std::string> aBankFormel, aBankStruktur, aBankName, aBankCAS;  // 1..nBankStoffe
     std::vector<int16_t> aBankNr;
     std::shared_ptr<BankDatei> pBankDatei;  // stays open for record reads by position; empty when none
+
+    bool operator==(const DatabaseData&) const = default;
 };
 
 // The model settings a window may change for its own work (the fitting window, the consistency test):
@@ -87,6 +95,7 @@ struct ModellStand {
     Flag bFitOhneTAbh = kFalse;
     int nKij = 0;             // the components 1..nKij the k(ij) values belong to
     std::vector<double> kij;  // by set 1..8, number 7 and 8, component i and j
+    bool operator==(const ModellStand&) const = default;
 };
 
 // The settings in force before a fitting began (`vorher`: the models iGEModellVorFit and
@@ -96,6 +105,7 @@ struct ModellStand {
 struct ModellVorFit {
     bool gehalten = false, ausgesetzt = false;
     ModellStand vorher, eigen;
+    bool operator==(const ModellVorFit&) const = default;
 };
 
 // Model settings, UNIFAC files and binary parameters.
@@ -135,6 +145,8 @@ struct ModelData {
     Flag bSkipUmrechnung = kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
     // The settings before a fitting started; the fitting gives them back unless its fit is taken.
     ModellVorFit vorFit;
+
+    bool operator==(const ModelData&) const = default;
 };
 
 // Results of the last property and equilibrium calculation, and the solvers' work vectors.
@@ -145,6 +157,8 @@ struct ResultData {
     Array2D<double> aXPhase;  // 0..n, 0 liquid / 1 vapour
     PairArray<double> aBVirial;
     std::vector<double> aXBinaer = std::vector<double>(3);
+
+    bool operator==(const ResultData&) const = default;
 };
 
 // Experimental data.
@@ -181,12 +195,16 @@ struct ExpData {
                        aFitMax = std::vector<float>(12);
     int16_t iFitArt = 0;
     float fMittlAbw = 0, fBias = 0;
+
+    bool operator==(const ExpData&) const = default;
 };
 
 // The X-Y editor: its point count and the last X-Y file loaded or saved (its folder is sXYVerz).
 struct XYData {
     int16_t nXYPunkte = 0;
     std::string sXYDatei, sXYDateiTitel;
+
+    bool operator==(const XYData&) const = default;
 };
 
 // The auxiliary values Z (plane 0) and W (plane 1) of every drawn curve point, by curve slot 0..24 and
@@ -201,6 +219,7 @@ struct CurveStore {
         return (static_cast<size_t>(slot) * kPunkte + static_cast<size_t>(k)) * 2 +
                static_cast<size_t>(plane);
     }
+    bool operator==(const CurveStore&) const = default;
 };
 
 // Diagram state.
@@ -263,6 +282,8 @@ struct DiagramData {
             iFooterFColor = 0;
     int16_t iGitterStil = 0;  // low byte grid line pattern, high byte grid choice
     Flag bTangente = kFalse;  // a tangent (series 35) is shown
+
+    bool operator==(const DiagramData&) const = default;
 };
 
 // Single-point calculations and the CSV result log.
@@ -281,6 +302,8 @@ struct CalcData {
     std::vector<float> aProtZeile;
     int16_t iHLVEinheit = 0;     // enthalpies of vaporization shown 0 molar (kJ/kmol), 1 specific (kJ/kg)
     std::string sModellLegende;  // model text of the current diagram and status texts
+
+    bool operator==(const CalcData&) const = default;
 };
 
 // Distillation.
@@ -302,8 +325,8 @@ struct DistillationData {
     float fXKopf = 0, fXFeed = 0, fXSumpf = 0, fRuecklauf = 0;
     Flag bMitHLV = kFalse;                  // curved rectifying line (enthalpy of vaporization considered)
     float fHLVParameter = 0;                // C = dh1 / (dh1 - dh2)
-    float aVerstaerkungsGerade[2] = {0, 0};  // rectifying line y = (1) x + (0)
-    float aAbtriebsGerade[2] = {0, 0};       // stripping line
+    std::array<float, 2> aVerstaerkungsGerade{};  // rectifying line y = (1) x + (0)
+    std::array<float, 2> aAbtriebsGerade{};       // stripping line
     int16_t nBoedenUC = 0, nBoedenLC = 0;
     float fXSumpfErreicht = 0;
     std::vector<float> aProtZeile;  // the result row of the distillation log, 0..nDistProtSpalten
@@ -317,6 +340,7 @@ struct DistillationData {
         Flag bLabelSichtbar = kFalse;
         float fLabelX = 0, fLabelY = 0;
         int16_t iLabelPlatz1 = 0, iLabelPlatz2 = 0;
+        bool operator==(const DiagrammSerie&) const = default;
     };
     std::vector<DiagrammSerie> aMcCabeSerien = std::vector<DiagrammSerie>(36);
     Flag bKurve2Frei = kTrue;  // curve slot 2 of the diagram is free
@@ -325,6 +349,8 @@ struct DistillationData {
     int16_t nBatchSchritte = 0;
     Array2D<KurvenPunktRec> aBatchKurven;  // curve 0..nKomp-1, step 0..nBatchSchritte
     float fBatchTMin = 0, fBatchTMax = 0;
+
+    bool operator==(const DistillationData&) const = default;
 };
 
 // Options and units.
@@ -340,6 +366,8 @@ struct OptionsData {
 
     // Options dialog.
     Flag bKurvenMischen = kFalse;  // diagrams from the main menu add their curves to an open diagram
+
+    bool operator==(const OptionsData&) const = default;
 };
 
 // Remembered window positions, twips.
@@ -365,6 +393,8 @@ struct WindowPositions {
     int iTextEditLeft = 0, iTextEditTop = 0;
     int iTextEditInfoLeft = 0, iTextEditInfoTop = 0;
     int iDistProtokollLeft = 0, iDistProtokollTop = 0;
+
+    bool operator==(const WindowPositions&) const = default;
 };
 
 // Data situation ("traffic lights").
@@ -379,6 +409,8 @@ struct SituationData {
     // The last application of the model settings was refused (no critical data for the fugacity-
     // coefficient concept): what was about to calculate stops.
     Flag bModellAnwendungAbgelehnt = kFalse;
+
+    bool operator==(const SituationData&) const = default;
 };
 
 // Project and session.
@@ -387,6 +419,8 @@ struct ProjectData {
     Flag bLetzteSitzung = kFalse;
     int16_t iOhnePfad = 0;
     std::string sXYVerz, sOc2Verz;
+
+    bool operator==(const ProjectData&) const = default;
 };
 
 // The running program: its folder, help file and the hourglass counter.
@@ -395,15 +429,14 @@ struct AppData {
     std::string sHilfeDatei;
     int16_t iSanduhrZaehler = 0;
     int iSanduhrAlt = 0;  // pointer shape in force when the outermost hourglass went on
+
+    bool operator==(const AppData&) const = default;
 };
 
-class ProgramState {
-  public:
-    ProgramState();
-    ~ProgramState();
-    ProgramState(const ProgramState&) = delete;
-    ProgramState& operator=(const ProgramState&) = delete;
-
+// The state of the user's work, topic by topic: a plain struct, so that it can be copied whole (a
+// window's record of the state before its work) and compared and reported member by member (see
+// base/Zustandsbild.h). A topic added here is covered there without further code.
+struct ProgrammThemen {
     MixtureData mix;
     DatabaseData bank;
     ModelData model;
@@ -418,11 +451,35 @@ class ProgramState {
     SituationData lage;
     ProjectData proj;
     AppData app;
+
+    bool operator==(const ProgrammThemen&) const = default;
+};
+
+class Zustandswache;
+class Ergebnisregister;
+
+class ProgramState : public ProgrammThemen {
+  public:
+    ProgramState();
+    ~ProgramState();
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+
+    // Neither part of the work nor compared: what the models keep between calls, and the services.
     ActivityState act;  // tables and caches the activity-coefficient models keep between calls
     EosState eos;  // work tables of the equations of state
 
     // The services the program installs (message boxes, cursor, windows); tests install fakes.
     Services ui;
+
+    // Who changed what: the records windows keep of the state before their work (base/Zustandswache.h).
+    Zustandswache& wache() { return *wache_; }
+    // The results the open windows show, each with what it was computed from (base/Ergebnisse.h).
+    Ergebnisregister& ergebnisse() { return *ergebnisse_; }
+
+  private:
+    std::unique_ptr<Zustandswache> wache_;
+    std::unique_ptr<Ergebnisregister> ergebnisse_;
 };
 
 // Re-creates every per-component and per-pair array for n components, clearing all contents, and sets

@@ -15,17 +15,20 @@ struct StoffRec {
     float WilsonV = 0;  // cm3/mol as stored, 0 = none
     float UniquacR = 0;
     float UniquacQ = 0;
+    bool operator==(const StoffRec&) const = default;
 };
 
 // AUGUST: ln(p/kPa) = A + B/(T/K) (C unused); ANTOINE low and high pressure.
 struct AntoineRec {
     float A = 0, B = 0, C = 0;
     int16_t TLo = 0, THi = 0;
+    bool operator==(const AntoineRec&) const = default;
 };
 
 struct FrostRec {
     float Head = 0, A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0, H = 0, I = 0;
     int16_t TLo = 0, THi = 0;
+    bool operator==(const FrostRec&) const = default;
 };
 
 struct WagnerRec {
@@ -33,12 +36,14 @@ struct WagnerRec {
     float Tcrit = 0;  // K
     float pcrit = 0;  // kPa
     int16_t TLo = 0, THi = 0;
+    bool operator==(const WagnerRec&) const = default;
 };
 
 struct RhoLRec {
     float Head = 0, A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
     float Tcr = 0;  // K
     int16_t TLo = 0, THi = 0;
+    bool operator==(const RhoLRec&) const = default;
 };
 
 struct HLVRec {
@@ -46,6 +51,7 @@ struct HLVRec {
     float Tcr = 0;  // K
     int16_t TLo = 0, THi = 0;
     float Head = 0;
+    bool operator==(const HLVRec&) const = default;
 };
 
 }  // namespace mixtherm

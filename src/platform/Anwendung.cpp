@@ -4,6 +4,9 @@
 #include <QTimer>
 #include <utility>
 
+#include "base/Zustandswache.h"
+#include "platform/Fensterstand.h"
+
 namespace mixtherm {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -15,7 +18,39 @@ Anwendung::~Anwendung() {
 
 namespace {
 const QEvent::Type kWecken = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// Events no handler of ours changes the state in, delivered too often to compare the state around
+// each: painting, the pointer passing over, layout and style.
+bool OhneHandler(QEvent::Type t) {
+    switch (t) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::MouseMove:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::LayoutRequest:
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::DynamicPropertyChange:
+        case QEvent::ToolTip:
+        case QEvent::StatusTip:
+        case QEvent::CursorChange:
+            return true;
+        default:
+            return false;
+    }
 }
+}  // namespace
 
 bool Anwendung::notify(QObject* receiver, QEvent* event) {
     // The call to delete, posted when a window was closed: delivered at depth 0, it comes from an event
@@ -28,10 +63,17 @@ bool Anwendung::notify(QObject* receiver, QEvent* event) {
             QTimer::singleShot(20, this, [] { QCoreApplication::postEvent(qApp, new QEvent(kWecken)); });
         return true;
     }
+    Zustandswache* wache = OhneHandler(event->type()) ? nullptr : wache_;
+    if (wache) wache->Beginn(StandVon(receiver));
     ++tiefe_;
     const bool r = QApplication::notify(receiver, event);
     --tiefe_;
+    if (wache && wache == wache_) wache->Ende();
     return r;
+}
+
+void Anwendung::Bewachen(Zustandswache* wache) {
+    if (auto* app = dynamic_cast<Anwendung*>(QCoreApplication::instance())) app->wache_ = wache;
 }
 
 void Anwendung::Loeschen() {

@@ -9,6 +9,8 @@
 
 namespace mixtherm {
 
+class Zustandswache;
+
 class Anwendung : public QApplication {
   public:
     Anwendung(int& argc, char** argv);
@@ -20,12 +22,16 @@ class Anwendung : public QApplication {
     static void LoescheNachHandlern(QObject* o);
     // Deletes now what waits for that, when no event handler is running (tests, between their steps).
     static void Aufraeumen();
+    // The watch told the boundaries of every event a handler may change the state in, and the window
+    // the event belongs to (nullptr: none; the main window sets it for its state).
+    static void Bewachen(Zustandswache* wache);
 
   private:
     void Loeschen();
 
     int tiefe_ = 0;
     QList<QPointer<QObject>> ausstehend_;
+    Zustandswache* wache_ = nullptr;
 };
 
 }  // namespace mixtherm

@@ -1,9 +1,14 @@
 // What the window tests share: a main window over a state of its own whose message boxes and file
 // dialogs are recorded, started in a copy of the build's program folder, and pictures of windows to look at.
 #pragma once
+#include <QAction>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QString>
 #include <QTimer>
@@ -13,6 +18,7 @@
 
 #include "platform/Anwendung.h"
 #include "support/Fakes.h"
+#include "support/Nutzer.h"
 #include "support/ProgrammKopie.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -75,6 +81,28 @@ W* Ctl(QWidget* form, const QString& name) {
     W* w = form->findChild<W*>(name);
     if (!w) qFatal("control %s missing", qPrintable(name));
     return w;
+}
+
+// Brings the window of the work area forward as a user does when another window covers it: its entry
+// in the Windows menu, chosen with the mouse.
+inline void NachVorne(mdiNUV& w, QWidget* fenster) {
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+    QVERIFY(rahmen);
+    auto* titel = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuWindow")));
+    QVERIFY(titel && titel->menu());
+    QMenu* menue = titel->menu();
+    const QRect r = w.menuBar()->actionGeometry(titel);
+    QVERIFY(Unerreichbar(w.menuBar(), r.center()).isEmpty());
+    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, r.center());
+    QTRY_VERIFY(menue->isVisible());
+    QAction* eintrag = nullptr;
+    for (QAction* a : menue->actions())
+        if (a->text() == rahmen->windowTitle()) eintrag = a;
+    QVERIFY2(eintrag, qPrintable(rahmen->windowTitle()));
+    const QRect e = menue->actionGeometry(eintrag);
+    QTest::mouseMove(menue, e.center());
+    QTest::mouseClick(menue, Qt::LeftButton, {}, e.center());
+    QTRY_COMPARE(w.MdiArea()->activeSubWindow(), rahmen);
 }
 
 // Saves a picture of the window when MIXTHERM_SHOTS names a folder, to look at the layout.

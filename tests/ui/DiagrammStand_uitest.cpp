@@ -41,30 +41,9 @@ QWidget* Modelle(test::HauptFenster& h) {
     return h.main->Form(QStringLiteral("frmVModell"));
 }
 
-// Brings the window forward as a user does when another covers it: its entry in the Windows menu.
-void NachVorne(test::HauptFenster& h, QWidget* fenster) {
-    auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
-    QVERIFY(rahmen);
-    auto* titel = qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuWindow")));
-    QVERIFY(titel && titel->menu());
-    QMenu* menue = titel->menu();
-    const QRect r = h.main->menuBar()->actionGeometry(titel);
-    QVERIFY(test::Unerreichbar(h.main->menuBar(), r.center()).isEmpty());
-    QTest::mouseClick(h.main->menuBar(), Qt::LeftButton, {}, r.center());
-    QTRY_VERIFY(menue->isVisible());
-    QAction* eintrag = nullptr;
-    for (QAction* a : menue->actions())
-        if (a->text() == rahmen->windowTitle()) eintrag = a;
-    QVERIFY2(eintrag, qPrintable(rahmen->windowTitle()));
-    const QRect e = menue->actionGeometry(eintrag);
-    QTest::mouseMove(menue, e.center());
-    QTest::mouseClick(menue, Qt::LeftButton, {}, e.center());
-    QTRY_COMPARE(h.main->MdiArea()->activeSubWindow(), rahmen);
-}
-
 // "Draw curve" of the diagram window, brought forward first when another window covers it.
 void Zeichne(test::HauptFenster& h, frmGraph2D* f) {
-    if (!test::Unerreichbar(f->cmdDraw).isEmpty()) NachVorne(h, f);
+    if (!test::Unerreichbar(f->cmdDraw).isEmpty()) test::NachVorne(*h.main, f);
     if (QTest::currentTestFailed()) return;
     test::Druecke(f->cmdDraw);
 }
@@ -168,7 +147,7 @@ class DiagrammStandTest : public QObject {
         QVERIFY2(!ohneKij.contains(QStringLiteral("k(ij)")), qPrintable(ohneKij));
 
         // k(ij) = -0.08 typed into the parameter editor.
-        NachVorne(h, m);
+        test::NachVorne(*h.main, m);
         QVERIFY(test::Klick(Kind<QPushButton>(m, "cmdEOS_GEPar")));
         QWidget* editor = h.main->Form(QStringLiteral("frmGEInput"));
         QVERIFY(editor);

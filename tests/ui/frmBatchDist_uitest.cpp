@@ -74,7 +74,7 @@ class BatchWindowTest : public QObject {
         s_.dist.nDistProtSpalten = 5;
         s_.dist.aProtZeile = {0, 20, 25, 0.2f, 0.3f, 0.5f};
         s_.calc.sProtDatei = "LOGTEST.CSV";
-        shell_.loaded = {"frmBatchDist"};
+        shell_.loaded = {"frmBatchDist", "frmCalcInput"};
         auto* log = new frmDistProtokoll(s_, &w);
         log->setAttribute(Qt::WA_DeleteOnClose);
         log->show();
@@ -86,8 +86,11 @@ class BatchWindowTest : public QObject {
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("#row\tRR\t NTP\tn(1),SP")));
         QVERIFY(QFile::exists(dir_.path() + QStringLiteral("/LOGTEST.CSV")));
         QVERIFY(Control<QPushButton>(w, "cmdProtokoll")->isEnabled());
-        w.close();
-        QCOMPARE(s_.dist.bBatchModus, kFalse);
+        // The close box closes the still-pot input with the window, as its button does. (The mode's flag
+        // goes back with the record of the state the main window gives the window: DestModus_uitest.)
+        QVERIFY(test::Schliessfeld(static_cast<QWidget*>(&w)));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(shell_.loaded.count("frmCalcInput"), size_t{0});
     }
 
     // A simulator that cannot compute the column says why, and the window shows that reason instead of

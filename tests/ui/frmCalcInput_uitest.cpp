@@ -29,6 +29,7 @@
 #include "support/Fakes.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
+#include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/calc/frmCalcInput.h"
 #include "ui/calc/frmVCalcOut.h"
@@ -95,28 +96,6 @@ QLineEdit* Box(QWidget* f, const char* name) {
 void Type(QWidget* f, const char* name, const char* text) {
     QVERIFY(test::TippeIn(Box(f, name), QLatin1String(text)));
     if (!*text) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
-}
-
-// Brings the window forward as a user does when another window covers it: its entry in the Windows
-// menu, chosen with the mouse.
-void NachVorne(mdiNUV& w, QWidget* fenster) {
-    auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
-    QVERIFY(rahmen);
-    auto* titel = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuWindow")));
-    QVERIFY(titel && titel->menu());
-    QMenu* menue = titel->menu();
-    const QRect r = w.menuBar()->actionGeometry(titel);
-    QVERIFY(test::Unerreichbar(w.menuBar(), r.center()).isEmpty());
-    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, r.center());
-    QTRY_VERIFY(menue->isVisible());
-    QAction* eintrag = nullptr;
-    for (QAction* a : menue->actions())
-        if (a->text() == rahmen->windowTitle()) eintrag = a;
-    QVERIFY2(eintrag, qPrintable(rahmen->windowTitle()));
-    const QRect e = menue->actionGeometry(eintrag);
-    QTest::mouseMove(menue, e.center());
-    QTest::mouseClick(menue, Qt::LeftButton, {}, e.center());
-    QTRY_COMPARE(w.MdiArea()->activeSubWindow(), rahmen);
 }
 
 // Marks the whole text of the box as a user does: a click into it, Home, Shift+End.
@@ -215,7 +194,7 @@ class CalcWindowTest : public QObject {
         QVERIFY(!out->findChild<QPushButton*>(QStringLiteral("cmdOpenNew"))->isEnabled());
 
         // Close "Calculation" closes both windows.
-        NachVorne(w, in);
+        test::NachVorne(w, in);
         Press(in, "cmdCancel");
         QTRY_VERIFY(!w.Form(QStringLiteral("frmVCalcOut")));
         QTRY_VERIFY(!w.Form(QStringLiteral("frmCalcInput")));
@@ -325,7 +304,7 @@ class CalcWindowTest : public QObject {
         QTRY_VERIFY(qAbs(p() - 85.3173066) < 1e-3);  // tools/reference/calc_results.py
 
         // Back in the input window, which the result window covers: another temperature.
-        NachVorne(*t.w, in);
+        test::NachVorne(*t.w, in);
         Type(in, "txtT", "360");
         Press(in, "cmdWeiter");
         QCOMPARE(t.w->MdiArea()->activeSubWindow(), out->parentWidget());

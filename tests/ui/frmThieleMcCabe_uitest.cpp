@@ -101,9 +101,9 @@ class ThieleMcCabeWindowTest : public QObject {
         QCOMPARE(msg_.boxes[0].title, std::string("Execution not possible"));
         QCOMPARE(sumpf->text(), QStringLiteral("0.97"));
 
-        // "Close <ESC>" leaves McCabe-Thiele mode and closes the diagram.
+        // "Close <ESC>" closes the window and its diagram. (The mode goes back with the record of the state
+        // the main window gives the window: DestModus_uitest.)
         QTest::mouseClick(Control<QPushButton>(w, "cmdClose"), Qt::LeftButton);
-        QCOMPARE(s_.dist.bThieleMcCabe, kFalse);
         QVERIFY(!diagramm.IsLoaded());
         QVERIFY(!w.isVisible());
     }

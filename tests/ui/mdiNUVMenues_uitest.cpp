@@ -14,6 +14,7 @@
 
 #include "app/shell/DatenMenue.h"
 #include "core/curves/OpenDiagram.h"
+#include "platform/Fensterstand.h"
 #include "support/DiagrammAusDemMenue.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -40,12 +41,14 @@ class FakeDiagramWindow : public DiagramWindowPort {
     int shows = 0, draws = 0;
 };
 
-// A parameter dialog that accepts its input as soon as it is shown.
+// A parameter dialog that accepts its input as soon as it is shown: its take, as the real dialog's
+// accepting buttons put the request in force.
 QDialog* AcceptingDialog(ProgramState& s, int& shown) {
     auto* d = new QDialog;
     QTimer::singleShot(0, d, [d, &s, &shown] {
         ++shown;
         s.diag.bTpxInputCancel = kFalse;
+        StandAnnehmen(s, d);
         d->accept();
     });
     return d;

@@ -5,6 +5,7 @@
 
 #include "base/TextForms.h"
 #include "base/Wertebereich.h"
+#include "base/Zustandswache.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/solvers/KFaktoren.h"
 
@@ -80,8 +81,9 @@ std::string EingabeFehler(const ProgramState& s, std::string& feld) {
 }
 
 bool calc_Click(ProgramState& s, int index) {
+    int16_t kind = 0;
     if (index == 1) {
-        s.calc.iCalcTyp = 1;
+        kind = 1;
     } else if (index == 3) {
         if (s.model.bPhiPhiKonzept != kFalse) {
             s.ui.msg->Error(
@@ -89,13 +91,13 @@ bool calc_Click(ProgramState& s, int index) {
                 "\"Models\") ");
             return false;
         }
-        s.calc.iCalcTyp = 2;
+        kind = 2;
     } else if (index == 5) {
-        s.calc.iCalcTyp = 3;
+        kind = 3;
     } else {
         return false;
     }
-    if (s.calc.iCalcTyp == 3 && s.lage.bDeltaHvOK == kFalse) {
+    if (kind == 3 && s.lage.bDeltaHvOK == kFalse) {
         s.ui.msg->Error(
             "Not for all substances an equation for the\r\nEnthalpy of vaporization delta(LV)h = f(T) is "
             "available.\r\n(see button \"data diagnosis\" or window \"Models\")");
@@ -103,10 +105,21 @@ bool calc_Click(ProgramState& s, int index) {
     }
     s.dist.bThieleMcCabe = kFalse;
     s.dist.bBatchModus = kFalse;
+    // The result window writes its pending rows as it closes, under the headings of the kind they were
+    // calculated in: the new kind is set after it.
     for (const char* f : {"frmBatchDist", "frmThieleMcCabe", "frmDistProtokoll", "frmTpxInput",
                           "frmCalcInput", "frmVCalcOut"})
         s.ui.shell->UnloadForm(f);
-    s.ui.shell->ShowForm("frmCalcInput");
+    // The kind is the request of the input window, which holds a record of the state from before it:
+    // left without a calculation, the kind goes back with everything else it changed.
+    Zustandswache& w = s.wache();
+    const Zustandswache::Stand stand = w.Oeffnen("frmCalcInput");
+    {
+        const Zustandswache::Im im(w, stand);
+        s.calc.iCalcTyp = kind;
+        s.ui.shell->ShowForm("frmCalcInput");
+    }
+    if (!s.ui.shell->IsFormLoaded("frmCalcInput")) w.Zurueckgeben(stand);
     return true;
 }
 
@@ -174,7 +187,7 @@ void CalcInputController::Form_Load() {
     ApplySumLock();
     v_.text["txtp"] = StrSingle(static_cast<float>(s_.calc.dCalcP));
     v_.text["txtetaV"] = StrSingle(static_cast<float>(s_.calc.dCalcEtaV));
-    optTUnit_Click(s_.opt.dTOffsetEingabe == 0 ? 0 : 1);
+    TEinheitZeigen();
 }
 
 void CalcInputController::ApplyVorgabe() {
@@ -201,10 +214,12 @@ void CalcInputController::ApplyEnthalpie() {
 
 void CalcInputController::optEnthalpie_Click(int i) {
     if (i < 0 || i > 2) return;
-    s_.calc.iEnthalpieVariante = static_cast<int16_t>(i);
-    s_.diag.iIsoModus = static_cast<int16_t>(i == 2 ? 1 : 2);
-    ApplyEnthalpie();
+    // The result window writes its pending rows as it closes, under the headings of the variant they
+    // were calculated in. The variant says which condition is fixed; the fixed condition of the
+    // diagram (iIsoModus) stays the open diagram's.
     s_.ui.shell->UnloadForm("frmVCalcOut");
+    s_.calc.iEnthalpieVariante = static_cast<int16_t>(i);
+    ApplyEnthalpie();
 }
 
 void CalcInputController::FillAmount(int i) {
@@ -296,29 +311,49 @@ bool CalcInputController::txtSumN0_Enter(float sum) {
 
 void CalcInputController::optTUnit_Click(int i) {
     if (i < 0 || i > 1) return;
-    v_.checked["optTUnit_0"] = i == 0;
-    v_.checked["optTUnit_1"] = i == 1;
+    s_.opt.dTOffsetEingabe = i == 0 ? 0 : 273.15;
+    TEinheitZeigen();
+}
+
+void CalcInputController::TEinheitZeigen() {
+    const bool kelvin = s_.opt.dTOffsetEingabe == 0;
+    v_.checked["optTUnit_0"] = kelvin;
+    v_.checked["optTUnit_1"] = !kelvin;
     v_.text["optTUnit_0"] = "K";
     v_.text["optTUnit_1"] =
         "\xC2\xB0"
         "C";
-    const double vorher = s_.opt.dTOffsetEingabe;
-    s_.opt.dTOffsetEingabe = i == 0 ? 0 : 273.15;
-    v_.text["lblTheta"] = i == 0 ? "T" : "\xCF\x91";  // a theta for Celsius
-    v_.text["lblTpInput"] = i == 0 ? "/K   ="
+    v_.text["lblTheta"] = kelvin ? "T" : "\xCF\x91";  // a theta for Celsius
+    v_.text["lblTpInput"] = kelvin ? "/K   ="
                                    : "/\xC2\xB0"
                                      "C =";
-    // The temperature in the box stays the same temperature: a number typed and not yet taken is
-    // converted, a text that is no number stays as it is, for "Calculation" to refuse.
-    const auto it = v_.text.find("txtT");
-    double T = s_.calc.dCalcT, getippt = 0;
-    if (it != v_.text.end() && !EingabeZahlFehler("T", it->second, getippt).empty()) return;
-    if (it != v_.text.end()) T = getippt + vorher;
-    v_.text["txtT"] = ReplaceAll(FormatMask(T - s_.opt.dTOffsetEingabe, "####0.####"), ",", ".");
+    dTOffsetBox_ = s_.opt.dTOffsetEingabe;
+    // The temperature in the box stays the same temperature: the text typed (or shown at the opening)
+    // is converted from the unit it was typed in, so that going back shows it as it was typed; a text
+    // that is no number stays as it is, for "Calculation" to refuse.
+    if (!bTGetippt_) {
+        sTGetippt_ = ReplaceAll(FormatMask(s_.calc.dCalcT - dTOffsetBox_, "####0.####"), ",", ".");
+        dTGetipptOffset_ = dTOffsetBox_;
+        bTGetippt_ = true;
+    }
+    double getippt = 0;
+    if (dTOffsetBox_ == dTGetipptOffset_ || !EingabeZahlFehler("T", sTGetippt_, getippt).empty()) {
+        v_.text["txtT"] = sTGetippt_;
+        return;
+    }
+    v_.text["txtT"] =
+        ReplaceAll(FormatMask(getippt + dTGetipptOffset_ - dTOffsetBox_, "####0.####"), ",", ".");
+}
+
+bool CalcInputController::TEinheitGeaendert() const {
+    return s_.opt.dTOffsetEingabe != dTOffsetBox_;
 }
 
 void CalcInputController::txtT_Change(const std::string& text) {
     v_.text["txtT"] = text;
+    sTGetippt_ = text;
+    dTGetipptOffset_ = dTOffsetBox_;
+    bTGetippt_ = true;
 }
 
 void CalcInputController::txtp_Change(const std::string& text) {
@@ -423,6 +458,9 @@ void CalcInputController::F1_Hilfe() {
 
 void CalcInputController::nam_Click(int i) {
     if (i < 1 || i > N()) return;
+    // The substance data editor works for itself, not for this window: what it is asked for and what it
+    // does stays when this window is left without a calculation.
+    const Zustandswache::Im niemand(s_.wache(), 0);
     s_.mix.iEditKomp = static_cast<int16_t>(i);
     s_.ui.shell->ShowForm("frmBankEdit");
 }

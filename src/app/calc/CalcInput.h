@@ -27,6 +27,10 @@ class CalcInputController {
     // False when the sum was refused with a message.
     bool txtSumN0_Enter(float sum);
     void optTUnit_Click(int i);
+    // The unit of typed temperatures is shared with the diagram parameter dialog: when it changed
+    // elsewhere, the temperature line follows it (the box shows the same temperature in the new unit).
+    bool TEinheitGeaendert() const;
+    void TEinheitZeigen();
     void txtT_Change(const std::string& text);
     void txtp_Change(const std::string& text);
     void txtetaV_Change(const std::string& text);
@@ -65,6 +69,11 @@ class CalcInputController {
     float fSumme_ = 0;   // the sum of the entries in the input unit
     float fNSumme_ = 0;  // the total amount in kmol
     bool bSummeVariabel_ = false;
+    double dTOffsetBox_ = 0;  // the unit offset the temperature box shows its text in
+    // The text typed into the temperature box (or shown at the opening) and the offset it was typed in.
+    std::string sTGetippt_;
+    double dTGetipptOffset_ = 0;
+    bool bTGetippt_ = false;
     std::string feldImFehler_;
 };
 

@@ -38,10 +38,9 @@ bool CalcOutController::EnthalpieIntensiv() {
 
 void CalcOutController::EnthalpieListe(const char* wording) {
     const bool spez = s_.calc.iHLVEinheit == 1;
-    const int iso = s_.diag.iIsoModus;
-    v_.text["cmbHLV"] = iso == 1 || iso == 2
-                            ? std::string(spez ? "specific " : "molar ") + wording + (iso == 1 ? "T" : "p")
-                            : std::string();
+    // The variant fixes the temperature (isothermal total vaporization) or the pressure (the others).
+    const bool isotherm = s_.calc.iEnthalpieVariante == 2;
+    v_.text["cmbHLV"] = std::string(spez ? "specific " : "molar ") + wording + (isotherm ? "T" : "p");
     auto& items = v_.items["cmbHLV"];
     items.clear();
     for (int i = 1; i <= s_.mix.nKomp; ++i) {

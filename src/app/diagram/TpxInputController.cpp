@@ -73,7 +73,6 @@ void TpxInputController::Form_Load() {
     if (d.dSystemT == 0) d.dSystemT = 298.15;
     if (d.dSystemP == 0) d.dSystemP = 101.325;
     if (d.fSystemX2 == 0) d.fSystemX2 = 0.5f;
-    alt_ = {d.dSystemT, d.dSystemP, s_.model.fTParEinheit, d.fEnergieFaktor};
 
     if (s_.dist.bThieleMcCabe != kFalse || s_.dist.bBatchModus != kFalse) {
         v_.text["pro"] = "  Pressure on top of the column:";
@@ -414,13 +413,8 @@ bool TpxInputController::cmdOK_Click() {
 }
 
 void TpxInputController::cmdEsc_Click() {
-    DiagramData& d = s_.diag;
-    d.dSystemT = alt_.dSystemT;
-    d.dSystemP = alt_.dSystemP;
-    s_.model.fTParEinheit = alt_.fTParEinheit;
-    d.fEnergieFaktor = alt_.fEnergieFaktor;
-    d.bTpxInputCancel = kTrue;
-    s_.dist.bThieleMcCabe = kFalse;
+    // What the dialog changed is given back by its record of the state when it is unloaded.
+    s_.diag.bTpxInputCancel = kTrue;
 }
 
 }  // namespace mixtherm

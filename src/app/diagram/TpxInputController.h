@@ -62,12 +62,6 @@ class TpxInputController {
     FormAnzeige v_;
     int16_t iFamilie_ = 0;  // the family placeholder the dialog was opened for, 0 for none
     float fT_ = 0, fP_ = 0, fX2_ = 0;
-    // The condition as the dialog found it: a refused value is written before it is checked, and
-    // Cancel must not leave it behind for the next drawing.
-    struct Bedingung {
-        double dSystemT = 0, dSystemP = 0;
-        float fTParEinheit = 0, fEnergieFaktor = 0;
-    } alt_;
     bool bUngueltig_ = false;
 };
 

@@ -335,14 +335,12 @@ void BatchDistLogik::cmdHelp_Click() {
     s_.ui.shell->ShowHelp(40082);
 }
 
-void BatchDistLogik::cmdClose_Click() {
+void BatchDistLogik::Form_QueryUnload(int leftTwips, int topTwips) {
+    // The diagram of the results and the still-pot input work for this window: they close with it, by
+    // its button, Esc or its close box alike, as the record of the state it holds gives back the mode
+    // they were drawn and filled in.
     if (diagramm_.IsLoaded()) diagramm_.Unload();
     s_.ui.shell->UnloadForm("frmCalcInput");
-    s_.dist.bBatchModus = kFalse;
-}
-
-void BatchDistLogik::Form_QueryUnload(int leftTwips, int topTwips) {
-    s_.dist.bBatchModus = kFalse;
     s_.ui.shell->UnloadForm("frmDistProtokoll");
     s_.win.iBatchDistLeft = leftTwips;
     s_.win.iBatchDistTop = topTwips;

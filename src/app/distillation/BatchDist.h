@@ -52,10 +52,9 @@ class BatchDistLogik {
     BatchDistLogik(ProgramState& s, DestDiagramm& diagramm);
 
     void Form_Load();
-    // Leaves batch mode, closes the log window and stores the position (twips).
+    // Every way the window closes: the diagram, the still-pot input and the log close with it; the
+    // position (twips) is stored.
     void Form_QueryUnload(int leftTwips, int topTwips);
-    // "Close batch distillation": the diagram and the still-pot input close too; the window then closes.
-    void cmdClose_Click();
     // "Start calculation" with the values the window took from its boxes.
     void cmdCalc_Click(const BatchEingaben& e);
     void cmdBatchGraph_Click();

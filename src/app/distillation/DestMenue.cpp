@@ -1,6 +1,7 @@
 #include "app/distillation/DestMenue.h"
 
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/calc/ErgebnisProtokoll.h"
 
 namespace mixtherm {
@@ -23,6 +24,28 @@ void ProtokollMatrix(ProgramState& s, int spalten) {
     s.dist.aProtMatrix.Dim(0, spalten, 0, 1);
 }
 
+// A distillation mode begins: its settings (`setzen`) are put in force under a record of the state
+// that the mode's window holds from its loading on and gives back on every way out. When the pressure
+// dialog is left without its take, or the window does not come up, the mode ends here and leaves
+// nothing behind. The log is sized for the mode's rows (`spalten`) once its window is up.
+template <class Setzen, class Spalten>
+void ModusBeginnen(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput,
+                   const char* fenster, Setzen setzen, Spalten spalten) {
+    Zustandswache& w = s.wache();
+    const Zustandswache::Stand stand = w.Oeffnen(fenster);
+    {
+        Zustandswache::Im im(w, stand);
+        setzen();
+        tpxInput(s);
+        if (s.diag.bTpxInputCancel == kFalse) {
+            if (s.dist.bThieleMcCabe != kFalse) diagramm.OpenDiagram(6);
+            s.ui.shell->ShowForm(fenster);
+            if (s.ui.shell->IsFormLoaded(fenster)) ProtokollMatrix(s, spalten());
+        }
+    }
+    if (!s.ui.shell->IsFormLoaded(fenster)) w.Zurueckgeben(stand);
+}
+
 }  // namespace
 
 void mnuThiele_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput) {
@@ -30,18 +53,17 @@ void mnuThiele_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDial
         s.ui.msg->Error("McCabe-Thiele design method only for binary systems!");
         return;
     }
-    s.dist.bBatchModus = kFalse;
-    s.diag.bRealKurve = kTrue;
-    s.dist.bThieleMcCabe = kTrue;
-    s.diag.iDiagrammTyp = 6;
-    s.diag.iIsoModus = 2;
     if (!FensterSchliessen(s, diagramm)) return;
-    tpxInput(s);
-    if (s.diag.bTpxInputCancel == kFalse) {
-        diagramm.OpenDiagram(6);
-        s.ui.shell->ShowForm("frmThieleMcCabe");
-    }
-    ProtokollMatrix(s, 3 * s.mix.nKomp + 4);
+    ModusBeginnen(
+        s, diagramm, tpxInput, "frmThieleMcCabe",
+        [&] {
+            s.dist.bBatchModus = kFalse;
+            s.diag.bRealKurve = kTrue;
+            s.dist.bThieleMcCabe = kTrue;
+            s.diag.iDiagrammTyp = 6;
+            s.diag.iIsoModus = 2;
+        },
+        [&] { return 3 * s.mix.nKomp + 4; });
 }
 
 void mnuBatchDist_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput) {
@@ -51,13 +73,15 @@ void mnuBatchDist_Click(ProgramState& s, DestDiagramm& diagramm, const TpxInputD
             "implemented.\r\nSelect a different model in the window \"Models\".");
         return;
     }
-    s.diag.iIsoModus = 2;
-    s.dist.bBatchModus = kTrue;
-    s.diag.bRealKurve = kTrue;
     if (!FensterSchliessen(s, diagramm)) return;
-    tpxInput(s);
-    if (s.diag.bTpxInputCancel == kFalse) s.ui.shell->ShowForm("frmBatchDist");
-    ProtokollMatrix(s, s.mix.nKomp + (s.mix.nKomp + 5) * s.dist.nDestFraktionen + 2);
+    ModusBeginnen(
+        s, diagramm, tpxInput, "frmBatchDist",
+        [&] {
+            s.diag.iIsoModus = 2;
+            s.dist.bBatchModus = kTrue;
+            s.diag.bRealKurve = kTrue;
+        },
+        [&] { return s.mix.nKomp + (s.mix.nKomp + 5) * s.dist.nDestFraktionen + 2; });
 }
 
 }  // namespace mixtherm

@@ -262,14 +262,10 @@ void ThieleMcCabeLogik::Form_Activate() {
 void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips) {
     s_.win.iThieleMcCabeLeft = leftTwips;
     s_.win.iThieleMcCabeTop = topTwips;
-    s_.dist.bThieleMcCabe = kFalse;
+    // The mode's flag, its diagram type and the order of the components it put in force go back with
+    // the window's record of the state, however the window closes.
     s_.ui.shell->UnloadForm("frmDistProtokoll");
     if (diagramm_.IsLoaded()) diagramm_.Unload();
-}
-
-void ThieleMcCabeLogik::cmdClose_Click() {
-    if (s_.diag.iDiagKomp1 == 2 && diagramm_.IsLoaded()) diagramm_.cmdTausch12();
-    s_.dist.bThieleMcCabe = kFalse;
 }
 
 void ThieleMcCabeLogik::ProtokollGeschlossen() {

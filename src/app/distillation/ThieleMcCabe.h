@@ -40,13 +40,11 @@ class ThieleMcCabeLogik {
 
     void Form_Load();
     void Form_Activate();
-    // Stores the position (twips), leaves McCabe-Thiele mode and closes the log and the diagram.
+    // Every way the window closes: stores the position (twips) and closes the log and the diagram.
     void Form_QueryUnload(int leftTwips, int topTwips);
     // "Calculate and Draw" with the values the window took from txtX(0..3) (the feed unused in batch
     // operation).
     void cmdCalc_Click(const std::array<float, 4>& x);
-    // "Close <ESC>": swaps the components back when they were swapped; the window then closes itself.
-    void cmdClose_Click();
     void OptKontDest_Click(int index);
     void chkHLV_Click(bool checked);
     // A box's text typed: nothing is stored until "Calculate and Draw" takes it; results shown for

@@ -4,6 +4,7 @@
 
 #include "app/shell/DatenMenue.h"
 #include "app/shell/DiagrammEintraege.h"
+#include "base/Zustandswache.h"
 #include "core/curves/DiagrammKatalog.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 
@@ -40,44 +41,33 @@ void KatalogUebernehmen(ProgramState& s, int16_t code) {
     if (t && *t->klasse) s.diag.sAchsenKlasse = t->klasse;
 }
 
-// What a menu entry sets for its request before the parameter dialog. A cancelled dialog puts it back:
-// the open diagram keeps drawing its own type on its own axes, not the abandoned one.
-class Anfrage {
-  public:
-    explicit Anfrage(const DiagramData& d)
-        : typ_(d.iDiagrammTyp),
-          iso_(d.iIsoModus),
-          klasse_(d.sAchsenKlasse),
-          mixGap_(d.bMixGapTyp),
-          rechteck_(d.iGraph2DRechteck),
-          sofort_(d.bDrawCurveNow) {}
-    void Zurueck(DiagramData& d) const {
-        d.iDiagrammTyp = typ_;
-        d.iIsoModus = iso_;
-        d.sAchsenKlasse = klasse_;
-        d.bMixGapTyp = mixGap_;
-        d.iGraph2DRechteck = rechteck_;
-        d.bDrawCurveNow = sofort_;
+// A menu entry sets its request (type, condition, axis class ...) under the record of the state the
+// parameter dialog holds from its loading on: a dialog left without its take gives the request back with
+// everything else it changed, so that the open diagram keeps drawing its own type on its own axes.
+// False when the dialog was cancelled or refused the input.
+template <class Anfrage>
+bool ParameterDialog(ProgramState& s, DiagrammAnschluss& anschluss, Anfrage anfrage) {
+    Zustandswache& w = s.wache();
+    const Zustandswache::Stand stand = w.Oeffnen("frmTpxInput");
+    {
+        const Zustandswache::Im im(w, stand);
+        anfrage();
+        anschluss.ZeigeTpxInput();
     }
-
-  private:
-    int16_t typ_, iso_;
-    std::string klasse_;
-    Flag mixGap_;
-    int16_t rechteck_;
-    Flag sofort_;
-};
-
-// The parameter dialog; false (and the request taken back) when it was cancelled or refused the input.
-bool ParameterDialog(ProgramState& s, DiagrammAnschluss& anschluss, const Anfrage& vorher) {
-    anschluss.ZeigeTpxInput();
-    if (s.diag.bTpxInputCancel == kFalse) return true;
-    vorher.Zurueck(s.diag);
-    return false;
+    // The dialog ends the record as it is unloaded; when it did not come up, the request ends here.
+    const bool genommen = s.diag.bTpxInputCancel == kFalse;
+    if (w.Offen(stand)) {
+        if (genommen)
+            w.Beenden(stand);
+        else
+            w.Zurueckgeben(stand);
+    }
+    return genommen;
 }
 
-void ParameterDialogUndDiagramm(ProgramState& s, DiagrammAnschluss& anschluss, const Anfrage& vorher) {
-    if (ParameterDialog(s, anschluss, vorher)) anschluss.OeffneDiagramm(s.diag.iDiagrammTyp);
+template <class Anfrage>
+void ParameterDialogUndDiagramm(ProgramState& s, DiagrammAnschluss& anschluss, Anfrage anfrage) {
+    if (ParameterDialog(s, anschluss, anfrage)) anschluss.OeffneDiagramm(s.diag.iDiagrammTyp);
 }
 
 // Under the fugacity-coefficient concept only the GE mixing rule with Wilson, NRTL or UNIQUAC (sets 5, 6
@@ -153,29 +143,36 @@ bool DiagrammRechnenMoeglich(ProgramState& s) {
 
 void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
     DiagramData& d = s.diag;
-    const Anfrage vorher(d);
-    d.iGraph2DRechteck = 0;
     const GrafAnforderung a = GrafEintrag(index);
-    d.iIsoModus = a.iIsoModus;
-    d.iDiagrammTyp = a.iDiagrammTyp;
-    if (a.iDiagrammTyp == kKeinDiagramm) return;
-    if (*a.sAchsenKlasse) d.sAchsenKlasse = a.sAchsenKlasse;
-    d.bMixGapTyp = ToFlag(a.bMixGapTyp);
+    auto anfrage = [&] {
+        d.iGraph2DRechteck = 0;
+        d.iIsoModus = a.iIsoModus;
+        d.iDiagrammTyp = a.iDiagrammTyp;
+        if (*a.sAchsenKlasse) d.sAchsenKlasse = a.sAchsenKlasse;
+        d.bMixGapTyp = ToFlag(a.bMixGapTyp);
+    };
+    if (a.iDiagrammTyp == kKeinDiagramm) {
+        // An entry that opens a submenu fixes the condition of what follows.
+        d.iGraph2DRechteck = 0;
+        d.iIsoModus = a.iIsoModus;
+        d.iDiagrammTyp = a.iDiagrammTyp;
+        return;
+    }
 
-    if (d.iIsoModus == 0) {
-        // The binodal curve and the limiting activity coefficients need no parameter of the dialog.
-        if (IstGrenzaktivitaetTyp(d.iDiagrammTyp)) {
-            d.bDrawCurveNow = kTrue;
-        } else if (s.model.iGEModell == 0) {
+    if (a.iIsoModus == 0) {
+        // The binodal curve and the limiting activity coefficients need no parameter of the dialog. A
+        // refused binodal curve requests nothing: the open diagram stays what it is.
+        if (!IstGrenzaktivitaetTyp(a.iDiagrammTyp) && s.model.iGEModell == 0) {
             s.ui.msg->Error("when \"ideal mixture\" there is in principle no mixing gap ");
             return;
-        } else if (s.model.iGEModell == 1) {
+        }
+        if (!IstGrenzaktivitaetTyp(a.iDiagrammTyp) && s.model.iGEModell == 1) {
             s.ui.msg->Error("The Wilson model can on principle \r\nnot calculate a L-L mixing gap.");
             return;
-        } else {
-            d.bDrawCurveNow = kFalse;
         }
-    } else if (!ParameterDialog(s, anschluss, vorher)) {
+        anfrage();
+        d.bDrawCurveNow = ToFlag(IstGrenzaktivitaetTyp(d.iDiagrammTyp));
+    } else if (!ParameterDialog(s, anschluss, anfrage)) {
         return;
     }
     if (IstKonsistenzTyp(d.iDiagrammTyp) && s.model.iGEModell == 0) {
@@ -190,11 +187,11 @@ void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
 void graf12_Click(ProgramState& s, int submenu, int index, DiagrammAnschluss& anschluss) {
     const int16_t code = Graf12Typ(submenu, index);
     if (code == kKeinDiagramm) return;
-    const Anfrage vorher(s.diag);
-    s.diag.bMixGapTyp = ToFlag(IsMixGapTyp(code));
-    KatalogUebernehmen(s, code);
     ChecksSetzen(s, "graf" + std::to_string(submenu) + "_" + std::to_string(index));
-    ParameterDialogUndDiagramm(s, anschluss, vorher);
+    ParameterDialogUndDiagramm(s, anschluss, [&] {
+        s.diag.bMixGapTyp = ToFlag(IsMixGapTyp(code));
+        KatalogUebernehmen(s, code);
+    });
 }
 
 void graf3_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
@@ -206,11 +203,11 @@ void graf3_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
             "available.\r\n(see button \"data diagnosis\" or window \"Models\")");
         return;
     }
-    const Anfrage vorher(s.diag);
-    s.diag.bMixGapTyp = kFalse;
-    KatalogUebernehmen(s, code);
     ChecksSetzen(s, DiagrammEintrag(3, index));
-    ParameterDialogUndDiagramm(s, anschluss, vorher);
+    ParameterDialogUndDiagramm(s, anschluss, [&] {
+        s.diag.bMixGapTyp = kFalse;
+        KatalogUebernehmen(s, code);
+    });
 }
 
 }  // namespace mixtherm

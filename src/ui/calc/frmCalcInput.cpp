@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/Zustandswache.h"
 #include "platform/BoxAblehnung.h"
+#include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
@@ -205,6 +207,20 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
 
     c_.Form_Load();
     Zeigen();
+    // The unit of typed temperatures may change in the diagram parameter dialog (taken there, or given
+    // back): the temperature line follows it once the event that changed it is done.
+    hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>&) {
+        if (!c_.TEinheitGeaendert()) return;
+        QTimer::singleShot(0, this, [this] {
+            if (!c_.TEinheitGeaendert()) return;
+            c_.TEinheitZeigen();
+            Zeigen();
+        });
+    });
+}
+
+frmCalcInput::~frmCalcInput() {
+    s_.wache().Abmelden(hoerer_);
 }
 
 // The boxes shown are taken, each by its declaration, before the calculation starts; the amounts are in
@@ -218,7 +234,12 @@ void frmCalcInput::cmdWeiter_Click() {
     for (size_t i = 0; i < boxen.size(); ++i) ziele.push_back({boxen[i], &werte[i]});
     if (!ZahlenNehmen(ziele, *s_.ui.msg)) return;
     for (size_t i = 0; i < boxen.size(); ++i) c_.BedingungNehmen(FromQ(boxen[i]->objectName()), werte[i]);
-    if (c_.cmdWeiter_Click() || c_.FeldImFehler().empty()) return;
+    if (c_.cmdWeiter_Click()) {
+        // The calculation is this window's take: what it changed is in force from now on.
+        StandAnnehmen(s_, this);
+        return;
+    }
+    if (c_.FeldImFehler().empty()) return;
     ZeigeBox(findChild<QWidget*>(ToQ(c_.FeldImFehler())));
 }
 

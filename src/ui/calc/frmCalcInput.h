@@ -21,6 +21,7 @@ class frmCalcInput : public QWidget {
     Q_OBJECT
   public:
     frmCalcInput(ProgramState& s, QWidget* parent = nullptr);
+    ~frmCalcInput() override;
 
     CalcInputController& Controller() { return c_; }
 
@@ -48,6 +49,7 @@ class frmCalcInput : public QWidget {
     void Zeigen();
     void cmdWeiter_Click();
     QAction* f1_ = nullptr;
+    int hoerer_ = 0;
     ProgramState& s_;
     CalcInputController c_;
 };

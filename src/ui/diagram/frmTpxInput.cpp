@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/Fensterstand.h"
 #include "platform/BoxAblehnung.h"
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
@@ -156,6 +157,8 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
         c_.WertNehmen(wert);
         const bool schliessen = zeichnen ? c_.cmdOKAndDraw_Click() : c_.cmdOK_Click();
         Zeigen();
+        // A refusal that closes the dialog (a mixing gap) takes nothing: the dialog gives back.
+        if (schliessen && s_.diag.bTpxInputCancel == kFalse) StandAnnehmen(s_, this);
         if (schliessen)
             accept();
         else

@@ -184,11 +184,7 @@ void frmBatchDist::Aufbauen() {
     handler(cmdProtokoll, &BatchDistLogik::cmdProtokoll_Click);
     handler(cmdHelp, &BatchDistLogik::cmdHelp_Click);
     HilfeTaste(this, cmdHelp);
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        const BoxenUeberFenster boxen(s_, this);
-        logik_.cmdClose_Click();
-        close();
-    });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     for (int i = 0; i < 3; ++i)
         connect(OptBatchGraph[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { logik_.OptBatchGraph_Click(i); });
@@ -370,6 +366,8 @@ void frmBatchDist::changeEvent(QEvent* e) {
 }
 
 void frmBatchDist::closeEvent(QCloseEvent* e) {
+    // The log writes its pending rows as it closes with this window: a box about that comes over it.
+    const BoxenUeberFenster boxen(s_, this);
     logik_.Form_QueryUnload(PixelsToTwips(GemerkteLage(this).x()), PixelsToTwips(GemerkteLage(this).y()));
     e->accept();
 }

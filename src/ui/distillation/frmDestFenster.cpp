@@ -21,11 +21,13 @@ void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
     // The column pressure through the diagram parameter dialog, with its checks for this mode.
     auto tpxInput = [&mdi](ProgramState&) { mdi.ZeigeTpxInput(); };
     // A window of the work area like its diagram, so a click on either brings it forward, placed
-    // beside the diagram so the staircase stays in view.
+    // beside the diagram so the staircase stays in view; its frame has a close box as the diagram's has
+    // (the title bar draws one only with the system menu).
     mdi.RegisterFormFactory(QStringLiteral("frmThieleMcCabe"), [&s, &diagramm](mdiNUV& m) -> QWidget* {
         auto* form = new frmThieleMcCabe(s, diagramm);
         QMdiSubWindow* frame = m.MdiArea()->addSubWindow(
-            form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(form->windowTitle());
         // As large as its content where there is room; the styles decide that, so polish first.

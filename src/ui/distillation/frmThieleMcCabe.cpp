@@ -147,7 +147,6 @@ void frmThieleMcCabe::Aufbauen() {
     connect(cmdDistHelp, &QPushButton::clicked, this, [this] { logik_.cmdDistHelp_Click(); });
     HilfeTaste(this, cmdDistHelp);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
-        logik_.cmdClose_Click();
         auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
         (frame ? static_cast<QWidget*>(frame) : this)->close();
     });

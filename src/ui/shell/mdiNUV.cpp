@@ -13,7 +13,9 @@
 #include "app/shell/DatenMenue.h"
 #include "app/shell/ProgrammStart.h"
 #include "base/Declare.h"
+#include "platform/Anwendung.h"
 #include "platform/ExitGuard.h"
+#include "platform/Fensterstand.h"
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "ui/shell/frmPhantom1.h"
@@ -49,6 +51,9 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     setCentralWidget(mdiArea);
     entlader_ = new FensterEntlader(
         [this](QWidget* frame) {
+            // A window unloaded without its take gives back what it changed.
+            for (const QPointer<QWidget>& f : forms_)
+                if (f && RahmenVon(f) == frame) StandZurueckgeben(s_, f);
             forms_.removeIf([frame](const QPointer<QWidget>& f) { return !f || RahmenVon(f) == frame; });
         },
         this);
@@ -57,6 +62,8 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     s_.ui.pointer = &pointer_;
     s_.ui.shell = this;
     s_.ui.files = &files_;
+    // Every event's changes of the state are attributed to the window it belongs to.
+    Anwendung::Bewachen(&s_.wache());
     BuildMenus();
     BuildToolbar();
     RegisterForms();
@@ -67,6 +74,7 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
 }
 
 mdiNUV::~mdiNUV() {
+    Anwendung::Bewachen(nullptr);
     // The state outlives the window: hand it back its null services.
     s_.ui.msg = s_.ui.ownMsg.get();
     s_.ui.pointer = s_.ui.ownPointer.get();

@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <memory>
+#include <optional>
 
+#include "app/shell/Fensterstaende.h"
 #include "core/curves/OpenDiagram.h"
+#include "platform/Fensterstand.h"
 #include "ui/calc/frmCalcInput.h"
 #include "ui/dbeditor/frmBankEdit.h"
 #include "ui/diagram/frmGraph2D.h"
@@ -58,8 +61,31 @@ QWidget* mdiNUV::LoadFormWidget(const QString& name) {
     if (QWidget* w = Form(name)) return w;
     const auto it = factories_.constFind(name);
     if (it == factories_.constEnd()) return nullptr;
-    QWidget* w = (*it)(*this);
-    if (!w) return nullptr;
+    // A window that works for itself holds a record of the state from before its loading on: the
+    // record a command opened for it when it began a mode, or a new one.
+    Zustandswache& wache = s_.wache();
+    const std::string fenster = FromQ(name);
+    Zustandswache::Stand stand = 0;
+    bool neu = false;
+    if (FensterMitStand(fenster)) {
+        stand = wache.Vergeben(fenster);
+        if (stand == 0) {
+            stand = wache.Oeffnen(fenster);
+            wache.Vergeben(fenster);
+            neu = true;
+        }
+    }
+    QWidget* w = nullptr;
+    {
+        std::optional<Zustandswache::Im> im;
+        if (stand != 0) im.emplace(wache, stand);
+        w = (*it)(*this);
+    }
+    if (!w) {
+        if (neu) wache.Zurueckgeben(stand);
+        return nullptr;
+    }
+    StandZuordnen(w, stand);
     w->setObjectName(name);
     RegisterForm(w);
     return w;

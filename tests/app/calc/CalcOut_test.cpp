@@ -207,7 +207,8 @@ struct HLVFixture : CalcFixture {
 
 TEST_F(HLVFixture, IsobaricTotalVaporizationOfOneComponentFeed) {
     s.calc.iEnthalpieVariante = 1;
-    s.diag.iIsoModus = 2;
+    // An isothermal diagram is open: its condition is not the calculation's, which the variant fixes.
+    s.diag.iIsoModus = 1;
     Feed(2.0f, 0.0f, 3);
     CalcOutController c(s);
     c.Form_Load();
@@ -238,7 +239,6 @@ TEST_F(HLVFixture, IsobaricTotalVaporizationOfOneComponentFeed) {
 
 TEST_F(HLVFixture, IsothermalAboveOneCriticalTemperatureGoesOnWithZero) {
     s.calc.iEnthalpieVariante = 2;
-    s.diag.iIsoModus = 1;
     s.mix.aDeltaHvPar[2].Tcr = 340;
     s.calc.dCalcT = 345;
     Feed(1.0f, 1.0f, 3);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "base/Zustandswache.h"
 #include "support/Fakes.h"
 #include "support/RaoultMix.h"
 
@@ -22,19 +25,32 @@ class TpxInputTest : public ::testing::Test {
         s.diag.iIsoModus = 1;
         s.diag.sAchsenKlasse = "px";
     }
-    // Opens the dialog with `typ` and `iso` and types `text` into the value box.
+    // Opens the dialog with `typ` and `iso` and types `text` into the value box. The window holds a
+    // record of the state from its loading on, as the main window loads it, and what it does belongs
+    // to it, as its events do.
     TpxInputController& Oeffnen(int16_t typ, int16_t iso, const char* text = nullptr) {
         s.diag.iDiagrammTyp = typ;
         s.diag.iIsoModus = iso;
+        im.reset();
+        stand = s.wache().Oeffnen("frmTpxInput");
+        im.emplace(s.wache(), stand);
         c.Form_Load();
         if (text) c.txtpT_Change(text);
         return c;
+    }
+    // Cancel: the dialog's own answer, then its unloading gives back what it changed.
+    void Abbrechen() {
+        c.cmdEsc_Click();
+        im.reset();
+        s.wache().Zurueckgeben(stand);
     }
     std::string Text(const std::string& control) const { return c.Anzeige().Text(control); }
 
     ProgramState s;
     test::RecordingMessages msg;
     TpxInputController c{s};
+    Zustandswache::Stand stand = 0;
+    std::optional<Zustandswache::Im> im;
 };
 
 TEST_F(TpxInputTest, UnsetConditionsOpenWithTheirDefaults) {
@@ -129,9 +145,10 @@ TEST_F(TpxInputTest, TemperatureAboveBothCriticalPointsIsRefusedThenEscCancels) 
         "the critical temperatures of both components are exceeded\r\nTcr(1)/K =514, Tcr(2)/K =647.096");
     EXPECT_EQ(s.diag.bTpxInputCancel, kTrue);
     EXPECT_NEAR(s.diag.dSystemT, 700, 1e-9);  // written before the check
-    c.cmdEsc_Click();
+    Abbrechen();
     EXPECT_EQ(s.diag.bTpxInputCancel, kTrue);
-    EXPECT_EQ(s.dist.bThieleMcCabe, kFalse);
+    // The mode is the command's, which ends it when it hears the answer.
+    EXPECT_EQ(s.dist.bThieleMcCabe, kTrue);
     // Cancel leaves the condition as the dialog found it: the next drawing is not at the refused 700 K.
     EXPECT_EQ(s.diag.dSystemT, 350);
     EXPECT_EQ(s.diag.fEnergieFaktor, 0.25f);
@@ -141,7 +158,7 @@ TEST_F(TpxInputTest, CancelAfterARefusedPressureKeepsThePressure) {
     s.diag.dSystemP = 80;
     Oeffnen(4, 2, "30000");  // above both critical pressures
     EXPECT_FALSE(c.cmdOKAndDraw_Click());
-    c.cmdEsc_Click();
+    Abbrechen();
     EXPECT_EQ(s.diag.dSystemP, 80);
 }
 
@@ -317,8 +334,6 @@ TEST_F(TpxInputTest, McCabeThieleModeAsksForTheTopPressure) {
     EXPECT_TRUE(c.cmdOKAndDraw_Click());
     EXPECT_EQ(s.dist.bThieleMcCabe, kTrue);
     EXPECT_EQ(s.diag.bTpxInputCancel, kFalse);
-    c.cmdEsc_Click();
-    EXPECT_EQ(s.dist.bThieleMcCabe, kFalse);
 }
 
 TEST_F(TpxInputTest, McCabeThieleRefusesAMixtureThatDemixesAndEndsTheMode) {

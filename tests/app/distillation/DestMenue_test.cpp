@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Zustandsausnahmen.h"
 #include "support/ActivityMix.h"
 #include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
@@ -48,14 +49,22 @@ TEST_F(Menue, McCabeThieleOnlyForBinariesAndOpensDiagramThenWindow) {
     EXPECT_EQ(s.dist.aProtMatrix.UBound1(), 10);
     EXPECT_EQ(s.dist.aProtMatrix.UBound2(), 1);
 
-    // A cancelled dialog opens nothing, yet the log matrix is made anew.
+    // A cancelled dialog opens nothing and leaves the program as the command found it: the mode, its
+    // diagram type and the log's row length go back.
     abbrechen = true;
     p.shell.shown.clear();
+    p.shell.loaded.clear();
     s.dist.nDistProtSpalten = 0;
+    s.dist.bThieleMcCabe = kFalse;
+    s.diag.iDiagrammTyp = 1;
+    s.diag.iIsoModus = 1;
+    const ProgrammThemen vorher = s;
     mnuThiele_Click(s, diagramm, dialog);
+    EXPECT_EQ(typBeimDialog, 6);
     EXPECT_TRUE(p.shell.shown.empty());
     EXPECT_FALSE(diagramm.geladen);
-    EXPECT_EQ(s.dist.nDistProtSpalten, 10);
+    const Feldmenge ohne = AusgenommeneFelder("frmThieleMcCabe");
+    EXPECT_EQ(UnterschiedeText(vorher, s, &ohne), "");
 }
 
 TEST_F(Menue, BatchRefusesRedlichKisterAndSizesTheLogByFractions) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Zustandsausnahmen.h"
+#include "base/Zustandswache.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -18,10 +20,16 @@ using test::FakeProgram;
 class RecordingAnschluss : public DiagrammAnschluss {
   public:
     explicit RecordingAnschluss(ProgramState& s) : s_(s) {}
+    // As the main window shows the dialog: it holds the record of the state the request was made
+    // under, takes it when answered and ends it when it is unloaded.
     void ZeigeTpxInput() override {
         ++dialogs;
+        Zustandswache& w = s_.wache();
+        const Zustandswache::Stand stand = w.Vergeben("frmTpxInput");
         s_.diag.bTpxInputCancel = cancel ? kTrue : kFalse;
         if (settleTo != 0) s_.diag.iDiagrammTyp = settleTo;
+        if (!cancel) w.Annehmen(stand);
+        w.Zurueckgeben(stand);
     }
     void OeffneDiagramm(int16_t& iTyp) override { opened.push_back(iTyp); }
     bool cancel = false;
@@ -168,12 +176,21 @@ TEST(DiagramMenu, BinodalCurveIsRefusedByModelsWithoutAMixingGap) {
         FakeProgram p;
         RecordingAnschluss a(p.s);
         p.s.model.iGEModell = r.model;
+        // An open p-x diagram: the refused request must not turn it into a binodal curve on T-x axes,
+        // which its Draw command would then compute.
+        DiagramData& d = p.s.diag;
+        d.iDiagrammTyp = 1;
+        d.iIsoModus = 1;
+        d.sAchsenKlasse = "px";
+        d.bMixGapTyp = kTrue;
+        d.iGraph2DRechteck = -1;
+        const ProgrammThemen vorher = p.s;
         graf_Click(p.s, 6, a);
         ASSERT_EQ(p.msg.boxes.size(), 1u);
         EXPECT_EQ(p.msg.boxes[0].text, r.text);
         EXPECT_EQ(p.msg.boxes[0].icon, MsgIcon::Critical);
         EXPECT_TRUE(a.opened.empty());
-        EXPECT_EQ(p.s.diag.iDiagrammTyp, 41);  // what was set before the refusal stays
+        EXPECT_EQ(UnterschiedeText(vorher, p.s), "");
     }
     // NRTL, right after another entry's dialog was cancelled: straight to the dispatcher.
     FakeProgram p;
@@ -229,6 +246,8 @@ TEST(DiagramMenu, ACancelledDialogEndsTheRequestSilentlyAndLeavesTheOpenDiagramA
     d.bMixGapTyp = kFalse;
     d.iGraph2DRechteck = -1;
     d.bDrawCurveNow = kTrue;
+    const ProgrammThemen vorher = p.s;
+    const Feldmenge ohne = AusgenommeneFelder("frmTpxInput");  // its answer, kept for the caller
     const std::vector<std::function<void()>> eintraege = {
         [&] { graf_Click(p.s, 1, a); }, [&] { graf12_Click(p.s, 2, 3, a); }, [&] { graf3_Click(p.s, 1, a); }};
     for (size_t k = 0; k < eintraege.size(); ++k) {
@@ -240,6 +259,7 @@ TEST(DiagramMenu, ACancelledDialogEndsTheRequestSilentlyAndLeavesTheOpenDiagramA
         EXPECT_EQ(d.bMixGapTyp, kFalse);
         EXPECT_EQ(d.iGraph2DRechteck, -1);
         EXPECT_EQ(d.bDrawCurveNow, kTrue);
+        EXPECT_EQ(UnterschiedeText(vorher, p.s, &ohne), "");
     }
     EXPECT_EQ(a.dialogs, 3);
     EXPECT_TRUE(a.opened.empty());

@@ -1,0 +1,184 @@
+#include "base/Ergebnisse.h"
+
+#include <algorithm>
+
+#include "base/ProgramState.h"
+#include "base/Zustandswache.h"
+
+namespace mixtherm {
+
+namespace {
+
+// The user's words for the members a result depends on, by the longest matching name.
+struct Wort {
+    const char* feld;
+    const char* wort;
+};
+const Wort kWorte[] = {
+    {"mix.", "the components"},
+    {"bank.", "the substance database"},
+    {"model.ParBinaer", "the binary parameters"},
+    {"model.aParEinheit", "the unit of the binary parameters"},
+    {"model.", "the model settings"},
+    {"exp.", "the experimental data"},
+    {"opt.dTAnzeigeOffset", "the temperature unit (Options)"},
+    {"opt.dTOffsetEingabe", "the temperature unit"},
+    {"opt.iKonzEinheit", "the composition unit (Options)"},
+    {"opt.iFuEinheit", "the unit of the thermodynamic functions (Options)"},
+    {"opt.", "the options"},
+    {"diag.iDiagKomp", "the order of the components (1<=>2)"},
+    {"diag.dSystemT", "the temperature"},
+    {"diag.dSystemP", "the pressure"},
+    {"diag.fSystemX2", "the composition"},
+    {"diag.", "the diagram settings"},
+    {"calc.", "the calculation settings"},
+    {"dist.", "the distillation settings"},
+};
+
+std::string WortFuer(const std::string& name) {
+    const Wort* best = nullptr;
+    size_t laenge = 0;
+    for (const Wort& w : kWorte) {
+        const std::string f = w.feld;
+        if (name.compare(0, f.size(), f) == 0 && f.size() > laenge) {
+            best = &w;
+            laenge = f.size();
+        }
+    }
+    return best ? best->wort : "the settings";
+}
+
+void Einmal(std::vector<std::string>& v, const std::string& w) {
+    if (std::find(v.begin(), v.end(), w) == v.end()) v.push_back(w);
+}
+
+}  // namespace
+
+Grundlage::Grundlage(const ProgrammThemen& s, const std::vector<std::string>& felder, std::string eigene)
+    : gesetzt_(true), eigene_(std::move(eigene)) {
+    for (const std::string& name : felder) {
+        std::vector<Zustandsfeld> f;
+        Zustandsfeld eins = 0;
+        if (!name.empty() && name.back() == '.')
+            f = FelderMitPraefix(name);
+        else if (FeldNachName(name, eins))
+            f.push_back(eins);
+        for (Zustandsfeld x : f) werte_.emplace_back(s, x);
+    }
+}
+
+std::vector<std::string> Grundlage::Abweichungen(const ProgrammThemen& s) const {
+    std::vector<std::string> v;
+    for (const Feldwert& w : werte_)
+        if (!w.GleichWie(s)) Einmal(v, WortFuer(Feldname(w.Feld())));
+    return v;
+}
+
+std::vector<std::string> Grundlage::Abweichungen(const ProgrammThemen& s, const std::string& eigene) const {
+    std::vector<std::string> v = Abweichungen(s);
+    if (eigene != eigene_) Einmal(v, "the inputs of this window");
+    return v;
+}
+
+bool Grundlage::Beruehrt(const std::vector<Zustandsfeld>& felder) const {
+    for (const Feldwert& w : werte_)
+        if (std::find(felder.begin(), felder.end(), w.Feld()) != felder.end()) return true;
+    return false;
+}
+
+std::string NichtMehrGueltigText(const std::vector<std::string>& abweichungen) {
+    if (abweichungen.empty()) return "There is no result yet: calculate first.";
+    std::string was;
+    for (size_t i = 0; i < abweichungen.size(); ++i) {
+        if (i > 0) was += i + 1 == abweichungen.size() ? " and " : ", ";
+        was += abweichungen[i];
+    }
+    return "The result no longer holds: " + was + " changed since it was calculated.\r\nCalculate again.";
+}
+
+Ergebnis::Ergebnis(ProgramState& s, Ergebnisart art) : s_(s), art_(std::move(art)) {
+    s_.ergebnisse().alle_.push_back(this);
+}
+
+Ergebnis::~Ergebnis() {
+    auto& alle = s_.ergebnisse().alle_;
+    alle.erase(std::remove(alle.begin(), alle.end(), this), alle.end());
+}
+
+void Ergebnis::Berechnet(const std::string& eigene) {
+    basis_ = Grundlage(s_, art_.felder, eigene);
+    protokolliert_ = false;
+    // The watch may rest while no result is there: from now on it tells what changes.
+    s_.wache().Abgleich();
+}
+
+void Ergebnis::Verwerfen() {
+    basis_ = Grundlage();
+    protokolliert_ = false;
+}
+
+bool Ergebnis::Gilt(const std::string& eigene, std::string* warum) const {
+    if (!Vorhanden()) {
+        if (warum) *warum = NichtMehrGueltigText({});
+        return false;
+    }
+    const std::vector<std::string> ab = basis_.Abweichungen(s_, eigene);
+    if (!ab.empty() && warum) *warum = NichtMehrGueltigText(ab);
+    return ab.empty();
+}
+
+bool Ergebnis::Gilt(std::string* warum) const {
+    if (!Vorhanden()) {
+        if (warum) *warum = NichtMehrGueltigText({});
+        return false;
+    }
+    const std::vector<std::string> ab = basis_.Abweichungen(s_);
+    if (!ab.empty() && warum) *warum = NichtMehrGueltigText(ab);
+    return ab.empty();
+}
+
+bool Ergebnis::Protokollieren(const std::string* eigene, std::string* warum) {
+    if (!(eigene ? Gilt(*eigene, warum) : Gilt(warum))) return false;
+    if (protokolliert_) {
+        if (warum) *warum = "This result is recorded already: calculate again to record a new row.";
+        return false;
+    }
+    protokolliert_ = true;
+    return true;
+}
+
+bool Ergebnis::Protokollieren(const std::string& eigene, std::string* warum) {
+    return Protokollieren(&eigene, warum);
+}
+
+bool Ergebnis::Protokollieren(std::string* warum) {
+    return Protokollieren(nullptr, warum);
+}
+
+void Ergebnis::Geaendert(const std::vector<Zustandsfeld>& felder) {
+    if (!Vorhanden() || !basis_.Beruehrt(felder) || Gilt()) return;
+    Verwerfen();
+    if (beiVeraltet) beiVeraltet();
+}
+
+std::vector<Ergebnis*> Ergebnisregister::Von(const std::string& fenster) const {
+    std::vector<Ergebnis*> v;
+    for (Ergebnis* e : alle_)
+        if (e->Art().fenster == fenster) v.push_back(e);
+    return v;
+}
+
+bool Ergebnisregister::Wartet() const {
+    for (const Ergebnis* e : alle_)
+        if (e->Vorhanden()) return true;
+    return false;
+}
+
+void Ergebnisregister::Geaendert(const std::vector<Zustandsfeld>& felder) {
+    // A window told may clear another result in turn: work on a copy.
+    const std::vector<Ergebnis*> jetzt = alle_;
+    for (Ergebnis* e : jetzt)
+        if (std::find(alle_.begin(), alle_.end(), e) != alle_.end()) e->Geaendert(felder);
+}
+
+}  // namespace mixtherm

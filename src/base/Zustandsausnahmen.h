@@ -1,0 +1,24 @@
+// The one list of members of the state that a window's record does not give back, each with its
+// reason: for every window (the member is not part of what a window's work changes), or for one window
+// (the window keeps it on every way out). The watch over the state and the tests that compare the
+// state before and after a window both read it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "base/Zustandsbild.h"
+
+namespace mixtherm {
+
+struct Zustandsausnahme {
+    std::string fenster;  // the window's object name; empty for every window
+    std::string feld;     // a member ("diag.nKurven") or, ending in ".", a whole topic ("res.")
+    std::string grund;
+};
+
+const std::vector<Zustandsausnahme>& Zustandsausnahmen();
+
+// The members the list names for every window (`fenster` empty) or for that window alone.
+Feldmenge AusgenommeneFelder(const std::string& fenster);
+
+}  // namespace mixtherm

@@ -1,0 +1,185 @@
+#include "base/Zustandswache.h"
+
+#include <algorithm>
+
+#include "base/Zustandsausnahmen.h"
+
+namespace mixtherm {
+
+struct Zustandswache::Aufnahme {
+    std::string fenster;
+    Stand eltern = 0;
+    bool offen = true;
+    bool vergeben = false;  // a window holds it
+    Feldmenge behalten;                   // kept by this window on every way out
+    std::unique_ptr<ProgrammThemen> basis;  // what is given back: before the window, as others left it
+};
+
+Zustandswache::Zustandswache(ProgrammThemen& s)
+    : s_(s), ungewacht_(AusgenommeneFelder("")) {}
+
+Zustandswache::~Zustandswache() = default;
+
+Zustandswache::Stand Zustandswache::ImAmt() const {
+    return amt_.empty() ? 0 : amt_.back();
+}
+
+bool Zustandswache::GehoertZu(Stand wer, Stand stand) const {
+    for (Stand w = wer; w != 0;) {
+        if (w == stand) return true;
+        const auto it = staende_.find(w);
+        if (it == staende_.end()) return false;
+        w = it->second->eltern;
+    }
+    return false;
+}
+
+bool Zustandswache::Beobachtet() const {
+    for (const auto& [stand, a] : staende_)
+        if (a->offen) return true;
+    for (const auto& [id, z] : hoerer_)
+        if (!z.wach || z.wach()) return true;
+    return false;
+}
+
+void Zustandswache::Abgleich() {
+    // Nobody needs to know what changes: the next boundary that someone does begins afresh.
+    if (!Beobachtet()) {
+        letzter_.reset();
+        return;
+    }
+    // Watching begins with the first boundary or record: what was done before belongs to no window.
+    if (!letzter_) {
+        letzter_ = std::make_unique<ProgrammThemen>(s_);
+        return;
+    }
+    const std::vector<Zustandsfeld> neu = Unterschiede(*letzter_, s_, &ungewacht_);
+    if (neu.empty()) return;
+    const Stand wer = ImAmt();
+    for (auto& [stand, a] : staende_) {
+        // What the window itself or a window it opened changed is its own; anything else is given back
+        // as it is now.
+        if (!a->offen || GehoertZu(wer, stand)) continue;
+        for (Zustandsfeld f : neu) Uebertrage(*a->basis, s_, f);
+    }
+    for (Zustandsfeld f : neu) Uebertrage(*letzter_, s_, f);
+    // A listener may change the state in turn: that is attributed at the next boundary.
+    const auto hoerer = hoerer_;
+    for (const auto& [id, z] : hoerer) z.h(neu);
+}
+
+void Zustandswache::Push(Stand stand) {
+    // The changes so far and those to come belong to the same one: the end of this event tells them.
+    if (stand != ImAmt()) Abgleich();
+    amt_.push_back(stand);
+}
+
+void Zustandswache::Pop() {
+    Abgleich();
+    if (!amt_.empty()) amt_.pop_back();
+}
+
+void Zustandswache::Beginn(Stand besitzer) {
+    Push(besitzer != 0 ? besitzer : ImAmt());
+}
+
+void Zustandswache::Ende() {
+    Pop();
+}
+
+Zustandswache::Stand Zustandswache::Oeffnen(const std::string& fenster) {
+    Abgleich();
+    auto a = std::make_unique<Aufnahme>();
+    a->fenster = fenster;
+    a->eltern = ImAmt();
+    a->behalten = AusgenommeneFelder(fenster);
+    a->basis = std::make_unique<ProgrammThemen>(s_);
+    const Stand stand = naechster_++;
+    staende_[stand] = std::move(a);
+    return stand;
+}
+
+Zustandswache::Stand Zustandswache::Vergeben(const std::string& fenster) {
+    for (auto it = staende_.rbegin(); it != staende_.rend(); ++it)
+        if (it->second->offen && !it->second->vergeben && it->second->fenster == fenster) {
+            it->second->vergeben = true;
+            return it->first;
+        }
+    return 0;
+}
+
+void Zustandswache::Annehmen(Stand stand) {
+    Abgleich();
+    const auto it = staende_.find(stand);
+    if (it == staende_.end() || !it->second->offen) return;
+    *it->second->basis = s_;
+}
+
+void Zustandswache::Zurueckgeben(Stand stand) {
+    Abgleich();
+    const auto it = staende_.find(stand);
+    if (it == staende_.end() || !it->second->offen) return;
+    Aufnahme& a = *it->second;
+    for (Zustandsfeld f : Zurueckzugeben(stand)) Uebertrage(s_, *a.basis, f);
+    // The windows it opened worked for it: their records end with it.
+    for (auto& [andere, b] : staende_)
+        if (andere != stand && b->offen && GehoertZu(andere, stand)) b->offen = false;
+    a.offen = false;
+    a.basis.reset();
+    Abgleich();
+}
+
+void Zustandswache::Beenden(Stand stand) {
+    Abgleich();
+    const auto it = staende_.find(stand);
+    if (it == staende_.end() || !it->second->offen) return;
+    it->second->offen = false;
+    it->second->basis.reset();
+}
+
+bool Zustandswache::Offen(Stand stand) const {
+    const auto it = staende_.find(stand);
+    return it != staende_.end() && it->second->offen;
+}
+
+const std::string& Zustandswache::Fenster(Stand stand) const {
+    static const std::string kKeins;
+    const auto it = staende_.find(stand);
+    return it == staende_.end() ? kKeins : it->second->fenster;
+}
+
+std::vector<Zustandsfeld> Zustandswache::Zurueckzugeben(Stand stand) {
+    Abgleich();
+    const auto it = staende_.find(stand);
+    if (it == staende_.end() || !it->second->offen) return {};
+    std::vector<Zustandsfeld> v = Unterschiede(*it->second->basis, s_, &ungewacht_);
+    std::erase_if(v, [&](Zustandsfeld f) { return it->second->behalten.Enthaelt(f); });
+    return v;
+}
+
+std::vector<Zustandswache::Stand> Zustandswache::OffeneStaende() const {
+    std::vector<Stand> v;
+    for (const auto& [stand, a] : staende_)
+        if (a->offen) v.push_back(stand);
+    return v;
+}
+
+Zustandswache::Im::Im(Zustandswache& w, Stand stand) : w_(w) {
+    w_.Push(stand);
+}
+
+Zustandswache::Im::~Im() {
+    w_.Pop();
+}
+
+int Zustandswache::Anmelden(Hoerer h, std::function<bool()> wach) {
+    const int id = naechsterHoerer_++;
+    hoerer_[id] = {std::move(h), std::move(wach)};
+    return id;
+}
+
+void Zustandswache::Abmelden(int id) {
+    hoerer_.erase(id);
+}
+
+}  // namespace mixtherm

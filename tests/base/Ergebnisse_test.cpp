@@ -1,0 +1,68 @@
+#include "base/Ergebnisse.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Zustandswache.h"
+
+namespace mixtherm {
+namespace {
+
+struct Ergebnisse : ::testing::Test {
+    ProgramState s;
+    Ergebnis e{s, {"design", "frmTest", "cmdCalc", {"cmdProtokoll"}, {}, {"model.", "opt.dTAnzeigeOffset"}}};
+    // An event of a window without a record, as the platform reports it.
+    template <class F>
+    void Ereignis(F tun) {
+        s.wache().Beginn(0);
+        tun();
+        s.wache().Ende();
+    }
+};
+
+TEST_F(Ergebnisse, AResultHoldsWhileItsBasisAndTheWindowsInputsAreAsWhenComputed) {
+    std::string warum;
+    EXPECT_FALSE(e.Gilt("0.95", &warum));
+    EXPECT_EQ(warum, "There is no result yet: calculate first.");
+    e.Berechnet("0.95");
+    EXPECT_TRUE(e.Gilt("0.95"));
+    s.diag.dSystemT = 350;  // not part of its basis
+    EXPECT_TRUE(e.Gilt("0.95"));
+    EXPECT_FALSE(e.Gilt("0.9", &warum));
+    EXPECT_EQ(warum,
+              "The result no longer holds: the inputs of this window changed since it was calculated.\r\n"
+              "Calculate again.");
+    s.model.iGEModell = 2;
+    s.opt.dTAnzeigeOffset = 273.15;
+    EXPECT_FALSE(e.Gilt("0.9", &warum));
+    EXPECT_EQ(warum,
+              "The result no longer holds: the model settings, the temperature unit (Options) and the inputs "
+              "of this window changed since it was calculated.\r\nCalculate again.");
+}
+
+TEST_F(Ergebnisse, ARowIsRecordedOncePerComputation) {
+    std::string warum;
+    EXPECT_FALSE(e.Protokollieren("x", &warum));
+    e.Berechnet("x");
+    EXPECT_TRUE(e.Protokollieren("x"));
+    EXPECT_FALSE(e.Protokollieren("x", &warum));
+    EXPECT_EQ(warum, "This result is recorded already: calculate again to record a new row.");
+    e.Berechnet("x");
+    EXPECT_TRUE(e.Protokollieren("x"));
+    e.Verwerfen();  // a failed run
+    EXPECT_FALSE(e.Protokollieren("x"));
+}
+
+TEST_F(Ergebnisse, AChangeOfItsBasisClearsItAtOnceAndTellsTheWindow) {
+    int gesagt = 0;
+    e.beiVeraltet = [&] { ++gesagt; };
+    Ereignis([&] { e.Berechnet(); });
+    Ereignis([&] { s.diag.dSystemT = 350; });
+    EXPECT_TRUE(e.Vorhanden());
+    Ereignis([&] { s.model.iDampfKorrektur = 1; });
+    EXPECT_FALSE(e.Vorhanden());
+    EXPECT_EQ(gesagt, 1);
+    EXPECT_EQ(s.ergebnisse().Von("frmTest"), std::vector<Ergebnis*>{&e});
+}
+
+}  // namespace
+}  // namespace mixtherm

@@ -1,0 +1,191 @@
+#include "base/Zustandswache.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/Zustandsausnahmen.h"
+
+namespace mixtherm {
+namespace {
+
+TEST(Zustandsbild, EveryMemberIsNamedAsTheCodeSpellsIt) {
+    std::set<std::string> namen;
+    for (size_t f = 0; f < Feldanzahl(); ++f) {
+        const std::string& n = Feldname(static_cast<Zustandsfeld>(f));
+        EXPECT_TRUE(namen.insert(n).second) << n << " twice";
+        EXPECT_EQ(n.find('.'), n.rfind('.')) << n;
+    }
+    for (const char* n : {"mix.nKomp", "model.ParBinaer", "diag.iDiagrammTyp", "dist.aVerstaerkungsGerade",
+                          "opt.dTAnzeigeOffset", "app.sAppPfad", "exp.iFitArt"})
+        EXPECT_TRUE(namen.count(n)) << n;
+}
+
+TEST(Zustandsbild, DifferencesNameTheMemberAndShowWhatChanged) {
+    ProgramState s;
+    const ProgrammThemen vorher = s;
+    s.opt.dTAnzeigeOffset = 273.15;
+    s.diag.sZusatzzeile = "x";
+    s.dist.aVerstaerkungsGerade[1] = 0.5f;
+    const std::vector<Zustandsfeld> d = Unterschiede(vorher, s);
+    ASSERT_EQ(d.size(), 3u);
+    const std::string text = UnterschiedeText(vorher, s);
+    EXPECT_NE(text.find("opt.dTAnzeigeOffset: 0 -> 273.15"), std::string::npos) << text;
+    EXPECT_NE(text.find("diag.sZusatzzeile: \"\" -> \"x\""), std::string::npos) << text;
+    EXPECT_NE(text.find("dist.aVerstaerkungsGerade: entry 1: 0 -> 0.5"), std::string::npos) << text;
+
+    ProgrammThemen kopie = vorher;
+    for (Zustandsfeld f : d) Uebertrage(kopie, s, f);
+    EXPECT_TRUE(kopie == static_cast<const ProgrammThemen&>(s));
+}
+
+TEST(Zustandsausnahmen, EveryEntryNamesMembersOfTheStateAndSaysWhy) {
+    for (const Zustandsausnahme& a : Zustandsausnahmen()) {
+        EXPECT_FALSE(a.grund.empty()) << a.feld;
+        Zustandsfeld f = 0;
+        const bool thema = !a.feld.empty() && a.feld.back() == '.';
+        EXPECT_TRUE(thema ? !FelderMitPraefix(a.feld).empty() : FeldNachName(a.feld, f))
+            << a.feld << " is no member of the state";
+    }
+}
+
+// A window W holds a record; another window A changes the state meanwhile.
+struct Wache : ::testing::Test {
+    ProgramState s;
+    Zustandswache& w = s.wache();
+    static constexpr Zustandswache::Stand kAndere = 0;
+
+    // An event of `wer` (0: a window without a record) that runs `tun`.
+    template <class F>
+    void Ereignis(Zustandswache::Stand wer, F tun) {
+        w.Beginn(wer);
+        tun();
+        w.Ende();
+    }
+};
+
+TEST_F(Wache, GivingBackRestoresWhatTheWindowChangedAndKeepsWhatOthersChanged) {
+    s.opt.dTAnzeigeOffset = 0;
+    s.diag.dSystemT = 300;
+    const auto stand = w.Oeffnen("frmTest");
+    Ereignis(stand, [&] {
+        s.opt.dTAnzeigeOffset = 273.15;  // the window's own
+        s.diag.bRealKurve = kTrue;
+    });
+    Ereignis(kAndere, [&] {
+        s.diag.dSystemT = 350;  // another window's
+        s.opt.iKonzEinheit = 1;
+    });
+    Ereignis(stand, [&] { s.opt.iKonzEinheit = 0; });  // the window changes what another set
+    EXPECT_EQ(w.Zurueckzugeben(stand).size(), 3u);
+    w.Zurueckgeben(stand);
+    EXPECT_EQ(s.opt.dTAnzeigeOffset, 0);
+    EXPECT_EQ(s.diag.bRealKurve, kFalse);
+    EXPECT_EQ(s.diag.dSystemT, 350);
+    EXPECT_EQ(s.opt.iKonzEinheit, 1);  // as the other window left it
+    EXPECT_FALSE(w.Offen(stand));
+}
+
+TEST_F(Wache, TakingKeepsTheChangesAndTheRecordGoesOnFromThere) {
+    const auto stand = w.Oeffnen("frmTest");
+    Ereignis(stand, [&] { s.diag.dSystemT = 320; });
+    Ereignis(stand, [&] { w.Annehmen(stand); });
+    Ereignis(stand, [&] { s.diag.dSystemT = 330; });
+    w.Zurueckgeben(stand);
+    EXPECT_EQ(s.diag.dSystemT, 320);
+}
+
+TEST_F(Wache, AnEventWithoutARecordBelongsToTheEventAroundIt) {
+    // A modal box or dialog of the window runs its loop inside the window's handler.
+    const auto stand = w.Oeffnen("frmTest");
+    Ereignis(stand, [&] {
+        s.diag.dSystemT = 310;
+        Ereignis(kAndere, [&] { s.diag.dSystemP = 50; });
+    });
+    w.Zurueckgeben(stand);
+    EXPECT_EQ(s.diag.dSystemT, 0);
+    EXPECT_EQ(s.diag.dSystemP, 0);
+}
+
+TEST_F(Wache, AWindowOpenedByAnotherWorksForItsOpener) {
+    const auto aussen = w.Oeffnen("frmAussen");
+    Zustandswache::Stand innen = 0;
+    Ereignis(aussen, [&] {
+        s.model.iGEModell = 2;
+        innen = w.Oeffnen("frmInnen");
+    });
+    Ereignis(innen, [&] { s.model.iDampfKorrektur = 1; });
+    Ereignis(innen, [&] { w.Annehmen(innen); });
+    // Taken by the inner window, but the outer one is left without its take: both go.
+    w.Zurueckgeben(aussen);
+    EXPECT_EQ(s.model.iGEModell, -1);
+    EXPECT_EQ(s.model.iDampfKorrektur, 0);
+    EXPECT_FALSE(w.Offen(innen));
+}
+
+TEST_F(Wache, ALoadingScopeBelongsToTheNewRecord) {
+    Zustandswache::Stand stand = 0;
+    Ereignis(kAndere, [&] {
+        s.dist.bThieleMcCabe = kFalse;
+        stand = w.Oeffnen("frmTest");
+        {
+            Zustandswache::Im im(w, stand);
+            s.dist.bThieleMcCabe = kTrue;
+            s.diag.iDiagKomp1 = 2;
+        }
+        s.opt.bKurvenMischen = kTrue;  // the opener's own work after the window's loading
+    });
+    w.Zurueckgeben(stand);
+    EXPECT_EQ(s.dist.bThieleMcCabe, kFalse);
+    EXPECT_EQ(s.diag.iDiagKomp1, 0);
+    EXPECT_EQ(s.opt.bKurvenMischen, kTrue);
+}
+
+TEST_F(Wache, UnwatchedMembersStayAndListenersHearWhatChanged) {
+    std::vector<Zustandsfeld> gehoert;
+    const int id = w.Anmelden([&](const std::vector<Zustandsfeld>& f) { gehoert = f; });
+    const auto stand = w.Oeffnen("frmTest");
+    Ereignis(stand, [&] {
+        s.win.iOptionsLeft = 500;
+        s.app.iSanduhrZaehler = 1;
+        s.opt.dTAnzeigeOffset = 273.15;
+    });
+    ASSERT_EQ(gehoert.size(), 1u);
+    EXPECT_EQ(Feldname(gehoert[0]), "opt.dTAnzeigeOffset");
+    w.Zurueckgeben(stand);
+    EXPECT_EQ(s.win.iOptionsLeft, 500);
+    EXPECT_EQ(s.opt.dTAnzeigeOffset, 0);
+    ASSERT_EQ(gehoert.size(), 1u);  // the giving back is heard as well
+    w.Abmelden(id);
+}
+
+// Nobody needs news: the watch rests, and a listener that wakes is told only what changes from then on.
+TEST_F(Wache, AListenerThatNeedsNoNewsIsToldNothingAndWakesToWhatChangesFromThen) {
+    std::vector<std::string> gehoert;
+    bool wach = false;
+    const int id = w.Anmelden(
+        [&](const std::vector<Zustandsfeld>& f) {
+            for (Zustandsfeld x : f) gehoert.push_back(Feldname(x));
+        },
+        [&] { return wach; });
+    // The state's own listener needs no news either while no result is there.
+    Ereignis(kAndere, [&] { s.opt.dTAnzeigeOffset = 273.15; });
+    EXPECT_TRUE(gehoert.empty());
+    wach = true;
+    Ereignis(kAndere, [&] { s.diag.sZusatzzeile = "x"; });
+    EXPECT_TRUE(gehoert.empty());  // what changed while it rested belongs to the time it rested
+    Ereignis(kAndere, [&] { s.opt.dTAnzeigeOffset = 0; });
+    EXPECT_EQ(gehoert, std::vector<std::string>{"opt.dTAnzeigeOffset"});
+    wach = false;
+    // A record opened while the watch rests still tells its window's changes from those of others.
+    const auto stand = w.Oeffnen("frmTest");
+    Ereignis(stand, [&] { s.opt.dTAnzeigeOffset = 1; });
+    Ereignis(kAndere, [&] { s.diag.sZusatzzeile = "y"; });
+    w.Zurueckgeben(stand);
+    EXPECT_EQ(s.opt.dTAnzeigeOffset, 0);
+    EXPECT_EQ(s.diag.sZusatzzeile, "y");
+    w.Abmelden(id);
+}
+
+}  // namespace
+}  // namespace mixtherm

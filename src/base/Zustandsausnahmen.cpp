@@ -52,6 +52,7 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"", "calc.bProtOffen", kProtokoll},
         {"", "calc.nProtZeilen", kProtokoll},
         {"", "dist.aProtMatrix", kProtokoll},
+        {"", "dist.aProtEinheiten", kProtokoll},
         {"", "calc.aProtZeile", kRechnung},
         {"", "calc.nProtSpalten", kRechnung},
         {"", "calc.sModellLegende", kRechnung},

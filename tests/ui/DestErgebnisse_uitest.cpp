@@ -100,7 +100,8 @@ void DestErgebnisseTest::batchDrawsOnlyAResultOfTheSettingsInForce() {
     QVERIFY(!Ctl<QPushButton>(b, QStringLiteral("cmdProtokoll"))->isEnabled());
     auto* hinweis = Ctl<QLabel>(b, QStringLiteral("lblHinweis"));
     QVERIFY(hinweis->isVisible());
-    QVERIFY2(hinweis->text().contains(QStringLiteral("the model settings changed")), qPrintable(hinweis->text()));
+    QVERIFY2(hinweis->text().contains(QStringLiteral("the model settings changed")),
+             qPrintable(hinweis->text()));
     QCOMPARE(Kurven(s), 3);
     QVERIFY(Gruen(start));
 
@@ -233,7 +234,9 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
         QVERIFY2(!boeden->text().startsWith(QStringLiteral("0 ")), qPrintable(boeden->text()));
         QVERIFY(treppe() >= 3);
     };
-    auto gezeigt = [&] { return !boeden->text().startsWith(QStringLiteral("0 ")) || !erreicht->text().isEmpty(); };
+    auto gezeigt = [&] {
+        return !boeden->text().startsWith(QStringLiteral("0 ")) || !erreicht->text().isEmpty();
+    };
 
     // The log opened for the design: one row per calculation.
     berechnet();
@@ -276,7 +279,8 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
          "the temperature unit"},
         {"another model",
          [&] {
-             QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuModell")))));
+             QVERIFY(
+                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuModell")))));
              QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
              QVERIFY(modelle);
              QVERIFY(test::Waehle(Ctl<QComboBox>(modelle, QStringLiteral("GEKombi")), 0));

@@ -54,7 +54,8 @@ const std::array<ZahlBox, kBatchBoxen>& BatchBoxen() {
 BatchDistLogik::BatchDistLogik(ProgramState& s, DestDiagramm& diagramm)
     : s_(s),
       diagramm_(diagramm),
-      lauf_(s, {"batch distillation run", "frmBatchDist", "cmdCalc", {"cmdProtokoll"}, {}, BatchGrundlage()}) {
+      lauf_(s,
+            {"batch distillation run", "frmBatchDist", "cmdCalc", {"cmdProtokoll"}, {}, BatchGrundlage()}) {
     lauf_.beiVeraltet = [this] {
         Veraltet();
         if (beiAnsichtGeaendert) beiAnsichtGeaendert();

@@ -13,9 +13,9 @@ namespace {
 // shows, the selection window's highlighted row, and the UNIFAC models' reminder to read their groups
 // again, which calculations clear: none of them changes what a result is computed from.
 std::vector<std::string> Komponenten() {
-    static const std::array<const char*, 6> kOhne = {"mix.iSubSystem", "mix.iBinKomp1", "mix.iBinKomp2",
-                                                     "mix.iEditKomp", "mix.iStoffwahlPos",
-                                                     "mix.bDatenGeaendert"};
+    static const std::array<const char*, 6> kOhne = {"mix.iSubSystem",    "mix.iBinKomp1",
+                                                     "mix.iBinKomp2",     "mix.iEditKomp",
+                                                     "mix.iStoffwahlPos", "mix.bDatenGeaendert"};
     std::vector<std::string> v;
     for (Zustandsfeld f : FelderMitPraefix("mix.")) {
         const std::string& name = Feldname(f);

@@ -83,7 +83,9 @@ double Siedepunkt(ProgramState& s, double x) {
 ThieleMcCabeLogik::ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm)
     : s_(s),
       diagramm_(diagramm),
-      entwurf_(s, {"McCabe-Thiele design", "frmThieleMcCabe", "cmdCalc", {"cmdProtokoll"}, {}, McCabeGrundlage()}) {
+      entwurf_(
+          s,
+          {"McCabe-Thiele design", "frmThieleMcCabe", "cmdCalc", {"cmdProtokoll"}, {}, McCabeGrundlage()}) {
     entwurf_.beiVeraltet = [this] { Veraltet(); };
     v.lblXSichtbar.fill(true);
     v.lblX[3] = "reflux ratio RR = ";

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/calc/ErgebnisProtokoll.h"
 #include "base/Declare.h"
 #include "base/Ergebnisse.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/calc/ErgebnisProtokoll.h"
 
 namespace mixtherm {
 
@@ -80,7 +80,8 @@ std::vector<double> InEinheitenJetzt(const ProgramState& s, std::vector<double> 
     const bool masse = s.opt.iKonzEinheit != 0;
     if ((u.iKonzEinheit != 0) == masse) return z;
     auto M = [&s](int i) {
-        return static_cast<size_t>(i) < s.mix.aMolMasse.size() ? s.mix.aMolMasse[static_cast<size_t>(i)] : 0.0f;
+        return static_cast<size_t>(i) < s.mix.aMolMasse.size() ? s.mix.aMolMasse[static_cast<size_t>(i)]
+                                                               : 0.0f;
     };
     for (int g = 0; g < 3; ++g) {
         const size_t erste = static_cast<size_t>(3 + g * n);
@@ -94,7 +95,8 @@ std::vector<double> InEinheitenJetzt(const ProgramState& s, std::vector<double> 
             summe += a[static_cast<size_t>(i)];
         }
         if (summe == 0 || !std::isfinite(summe)) continue;
-        for (int i = 1; i <= n; ++i) z[erste + static_cast<size_t>(i - 1)] = a[static_cast<size_t>(i)] / summe;
+        for (int i = 1; i <= n; ++i)
+            z[erste + static_cast<size_t>(i - 1)] = a[static_cast<size_t>(i)] / summe;
     }
     return z;
 }

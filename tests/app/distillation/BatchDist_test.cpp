@@ -362,7 +362,9 @@ TEST_F(Batch, OneDiagramOneSetOfUnits) {
     EXPECT_EQ(p.msg.boxes.size(), 2u);
     EXPECT_EQ(diagramm.aKurven[3].n, 0);
     EXPECT_NEAR(diagramm.aKurven[2].aPunkte[600].Y, kelvin - 273.15, 1e-3);
-    EXPECT_EQ(s.diag.sYAchsenTitel, "t/\xC2\xB0" "C ");
+    EXPECT_EQ(s.diag.sYAchsenTitel,
+              "t/\xC2\xB0"
+              "C ");
     // Drawn again in the same units, they are added without a question.
     f.cmdBatchGraph_Click();
     EXPECT_EQ(p.msg.boxes.size(), 2u);

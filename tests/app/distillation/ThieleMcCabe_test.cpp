@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "core/distillation/McCabeThiele.h"
 #include "base/Zustandswache.h"
+#include "core/distillation/McCabeThiele.h"
 #include "support/ActivityMix.h"
 #include "support/DestBinaer.h"
 #include "support/DestDiagrammFake.h"

@@ -40,7 +40,11 @@ struct Protokoll : ::testing::Test {
         s.calc.sProtDatei = "26122401.CSV";
     }
     void Quelle(const char* fenster) {
-        ergebnis.emplace(s, Ergebnisart{"result", fenster, "cmdCalc", {"cmdProtokoll"}, {},
+        ergebnis.emplace(s, Ergebnisart{"result",
+                                        fenster,
+                                        "cmdCalc",
+                                        {"cmdProtokoll"},
+                                        {},
                                         {"model.", "opt.dTAnzeigeOffset", "opt.iKonzEinheit"}});
         ergebnis->Berechnet();
     }
@@ -111,7 +115,8 @@ TEST_F(Protokoll, ARowPerCalculationThatHolds) {
         {"a new calculation", [this] { ergebnis->Berechnet(); }, ""},
         {"another model since", [this] { s.model.iGEModell = 2; }, veraltet},
         {"a calculation under it", [this] { ergebnis->Berechnet(); }, ""},
-        {"a refused calculation", [this] { ergebnis->Verwerfen(); }, "There is no result yet: calculate first."},
+        {"a refused calculation", [this] { ergebnis->Verwerfen(); },
+         "There is no result yet: calculate first."},
     };
     int zeilen = 0;
     for (const auto& z : faelle) {

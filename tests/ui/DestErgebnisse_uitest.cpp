@@ -72,13 +72,13 @@ void Celsius(test::HauptFenster& h) {
     QCOMPARE(h.s().opt.dTAnzeigeOffset, 273.15);
 }
 
-// The models window: the first GE model of its list instead of NRTL.
+// The models window: the ideal mixture, first in its list, instead of NRTL.
 void AnderesModell(test::HauptFenster& h) {
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuModell")))));
     QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
     QVERIFY(modelle);
     QVERIFY(test::Waehle(Ctl<QComboBox>(modelle, QStringLiteral("GEKombi")), 0));
-    QVERIFY(h.s().model.iGEModell != kGENRTL);
+    QCOMPARE(h.s().model.iGEModell, int16_t{kGEIdeal});
 }
 
 // The rows of the distillation log's file; -1 when the header names no degC or a row's temperatures do

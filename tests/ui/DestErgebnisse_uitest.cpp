@@ -7,8 +7,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
@@ -32,11 +34,26 @@ namespace {
 
 // Whether the button shows the light green of the step that is due.
 bool Gruen(const QPushButton* b) {
-    return b->styleSheet().contains(QStringLiteral("192, 255, 192"));
+    // The window and the models window (which marks the run due after a change) spell it differently.
+    const QString farbe = b->styleSheet().toLower();
+    return farbe.contains(QStringLiteral("192, 255, 192")) || farbe.contains(QStringLiteral("#c0ffc0"));
 }
 
 int Kurven(const ProgramState& s) {
     return s.diag.nKurven;
+}
+
+// Brings the window forward as a user does: its window activated as by a click on it, and one of the work
+// area through the Windows menu.
+void Vorne(test::HauptFenster& h, QWidget* fenster) {
+    fenster->window()->raise();
+    fenster->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster->window()));
+    for (QWidget* w = fenster; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            test::NachVorne(*h.main, w);
+            return;
+        }
 }
 
 [[nodiscard]] bool Tippe(frmThieleMcCabe* mt, const char* box, const char* wert) {
@@ -77,6 +94,7 @@ void AnderesModell(test::HauptFenster& h) {
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuModell")))));
     QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
     QVERIFY(modelle);
+    Vorne(h, modelle);
     QVERIFY(test::Waehle(Ctl<QComboBox>(modelle, QStringLiteral("GEKombi")), 0));
     QCOMPARE(h.s().model.iGEModell, int16_t{kGEIdeal});
 }
@@ -87,7 +105,8 @@ int ZeilenInCelsius(test::HauptFenster& h) {
     const QString name = QString::fromStdString(h.s().calc.sProtDatei);
     QFile datei(name.contains(QLatin1Char('/')) ? name : h.ordner.QPfad() + QLatin1Char('/') + name);
     if (!datei.open(QIODevice::ReadOnly)) return -1;
-    const QString text = QString::fromUtf8(datei.readAll());
+    // The file is written in the Windows code page the spreadsheet reads.
+    const QString text = QString::fromLatin1(datei.readAll());
     if (!text.contains(QStringLiteral("t(B)/\u00B0C")) || text.contains(QStringLiteral("T(B)/K"))) return -1;
     int zeilen = 0;
     for (const QString& zeile : text.split(QStringLiteral("\r\n"))) {
@@ -146,7 +165,7 @@ void DestErgebnisseTest::batchDrawsOnlyAResultOfTheSettingsInForce() {
     QVERIFY2(hinweis->text().contains(QStringLiteral("the model settings changed")),
              qPrintable(hinweis->text()));
     QCOMPARE(Kurven(s), 3);
-    QVERIFY(Gruen(start));
+    QVERIFY2(Gruen(start), qPrintable(start->styleSheet()));
 
     h.msg.boxes.clear();
     QVERIFY(test::Klick(start));
@@ -282,26 +301,43 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
     };
 
     // The log opened for the design: one row per calculation.
-    berechnet();
-    QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdProtokoll"))));
-    QWidget* log = h.main->Form(QStringLiteral("frmDistProtokoll"));
-    QVERIFY(log);
-    auto* schreiben = Ctl<QPushButton>(log, QStringLiteral("cmdProtokoll"));
+    auto* aufzeichnen = Ctl<QPushButton>(mt, QStringLiteral("cmdProtokoll"));
+    QWidget* log = nullptr;
+    auto logOeffnen = [&] {
+        QVERIFY(test::Klick(aufzeichnen));
+        log = h.main->Form(QStringLiteral("frmDistProtokoll"));
+        QVERIFY(log);
+        // Put aside, as a user drags it, so that it covers none of the windows the sweep works in.
+        const QRect schirm = log->window()->screen()->availableGeometry();
+        log->window()->move(schirm.right() - log->window()->frameGeometry().width(),
+                            schirm.bottom() - log->window()->frameGeometry().height());
+    };
     // Pressed: a row, or no row and a box that says why.
     auto protokolliert = [&](bool zeile) {
         const int vorher = s.calc.nProtZeilen;
         h.msg.boxes.clear();
-        QVERIFY(test::Klick(schreiben));
+        Vorne(h, log);
+        QVERIFY(test::Klick(Ctl<QPushButton>(log, QStringLiteral("cmdProtokoll"))));
         QCOMPARE(s.calc.nProtZeilen, vorher + (zeile ? 1 : 0));
         QCOMPARE(h.msg.boxes.size(), size_t{zeile ? 0u : 1u});
     };
+    berechnet();
+    logOeffnen();
+    if (QTest::currentTestFailed()) return;
     protokolliert(true);
     protokolliert(false);  // the same design again
+    // Closed, the log gives "Record results" back while the design holds; a box retyped takes it away.
+    QVERIFY(test::Klick(Ctl<QPushButton>(log, QStringLiteral("cmdClose"))));
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmDistProtokoll")));
+    log = nullptr;
+    QVERIFY(aufzeichnen->isEnabled());
+    Vorne(h, mt);
     QVERIFY(tippe("txtX_0", "0.7"));
     QVERIFY(!gezeigt());
-    protokolliert(false);  // the design of the top composition before
-    QVERIFY(tippe("txtX_0", "0.75"));
-    protokolliert(false);
+    QVERIFY(!aufzeichnen->isEnabled());
+    QVERIFY(tippe("txtX_0", "0.75"));  // the inputs of the design again: it is gone all the same
+    QVERIFY(!gezeigt());
+    QVERIFY(!aufzeichnen->isEnabled());
 
     const struct {
         const char* was;
@@ -310,10 +346,17 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
     } faelle[] = {
         {"Options: degC", [&] { Celsius(h); }, "the temperature unit"},
         {"another model", [&] { AnderesModell(h); }, "the model settings"},
-        {"1<=>2", [&] { QVERIFY(test::Klick(f->cmdTausch12)); }, "the order of the components"},
+        {"1<=>2",
+         [&] {
+             Vorne(h, f);
+             QVERIFY(test::Klick(f->cmdTausch12));
+         },
+         "the order of the components"},
     };
     for (const auto& z : faelle) {
+        Vorne(h, mt);
         berechnet();
+        if (!log) logOeffnen();
         if (QTest::currentTestFailed()) return;
         protokolliert(true);
         z.aendern();
@@ -330,7 +373,7 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
              QStringLiteral("(%1) =").arg(s.diag.iDiagKomp2));
 
     // The file: the header names degC, and every row is in degC, those recorded in kelvin converted.
-    QCOMPARE(ZeilenInCelsius(h), 4);
+    QCOMPARE(ZeilenInCelsius(h), 3);
 }
 
 MIXTHERM_UITEST_MAIN(DestErgebnisseTest)

@@ -86,28 +86,6 @@ struct DatabaseData {
     bool operator==(const DatabaseData&) const = default;
 };
 
-// The model settings a window may change for its own work (the fitting window, the consistency test):
-// the model codes, the parameter set, the vapour-phase model, the pressure limit, the temperature
-// dependence of a fit and the virial k(ij) values (numbers 7 and 8 of sets 1 to 8).
-struct ModellStand {
-    int16_t iGEModell = 0, iGEMixRuleModell = 0, iParSet = 0;
-    int16_t iDampfKorrektur = 0, iMixRule = 0, iPGrenzfall = 0;
-    Flag bFitOhneTAbh = kFalse;
-    int nKij = 0;             // the components 1..nKij the k(ij) values belong to
-    std::vector<double> kij;  // by set 1..8, number 7 and 8, component i and j
-    bool operator==(const ModellStand&) const = default;
-};
-
-// The settings in force before a fitting began (`vorher`: the models iGEModellVorFit and
-// iGEMixRuleModellVorFit and everything else the fitting may change), and those the fitting put in
-// force last (`eigen`). `ausgesetzt`: after an unusable fit the settings of before are in force while
-// the fitting window stays open.
-struct ModellVorFit {
-    bool gehalten = false, ausgesetzt = false;
-    ModellStand vorher, eigen;
-    bool operator==(const ModellVorFit&) const = default;
-};
-
 // Model settings, UNIFAC files and binary parameters.
 struct ModelData {
     Flag bPhiPhiKonzept = kFalse;
@@ -143,8 +121,6 @@ struct ModelData {
     int16_t iGEKombiIndex = 0;      // model window's list position of the activity-coefficient model; kept by the last session
     float fTParEinheit = 0;         // K, temperature of the unit conversions of binary parameters
     Flag bSkipUmrechnung = kFalse;  // the fitting recorded the unit itself: the next unit choice converts nothing
-    // The settings before a fitting started; the fitting gives them back unless its fit is taken.
-    ModellVorFit vorFit;
 
     bool operator==(const ModelData&) const = default;
 };

@@ -116,8 +116,11 @@ TEST_F(FitMessdatenLauf, RedlichKisterFitAgreesWithThePublishedCorrelation) {
         c.cmdStart_Click();
         ASSERT_TRUE(p.msg.boxes.empty()) << p.msg.boxes[0].text;
         ASSERT_EQ(p.s.exp.bFitOK, kTrue) << f.fitArt;
-        const double A = ParBinaerWert(p.s.model.ParBinaer, 3, 1, 1, 2);
-        const double B = ParBinaerWert(p.s.model.ParBinaer, 3, 4, 1, 2);
+        // The window holds the fit of Redlich-Kister's set until "Continue >".
+        const FitErgebnis& r = c.Ergebnis();
+        ASSERT_EQ(r.set, 3);
+        const double A = r.werte[0];
+        const double B = r.werte[3];
         EXPECT_NEAR(A, f.A, 1e-3) << f.fitArt;
         EXPECT_NEAR(B, f.B, 1e-3) << f.fitArt;
         EXPECT_NEAR(c.fFitZielfunktion, f.ziel, 0.01 * f.ziel) << f.fitArt;
@@ -125,7 +128,7 @@ TEST_F(FitMessdatenLauf, RedlichKisterFitAgreesWithThePublishedCorrelation) {
         EXPECT_NEAR(B, kB, 0.02) << f.fitArt;
         EXPECT_LT(c.fFitZielfunktion, 5e-3) << f.fitArt;
         EXPECT_LT(c.iFitIterationen, 20000) << f.fitArt;
-        for (int v : {7, 10}) EXPECT_EQ(ParBinaerWert(p.s.model.ParBinaer, 3, v, 1, 2), 0) << v;
+        for (int v : {7, 10}) EXPECT_EQ(r.werte[static_cast<size_t>(v - 1)], 0) << v;
     }
 }
 
@@ -149,7 +152,8 @@ TEST_F(FitMessdatenLauf, AHeldTemperatureCoefficientIsReportedBesideTheResult) {
                                  "keep their start values."),
         std::string::npos)
         << p.msg.boxes[0].text;
-    EXPECT_FLOAT_EQ(static_cast<float>(ParBinaerWert(p.s.model.ParBinaer, 3, 2, 1, 2)), 0.5f);
+    ASSERT_EQ(c.Ergebnis().set, 3);
+    EXPECT_FLOAT_EQ(static_cast<float>(c.Ergebnis().werte[1]), 0.5f);
 }
 
 }  // namespace

@@ -289,6 +289,8 @@ TEST_F(FitProgramme, GEMixingRuleFitIsRightInEveryEnergyUnit) {
                   "All points share one temperature: the temperature coefficients (b, c) keep their start "
                   "values.");
         ASSERT_EQ(z.exp.bFitOK, kTrue);
+        // "Continue >" puts the fit into the table with the unit of the fitting program.
+        c.cmdWeiter_Click();
         EXPECT_EQ(z.model.aParEinheit(6, 1), kEinheitK) << einheit;
         EXPECT_NEAR(ParBinaerWert(z.model.ParBinaer, 6, 1, 1, 2), 150.0, 1e-4 * 150) << einheit;
         EXPECT_NEAR(ParBinaerWert(z.model.ParBinaer, 6, 4, 1, 2), 650.0, 1e-4 * 650) << einheit;

@@ -80,7 +80,7 @@ class ProtokollMischungswechselTest : public QObject {
         h.main->SetEnabled("mnuCalc", true);  // as the models window leaves it for this mixture
         const QString log = ordner.filePath(QString::fromStdString(s.calc.sProtDatei));
 
-        // A bubble point at 350 K, recorded twice.
+        // Bubble points at 350 and 355 K, each recorded.
         QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))));
         QWidget* in = h.main->Form(QStringLiteral("frmCalcInput"));
         QVERIFY(in);
@@ -100,6 +100,11 @@ class ProtokollMischungswechselTest : public QObject {
         // and each time the box says the rows are kept.
         QVERIFY(QDir(ordner.path()).mkdir(log));
         QVERIFY(test::Klick(Ctl<QPushButton>(out, "cmdProtokoll")));
+        test::NachVorne(*h.main, in);
+        QVERIFY(Tippe(Ctl<QLineEdit>(in, "txtT"), QStringLiteral("355")));
+        QVERIFY(test::Klick(Ctl<QPushButton>(in, "cmdWeiter")));
+        QTRY_VERIFY(Ctl<QPushButton>(out, "cmdProtokoll")->isEnabled());
+        QVERIFY(Hinscrollen(h.main->mdiArea, Ctl<QPushButton>(out, "cmdProtokoll")));
         QVERIFY(test::Klick(Ctl<QPushButton>(out, "cmdProtokoll")));
         QCOMPARE(s.calc.nProtZeilen, int16_t(2));
         QVERIFY(test::Klick(Ctl<QPushButton>(out, "cmdOpenNew")));

@@ -44,6 +44,7 @@
 #include "support/ExpPaar.h"
 #include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
+#include "support/Teil.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
@@ -468,6 +469,7 @@ class ZahlBoxenTest : public QObject {
         }
         QVERIFY2(anzahl > 0, "the window declares no number box");
         for (size_t k = 0; k < anzahl; ++k) {
+            if (!test::ImTeil(static_cast<size_t>(fenster) + k)) continue;
             test::HauptFenster h;
             f.oeffnen(h, [&](QWidget* w) { Box(h, w, k, f.nehmen); });
             if (QTest::currentTestFailed()) return;
@@ -495,6 +497,7 @@ class ZahlBoxenTest : public QObject {
         }
         QVERIFY2(!spalten.empty(), "the table declares no column that takes numbers");
         for (int spalte : spalten) {
+            if (!test::ImTeil(static_cast<size_t>(tabelle + spalte))) continue;
             test::HauptFenster h;
             auto* g = qobject_cast<GridEditorFenster*>(t.oeffnen(h));
             QVERIFY(g);

@@ -19,6 +19,7 @@
 #include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
+#include "support/RechenFenster.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/calc/frmCalcInput.h"
@@ -37,36 +38,22 @@ QString Abweichungen(const ProgrammThemen& vorher, const ProgramState& s) {
 // Ethanol/water with NRTL, molar masses and enthalpies of vaporization, the menus as after loading it;
 // temperatures typed in K, amounts in kmol, T and eta(V) given.
 void Mischung(test::HauptFenster& h) {
-    ProgramState& s = h.s();
-    test::EthanolWasser(s);
-    s.mix.aMolMasse[1] = test::kEthanol.M;
-    s.mix.aMolMasse[2] = test::kWater.M;
-    for (size_t i = 1; i <= 2; ++i) {
-        HLVRec& r = s.mix.aDeltaHvPar[i];
-        r.A = 50000;
-        r.beta = 0.38f;
-        r.Tcr = s.mix.aTc[i];
-        r.TLo = 200;
-        r.THi = s.mix.aTc[i];
-    }
-    s.lage.bDeltaHvOK = kTrue;
-    test::MenuesWieNachDemLaden(s);
-    s.opt.dTOffsetEingabe = 0;
-    s.calc.iFlashVorgabe = 0;
-    s.calc.iMengenEinheit = 0;
-    s.calc.iEnthalpieVariante = 1;
-    // The menu opened and closed once: opening it applies the settings of the models window and
-    // diagnoses the data, as loading the mixture would have done.
-    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuCalc")))));
-    QVERIFY(test::MenueSchliessen());
+    test::RechenMischung(h, [](ProgramState& s) {
+        for (size_t i = 1; i <= 2; ++i) {
+            HLVRec& r = s.mix.aDeltaHvPar[i];
+            r.A = 50000;
+            r.beta = 0.38f;
+            r.Tcr = s.mix.aTc[i];
+            r.TLo = 200;
+            r.THi = s.mix.aTc[i];
+        }
+        s.lage.bDeltaHvOK = kTrue;
+        s.calc.iEnthalpieVariante = 1;
+    });
 }
 
-frmCalcInput* Eingabe(test::HauptFenster& h) {
-    return qobject_cast<frmCalcInput*>(h.main->Form(QStringLiteral("frmCalcInput")));
-}
-frmVCalcOut* Ergebnis(test::HauptFenster& h) {
-    return qobject_cast<frmVCalcOut*>(h.main->Form(QStringLiteral("frmVCalcOut")));
-}
+using test::RechenEingabe;
+using test::RechenErgebnis;
 
 void Klicke(QWidget* w) {
     QVERIFY2(test::Klick(w), w ? qPrintable(w->objectName()) : "no control");
@@ -151,7 +138,7 @@ void frmCalcInputStandTest::leftWithoutCalculationTheStateIsAsBefore() {
             const QByteArray fall = QByteArray(f.eintrag) + " left by " + Name(weg);
             const ProgrammThemen vorher = s;
             QVERIFY2(test::HauptMenue(h, f.eintrag), fall.constData());
-            frmCalcInput* in = Eingabe(h);
+            frmCalcInput* in = RechenEingabe(h);
             QVERIFY2(in, fall.constData());
             QVERIFY(in->optTUnit[0]->isChecked());  // the unit of before, K
             f.bedienen(in);
@@ -161,9 +148,9 @@ void frmCalcInputStandTest::leftWithoutCalculationTheStateIsAsBefore() {
             Klicke(in->cmdWeiter);
             QCOMPARE(h.msg.boxes.size(), boxen + 1);
             QCOMPARE(h.msg.boxes.back().text, std::string("no composition of the mixture specified"));
-            QVERIFY(!Ergebnis(h));
+            QVERIFY(!RechenErgebnis(h));
             Verlassen(in, weg);
-            QTRY_VERIFY2(!Eingabe(h), fall.constData());
+            QTRY_VERIFY2(!RechenEingabe(h), fall.constData());
             const QString anders = Abweichungen(vorher, s);
             QVERIFY2(anders.isEmpty(),
                      qPrintable(QString::fromLatin1(fall) + QStringLiteral(":\n") + anders));
@@ -179,7 +166,7 @@ void frmCalcInputStandTest::calculationPutsTheInputsInForceAndRecordedRowsStay()
     Mischung(h);
     s.calc.iFlashVorgabe = 2;  // p and T given
     QVERIFY(test::HauptMenue(h, "calc_1"));
-    frmCalcInput* in = Eingabe(h);
+    frmCalcInput* in = RechenEingabe(h);
     QVERIFY(in);
     // The bubble point at 80 degC.
     Klicke(in->optVorgabe[0]);
@@ -190,7 +177,7 @@ void frmCalcInputStandTest::calculationPutsTheInputsInForceAndRecordedRowsStay()
     Tippe(in->txtetaV, "0");
     Klicke(in->cmdWeiter);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
-    frmVCalcOut* out = Ergebnis(h);
+    frmVCalcOut* out = RechenErgebnis(h);
     QVERIFY(out);
     const QString datei = QString::fromStdString(s.calc.sProtDatei);
     QTRY_VERIFY2(test::Unerreichbar(out->cmdProtokoll).isEmpty(),
@@ -203,8 +190,8 @@ void frmCalcInputStandTest::calculationPutsTheInputsInForceAndRecordedRowsStay()
     Klicke(in->optTUnit[0]);
     QCOMPARE(s.opt.dTOffsetEingabe, 0.0);
     Klicke(in->cmdCancel);
-    QTRY_VERIFY(!Eingabe(h));
-    QVERIFY(!Ergebnis(h));
+    QTRY_VERIFY(!RechenEingabe(h));
+    QVERIFY(!RechenErgebnis(h));
     QCOMPARE(s.opt.dTOffsetEingabe, 273.15);
     QCOMPARE(s.calc.iFlashVorgabe, int16_t(0));
     QCOMPARE(s.calc.iCalcTyp, int16_t(1));
@@ -219,7 +206,7 @@ void frmCalcInputStandTest::calculationPutsTheInputsInForceAndRecordedRowsStay()
 
     // The next opening reads what was taken.
     QVERIFY(test::HauptMenue(h, "calc_1"));
-    in = Eingabe(h);
+    in = RechenEingabe(h);
     QVERIFY(in);
     QVERIFY(in->optTUnit[1]->isChecked());
     QVERIFY(in->optVorgabe[0]->isChecked());
@@ -245,14 +232,14 @@ void frmCalcInputStandTest::theEnthalpyVariantLeavesTheOpenDiagramItsCondition()
     QCOMPARE(knopf, QStringLiteral(" p = 101.325 kPa"));
 
     QVERIFY(test::HauptMenue(h, "calc_5"));
-    frmCalcInput* in = Eingabe(h);
+    frmCalcInput* in = RechenEingabe(h);
     QVERIFY(in);
     Klicke(in->optEnthalpie[2]);  // isothermal total vaporization
     Tippe(in->txtCInput[1], "1");
     Tippe(in->txtCInput[2], "1");
     Tippe(in->txtT, "330");
     Klicke(in->cmdWeiter);
-    frmVCalcOut* out = Ergebnis(h);
+    frmVCalcOut* out = RechenErgebnis(h);
     QVERIFY2(out, qPrintable(test::Meldungen(h)));
     QTRY_COMPARE(out->cmbHLV->currentText(), QStringLiteral("molar mol. enthalpies of vaporization at T"));
     QCOMPARE(s.diag.iIsoModus, int16_t(2));
@@ -304,13 +291,13 @@ void frmCalcInputStandTest::pendingRowsAreWrittenUnderTheHeadingsTheyWereCalcula
         ProgramState& s = h.s();
         Mischung(h);
         QVERIFY(test::HauptMenue(h, f.eintrag));
-        frmCalcInput* in = Eingabe(h);
+        frmCalcInput* in = RechenEingabe(h);
         QVERIFY(in);
         Tippe(in->txtCInput[1], "0.3");
         Tippe(in->txtCInput[2], "0.7");
         f.vorbereiten(in);
         Klicke(in->cmdWeiter);
-        frmVCalcOut* out = Ergebnis(h);
+        frmVCalcOut* out = RechenErgebnis(h);
         QVERIFY2(out, qPrintable(test::Meldungen(h)));
         QTRY_VERIFY(out->cmdProtokoll->isEnabled());
         QTRY_VERIFY2(test::Unerreichbar(out->cmdProtokoll).isEmpty(),
@@ -318,7 +305,7 @@ void frmCalcInputStandTest::pendingRowsAreWrittenUnderTheHeadingsTheyWereCalcula
         const QString datei = QString::fromStdString(s.calc.sProtDatei);
         Klicke(out->cmdProtokoll);
         f.wechseln(h, in);
-        QTRY_VERIFY(!Ergebnis(h));
+        QTRY_VERIFY(!RechenErgebnis(h));
         QCOMPARE(s.calc.nProtZeilen, int16_t(0));
         const QString text = Protokoll(h, datei);
         QVERIFY2(text.contains(QLatin1String(f.kopf)), qPrintable(text));

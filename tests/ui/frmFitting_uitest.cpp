@@ -246,7 +246,8 @@ class FittingWindowTest : public QObject {
         QCOMPARE(start->text(), QStringLiteral(" 300.1429"));
         QCOMPARE(start->cursorPosition(), 0);
         QVERIFY(start->fontMetrics().horizontalAdvance(start->text()) < start->contentsRect().width());
-        QVERIFY(qAbs(h_->s().model.ParBinaerFit(1, 1, 1, 2) - (300 + 1 / 7.0)) < 1e-9);
+        QVERIFY(qAbs(qobject_cast<frmFitting*>(f)->Controller().Ergebnis().werte[0] - (300 + 1 / 7.0)) <
+                1e-9);
         QVERIFY(cfg.remove());
     }
 

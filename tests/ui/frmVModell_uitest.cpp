@@ -15,6 +15,8 @@
 #include <functional>
 
 #include "app/shell/DatenMenue.h"
+#include "base/Zustandsbild.h"
+#include "base/Zustandswache.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/models/DatenDiagnose.h"
 #include "support/DiagrammBedienung.h"
@@ -155,6 +157,27 @@ void Bild(QWidget* w, const QString& name) {
 }
 
 }  // namespace
+
+// Opens the k(ij) window with its button in the Models window and runs `pruefe` in it while the button's
+// handler waits (the window is modal); a window still open afterwards is left without taking, so that a
+// failed check does not leave the test waiting. False when the window did not come up.
+bool ImKijFenster(frmVModell* modelle, const std::function<void(frmKijInput*)>& pruefe) {
+    bool gesehen = false;
+    QTimer warte;
+    warte.setInterval(20);
+    QObject::connect(&warte, &QTimer::timeout, &warte, [&] {
+        auto* dlg = qobject_cast<frmKijInput*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        warte.stop();
+        gesehen = true;
+        pruefe(dlg);
+        if (dlg->isVisible()) dlg->done(QDialog::Rejected);
+    });
+    warte.start();
+    const bool geklickt = test::Klick(modelle->findChild<QPushButton*>(QStringLiteral("kParButton")));
+    warte.stop();
+    return geklickt && gesehen;
+}
 
 class ModelsWindowTest : public QObject {
     Q_OBJECT
@@ -500,7 +523,6 @@ class ModelsWindowTest : public QObject {
         });
         ProgramState& s = m.s;
         QVERIFY(m.f);
-        bool gesehen = false;
         auto pruefe = [&](frmKijInput* dlg) {
             QLineEdit* box = Ctrl<QLineEdit>(dlg, "k_2");
             QVERIFY(Eingeben(box, eingabe));
@@ -517,20 +539,7 @@ class ModelsWindowTest : public QObject {
             QVERIFY(dlg->isVisible());
             QCOMPARE(s.model.ParBinaer(1, 8, 1, 2), 0.0);
         };
-        QTimer warte;
-        warte.setInterval(20);
-        connect(&warte, &QTimer::timeout, this, [&] {
-            auto* dlg = qobject_cast<frmKijInput*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            warte.stop();
-            gesehen = true;
-            pruefe(dlg);
-            if (dlg->isVisible()) dlg->done(QDialog::Rejected);  // leaves without taking
-        });
-        warte.start();
-        QVERIFY(test::Klick(Ctrl<QPushButton>(m.f, "kParButton")));
-        warte.stop();
-        QVERIFY(gesehen);
+        QVERIFY(ImKijFenster(m.f, pruefe));
         QCOMPARE(s.model.ParBinaer(1, 8, 1, 2), zahl ? 0.25 : 0.0);
     }
 
@@ -544,7 +553,6 @@ class ModelsWindowTest : public QObject {
         ProgramState& s = m.s;
         frmVModell* f = m.f;
         QVERIFY(f);
-        bool gesehen = false;
         auto pruefe = [&](frmKijInput* dlg) {
             QCOMPARE(dlg->windowTitle(), QString::fromLatin1(frmKijInput::kCaption));
             QVERIFY(!Ctrl<QPushButton>(dlg, "vor_rueck_0")->isEnabled());
@@ -556,23 +564,44 @@ class ModelsWindowTest : public QObject {
             Bild(dlg, QStringLiteral("frmKijInput"));
             QVERIFY(test::Klick(Ctrl<QPushButton>(dlg, "OK")));
         };
-        // The window is looked for once the button's handler waits in it.
-        QTimer warte;
-        warte.setInterval(20);
-        connect(&warte, &QTimer::timeout, this, [&] {
-            auto* dlg = qobject_cast<frmKijInput*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            warte.stop();
-            gesehen = true;
-            pruefe(dlg);
-            if (dlg->isVisible()) dlg->reject();  // a failed check must not leave the test waiting
-        });
-        warte.start();
-        QVERIFY(test::Klick(Ctrl<QPushButton>(f, "kParButton")));
-        warte.stop();
-        QVERIFY(gesehen);
+        QVERIFY(ImKijFenster(f, pruefe));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(s.model.ParBinaer(1, 7, 1, 2), 0.012);
+    }
+    // The k(ij) window left by Esc gives back what it changed: the values stored and the parameter set
+    // it chose for the model (NRTL's set 2, where set 1 was in force); O.K. keeps them.
+    void kijWindowLeftByEscGivesBack_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("O.K.") << true;
+    }
+    void kijWindowLeftByEscGivesBack() {
+        QFETCH(bool, ok);
+        ModelleOffen m([](ProgramState& z) {
+            z.model.iGEModell = 2;
+            z.model.iDampfKorrektur = 2;
+        });
+        ProgramState& s = m.s;
+        QVERIFY(m.f);
+        const ProgrammThemen vorher = s;
+        auto pruefe = [&](frmKijInput* dlg) {
+            QCOMPARE(s.model.iParSet, int16_t(2));
+            QVERIFY(Eingeben(Ctrl<QLineEdit>(dlg, "k_1"), QStringLiteral("0.012")));
+            QVERIFY(Eingeben(Ctrl<QLineEdit>(dlg, "k_4"), QStringLiteral("-0.5")));
+            if (ok)
+                QVERIFY(test::Klick(Ctrl<QPushButton>(dlg, "OK")));
+            else
+                QVERIFY(test::TasteImFokus(Qt::Key_Escape));
+            QVERIFY(!dlg->isVisible());
+        };
+        QVERIFY(ImKijFenster(m.f, pruefe));
+        if (ok) {
+            QCOMPARE(s.model.iParSet, int16_t(2));
+            QCOMPARE(s.model.ParBinaer(2, 7, 1, 2), 0.012);
+            QCOMPARE(s.model.ParBinaer(2, 8, 2, 1), -0.5);
+        } else {
+            QCOMPARE(QString::fromStdString(UnterschiedeText(vorher, s, &s.wache().Ungewacht())), QString());
+        }
     }
 };
 

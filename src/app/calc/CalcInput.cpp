@@ -1,8 +1,10 @@
 #include "app/calc/CalcInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "base/Ergebnisse.h"
 #include "base/TextForms.h"
 #include "base/Wertebereich.h"
 #include "base/Zustandswache.h"
@@ -26,6 +28,13 @@ void Zeile(FormAnzeige& v, const char* const (&names)[N], bool on) {
 
 std::string N0(const std::string& a, int i) {
     return FormAnzeige::Name(a, i);
+}
+
+// The amounts are in force as they are typed, in a member the watch of the state does not follow (the
+// results of the calculations live beside them): the results calculated from them are told here.
+void MengenGeaendert(ProgramState& s) {
+    Zustandsfeld f = 0;
+    if (FeldNachName("res.aN0", f)) s.ergebnisse().Geaendert({f});
 }
 
 }  // namespace
@@ -78,6 +87,23 @@ std::string EingabeFehler(const ProgramState& s, std::string& feld) {
     if (mitP && !(s.calc.dCalcP > 0)) return "The pressure must be above 0 kPa.";
     feld.clear();
     return {};
+}
+
+std::string FeedFehler(const ProgramState& s) {
+    const int n = std::min<int>(s.mix.nKomp, kMaxZeilen);
+    if (n < 1 || s.res.aN0.size() <= static_cast<size_t>(n) || s.res.aZFeed.size() <= static_cast<size_t>(n))
+        return {};
+    double total = 0;
+    for (int i = 1; i <= n; ++i) total += s.res.aN0[static_cast<size_t>(i)];
+    // Amounts rewritten from their boxes (another input unit) keep the feed up to single precision.
+    bool gleich = total > 0;
+    for (int i = 1; i <= n && gleich; ++i) {
+        const double z = s.res.aN0[static_cast<size_t>(i)] / total;
+        gleich = std::fabs(z - s.res.aZFeed[static_cast<size_t>(i)]) <= 1e-6;
+    }
+    if (gleich) return {};
+    return "The feed amounts were changed in the input window since \"Calculation\":\npress \"Calculation\" "
+           "there to calculate with them.";
 }
 
 bool calc_Click(ProgramState& s, int index) {
@@ -259,6 +285,7 @@ void CalcInputController::txtCInput_Change(int i, const std::string& text) {
     if (sum > 0) fSumme_ = sum;
     fNSumme_ = static_cast<float>(SummeN0());
     ShowSum(sum);
+    MengenGeaendert(s_);
 }
 
 void CalcInputController::optInput_Unit_Click(int i) {

@@ -91,6 +91,12 @@ std::string EingabeFehler(const ProgramState& s);
 // The same, with the name of the box at fault ("txtT", "txtp") in `feld` when there is one.
 std::string EingabeFehler(const ProgramState& s, std::string& feld);
 
+// Why the result window cannot calculate with the feed amounts now in force: they were changed in the
+// input window after its "Calculation" took the feed (the amounts go into the state as they are typed,
+// the feed fractions only with "Calculation"); empty when the amounts are those of the feed taken, in
+// whatever total.
+std::string FeedFehler(const ProgramState& s);
+
 // The column count of the result log for the calculation kind and vaporization variant; the current
 // count for any other kind.
 int16_t ProtokollSpalten(const ProgramState& s);

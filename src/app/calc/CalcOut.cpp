@@ -1,6 +1,10 @@
 #include "app/calc/CalcOut.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/calc/CalcInput.h"
+#include "base/Zustandsbild.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/models/ModellEinstellungen.h"
 
@@ -14,10 +18,90 @@ std::string ModellName(int code) {
     return aGEModellName[0];
 }
 
+// What a single-point result is computed from. The mixture's data and the model settings whole, but not
+// what only an editor or the fitting works on (the component or pair it shows, its working copy of the
+// parameters, the flag that has the UNIFAC tables decoded again); the options that change what the
+// window shows; the conditions and the feed the input window's "Calculation" took.
+std::vector<std::string> Grundlagenfelder() {
+    const char* const ohne[] = {"mix.iEditKomp", "mix.iStoffwahlPos", "mix.bDatenGeaendert", "mix.iSubSystem",
+                                "mix.iBinKomp1", "mix.iBinKomp2",     "model.ParBinaerFit",  "model.vorFit"};
+    std::vector<std::string> felder;
+    for (const char* thema : {"mix.", "model."})
+        for (Zustandsfeld f : FelderMitPraefix(thema)) {
+            const std::string& name = Feldname(f);
+            if (std::find(std::begin(ohne), std::end(ohne), name) == std::end(ohne)) felder.push_back(name);
+        }
+    for (const char* name :
+         {"lage.bDampfdruckOK", "lage.bDeltaHvOK", "opt.dTAnzeigeOffset", "opt.iKonzEinheit",
+          "opt.iFuEinheit", "opt.bTcrStopAus", "calc.iCalcTyp", "calc.dCalcT", "calc.dCalcP",
+          "calc.dCalcEtaV", "calc.iFlashVorgabe", "calc.iEnthalpieVariante", "res.aZFeed", "res.aN0"})
+        felder.emplace_back(name);
+    return felder;
+}
+
+Ergebnisart ArtFuer(const ProgramState& s) {
+    const int kind = s.calc.iCalcTyp;
+    // Computed by every activation of the window, which the input window's "Calculation" brings about.
+    return {kind == 1   ? "flash"
+            : kind == 2 ? "activity coefficients"
+                        : "enthalpy of vaporization",
+            "frmVCalcOut",
+            "cmdWeiter",
+            {"cmdProtokoll"},
+            {},
+            Grundlagenfelder()};
+}
+
+constexpr const char* kVeraltet =
+    "The result no longer holds: what it was calculated from has changed.\nIt is calculated again when you "
+    "return to this window.";
+
 }  // namespace
 
-void CalcOutController::Laufzeitfehler(const std::string& text) {
-    s_.ui.msg->Box(text, "Message from frmVCalcOut/Sub Activate", MsgIcon::Critical, MsgButtons::Ok);
+CalcOutController::CalcOutController(ProgramState& s) : s_(s), ergebnis_(s, ArtFuer(s)) {
+    ergebnis_.beiVeraltet = [this] { Veraltet(); };
+}
+
+void CalcOutController::Fehlschlag(const std::string& satz) {
+    LeereSeite();
+    v_.text["lblMLwarn"] = satz;
+}
+
+void CalcOutController::LeereSeite() {
+    const auto leer = [this](const std::string& c) { v_.text[c].clear(); };
+    switch (s_.calc.iCalcTyp) {
+        case 1:
+            for (int i = 1; i <= 10; ++i)
+                for (const char* a : {"txtNres_V", "txtNres_Glob", "txtNres_L"})
+                    leer(FormAnzeige::Name(a, i));
+            for (const char* c : {"txtSumV", "txtSumGlob", "txtSumL", "txtMV", "txtMGlob", "txtML",
+                                  "txtp_res", "txtT_res", "txtEtaV_res", "txtRhoL", "txtRhoV"})
+                leer(c);
+            v_.items["cmbDensity"].clear();
+            v_.items["cmbP0"].clear();
+            break;
+        case 2:
+            for (int i = 1; i <= 10; ++i)
+                for (const char* a : {"txt_x", "txt_f"}) leer(FormAnzeige::Name(a, i));
+            for (const char* c : {"txt_GE", "txt_GM", "txtAlpha12", "txtx2rel"}) leer(c);
+            v_.text["fraAktKoeff"] = "Activity coefficients";
+            break;
+        case 3:
+            leer("txtHLVmolar");
+            leer("txtHLVextensiv");
+            v_.items["cmbHLV"].clear();
+            v_.text["cmbHLV"] = "pure-substance enthalpies of vaporization";
+            break;
+        default:
+            break;
+    }
+}
+
+void CalcOutController::Veraltet() {
+    Fehlschlag(kVeraltet);
+    s_.calc.aProtZeile.clear();
+    v_.enabled["cmdProtokoll"] = false;
+    if (beiAnzeige) beiAnzeige();
 }
 
 void CalcOutController::Form_Load() {
@@ -33,30 +117,36 @@ void CalcOutController::Form_Load() {
 
 void CalcOutController::Form_Activate() {
     bSelbstEntladen_ = false;
-    v_.visible["fraAktKoeff"] = false;
-    v_.visible["fraEnthalpie"] = false;
-    v_.visible["fraGlobal"] = false;
-    v_.text["lblMLwarn"] = "";
     const int kind = s_.calc.iCalcTyp;
+    // The page of the kind keeps its place whatever the calculation gives: a failure empties its values
+    // and says what could not be calculated.
+    v_.visible["fraGlobal"] = kind == 1;
+    v_.visible["fraAktKoeff"] = kind == 2;
+    v_.visible["fraEnthalpie"] = kind == 3;
+    v_.text["lblMLwarn"] = "";
     v_.visible["StatusBar2"] = kind == 1 || kind == 2;
     if (s_.model.bPhiPhiKonzept != kFalse) {
-        v_.text["StatusBar2"] = "Fugacity concept, " + EOSName(s_.model.iCEOS);
+        v_.text["StatusBar2"] = "Fugacity concept, " + EOSName(s_.model.iCEOS) + GEMixRuleZusatz(s_.model);
     } else {
         s_.calc.sModellLegende = ModellName(s_.model.iGEModell);
         v_.text["StatusBar2"] = "Activity Coeff. Concept, " + s_.calc.sModellLegende;
     }
     v_.text["lblProtText2"] = s_.calc.sProtDatei;
+    // Computed again from what it was computed from before, it is the same result: recorded once.
+    const bool schonProtokolliert = ergebnis_.Protokolliert() && ergebnis_.Gilt();
     // The display follows at most ten components; a state with fewer slots than components is not
     // calculated rather than read past its arrays.
     const size_t need = static_cast<size_t>(s_.mix.nKomp) + 1;
     bool ok = false;
     if (s_.mix.nKomp < 1 || s_.mix.nKomp > 10 || s_.res.aN0.size() < need || s_.res.aZFeed.size() < need ||
         s_.mix.aMolMasse.size() < need) {
-        Laufzeitfehler("no mixture loaded");
+        Fehlschlag("There is no mixture to calculate: choose its components first.");
     } else if (const std::string fehler = EingabeFehler(s_); !fehler.empty()) {
         // Conditions changed in the input window since its Calculation: nothing to calculate, and the
-        // hidden frames show no result of other conditions.
-        v_.text["lblMLwarn"] = fehler;
+        // page shows no result of other conditions.
+        Fehlschlag(fehler);
+    } else if (const std::string feed = FeedFehler(s_); !feed.empty()) {
+        Fehlschlag(feed);
     } else if (kind == 1) {
         ok = Flash();
     } else if (kind == 2) {
@@ -64,12 +154,26 @@ void CalcOutController::Form_Activate() {
     } else if (kind == 3) {
         ok = Enthalpie();
     }
-    // A calculation that stopped leaves no row, so "Record results" cannot take an earlier one.
-    if (!ok) s_.calc.aProtZeile.clear();
-    v_.enabled["cmdProtokoll"] = ok;
+    if (ok) {
+        ergebnis_.Berechnet();
+        if (schonProtokolliert) ergebnis_.Protokollieren();
+    } else {
+        // A calculation that stopped leaves no row, so "Record results" cannot take an earlier one.
+        ergebnis_.Verwerfen();
+        s_.calc.aProtZeile.clear();
+    }
+    v_.enabled["cmdProtokoll"] = ok && !ergebnis_.Protokolliert();
 }
 
 void CalcOutController::cmdProtokoll_Click() {
+    // One row per computation, and only of a result that still holds.
+    std::string warum;
+    if (!ergebnis_.Protokollieren(&warum)) {
+        v_.enabled["cmdProtokoll"] = false;
+        s_.ui.msg->Box(warum, "Record results", MsgIcon::Exclamation, MsgButtons::Ok);
+        return;
+    }
+    v_.enabled["cmdProtokoll"] = false;
     if (!ProtokollZeileAufnehmen(s_)) return;
     v_.enabled["cmdOpenNew"] = true;
     // The row goes to disk at once: a crash or a power cut must not take the recorded rows with it.

@@ -2,10 +2,12 @@
 // coefficients, enthalpy of vaporization) from the shared inputs, fills the display and the result row,
 // and the record frame appends rows to the CSV result log.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/calc/FormAnzeige.h"
+#include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
 #include "base/Status.h"
 
@@ -13,7 +15,7 @@ namespace mixtherm {
 
 class CalcOutController {
   public:
-    explicit CalcOutController(ProgramState& s) : s_(s) {}
+    explicit CalcOutController(ProgramState& s);
 
     // The window's loading (once per opening).
     void Form_Load();
@@ -24,8 +26,9 @@ class CalcOutController {
     void optResUnit_Click(int u);
     void optp0_Click(int k);
     void optReinstoffDichte_Click(int k);
-    // Enthalpy-of-vaporization page.
-    void optEinheit_Click(int i);
+    // Enthalpy-of-vaporization page: the unit shown and recorded. Rows recorded in the other unit are
+    // written first: true with the clipboard text when they were.
+    bool optEinheit_Click(int i, std::string& clipboardText);
 
     // "Record results".
     void cmdProtokoll_Click();
@@ -41,6 +44,13 @@ class CalcOutController {
 
     const FormAnzeige& Anzeige() const { return v_; }
 
+    // The result shown, with what it was computed from: the model settings and parameters, the
+    // components, the units of the options, the conditions and the feed. A change of any of them while
+    // the window is open clears the result at once (the next activation computes it again).
+    Ergebnis& ErgebnisVon() { return ergebnis_; }
+    // Told after the result was cleared that way: the window shows its display again.
+    std::function<void()> beiAnzeige;
+
     // Values the display is built from, for the windows' tests.
     float FlashT() const { return fFlashT_; }
     float FlashP() const { return fFlashP_; }
@@ -50,16 +60,29 @@ class CalcOutController {
     // Each branch is true when it finished its calculation and filled the result row.
     bool Flash();
     bool FlashRechnen(double& T, double& p);
+    // The row of a flash that succeeded; `gamma`: the activity coefficients the flash left.
+    void FlashZeile(const std::vector<double>& gamma);
     void FlashFehler(const std::string& field, const Status& status);
     void FlashDichten(double T, double p, float mL, float mV);
     bool AktKoeff();
+    bool AktKoeffGamma(double T);
+    void AktKoeffZeile(double T, float ge, float gm, float x2rel, float alpha);
     bool Enthalpie();
+    // The boiling temperatures of the pure components at p (variants 0 and 1).
+    bool SiedeTemperaturen(double p);
     bool EnthalpieIntensiv();
     void EnthalpieListe(const char* wording);
-    void Laufzeitfehler(const std::string& text);
+    // A calculation that could not be completed: the page keeps its layout, its values are emptied and
+    // the sentence says what could not be computed.
+    void Fehlschlag(const std::string& satz);
+    void LeereSeite();
+    void Veraltet();
+    // The row of the log as the computed values give it: the enthalpy of vaporization in the unit shown.
+    void EnthalpieZeile();
 
     ProgramState& s_;
     FormAnzeige v_;
+    Ergebnis ergebnis_;
     bool bSelbstEntladen_ = false;
     // Flash state, kept while the window is loaded.
     double dNSumme_ = 0, dMSumme_ = 0, dNVSumme_ = 0, dMVSumme_ = 0, dNLSumme_ = 0, dMLSumme_ = 0;
@@ -74,6 +97,8 @@ class CalcOutController {
     std::vector<double> aT0_;
     double dHLVMolar_ = 0;
     float fMMittel_ = 0;
+    float fHLVExtensiv_ = 0;
+    double dTLV_ = 0;
 };
 
 }  // namespace mixtherm

@@ -34,18 +34,16 @@ std::string Wert(float v, bool feed) {
 }  // namespace
 
 void CalcOutController::FlashFehler(const std::string& field, const Status& status) {
+    // Nothing of an earlier flash stays beside the failed one: the feed column, the sums and the mean
+    // molar masses are emptied with the phases.
+    const std::string was = field == "txtT_res" ? "temperature" : "pressure";
+    Fehlschlag("The " + was + " of the flash could not be calculated for this feed and these conditions.");
     // A liquid that would split into two liquids has no one-liquid result: the page says why.
     if (status.code == kFlashInMischungsluecke) v_.text["lblMLwarn"] = kMischungslueckeWarnung;
     v_.backColor[field] = kFarbeDunkelrot;
     v_.foreColor[field] = kFarbeWeiss;
     v_.text[field] = "Error";
-    v_.text["txtRhoV"] = "";
-    v_.text["txtRhoL"] = "";
     v_.enabled["Frame2"] = false;
-    for (int i = 1; i <= s_.mix.nKomp; ++i) {
-        v_.text[Nm("txtNres_V", i)] = "";
-        v_.text[Nm("txtNres_L", i)] = "";
-    }
     for (int u = 1; u <= 4; ++u) v_.enabled[Nm("optResUnit", u)] = false;
 }
 
@@ -108,18 +106,39 @@ bool CalcOutController::FlashRechnen(double& T, double& p) {
     }
 }
 
-bool CalcOutController::Flash() {
+void CalcOutController::FlashZeile(const std::vector<double>& gamma) {
     const int n = s_.mix.nKomp;
+    const int vorgabe = s_.calc.iFlashVorgabe;
     const bool phiPhi = s_.model.bPhiPhiKonzept != kFalse;
-    v_.caption = std::string("Results \"Flash\"") +
-                 (phiPhi ? " (Fugacity coefficient concept)" : " (Activity coefficient concept)");
-    s_.calc.nProtSpalten = static_cast<int16_t>(7 * n + 9);
     auto& row = s_.calc.aProtZeile;
     row.assign(static_cast<size_t>(7 * n + 10), 0.0f);
     row[1] = phiPhi ? 2.0f : 1.0f;
     row[2] = !phiPhi ? s_.model.iGEModell : (s_.model.iMixRule > 4 ? s_.model.iGEMixRuleModell : 0);
     row[3] = phiPhi ? s_.model.iCEOS : 0;
     row[4] = phiPhi ? s_.model.iMixRule : 0;
+    row[5] = static_cast<float>(vorgabe == 1 ? fFlashT_ : s_.calc.dCalcT);
+    row[6] = static_cast<float>(vorgabe == 0 ? fFlashP_ : s_.calc.dCalcP);
+    row[7] = static_cast<float>(vorgabe == 2 ? fFlashEta_ : s_.calc.dCalcEtaV);
+    row[8] = phiPhi ? fRhoL_ : 0.0f;
+    row[9] = phiPhi ? fRhoV_ : 0.0f;
+    for (int i = 1; i <= n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        row[static_cast<size_t>(9 + i)] = s_.res.aP0[k];
+        row[static_cast<size_t>(9 + n + i)] = s_.res.aVL[k];
+        row[static_cast<size_t>(9 + 2 * n + i)] = s_.res.aN0[k];
+        row[static_cast<size_t>(9 + 3 * n + i)] = static_cast<float>(s_.res.aZFeed[k]);
+        row[static_cast<size_t>(9 + 4 * n + i)] = static_cast<float>(s_.res.aXWork[k]);
+        row[static_cast<size_t>(9 + 5 * n + i)] = static_cast<float>(s_.res.aY[k]);
+        if (!phiPhi) row[static_cast<size_t>(9 + 6 * n + i)] = static_cast<float>(gamma[k]);
+    }
+}
+
+bool CalcOutController::Flash() {
+    const int n = s_.mix.nKomp;
+    const bool phiPhi = s_.model.bPhiPhiKonzept != kFalse;
+    v_.caption = std::string("Results \"Flash\"") +
+                 (phiPhi ? " (Fugacity coefficient concept)" : " (Activity coefficient concept)");
+    s_.calc.nProtSpalten = static_cast<int16_t>(7 * n + 9);
 
     v_.visible["fraGlobal"] = true;
     v_.enabled["Frame2"] = true;
@@ -183,22 +202,10 @@ bool CalcOutController::Flash() {
     v_.text["txtML"] = GenSingle(mL);
     if (phiPhi) FlashDichten(T, p, mL, mV);
 
-    row[5] = static_cast<float>(vorgabe == 1 ? fFlashT_ : s_.calc.dCalcT);
-    row[6] = static_cast<float>(vorgabe == 0 ? fFlashP_ : s_.calc.dCalcP);
-    row[7] = static_cast<float>(vorgabe == 2 ? fFlashEta_ : s_.calc.dCalcEtaV);
-    row[8] = phiPhi ? fRhoL_ : 0.0f;
-    row[9] = phiPhi ? fRhoV_ : 0.0f;
-    for (int i = 1; i <= n; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        row[static_cast<size_t>(9 + i)] = s_.res.aP0[k];
-        row[static_cast<size_t>(9 + n + i)] = s_.res.aVL[k];
-        row[static_cast<size_t>(9 + 2 * n + i)] = s_.res.aN0[k];
-        row[static_cast<size_t>(9 + 3 * n + i)] = static_cast<float>(s_.res.aZFeed[k]);
-        row[static_cast<size_t>(9 + 4 * n + i)] = static_cast<float>(s_.res.aXWork[k]);
-        row[static_cast<size_t>(9 + 5 * n + i)] = static_cast<float>(s_.res.aY[k]);
-        if (!phiPhi) row[static_cast<size_t>(9 + 6 * n + i)] = static_cast<float>(gamma[k]);
-    }
+    FlashZeile(gamma);
 
+    // The pure components' lists belong to the temperature of this flash.
+    if (iP0Wahl_ >= 0) optp0_Click(iP0Wahl_);
     v_.items["cmbDensity"].clear();
     bDichteDatenbank_ = n >= 2 && s_.mix.aRhoLPar[1].TLo > 0.1 && s_.mix.aRhoLPar[2].TLo > 0.1;
     v_.enabled["optReinstoffDichte_1"] = bDichteDatenbank_;
@@ -220,6 +227,10 @@ void CalcOutController::FlashDichten(double T, double p, float mL, float mV) {
         v_.text["txtRhoL"] = FormatMask(fRhoL_, "###0.00") + " kg/m^3";
         v_.text["txtRhoV"] = FormatMask(fRhoV_, "###0.000") + " kg/m^3";
     } else {
+        // No density of an earlier flash is shown or logged for this one.
+        fRhoL_ = fRhoV_ = 0;
+        v_.text["txtRhoL"] = "";
+        v_.text["txtRhoV"] = "";
         v_.backColor["txtRhoL"] = kFarbeDunkelrot;
         v_.backColor["txtRhoV"] = kFarbeDunkelrot;
     }

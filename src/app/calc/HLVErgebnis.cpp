@@ -17,16 +17,14 @@ std::string Ganz(double v) {
     return std::to_string(static_cast<long long>(std::floor(v)));
 }
 
-float Gerundet1(double v) {
-    return static_cast<float>(Val(FormatMask(v, "####.0")));
-}
-
 }  // namespace
 
 bool CalcOutController::EnthalpieIntensiv() {
     if (s_.calc.iHLVEinheit == 1) {
         if (fMMittel_ == 0) {
-            Laufzeitfehler("Division by zero");
+            Fehlschlag(
+                "The specific enthalpy of vaporization could not be calculated:\nthe mean molar mass of "
+                "the mixture is 0.");
             return false;
         }
         v_.text["txtHLVmolar"] = Ganz(dHLVMolar_ / fMMittel_);
@@ -34,6 +32,41 @@ bool CalcOutController::EnthalpieIntensiv() {
         v_.text["txtHLVmolar"] = Ganz(dHLVMolar_);
     }
     return true;
+}
+
+void CalcOutController::EnthalpieZeile() {
+    const int n = s_.mix.nKomp;
+    const int variante = s_.calc.iEnthalpieVariante;
+    auto& row = s_.calc.aProtZeile;
+    row.assign(static_cast<size_t>(s_.calc.nProtSpalten) + 1, 0.0f);
+    // The computed values, not the whole numbers shown: the mixture's value in the unit shown, the
+    // temperatures as the solvers found them.
+    const float dh = static_cast<float>(s_.calc.iHLVEinheit == 1 ? dHLVMolar_ / fMMittel_ : dHLVMolar_);
+    const auto& z = s_.res.aZFeed;
+    const auto& dhi = s_.res.aDeltaHv;
+    if (variante == 0) {
+        row[1] = s_.model.iGEModell;
+        row[2] = static_cast<float>(s_.calc.dCalcP);
+        row[3] = dh;
+        row[4] = static_cast<float>(dTLV_);
+        for (int i = 1; i <= n; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            row[static_cast<size_t>(4 + i)] = static_cast<float>(z[k]);
+            row[static_cast<size_t>(4 + n + i)] = static_cast<float>(s_.res.aY[k]);
+            row[static_cast<size_t>(4 + 2 * n + i)] = static_cast<float>(aT0_[k]);
+            row[static_cast<size_t>(4 + 3 * n + i)] = dhi[k];
+        }
+        return;
+    }
+    row[1] = static_cast<float>(variante == 1 ? s_.calc.dCalcP : s_.calc.dCalcT);
+    row[2] = dh;
+    row[3] = fHLVExtensiv_;
+    for (int i = 1; i <= n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        row[static_cast<size_t>(3 + i)] = static_cast<float>(z[k]);
+        if (variante == 1) row[static_cast<size_t>(3 + n + i)] = static_cast<float>(aT0_[k]);
+        row[static_cast<size_t>(3 + (variante == 1 ? 2 : 1) * n + i)] = dhi[k];
+    }
 }
 
 void CalcOutController::EnthalpieListe(const char* wording) {
@@ -53,6 +86,29 @@ void CalcOutController::EnthalpieListe(const char* wording) {
     }
 }
 
+bool CalcOutController::SiedeTemperaturen(double p) {
+    const int n = s_.mix.nKomp;
+    aT0_.assign(static_cast<size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        int16_t dev = 0;
+        Flag err = kFalse;
+        aT0_[k] = CalcBoilingTemperature(s_, i, p, s_.mix.aP0Code[k], dev, err);
+        if (err != kFalse || !(aT0_[k] > 0)) {
+            Fehlschlag("The boiling temperature of component " + std::to_string(i) +
+                       " could not be calculated at p = " + GenSingle(static_cast<float>(p)) + " kPa.");
+            return false;
+        }
+        if (static_cast<float>(aT0_[k]) > s_.mix.aDeltaHvPar[k].Tcr) {
+            LeereSeite();
+            s_.ui.msg->Error("for component " + std::to_string(i) + " the boiling temperature is T > T(cr)" +
+                             std::to_string(i) + ")\r\nChoose a smaller pressure.");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CalcOutController::Enthalpie() {
     const int n = s_.mix.nKomp;
     const int variante = s_.calc.iEnthalpieVariante;
@@ -64,8 +120,7 @@ bool CalcOutController::Enthalpie() {
     s_.calc.nProtSpalten = static_cast<int16_t>(variante == 0   ? 4 * n + 4
                                                 : variante == 1 ? 3 * n + 3
                                                                 : 2 * n + 3);
-    auto& row = s_.calc.aProtZeile;
-    row.assign(static_cast<size_t>(s_.calc.nProtSpalten) + 1, 0.0f);
+    s_.calc.aProtZeile.clear();
     const bool extensiv = variante != 0;
     v_.enabled["Label23"] = v_.enabled["Label24"] = extensiv;
     v_.backColor["txtHLVextensiv"] = extensiv ? kFarbeHellgelb : kColorButtonFace;
@@ -81,19 +136,7 @@ bool CalcOutController::Enthalpie() {
     v_.text["Label19"] = variante == 0 ? "equilibrium vaporization" : "total vaporization";
     v_.text["Label20"] = variante == 0 ? "specify p" : variante == 1 ? "isobaric" : "isothermal";
     if (variante == 0 || variante == 1) {
-        aT0_.assign(static_cast<size_t>(n) + 1, 0.0);
-        for (int i = 1; i <= n; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            int16_t dev = 0;
-            Flag err = kFalse;
-            aT0_[k] = CalcBoilingTemperature(s_, i, p, s_.mix.aP0Code[k], dev, err);
-            if (static_cast<float>(aT0_[k]) > s_.mix.aDeltaHvPar[k].Tcr) {
-                s_.ui.msg->Error("for component " + std::to_string(i) +
-                                 " the boiling temperature is T > T(cr)" + std::to_string(i) +
-                                 ")\r\nChoose a smaller pressure.");
-                return false;
-            }
-        }
+        if (!SiedeTemperaturen(p)) return false;
         for (int i = 1; i <= n; ++i)
             dh[static_cast<size_t>(i)] =
                 static_cast<float>(CalcEnthalpyOfVaporization(s_, i, aT0_[static_cast<size_t>(i)]));
@@ -110,13 +153,19 @@ bool CalcOutController::Enthalpie() {
     }
 
     dHLVMolar_ = 0;
-    float ext = 0;
-    double TLV = 0;
+    fHLVExtensiv_ = 0;
+    dTLV_ = 0;
     if (variante == 0) {
         double TStart = 0, vL = 0, vV = 0;
         int16_t dev = 0;
         std::vector<double> x = z, yStart(static_cast<size_t>(n) + 1, 0.0);
-        TLV = CalcBubblePointTemperature(s_, p, x, TStart, yStart, dev, s_.res.aK, vL, vV);
+        dTLV_ = CalcBubblePointTemperature(s_, p, x, TStart, yStart, dev, s_.res.aK, vL, vV);
+        if (!(dTLV_ > 0)) {
+            // Without the vapour in equilibrium there is nothing to weigh the pure components' values with.
+            Fehlschlag("The bubble temperature of the feed could not be calculated at p = " +
+                       GenSingle(static_cast<float>(p)) + " kPa.");
+            return false;
+        }
         for (int i = 1; i <= n; ++i) {
             const size_t k = static_cast<size_t>(i);
             dHLVMolar_ += dh[k] * s_.res.aY[k];
@@ -126,48 +175,52 @@ bool CalcOutController::Enthalpie() {
         for (int i = 1; i <= n; ++i) {
             const size_t k = static_cast<size_t>(i);
             dHLVMolar_ += dh[k] * z[k];
-            ext += dh[k] * s_.res.aN0[k];
+            fHLVExtensiv_ += dh[k] * s_.res.aN0[k];
             fMMittel_ += static_cast<float>(s_.mix.aMolMasse[k] * z[k]);
         }
     }
-    v_.text["txtHLVextensiv"] = extensiv ? GenSingle(std::floor(ext)) : "";
+    v_.text["txtHLVextensiv"] = extensiv ? GenSingle(std::floor(fHLVExtensiv_)) : "";
     if (!EnthalpieIntensiv()) return false;
-    const float shown = static_cast<float>(Val(v_.text["txtHLVmolar"]));
-    if (variante == 0) {
-        row[1] = s_.model.iGEModell;
-        row[2] = static_cast<float>(p);
-        row[3] = shown;
-        row[4] = Gerundet1(TLV);
-        for (int i = 1; i <= n; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            row[static_cast<size_t>(4 + i)] = static_cast<float>(z[k]);
-            row[static_cast<size_t>(4 + n + i)] = static_cast<float>(s_.res.aY[k]);
-            row[static_cast<size_t>(4 + 2 * n + i)] = Gerundet1(aT0_[k]);
-            row[static_cast<size_t>(4 + 3 * n + i)] = dh[k];
-        }
-    } else {
-        row[1] = static_cast<float>(variante == 1 ? p : T);
-        row[2] = shown;
-        row[3] = static_cast<float>(Val(v_.text["txtHLVextensiv"]));
-        for (int i = 1; i <= n; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            row[static_cast<size_t>(3 + i)] = static_cast<float>(z[k]);
-            if (variante == 1) row[static_cast<size_t>(3 + n + i)] = Gerundet1(aT0_[k]);
-            row[static_cast<size_t>(3 + (variante == 1 ? 2 : 1) * n + i)] = dh[k];
-        }
-    }
+    EnthalpieZeile();
     EnthalpieListe("mol. enthalpies of vaporization at ");
     return true;
 }
 
-void CalcOutController::optEinheit_Click(int i) {
-    if (i < 0 || i > 1) return;
+bool CalcOutController::optEinheit_Click(int i, std::string& clipboardText) {
+    clipboardText.clear();
+    if (i < 0 || i > 1) return false;
+    bool geschrieben = false;
+    // A log holds its enthalpies in the one unit its headings name: rows recorded in the other unit are
+    // written under their headings before the unit changes, as a change of the variant does.
+    if (i != s_.calc.iHLVEinheit && s_.calc.nProtZeilen > 0) {
+        geschrieben = cmdOpenNew_Click(clipboardText);
+        if (s_.calc.nProtZeilen > 0) {
+            // They could not be written (the box said so): they keep their unit, and so does the window.
+            v_.checked["optEinheit_0"] = s_.calc.iHLVEinheit == 0;
+            v_.checked["optEinheit_1"] = s_.calc.iHLVEinheit == 1;
+            return geschrieben;
+        }
+    }
+    const bool andere = i != s_.calc.iHLVEinheit;
     s_.calc.iHLVEinheit = static_cast<int16_t>(i);
     v_.checked["optEinheit_0"] = i == 0;
     v_.checked["optEinheit_1"] = i == 1;
     v_.text["Label22"] = i == 1 ? "kJ/kg" : "kJ/kmol";
-    EnthalpieIntensiv();
+    if (!ergebnis_.Vorhanden()) return geschrieben;
+    if (!EnthalpieIntensiv()) {
+        ergebnis_.Verwerfen();
+        s_.calc.aProtZeile.clear();
+        v_.enabled["cmdProtokoll"] = false;
+        return geschrieben;
+    }
+    // What "Record results" takes is what the window shows: in another unit, a row of its own.
+    EnthalpieZeile();
+    if (andere && ergebnis_.Gilt()) {
+        ergebnis_.Berechnet();
+        v_.enabled["cmdProtokoll"] = true;
+    }
     EnthalpieListe("pure-subst. enthalpies of vapor. at ");
+    return geschrieben;
 }
 
 }  // namespace mixtherm

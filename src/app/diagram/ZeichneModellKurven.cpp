@@ -60,10 +60,7 @@ void SetzeMenues(Graph2DKontext& k, int16_t typ) {
 // k(ij) of the van der Waals rule when it is not 0 (a + b t + c t^2 of the active set, t in degC).
 std::string EosUnterschied(const ProgramState& s) {
     const ModelData& m = s.model;
-    if (m.iMixRule == 5 || m.iMixRule == 6) {
-        const std::string ge = GEMixRuleName(m.iGEMixRuleModell);
-        return ge.empty() ? std::string() : ", " + ge;
-    }
+    if (m.iMixRule == 5 || m.iMixRule == 6) return GEMixRuleZusatz(m);
     if (m.iMixRule != 1 && m.iMixRule != 2) return {};
     if (m.ParBinaer.UBoundKomp() < 2 || m.iParSet < 1 || m.iParSet > BinaryParams::kSets) return {};
     const int i = std::min(s.diag.iDiagKomp1, s.diag.iDiagKomp2),

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/expdata/FittingControllerIntern.h"
-#include "app/models/ModellSicherung.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
@@ -39,8 +38,6 @@ FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagra
 }
 
 void FittingController::Form_Load() {
-    // Opened by the fitting or consistency command, the settings of before are recorded already.
-    ModellSicherung(s_).Aufnehmen();
     SetUp();
 }
 
@@ -246,17 +243,10 @@ void FittingController::SetUp() {
 }
 
 void FittingController::ModellGesetzt() {
-    ModellSicherung(s_).EigeneNotieren();
     s_.ui.shell->ModellGeaendert();
 }
 
-void FittingController::FremdeWahlen() {
-    ModellSicherung(s_).FremdeFeststellen();
-}
-
 void FittingController::FitModellInKraft() {
-    ModellSicherung(s_).Fortsetzen();
-    // The model the window shows is fitted, whatever another window chose while it was open.
     ModelData& m = s_.model;
     const bool phi = m.bPhiPhiKonzept != kFalse;
     int16_t& code = phi ? m.iGEMixRuleModell : m.iGEModell;
@@ -272,7 +262,6 @@ void FittingController::FitModellInKraft() {
 void FittingController::OptFitModel_Click(int index) {
     static constexpr int16_t kModell[4] = {1, 2, 9, 4};
     if (index < 0 || index > 3) return;
-    FremdeWahlen();
     iFitModell = kModell[index];
     if (s_.model.bPhiPhiKonzept != kFalse)
         s_.model.iGEMixRuleModell = iFitModell;
@@ -282,7 +271,6 @@ void FittingController::OptFitModel_Click(int index) {
 }
 
 void FittingController::optSimple_Click(int index) {
-    FremdeWahlen();
     s_.model.bFitOhneTAbh = index == 1 ? kTrue : kFalse;
     SetUp();
 }
@@ -294,7 +282,6 @@ void FittingController::optFitArt_Click(int index) {
 }
 
 void FittingController::optPGrenzfall_Click(int index) {
-    FremdeWahlen();
     s_.model.iMixRule = index == 0 ? 6 : 5;
     s_.model.iPGrenzfall = index == 0 ? 0 : 1;
     optPGrenzfall = index == 0 ? 0 : 1;
@@ -308,7 +295,6 @@ void FittingController::chkPar_Click(int index, bool ticked) {
 }
 
 void FittingController::DampfKombi_Click(int index) {
-    FremdeWahlen();
     DampfKombiWaehlen(index);
 }
 
@@ -356,11 +342,6 @@ void FittingController::cmdHelp_Click() {
 void FittingController::Form_QueryUnload(int topTwips, int leftTwips) {
     s_.win.iFittingTop = topTwips;
     s_.win.iFittingLeft = leftTwips;
-    // Consistency mode ends with its window, "Continue >" or not: a fitting window opened later by the
-    // fitting command would otherwise come up in it, and the diagram's point sets carry its label.
-    s_.exp.bKonsistenzTest = kFalse;
-    // Left without taking a usable fit, the window gives back every setting it changed for its work.
-    if (!angenommen_) ModellSicherung(s_).Zurueckgeben();
 }
 
 }  // namespace mixtherm

@@ -26,6 +26,9 @@ class FittingView {
     virtual bool LaufAbbrechen() { return false; }
     // The program has ended or was stopped: what the window showed for the run goes.
     virtual void LaufBeendet() {}
+    // "Continue >" takes the fit: everything the window changed for its work stays. Called before the
+    // window is asked to close, which otherwise gives it all back.
+    virtual void Annehmen() {}
 };
 
 // What the consistency test needs of the diagram window frmGraph2D.
@@ -48,6 +51,15 @@ class KonsistenzDiagramm {
 struct FitOption {
     std::string caption;
     bool visible = true, enabled = true;
+};
+
+// What a run read from the fitting program, kept by the window until "Continue >" puts it into the
+// parameter table: the values 1 .. nWerte of the pair (i, j) in the set the run filled, and the binary
+// sub-system whose unit it records.
+struct FitErgebnis {
+    bool gelesen = false;
+    int set = 0, i = 0, j = 0, subSystem = 0, nWerte = 0;
+    std::array<double, 24> werte{};
 };
 
 class FittingController {
@@ -122,6 +134,8 @@ class FittingController {
     int16_t iFitModell = 0;
     int16_t iFitIterationen = 0;
     float fFitZielfunktion = 0;
+    // The last run's result; the parameter table holds the user's values until "Continue >".
+    const FitErgebnis& Ergebnis() const { return ergebnis_; }
 
   private:
     void SetUp();
@@ -132,13 +146,10 @@ class FittingController {
     void Sichtbarkeit(bool kij, const std::array<bool, kZeilen>& zeilen);
     void Fixiere(int k);
     // The window has put settings in force (its model, the vapour-phase model, the pressure limit ...):
-    // they are noted as its own, and the windows showing the settings follow.
+    // the windows showing the settings follow.
     void ModellGesetzt();
-    // At the start of a user action: what other windows chose since stays theirs.
-    void FremdeWahlen();
     void DampfKombiWaehlen(int index);
-    // A run fits with the settings the window shows: put back in force when an unusable fit gave way
-    // to the settings of before, or another window chose a model meanwhile.
+    // A run fits with the model the window shows, whatever another window chose meanwhile.
     void FitModellInKraft();
     void Laufen();
     bool VerbergeWennKeinProgramm();
@@ -148,6 +159,8 @@ class FittingController {
     ProcessOutcome ProgrammLaufen(bool zust, int& exitCode, std::string& meldung);
     void LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::string& programm);
     void ErgebnisZeigen();
+    // "Continue >" after a usable run: its values and their unit into the parameter table.
+    void ErgebnisEintragen();
     // The hand-overs of an accepted fit run after the window has asked to close: they reach only the
     // state and the diagram, nothing of this controller.
     static void Uebergabe(ProgramState& s, float fFitZielfunktion);
@@ -156,8 +169,9 @@ class FittingController {
     ProgramState& s_;
     KonsistenzDiagramm& diagramm_;
     FittingView* view_;
-    // A usable fit was taken ("Continue >"): the settings it was fitted with stay.
-    bool angenommen_ = false;
+    // The reading's work copy of the parameter table, and what the last run read into it.
+    BinaryParams arbeit_;
+    FitErgebnis ergebnis_;
 };
 
 }  // namespace mixtherm

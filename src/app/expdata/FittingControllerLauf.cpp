@@ -4,7 +4,6 @@
 
 #include "app/expdata/FittingController.h"
 #include "app/expdata/FittingControllerIntern.h"
-#include "app/models/ModellSicherung.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/Declare.h"
 #include "base/ProgrammMeldung.h"
@@ -42,10 +41,8 @@ constexpr const char* kCaptionFertig = "Fitting of Model Parameters";
 
 // The fitting programs take and give the energies in K whatever unit the user keeps the pair in (the
 // window says so); Redlich-Kister coefficients are dimensionless. Fitted values never enter the store
-// without this unit beside them: the diagrams and calculations, which may run while the window is open,
-// would otherwise read kelvins as J/mol or cal/mol.
-void ErfasseFitEinheit(ModelData& m, int sub) {
-    const int set = m.iParSet;
+// without this unit beside them.
+void ErfasseFitEinheit(ModelData& m, int set, int sub) {
     if (set >= m.aParEinheit.LBound1() && set <= m.aParEinheit.UBound1() && sub >= m.aParEinheit.LBound2() &&
         sub <= m.aParEinheit.UBound2())
         m.aParEinheit(set, sub) =
@@ -112,10 +109,7 @@ void FittingController::LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::s
 }
 
 void FittingController::cmdStart_Click() {
-    FremdeWahlen();
     Laufen();
-    // The run may move a k(ij) result to its set: the window's own change.
-    ModellSicherung(s_).EigeneNotieren();
 }
 
 void FittingController::Laufen() {
@@ -154,8 +148,9 @@ void FittingController::Laufen() {
     e.bFitOK = kTrue;
     // A program that failed says why and leaves no result of this run: nothing is read.
     std::string grund;
-    const bool gelesen = exitCode == 0 && read_from_Fit(s_, s_.model.ParBinaerFit, iFitIterationen,
-                                                        fFitZielfunktion, &grund) == 0;
+    ergebnis_ = FitErgebnis{};
+    const bool gelesen =
+        exitCode == 0 && read_from_Fit(s_, arbeit_, iFitIterationen, fFitZielfunktion, &grund) == 0;
     lblResult1Visible = cmdWeiter.enabled = gelesen;
     if (gelesen) {
         ErgebnisZeigen();
@@ -188,17 +183,30 @@ void FittingController::ErgebnisZeigen() {
     lblResult1 = "Objective function after " + std::to_string(iFitIterationen) +
                  " iterations: " + StrSingle(fFitZielfunktion);
     // The boxes show the fitted values as start values, in single precision as a run reads them; the
-    // store keeps every digit.
+    // window keeps every digit for "Continue >".
+    FitErgebnis& r = ergebnis_;
+    r.gelesen = true;
+    r.set = m.iParSet;
+    r.i = s_.mix.iBinKomp1;
+    r.j = s_.mix.iBinKomp2;
+    r.subSystem = BinaerPaarIndex(s_.mix.nKomp, std::min(r.i, r.j), std::max(r.i, r.j));
+    r.nWerte = m.bPhiPhiKonzept != kFalse ? 24 : 20;
+    for (int v = 1; v <= r.nWerte; ++v)
+        r.werte[static_cast<size_t>(v - 1)] = ParBinaerWert(arbeit_, r.set, v, r.i, r.j);
     for (int k = 0; k < kZeilen; ++k)
-        parFit[static_cast<size_t>(k)] = StrSingle(static_cast<float>(
-            ParBinaerWert(m.ParBinaerFit, m.iParSet, k + 1, s_.mix.iBinKomp1, s_.mix.iBinKomp2)));
-    if (s_.exp.bFitOK != kFalse) {
-        m.ParBinaer = m.ParBinaerFit;
-        s_.exp.bFitUngesichert = kTrue;  // kept only by saving the project
-        const int i = std::min(s_.mix.iBinKomp1, s_.mix.iBinKomp2),
-                  j = std::max(s_.mix.iBinKomp1, s_.mix.iBinKomp2);
-        ErfasseFitEinheit(m, BinaerPaarIndex(s_.mix.nKomp, i, j));
-    }
+        parFit[static_cast<size_t>(k)] = StrSingle(static_cast<float>(r.werte[static_cast<size_t>(k)]));
+}
+
+void FittingController::ErgebnisEintragen() {
+    ModelData& m = s_.model;
+    const FitErgebnis& r = ergebnis_;
+    if (r.set < 1 || r.set > BinaryParams::kSets || std::min(r.i, r.j) < 1 ||
+        std::max(r.i, r.j) > m.ParBinaer.UBoundKomp())
+        return;
+    for (int v = 1; v <= r.nWerte; ++v)
+        SetzeParBinaerWert(m.ParBinaer, r.set, v, r.i, r.j, r.werte[static_cast<size_t>(v - 1)]);
+    ErfasseFitEinheit(m, r.set, r.subSystem);
+    s_.exp.bFitUngesichert = kTrue;  // kept only by saving the project
 }
 
 // ---- accepting the fit ----
@@ -207,38 +215,37 @@ void FittingController::cmdWeiter_Click() {
     ProgramState& s = s_;
     ModelData& m = s.model;
     ExpData& e = s.exp;
-    if (e.bFitOK != kFalse) {
-        if (m.iParSet >= 1 && m.iParSet <= BinaryParams::kSets && m.aParSetInfo.UBound2() >= 6 &&
-            m.aParSetInfo.UBound1() >= m.iParSet) {
-            const float info[5] = {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule),
-                                   static_cast<float>(m.iGEMixRuleModell), static_cast<float>(m.iCEOS),
-                                   static_cast<float>(m.iPGrenzfall)};
-            for (int c = 1; c <= 5; ++c) m.aParSetInfo(m.iParSet, c) = info[c - 1];
-            m.aParSetInfo(m.iParSet, 6) = fFitZielfunktion;
-        }
-        // The window closes first. This controller goes with it: from here on only the state and the
-        // diagram.
-        KonsistenzDiagramm& diagramm = diagramm_;
-        const float ziel = fFitZielfunktion;
-        // Closing the window ends consistency mode: which hand-over follows is decided before, and the
-        // mode holds again while its diagram is drawn (its point sets carry the mode's label).
-        const Flag konsistenz = e.bKonsistenzTest;
-        angenommen_ = true;
-        ModellSicherung(s).Verwerfen();
-        if (view_) view_->CloseWindow();
-        if (konsistenz != kFalse) {
-            e.bKonsistenzTest = konsistenz;
-            KonsistenzDiagrammZeichnen(s, diagramm);
-        } else {
-            Uebergabe(s, ziel);
-        }
-        ErfasseFitEinheit(m, s.mix.iSubSystem);
+    if (e.bFitOK == kFalse || !ergebnis_.gelesen) {
+        // Nothing of the fit reaches the parameter table. The window stays for another run with the
+        // settings it shows; left without a usable fit taken, it gives back everything it changed.
+        s.ui.msg->Box(kFitTextErfolglos, kFitTitelErfolglos, MsgIcon::Critical, MsgButtons::Ok);
+        if (s.ui.shell->IsFormLoaded("frmGEInput")) s.ui.shell->SetCaption("frmGEInput.txtFQS", "");
+        m.bSkipUmrechnung = kTrue;
+        return;
+    }
+    const int set = ergebnis_.set;
+    if (set >= 1 && set <= BinaryParams::kSets && m.aParSetInfo.UBound2() >= 6 &&
+        m.aParSetInfo.UBound1() >= set) {
+        const float info[5] = {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule),
+                               static_cast<float>(m.iGEMixRuleModell), static_cast<float>(m.iCEOS),
+                               static_cast<float>(m.iPGrenzfall)};
+        for (int c = 1; c <= 5; ++c) m.aParSetInfo(set, c) = info[c - 1];
+        m.aParSetInfo(set, 6) = fFitZielfunktion;
+    }
+    ErgebnisEintragen();
+    // The window closes next. This controller goes with it: from here on only the state and the
+    // diagram.
+    KonsistenzDiagramm& diagramm = diagramm_;
+    const float ziel = fFitZielfunktion;
+    const Flag konsistenz = e.bKonsistenzTest;
+    if (view_) {
+        view_->Annehmen();
+        view_->CloseWindow();
+    }
+    if (konsistenz != kFalse) {
+        KonsistenzDiagrammZeichnen(s, diagramm);
     } else {
-        // The settings of before are in force again; the window stays for another run, which puts
-        // its own back.
-        ModellSicherung(s).Aussetzen();
-        s_.ui.msg->Box(kFitTextErfolglos, kFitTitelErfolglos, MsgIcon::Critical, MsgButtons::Ok);
-        if (s_.ui.shell->IsFormLoaded("frmGEInput")) s_.ui.shell->SetCaption("frmGEInput.txtFQS", "");
+        Uebergabe(s, ziel);
     }
     m.bSkipUmrechnung = kTrue;
 }

@@ -4,7 +4,8 @@
 // window. The window shows the public fields after every handler call and calls one handler per user
 // action; a box filled here runs its edit rule here, so every shown number is stored exactly once. What
 // the user types is stored when it is taken: back, stepping to another sub-system, another unit, the
-// fitting; a box that holds no number is refused there, naming it, and nothing is stored.
+// fitting; a box that holds no number is refused there, naming it, and nothing is stored. "back" keeps
+// what the window changed; Esc gives it back.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -25,6 +26,10 @@ class GEInputView {
     virtual void FocusBox(int /*v*/) {}
     // Unloads this window (its position is stored).
     virtual void UnloadWindow() {}
+    // "back" is the window's take: what it changed stays.
+    virtual void Annehmen() {}
+    // Left without its take: what it changed is given back now.
+    virtual void Zurueckgeben() {}
     // The models window falls back to the ideal mixture: its parameter button disabled, its signal and
     // fitting icon hidden, the first entry of its model list selected.
     virtual void ModelsWindowIdealMixture() {}
@@ -53,6 +58,10 @@ class GEInputController {
     void Form_Activate();
     void ZeigeModellParameter(int k);
     void LoadAL(int set, int i, int j);
+    // Another window changed what this one shows (a fitting left without its fit taken gives back the
+    // unit it converted the pair to): the sub-system is shown anew, in the unit it is kept in. Nothing
+    // happens while the boxes show the store.
+    void Nachfuehren();
     // The pair the editor names and writes is sub-system iSubSystem: it becomes iBinKomp1/iBinKomp2
     // (another window may have left another pair there). LadeSubSystem also loads it into the boxes.
     void NennePaar();
@@ -77,6 +86,8 @@ class GEInputController {
     void SubSystVor_Click();
     void SubSystRueck_Click();
     void OK_GE_Click();
+    // Esc: back to the models window without taking; what this window changed is given back.
+    void Esc_Click();
     void cmdFit_Click();
     void cmdSuchKIJ_Click();
     void cmdTipKIJ_Click();
@@ -107,6 +118,11 @@ class GEInputController {
 
   private:
     void SetzeBox(int v, const std::string& text);
+    // Unloads this window and loads the models window again.
+    void ZurueckZuModellen();
+    bool PaarImSpeicher(int set, int i, int j) const;
+    // What box v shows for the pair (i, j) of the set.
+    std::string BoxText(int v, int set, int i, int j) const;
     // Stores `wert` as value v of the current sub-system's pair in the active set.
     void Speichere(int v, double wert);
     // An option set in code runs its handler when it was not set.
@@ -120,7 +136,6 @@ class GEInputController {
     int16_t EinheitDesSubSystems(int k) const;
     bool SatzGueltig() const;
     std::string Label(int k) const;
-    void AlsJMolVorFitting();
 
     ProgramState& s_;
     GEInputView* view_;

@@ -169,20 +169,39 @@ void GEInputController::ZeigeSubSystem(int k, int i, int j) {
 
 // ---- the boxes ----
 
-void GEInputController::LoadAL(int set, int i, int j) {
-    const ModelData& m = s_.model;
-    if (set < 1 || set > BinaryParams::kSets || i < 1 || j < 1 || i == j || i > s_.mix.nKomp ||
-        j > s_.mix.nKomp || m.ParBinaer.UBoundKomp() < std::max(i, j))
-        return;
-    for (int v = 1; v <= kBoxen; ++v) SetzeBox(v, StrDouble(ParBinaerWert(m.ParBinaer, set, v, i, j)));
-    if (ed_.iEditorModell == 9) {
-        const StoffRec& a = s_.mix.aStoff[static_cast<size_t>(i)];
-        const StoffRec& b = s_.mix.aStoff[static_cast<size_t>(j)];
-        SetzeBox(7, StrSingle(a.UniquacR));
-        SetzeBox(8, StrSingle(a.UniquacQ));
-        SetzeBox(10, StrSingle(b.UniquacR));
-        SetzeBox(11, StrSingle(b.UniquacQ));
+bool GEInputController::PaarImSpeicher(int set, int i, int j) const {
+    return set >= 1 && set <= BinaryParams::kSets && i >= 1 && j >= 1 && i != j && i <= s_.mix.nKomp &&
+           j <= s_.mix.nKomp && s_.model.ParBinaer.UBoundKomp() >= std::max(i, j);
+}
+
+std::string GEInputController::BoxText(int v, int set, int i, int j) const {
+    if (ed_.iEditorModell == 9 && (v == 7 || v == 8 || v == 10 || v == 11)) {
+        const StoffRec& st = s_.mix.aStoff[static_cast<size_t>(v < 10 ? i : j)];
+        return StrSingle(v == 7 || v == 10 ? st.UniquacR : st.UniquacQ);
     }
+    return StrDouble(ParBinaerWert(s_.model.ParBinaer, set, v, i, j));
+}
+
+void GEInputController::LoadAL(int set, int i, int j) {
+    if (!PaarImSpeicher(set, i, j)) return;
+    for (int v = 1; v <= kBoxen; ++v) SetzeBox(v, StrDouble(ParBinaerWert(s_.model.ParBinaer, set, v, i, j)));
+    // UNIQUAC shows r and q of the substances there, and so stores them as values UNIQUAC does not use.
+    if (ed_.iEditorModell == 9)
+        for (int v : {7, 8, 10, 11}) SetzeBox(v, BoxText(v, set, i, j));
+}
+
+void GEInputController::Nachfuehren() {
+    int i = 0, j = 0;
+    if (!angezeigt_ || !BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) ||
+        !PaarImSpeicher(s_.model.iParSet, i, j))
+        return;
+    bool gleich = EinheitDesSubSystems(s_.mix.iSubSystem) == ed_.iEinheitAktuell;
+    for (int v = 1; gleich && v <= kBoxen; ++v)
+        gleich = getippt_[static_cast<size_t>(v)] ||
+                 par[static_cast<size_t>(v)] == BoxText(v, s_.model.iParSet, i, j);
+    if (gleich) return;
+    ZeigeModellParameter(s_.mix.iSubSystem);
+    LadeSubSystem();
 }
 
 void GEInputController::NennePaar() {

@@ -6,6 +6,7 @@
 #include "app/models/GEInputControllerIntern.h"
 #include "app/shell/DatenMenue.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
@@ -13,7 +14,6 @@
 
 namespace mixtherm {
 
-using geinput_intern::IstEnergieSatz;
 using geinput_intern::IstWilsonSatz;
 
 namespace {
@@ -41,17 +41,28 @@ void GEInputController::OK_GE_Click() {
         s_.ui.msg->Error(kMeldungRQ);
         view_->ModelsWindowIdealMixture();
     }
+    view_->Annehmen();
+    ZurueckZuModellen();
+}
+
+void GEInputController::Esc_Click() {
+    // Given back before the models window loads again, so that it shows the settings in force.
+    view_->Zurueckgeben();
+    ZurueckZuModellen();
+}
+
+void GEInputController::ZurueckZuModellen() {
     view_->UnloadWindow();
     s_.ui.shell->UnloadForm("frmVModell");
     s_.ui.shell->ShowForm("frmVModell");
 }
 
-void GEInputController::AlsJMolVorFitting() {
-    if (IstEnergieSatz(s_.model.iParSet)) WaehleEinheit(kEinheitJMol);
-}
-
 void GEInputController::cmdFit_Click() {
     if (!Nehmen()) return;
+    // What follows works on the measured data and opens the fitting, none of it a setting of this
+    // window: Esc here gives none of it back. The fitting holds a record of its own, which its
+    // "Continue >" takes.
+    const Zustandswache::Im keinFenster(s_.wache(), 0);
     ExpData& e = s_.exp;
     Messages& msg = *s_.ui.msg;
     const auto neueDaten = [&] {
@@ -97,12 +108,14 @@ void GEInputController::cmdFit_Click() {
             }
         }
     }
-    AlsJMolVorFitting();
     if (IstWilsonSatz(s_.model.iParSet) && s_.res.bMolVolOK == kFalse && mix.bWilsonVolOK == kFalse) {
         msg.Box(kMeldungWilsonVolumen, kTitleWarning, MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    // The fitting command opens the fitting of the loaded data.
+    // The fitting command opens the fitting of the loaded data. The pair keeps its unit: the fitting
+    // programs work in K whatever unit it is kept in, and "Continue >" puts the fit into the table with
+    // that unit. Converted here, it would be the fitting's to give back, and an entry made in this window
+    // meanwhile would be given back in a unit it was not typed in.
     mnuFit_Click(s_);
 }
 

@@ -16,7 +16,4 @@ inline bool IstRKSatz(int set) {
 inline bool IstUniquacSatz(int set) {
     return set == kSetUNIQUAC || set == kSetGEMixUNIQUAC;
 }
-inline bool IstEnergieSatz(int set) {
-    return IstWilsonSatz(set) || IstNRTLSatz(set) || IstUniquacSatz(set);
-}
 }  // namespace mixtherm::geinput_intern

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/models/ModellSicherung.h"
 #include "app/shell/DatenMenue.h"
 #include "base/TextForms.h"
 #include "core/eos/BinaryTerms.h"
@@ -65,7 +64,6 @@ void VModellController::WaehleOptPGrenzfall(int index) {
 // ---- loading ----
 
 void VModellController::Form_Load() {
-    const Modellwahl laden(s_, wahlTiefe_, {});
     ModelData& m = s_.model;
     if (s_.mix.nKomp < 2) return;
 
@@ -166,7 +164,6 @@ void VModellController::Form_Load() {
 }
 
 void VModellController::cmdOKModell_Click() {
-    const Modellwahl anwenden(s_, wahlTiefe_, {});
     const ModellAnwendung r = ModelleAnwenden(s_, tabModellKonzept == 1);
     if (r != ModellAnwendung::OhneUniquacRQ) return;
     UniquacRueckfall();

@@ -144,8 +144,6 @@ class VModellController {
     ProgramState& s_;
     VModellView* view_;
     VModellView noView_;
-    // The choices open in this window (Modellwahl): only the user's own names its settings.
-    int wahlTiefe_ = 0;
 };
 
 }  // namespace mixtherm

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/models/ModellSicherung.h"
 #include "app/models/VModellController.h"
 #include "app/shell/DatenMenue.h"
 #include "base/TextForms.h"
@@ -42,7 +41,6 @@ bool GEModellMitParametern(int code) {
 // ---- the handlers ----
 
 void VModellController::tabModellKonzept_Click(int seite) {
-    const Modellwahl wahl(s_, wahlTiefe_, {});
     ModelData& m = s_.model;
     tabModellKonzept = seite == 1 ? 1 : 0;
     m.bPhiPhiKonzept = ToFlag(seite == 1);
@@ -62,7 +60,6 @@ void VModellController::tabModellKonzept_Click(int seite) {
 }
 
 void VModellController::GEKombi_Click(int index) {
-    const Modellwahl wahl(s_, wahlTiefe_, {Einstellung::GEModell, Einstellung::ParSet});
     ModelData& m = s_.model;
     GEKombi.index = index;
     GEParButton.enabled = true;
@@ -103,7 +100,6 @@ void VModellController::GEKombi_Click(int index) {
 }
 
 void VModellController::DampfKombi_Click(int index) {
-    const Modellwahl wahl(s_, wahlTiefe_, {Einstellung::DampfKorrektur});
     ModelData& m = s_.model;
     const int16_t alt = m.iDampfKorrektur;
     ZeigeDampfKombi(index);
@@ -221,8 +217,6 @@ void VModellController::cmbCEOS_Click(int index) {
 }
 
 void VModellController::optMixRule_Click(int index) {
-    const Modellwahl wahl(s_, wahlTiefe_,
-                          {Einstellung::MixRule, Einstellung::PGrenzfall, Einstellung::ParSet});
     ModelData& m = s_.model;
     if (m.bPhiPhiKonzept == kFalse) return;
     optMixRule[static_cast<size_t>(index)] = true;
@@ -255,7 +249,6 @@ void VModellController::optMixRule_Click(int index) {
 }
 
 void VModellController::optPGrenzfall_Click(int index) {
-    const Modellwahl wahl(s_, wahlTiefe_, {Einstellung::MixRule, Einstellung::PGrenzfall});
     ModelData& m = s_.model;
     const int16_t altRegel = m.iMixRule;
     optPGrenzfall[static_cast<size_t>(index)] = true;
@@ -275,7 +268,6 @@ void VModellController::optPGrenzfall_Click(int index) {
 }
 
 void VModellController::cmbGEMixRule_Click(int index) {
-    const Modellwahl wahl(s_, wahlTiefe_, {Einstellung::GEMixRuleModell, Einstellung::ParSet});
     ModelData& m = s_.model;
     cmbGEMixRule.index = index;
     if (m.bPhiPhiKonzept == kFalse) return;

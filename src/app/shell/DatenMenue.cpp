@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/expdata/TpxEditor.h"
-#include "app/models/ModellSicherung.h"
 #include "app/shell/DiagrammEintraege.h"
 #include "app/shell/SelectAndLoadBank.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
@@ -228,13 +228,23 @@ void mnuExpEdit_Click(ProgramState& s) {
 
 namespace {
 
-// A fitting window still open gives its settings back first; then the settings in force are those to
-// give back when the new one is left. A record no window holds any more is stale.
-void NeueModellSicherung(ProgramState& s) {
-    if (s.ui.shell->IsFormLoaded("frmFitting")) s.ui.shell->UnloadForm("frmFitting");
-    ModellSicherung sicherung(s);
-    sicherung.Verwerfen();
-    sicherung.Aufnehmen();
+// The fitting window works on the state for itself from its record on: whatever is changed for it
+// (`vorbereiten`: the consistency test's mode and model) is changed under that record, so that every way
+// out of the window but its "Continue >" gives it back. A fitting window still open gives
+// back its own first, before the new record is taken; when the window does not come up, nothing stays.
+// `modelle`: the models window is shown first, the fitting window in front of it and active.
+void FittingOeffnen(ProgramState& s, bool modelle, const std::function<void()>& vorbereiten) {
+    ShellView& sh = *s.ui.shell;
+    if (sh.IsFormLoaded("frmFitting")) sh.UnloadForm("frmFitting");
+    if (modelle) sh.ShowForm("frmVModell");
+    Zustandswache& w = s.wache();
+    const Zustandswache::Stand stand = w.Oeffnen("frmFitting");
+    {
+        Zustandswache::Im im(w, stand);
+        if (vorbereiten) vorbereiten();
+        sh.ShowForm("frmFitting");
+    }
+    if (!sh.IsFormLoaded("frmFitting")) w.Zurueckgeben(stand);
 }
 
 }  // namespace
@@ -248,11 +258,7 @@ bool mnuFit_Click(ProgramState& s) {
             kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
         if (a != MsgAnswer::Yes) return false;
     }
-    ShellView& sh = *s.ui.shell;
-    NeueModellSicherung(s);
-    // The fitting window comes last, in front of the models window and active.
-    if (s.exp.bFitOK != kFalse) sh.ShowForm("frmVModell");
-    sh.ShowForm("frmFitting");
+    FittingOeffnen(s, s.exp.bFitOK != kFalse, {});
     return true;
 }
 
@@ -265,14 +271,13 @@ bool mnuKonsTest_Click(ProgramState& s) {
         if (s.exp.aExpPunkte[i].xV2 == -1) withoutVapour = true;
     }
     if (sumL != 0 && sumV > 0 && !withoutVapour) {
-        // The test fits Redlich-Kister parameters and shows their deviations: the settings of before
-        // are recorded first, and Redlich-Kister is the test's own change. A fitting window still open
-        // is set up anew for the test.
-        NeueModellSicherung(s);
-        s.exp.bKonsistenzTest = kTrue;
-        s.model.iGEModell = 4;
-        ModellSicherung(s).EigeneNotieren();
-        s.ui.shell->ShowForm("frmFitting");
+        // The test fits Redlich-Kister parameters and shows their deviations: its mode and its model are
+        // the fitting window's own, given back with everything else unless the test is carried out. A
+        // fitting window still open is set up anew for the test.
+        FittingOeffnen(s, false, [&] {
+            s.exp.bKonsistenzTest = kTrue;
+            s.model.iGEModell = 4;
+        });
         return true;
     }
     s.ui.msg->Error(

@@ -50,8 +50,8 @@ bool mnuExpInput_Click(ProgramState& s);
 // View or edit the loaded points in the T-p-x editor, captioned with their file and count.
 void mnuExpEdit_Click(ProgramState& s);
 
-// Parameter fitting: asks when the loaded data belong to other substances, remembers the models for a
-// failed fitting and opens the fitting window; false when the user declined.
+// Parameter fitting: asks when the loaded data belong to other substances and opens the fitting window,
+// which works under a record of the state from before it; false when the user declined.
 bool mnuFit_Click(ProgramState& s);
 
 // The consistency test's precondition: liquid and vapour compositions of every point. Sets

@@ -13,6 +13,8 @@ bool FensterMitStand(const std::string& fenster) {
                             // it
         "frmBatchDist",     // the batch-distillation mode, likewise
         "frmCalcInput",     // the calculation input, from the kind its menu entry asked for: "Calculation"
+        "frmFitting",       // the fitting window and the consistency test: "Continue >" after a usable fit
+        "frmGEInput",       // the GE-parameter window: "back"
     };
     return std::find(std::begin(kFenster), std::end(kFenster), fenster) != std::end(kFenster);
 }

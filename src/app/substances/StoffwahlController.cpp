@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/models/ModellSicherung.h"
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
@@ -339,8 +338,9 @@ void StoffwahlController::cmdGemischOK_Click() {
     if (bAuswahlGeaendert != kFalse) {
         // The rows recorded for the present mixture go to its log (or are let go) before it changes.
         if (!ProtokollVorMischungswechsel(s_)) return;
-        // The settings an open fitting window changed go back before the new mixture sets its own.
-        ModellSicherung(s_).Zurueckgeben();
+        // An open fitting window gives back what it changed before the new mixture sets its own: a setting
+        // the new mixture leaves at the fitting's value would otherwise be given back over it.
+        if (IsFormLoaded(s_, "frmFitting") != kFalse) sh.UnloadForm("frmFitting");
         NimmGemischUeber();
     }
     if (s_.exp.nExpPunkte > 0) PruefeExpDaten();

@@ -13,7 +13,7 @@ constexpr double kR = 8.314462618;           // J/(mol K)
 // with these slightly different values; stored parameter sets give the same results only with them.
 constexpr double kRCalWilsonNrtl = 1.98584;
 constexpr double kRCalUniquac = 1.98588;
-constexpr int kEinheitCal = 1, kEinheitOhne = 2, kEinheitK = 3;
+constexpr int kEinheitJ = 0, kEinheitCal = 1, kEinheitOhne = 2, kEinheitK = 3;
 
 double GasKonstante(int u, double rCal) {
     if (u == kEinheitCal) return rCal;
@@ -32,6 +32,28 @@ double GroesseBeiT(const ProgramState& s, int q, int i, int j, double T) {
     const double t = T - 273.15;
     return ParBinaerWert(s, set, 3 * q - 2, i, j) + ParBinaerWert(s, set, 3 * q - 1, i, j) * t +
            ParBinaerWert(s, set, 3 * q, i, j) * t * t;
+}
+
+// A pair held dimensionless holds only its constants so: the parameter editor converts them alone, and
+// the temperature coefficients b, c stay in the energy unit the pair had before (aParEinheitTKoeff).
+// Read as dimensionless numbers they would add tens or hundreds to tau at ordinary temperatures. The
+// unit they kept, or -1 when none is known (values that were dimensionless from the start).
+int TKoeffEinheit(const ProgramState& s, int set, int i, int j) {
+    const Array2D<int16_t>& a = s.model.aParEinheitTKoeff;
+    const int k = BinaerPaarIndex(s.mix.nKomp, i, j);
+    if (set < a.LBound1() || set > a.UBound1() || k < a.LBound2() || k > a.UBound2()) return -1;
+    const int u = a(set, k);
+    return u == kEinheitJ || u == kEinheitCal || u == kEinheitK ? u : -1;
+}
+
+// The temperature part b t + c t^2 of quantity q of a dimensionless pair whose coefficients kept the
+// energy unit u, reduced by R T in that unit.
+double TemperaturteilReduziert(const ProgramState& s, int q, int i, int j, double T, int u, double rCal) {
+    const int set = s.model.iParSet;
+    const double t = T - 273.15;
+    const double teil =
+        ParBinaerWert(s, set, 3 * q - 1, i, j) * t + ParBinaerWert(s, set, 3 * q, i, j) * t * t;
+    return teil / (GasKonstante(u, rCal) * T);
 }
 
 void MindestensN(PairArray<double>& m, int n) {
@@ -83,6 +105,11 @@ void CalcWilsonLambda(ProgramState& s, double T, PairArray<double>& lambda, int1
             if (u == kEinheitOhne) {
                 lambda(i, j) = ParBinaerWert(s, s.model.iParSet, 1, i, j);
                 lambda(j, i) = ParBinaerWert(s, s.model.iParSet, 4, i, j);
+                const int tk = TKoeffEinheit(s, s.model.iParSet, i, j);
+                if (tk >= 0 && T > 0) {
+                    lambda(i, j) *= std::exp(-TemperaturteilReduziert(s, 1, i, j, T, tk, kRCalWilsonNrtl));
+                    lambda(j, i) *= std::exp(-TemperaturteilReduziert(s, 2, i, j, T, tk, kRCalWilsonNrtl));
+                }
                 continue;
             }
             if (!fest && !volumenGerechnet) {
@@ -145,12 +172,21 @@ void CalcNrtlTauG(ProgramState& s, double T, PairArray<double>& tau, PairArray<d
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j) {
             double RT = GasKonstante(Einheit(s, s.model.iParSet, i, j), kRCalWilsonNrtl) * T;
+            const bool dimlos = Einheit(s, dimSet, i, j) == kEinheitOhne;
+            const int tk = dimlos ? TKoeffEinheit(s, dimSet, i, j) : -1;
             // Dimensionless parameters keep their temperature function; only the reduction is dropped.
-            if (Einheit(s, dimSet, i, j) == kEinheitOhne) RT = 1;
+            if (dimlos) RT = 1;
             const double a = GroesseBeiT(s, 3, i, j, T);
             alpha(i, j) = a;
-            tau(i, j) = GroesseBeiT(s, 1, i, j, T) / RT;
-            tau(j, i) = GroesseBeiT(s, 2, i, j, T) / RT;
+            if (tk >= 0 && T > 0) {
+                tau(i, j) = ParBinaerWert(s, s.model.iParSet, 1, i, j) +
+                            TemperaturteilReduziert(s, 1, i, j, T, tk, kRCalWilsonNrtl);
+                tau(j, i) = ParBinaerWert(s, s.model.iParSet, 4, i, j) +
+                            TemperaturteilReduziert(s, 2, i, j, T, tk, kRCalWilsonNrtl);
+            } else {
+                tau(i, j) = GroesseBeiT(s, 1, i, j, T) / RT;
+                tau(j, i) = GroesseBeiT(s, 2, i, j, T) / RT;
+            }
             G(i, j) = std::exp(-a * tau(i, j));
             G(j, i) = std::exp(-a * tau(j, i));
         }
@@ -237,6 +273,11 @@ void CalcUniquacTau(ProgramState& s, double T, PairArray<double>& tau) {
             if (u == kEinheitOhne) {
                 tau(i, j) = ParBinaerWert(s, s.model.iParSet, 1, i, j);
                 tau(j, i) = ParBinaerWert(s, s.model.iParSet, 4, i, j);
+                const int tk = TKoeffEinheit(s, set, i, j);
+                if (tk >= 0 && T > 0) {
+                    tau(i, j) *= std::exp(-TemperaturteilReduziert(s, 1, i, j, T, tk, kRCalUniquac));
+                    tau(j, i) *= std::exp(-TemperaturteilReduziert(s, 2, i, j, T, tk, kRCalUniquac));
+                }
             } else {
                 const double RT = GasKonstante(u, kRCalUniquac) * T;
                 tau(i, j) = std::exp(-GroesseBeiT(s, 1, i, j, T) / RT);

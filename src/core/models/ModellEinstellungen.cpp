@@ -80,6 +80,12 @@ std::string GEMixRuleName(int iGEMixRuleModell) {
     }
 }
 
+std::string GEMixRuleZusatz(const ModelData& m) {
+    if (m.iMixRule != 5 && m.iMixRule != 6) return {};
+    const std::string ge = GEMixRuleName(m.iGEMixRuleModell);
+    return ge.empty() ? std::string() : ", " + ge;
+}
+
 int ParSetFuerEinstellungen(const ModelData& m) {
     if (m.bPhiPhiKonzept == kFalse) return ParSetFuerGEModell(m.iGEModell);
     if (m.iMixRule == 2) return ParSetFuerCEOS(m.iCEOS);

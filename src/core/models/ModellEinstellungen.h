@@ -43,6 +43,10 @@ std::string EOSName(int iCEOS);
 std::string MixRuleName(int iMixRule);
 // The display name of the model inside a GE mixing rule; empty for a code without one.
 std::string GEMixRuleName(int iGEMixRuleModell);
+// What names the model inside a GE mixing rule after the equation of state in the texts of a result (a
+// diagram's legend and status line, the flash result's status bar): ", GE model: NRTL" under a GE mixing
+// rule with a model inside, empty otherwise.
+std::string GEMixRuleZusatz(const ModelData& m);
 
 // The parameter set the models window keeps for the current settings; 0 when the settings leave iParSet
 // as it is (the ideal mixture and the UNIFAC models have no binary parameters).

@@ -85,6 +85,8 @@ frmVCalcOut::frmVCalcOut(ProgramState& s, QWidget* parent) : QWidget(parent), s_
     addAction(esc);
     connect(esc, &QAction::triggered, cmdClose, &QPushButton::click);
 
+    // A change of what the result was computed from clears it at once, wherever the user is working.
+    c_.beiAnzeige = [this] { Veraltet(); };
     c_.Form_Load();
     // On a small screen the window scrolls rather than running past the edge of the work area.
     InhaltRollbar(this);
@@ -291,7 +293,8 @@ void frmVCalcOut::BuildEnthalpie(QWidget* host) {
             Idx("optEinheit", i));
         u->addWidget(optEinheit[static_cast<size_t>(i)]);
         connect(optEinheit[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
-            c_.optEinheit_Click(i);
+            std::string text;
+            if (c_.optEinheit_Click(i, text)) Kopieren(text);
             Zeigen();
         });
     }
@@ -352,7 +355,27 @@ void frmVCalcOut::Kopieren(const std::string& text) {
     }
 }
 
+void frmVCalcOut::Veraltet() {
+    Zeigen();
+    nachrechnen_ = true;
+    // After the event that made the change: a dialog that made it has closed by then.
+    QTimer::singleShot(0, this, [this] { NachrechnenWennAktiv(); });
+}
+
+void frmVCalcOut::NachrechnenWennAktiv() {
+    if (!nachrechnen_ || QApplication::activeModalWidget()) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (!sub->mdiArea() || sub->mdiArea()->activeSubWindow() != sub) return;
+    Form_Activate();
+}
+
+void frmVCalcOut::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) NachrechnenWennAktiv();
+}
+
 void frmVCalcOut::Form_Activate() {
+    nachrechnen_ = false;
     {
         const Sanduhr hourglass(s_);
         c_.Form_Activate();

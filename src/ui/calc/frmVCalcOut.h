@@ -42,6 +42,7 @@ class frmVCalcOut : public QWidget {
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
@@ -52,10 +53,16 @@ class frmVCalcOut : public QWidget {
     void Zeigen();
     void Kopieren(const std::string& text);
     void PlaceBesideInput();
+    // A result cleared because what it was computed from changed is computed again as soon as this
+    // window is the one the user works in: at once when it is (the change came from a menu command or
+    // a dialog), else when it becomes it.
+    void Veraltet();
+    void NachrechnenWennAktiv();
 
     ProgramState& s_;
     CalcOutController c_;
     bool hooked_ = false;
+    bool nachrechnen_ = false;
 };
 
 }  // namespace mixtherm

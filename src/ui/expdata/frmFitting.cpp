@@ -22,7 +22,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/Zustandswache.h"
 #include "platform/BoxAblehnung.h"
+#include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -68,9 +70,21 @@ frmFitting::frmFitting(ProgramState& s, KonsistenzDiagramm& diagramm, QWidget* p
     setObjectName(QStringLiteral("frmFitting"));
     Build();
     Connect();
+    // Left without its take, the window's record gives back the model settings it changed: the Models
+    // window, which showed them, shows the settings in force again.
+    hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>& felder) {
+        if (!geschlossen_) return;
+        for (Zustandsfeld f : felder)
+            if (Feldname(f).rfind("model.", 0) == 0) {
+                s_.ui.shell->ModellGeaendert();
+                return;
+            }
+    });
 }
 
-frmFitting::~frmFitting() = default;
+frmFitting::~frmFitting() {
+    s_.wache().Abmelden(hoerer_);
+}
 
 void frmFitting::Build() {
     auto* haupt = new QVBoxLayout(this);
@@ -313,6 +327,10 @@ bool frmFitting::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+void frmFitting::Annehmen() {
+    StandAnnehmen(s_, this);
+}
+
 void frmFitting::CloseWindow() {
     // Unloaded at once; the window and its controller are deleted once the handler that asked has
     // returned.
@@ -356,6 +374,7 @@ void frmFitting::closeEvent(QCloseEvent* e) {
     const QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     const QPoint pos = (frame ? frame : static_cast<const QWidget*>(this))->pos();
     c_->Form_QueryUnload(PixelsToTwips(pos.y()), PixelsToTwips(pos.x()));
+    geschlossen_ = true;
     e->accept();
 }
 

@@ -69,6 +69,7 @@ class frmFitting : public QWidget, private FittingView {
     void ShowCaptionNow() override;
     bool LaufAbbrechen() override;
     void LaufBeendet() override;
+    void Annehmen() override;
     void Build();
     QWidget* BuildRows();
     void Connect();
@@ -86,7 +87,9 @@ class frmFitting : public QWidget, private FittingView {
     // Shown while the fitting program runs: it keeps every other window from taking input and offers
     // "Cancel" (named dlgFitLauf, its button cmdAbbrechen).
     QPointer<QProgressDialog> laufDialog_;
-    bool entladen_ = false;  // asked to close: the handler still running leaves the window alone
+    bool entladen_ = false;     // asked to close: the handler still running leaves the window alone
+    bool geschlossen_ = false;  // closed: what its record gives back follows
+    int hoerer_ = 0;            // its listener to the watch of the state
 };
 
 }  // namespace mixtherm

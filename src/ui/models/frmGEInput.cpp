@@ -16,8 +16,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "base/Zustandswache.h"
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstand.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -33,6 +36,29 @@ frmGEInput::frmGEInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s
     BuildControls();
     Connect();
     Run([this] { ctrl_.Form_Load(); });
+    hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>& felder) { Gewacht(felder); });
+}
+
+frmGEInput::~frmGEInput() {
+    s_.wache().Abmelden(hoerer_);
+}
+
+void frmGEInput::Gewacht(const std::vector<Zustandsfeld>& felder) {
+    static const std::vector<Zustandsfeld> gezeigt = [] {
+        std::vector<Zustandsfeld> v;
+        for (const char* name : {"model.ParBinaer", "model.aParEinheit"})
+            if (Zustandsfeld f = 0; FeldNachName(name, f)) v.push_back(f);
+        return v;
+    }();
+    if (std::none_of(felder.begin(), felder.end(), [](Zustandsfeld f) {
+            return std::find(gezeigt.begin(), gezeigt.end(), f) != gezeigt.end();
+        }))
+        return;
+    if (laeuft_) {
+        nachfuehren_ = true;
+        return;
+    }
+    Run([this] { ctrl_.Nachfuehren(); });
 }
 
 void frmGEInput::BuildControls() {
@@ -306,7 +332,8 @@ bool frmGEInput::eventFilter(QObject* o, QEvent* e) {
 
 void frmGEInput::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        OK_GE->click();
+        // Leaves without taking: "back" is the take.
+        Run([this] { ctrl_.Esc_Click(); });
         return;
     }
     if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
@@ -351,6 +378,14 @@ bool frmGEInput::BoxenNehmen(std::vector<GetippteBox>& boxen) {
 void frmGEInput::UnloadWindow() {
     // The frame deletes itself later: the handler that asked goes on running.
     Frame()->close();
+}
+
+void frmGEInput::Annehmen() {
+    StandAnnehmen(s_, this);
+}
+
+void frmGEInput::Zurueckgeben() {
+    StandZurueckgeben(s_, this);
 }
 
 void frmGEInput::ModelsWindowIdealMixture() {

@@ -1,12 +1,14 @@
 // The GE-parameter editor: the binary parameters of the active parameter set, one binary sub-system at
 // a time, with their unit, the Wilson volume source, the literature k(ij) search and the way to the
-// fitting. What the user types is stored when it is taken; "back" returns to the models window.
+// fitting. What the user types is stored when it is taken; "back" returns to the models window and
+// keeps what the window changed, Esc returns there and gives it back.
 #pragma once
 #include <QWidget>
 #include <array>
 
 #include "app/models/GEInputController.h"
 #include "base/ProgramState.h"
+#include "base/Zustandsbild.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,6 +26,7 @@ class frmGEInput : public QWidget, public GEInputView {
     Q_OBJECT
   public:
     explicit frmGEInput(ProgramState& s, QWidget* parent = nullptr);
+    ~frmGEInput() override;
     GEInputController& Controller() { return ctrl_; }
     void Zeige();
     // The window became active: the current sub-system is shown anew.
@@ -33,6 +36,8 @@ class frmGEInput : public QWidget, public GEInputView {
     void Beep() override;
     void FocusBox(int v) override;
     void UnloadWindow() override;
+    void Annehmen() override;
+    void Zurueckgeben() override;
     void ModelsWindowIdealMixture() override;
     bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
 
@@ -69,15 +74,27 @@ class frmGEInput : public QWidget, public GEInputView {
     template <typename F>
     void Run(F f) {
         if (closing_) return;
+        const bool aussen = !laeuft_;
+        laeuft_ = true;
         f();
+        if (aussen) {
+            laeuft_ = false;
+            // What another window changed while this handler ran is followed once it is done.
+            if (nachfuehren_ && !closing_) ctrl_.Nachfuehren();
+            nachfuehren_ = false;
+        }
         if (!closing_) Zeige();
     }
+    // The parameter table or its units changed: shown anew where the boxes no longer show them.
+    void Gewacht(const std::vector<Zustandsfeld>& felder);
     QWidget* Frame();
     HauptfensterDienste* Haupt() const;
 
     ProgramState& s_;
     GEInputController ctrl_;
     bool closing_ = false;
+    bool laeuft_ = false, nachfuehren_ = false;  // a handler runs; the state changed meanwhile
+    int hoerer_ = 0;                             // its listener to the watch of the state
 };
 
 }  // namespace mixtherm

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "base/Zustandswache.h"
+#include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -80,7 +82,17 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
     HilfeTaste(this, Hilfe);
     connect(OK, &QPushButton::clicked, this, [this] { ctrl_.OK_Click(); });
 
+    // The window works on a record of the state: O.K. keeps what it changed (the values of the pairs,
+    // the set and pair it chose); Esc and the close box give it back.
+    const Zustandswache::Stand stand = s_.wache().Oeffnen(objectName().toStdString());
+    StandZuordnen(this, stand);
+    const Zustandswache::Im im(s_.wache(), stand);
     Run([this] { ctrl_.Form_Load(); });
+}
+
+frmKijInput::~frmKijInput() {
+    // A window that did not end by done() leaves nothing behind either.
+    StandZurueckgeben(s_, this);
 }
 
 void frmKijInput::Zeige() {
@@ -127,9 +139,11 @@ void frmKijInput::CloseWindow() {
     accept();
 }
 
-void frmKijInput::reject() {
-    // Esc and the close box are O.K.: the typed values are taken, or the window stays with the refusal.
-    ctrl_.OK_Click();
+void frmKijInput::done(int r) {
+    if (r == QDialog::Accepted) StandAnnehmen(s_, this);
+    // Ends the record: after O.K. nothing is left to give back.
+    StandZurueckgeben(s_, this);
+    QDialog::done(r);
 }
 
 bool frmKijInput::BoxenNehmen(std::vector<GetippteBox>& boxen) {

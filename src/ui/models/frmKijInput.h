@@ -1,5 +1,5 @@
 // The k(ij) window of the virial vapour-phase model: a, b, c, d of each binary pair's k(ij), shown
-// modally from the models window.
+// modally from the models window. O.K. is its take.
 #pragma once
 #include <QDialog>
 #include <array>
@@ -21,6 +21,7 @@ class frmKijInput : public QDialog, public KijInputView {
         " Parameters for k(ij), vapor-phase correction Virial-equ., RAOULT-Konzept";
 
     explicit frmKijInput(ProgramState& s, QWidget* parent = nullptr);
+    ~frmKijInput() override;
     KijInputController& Controller() { return ctrl_; }
     void Zeige();
 
@@ -29,7 +30,8 @@ class frmKijInput : public QDialog, public KijInputView {
     void FocusBox(int index) override;
     void CloseWindow() override;
     bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
-    void reject() override;
+    // O.K. keeps what the window changed; Esc and the close box give it back.
+    void done(int r) override;
 
     QGroupBox* Rahmen;
     QLabel *text3, *text4, *lblUeberschrift, *lblFormel;

@@ -8,47 +8,17 @@
 #include <filesystem>
 
 #include "app/calc/CalcInput.h"
+#include "app/calc/RechenFixture.h"
 #include "base/TextForms.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/eos/ZUSTPar.h"
-#include "support/Fakes.h"
-#include "support/RaoultMix.h"
+#include "core/models/BinaerSpeicher.h"
+#include "core/solvers/CalcActivityCoefficients.h"
 
 namespace mixtherm {
 namespace {
 
 using namespace test;
-
-struct CalcFixture : ::testing::Test {
-    // Writing a log makes the program folder current; the folder goes with the test.
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    ~CalcFixture() { std::filesystem::current_path(cwd); }
-    FakeProgram p;
-    ProgramState& s = p.s;
-    void SetUp() override {
-        NrtlBinaer(s, kEthanol, kWater, kNrtlEthanolWater);
-        s.mix.aStoff[1].Name = "Ethanol";
-        s.mix.aStoff[2].Name = "Water";
-        s.mix.aMolMasse[1] = kEthanol.M;
-        s.mix.aMolMasse[2] = kWater.M;
-        s.lage.bDampfdruckOK = kTrue;
-        s.opt.dTOffsetEingabe = 273.15;
-        s.calc.dCalcT = 350;
-        s.calc.dCalcP = 101.325;
-    }
-    // The feed as the input window's Calculation leaves it.
-    void Feed(float n1, float n2, int kind) {
-        s.calc.iCalcTyp = static_cast<int16_t>(kind);
-        s.res.aN0[1] = n1;
-        s.res.aN0[2] = n2;
-        CalcInputController in(s);
-        in.Form_Load();
-        ASSERT_TRUE(in.cmdWeiter_Click());
-    }
-    double Num(const CalcOutController& c, const std::string& control) {
-        return Val(c.Anzeige().Text(control));
-    }
-};
 
 TEST_F(CalcFixture, FlashOfVapourFractionAgreesWithTheReference) {
     s.calc.iFlashVorgabe = 2;
@@ -173,9 +143,50 @@ TEST_F(CalcFixture, ActivityCoefficientPageAgreesWithTheReference) {
     const auto& row = s.calc.aProtZeile;
     ASSERT_EQ(row.size(), 13u);
     EXPECT_EQ(row[2], 350.0f);
-    EXPECT_EQ(row[3], static_cast<float>(Val(c.Anzeige().Text("txt_GE"))));  // as shown
+    // GE/RT and dMG/RT as the single-precision sums of their terms, not read back from the seven digits
+    // shown (the gap test has since used aGamma: the coefficients at the page's T and x once more).
+    std::vector<double> x = s.res.aZFeed, gamma;
+    int16_t err = 0;
+    CalcActivityCoefficients(s, 350, x, gamma, err);
+    float ge = 0, gm = 0;
+    for (size_t i = 1; i <= 2; ++i) {
+        const double z = s.res.aZFeed[i], g = gamma[i];
+        ge += static_cast<float>(z * std::log(g));
+        gm += static_cast<float>(z * std::log(z * g));
+    }
+    EXPECT_EQ(row[3], ge);
+    EXPECT_EQ(row[4], gm);
     EXPECT_FLOAT_EQ(row[5], 0.7f);
     EXPECT_NEAR(row[11], 96.01754, 1e-3);  // p0(1)
+}
+
+// The state the GE-parameter window leaves when it is closed on "dimensionless" for an NRTL pair with a
+// temperature function in J/mol (g(1-2) = 500 - 12 t, g(2-1) = 4000 + 10 t): the activity page
+// calculates as for any other pair, keeps its section and has a row to record.
+TEST_F(CalcFixture, ActivityCoefficientsOfAPairLeftDimensionless) {
+    s.model.aParEinheit(2, 1) = 0;
+    for (const auto& [v, wert] : {std::pair{1, 500.0}, {2, -12.0}, {4, 4000.0}, {5, 10.0}, {7, 0.3}})
+        SetzeParBinaerWert(s.model.ParBinaer, 2, v, 1, 2, wert);
+    s.model.fTParEinheit = 298.15f;
+    EinheitEditor ed;
+    ed.iEditorModell = 2;
+    ed.iEinheitAktuell = 0;
+    ParEinheitWahl(s, 2, ed);
+    ASSERT_FALSE(ed.bAbgelehnt);
+    ASSERT_EQ(s.model.aParEinheit(2, 1), 2);
+    s.calc.dCalcT = 353.15;
+    Feed(0.3f, 0.7f, 2);
+    const auto seite = Aktiviert();
+    const CalcOutController& c = *seite;
+    EXPECT_TRUE(p.msg.boxes.empty()) << p.msg.boxes[0].title << ": " << p.msg.boxes[0].text;
+    EXPECT_TRUE(c.Anzeige().visible.at("fraAktKoeff"));
+    EXPECT_TRUE(c.Anzeige().enabled.at("cmdProtokoll"));
+    EXPECT_EQ(c.Anzeige().Text("lblMLwarn").find("could not"), std::string::npos)
+        << c.Anzeige().Text("lblMLwarn");
+    const auto& row = s.calc.aProtZeile;
+    ASSERT_EQ(row.size(), 13u);
+    for (size_t k = 1; k < row.size(); ++k) EXPECT_TRUE(std::isfinite(row[k])) << k;
+    EXPECT_GT(row[6 + 2 + 2], 1e-3f);  // f(2)
 }
 
 TEST_F(CalcFixture, IdealMixtureAndAMissingComponent) {
@@ -190,81 +201,6 @@ TEST_F(CalcFixture, IdealMixtureAndAMissingComponent) {
     // Only the 1e-10 term of the absent component: no logarithm of 0.
     EXPECT_NEAR(Num(c, "txt_GM"), 1e-10 * std::log(1e-10), 1e-12);
     EXPECT_NEAR(Num(c, "txtAlpha12"), s.res.aP0[1] / s.res.aP0[2], 1e-5);
-}
-
-struct HLVFixture : CalcFixture {
-    void SetUp() override {
-        CalcFixture::SetUp();
-        for (int i = 1; i <= 2; ++i) {
-            HLVRec& r = s.mix.aDeltaHvPar[static_cast<size_t>(i)];
-            r.A = 50000;
-            r.beta = 0.38f;
-            r.Tcr = i == 1 ? 514 : 647.096f;
-        }
-        s.lage.bDeltaHvOK = kTrue;
-    }
-};
-
-TEST_F(HLVFixture, IsobaricTotalVaporizationOfOneComponentFeed) {
-    s.calc.iEnthalpieVariante = 1;
-    // An isothermal diagram is open: its condition is not the calculation's, which the variant fixes.
-    s.diag.iIsoModus = 1;
-    Feed(2.0f, 0.0f, 3);
-    CalcOutController c(s);
-    c.Form_Load();
-    c.Form_Activate();
-    // calc_results.py: ethanol boils at 351.35 K; dh = 32291 kJ/kmol.
-    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "32291");
-    EXPECT_EQ(c.Anzeige().Text("txtHLVextensiv"), "64582");
-    EXPECT_EQ(c.Anzeige().Text("Label19"), "total vaporization");
-    EXPECT_EQ(c.Anzeige().Text("cmbHLV"), "molar mol. enthalpies of vaporization at p");
-    ASSERT_EQ(c.Anzeige().items.at("cmbHLV").size(), 2u);
-    EXPECT_EQ(c.Anzeige().items.at("cmbHLV")[0], "(1)  32291  kJ / kmol");
-    const std::vector<float> row = s.calc.aProtZeile;
-    ASSERT_EQ(row.size(), 10u);  // 3n + 3 values
-    EXPECT_EQ(row[2], 32291.0f);
-    EXPECT_EQ(row[3], 64582.0f);
-    EXPECT_FLOAT_EQ(row[6], 351.3f);  // T0(1) rounded to one decimal
-    EXPECT_EQ(row[8], 32291.0f);
-
-    c.optEinheit_Click(1);
-    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "700");
-    EXPECT_EQ(c.Anzeige().Text("Label22"), "kJ/kg");
-    EXPECT_EQ(c.Anzeige().Text("cmbHLV"), "specific pure-subst. enthalpies of vapor. at p");
-    c.optEinheit_Click(0);
-    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "32291");
-    EXPECT_EQ(c.Anzeige().Text("txtHLVextensiv"), "64582");
-    EXPECT_EQ(s.calc.aProtZeile, row);
-}
-
-TEST_F(HLVFixture, IsothermalAboveOneCriticalTemperatureGoesOnWithZero) {
-    s.calc.iEnthalpieVariante = 2;
-    s.mix.aDeltaHvPar[2].Tcr = 340;
-    s.calc.dCalcT = 345;
-    Feed(1.0f, 1.0f, 3);
-    CalcOutController c(s);
-    c.Form_Load();
-    c.Form_Activate();
-    ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].text, "for component 2 is T > Tcr(2).\r\n");
-    EXPECT_EQ(s.res.aDeltaHv[2], 0.0f);
-    const double dh1 = std::round(50000 * std::pow(1 - 345.0 / 514.0, 0.38));
-    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), std::to_string(static_cast<long>(std::floor(dh1 * 0.5))));
-}
-
-TEST_F(HLVFixture, BoilingAboveTheCriticalTemperatureStops) {
-    s.calc.iEnthalpieVariante = 0;
-    s.mix.aDeltaHvPar[1].Tcr = 340;
-    Feed(1.0f, 1.0f, 3);
-    CalcOutController c(s);
-    c.Form_Load();
-    c.Form_Activate();
-    ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].text,
-              "for component 1 the boiling temperature is T > T(cr)1)\r\nChoose a smaller pressure.");
-    EXPECT_EQ(c.Anzeige().Text("txtHLVmolar"), "");
-    EXPECT_TRUE(s.calc.aProtZeile.empty());  // nothing for "Record results" to take
-    EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
 }
 
 TEST_F(CalcFixture, InputWindowSumAndUnits) {
@@ -391,7 +327,9 @@ TEST_F(CalcFixture, AFailedCalculationLeavesNoRowToRecord) {
     c.Form_Activate();
     EXPECT_TRUE(s.calc.aProtZeile.empty());
     EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
-    EXPECT_FALSE(c.Anzeige().visible.at("fraAktKoeff"));  // no result of the earlier temperature
+    // No result of the earlier temperature; the page keeps its place.
+    EXPECT_TRUE(c.Anzeige().visible.at("fraAktKoeff"));
+    EXPECT_EQ(c.Anzeige().Text("txt_f_1"), "");
     EXPECT_EQ(c.Anzeige().Text("lblMLwarn"), "The temperature must be above 0 K.");
     c.cmdProtokoll_Click();
     EXPECT_EQ(s.calc.nProtZeilen, 1);
@@ -430,6 +368,26 @@ TEST_F(CalcFixture, EquationOfStateFlashWithoutActivityModelShowsNoBox) {
     EXPECT_TRUE(p.msg.boxes.empty());
 }
 
+// The flash result's status bar names the model of the fugacity-coefficient concept as a diagram's
+// legend does: the equation of state, and under a GE mixing rule the model inside it.
+TEST_F(CalcFixture, TheFlashStatusBarNamesTheModelInsideAGEMixingRule) {
+    struct Fall {
+        int16_t mixRule, geModell;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{2, 2, "Fugacity concept, CEOS = Peng / Robinson"},
+                          Fall{6, 2, "Fugacity concept, CEOS = Peng / Robinson, GE model: NRTL"},
+                          Fall{5, 1, "Fugacity concept, CEOS = Peng / Robinson, GE model: Wilson(+Porter)"},
+                          Fall{6, 9, "Fugacity concept, CEOS = Peng / Robinson, GE model: UNIQUAC"}}) {
+        s.model.bPhiPhiKonzept = kTrue;
+        s.model.iCEOS = 5;
+        s.model.iMixRule = f.mixRule;
+        s.model.iGEMixRuleModell = f.geModell;
+        s.calc.iCalcTyp = 1;
+        EXPECT_EQ(Aktiviert()->Anzeige().Text("StatusBar2"), f.text);
+    }
+}
+
 TEST_F(CalcFixture, RecordingKeepsItsRowsWhileTheResultWindowIsOpen) {
     s.calc.iFlashVorgabe = 2;
     s.calc.dCalcT = 355;
@@ -442,7 +400,8 @@ TEST_F(CalcFixture, RecordingKeepsItsRowsWhileTheResultWindowIsOpen) {
     EXPECT_TRUE(c.Anzeige().enabled.at("cmdOpenNew"));
     CalcInputController in(s);
     in.Form_Load();
-    ASSERT_TRUE(in.cmdWeiter_Click());  // Calculation again with the window open
+    in.BedingungNehmen("txtT", 82);
+    ASSERT_TRUE(in.cmdWeiter_Click());  // Calculation again with the window open, at another temperature
     c.Form_Activate();
     c.cmdProtokoll_Click();
     EXPECT_EQ(s.calc.nProtZeilen, 2);

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/expdata/FittingController.h"
 #include "base/ProgrammMeldung.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
 #include "support/Fakes.h"
@@ -38,10 +40,17 @@ class RecordingDiagramm : public KonsistenzDiagramm {
 
 struct ClosingView : FittingView {
     void CloseWindow() override { ++closes; }
+    // The window's take, as the main window's record of it has it.
+    void Annehmen() override {
+        ++annahmen;
+        if (s && stand) s->wache().Annehmen(stand);
+    }
     // Asks to stop the run at the `abbrechenBei`-th look (0: never).
     bool LaufAbbrechen() override { return ++blicke == abbrechenBei; }
     void LaufBeendet() override { ++beendet; }
-    int closes = 0, blicke = 0, abbrechenBei = 0, beendet = 0;
+    int closes = 0, blicke = 0, abbrechenBei = 0, beendet = 0, annahmen = 0;
+    ProgramState* s = nullptr;
+    Zustandswache::Stand stand = 0;
 };
 
 // A process start that only reports an outcome.
@@ -112,6 +121,25 @@ class Fitting : public ::testing::Test {
         if (*modus) dir.Write("STANDIN.CFG", modus);
     }
     double Wert(const BinaryParams& P, int set, int v) const { return ParBinaerWert(P, set, v, 1, 2); }
+    // The window loaded as the main window loads it: under a record of the state from before, which
+    // the fitting command may have opened and changed under already (`vorbereiten`).
+    template <class F>
+    void Laden(F vorbereiten) {
+        view.s = &s;
+        view.stand = s.wache().Oeffnen("frmFitting");
+        im.emplace(s.wache(), view.stand);
+        vorbereiten();
+        c->Form_Load();
+    }
+    void Laden() {
+        Laden([] {});
+    }
+    // The window left without its take (Cancel, Esc, its close box, an error): its record gives back.
+    void Verlassen() {
+        c->Form_QueryUnload(0, 0);
+        im.reset();
+        s.wache().Zurueckgeben(view.stand);
+    }
 
     ProgramState s;
     RecordingMessages msg;
@@ -120,6 +148,7 @@ class Fitting : public ::testing::Test {
     RecordingDiagramm diagramm;
     ClosingView view;
     std::unique_ptr<FittingController> c;
+    std::optional<Zustandswache::Im> im;
 };
 
 TEST_F(Fitting, RaoultInputFileHoldsRowsModelsActivePointsAndSubstances) {
@@ -293,12 +322,16 @@ TEST_F(Fitting, RunWithTheStandInProgramEndToEnd) {
     EXPECT_EQ(c->cmdStartFarbe, kColorButtonFace);
     // 48 row lines, 8 fixed lines, 2 active points, two substances with ALP: the iteration count.
     EXPECT_EQ(c->lblResult1, "Objective function after 100 iterations:  .0125");
+    EXPECT_EQ(c->parFit[0], " 100.1");
+    EXPECT_EQ(c->parFit[3], " 250.4");
+    // The window holds the fit; the parameter table keeps the user's values until "Continue >".
+    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 1), test::kNrtlAcetoneMethanol.A12);
+    c->cmdWeiter_Click();
     EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 1), 100.1);
     EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 4), 250.4);
     EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 3), 0);     // row 2 is fixed for NRTL
     EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 7), 0.3, 1e-7);  // alpha fixed at its start
-    EXPECT_EQ(c->parFit[0], " 100.1");
-    EXPECT_EQ(c->parFit[3], " 250.4");
+    EXPECT_EQ(s.exp.bFitUngesichert, kTrue);
 }
 
 // What the program notes on its standard output (rows held at their start values, a limit reached) is
@@ -326,10 +359,12 @@ TEST_F(Fitting, FittedValuesShowAsStartValuesInSinglePrecision) {
     c->cmdStart_Click();
     ASSERT_EQ(s.exp.bFitOK, kTrue);
     const double erwartet = 100 + 1 / 7.0;  // the stand-in adds (row + 1) / 7 to a free row
-    EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 1), erwartet, 1e-12);
+    EXPECT_NEAR(c->Ergebnis().werte[0], erwartet, 1e-12);
     EXPECT_EQ(c->parFit[0], " 100.1429");
-    EXPECT_EQ(c->parFit[3], StrSingle(static_cast<float>(Wert(s.model.ParBinaer, 2, 4))));
+    EXPECT_EQ(c->parFit[3], StrSingle(static_cast<float>(c->Ergebnis().werte[3])));
     EXPECT_LE(c->parFit[3].size(), 14u);
+    c->cmdWeiter_Click();
+    EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 1), erwartet, 1e-12);
 }
 
 TEST_F(Fitting, WithoutTemperatureDependenceBAndCRowsAreFixedAtZero) {
@@ -370,24 +405,29 @@ TEST_F(Fitting, UnusableResultFilesAcceptNothing) {
     }
 }
 
+// An objective of 0 is no usable fit: its values are shown, "Continue >" says so and takes nothing, and
+// the window stays for another run with the settings it shows. Left then, it gives back everything.
 TEST_F(Fitting, ZeroObjectiveShowsValuesButKeepsTheStore) {
     Programm(kFitProgrammRaoult, "zero");
-    c->Form_Load();
+    s.model.iGEModell = 9;  // UNIQUAC in force before
+    const ProgrammThemen vorher = s;
+    Laden();
+    c->OptFitModel_Click(1);  // NRTL
     c->cmdStart_Click();
     EXPECT_EQ(s.exp.bFitOK, kFalse);
     EXPECT_TRUE(c->cmdWeiter.enabled);
     EXPECT_EQ(c->parFit[0], " 500.1");
-    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 2, 1), test::kNrtlAcetoneMethanol.A12);
-    s.model.vorFit.vorher.iGEModell = 9;
-    s.model.vorFit.vorher.iGEMixRuleModell = 2;
     c->cmdWeiter_Click();
     ASSERT_EQ(msg.boxes.size(), 1u);
     EXPECT_EQ(msg.boxes[0].title, "Fitting procedure was not successful ");
-    EXPECT_EQ(s.model.iGEModell, 9);
-    EXPECT_EQ(s.model.iGEMixRuleModell, 2);
     EXPECT_EQ(view.closes, 0);
-    EXPECT_EQ(s.model.aParEinheit(2, 1), 3);
-    EXPECT_EQ(s.model.bSkipUmrechnung, kTrue);
+    EXPECT_EQ(view.annahmen, 0);
+    EXPECT_EQ(s.model.iGEModell, 2);  // the window's, as it shows it
+    EXPECT_TRUE(s.model.ParBinaer == vorher.model.ParBinaer);
+    EXPECT_TRUE(s.model.aParEinheit == vorher.model.aParEinheit);
+    EXPECT_TRUE(s.model.aParSetInfo == vorher.model.aParSetInfo);
+    Verlassen();
+    EXPECT_EQ(UnterschiedeText(vorher, s, &s.wache().Ungewacht()), "");
 }
 
 TEST_F(Fitting, TwentyThousandIterationsWarn) {
@@ -536,6 +576,7 @@ TEST_F(Fitting, StandInForTheEquationOfStateProgram) {
     c->cmdStart_Click();
     EXPECT_TRUE(msg.boxes.empty());
     EXPECT_EQ(s.model.iParSet, 10);
+    c->cmdWeiter_Click();
     EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 10, 1), 0.1);
     EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, 10, 2), 0.2);
 }
@@ -574,35 +615,59 @@ TEST_F(Fitting, AcceptingAFitRecordsItsSettingsAndUnit) {
     EXPECT_GE(view.closes, 3);
 }
 
-// The fitting programs work in K, whatever unit the user keeps the pair in: the fitted values enter the
-// store with that unit as soon as they are read, since the window stays open (diagrams and calculations
-// may use them before "Continue >", or the window is closed without it).
-TEST_F(Fitting, FittedValuesEnterTheStoreInTheUnitTheProgramsUse) {
+// The fitting programs work in K whatever unit the user keeps the pair in. A fit's values reach the
+// parameter table only with "Continue >", and then with that unit beside them. Left any other way after a
+// run, or after a run and a changed option, the window leaves the table and its units byte for byte, and
+// the whole state, as they were before it opened.
+TEST_F(Fitting, AFitReachesTheTableOnlyWithContinue) {
+    enum class Weg { Weiter, Verlassen, OptionUndVerlassen };
     struct Fall {
         bool phi;
         int set;
     };
     for (const Fall f : {Fall{false, 2}, Fall{true, 6}})
-        for (int16_t einheit : {kEinheitJMol, kEinheitCalMol, kEinheitDimensionslos, kEinheitK}) {
-            TempDir eigen;
-            s.app.sAppPfad = eigen.str();
-            std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
-                                       eigen.path() / (f.phi ? kFitProgrammZust : kFitProgrammRaoult));
-            s.model.bPhiPhiKonzept = ToFlag(f.phi);
-            s.model.iMixRule = 6;
-            s.model.iCEOS = 4;
-            s.model.iGEMixRuleModell = 2;
-            s.model.iGEModell = 2;
-            s.model.aParEinheit(f.set, 1) = einheit;
-            c->Form_Load();
-            ASSERT_EQ(s.model.iParSet, f.set);
-            c->cmdStart_Click();
-            ASSERT_EQ(s.exp.bFitOK, kTrue) << f.set << " " << einheit;
-            EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, f.set, 1), 500.1) << f.set << " " << einheit;
-            EXPECT_EQ(s.model.aParEinheit(f.set, 1), kEinheitK) << f.set << " " << einheit;
-            c->cmdEsc_Click();
-            EXPECT_EQ(s.model.aParEinheit(f.set, 1), kEinheitK) << f.set << " " << einheit;
-        }
+        for (int16_t einheit : {kEinheitJMol, kEinheitCalMol, kEinheitDimensionslos, kEinheitK})
+            for (const Weg weg : {Weg::Weiter, Weg::Verlassen, Weg::OptionUndVerlassen}) {
+                const std::string name = std::to_string(f.set) + " unit " + std::to_string(einheit) +
+                                         " way " + std::to_string(static_cast<int>(weg));
+                TempDir eigen;
+                s.app.sAppPfad = eigen.str();
+                std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                           eigen.path() / (f.phi ? kFitProgrammZust : kFitProgrammRaoult));
+                s.model.bPhiPhiKonzept = ToFlag(f.phi);
+                s.model.iMixRule = 6;
+                s.model.iCEOS = 4;
+                s.model.iGEMixRuleModell = 2;
+                s.model.iGEModell = 2;
+                s.model.aParEinheit(f.set, 1) = einheit;
+                SetzeParBinaerWert(s.model.ParBinaer, f.set, 1, 1, 2, 92.7261);
+                const ProgrammThemen vorher = s;
+                c = std::make_unique<FittingController>(s, diagramm, &view);
+                view.annahmen = 0;
+                Laden();
+                ASSERT_EQ(s.model.iParSet, f.set) << name;
+                c->cmdStart_Click();
+                ASSERT_EQ(s.exp.bFitOK, kTrue) << name;
+                EXPECT_EQ(c->parFit[0], " 500.1") << name;  // the stand-in adds 0.1 to the start value
+                // The table keeps the user's values and units while the window is open.
+                EXPECT_TRUE(s.model.ParBinaer == vorher.model.ParBinaer) << name;
+                EXPECT_TRUE(s.model.aParEinheit == vorher.model.aParEinheit) << name;
+                if (weg == Weg::Weiter) {
+                    c->cmdWeiter_Click();
+                    im.reset();
+                    s.wache().Beenden(view.stand);
+                    EXPECT_EQ(view.annahmen, 1) << name;
+                    EXPECT_DOUBLE_EQ(Wert(s.model.ParBinaer, f.set, 1), 500.1) << name;
+                    EXPECT_EQ(s.model.aParEinheit(f.set, 1), kEinheitK) << name;
+                    continue;
+                }
+                if (weg == Weg::OptionUndVerlassen) c->optSimple_Click(0);
+                Verlassen();
+                EXPECT_TRUE(s.model.ParBinaer == vorher.model.ParBinaer) << name;
+                EXPECT_TRUE(s.model.aParEinheit == vorher.model.aParEinheit) << name;
+                EXPECT_TRUE(s.model.aParEinheitTKoeff == vorher.model.aParEinheitTKoeff) << name;
+                EXPECT_EQ(UnterschiedeText(vorher, s, &s.wache().Ungewacht()), "") << name;
+            }
 }
 
 TEST_F(Fitting, ConsistencyTestAgainstIndependentNrtlValues) {
@@ -748,6 +813,7 @@ TEST_F(Fitting, AFitOfThePairOneThreeUsesThatPairsData) {
     EXPECT_EQ(l[50], ".5000000E-01");
     EXPECT_EQ(l[58 + 21], ".3204200E+02");  // the second substance is methanol, component 3
     EXPECT_EQ(l[58 + 21 + 1], ".5125000E+03");
+    c->cmdWeiter_Click();
     // The stand-in returns the k(ij) it was given: the pair's own stay as they were.
     EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 1, 13, 1, 3), 0.05);
     EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 1, 1, 1, 3), 500.1);
@@ -759,15 +825,21 @@ TEST_F(Fitting, AFitOfThePairOneThreeUsesThatPairsData) {
     EXPECT_EQ(z[z.size() - 2], ".5125000E+03,.8084000E+04,.5658000E+00,.0000000E+00,.0000000E+00");
 }
 
-// Consistency mode ends when its window closes, whether or not "Continue >" was pressed.
-TEST_F(Fitting, ClosingTheWindowEndsConsistencyMode) {
-    s.exp.bKonsistenzTest = kTrue;
-    c->Form_Load();
+// Consistency mode and the test's model are the window's own work, begun under its record by the
+// consistency command: left without "Continue >", the window ends the mode and gives the model back, and
+// the fitting window opened next comes up for a plain fitting.
+TEST_F(Fitting, LeavingTheConsistencyTestEndsItsMode) {
+    Laden([&] {
+        s.exp.bKonsistenzTest = kTrue;
+        s.model.iGEModell = 4;
+    });
     EXPECT_EQ(c->caption, "Fitting for the consistency test");
-    c->Form_QueryUnload(100, 200);
+    EXPECT_EQ(c->iOptFitModel, 3);
+    Verlassen();
     EXPECT_EQ(s.exp.bKonsistenzTest, kFalse);
-    EXPECT_EQ(s.win.iFittingTop, 100);
-    c->Form_Load();
+    EXPECT_EQ(s.model.iGEModell, 2);
+    c = std::make_unique<FittingController>(s, diagramm, &view);
+    Laden();
     EXPECT_EQ(c->caption, "Fitting of model parameters");
     EXPECT_TRUE(c->optFitArt[1].enabled);
 }

@@ -9,6 +9,7 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "support/ExpPaar.h"
@@ -899,7 +900,9 @@ TEST_F(TpxEditorTest, FittingHandsOverForBinaryMixturesOnly) {
     Liste({{350, 100, 0.1, 0.2}, {350, 110, 0.3, 0.4}});
     p.s.model.iGEModell = 3;
     EXPECT_TRUE(e.cmdFit_Click());
-    EXPECT_EQ(p.s.model.vorFit.vorher.iGEModell, 3);
+    // The fitting window holds a record of the state before it.
+    ASSERT_EQ(p.s.wache().OffeneStaende().size(), 1u);
+    EXPECT_EQ(p.s.wache().Fenster(p.s.wache().OffeneStaende()[0]), "frmFitting");
     EXPECT_EQ(p.shell.shown.back(), "frmFitting");
     p.s.mix.nKomp = 3;
     EXPECT_FALSE(e.cmdFit_Click());

@@ -275,9 +275,10 @@ TEST_F(Editor, FittingAlignsDataOfTheSubstancesInTheOtherOrder) {
     EXPECT_DOUBLE_EQ(e.aExpPunkte[3].xL2, 1 - 0.9);
     EXPECT_EQ(e.aExpPunkte[3].xV2, -1);  // not measured stays not measured, never 2
     EXPECT_EQ(e.sExpKompLabel1, " (1) comp 1");
-    // The fitting works in J/mol: the shown K values were converted.
-    EXPECT_TRUE(c.opt_parEinheit[0]);
-    EXPECT_NEAR(ParBinaerWert(s.model.ParBinaer, 2, 1, 1, 2), 500 * 8.314462618, 0.01);
+    // The pair keeps its unit and values: the fitting works in K whatever unit the pair is kept in.
+    EXPECT_TRUE(c.opt_parEinheit[3]);
+    EXPECT_EQ(s.model.aParEinheit(2, 1), 3);
+    EXPECT_DOUBLE_EQ(ParBinaerWert(s.model.ParBinaer, 2, 1, 1, 2), 500);
     EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmFitting"});
 }
 

@@ -10,6 +10,7 @@
 #include "app/substances/StoffwahlController.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/substances/LadeBank.h"
 #include "support/Fakes.h"
 
@@ -323,11 +324,20 @@ TEST(ExperimentalData, FittingAsksWhenTheDataBelongToOtherSubstances) {
               "Perform the fitting anyway?");
     EXPECT_TRUE(p.shell.shown.empty());
 
+    EXPECT_TRUE(p.s.wache().OffeneStaende().empty());  // declined: no record taken
+
     p.msg.answers = {MsgAnswer::Yes};
     p.s.exp.bFitOK = kTrue;
     EXPECT_TRUE(mnuFit_Click(p.s));
-    EXPECT_EQ(p.s.model.vorFit.vorher.iGEModell, 2);
-    EXPECT_EQ(p.s.model.vorFit.vorher.iGEMixRuleModell, 3);
+    const std::vector<Zustandswache::Stand> staende = p.s.wache().OffeneStaende();
+    ASSERT_EQ(staende.size(), 1u);
+    EXPECT_EQ(p.s.wache().Fenster(staende[0]), "frmFitting");
+    {
+        const Zustandswache::Im fenster(p.s.wache(), staende[0]);
+        p.s.model.iGEModell = 1;  // the window's own choice
+    }
+    p.s.wache().Zurueckgeben(staende[0]);
+    EXPECT_EQ(p.s.model.iGEModell, 2);
     EXPECT_EQ(p.shell.unloaded, std::vector<std::string>{"frmFitting"});
     // The fitting window comes last, in front of the models window.
     EXPECT_EQ(p.shell.shown, (std::vector<std::string>{"frmVModell", "frmFitting"}));
@@ -362,14 +372,18 @@ TEST(ExperimentalData, ConsistencyTestNeedsBothPhasesOfEveryPoint) {
         p.s.exp.nExpPunkte = static_cast<int16_t>(c.points.size() - 1);
         EXPECT_EQ(mnuKonsTest_Click(p.s), c.ok);
         EXPECT_EQ(p.s.model.iGEModell, c.ok ? 4 : 2);
-        // The model to give back is the one before the test, not the test's own.
-        EXPECT_EQ(p.s.model.vorFit.gehalten, c.ok);
-        if (c.ok) {
-            EXPECT_EQ(p.s.model.vorFit.vorher.iGEModell, 2);
-        }
         EXPECT_EQ(p.shell.shown, c.ok ? std::vector<std::string>{"frmFitting"} : std::vector<std::string>{});
         EXPECT_EQ(p.s.exp.bKonsistenzTest, ToFlag(c.ok));
         EXPECT_EQ(p.msg.boxes.size(), c.ok ? 0u : 1u);
+        // The test's mode and model are the fitting window's own work: what its record gives back is
+        // the model before the test, and no consistency mode.
+        const std::vector<Zustandswache::Stand> staende = p.s.wache().OffeneStaende();
+        ASSERT_EQ(staende.size(), c.ok ? 1u : 0u);
+        if (c.ok) {
+            p.s.wache().Zurueckgeben(staende[0]);
+            EXPECT_EQ(p.s.model.iGEModell, 2);
+            EXPECT_EQ(p.s.exp.bKonsistenzTest, kFalse);
+        }
     }
 }
 

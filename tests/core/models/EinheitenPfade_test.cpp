@@ -120,6 +120,46 @@ TEST(ParameterEinheiten, EveryPathThroughDimensionlessKeepsTheActivityCoefficien
     EXPECT_EQ(geprueft, 3 * 3 * 15);
 }
 
+// A pair left dimensionless (the GE-parameter window closed on "dimensionless") holds only its constants
+// so: their temperature coefficients stay in the energy unit the pair had. The models take them in that
+// unit, so that the pair gives the activity coefficients of its energy unit at the conversion
+// temperature, and elsewhere those of the energy pair whose constant is scaled by T / T_u (the
+// dimensionless constant carries no temperature function of its own). Reference: the models on the
+// energy pairs themselves.
+TEST(ParameterEinheiten, APairLeftDimensionlessActsWithTheTemperatureCoefficientsOfItsEnergyUnit) {
+    const double Tu = 298.15;
+    for (const Modell& m : kModelle)
+        for (int start : {kEinheitJMol, kEinheitK}) {
+            const std::string fall = std::string(m.name) + " from " + EinheitName(start);
+            Paar dimlos(m, start);
+            dimlos.Klick(kEinheitDimensionslos);
+            for (double T : {Tu, 353.15}) {
+                Modell skaliert = m;
+                skaliert.werte[0] *= T / Tu;
+                skaliert.werte[3] *= T / Tu;
+                Paar energie(skaliert, start);
+                const std::vector<double> soll = energie.Gamma(T), ist = dimlos.Gamma(T);
+                for (int k = 1; k <= 2; ++k)
+                    EXPECT_NEAR(ist[k] / soll[k], 1, 1e-6) << fall << ", gamma" << k << " at " << T << " K";
+            }
+        }
+}
+
+// NRTL with g(1-2) = 500 - 12 t and g(2-1) = 4000 + 10 t J/mol left dimensionless: its coefficients read
+// as dimensionless numbers made tau(1-2) about -960 at 80 degC, and gamma(2) underflowed to 0.
+TEST(ParameterEinheiten, NrtlLeftDimensionlessKeepsItsActivityCoefficientsPositive) {
+    const double R = 8.314462618;
+    const Modell nrtl{"NRTL", kSetNRTL, 2, {500 / R, -12 / R, 0, 4000 / R, 10 / R, 0, 0.3, 0, 0}};
+    Paar paar(nrtl, kEinheitJMol);
+    paar.Klick(kEinheitDimensionslos);
+    const std::vector<double> g = paar.Gamma(353.15);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_TRUE(std::isfinite(g[k])) << k;
+        EXPECT_GT(g[k], 1e-3) << k;
+        EXPECT_LT(g[k], 1e3) << k;
+    }
+}
+
 // The ethanol + water example: K -> cal/mol -> dimensionless -> K gives back the typed coefficients.
 TEST(ParameterEinheiten, TheTemperatureCoefficientsComeBackInTheUnitShown) {
     Paar paar(kModelle[1], kEinheitK);

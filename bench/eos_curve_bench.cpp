@@ -106,3 +106,36 @@ void BM_PhiPhiCurveToCriticalPoint(benchmark::State& state) {
 BENCHMARK(BM_PhiPhiCurveToCriticalPoint)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The curves of ethanol (1) / water (2) with Peng-Robinson and k12 = 0.1 at 343.15 K, whose bubble line
+// breaks between x2 = 0.9095 and 0.9962: traced from both pure components, the compositions between searched
+// for bubble points, the ends of both stretches found to 1e-5 (argument: the diagram type, p-x 1 or x-y 3),
+// 100 points per curve.
+//
+// Goal: either diagram under 50 ms.
+void BM_PhiPhiCurveInTwoStretches(benchmark::State& state) {
+    ProgramState s;
+    test::SetupPhiPhiPR(s, {514.0f, 6137.0f, 0.6436f, 46.068f}, {647.096f, 22064.0f, 0.3449f, 18.015f}, 0.1);
+    s.res.aP0.assign(3, 0.0f);
+    const auto typ = static_cast<int16_t>(state.range(0));
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    s.diag.iPunkteProKurve = 100;
+    s.diag.fXMin = 0;
+    s.diag.fXMax = 1;
+    s.diag.fYMin = 0;
+    s.diag.fYMax = typ == 1 ? 1400.0f : 1.0f;
+    float punkte = 0;
+    std::vector<KurvenPunktRec> k1;
+    for (auto _ : state) {
+        if (!bench::KurveEinmal(s, typ, 343.15, 0, k1)) state.SkipWithError("curve failed");
+        punkte = k1[0].X;
+        benchmark::DoNotOptimize(k1.data());
+    }
+    state.counters["points"] = punkte;
+}
+BENCHMARK(BM_PhiPhiCurveInTwoStretches)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "ui/diagram/frmGraph2D.h"
+#include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmTpxInput.h"
 
 namespace mixtherm::test {
@@ -105,6 +107,18 @@ inline void Reiter(QTabWidget* t, int index) {
     QVERIFY2(frei(), qPrintable(t->objectName()));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QCOMPARE(t->currentIndex(), index);
+}
+
+// Types the four range boxes of the design window's coordinate page through the focus, as after clicking
+// into each and marking what it holds (End, Shift+Home), and clicks OK.
+inline void BereichEingeben(frmGraph2D_Gestaltung* g, const std::array<QString, 4>& werte) {
+    for (size_t i = 0; i < 4; ++i) {
+        QVERIFY(Taste(g->coord[i], Qt::Key_End));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(QApplication::focusWidget(), werte[i]);
+        QCOMPARE(g->coord[i]->text(), werte[i]);
+    }
+    Druecke(g->cmdCoord_OK);
 }
 
 }  // namespace mixtherm::test

@@ -19,22 +19,6 @@
 
 using namespace mixtherm;
 
-namespace {
-
-// Types the four range boxes through the focus, as after clicking into each and marking what it holds
-// (End, Shift+Home), and clicks OK.
-void BereichEingeben(frmGraph2D_Gestaltung* g, const std::array<QString, 4>& werte) {
-    for (size_t i = 0; i < 4; ++i) {
-        QVERIFY(test::Taste(g->coord[i], Qt::Key_End));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClicks(QApplication::focusWidget(), werte[i]);
-        QCOMPARE(g->coord[i]->text(), werte[i]);
-    }
-    test::Druecke(g->cmdCoord_OK);
-}
-
-}  // namespace
-
 class frmGraph2DKoordinatenTest : public QObject {
     Q_OBJECT
   private slots:
@@ -71,7 +55,7 @@ void frmGraph2DKoordinatenTest::temperatureAxisAtOrBelowAbsoluteZeroIsRefused() 
         {QStringLiteral("-274"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("100")}};
     for (const auto& werte : nichtig) {
         const size_t vorher = h.msg.boxes.size();
-        BereichEingeben(g, werte);
+        test::BereichEingeben(g, werte);
         QCOMPARE(h.msg.boxes.size(), vorher + 1);
         QCOMPARE(h.msg.boxes.back().text, grund(qPrintable(werte[0])));
         QCOMPARE(h.msg.boxes.back().title, std::string(kTitleError));
@@ -82,7 +66,7 @@ void frmGraph2DKoordinatenTest::temperatureAxisAtOrBelowAbsoluteZeroIsRefused() 
 
     // A range above 0 K is taken, and the next curve runs over it.
     const size_t vorher = h.msg.boxes.size();
-    BereichEingeben(
+    test::BereichEingeben(
         g, {QStringLiteral("20"), QStringLiteral("120"), QStringLiteral("0"), QStringLiteral("500")});
     QCOMPARE(h.msg.boxes.size(), vorher);
     QCOMPARE(s.diag.fXMin, 20.0f);

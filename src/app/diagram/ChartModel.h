@@ -3,6 +3,7 @@
 // the tick choice and the hit tests are testable without a display; the renderer of src/platform/chart/
 // draws it for the screen and every image target.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -40,6 +41,13 @@ enum ChartSymbol : int {
     kSymbolDreieckUntenOffen = 16
 };
 constexpr int kAnzeigeSichtbar = 1, kAnzeigeVersteckt = 2;
+
+// A point whose value is not a number breaks a series: its line runs on either side of it, never across
+// it (a curve drawn in stretches). A value an axis cannot show (<= 0 on a logarithmic axis) is only left
+// out, and the line runs on past it.
+inline bool IstSerienBruch(double x, double y) {
+    return std::isnan(x) || std::isnan(y);
+}
 
 struct ChartSeries {
     std::vector<double> x, y;  // points 1..n at index 0..n-1

@@ -59,8 +59,10 @@ std::string KurvenZwischenablage(const ChartSeries& s, char dezimal) {
         return t;
     };
     std::string text;
+    // A break between two stretches of a curve is no point.
     for (int i = 0; i < s.Count(); ++i)
-        text += zahl(s.x[static_cast<size_t>(i)]) + "\t" + zahl(s.y[static_cast<size_t>(i)]) + "\r\n";
+        if (!IstSerienBruch(s.x[static_cast<size_t>(i)], s.y[static_cast<size_t>(i)]))
+            text += zahl(s.x[static_cast<size_t>(i)]) + "\t" + zahl(s.y[static_cast<size_t>(i)]) + "\r\n";
     return text;
 }
 
@@ -79,13 +81,13 @@ std::string XYKopfzeile(const ProgramState& s) {
 
 std::string KurvenXYText(const ProgramState& s, const ChartSeries& serie) {
     // The X-Y editor's own writer, so the file is exactly what it reads back.
-    std::vector<KurvenPunktRec> punkte(static_cast<size_t>(serie.Count()) + 1);
+    std::vector<KurvenPunktRec> punkte(1);
     for (int k = 1; k <= serie.Count(); ++k) {
-        KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
-        p.X = static_cast<float>(serie.x[static_cast<size_t>(k - 1)]);
-        p.Y = static_cast<float>(serie.y[static_cast<size_t>(k - 1)]);
+        const double x = serie.x[static_cast<size_t>(k - 1)], y = serie.y[static_cast<size_t>(k - 1)];
+        // An X-Y file has no breaks: the stretches of a curve follow one another.
+        if (!IstSerienBruch(x, y)) punkte.push_back({static_cast<float>(y), static_cast<float>(x), 0, 0});
     }
-    return XYDateiText(XYKopfzeile(s), punkte, serie.Count(), s.opt.sXYTrenner);
+    return XYDateiText(XYKopfzeile(s), punkte, static_cast<int>(punkte.size()) - 1, s.opt.sXYTrenner);
 }
 
 }  // namespace mixtherm

@@ -32,7 +32,10 @@ int KurvenLabelPunkt(const std::vector<KurvenPunktRec>& list, float fXMax, int n
             k = i;
             break;
         }
-    return static_cast<int>(std::nearbyint(k / 1.2 - 0.03 * k * n));  // the default rounding is to even
+    int punkt = static_cast<int>(std::nearbyint(k / 1.2 - 0.03 * k * n));  // the default rounding is to even
+    // A label on the break between two stretches of a curve would have no place: it takes the point before.
+    while (punkt > 1 && punkt <= ListenAnzahl(list) && IstSerienBruch(list[static_cast<size_t>(punkt)].X, list[static_cast<size_t>(punkt)].Y)) --punkt;
+    return punkt;
 }
 
 void GetFreeCurveNumber(Graph2DKontext& k, int16_t& slot, const std::vector<KurvenPunktRec>& list,

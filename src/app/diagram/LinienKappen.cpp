@@ -1,6 +1,7 @@
 #include "app/diagram/LinienKappen.h"
 
 #include <cmath>
+#include <utility>
 
 namespace mixtherm {
 
@@ -65,6 +66,21 @@ std::vector<std::vector<LinienPunkt>> KappeLinie(const std::vector<LinienPunkt>&
     }
     // A part that is one point only (a single point inside, between missing ones) draws no line.
     std::erase_if(teile, [](const std::vector<LinienPunkt>& t) { return t.size() < 2; });
+    return teile;
+}
+
+std::vector<std::vector<LinienPunkt>> KappeLinie(const std::vector<LinienPunkt>& punkte,
+                                                 const std::vector<bool>& bruch, const LinienRahmen& rahmen) {
+    std::vector<std::vector<LinienPunkt>> teile;
+    std::vector<LinienPunkt> zug;
+    for (size_t k = 0; k <= punkte.size(); ++k) {
+        if (k < punkte.size() && !(k < bruch.size() && bruch[k])) {
+            zug.push_back(punkte[k]);
+            continue;
+        }
+        for (std::vector<LinienPunkt>& t : KappeLinie(zug, rahmen)) teile.push_back(std::move(t));
+        zug.clear();
+    }
     return teile;
 }
 

@@ -24,4 +24,9 @@ struct LinienRahmen {
 std::vector<std::vector<LinienPunkt>> KappeLinie(const std::vector<LinienPunkt>& punkte,
                                                  const LinienRahmen& rahmen);
 
+// The same for a series that breaks at the points marked in `bruch` (one flag per point): each stretch
+// between two breaks is cut on its own, and no part joins points on either side of a break.
+std::vector<std::vector<LinienPunkt>> KappeLinie(const std::vector<LinienPunkt>& punkte,
+                                                 const std::vector<bool>& bruch, const LinienRahmen& rahmen);
+
 }  // namespace mixtherm

@@ -234,6 +234,8 @@ void cmdDraw_Click(Graph2DKontext& k) {
     k.view.SetStatusColor(d.iFarbVorwahl);
     if (bAbort != kFalse) return;
     if (bFailed != kFalse) {
+        // What the calculation found out about the curve (where its stretches end) is shown all the same.
+        if (!d.sKurvenStatus.empty()) k.view.SetStatusText(2, d.sKurvenStatus);
         s.ui.msg->Error(kKeineKurve);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/curves/KurvenKontext.h"
+#include "core/curves/KurvenSiedelinie.h"
 #include "core/curves/kurven.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/VaporPressure.h"
@@ -68,6 +69,22 @@ void UeberX(Kontext& k, const Lauf& r, float faktor, Loese loese) {
     }
 }
 
+// Under the equation of state: the stretches of the bubble line, with a break between two, and the
+// densities of each point whose phase volumes the line holds (not those of a trace to the critical point).
+void UeberXEOS(Kontext& k, bool isotherm, const Lauf& r) {
+    const ProgramState& s = k.s;
+    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r, r.Schritt(SiedeSchrittFaktor(k.iTyp) * k.dX), nullptr);
+    const float Z = static_cast<float>(isotherm ? k.dT : k.dP);
+    SpeichereTeile(k, linie, true, [&](const SiedePunkt& q) {
+        if (!(q.vL > 0 && q.vV > 0 && Getrennt(q.vL, q.vV))) return;
+        const double Mi = M(s, k.i), Mj = M(s, k.j);
+        const Dichten d{(Mj * q.x + Mi * (1 - q.x)) / q.vL, (Mj * q.y + Mi * (1 - q.y)) / q.vV, q.y};
+        Speichere(k, d, k.Abszisse(q.x), Z, Z, static_cast<float>(q.u));
+    });
+    SetzeHinweis(k, r, linie);
+    k.Koepfe(isotherm ? kArtTemperatur : kArtDruck, isotherm ? kArtDruck : kArtTemperatur);
+}
+
 void UeberXIsotherm(Kontext& k) {
     ProgramState& s = k.s;
     const double T = k.dT;
@@ -76,6 +93,10 @@ void UeberXIsotherm(Kontext& k) {
     CalcAllVaporPressures(s, T, e, dev);
     BuildP0Subtitle(s, T, k.sStatus);
     const bool ab = k.aP0.at(static_cast<size_t>(k.i)) >= k.aP0.at(static_cast<size_t>(k.j));
+    if (k.PhiPhi()) {
+        UeberXEOS(k, true, ab ? LaufAbwaerts(k) : LaufAufwaerts(k));
+        return;
+    }
     double pStart = 0;
     UeberX(k, ab ? LaufAbwaerts(k) : LaufAufwaerts(k), 0.75f,
            [&](double& vL, double& vV, float& Z, float& W) {
@@ -95,6 +116,10 @@ void UeberXIsobar(Kontext& k) {
     const double p = k.dP;
     BuildT0Subtitle(s, p, k.sStatus);
     double TcMax = 0, TStart = 0;
+    if (k.PhiPhi()) {
+        UeberXEOS(k, false, LaufIsobar(k, TcMax));
+        return;
+    }
     UeberX(k, LaufIsobar(k, TcMax), 0.4f, [&](double& vL, double& vV, float& Z, float& W) {
         int16_t dev = 0;
         double TIn = TStart;

@@ -69,6 +69,8 @@ struct Kontext {
     float Abszisse(double xj) const;
     // Appends a point to list 1 or 2, growing it to elements 0..n.
     void Speichere(int liste, float X, float Y, float Z, float W = 0);
+    // Appends the break between two stretches of a curve to list 1 or 2.
+    void Bruch(int liste);
     // Writes both headers: counts and kind codes.
     void Koepfe(float zArt, float wArt);
     // Writes the header of the first list only (the types with one curve).
@@ -127,22 +129,19 @@ Lauf LaufIsobar(Kontext& k, double& TcMax);
 
 // Under the fugacity-coefficient concept, with a component supercritical at the fixed T (or p), the
 // boiling and dew curves end at the mixture critical point: the sweep over x hands over to the trace of
-// the critical end (KritischesEnde) once a bubble point comes near that point or lies beyond it.
+// the critical end (KritischesEnde) once a bubble point comes near that point or lies beyond it. A sweep
+// towards the mixture component `zu` (1 or 2) meets that point only when `zu` is the supercritical one;
+// with `zu` 0 either may be; with `zu` -1 it never hands over.
 class KritischeUebergabe {
   public:
-    KritischeUebergabe(const Kontext& k, bool isotherm, float schrittX);
+    KritischeUebergabe(const Kontext& k, bool isotherm, float schrittX, int zu = 0);
     bool Aktiv() const { return aktiv_; }
-    // Active with a recorded start: a bubble point that fails from here on lies near the critical point
-    // (or past it), so the sweep hands over at once instead of counting failures.
+    // Active with a recorded start: a bubble point that fails from here on may lie near the critical point
+    // (or past it), where the trace to that point takes over.
     bool Bereit() const { return aktiv_ && hat_; }
     // True when the bubble point just solved (K-factors in aK) lies near the critical point or past it:
     // the sweep ends there without storing it. Always false while inactive.
     bool Uebernimmt(const Kontext& k);
-    // The bubble pressure of the working liquid at the fixed T, as Kontext::BubbleP gives it. Once a
-    // mixture point is recorded, where substitution from pStart stalls (near the critical point) the point
-    // is continued from the recorded one: the solver's own searches would start over from Wilson's
-    // K-factors and from a pure component for the same point, at many times the cost.
-    double BubbleP(Kontext& k, double pStart, int16_t& err) const;
     // Records a stored bubble point (fractions of j) as the trace's start.
     void Merke(const Kontext& k, double T, double p, double xj, double yj);
     // The states from the last recorded point to the critical point, as fractions of j; nothing when
@@ -150,12 +149,6 @@ class KritischeUebergabe {
     KritischesEnde Verfolge(Kontext& k) const;
 
   private:
-    // A mixture liquid at fixed T below the components' highest Tc, with a recorded bubble point to
-    // continue from.
-    bool Fortsetzbar(const Kontext& k) const;
-    // The bubble pressure of the working liquid continued from the recorded bubble point, 0 when the
-    // continuation breaks off; K-factors, vapour and volumes as the solvers leave them.
-    double Fortsetzen(Kontext& k) const;
     bool aktiv_ = false, isotherm_ = true, hat_ = false;
     double richtung_ = 0, schritt_ = 0;
     ZweiphasenZustand letzt_;

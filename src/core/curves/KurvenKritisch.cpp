@@ -2,8 +2,6 @@
 #include <cmath>
 
 #include "core/curves/KurvenKontext.h"
-#include "core/solvers/KFaktorenEOS.h"
-#include "core/solvers/SaettigungEOS.h"
 
 namespace mixtherm::kurven {
 
@@ -19,16 +17,13 @@ double ZuKomp2(const Kontext& k, double xj) {
 
 }  // namespace
 
-KritischeUebergabe::KritischeUebergabe(const Kontext& k, bool isotherm, float schrittX)
+KritischeUebergabe::KritischeUebergabe(const Kontext& k, bool isotherm, float schrittX, int zu)
     : isotherm_(isotherm), schritt_(std::fabs(schrittX)) {
-    if (!k.PhiPhi() || k.s.mix.nKomp != 2) return;
-    if (isotherm) {
-        const float T = static_cast<float>(k.dT);
-        aktiv_ = T >= k.Tc(1) || T >= k.Tc(2);
-    } else {
-        const float p = static_cast<float>(k.dP);
-        aktiv_ = p >= k.Pc(1) || p >= k.Pc(2);
-    }
+    if (!k.PhiPhi() || k.s.mix.nKomp != 2 || zu < 0) return;
+    const auto ueberkritisch = [&](int komp) {
+        return isotherm ? static_cast<float>(k.dT) >= k.Tc(komp) : static_cast<float>(k.dP) >= k.Pc(komp);
+    };
+    aktiv_ = zu == 0 ? ueberkritisch(1) || ueberkritisch(2) : ueberkritisch(zu);
 }
 
 bool KritischeUebergabe::Uebernimmt(const Kontext& k) {
@@ -42,33 +37,6 @@ bool KritischeUebergabe::Uebernimmt(const Kontext& k) {
     // compositions are an azeotrope, which the sweep passes.
     const bool volumenNah = k.vV > 0 && std::fabs(k.vV - k.vL) < kKritischVolumen * k.vV;
     return volumenNah && (std::fabs(s) < kKritischUebergabe || s * richtung_ <= 0);
-}
-
-bool KritischeUebergabe::Fortsetzbar(const Kontext& k) const {
-    const double x2 = k.aXKurve.at(2);
-    return Bereit() && isotherm_ && x2 > 0 && x2 < 1 && k.dT < k.s.mix.dTcMax;
-}
-
-double KritischeUebergabe::Fortsetzen(Kontext& k) const {
-    ProgramState& s = k.s;
-    ZweiphasenZustand ziel;
-    if (!SetzeSiedepunktFort(s, true, letzt_, k.aXKurve.at(2), k.dT, ziel, k.vL, k.vV) ||
-        !PhasesDiffer(k.vL, k.vV))
-        return 0;
-    s.res.aY.at(1) = 1 - ziel.y2;
-    s.res.aY.at(2) = ziel.y2;
-    for (size_t i = 1; i <= 2; ++i) s.res.aK.at(i) = s.res.aY[i] / k.aXKurve[i];
-    return ziel.p;
-}
-
-double KritischeUebergabe::BubbleP(Kontext& k, double pStart, int16_t& err) const {
-    if (!Fortsetzbar(k)) return k.BubbleP(pStart, err);
-    ProgramState& s = k.s;
-    err = 0;
-    double p = BubblePressureEOSSubstitution(s, k.dT, k.aXKurve, pStart, s.res.aY, s.res.aK, k.vL, k.vV, err);
-    if (!(p > 0)) p = Fortsetzen(k);
-    err = p > 0 ? 0 : -1;
-    return p;
 }
 
 void KritischeUebergabe::Merke(const Kontext& k, double T, double p, double xj, double yj) {

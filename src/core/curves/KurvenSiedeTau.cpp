@@ -5,9 +5,8 @@
 #include <cstdlib>
 
 #include "core/curves/KurvenKontext.h"
+#include "core/curves/KurvenSiedelinie.h"
 #include "core/curves/kurven.h"
-#include "core/eos/SatEOS.h"
-#include "core/eos/ZUSTPar.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/VaporPressure.h"
 
@@ -44,14 +43,17 @@ void SpeichereTX(Kontext& k, double x, double y, double T, double p) {
 
 double ReinDampfdruck(Kontext& k, int iEnd) {
     ProgramState& s = k.s;
-    if (k.PhiPhi()) {
-        CalcEOSParamsAtT(s, k.dT);
-        double F = 0;
-        return CalcSatPressureEOS(s, iEnd, k.dT, 0, s.eos.aEOSPar(iEnd, 1), s.eos.aEOSPar(iEnd, 2),
-                                  s.eos.aEOSPar(iEnd, 3), s.eos.aEOSPar(iEnd, 4), F);
-    }
     int16_t dev = 0;
     return CalcVaporPressure(s, iEnd, k.dT, s.mix.aP0Code.at(static_cast<size_t>(iEnd)), dev);
+}
+
+// Under the equation of state: the stretches of the bubble line, each point on both lists.
+void SiedeDruckEOS(Kontext& k) {
+    const Lauf r = LaufIsotherm(k);
+    const SiedeLinie linie = SiedelinieEOS(k, true, r, r.Schritt(SiedeSchrittFaktor(1) * k.dX), nullptr);
+    SpeichereTeile(k, linie, true, [&k](const SiedePunkt& q) { SpeicherePX(k, q.x, q.y, q.u, k.dT); });
+    SetzeHinweis(k, r, linie);
+    k.Koepfe(kArtTemperatur, kArtNichts);
 }
 
 }  // namespace
@@ -63,6 +65,10 @@ void KurveSiedeDruck(Kontext& k) {
     int16_t err = 0;
     s.diag.bMixGapTyp = kTrue;
     BuildP0Subtitle(s, T, k.sStatus);
+    if (k.PhiPhi()) {
+        SiedeDruckEOS(k);
+        return;
+    }
 
     if (k.MitLuecke()) {
         k.SetzeX(k.xA);
@@ -75,16 +81,10 @@ void KurveSiedeDruck(Kontext& k) {
     }
 
     const Lauf r = LaufIsotherm(k);
-    float step = r.vorzeichen * k.dX * (k.PhiPhi() ? 0.5f : 1.0f);
-
     int fehler = 0;
     double yLetzt = r.x0;
     double letzt = k.Vorlauf(r.x0);
-    double referenz = 0;
-    step = r.Schritt(1.2f * step);
-
-    const float spanne = (s.diag.fYMax - s.diag.fYMin) / 10;
-    KritischeUebergabe kritisch(k, true, step);
+    const float step = r.Schritt(1.2f * r.vorzeichen * k.dX);
     const int durchlaeufe = r.Durchlaeufe(step);
     int pass = 0;
     for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
@@ -92,25 +92,18 @@ void KurveSiedeDruck(Kontext& k) {
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
-        if (letzt > 0) referenz = letzt;
-        const double p = kritisch.BubbleP(k, letzt, err);
+        const double p = k.BubbleP(letzt, err);
         letzt = p;
         if (p <= 0 || err != 0 || !std::isfinite(p)) {
-            if (kritisch.Bereit() || ++fehler > 10) break;
+            if (++fehler > 10) break;
             continue;
         }
-        if (k.PhiPhi() && std::fabs(p - referenz) > spanne) break;
-        if (kritisch.Uebernimmt(k)) break;
         const double y = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         yLetzt = y;
-        kritisch.Merke(k, T, p, x, y);
         SpeicherePX(k, x, y, p, T);
     }
-    const KritischesEnde ende = kritisch.Verfolge(k);
-    for (const ZweiphasenZustand& z : ende.punkte) SpeicherePX(k, z.x2, z.y2, z.p, T);
-    if (ende.erreicht) SpeicherePX(k, ende.kritisch.x2, ende.kritisch.y2, ende.kritisch.p, T);
 
-    if (!k.PhiPhi() && k.RealeLuecke())
+    if (k.RealeLuecke())
         DreiphasenSegment(k, static_cast<float>(k.dMixGapY1), static_cast<float>(k.dMixGapY2),
                           static_cast<float>(T));
 
@@ -164,22 +157,18 @@ struct SweepT {
 };
 
 // The bubble temperatures from r.x0 in steps of `step` while the sweep lasts, each call started from the
-// one before (letzt, yLetzt); ends on more than 10 failures in a row (failed), on a jump, or where the
-// bubble points come near a critical point (kritisch then holds the start of its trace).
-SweepT SweepSiedeT(Kontext& k, const Lauf& r, float step, double letzt, double yLetzt,
-                   KritischeUebergabe& kritisch, int& abweichung) {
+// one before (letzt, yLetzt); ends on more than 10 failures in a row (failed).
+SweepT SweepSiedeT(Kontext& k, const Lauf& r, float step, double letzt, double yLetzt, int& abweichung) {
     ProgramState& s = k.s;
     const double p = k.dP;
     SweepT lauf;
     int fehler = 0;
-    double referenz = 0;
     const int durchlaeufe = r.Durchlaeufe(step);
     int pass = 0;
     for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
         x = k.Springe(x, r.sprungZiel);
         k.SetzeX(x);
         k.SetzeY(yLetzt);
-        if (letzt > 0) referenz = letzt;
         double TStart = letzt;
         int16_t dev = 0;
         const double T =
@@ -187,19 +176,15 @@ SweepT SweepSiedeT(Kontext& k, const Lauf& r, float step, double letzt, double y
         letzt = T;
         if (std::abs(dev) > std::abs(abweichung)) abweichung = dev;
         if (!(T > 0) || !std::isfinite(T)) {
-            if (kritisch.Bereit()) break;
             if (++fehler > 10) {
                 lauf.gescheitert = true;
                 break;
             }
             continue;
         }
-        if (k.PhiPhi() && std::fabs(T - referenz) > referenz) break;
-        if (kritisch.Uebernimmt(k)) break;
         double y = k.aXKurve[static_cast<size_t>(k.j)] * k.K(k.j);
         if (y >= 1) y = 0.99999999;
         yLetzt = y;
-        kritisch.Merke(k, T, p, x, y);
         lauf.punkte.push_back({x, y, T});
         fehler = 0;
     }
@@ -222,40 +207,16 @@ void EndpunktSiedeT(Kontext& k, const Lauf& r, double letzt) {
     }
 }
 
-// Above both critical pressures the two-phase region is a loop that touches no pure component: from a
-// first bubble point found along x, the sweep runs both ways to the critical point on either side, and
-// the lists run from the one to the other.
-void SchleifeSiedeT(Kontext& k, const Lauf& r, float step, int& abweichung) {
-    ProgramState& s = k.s;
+// Under the equation of state: the stretches of the bubble line, each point on both lists. Above both
+// critical pressures the line is a loop between two critical points, which the search between the pure
+// components finds.
+void SiedeTemperaturEOS(Kontext& k, double PcMin) {
     const double p = k.dP;
-    const std::vector<double> ohne(s.res.aY.size(), 0.0);
-    float xs = 0;
-    double Ts = 0;
-    for (int m = 1; m < 40 && !(Ts > 0); ++m) {
-        xs = r.x0 + r.vorzeichen * 0.025f * static_cast<float>(m);
-        k.SetzeX(xs);
-        double TStart = 0;
-        int16_t dev = 0;
-        Ts = CalcBubblePointTemperature(s, p, k.aXKurve, TStart, ohne, dev, s.res.aK, k.vL, k.vV);
-    }
-    if (!(Ts > 0)) return;
-    const double ys = k.K(k.j) * xs;
-    const Lauf rueck{xs, r.x0, -r.vorzeichen, r.sprungZiel, r.iEnd};
-    const Lauf vor{xs, r.xEnd, r.vorzeichen, r.sprungZiel, r.iEnd};
-    KritischeUebergabe kritischA(k, false, step), kritischB(k, false, step);
-    const SweepT a = SweepSiedeT(k, rueck, -step, Ts, ys, kritischA, abweichung);
-    const KritischesEnde endeA = kritischA.Verfolge(k);
-    const SweepT b = SweepSiedeT(k, vor, step, Ts, ys, kritischB, abweichung);
-    const KritischesEnde endeB = kritischB.Verfolge(k);
-    if (!endeA.erreicht || !endeB.erreicht) return;
-    SpeichereTX(k, endeA.kritisch.x2, endeA.kritisch.y2, endeA.kritisch.T, p);
-    for (auto z = endeA.punkte.rbegin(); z != endeA.punkte.rend(); ++z) SpeichereTX(k, z->x2, z->y2, z->T, p);
-    // The backward sweep starts on the first bubble point, which the forward sweep stores again.
-    for (auto q = a.punkte.rbegin(); q != a.punkte.rend(); ++q)
-        if (q->x != xs) SpeichereTX(k, q->x, q->y, q->T, p);
-    for (const PunktTX& q : b.punkte) SpeichereTX(k, q.x, q.y, q.T, p);
-    for (const ZweiphasenZustand& z : endeB.punkte) SpeichereTX(k, z.x2, z.y2, z.T, p);
-    SpeichereTX(k, endeB.kritisch.x2, endeB.kritisch.y2, endeB.kritisch.T, p);
+    const Lauf r = k.Pc(k.i) == static_cast<float>(PcMin) ? LaufAbwaerts(k) : LaufAufwaerts(k);
+    const SiedeLinie linie = SiedelinieEOS(k, false, r, r.Schritt(SiedeSchrittFaktor(4) * k.dX), nullptr);
+    SpeichereTeile(k, linie, true, [&k, p](const SiedePunkt& q) { SpeichereTX(k, q.x, q.y, q.u, p); });
+    SetzeHinweis(k, r, linie);
+    k.Koepfe(kArtDruck, kArtNichts);
 }
 
 }  // namespace
@@ -270,6 +231,10 @@ void KurveSiedeTemperatur(Kontext& k) {
     BuildT0Subtitle(s, p, k.sStatus);
     double TcMin, TcMax, PcMin, PcMax;
     GetTcPcRange(s, TcMin, TcMax, PcMin, PcMax);
+    if (k.PhiPhi()) {
+        SiedeTemperaturEOS(k, PcMin);
+        return;
+    }
 
     if (k.MitLuecke()) {
         k.SetzeX(k.xA);
@@ -284,41 +249,23 @@ void KurveSiedeTemperatur(Kontext& k) {
         k.dMixGapXV = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
     }
 
-    bool abwaerts;
-    if (k.PhiPhi()) {
-        abwaerts = s.mix.aPc.at(static_cast<size_t>(k.i)) == static_cast<float>(PcMin);
-    } else {
-        int16_t dev = 0;
-        Flag e = kFalse;
-        CalcBoilingTemperature(s, k.i, p, s.mix.aP0Code.at(static_cast<size_t>(k.i)), dev, e);
-        const double T0j =
-            CalcBoilingTemperature(s, k.j, p, s.mix.aP0Code.at(static_cast<size_t>(k.j)), dev, e);
-        abwaerts = static_cast<float>(TcMin) > static_cast<float>(T0j);
-    }
-    const Lauf r = abwaerts ? LaufAbwaerts(k) : LaufAufwaerts(k);
+    int16_t dev = 0;
+    Flag e = kFalse;
+    CalcBoilingTemperature(s, k.i, p, s.mix.aP0Code.at(static_cast<size_t>(k.i)), dev, e);
+    const double T0j = CalcBoilingTemperature(s, k.j, p, s.mix.aP0Code.at(static_cast<size_t>(k.j)), dev, e);
+    const Lauf r = static_cast<float>(TcMin) > static_cast<float>(T0j) ? LaufAbwaerts(k) : LaufAufwaerts(k);
     float step = r.vorzeichen * k.dX;
     if (k.RealeLuecke()) step *= 0.5f;
-    if (k.PhiPhi()) step *= 1.3f;
     step = r.Schritt(0.4f * step);
 
     k.SetzeX(r.x0);
     k.SetzeY(r.x0);
     double TIn = 0;
-    int16_t dev = 0;
     const double TPrime = CalcBubblePointTemperature(s, p, k.aXKurve, TIn, s.res.aY, dev, s.res.aK, vL, vV);
-    KritischeUebergabe kritisch(k, false, step);
-    if (kritisch.Aktiv() && p >= k.Pc(k.i) && p >= k.Pc(k.j)) {
-        // Both components supercritical: the curves form a closed loop between two critical points.
-        SchleifeSiedeT(k, r, step, abweichung);
-    } else {
-        const SweepT lauf = SweepSiedeT(k, r, step, TPrime, r.x0, kritisch, abweichung);
-        for (const PunktTX& q : lauf.punkte) SpeichereTX(k, q.x, q.y, q.T, p);
-        const KritischesEnde ende = kritisch.Verfolge(k);
-        for (const ZweiphasenZustand& z : ende.punkte) SpeichereTX(k, z.x2, z.y2, z.T, p);
-        if (ende.erreicht) SpeichereTX(k, ende.kritisch.x2, ende.kritisch.y2, ende.kritisch.T, p);
-        if (!lauf.gescheitert && !ende.erreicht) EndpunktSiedeT(k, r, lauf.letzt);
-    }
-    if (!k.PhiPhi()) WarnungSiedeT(k, abweichung);
+    const SweepT lauf = SweepSiedeT(k, r, step, TPrime, r.x0, abweichung);
+    for (const PunktTX& q : lauf.punkte) SpeichereTX(k, q.x, q.y, q.T, p);
+    if (!lauf.gescheitert) EndpunktSiedeT(k, r, lauf.letzt);
+    WarnungSiedeT(k, abweichung);
     if (k.RealeLuecke())
         DreiphasenSegment(k, static_cast<float>(k.dMixGapY1 - off), static_cast<float>(k.dMixGapY2 - off),
                           static_cast<float>(p));

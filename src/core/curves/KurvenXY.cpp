@@ -1,9 +1,11 @@
 // The equilibrium curves y over x of the vapour-liquid equilibrium: one sweep between the pure
 // components, the straight three-phase segment at y3 across a mixing gap, and the azeotrope text.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/curves/KurvenKontext.h"
+#include "core/curves/KurvenSiedelinie.h"
 #include "core/curves/kurven.h"
 #include "core/solvers/Azeotrop.h"
 #include "core/solvers/Siedepunkt.h"
@@ -53,19 +55,40 @@ void AzeotropText(Kontext& k, double y3, const char* hetero) {
         std::string(maximum != kFalse ? "p-maximum azeotrope, " : "p-minimum azeotrope, ") + tail + zahl(az);
 }
 
-// The equilibrium curve up to the mixture critical point on the diagonal, where the trace of the
-// critical end took over; Z is the fixed T (or p), W the free p (or T). True when the curve reached
-// it: near that point x turns back, so such a curve keeps the order of its trace and is not sorted.
-template <class Frei>
-bool KritischesEndeXY(Kontext& k, const KritischeUebergabe& kritisch, float Z, Frei frei) {
-    const KritischesEnde ende = kritisch.Verfolge(k);
-    auto speichere = [&](const ZweiphasenZustand& z) {
-        k.PruefeBereich(k.s.diag.fYMin <= z.y2 && z.y2 <= k.s.diag.fYMax);
-        k.Speichere(1, k.Abszisse(z.x2), k.Abszisse(z.y2), Z, static_cast<float>(frei(z)));
-    };
-    for (const ZweiphasenZustand& z : ende.punkte) speichere(z);
-    if (ende.erreicht) speichere(ende.kritisch);
-    return ende.erreicht;
+// Under the equation of state: the stretches of the bubble line as y over x, each pure component that a
+// stretch reaches with Z only (at fixed p with its boiling temperature as W). At fixed T the points on the
+// diagonal are left out, as in the sweep, but not those of the trace to the critical point, where the
+// curve meets the diagonal, nor the ends of a stretch. The list runs in x, unless a stretch ends at the critical point, whose trace
+// keeps its order.
+void XYEOS(Kontext& k, bool isotherm, const Lauf& r, float step, float Z) {
+    const Ausschnitt ausschnitt(k, step, KritischeUebergabe(k, isotherm, step).Aktiv());
+    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r, step, &ausschnitt);
+    bool kritisch = false;
+    for (size_t t = 0; t < linie.teile.size(); ++t) {
+        if (t > 0) k.Bruch(1);
+        const std::vector<SiedePunkt>& punkte = linie.teile[t].punkte;
+        for (const SiedePunkt& q : punkte) {
+            if (q.x == 0 || q.x == 1) {
+                k.Speichere(1, static_cast<float>(q.x), static_cast<float>(q.x), Z,
+                            isotherm || q.x == r.x0 ? 0.0f : static_cast<float>(q.u));
+                continue;
+            }
+            const bool rand = &q == &punkte.front() || &q == &punkte.back();
+            if (isotherm && !q.spur && !rand && std::fabs(q.y - q.x) <= 0.0005) continue;
+            k.PruefeBereich(k.s.diag.fYMin <= q.y && q.y <= k.s.diag.fYMax);
+            k.Speichere(1, k.Abszisse(q.x), k.Abszisse(q.y), Z, static_cast<float>(q.u));
+        }
+        kritisch = kritisch || linie.teile[t].hinten == SiedeEnde::Kritisch;
+    }
+    // Stretches run in x along the sweep: with breaks between them the list is turned round, not sorted.
+    if (!kritisch && linie.teile.size() > 1 && r.vorzeichen < 0) {
+        std::reverse(k.aKurve1.begin() + 1, k.aKurve1.begin() + 1 + k.n1);
+    } else if (!kritisch && linie.teile.size() == 1) {
+        SortCurvePunkte(k.n1, k.aKurve1);
+    }
+    AzeotropText(k, 0, isotherm ? "hetero azeotrope," : "hetero azeotrope, ");
+    SetzeHinweis(k, r, linie);
+    k.Kopf1(isotherm ? kArtTemperatur : kArtDruck, isotherm ? kArtDruck : kArtTemperatur);
 }
 
 }  // namespace
@@ -79,6 +102,10 @@ void KurveXYIsotherm(Kontext& k) {
 
     const Lauf r = LaufIsotherm(k);
     const float step = r.Schritt(k.dX);
+    if (k.PhiPhi()) {
+        XYEOS(k, true, r, step, Tf);
+        return;
+    }
 
     k.Speichere(1, r.x0, r.x0, Tf);
     double y3 = 0;
@@ -98,8 +125,7 @@ void KurveXYIsotherm(Kontext& k) {
     double yLetzt = r.x0;
     double letzt = k.Vorlauf(r.x0);
     double referenz = 0;
-    KritischeUebergabe kritisch(k, true, step);
-    const Ausschnitt ausschnitt(k, step, kritisch.Aktiv());
+    const Ausschnitt ausschnitt(k, step, false);
     const int durchlaeufe = r.Durchlaeufe(step);
     int pass = 0;
     for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
@@ -109,33 +135,27 @@ void KurveXYIsotherm(Kontext& k) {
         k.SetzeX(x);
         k.SetzeY(yLetzt);
         if (letzt > 0) referenz = letzt;
-        const double p = kritisch.BubbleP(k, referenz, err);
+        const double p = k.BubbleP(referenz, err);
         letzt = p;
         fehlerFlag = err;
         if (!(p > 0) || err != 0 || !std::isfinite(p)) {
-            if (kritisch.Bereit()) break;
             if (++fehler > 10) {
                 if (T >= k.Tc(1) || T >= k.Tc(2)) fehlerFlag = kTrue;
                 break;
             }
             continue;
         }
-        if (k.PhiPhi() && std::fabs(p - referenz) > 10 * referenz) break;
-        if (kritisch.Uebernimmt(k)) break;
         const double y = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
         yLetzt = y;
-        kritisch.Merke(k, T, p, x, y);
         // Points on the diagonal say nothing; the azeotrope is reported in the status text instead.
         if (std::fabs(y - x) <= 0.0005) continue;
         k.PruefeBereich(s.diag.fYMin <= y && y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), Tf, static_cast<float>(p));
     }
-    const bool kritischesEnde =
-        KritischesEndeXY(k, kritisch, Tf, [](const ZweiphasenZustand& z) { return z.p; });
     if (k.RealeLuecke()) Segment(k, y3);
     const float tcEnd = k.Tc(r.iEnd);
     if (!(tcEnd != 0 && (T >= tcEnd || fehlerFlag != kFalse))) k.Speichere(1, r.xEnd, r.xEnd, Tf);
-    if (!kritischesEnde) SortCurvePunkte(k.n1, k.aKurve1);
+    SortCurvePunkte(k.n1, k.aKurve1);
     AzeotropText(k, y3, "hetero azeotrope,");
     k.Kopf1(kArtTemperatur, kArtDruck);
 }
@@ -150,6 +170,10 @@ void KurveXYIsobar(Kontext& k) {
     double TcMax = 0;
     const Lauf r = LaufIsobar(k, TcMax);
     float step = r.Schritt(k.dX);
+    if (k.PhiPhi()) {
+        XYEOS(k, false, r, step, pf);
+        return;
+    }
     const int iStart = r.iEnd == k.i ? k.j : k.i;
     int16_t dev = 0;
     Flag e = kFalse;
@@ -174,8 +198,7 @@ void KurveXYIsobar(Kontext& k) {
     bool fehlerFlag = false;
     double yLetzt = r.x0;
     double letzt = k.MitLuecke() ? T3 : 0;
-    KritischeUebergabe kritisch(k, false, step);
-    const Ausschnitt ausschnitt(k, step, kritisch.Aktiv());
+    const Ausschnitt ausschnitt(k, step, false);
     const int durchlaeufe = r.Durchlaeufe(step);
     int pass = 0;
     for (float x = r.x0; r.Weiter(x) && pass < durchlaeufe; x += step, ++pass) {
@@ -190,23 +213,18 @@ void KurveXYIsobar(Kontext& k) {
         const float y = static_cast<float>(k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)]);
         yLetzt = y;
         if (!(T > 1e-6) || !std::isfinite(T)) {
-            if (kritisch.Bereit()) break;
             if (++fehler > 20) {
                 fehlerFlag = true;
                 break;
             }
             continue;
         }
-        if (kritisch.Uebernimmt(k)) break;
-        kritisch.Merke(k, T, p, x, y);
         k.PruefeBereich(s.diag.fYMin <= y && y <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), k.Abszisse(y), pf, static_cast<float>(T));
     }
-    const bool kritischesEnde =
-        KritischesEndeXY(k, kritisch, pf, [](const ZweiphasenZustand& z) { return z.T; });
     if (k.RealeLuecke()) Segment(k, y3);
     if (p < k.Pc(r.iEnd) && !fehlerFlag) k.Speichere(1, r.xEnd, r.xEnd, pf, static_cast<float>(T0End));
-    if (!kritischesEnde) SortCurvePunkte(k.n1, k.aKurve1);
+    SortCurvePunkte(k.n1, k.aKurve1);
     AzeotropText(k, y3, "hetero azeotrope, ");
     k.Kopf1(kArtDruck, kArtTemperatur);
 }

@@ -55,6 +55,11 @@ void Kontext::Speichere(int liste, float X, float Y, float Z, float W) {
     list[static_cast<size_t>(n)] = KurvenPunktRec{Y, X, Z, W};
 }
 
+void Kontext::Bruch(int liste) {
+    const KurvenPunktRec b = KurvenBruch();
+    Speichere(liste, b.X, b.Y, b.Z, b.W);
+}
+
 void Kontext::Koepfe(float zArt, float wArt) {
     aKurve1.at(0).X = n1;
     aKurve1[0].Z = zArt;

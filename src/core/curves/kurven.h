@@ -3,6 +3,7 @@
 // of the auxiliary values). It knows nothing of the chart; the diagram window draws the lists.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ inline constexpr float kArtFluessig = -5;    // liquid mole fraction x(2)
 
 // The largest count a point list can hold (its counters are 16-bit).
 inline constexpr int16_t kMaxKurvenPunkte = 32767;
+
+// A point list may hold stretches of a curve that are not to be joined, where the compositions between them
+// have no equilibrium: a record whose X and Y are not numbers stands between two such stretches. It counts
+// as a point of the list; the chart draws no line across it.
+inline KurvenPunktRec KurvenBruch() {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    return KurvenPunktRec{nan, nan, 0, 0};
+}
 
 // A fresh point list as the callers hand it in: elements 0 and 1, all fields 0.
 inline std::vector<KurvenPunktRec> NeueKurve() {

@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "core/eos/Eos.h"
-#include "core/solvers/KritischesEnde.h"
-#include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
+#include "core/solvers/SiedepunktEOSIteration.h"
 
 namespace mixtherm {
 
@@ -198,6 +197,10 @@ double EigenerPStart(const ProgramState& s, double T, const std::vector<double>&
     return p;
 }
 
+}  // namespace
+
+namespace siedeeos {
+
 double BubblePressureIteration(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                                const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                                double& vV, int16_t& iErr) {
@@ -277,6 +280,10 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
     }
 }
 
+}  // namespace siedeeos
+
+namespace {
+
 // The iteration's own start temperature at p: the mole-fraction mean of the pure saturation temperatures
 // (also left in TStart), or of the straight-line estimates when a component present has none.
 double EigenerTStart(ProgramState& s, double p, const std::vector<double>& x, double& TStart) {
@@ -306,6 +313,10 @@ double EigenerTStart(ProgramState& s, double p, const std::vector<double>& x, do
     }
     return T0;
 }
+
+}  // namespace
+
+namespace siedeeos {
 
 double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                                   const std::vector<double>& yStart, std::vector<double>& K, double& vL,
@@ -366,106 +377,6 @@ double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<d
     }
 }
 
-bool IsMixture(const ProgramState& s, const std::vector<double>& x) {
-    return !PureComponent(s, x) && !(s.mix.nKomp == 2 && x[1] == 0);
-}
-
-// The guarded search from Wilson's start (SaettigungEOS) for the liquid x; its vapour into aY.
-bool StandardSuche(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
-                   std::vector<double>& K, double& vL, double& vV) {
-    std::vector<double> y = Vec(s);
-    double l = 0, v = 0;
-    const double r = SaettigungEOS(s, {true, pressure, fixed}, x, y, K, l, v);
-    if (!(r > 0)) return false;
-    for (int i = 1; i <= s.mix.nKomp; ++i) s.res.aY[i] = y[i];
-    result = r;
-    vL = l;
-    vV = v;
-    return true;
-}
-
-// A binary's bubble point that no start reaches, typically near the mixture critical point, where
-// substitution stalls or falls onto the trivial solution: continued to x (as a curve is traced) from a
-// point every saturation has. At fixed T that is the pure less volatile component (the higher Tc) with a
-// trace of the other at infinite dilution; at fixed p, which may exceed both critical pressures, the same
-// liquid at a lower pressure.
-bool Fortsetzung(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
-                 std::vector<double>& K, double& vL, double& vV) {
-    if (s.mix.nKomp != 2) return false;
-    std::vector<double> none = Vec(s);
-    ZweiphasenZustand start;
-    if (pressure) {
-        const int schwer = s.mix.aTc[1] > s.mix.aTc[2] ? 1 : 2, leicht = 3 - schwer;
-        // No bubble point near the pure component above its critical temperature.
-        if (!(fixed < s.mix.aTc[schwer])) return false;
-        std::vector<double> rein = Vec(s);
-        rein[schwer] = 1;
-        int16_t err = 0;
-        const double p0 = BubblePressureIteration(s, fixed, rein, 0, none, K, vL, vV, err);
-        if (!(p0 > 0) || err != 0 || !(K[leicht] > 0) || !std::isfinite(K[leicht])) return false;
-        const double spur = 1e-6;  // the liquid's fraction of the light component at the start
-        start = {fixed, p0, schwer == 2 ? 1 - spur : spur,
-                 schwer == 2 ? 1 - K[leicht] * spur : K[leicht] * spur};
-    } else {
-        bool gefunden = false;
-        for (const double anteil : {0.5, 0.25, 0.1}) {
-            double TStart = 0, r = BubbleTemperatureIteration(s, anteil * fixed, x, TStart, none, K, vL, vV);
-            if (!(r > 0 && PhasesDiffer(vL, vV)) && !StandardSuche(s, false, anteil * fixed, x, r, K, vL, vV))
-                continue;
-            start = {r, anteil * fixed, x[2], s.res.aY[2]};
-            gefunden = true;
-            break;
-        }
-        if (!gefunden) return false;
-    }
-    ZweiphasenZustand ziel;
-    if (!SetzeSiedepunktFort(s, pressure, start, x[2], fixed, ziel, vL, vV) || !PhasesDiffer(vL, vV))
-        return false;
-    s.res.aY[1] = 1 - ziel.y2;
-    s.res.aY[2] = ziel.y2;
-    for (int i = 1; i <= 2; ++i) K[i] = s.res.aY[i] / x[i];
-    result = pressure ? ziel.p : ziel.T;
-    return true;
-}
-
-// The iteration's own result when it is a real bubble point; otherwise the guarded search from
-// Wilson's start, and for a binary the continuation from a liquid that search finds, whose result
-// replaces it. False when none finds two distinct phases.
-bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
-           std::vector<double>& K, double& vL, double& vV) {
-    // Both iterations settle to |ln sum Kx| <= 1e-11, far below what tells two phases apart.
-    if (result > 0 && PhasesDiffer(vL, vV)) return true;
-    return StandardSuche(s, pressure, fixed, x, result, K, vL, vV) ||
-           Fortsetzung(s, pressure, fixed, x, result, K, vL, vV);
-}
-
-}  // namespace
-
-double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
-                         const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
-                         int16_t& iErr) {
-    double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
-    if (!IsMixture(s, x)) return p;
-    if (Retry(s, true, T, x, p, K, vL, vV)) {
-        iErr = 0;
-        return p;
-    }
-    return 0;
-}
-
-double BubblePressureEOSSubstitution(ProgramState& s, double T, const std::vector<double>& x, double pStart,
-                                     const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                                     double& vV, int16_t& iErr) {
-    const double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
-    return p > 0 && iErr == 0 && PhasesDiffer(vL, vV) ? p : 0;
-}
-
-double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
-                            const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                            double& vV) {
-    double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV);
-    if (!IsMixture(s, x)) return T;
-    return Retry(s, false, p, x, T, K, vL, vV) ? T : 0;
-}
+}  // namespace siedeeos
 
 }  // namespace mixtherm

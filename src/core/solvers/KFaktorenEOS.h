@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ProgramState.h"
+#include "core/solvers/KritischesEnde.h"
 
 namespace mixtherm {
 
@@ -27,17 +28,32 @@ bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<do
 
 // The fugacity-coefficient branches of the bubble-point solvers (arguments as theirs). The caller's or
 // the own start is tried first; when it fails or gives both phases alike, the point is searched from
-// Wilson's start (SaettigungEOS), and only two distinct phases count as a bubble point.
+// Wilson's start (SaettigungEOS), and only two distinct phases count as a bubble point. A binary's point
+// that no start at the liquid itself reaches is continued to it from each pure component that boils at the
+// condition (`vonReinstoffen`; a caller that traces the curve itself says no), and at fixed p also from the
+// same liquid at a lower pressure.
 double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                          const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
-                         int16_t& iErr);
+                         int16_t& iErr, bool vonReinstoffen = true);
 // The substitution of BubblePressureEOS alone, from the caller's start, without the searches that
 // follow where it fails: for a sweep that continues from its own last bubble point instead. 0 unless it
 // gives two distinct phases.
 double BubblePressureEOSSubstitution(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                                      const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                                      double& vV, int16_t& iErr);
+// The same for the bubble temperature at p from TStart (>= 1).
+double BubbleTemperatureEOSSubstitution(ProgramState& s, double p, const std::vector<double>& x, double TStart,
+                                        const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                                        double& vV);
 double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
-                            const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV);
+                            const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
+                            bool vonReinstoffen = true);
+
+// Where a binary's curve begins at fixed T (`pressure`) or p: the pure component `rein` (1 or 2) at its
+// saturation, with a trace of the other in the liquid and the vapour that trace makes at infinite dilution;
+// vL and vV the molar volumes of its liquid and vapour. False when the pure component does not boil there
+// (above its critical point) or its K cannot be formed.
+bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start, double& vL,
+                      double& vV);
 
 }  // namespace mixtherm

@@ -273,4 +273,20 @@ bool SetzeSiedepunktFort(ProgramState& s, bool isotherm, const ZweiphasenZustand
     return true;
 }
 
+bool LoeseSiedepunkt(ProgramState& s, bool isotherm, double fest, double x2, ZweiphasenZustand& zustand,
+                     double& vL, double& vV) {
+    const double x1 = 1 - x2, y1 = 1 - zustand.y2;
+    if (s.mix.nKomp != 2 || !(x1 > 0 && x1 < 1 && y1 > 0 && y1 < 1) || !(fest > 0)) return false;
+    const double frei = isotherm ? zustand.p : zustand.T;
+    if (!(frei > 0)) return false;
+    Aufgabe a{s, isotherm, fest};
+    Vec4 u{x1, std::log(y1 / x1), std::log(zustand.y2 / x2), std::log(frei)};
+    Mat4 J{};
+    if (!Newton(a, u, {true, x1}, J) || !(a.vV - a.vL > 0)) return false;
+    zustand = Zustand(a, u);
+    vL = a.vL;
+    vV = a.vV;
+    return true;
+}
+
 }  // namespace mixtherm

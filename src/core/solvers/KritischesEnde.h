@@ -42,4 +42,11 @@ inline constexpr double kKritischUebergabe = 0.15;
 bool SetzeSiedepunktFort(ProgramState& s, bool isotherm, const ZweiphasenZustand& start, double x2,
                          double fest, ZweiphasenZustand& ziel, double& vL, double& vV);
 
+// The bubble point of the binary liquid with the fraction x2 of component 2 at the T (`isotherm`) or p
+// `fest` by Newton's method on the equilibrium conditions from `zustand`, an estimate of it (its T or p and
+// y2; its x2 is not used), as a step along a curve is corrected. False when Newton's method does not
+// settle on two phases; otherwise the state in `zustand` and the phase volumes in vL, vV.
+bool LoeseSiedepunkt(ProgramState& s, bool isotherm, double fest, double x2, ZweiphasenZustand& zustand,
+                     double& vL, double& vV);
+
 }  // namespace mixtherm

@@ -420,9 +420,14 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
         for (int n = 1; n <= c.SeriesCount(g); ++n) {
             const ChartSeries& s = c.Group(g).series[static_cast<size_t>(n - 1)];
             if (s.display != kAnzeigeSichtbar || s.Count() == 0) continue;
-            // Values a logarithmic axis cannot show are left out like missing ones (KappeLinie).
+            // Values a logarithmic axis cannot show are left out like missing ones (KappeLinie); a point
+            // that is not a number breaks the line.
             std::vector<LinienPunkt> punkte(static_cast<size_t>(s.Count()));
-            for (size_t k = 0; k < punkte.size(); ++k) punkte[k] = {mx.Pixel(s.x[k]), my.Pixel(s.y[k])};
+            std::vector<bool> bruch(punkte.size());
+            for (size_t k = 0; k < punkte.size(); ++k) {
+                punkte[k] = {mx.Pixel(s.x[k]), my.Pixel(s.y[k])};
+                bruch[k] = IstSerienBruch(s.x[k], s.y[k]);
+            }
             // Only what lies inside the plot reaches the painter, with room for the pen and the symbols.
             const double stift = std::max(1, s.lineWidth) + 0.5, radius = 1 + s.symbolSize / 2.0;
             const double rand = stift + radius + 2;
@@ -431,7 +436,7 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
             if (s.linePattern != kLinieKeine) {
                 p.setPen(QPen(FarbeAusBGR(s.lineColor), stift, Muster(s.linePattern)));
                 p.setBrush(Qt::NoBrush);
-                for (const std::vector<LinienPunkt>& teil : KappeLinie(punkte, rahmen)) {
+                for (const std::vector<LinienPunkt>& teil : KappeLinie(punkte, bruch, rahmen)) {
                     QPolygonF line;
                     for (const LinienPunkt& q : teil) line << QPointF(q.x, q.y);
                     p.drawPolyline(line);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "base/TextFile.h"
 #include "support/ChartFixture.h"
@@ -62,6 +63,26 @@ TEST(ChartDatei, EveryPropertyComesBackExactly) {
     ASSERT_TRUE(LeseChartDatei(pfad, e, fehler)) << fehler;
     ExpectGleich(c, e);
     std::filesystem::remove(pfad);
+}
+
+// A curve drawn in stretches keeps its break: the point that is not a number is written as such and read
+// back as one, between the points it parts.
+TEST(ChartDatei, TheBreakOfACurveInStretchesComesBack) {
+    ChartModel c;
+    test::VollesChart(c);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    c.SetPointCount(1, 1, 3);
+    c.SetPoint(1, 1, 1, 0.1, 20);
+    c.SetPoint(1, 1, 2, nan, nan);
+    c.SetPoint(1, 1, 3, 0.9, 30);
+    ChartModel d;
+    std::string fehler;
+    ASSERT_TRUE(ChartAusText(ChartDateiText(c), d, fehler)) << fehler;
+    const ChartSeries& s = d.Series(1, 1);
+    ASSERT_EQ(s.Count(), 3);
+    EXPECT_EQ(s.x[0], 0.1);
+    EXPECT_TRUE(IstSerienBruch(s.x[1], s.y[1]));
+    EXPECT_EQ(s.y[2], 30);
 }
 
 TEST(ChartDatei, AReadKeepsTheRepaintLockOfTheChartItReplaces) {

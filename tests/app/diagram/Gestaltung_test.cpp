@@ -2,6 +2,8 @@
 // cannot be logarithmic, curve styles, tab captions, colour patterns, texts and the curve export.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/diagram/GestaltungAchsen.h"
 #include "app/diagram/GestaltungKurven.h"
 #include "app/diagram/GestaltungRahmen.h"
@@ -262,6 +264,17 @@ TEST(GestaltungExport, XYFileReadsBackWithTheXYReaderAndClipboardUsesTheLocaleSe
     zwei.y = {101.325, 1e-9};
     EXPECT_EQ(KurvenZwischenablage(zwei, ','), ",5\t101,325\r\n2\t1E-09\r\n");
     EXPECT_EQ(KurvenZwischenablage(ChartSeries{}, '.'), "");
+
+    // A curve drawn in two stretches: the break between them is no point of the file or the clipboard.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ChartSeries teile;
+    teile.x = {0.5, nan, 2};
+    teile.y = {101.325, nan, 1e-9};
+    EXPECT_EQ(KurvenZwischenablage(teile, ','), ",5\t101,325\r\n2\t1E-09\r\n");
+    punkte.clear();
+    const XYLesung t = LiesXYText(KurvenXYText(s, teile), ";", kommentar, punkte);
+    ASSERT_EQ(t.punkte, 2);
+    EXPECT_FLOAT_EQ(punkte[2].X, 2.0f);
 }
 
 TEST(GestaltungRahmen, PatternsSetChartAndSharedColours) {

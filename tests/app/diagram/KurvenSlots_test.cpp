@@ -1,6 +1,8 @@
 // Curve slots, the curve store and the draw command on a chart model with a recording window.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/diagram/Graph2DFixture.h"
 #include "app/diagram/KomponentenTausch.h"
 
@@ -47,6 +49,10 @@ TEST_F(Slots, CurveLabelsSitFurtherBackForHigherSlots) {
     // Without the slot term: 5 / 1.2 rounds to 4, 3 / 1.2 = 2.5 to the even 2.
     EXPECT_EQ(KurvenLabelPunkt(Liste(5), 1.0f, 0), 4);  // 4.1666 -> 4
     EXPECT_EQ(KurvenLabelPunkt(Liste(3), 1.0f, 0), 2);  // 2.5 -> 2 (half to even)
+    // A label that would sit on the break between two stretches of a curve takes the point before.
+    auto teile = Liste(5);
+    teile[4].X = teile[4].Y = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(KurvenLabelPunkt(teile, 1.0f, 0), 3);
 }
 
 TEST_F(Slots, DrawCurveCountsTheBorderAsInsideAndAnEmptyListAsOutside) {

@@ -45,6 +45,23 @@ TEST(KappeLinie, KeepsWhatIsInsideAndCutsAtTheFrame) {
     }
 }
 
+// A curve drawn in stretches: the line runs on either side of a break and never across it, while a value
+// the axis cannot show (not finite in pixels) is only left out and bridged.
+TEST(KappeLinie, ABreakPartsTheLine) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<LinienPunkt> punkte{{10, 10}, {20, 10}, {25, 10}, {30, 10}, {nan, 5}, {40, 10}, {45, 20}};
+    const std::vector<bool> bruch{false, false, true, false, false, false, true};
+    const Teile t = KappeLinie(punkte, bruch, kRahmen);
+    ASSERT_EQ(t.size(), 2u);
+    ASSERT_EQ(t[0].size(), 2u);
+    EXPECT_EQ(t[0][1], (LinienPunkt{20, 10}));
+    ASSERT_EQ(t[1].size(), 2u);
+    EXPECT_EQ(t[1][0], (LinienPunkt{30, 10}));
+    EXPECT_EQ(t[1][1], (LinienPunkt{40, 10}));
+    // Without breaks it is the line as before.
+    EXPECT_EQ(KappeLinie(punkte, std::vector<bool>(punkte.size(), false), kRahmen), KappeLinie(punkte, kRahmen));
+}
+
 // The series that took the painter minutes: y = +-2.56e21 on an axis up to 4e18, i.e. every point some
 // 100,000 px above or below a plot 50 px high. What is left is one short piece per crossing, inside the
 // frame, on the same straight lines as the original segments.

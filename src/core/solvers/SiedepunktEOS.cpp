@@ -1,0 +1,161 @@
+// The equation-of-state bubble points beyond the iterations' own start: the guarded search from Wilson's
+// start and the continuation from another bubble point of the binary, for a liquid no start at itself
+// reaches.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/solvers/KFaktorenEOS.h"
+#include "core/solvers/KritischesEnde.h"
+#include "core/solvers/SaettigungEOS.h"
+#include "core/solvers/Siedepunkt.h"
+#include "core/solvers/SiedepunktEOSIteration.h"
+
+namespace mixtherm {
+
+using siedeeos::BubblePressureIteration;
+using siedeeos::BubbleTemperatureIteration;
+
+namespace {
+
+std::vector<double> Vec(const ProgramState& s) {
+    return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
+}
+
+bool IsMixture(const ProgramState& s, const std::vector<double>& x) {
+    return !PureComponent(s, x) && !(s.mix.nKomp == 2 && x[1] == 0);
+}
+
+// The guarded search from Wilson's start (SaettigungEOS) for the liquid x; its vapour into aY.
+bool StandardSuche(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
+                   std::vector<double>& K, double& vL, double& vV) {
+    std::vector<double> y = Vec(s);
+    double l = 0, v = 0;
+    const double r = SaettigungEOS(s, {true, pressure, fixed}, x, y, K, l, v);
+    if (!(r > 0)) return false;
+    for (int i = 1; i <= s.mix.nKomp; ++i) s.res.aY[i] = y[i];
+    result = r;
+    vL = l;
+    vV = v;
+    return true;
+}
+
+// The bubble point of the binary liquid x at `fixed` continued from `start` (a converged bubble point of
+// the binary at the same or another condition); its vapour into aY and K.
+bool FortsetzenVon(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x,
+                   const ZweiphasenZustand& start, double& result, std::vector<double>& K, double& vL,
+                   double& vV) {
+    ZweiphasenZustand ziel;
+    if (!SetzeSiedepunktFort(s, pressure, start, x[2], fixed, ziel, vL, vV) || !PhasesDiffer(vL, vV))
+        return false;
+    s.res.aY[1] = 1 - ziel.y2;
+    s.res.aY[2] = ziel.y2;
+    for (int i = 1; i <= 2; ++i) K[i] = s.res.aY[i] / x[i];
+    result = pressure ? ziel.p : ziel.T;
+    return true;
+}
+
+// A binary's bubble point that no start at the liquid itself reaches, typically near the mixture critical
+// point, where substitution stalls or falls onto the trivial solution, or where the liquid is far from
+// ideal: continued to x, as a curve is traced, from each pure component that boils at the condition with a
+// trace of the other at infinite dilution (the less volatile, the higher Tc, first).
+bool VonReinstoffen(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
+                    std::vector<double>& K, double& vL, double& vV) {
+    if (s.mix.nKomp != 2) return false;
+    const int schwer = s.mix.aTc[1] > s.mix.aTc[2] ? 1 : 2;
+    for (const int rein : {schwer, 3 - schwer}) {
+        ZweiphasenZustand start;
+        if (BinaerReinerRand(s, pressure, fixed, rein, start, vL, vV) &&
+            FortsetzenVon(s, pressure, fixed, x, start, result, K, vL, vV))
+            return true;
+    }
+    return false;
+}
+
+// At fixed p, which may exceed both critical pressures: the same liquid at a lower pressure, continued in p.
+bool VonNiedrigeremDruck(ProgramState& s, double p, const std::vector<double>& x, double& result,
+                         std::vector<double>& K, double& vL, double& vV) {
+    if (s.mix.nKomp != 2) return false;
+    std::vector<double> none = Vec(s);
+    for (const double anteil : {0.5, 0.25, 0.1}) {
+        double TStart = 0, r = BubbleTemperatureIteration(s, anteil * p, x, TStart, none, K, vL, vV);
+        if (!(r > 0 && PhasesDiffer(vL, vV)) && !StandardSuche(s, false, anteil * p, x, r, K, vL, vV))
+            continue;
+        return FortsetzenVon(s, false, p, x, {r, anteil * p, x[2], s.res.aY[2]}, result, K, vL, vV);
+    }
+    return false;
+}
+
+// The iteration's own result when it is a real bubble point; otherwise the guarded search from
+// Wilson's start, and for a binary the continuations (`vonReinstoffen`: also from the pure components),
+// whose result replaces it. False when none finds two distinct phases.
+bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
+           std::vector<double>& K, double& vL, double& vV, bool vonReinstoffen) {
+    // Both iterations settle to |ln sum Kx| <= 1e-11, far below what tells two phases apart.
+    if (result > 0 && PhasesDiffer(vL, vV)) return true;
+    return StandardSuche(s, pressure, fixed, x, result, K, vL, vV) ||
+           (vonReinstoffen && VonReinstoffen(s, pressure, fixed, x, result, K, vL, vV)) ||
+           (!pressure && VonNiedrigeremDruck(s, fixed, x, result, K, vL, vV));
+}
+
+}  // namespace
+
+bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start, double& vL,
+                      double& vV) {
+    if (s.mix.nKomp != 2 || (rein != 1 && rein != 2)) return false;
+    // No saturation of the pure component above its critical point.
+    if (!(fixed < (pressure ? s.mix.aTc[rein] : s.mix.aPc[rein]))) return false;
+    const int andere = 3 - rein;
+    std::vector<double> x = Vec(s), none = Vec(s), K = Vec(s);
+    x[rein] = 1;
+    double T = fixed, p = fixed;
+    if (pressure) {
+        int16_t err = 0;
+        p = BubblePressureIteration(s, fixed, x, 0, none, K, vL, vV, err);
+        if (err != 0) return false;
+    } else {
+        double TStart = 0;
+        T = BubbleTemperatureIteration(s, fixed, x, TStart, none, K, vL, vV);
+    }
+    if (!(p > 0 && T > 0) || !(K[andere] > 0) || !std::isfinite(K[andere])) return false;
+    // The liquid's fraction of the other component: a trace whose vapour stays mostly the pure one.
+    const double spur = std::min(1e-6, 0.01 / K[andere]), ySpur = K[andere] * spur;
+    start = {T, p, rein == 2 ? 1 - spur : spur, rein == 2 ? 1 - ySpur : ySpur};
+    return true;
+}
+
+double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
+                         const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
+                         int16_t& iErr, bool vonReinstoffen) {
+    double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
+    if (!IsMixture(s, x)) return p;
+    if (Retry(s, true, T, x, p, K, vL, vV, vonReinstoffen)) {
+        iErr = 0;
+        return p;
+    }
+    return 0;
+}
+
+double BubblePressureEOSSubstitution(ProgramState& s, double T, const std::vector<double>& x, double pStart,
+                                     const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                                     double& vV, int16_t& iErr) {
+    const double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
+    return p > 0 && iErr == 0 && PhasesDiffer(vL, vV) ? p : 0;
+}
+
+double BubbleTemperatureEOSSubstitution(ProgramState& s, double p, const std::vector<double>& x, double TStart,
+                                        const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                                        double& vV) {
+    const double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV);
+    return T > 0 && PhasesDiffer(vL, vV) ? T : 0;
+}
+
+double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
+                            const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
+                            bool vonReinstoffen) {
+    double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV);
+    if (!IsMixture(s, x)) return T;
+    return Retry(s, false, p, x, T, K, vL, vV, vonReinstoffen) ? T : 0;
+}
+
+}  // namespace mixtherm

@@ -31,6 +31,7 @@ const Wort kWorte[] = {
     {"diag.dSystemP", "the pressure"},
     {"diag.fSystemX2", "the composition"},
     {"diag.", "the diagram settings"},
+    {"res.aN0", "the still-pot filling"},
     {"calc.", "the calculation settings"},
     {"dist.", "the distillation settings"},
 };
@@ -108,18 +109,24 @@ Ergebnis::~Ergebnis() {
 void Ergebnis::Berechnet(const std::string& eigene) {
     basis_ = Grundlage(s_, art_.felder, eigene);
     protokolliert_ = false;
+    verworfenWeil_.clear();
     // The watch may rest while no result is there: from now on it tells what changes.
     s_.wache().Abgleich();
 }
 
 void Ergebnis::Verwerfen() {
+    Verwerfen(std::string());
+}
+
+void Ergebnis::Verwerfen(std::string warum) {
     basis_ = Grundlage();
     protokolliert_ = false;
+    verworfenWeil_ = std::move(warum);
 }
 
 bool Ergebnis::Gilt(const std::string& eigene, std::string* warum) const {
     if (!Vorhanden()) {
-        if (warum) *warum = NichtMehrGueltigText({});
+        if (warum) *warum = verworfenWeil_.empty() ? NichtMehrGueltigText({}) : verworfenWeil_;
         return false;
     }
     const std::vector<std::string> ab = basis_.Abweichungen(s_, eigene);
@@ -129,7 +136,7 @@ bool Ergebnis::Gilt(const std::string& eigene, std::string* warum) const {
 
 bool Ergebnis::Gilt(std::string* warum) const {
     if (!Vorhanden()) {
-        if (warum) *warum = NichtMehrGueltigText({});
+        if (warum) *warum = verworfenWeil_.empty() ? NichtMehrGueltigText({}) : verworfenWeil_;
         return false;
     }
     const std::vector<std::string> ab = basis_.Abweichungen(s_);
@@ -156,8 +163,9 @@ bool Ergebnis::Protokollieren(std::string* warum) {
 }
 
 void Ergebnis::Geaendert(const std::vector<Zustandsfeld>& felder) {
-    if (!Vorhanden() || !basis_.Beruehrt(felder) || Gilt()) return;
-    Verwerfen();
+    std::string warum;
+    if (!Vorhanden() || !basis_.Beruehrt(felder) || Gilt(&warum)) return;
+    Verwerfen(warum);
     if (beiVeraltet) beiVeraltet();
 }
 

@@ -65,6 +65,9 @@ class Ergebnis {
     void Berechnet(const std::string& eigene = {});
     // There is none (cleared, or the computation failed).
     void Verwerfen();
+    // Cleared because it no longer holds: until the next computation Gilt and Protokollieren answer with
+    // `warum` (the sentence Gilt gave) rather than with "no result yet".
+    void Verwerfen(std::string warum);
     bool Vorhanden() const { return !basis_.Leer(); }
     // Whether it holds; `warum` gets the sentence for the user when it does not.
     bool Gilt(const std::string& eigene, std::string* warum = nullptr) const;
@@ -87,6 +90,7 @@ class Ergebnis {
     Ergebnisart art_;
     Grundlage basis_;
     bool protokolliert_ = false;
+    std::string verworfenWeil_;
 };
 
 // Every result of the open windows.

@@ -306,6 +306,14 @@ struct DistillationData {
     int16_t nBoedenUC = 0, nBoedenLC = 0;
     float fXSumpfErreicht = 0;
     std::vector<float> aProtZeile;  // the result row of the distillation log, 0..nDistProtSpalten
+    // The units each recorded row was calculated in, by row 1..nProtZeilen (slot 0 unused): the log
+    // writes every row in the units its header names.
+    struct ProtEinheit {
+        double dTAnzeigeOffset = 0;
+        int16_t iKonzEinheit = 0;
+        bool operator==(const ProtEinheit&) const = default;
+    };
+    std::vector<ProtEinheit> aProtEinheiten;
     // What the construction draws into the x-y diagram, kept here for the diagram window: the series of
     // chart group 1 by number (27..35 and the curve slot 2 of a curved rectifying line).
     struct DiagrammSerie {

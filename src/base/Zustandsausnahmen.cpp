@@ -61,6 +61,7 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"", "calc.bProtOffen", kProtokoll},
         {"", "calc.nProtZeilen", kProtokoll},
         {"", "dist.aProtMatrix", kProtokoll},
+        {"", "dist.aProtEinheiten", kProtokoll},
         {"", "model.iGEKombiIndex",
          "the Models window's position in its model list, remembered when the window closes, like its place"},
         {"", "diag.bOC2Hinweis",

@@ -61,6 +61,16 @@ TEST_F(Ergebnisse, AChangeOfItsBasisClearsItAtOnceAndTellsTheWindow) {
     Ereignis([&] { s.model.iDampfKorrektur = 1; });
     EXPECT_FALSE(e.Vorhanden());
     EXPECT_EQ(gesagt, 1);
+    // A command that meets it afterwards says why it is gone, not that there never was one.
+    std::string warum;
+    EXPECT_FALSE(e.Protokollieren(&warum));
+    EXPECT_EQ(warum,
+              "The result no longer holds: the model settings changed since it was calculated.\r\n"
+              "Calculate again.");
+    Ereignis([&] { e.Berechnet(); });
+    e.Verwerfen();  // cleared by its window, say a failed computation
+    EXPECT_FALSE(e.Gilt(&warum));
+    EXPECT_EQ(warum, "There is no result yet: calculate first.");
     EXPECT_EQ(s.ergebnisse().Von("frmTest"), std::vector<Ergebnis*>{&e});
 }
 

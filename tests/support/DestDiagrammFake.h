@@ -7,6 +7,7 @@
 
 #include "app/distillation/BatchKurven.h"
 #include "app/distillation/DestDiagramm.h"
+#include "core/curves/DiagrammKatalog.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/distillation/McCabeThiele.h"
 
@@ -47,6 +48,10 @@ class DestDiagrammFake : public DestDiagramm, public BatchKurvenZiel {
 
 inline void DestDiagrammFake::OpenDiagram(int16_t iTyp) {
     s_.diag.iDiagrammTyp = iTyp;
+    // The axis captions in the units in force, as the diagram is opened or drawn again.
+    const DiagrammBeschriftung b = BeschriftungFuer(s_, iTyp);
+    s_.diag.sXAchsenTitel = b.xTitel;
+    s_.diag.sYAchsenTitel = b.yTitel;
     if (IstBatchTyp(iTyp)) {
         s_.diag.sAchsenKlasse = "BB";
         s_.diag.iIsoModus = 2;

@@ -7,11 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/curves/DiagrammKatalog.h"
@@ -31,11 +34,92 @@ namespace {
 
 // Whether the button shows the light green of the step that is due.
 bool Gruen(const QPushButton* b) {
-    return b->styleSheet().contains(QStringLiteral("192, 255, 192"));
+    // The window and the models window (which marks the run due after a change) spell it differently.
+    const QString farbe = b->styleSheet().toLower();
+    return farbe.contains(QStringLiteral("192, 255, 192")) || farbe.contains(QStringLiteral("#c0ffc0"));
 }
 
 int Kurven(const ProgramState& s) {
     return s.diag.nKurven;
+}
+
+// Brings the window forward as a user does: its window activated as by a click on it, and one of the work
+// area through the Windows menu.
+void Vorne(test::HauptFenster& h, QWidget* fenster) {
+    fenster->window()->raise();
+    fenster->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster->window()));
+    for (QWidget* w = fenster; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            test::NachVorne(*h.main, w);
+            return;
+        }
+}
+
+[[nodiscard]] bool Tippe(frmThieleMcCabe* mt, const char* box, const char* wert) {
+    return test::TippeIn(Ctl<QLineEdit>(mt, QString::fromLatin1(box)), QString::fromLatin1(wert));
+}
+
+// Ethanol + water, McCabe-Thiele from the main menu at normal pressure, continuous operation and a design
+// short of the azeotrope (ethanol about 0.88) typed: `mt` the window.
+void McCabeThieleEingegeben(test::HauptFenster& h, frmThieleMcCabe*& mt) {
+    test::EthanolWasser(h.s());
+    test::MenuesWieNachDemLaden(h.s());
+    bool seen = false;
+    test::Antworten(h, seen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
+    QVERIFY(test::HauptMenue(h, "mnuThiele"));
+    QVERIFY(seen);
+    mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
+    QVERIFY(mt);
+    QVERIFY(test::Klick(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0"))));
+    for (auto [box, wert] :
+         {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}})
+        QVERIFY(Tippe(mt, box, wert));
+}
+
+// Options: temperatures in degC, taken with O.K.
+void Celsius(test::HauptFenster& h) {
+    QVERIFY(test::HauptMenue(h, "mnuOptions"));
+    QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
+    QVERIFY(o);
+    o->activateWindow();
+    QVERIFY(test::Klick(Ctl<QRadioButton>(o, QStringLiteral("OptTOut_1"))));
+    QVERIFY(test::Klick(Ctl<QPushButton>(o, QStringLiteral("cmdOK"))));
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmOptions")));
+    QCOMPARE(h.s().opt.dTAnzeigeOffset, 273.15);
+}
+
+// The models window: the ideal mixture, first in its list, instead of NRTL.
+void AnderesModell(test::HauptFenster& h) {
+    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuModell")))));
+    QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
+    QVERIFY(modelle);
+    Vorne(h, modelle);
+    QVERIFY(test::Waehle(Ctl<QComboBox>(modelle, QStringLiteral("GEKombi")), 0));
+    QCOMPARE(h.s().model.iGEModell, int16_t{kGEIdeal});
+}
+
+// The rows of the distillation log's file; -1 when the header names no degC or a row's temperatures do
+// not lie between 60 and 110 degC (ethanol + water at normal pressure).
+int ZeilenInCelsius(test::HauptFenster& h) {
+    const QString name = QString::fromStdString(h.s().calc.sProtDatei);
+    QFile datei(name.contains(QLatin1Char('/')) ? name : h.ordner.QPfad() + QLatin1Char('/') + name);
+    if (!datei.open(QIODevice::ReadOnly)) return -1;
+    // The file is written in the Windows code page the spreadsheet reads.
+    const QString text = QString::fromLatin1(datei.readAll());
+    if (!text.contains(QStringLiteral("t(B)/\u00B0C")) || text.contains(QStringLiteral("T(B)/K"))) return -1;
+    int zeilen = 0;
+    for (const QString& zeile : text.split(QStringLiteral("\r\n"))) {
+        const QStringList felder = zeile.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        bool zahl = false;
+        if (felder.size() != 11 || (felder[0].toInt(&zahl), !zahl)) continue;
+        ++zeilen;
+        for (int spalte : {9, 10}) {
+            const double t = QString(felder[spalte]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+            if (!(t > 60 && t < 110)) return -1;
+        }
+    }
+    return zeilen;
 }
 
 }  // namespace
@@ -46,6 +130,7 @@ class DestErgebnisseTest : public QObject {
     void batchDrawsOnlyAResultOfTheSettingsInForce();
     void aBatchRunWithoutResultLeavesNothingToDraw();
     void mcCabeThieleStaircaseGoesWithItsInputs();
+    void mcCabeThieleDesignGoesWithWhatItWasComputedFrom();
 };
 
 // Another model chosen in the models window while the batch window shows a result: "Draw diagram" draws
@@ -72,22 +157,21 @@ void DestErgebnisseTest::batchDrawsOnlyAResultOfTheSettingsInForce() {
     QVERIFY(nrtl >= 0);
     QVERIFY(test::Waehle(ge, nrtl));
     QCOMPARE(s.model.iGEModell, int16_t{2});
-    h.msg.boxes.clear();
-    // Where the window has already hidden the frame, there is nothing to press.
-    if (zeichnen->isVisible()) {
-        QVERIFY(test::Klick(zeichnen));
-        QCOMPARE(h.msg.boxes.size(), size_t{1});
-        QVERIFY2(h.msg.boxes[0].text.rfind("The results were calculated with other settings", 0) == 0,
-                 h.msg.boxes[0].text.c_str());
-    }
-    QCOMPARE(Kurven(s), 3);
+    // The run is gone at once: nothing left to draw or record, and the window says why.
     QVERIFY(!rahmen->isVisible());
-    QVERIFY(Gruen(start));
+    QVERIFY(!Ctl<QPushButton>(b, QStringLiteral("cmdProtokoll"))->isEnabled());
+    auto* hinweis = Ctl<QLabel>(b, QStringLiteral("lblHinweis"));
+    QVERIFY(hinweis->isVisible());
+    QVERIFY2(hinweis->text().contains(QStringLiteral("the model settings changed")),
+             qPrintable(hinweis->text()));
+    QCOMPARE(Kurven(s), 3);
+    QVERIFY2(Gruen(start), qPrintable(start->styleSheet()));
 
     h.msg.boxes.clear();
     QVERIFY(test::Klick(start));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
     QVERIFY(rahmen->isVisible());
+    QVERIFY(!hinweis->isVisible());
     QVERIFY(test::Klick(zeichnen));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
     QCOMPARE(Kurven(s), 6);
@@ -99,7 +183,7 @@ void DestErgebnisseTest::batchDrawsOnlyAResultOfTheSettingsInForce() {
 }
 
 // A run whose simulator leaves no whole result takes the earlier run's result with it: nothing is
-// offered for drawing until a run gives one.
+// offered for drawing or for the log until a run gives one.
 void DestErgebnisseTest::aBatchRunWithoutResultLeavesNothingToDraw() {
     test::HauptFenster h;
     ProgramState& s = h.s();
@@ -110,6 +194,8 @@ void DestErgebnisseTest::aBatchRunWithoutResultLeavesNothingToDraw() {
     auto* rahmen = Ctl<QGroupBox>(b, QStringLiteral("fraBatchGraph"));
     QVERIFY(test::Klick(zeichnen));
     QCOMPARE(Kurven(s), 3);
+    auto* log = Ctl<QPushButton>(b, QStringLiteral("cmdProtokoll"));
+    QVERIFY(log->isEnabled());
 
     // A simulator that breaks off while writing its result.
     const QString programm = dir.filePath(QStringLiteral("DOZEZADO.EXE"));
@@ -125,6 +211,7 @@ void DestErgebnisseTest::aBatchRunWithoutResultLeavesNothingToDraw() {
     QCOMPARE(h.msg.boxes[0].title, std::string("Error..."));
     QVERIFY(!rahmen->isVisible());
     QVERIFY(Gruen(Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))));
+    QVERIFY(!log->isEnabled());
     QCOMPARE(Kurven(s), 3);
 
     QVERIFY(cfg.remove());
@@ -132,6 +219,7 @@ void DestErgebnisseTest::aBatchRunWithoutResultLeavesNothingToDraw() {
     QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdCalc"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
     QVERIFY(rahmen->isVisible());
+    QVERIFY(log->isEnabled());
     QVERIFY(test::Klick(zeichnen));
     QCOMPARE(Kurven(s), 6);
 }
@@ -140,24 +228,12 @@ void DestErgebnisseTest::aBatchRunWithoutResultLeavesNothingToDraw() {
 // composition take both away; a calculation brings both back.
 void DestErgebnisseTest::mcCabeThieleStaircaseGoesWithItsInputs() {
     test::HauptFenster h;
-    ProgramState& s = h.s();
-    test::EthanolWasser(s);
-    test::MenuesWieNachDemLaden(s);
-    bool seen = false;
-    test::Antworten(h, seen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-    QVERIFY(test::HauptMenue(h, "mnuThiele"));
-    QVERIFY(seen);
+    frmThieleMcCabe* mt = nullptr;
+    McCabeThieleEingegeben(h, mt);
+    if (QTest::currentTestFailed()) return;
     frmGraph2D* f = test::DiagrammVon(h);
-    auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
     QVERIFY(f && mt);
-    QVERIFY(test::Klick(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0"))));
-    auto tippe = [mt](const char* box, const char* wert) {
-        return test::TippeIn(Ctl<QLineEdit>(mt, QString::fromLatin1(box)), QString::fromLatin1(wert));
-    };
-    // Short of the azeotrope (ethanol about 0.88).
-    for (auto [box, wert] :
-         {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}})
-        QVERIFY(tippe(box, wert));
+    auto tippe = [mt](const char* box, const char* wert) { return Tippe(mt, box, wert); };
     auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
     auto* boeden = Ctl<QLabel>(mt, QStringLiteral("lblX_8"));
     const ChartModel& c = f->Chart();
@@ -192,6 +268,112 @@ void DestErgebnisseTest::mcCabeThieleStaircaseGoesWithItsInputs() {
         QCOMPARE(treppe() >= 3, z.gezeichnet);
         QCOMPARE(linien() > 0, z.gezeichnet);
     }
+}
+
+// A design holds only for what it was computed from. Options, another model in the models window and
+// 1<=>2 in the diagram each take it away at once: the plates read 0, the result and the staircase go,
+// and the log's "write the log" records nothing of it but says why. A row is recorded once per
+// calculation, and the log file names one set of units over all its rows.
+void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    s.opt.dTAnzeigeOffset = s.opt.dTOffsetEingabe = 0;  // kelvin, so that Options changes the unit
+    frmThieleMcCabe* mt = nullptr;
+    McCabeThieleEingegeben(h, mt);
+    if (QTest::currentTestFailed()) return;
+    frmGraph2D* f = test::DiagrammVon(h);
+    QVERIFY(f && mt);
+    auto tippe = [mt](const char* box, const char* wert) { return Tippe(mt, box, wert); };
+    auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
+    auto* boeden = Ctl<QLabel>(mt, QStringLiteral("lblX_8"));
+    auto* erreicht = Ctl<QLabel>(mt, QStringLiteral("lblX_7"));
+    const ChartModel& c = f->Chart();
+    auto treppe = [&c] { return c.FindSeries(1, 28) ? c.FindSeries(1, 28)->Count() : 0; };
+    auto berechnet = [&] {
+        h.msg.boxes.clear();
+        QVERIFY(test::Klick(rechnen));
+        QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+        QVERIFY2(!boeden->text().startsWith(QStringLiteral("0 ")), qPrintable(boeden->text()));
+        QVERIFY(treppe() >= 3);
+    };
+    auto gezeigt = [&] {
+        return !boeden->text().startsWith(QStringLiteral("0 ")) || !erreicht->text().isEmpty();
+    };
+
+    // The log opened for the design: one row per calculation.
+    auto* aufzeichnen = Ctl<QPushButton>(mt, QStringLiteral("cmdProtokoll"));
+    QWidget* log = nullptr;
+    auto logOeffnen = [&] {
+        QVERIFY(test::Klick(aufzeichnen));
+        log = h.main->Form(QStringLiteral("frmDistProtokoll"));
+        QVERIFY(log);
+        // Put aside, as a user drags it, so that it covers none of the windows the sweep works in.
+        const QRect schirm = log->window()->screen()->availableGeometry();
+        log->window()->move(schirm.right() - log->window()->frameGeometry().width(),
+                            schirm.bottom() - log->window()->frameGeometry().height());
+    };
+    // Pressed: a row, or no row and a box that says why.
+    auto protokolliert = [&](bool zeile) {
+        const int vorher = s.calc.nProtZeilen;
+        h.msg.boxes.clear();
+        Vorne(h, log);
+        QVERIFY(test::Klick(Ctl<QPushButton>(log, QStringLiteral("cmdProtokoll"))));
+        QCOMPARE(s.calc.nProtZeilen, vorher + (zeile ? 1 : 0));
+        QCOMPARE(h.msg.boxes.size(), size_t{zeile ? 0u : 1u});
+    };
+    berechnet();
+    logOeffnen();
+    if (QTest::currentTestFailed()) return;
+    protokolliert(true);
+    protokolliert(false);  // the same design again
+    // Closed, the log gives "Record results" back while the design holds; a box retyped takes it away.
+    QVERIFY(test::Klick(Ctl<QPushButton>(log, QStringLiteral("cmdClose"))));
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmDistProtokoll")));
+    log = nullptr;
+    QVERIFY(aufzeichnen->isEnabled());
+    Vorne(h, mt);
+    QVERIFY(tippe("txtX_0", "0.7"));
+    QVERIFY(!gezeigt());
+    QVERIFY(!aufzeichnen->isEnabled());
+    QVERIFY(tippe("txtX_0", "0.75"));  // the inputs of the design again: it is gone all the same
+    QVERIFY(!gezeigt());
+    QVERIFY(!aufzeichnen->isEnabled());
+
+    const struct {
+        const char* was;
+        std::function<void()> aendern;
+        const char* warum;  // what the log's box names
+    } faelle[] = {
+        {"Options: degC", [&] { Celsius(h); }, "the temperature unit"},
+        {"another model", [&] { AnderesModell(h); }, "the model settings"},
+        {"1<=>2",
+         [&] {
+             Vorne(h, f);
+             QVERIFY(test::Klick(f->cmdTausch12));
+         },
+         "the order of the components"},
+    };
+    for (const auto& z : faelle) {
+        Vorne(h, mt);
+        berechnet();
+        if (!log) logOeffnen();
+        if (QTest::currentTestFailed()) return;
+        protokolliert(true);
+        z.aendern();
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(!gezeigt(), z.was);
+        QVERIFY2(treppe() == 0, z.was);
+        QVERIFY2(!Ctl<QPushButton>(mt, QStringLiteral("cmdProtokoll"))->isEnabled(), z.was);
+        protokolliert(false);
+        QVERIFY2(QString::fromStdString(h.msg.boxes[0].text).contains(QLatin1String(z.warum)),
+                 h.msg.boxes[0].text.c_str());
+    }
+    // The boxes name the component the order in force puts on top.
+    QCOMPARE(Ctl<QLabel>(mt, QStringLiteral("lblX_0"))->text().trimmed(),
+             QStringLiteral("(%1) =").arg(s.diag.iDiagKomp2));
+
+    // The file: the header names degC, and every row is in degC, those recorded in kelvin converted.
+    QCOMPARE(ZeilenInCelsius(h), 3);
 }
 
 MIXTHERM_UITEST_MAIN(DestErgebnisseTest)

@@ -70,9 +70,19 @@ class BatchWindowTest : public QObject {
         QTest::keyClick(rest, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(w, "txtKol_0"));
 
-        // The log window of this window, with one recorded row.
-        s_.dist.nDistProtSpalten = 5;
-        s_.dist.aProtZeile = {0, 20, 25, 0.2f, 0.3f, 0.5f};
+        // A run of the simulator, and the log window of this window with its row: recorded once.
+        QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
+                            dir_.filePath(QStringLiteral("DOZEZADO.EXE"))));
+        const auto aufraeumen =
+            qScopeGuard([&] { QFile::remove(dir_.filePath(QStringLiteral("DOZEZADO.EXE"))); });
+        s_.res.aN0[1] = 0.2f, s_.res.aN0[2] = 0.3f, s_.res.aN0[3] = 0.5f;
+        msg_.boxes.clear();
+        QTest::mouseClick(Control<QPushButton>(w, "cmdCalc"), Qt::LeftButton);
+        QVERIFY2(msg_.boxes.empty(), msg_.boxes.empty() ? "" : msg_.boxes.back().text.c_str());
+        auto* aufzeichnen = Control<QPushButton>(w, "cmdProtokoll");
+        QVERIFY(aufzeichnen->isEnabled());
+        QTest::mouseClick(aufzeichnen, Qt::LeftButton);
+        QVERIFY(!aufzeichnen->isEnabled());
         s_.calc.sProtDatei = "LOGTEST.CSV";
         shell_.loaded = {"frmBatchDist", "frmCalcInput"};
         auto* log = new frmDistProtokoll(s_, &w);
@@ -81,6 +91,13 @@ class BatchWindowTest : public QObject {
         QVERIFY(!Control<QPushButton>(*log, "cmdOpenNew")->isEnabled());
         QTest::mouseClick(Control<QPushButton>(*log, "cmdProtokoll"), Qt::LeftButton);
         QVERIFY(Control<QPushButton>(*log, "cmdOpenNew")->isEnabled());
+        QCOMPARE(s_.calc.nProtZeilen, 1);
+        QVERIFY(msg_.boxes.empty());
+        QTest::mouseClick(Control<QPushButton>(*log, "cmdProtokoll"), Qt::LeftButton);
+        QCOMPARE(s_.calc.nProtZeilen, 1);
+        QCOMPARE(msg_.boxes.size(), size_t{1});
+        QCOMPARE(msg_.boxes[0].text,
+                 std::string("This result is recorded already: calculate again to record a new row."));
         log->grab().save(QStringLiteral(MIXTHERM_APP_DIR "/../frmDistProtokoll.png"));
         QTest::mouseClick(Control<QPushButton>(*log, "cmdClose"), Qt::LeftButton);
         QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("#row\tRR\t NTP\tn(1),SP")));

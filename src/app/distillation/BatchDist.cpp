@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "app/distillation/DestGrundlage.h"
 #include "base/Declare.h"
 #include "base/ProgrammMeldung.h"
 #include "base/TextForms.h"
+#include "core/curves/DiagrammKatalog.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/VaporPressure.h"
 
@@ -17,11 +19,9 @@ namespace {
 const char* const kKeinSimulator = "... module DOZEZADO.EXE not found ";
 const char* const kKeineFuellung = "no  data yet on filling of the stillpot!";
 const char* const kWenigSchritte = "a lower number of steps means less accuracy of the calculation";
-const char* const kKeinErgebnis =
-    "No results of a calculation for the settings in force yet:\r\nstart the calculation first.";
-const char* const kAndereEinstellungen =
-    "The results were calculated with other settings\r\n(model, parameters, pressure, column, still-pot "
-    "filling\r\nor substance data).\r\n\r\nStart the calculation again to draw them.";
+const char* const kAndereEinheiten =
+    "The open diagram shows its curves in other units than those in force (Options):\r\n"
+    "one diagram does not mix them.\r\n\r\nDelete the existing diagram?";
 
 // The boiling temperature of component i at the column pressure, degC rounded down; false on failure.
 bool SiedeCelsius(ProgramState& s, int i, float& t) {
@@ -51,7 +51,16 @@ const std::array<ZahlBox, kBatchBoxen>& BatchBoxen() {
     return boxen;
 }
 
-BatchDistLogik::BatchDistLogik(ProgramState& s, DestDiagramm& diagramm) : s_(s), diagramm_(diagramm) {}
+BatchDistLogik::BatchDistLogik(ProgramState& s, DestDiagramm& diagramm)
+    : s_(s),
+      diagramm_(diagramm),
+      lauf_(s,
+            {"batch distillation run", "frmBatchDist", "cmdCalc", {"cmdProtokoll"}, {}, BatchGrundlage()}) {
+    lauf_.beiVeraltet = [this] {
+        Veraltet();
+        if (beiAnsichtGeaendert) beiAnsichtGeaendert();
+    };
+}
 
 void BatchDistLogik::Schaetzwerte() {
     const int n = s_.mix.nKomp;
@@ -74,7 +83,6 @@ void BatchDistLogik::Schaetzwerte() {
 void BatchDistLogik::Form_Load() {
     DistillationData& d = s_.dist;
     d.bBatchModus = kTrue;
-    bErsterLauf = kTrue;
     d.nBatchSchritte = 0;
     v.iOptBatchGraph = d.iBatchGrafik;
     v.iSeite = 0;
@@ -96,29 +104,40 @@ void BatchDistLogik::Form_Load() {
     s_.ui.shell->ShowForm("frmCalcInput");
 }
 
-void BatchDistLogik::TextGeaendert() {
+void BatchDistLogik::Kurz() {
     v.iHoehe = kBatchHoeheKurz;
     v.fraBatchGraphSichtbar = false;
     v.cmdBatchGraphGruen = false;
     v.cmdCalcGruen = true;
 }
 
-std::string BatchDistLogik::Stand() {
-    float rest = 0;
-    return ToBatchText(s_, fTKopfSchaetz, fTSumpfSchaetz, rest);
+std::string BatchDistLogik::Eigene() const {
+    std::string e;
+    for (size_t i : {0u, 1u, 2u, 4u}) e += v.txtKol[i] + '\n';
+    for (const std::string& t : v.txtCalcPar) e += t + '\n';
+    return e + v.txtNStep;
 }
 
-bool BatchDistLogik::ErgebnisGilt(std::string* warum) {
-    const char* grund = laufStand_.empty()      ? kKeinErgebnis
-                        : Stand() != laufStand_ ? kAndereEinstellungen
-                                                : nullptr;
-    if (grund && warum) *warum = grund;
-    return grund == nullptr;
+void BatchDistLogik::TextGeaendert() {
+    std::string warum;
+    if (lauf_.Vorhanden() && !lauf_.Gilt(Eigene(), &warum)) {
+        lauf_.Verwerfen(warum);
+        v.cmdProtokollAktiv = false;
+    }
+    Kurz();
+}
+
+void BatchDistLogik::Veraltet() {
+    Kurz();
+    v.cmdProtokollAktiv = false;
+    lauf_.Gilt(&v.lblHinweis);
 }
 
 bool BatchDistLogik::ErgebnisAbgleichen() {
-    if (!v.fraBatchGraphSichtbar || ErgebnisGilt()) return false;
-    TextGeaendert();
+    std::string warum;
+    if (!lauf_.Vorhanden() || lauf_.Gilt(Eigene(), &warum)) return false;
+    lauf_.Verwerfen(warum);
+    Veraltet();
     return true;
 }
 
@@ -153,7 +172,7 @@ void BatchDistLogik::ZeileFuellen() {
 
 // Steps 10 to 14 of the run: the exchange file, the simulator and the wait. False when the simulator did
 // not run; then nothing of the run is read or recorded.
-BatchDistLogik::LaufErgebnis BatchDistLogik::Lauf(int& exitCode, std::string& meldung) {
+BatchDistLogik::LaufErgebnis BatchDistLogik::Starten(int& exitCode, std::string& meldung) {
     Sanduhr sanduhr(s_);
     GeheInAppPfad(s_);
     // Without this run's input the simulator would compute the previous run, and a result file left by
@@ -227,29 +246,28 @@ void BatchDistLogik::cmdCalc_Click(const BatchEingaben& e) {
     d.nZeitSchritte = static_cast<int16_t>(e[kBatchSchritte]);
     if (d.nZeitSchritte < 250) msg.Warning(kWenigSchritte);
 
+    // The log row is emptied and the input file rewritten: whatever the run gives, the results of an
+    // earlier run are no longer drawn nor recorded. A run that gives none leaves none.
+    lauf_.Verwerfen();
+    v.lblHinweis.clear();
+    v.cmdProtokollAktiv = false;
+    Kurz();
     int exitCode = 0;
     std::string meldung;
-    const std::string stand = Stand();  // what the simulator is handed
-    const LaufErgebnis lauf = Lauf(exitCode, meldung);
+    const LaufErgebnis lauf = Starten(exitCode, meldung);
     if (lauf == LaufErgebnis::NichtGelaufen)
         msg.Box("... when executing DOZEZADO.EXE", "SERIOUS ERROR ...", MsgIcon::Critical, MsgButtons::Ok);
-    if (lauf != LaufErgebnis::Gelaufen) return;
+    if (lauf != LaufErgebnis::Gelaufen || !ErgebnisLesen(exitCode, meldung)) return;
     d.aProtZeile[0] = d.nDestFraktionen;
-    // The result arrays now hold this run's reading, whole or not: earlier results are gone with it.
-    laufStand_.clear();
-    if (ErgebnisLesen(exitCode, meldung)) {
-        laufStand_ = stand;
-        d.aBatchKurven.Dim(0, s_.mix.nKomp - 1, 0, d.nBatchSchritte);
-        v.fraBatchGraphSichtbar = true;
-        v.iHoehe = kBatchHoeheLang;
-        v.cmdCalcGruen = false;
-        v.cmdBatchGraphGruen = true;
-    } else {
-        TextGeaendert();
-    }
+    d.aBatchKurven.Dim(0, s_.mix.nKomp - 1, 0, d.nBatchSchritte);
+    v.fraBatchGraphSichtbar = true;
+    v.iHoehe = kBatchHoeheLang;
+    v.cmdCalcGruen = false;
+    v.cmdBatchGraphGruen = true;
     ZeileFuellen();
-    if (bErsterLauf != kFalse) v.cmdProtokollAktiv = true;
-    bErsterLauf = kFalse;
+    // The run holds for the state in force now and the boxes as they were taken.
+    lauf_.Berechnet(Eigene());
+    v.cmdProtokollAktiv = !bProtokollOffen_;
 }
 
 void BatchDistLogik::OptBatchGraph_Click(int index) {
@@ -257,16 +275,38 @@ void BatchDistLogik::OptBatchGraph_Click(int index) {
     s_.dist.iBatchGrafik = static_cast<int16_t>(index);
 }
 
+bool BatchDistLogik::DiagrammPasst(int16_t typ) {
+    const int16_t offen = diagramm_.IsLoaded() ? s_.diag.iDiagrammTyp : int16_t{0};
+    if (!IstBatchTyp(offen)) return true;
+    // Curves of another quantity do not fit the open diagram's title, axis and range: it closes, and the
+    // chosen diagram opens with its own.
+    if (offen != typ) {
+        diagramm_.Unload();
+        return true;
+    }
+    // Curves of the same quantity are added to those drawn, as long as they share its units: the
+    // captions the open diagram was drawn with are those the units in force give.
+    const DiagrammBeschriftung b = BeschriftungFuer(s_, typ);
+    if (b.xTitel == s_.diag.sXAchsenTitel && b.yTitel == s_.diag.sYAchsenTitel) return true;
+    if (s_.ui.msg->Box(kAndereEinheiten, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) !=
+        MsgAnswer::Yes)
+        return false;
+    diagramm_.Unload();
+    return true;
+}
+
 void BatchDistLogik::cmdBatchGraph_Click() {
     // Curves are drawn only from a run of the settings in force: the legend names the model in force.
     std::string warum;
-    if (!ErgebnisGilt(&warum)) {
-        TextGeaendert();
+    if (!lauf_.Gilt(Eigene(), &warum)) {
+        if (lauf_.Vorhanden()) lauf_.Verwerfen(warum);
+        Veraltet();
         s_.ui.msg->Error(warum);
         return;
     }
-    // The kind of the diagram open now, before this drawing sets its own.
-    const int16_t offen = diagramm_.IsLoaded() ? s_.diag.iDiagrammTyp : int16_t{0};
+    const int grafik = s_.dist.iBatchGrafik;
+    const int16_t typ = static_cast<int16_t>(grafik == 0 || grafik == 1 ? 200 + grafik : 202);
+    if (!DiagrammPasst(typ)) return;
     DistillationData& d = s_.dist;
     Array2D<KurvenPunktRec>& a = d.aBatchKurven;
     const int n = s_.mix.nKomp;
@@ -276,7 +316,6 @@ void BatchDistLogik::cmdBatchGraph_Click() {
                                    static_cast<int>(erg.aBatchZeit.size()) - 1, erg.aBatchXKopf.UBound2(),
                                    static_cast<int>(erg.aBatchTKopf.size()) - 1});
     for (int k = 1; k <= schritte; ++k) a(0, k).X = erg.aBatchZeit[static_cast<size_t>(k)];
-    const int grafik = d.iBatchGrafik;
     if (grafik == 0 || grafik == 1) {
         s_.diag.iDiagrammTyp = static_cast<int16_t>(200 + grafik);
         Array2D<float> kopie = grafik == 0 ? erg.aBatchXKopf : erg.aBatchXSumpf;
@@ -311,9 +350,6 @@ void BatchDistLogik::cmdBatchGraph_Click() {
         d.fBatchTMin = static_cast<float>(d.fBatchTMin + zuAnzeige);
         d.fBatchTMax = static_cast<float>(d.fBatchTMax + zuAnzeige);
     }
-    // Curves of another quantity do not fit the open diagram's title, axis and range: it closes, and the
-    // chosen diagram opens with its own. Curves of the same quantity are added to those drawn.
-    if (IstBatchTyp(offen) && offen != s_.diag.iDiagrammTyp) diagramm_.Unload();
     diagramm_.OpenDiagram(s_.diag.iDiagrammTyp);
     diagramm_.cmdBatchDist();
 }
@@ -327,8 +363,20 @@ void BatchDistLogik::cmdBlaseninhalt_Click() {
 }
 
 void BatchDistLogik::cmdProtokoll_Click() {
+    std::string warum;
+    if (!lauf_.Gilt(Eigene(), &warum)) {
+        v.cmdProtokollAktiv = false;
+        s_.ui.msg->Error(warum);
+        return;
+    }
+    bProtokollOffen_ = true;
     v.cmdProtokollAktiv = false;
     s_.ui.shell->ShowForm("frmDistProtokoll");
+}
+
+void BatchDistLogik::ProtokollGeschlossen() {
+    bProtokollOffen_ = false;
+    v.cmdProtokollAktiv = lauf_.Gilt(Eigene());
 }
 
 void BatchDistLogik::cmdHelp_Click() {
@@ -339,6 +387,8 @@ void BatchDistLogik::Form_QueryUnload(int leftTwips, int topTwips) {
     // The diagram of the results and the still-pot input work for this window: they close with it, by
     // its button, Esc or its close box alike, as the record of the state it holds gives back the mode
     // they were drawn and filled in.
+    lauf_.beiVeraltet = nullptr;  // what the closing gives back is no news for a window that goes
+    lauf_.Verwerfen();
     if (diagramm_.IsLoaded()) diagramm_.Unload();
     s_.ui.shell->UnloadForm("frmCalcInput");
     s_.ui.shell->UnloadForm("frmDistProtokoll");

@@ -4,9 +4,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/distillation/DestDiagramm.h"
+#include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
 #include "base/ZahlBox.h"
 #include "core/distillation/BatchDateien.h"
@@ -45,6 +47,8 @@ struct BatchDistAnsicht {
     bool cmdCalcGruen = true, cmdBatchGraphGruen = false;  // light green marks the button that is due
     bool cmdProtokollAktiv = false;
     int iOptBatchGraph = 0;
+    // Why the results of the last run were taken back by a change elsewhere; shown while not empty.
+    std::string lblHinweis;
 };
 
 class BatchDistLogik {
@@ -62,12 +66,20 @@ class BatchDistLogik {
     void cmdDelete_Click();
     void cmdBlaseninhalt_Click();
     void cmdProtokoll_Click();
+    // The log window closed: "Write Excel log" comes back while the run it would record holds.
+    void ProtokollGeschlossen();
     void cmdHelp_Click();
-    // A text of the three box groups changed: the results are hidden until the next run.
+    // A text of the three box groups changed: the results are hidden until the next run, and a run of
+    // other inputs is gone.
     void TextGeaendert();
     // The results shown stay only while the settings in force are those they were computed with;
     // otherwise they are hidden and the run is due again. True when that changed what the window shows.
+    // (Changes the register of results does not hear, such as the still-pot filling, are found here.)
     bool ErgebnisAbgleichen();
+    // The last run, with what it was computed from: the register of results finds it by the window.
+    Ergebnis& Lauf() { return lauf_; }
+    // The window's inputs as a run states them: the texts of its boxes.
+    std::string Eigene() const;
     // The key filter; key 0 swallows the key. Enter in txtKol / txtCalcPar gives the next box of the
     // group in `nextFocus` (-1 otherwise). group: 0 txtKol, 1 txtCalcPar, 2 txtNStep.
     void KeyPress(int group, int index, int& key, int& nextFocus);
@@ -75,28 +87,33 @@ class BatchDistLogik {
     BatchDistAnsicht v;
     float fTKopfSchaetz = 60, fTSumpfSchaetz = 80;
     float fRestMenge = 0;
-    Flag bErsterLauf = kTrue;
     BatchErgebnisse erg;
+    // Called when the window must show `v` anew without an action of its own: a change elsewhere took
+    // the run away.
+    std::function<void()> beiAnsichtGeaendert;
 
   private:
     // Abgebrochen: the input file could not be written or an old result file not deleted (each said).
     enum class LaufErgebnis { Gelaufen, NichtGelaufen, Abgebrochen };
     void Schaetzwerte();
     // `exitCode` and `meldung` (ProgrammMeldung): how the simulator ended and what it said.
-    LaufErgebnis Lauf(int& exitCode, std::string& meldung);
+    LaufErgebnis Starten(int& exitCode, std::string& meldung);
     void ZeileFuellen();
     // Step 15 and the reports of the simulator's end: true when this run's results were read.
     bool ErgebnisLesen(int exitCode, const std::string& meldung);
-
-    // The simulator's whole input as the settings in force give it now: the record a result is tied to.
-    std::string Stand();
-    // True when the results held were computed from the settings in force; says why not otherwise.
-    bool ErgebnisGilt(std::string* warum = nullptr);
+    // The look of inputs that are not yet run: short window, "Start calculation" due.
+    void Kurz();
+    // The run is gone for a change of what it was computed from: nothing to draw or record, and the
+    // window says why.
+    void Veraltet();
+    // The open diagram's curves are of the kind and units the drawing would give now, or the user let
+    // it go; false: nothing is drawn.
+    bool DiagrammPasst(int16_t typ);
 
     ProgramState& s_;
     DestDiagramm& diagramm_;
-    // The input of the run whose results are held; empty while no run has given results.
-    std::string laufStand_;
+    Ergebnis lauf_;  // the results of the last run and its log row
+    bool bProtokollOffen_ = false;
 };
 
 }  // namespace mixtherm

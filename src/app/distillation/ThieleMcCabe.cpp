@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/distillation/DestGrundlage.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "base/Wertebereich.h"
@@ -79,7 +80,13 @@ double Siedepunkt(ProgramState& s, double x) {
 
 }  // namespace
 
-ThieleMcCabeLogik::ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm) : s_(s), diagramm_(diagramm) {
+ThieleMcCabeLogik::ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm)
+    : s_(s),
+      diagramm_(diagramm),
+      entwurf_(
+          s,
+          {"McCabe-Thiele design", "frmThieleMcCabe", "cmdCalc", {"cmdProtokoll"}, {}, McCabeGrundlage()}) {
+    entwurf_.beiVeraltet = [this] { Veraltet(); };
     v.lblXSichtbar.fill(true);
     v.lblX[3] = "reflux ratio RR = ";
     v.lblX[4] = "RV (min.)  =";
@@ -138,12 +145,38 @@ void ThieleMcCabeLogik::Speichern(int index, float wert) {
     }
 }
 
+std::string ThieleMcCabeLogik::Eigene() const {
+    // The hidden feed box of batch operation is no input of the design.
+    const std::string feed = v.iOption == 1 ? std::string() : v.txtX[1];
+    return v.txtX[0] + '\n' + feed + '\n' + v.txtX[2] + '\n' + v.txtX[3] + '\n' + std::to_string(v.iOption) +
+           (v.chkHLV ? "\nHLV" : "");
+}
+
 void ThieleMcCabeLogik::txtX_Change(int index, const std::string& text) {
     if (index >= 0 && index <= 3) v.txtX[static_cast<size_t>(index)] = text;
-    if (bErgebnisGezeigt_) ErgebnisseLoeschen();
+    if (entwurf_.Vorhanden() && !entwurf_.Gilt(Eigene())) ErgebnisseLoeschen();
 }
 
 void ThieleMcCabeLogik::ErgebnisseLoeschen() {
+    // A design of other inputs says so to a command that meets it, the log's "write the log" say.
+    if (entwurf_.Vorhanden()) {
+        std::string warum;
+        if (entwurf_.Gilt(Eigene(), &warum))
+            entwurf_.Verwerfen();
+        else
+            entwurf_.Verwerfen(warum);
+    }
+    AnzeigeLeeren();
+}
+
+void ThieleMcCabeLogik::Veraltet() {
+    AnzeigeLeeren();
+    // The symbols, tooltips and component labels follow the units and the order now in force.
+    Beschriften();
+    if (beiAnsichtGeaendert) beiAnsichtGeaendert();
+}
+
+void ThieleMcCabeLogik::AnzeigeLeeren() {
     const bool batch = s_.dist.bMcCabeBatch != kFalse;
     v.lblX[8] = batch ? "0 theor. plates" : "0 theor. plates (UC)";
     v.lblX[9] = "0 theor. plates (LC)";
@@ -152,7 +185,6 @@ void ThieleMcCabeLogik::ErgebnisseLoeschen() {
     v.lblX[5] = " ?";
     v.lblX[7].clear();
     v.lblKsi[3].clear();
-    bErgebnisGezeigt_ = false;
     v.cmdProtokollAktiv = false;
     // The staircase in the diagram is a result like the labels: it goes with them.
     if (diagramm_.IsLoaded()) diagramm_.KonstruktionEntfernen();
@@ -204,9 +236,10 @@ void ThieleMcCabeLogik::OptKontDest_Click(int index) {
 }
 
 void ThieleMcCabeLogik::chkHLV_Click(bool checked) {
-    if (checked != v.chkHLV) ErgebnisseLoeschen();
+    const bool anders = checked != v.chkHLV;
     v.chkHLV = checked;
     s_.dist.bMitHLV = ToFlag(checked);
+    if (anders) ErgebnisseLoeschen();
 }
 
 void ThieleMcCabeLogik::Form_Load() {
@@ -237,6 +270,10 @@ void ThieleMcCabeLogik::Form_Load() {
 
 void ThieleMcCabeLogik::Form_Activate() {
     if (Val(v.txtX[1]) == 0) SetzeText(1, "0.5");
+    Beschriften();
+}
+
+void ThieleMcCabeLogik::Beschriften() {
     const bool masse = s_.opt.iKonzEinheit != 0;
     v.bSymbolSchrift = masse;
     if (masse) {
@@ -262,6 +299,9 @@ void ThieleMcCabeLogik::Form_Activate() {
 void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips) {
     s_.win.iThieleMcCabeLeft = leftTwips;
     s_.win.iThieleMcCabeTop = topTwips;
+    // What the closing gives back is no news for a window that goes.
+    entwurf_.beiVeraltet = nullptr;
+    entwurf_.Verwerfen();
     // The mode's flag, its diagram type and the order of the components it put in force go back with
     // the window's record of the state, however the window closes.
     s_.ui.shell->UnloadForm("frmDistProtokoll");
@@ -270,10 +310,16 @@ void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips) {
 
 void ThieleMcCabeLogik::ProtokollGeschlossen() {
     bProtokollOffen_ = false;
-    v.cmdProtokollAktiv = bErgebnisGezeigt_;
+    v.cmdProtokollAktiv = entwurf_.Gilt(Eigene());
 }
 
 void ThieleMcCabeLogik::cmdProtokoll_Click() {
+    std::string warum;
+    if (!entwurf_.Gilt(Eigene(), &warum)) {
+        ErgebnisseLoeschen();
+        s_.ui.msg->Error(warum);
+        return;
+    }
     bProtokollOffen_ = true;
     v.cmdProtokollAktiv = false;
     s_.ui.shell->ShowForm("frmDistProtokoll");
@@ -436,7 +482,8 @@ void ThieleMcCabeLogik::cmdCalc_Click(const std::array<float, 4>& x) {
     } else {
         diagramm_.cmdDest();
         ZeigeErgebnisse();
-        bErgebnisGezeigt_ = true;
+        // The design holds for the state in force now and the inputs as the window shows them.
+        entwurf_.Berechnet(Eigene());
         v.cmdProtokollAktiv = !bProtokollOffen_;
     }
     bErsteRechnung = kFalse;

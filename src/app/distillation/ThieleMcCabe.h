@@ -4,9 +4,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/distillation/DestDiagramm.h"
+#include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
 #include "base/ZahlBox.h"
 
@@ -50,6 +52,10 @@ class ThieleMcCabeLogik {
     // A box's text typed: nothing is stored until "Calculate and Draw" takes it; results shown for
     // other inputs are cleared.
     void txtX_Change(int index, const std::string& text);
+    // The design shown, with what it was computed from: the register of results finds it by the window.
+    Ergebnis& Entwurf() { return entwurf_; }
+    // The window's inputs as the design states them: the typed texts, the operation and the check box.
+    std::string Eigene() const;
     // The key filter of the boxes; key 0 swallows the key. Enter gives the box that takes the focus next
     // in `nextFocus` (-1 otherwise).
     void txtX_KeyPress(int index, int& key, int& nextFocus);
@@ -61,6 +67,9 @@ class ThieleMcCabeLogik {
     ThieleMcCabeAnsicht v;
     float fXFeedKont = 0.5f;
     Flag bErsteRechnung = kTrue;
+    // Called when the window must show `v` anew without an action of its own: a change elsewhere took
+    // the design away.
+    std::function<void()> beiAnsichtGeaendert;
 
   private:
     void SetzeText(int index, const std::string& text);
@@ -69,14 +78,21 @@ class ThieleMcCabeLogik {
     void Speichern(int index, float wert);
     std::string AzeotropPruefung(std::string meldung, bool& abbruch);
     void ZeigeErgebnisse();
-    // Results of other inputs are not shown nor recorded: the labels go back to their empty state, the
-    // construction leaves the diagram and "Record results" waits for the next calculation.
+    // Results of other inputs are not shown nor recorded: the design is gone (with the reason, when its
+    // inputs changed) and its display with it.
     void ErgebnisseLoeschen();
+    // The labels go back to their empty state, the construction leaves the diagram and "Record results"
+    // waits for the next calculation.
+    void AnzeigeLeeren();
+    // A change of the state took the design away: the window shows none, its labels follow the state.
+    void Veraltet();
+    // The symbols, tooltips and component labels in the units and the order of the components in force.
+    void Beschriften();
     void ZeileSetzen(int element, double wert);
 
     ProgramState& s_;
     DestDiagramm& diagramm_;
-    bool bErgebnisGezeigt_ = false;  // the result labels and the log row belong to the inputs below
+    Ergebnis entwurf_;  // the design shown and its log row
     bool bProtokollOffen_ = false;
     std::string feedText_;  // the feed box's text while the box is hidden in batch operation
 };

@@ -1,15 +1,17 @@
 #include "core/distillation/DistProtokoll.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <vector>
 
-#include "core/calc/ErgebnisProtokoll.h"
 #include "base/Declare.h"
+#include "base/Ergebnisse.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/calc/ErgebnisProtokoll.h"
 
 namespace mixtherm {
 
@@ -64,6 +66,41 @@ std::vector<std::string> Legende(const ProgramState& s, int16_t art) {
             "x(i, j): composition of distillate fraction j"};
 }
 
+// A McCabe-Thiele row in the units in force: a row calculated in other units (the options changed
+// since) is converted, so that the header speaks of every row. Columns: 3.. the feed, bottom and top
+// compositions of the n components, 3n + 3 and 3n + 4 the bottom and top temperatures.
+std::vector<double> InEinheitenJetzt(const ProgramState& s, std::vector<double> z,
+                                     const DistillationData::ProtEinheit& u) {
+    const int n = s.mix.nKomp;
+    const size_t t = static_cast<size_t>(3 * n + 3);
+    if (z.size() <= t + 1) return z;
+    const double dT = u.dTAnzeigeOffset - s.opt.dTAnzeigeOffset;
+    z[t] += dT;
+    z[t + 1] += dT;
+    const bool masse = s.opt.iKonzEinheit != 0;
+    if ((u.iKonzEinheit != 0) == masse) return z;
+    auto M = [&s](int i) {
+        return static_cast<size_t>(i) < s.mix.aMolMasse.size() ? s.mix.aMolMasse[static_cast<size_t>(i)]
+                                                               : 0.0f;
+    };
+    for (int g = 0; g < 3; ++g) {
+        const size_t erste = static_cast<size_t>(3 + g * n);
+        // mass fraction w(i) = x(i) M(i) / sum x(j) M(j); mole fraction x(i) = (w(i)/M(i)) / sum w(j)/M(j)
+        std::vector<double> a(static_cast<size_t>(n) + 1, 0.0);
+        double summe = 0;
+        for (int i = 1; i <= n; ++i) {
+            const double m = M(i);
+            const double wert = z[erste + static_cast<size_t>(i - 1)];
+            a[static_cast<size_t>(i)] = masse ? wert * m : (m != 0 ? wert / m : 0.0);
+            summe += a[static_cast<size_t>(i)];
+        }
+        if (summe == 0 || !std::isfinite(summe)) continue;
+        for (int i = 1; i <= n; ++i)
+            z[erste + static_cast<size_t>(i - 1)] = a[static_cast<size_t>(i)] / summe;
+    }
+    return z;
+}
+
 bool HatOrdner(const std::string& pfad) {
     return pfad.find('\\') != std::string::npos || pfad.find('/') != std::string::npos;
 }
@@ -107,7 +144,11 @@ std::string DistProtokollText(const ProgramState& s, int16_t art, const std::str
     t += kNL;
     const Array2D<float>& m = d.aProtMatrix;
     for (int r = 1; r <= s.calc.nProtZeilen && r <= m.UBound2(); ++r) {
-        for (int c = 0; c <= d.nDistProtSpalten; ++c) t += Zahl(s, c <= m.UBound1() ? m(c, r) : 0.0f) + sep;
+        std::vector<double> z;
+        for (int c = 0; c <= d.nDistProtSpalten; ++c) z.push_back(c <= m.UBound1() ? m(c, r) : 0.0f);
+        if (art == kProtArtThiele && static_cast<size_t>(r) < d.aProtEinheiten.size())
+            z = InEinheitenJetzt(s, std::move(z), d.aProtEinheiten[static_cast<size_t>(r)]);
+        for (double wert : z) t += Zahl(s, wert) + sep;
         t += kNL;
     }
     return t;
@@ -135,6 +176,7 @@ void DistProtokollLogik::Form_Load() {
     v.cmdOpenNewAktiv = false;
     s_.opt.sProtTrenner = ";";
     s_.calc.nProtZeilen = 0;
+    s_.dist.aProtEinheiten.clear();
     if (IsFormLoaded(s_, "frmThieleMcCabe") != kFalse) {
         iDistProtArt = kProtArtThiele;
         s_.dist.nDistProtSpalten = static_cast<int16_t>(3 * s_.mix.nKomp + 4);
@@ -143,7 +185,24 @@ void DistProtokollLogik::Form_Load() {
     }
 }
 
+Ergebnis* DistProtokollLogik::Quelle() const {
+    const char* fenster = iDistProtArt == kProtArtThiele  ? "frmThieleMcCabe"
+                          : iDistProtArt == kProtArtBatch ? "frmBatchDist"
+                                                          : nullptr;
+    if (!fenster) return nullptr;
+    const std::vector<Ergebnis*> v = s_.ergebnisse().Von(fenster);
+    return v.empty() ? nullptr : v.front();
+}
+
 void DistProtokollLogik::cmdProtokoll_Click() {
+    // One row per calculation, and only of one that still holds: the row the opener left is that of its
+    // last calculation, whatever was changed or recorded since.
+    Ergebnis* quelle = Quelle();
+    std::string warum = NichtMehrGueltigText({});
+    if (!quelle || !quelle->Protokollieren(&warum)) {
+        s_.ui.msg->Error(warum);
+        return;
+    }
     if (s_.opt.sProtTrenner == "," && s_.opt.bDezimalKomma != kFalse) {
         const std::string frage =
             "for the computer setting \"Germany\" (decimal character = comma)\r\n"
@@ -167,6 +226,10 @@ void DistProtokollLogik::cmdProtokoll_Click() {
             static_cast<size_t>(c) < d.aProtZeile.size() ? d.aProtZeile[static_cast<size_t>(c)] : 0.0f;
     neu(0, zeilen) = static_cast<float>(zeilen);
     d.aProtMatrix = std::move(neu);
+    // The row's units are those in force: a result of other units would not have been recorded.
+    if (zeilen == 1) d.aProtEinheiten.clear();
+    d.aProtEinheiten.resize(static_cast<size_t>(zeilen) + 1);
+    d.aProtEinheiten[static_cast<size_t>(zeilen)] = {s_.opt.dTAnzeigeOffset, s_.opt.iKonzEinheit};
     // The row goes to disk at once (the box says when it cannot); the log stays open for more rows.
     schreibProtFileAndClose(s_, iDistProtArt);
 }
@@ -191,6 +254,7 @@ std::optional<std::string> DistProtokollLogik::cmdOpenNew_Click() {
     v.cmdOpenNewAktiv = false;
     v.lblProtText2 = s_.calc.sProtDatei;
     s_.calc.nProtZeilen = 0;
+    s_.dist.aProtEinheiten.clear();
     return ablage;
 }
 
@@ -203,6 +267,7 @@ std::optional<std::string> DistProtokollLogik::Form_QueryUnload(int leftTwips, i
             // starts empty, and the other log's writer must not take them up at the program's end.
             s_.calc.bProtOffen = kFalse;
             s_.calc.nProtZeilen = 0;
+            s_.dist.aProtEinheiten.clear();
         }
     }
     if (quelleFreigeben_) quelleFreigeben_();

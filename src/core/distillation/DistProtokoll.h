@@ -11,6 +11,8 @@
 
 namespace mixtherm {
 
+class Ergebnis;
+
 inline constexpr int16_t kProtArtThiele = 1;
 inline constexpr int16_t kProtArtBatch = 2;
 
@@ -34,7 +36,8 @@ class DistProtokollLogik {
     DistProtokollLogik(ProgramState& s, std::function<void()> quelleFreigeben);
 
     void Form_Load();
-    // "write the log": records the opener's current row.
+    // "write the log": records the row of the opener's last calculation, once, while it holds; otherwise
+    // says why not and records nothing.
     void cmdProtokoll_Click();
     // "close file / open new file": writes pending rows and returns the text for the clipboard (none
     // when nothing was recorded or the file could not be read back). When the file could not be written
@@ -48,6 +51,9 @@ class DistProtokollLogik {
     int16_t iDistProtArt = 0;
 
   private:
+    // The result of the opener whose row the log records; none when the opener has none.
+    Ergebnis* Quelle() const;
+
     ProgramState& s_;
     std::function<void()> quelleFreigeben_;
 };

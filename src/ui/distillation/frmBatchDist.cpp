@@ -62,6 +62,8 @@ frmBatchDist::frmBatchDist(ProgramState& s, DestDiagramm& diagramm, QWidget* par
     InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
     AnGemerkteLage(this, QPoint(TwipsToPixels(s_.win.iBatchDistLeft), TwipsToPixels(s_.win.iBatchDistTop)));
     logik_.Form_Load();
+    // A change in another window may take the run away: the window shows that at once.
+    logik_.beiAnsichtGeaendert = [this] { Zeigen(); };
     Zeigen();
 }
 
@@ -124,6 +126,10 @@ void frmBatchDist::Aufbauen() {
     knoepfe->addWidget(cmdClose);
     knoepfe->addWidget(cmdCalc);
     haupt->addLayout(knoepfe);
+    lblHinweis = Named(new QLabel(this), QStringLiteral("lblHinweis"));
+    lblHinweis->setWordWrap(true);
+    lblHinweis->hide();
+    haupt->addWidget(lblHinweis);
 
     fraBatchGraph = Named(new QGroupBox(QStringLiteral(" Diagram "), this), QStringLiteral("fraBatchGraph"));
     auto* fg = new QVBoxLayout(fraBatchGraph);
@@ -242,6 +248,8 @@ void frmBatchDist::Zeigen() {
     setze(txtNStep, v.txtNStep);
     SSTab1->setCurrentIndex(v.iSeite);
     fraBatchGraph->setVisible(v.fraBatchGraphSichtbar);
+    lblHinweis->setText(ToQ(v.lblHinweis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblHinweis->setVisible(!v.lblHinweis.empty());
     Faerben(cmdCalc, v.cmdCalcGruen);
     Faerben(cmdBatchGraph, v.cmdBatchGraphGruen);
     cmdProtokoll->setEnabled(v.cmdProtokollAktiv);
@@ -336,7 +344,7 @@ void frmBatchDist::DiagrammFreiStellen() {
 }
 
 void frmBatchDist::ProtokollFreigeben() {
-    logik_.v.cmdProtokollAktiv = true;
+    logik_.ProtokollGeschlossen();
     Zeigen();
 }
 

@@ -2,6 +2,7 @@
 // and the result diagrams.
 #pragma once
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,7 @@ class frmBatchDist : public QWidget, public ProtokollQuelle {
     QPushButton* cmdBlaseninhalt = nullptr;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdCalc = nullptr;
+    QLabel* lblHinweis = nullptr;  // why the results of the last run were taken back
     QGroupBox* fraBatchGraph = nullptr;
     std::array<QRadioButton*, 3> OptBatchGraph{};
     QPushButton* cmdDelete = nullptr;

@@ -46,6 +46,8 @@ frmThieleMcCabe::frmThieleMcCabe(ProgramState& s, DestDiagramm& diagramm, QWidge
     Aufbauen();
     logik_.Form_Load();
     logik_.Form_Activate();
+    // A change in another window may take the design away: the window shows that at once.
+    logik_.beiAnsichtGeaendert = [this] { Zeigen(); };
     Zeigen();
     // On a small screen the window scrolls rather than running past the edge; its buttons stay in view.
     InhaltRollbar(this, befehle_);

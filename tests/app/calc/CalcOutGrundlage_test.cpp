@@ -89,7 +89,9 @@ TEST_F(Grundlage, AChangeOfWhatTheResultWasComputedFromClearsItAtOnce) {
             c.cmdProtokoll_Click();
             EXPECT_EQ(s.calc.nProtZeilen, 0) << fall;
             ASSERT_EQ(p.msg.boxes.size(), boxen + 1) << fall;
-            EXPECT_EQ(p.msg.boxes.back().text, "There is no result yet: calculate first.") << fall;
+            // The box names what changed, as the result was there until the change took it.
+            EXPECT_EQ(p.msg.boxes.back().text.rfind("The result no longer holds: ", 0), 0u)
+                << fall << ": " << p.msg.boxes.back().text;
 
             Ereignis([&c] { c.Form_Activate(); });
             EXPECT_TRUE(c.ErgebnisVon().Vorhanden()) << fall << ": " << c.Anzeige().Text("lblMLwarn");

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "base/TextFile.h"
+#include "base/Zustandswache.h"
 #include "support/ActivityMix.h"
 #include "support/DestDiagrammFake.h"
 #include "support/Fakes.h"
@@ -167,22 +169,39 @@ TEST_F(Batch, ARunWritesTheInputRunsTheSimulatorAndReadsItsResults) {
     EXPECT_EQ(s.dist.aProtZeile, zeile);
     EXPECT_EQ(s.dist.nDistProtSpalten, 5);
 
-    // Any change hides the results; a second run leaves the log button as the user left it.
+    // A box typed hides the results, and the run of other inputs is recorded no more.
+    f.v.txtKol[2] = "25";
     f.TextGeaendert();
     EXPECT_EQ(f.v.iHoehe, kBatchHoeheKurz);
     EXPECT_FALSE(f.v.fraBatchGraphSichtbar);
+    EXPECT_FALSE(f.v.cmdProtokollAktiv);
+    std::string warum;
+    EXPECT_FALSE(f.Lauf().Gilt(f.Eigene(), &warum));
+    EXPECT_EQ(warum,
+              "The result no longer holds: the inputs of this window changed since it was calculated.\r\n"
+              "Calculate again.");
+    // The run of the inputs typed: "Write Excel log" waits while the log window it opened is open.
+    f.cmdCalc_Click(Eingaben());
+    EXPECT_TRUE(f.v.cmdProtokollAktiv);
+    EXPECT_FLOAT_EQ(s.dist.aProtZeile[1], 25);
     f.cmdProtokoll_Click();
+    EXPECT_FALSE(f.v.cmdProtokollAktiv);
     f.cmdCalc_Click(Eingaben());
     EXPECT_FALSE(f.v.cmdProtokollAktiv);
+    f.ProtokollGeschlossen();
+    EXPECT_TRUE(f.v.cmdProtokollAktiv);
 }
 
-// A result file that breaks off is a read error: the window stays short, the log row is filled all the
-// same and the first run enables the log.
+// A result file that breaks off is a read error: the window stays short, and a run without results
+// leaves no row to record, nor the row of the run before it.
 TEST_F(Batch, ABrokenResultFileIsAReadError) {
     Simulator(MIXTHERM_BATCH_STANDIN);
-    dir.Write("STANDIN.CFG", "broken");
     Fuellen();
     f.Form_Load();
+    f.cmdCalc_Click(Eingaben());
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    ASSERT_TRUE(f.v.cmdProtokollAktiv);
+    dir.Write("STANDIN.CFG", "broken");
     f.cmdCalc_Click(Eingaben());
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     // The box says what failed, where, and in which file.
@@ -194,9 +213,9 @@ TEST_F(Batch, ABrokenResultFileIsAReadError) {
     EXPECT_EQ(f.v.iHoehe, kBatchHoeheKurz);
     EXPECT_FALSE(f.v.fraBatchGraphSichtbar);
     EXPECT_TRUE(f.v.cmdCalcGruen);
-    const std::vector<float> zeile{0, 20, 25, 0.2f, 0.3f, 0.5f};
-    EXPECT_EQ(s.dist.aProtZeile, zeile);
-    EXPECT_TRUE(f.v.cmdProtokollAktiv);
+    EXPECT_EQ(s.dist.aProtZeile, std::vector<float>(6, 0.0f));
+    EXPECT_FALSE(f.v.cmdProtokollAktiv);
+    EXPECT_FALSE(f.Lauf().Vorhanden());
 }
 
 TEST_F(Batch, ASimulatorThatCannotRunIsASeriousErrorAndTheRowStaysEmpty) {
@@ -313,6 +332,99 @@ TEST_F(Batch, DiagramsFromTheResults) {
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(LetzteMeldung(), "Maximum 24 curves possible\r\nDelete existing curves");
     EXPECT_EQ(p.msg.boxes.back().title, "WARNING");
+}
+
+// Temperatures drawn in kelvin, then the options show degC: the curves of the next drawing would lie in
+// other units on the same axis. The user is asked; No leaves the diagram as it is, Yes draws the run in a
+// new diagram of the units in force.
+TEST_F(Batch, OneDiagramOneSetOfUnits) {
+    Simulator();
+    Fuellen();
+    f.Form_Load();
+    f.cmdCalc_Click(Eingaben());
+    ASSERT_TRUE(p.msg.boxes.empty()) << LetzteMeldung();
+    f.OptBatchGraph_Click(2);
+    f.cmdBatchGraph_Click();
+    ASSERT_EQ(diagramm.aKurven[2].n, 2);
+    const double kelvin = diagramm.aKurven[2].aPunkte[600].Y;
+
+    s.opt.dTAnzeigeOffset = 273.15;
+    p.msg.answers = {MsgAnswer::No};
+    f.cmdBatchGraph_Click();
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].title, "WARNING");
+    EXPECT_EQ(p.msg.boxes[0].text.rfind("The open diagram shows its curves in other units", 0), 0u);
+    EXPECT_EQ(diagramm.aKurven[3].n, 0);
+    EXPECT_EQ(diagramm.aKurven[2].aPunkte[600].Y, kelvin);
+
+    p.msg.answers = {MsgAnswer::Yes};
+    f.cmdBatchGraph_Click();
+    EXPECT_EQ(p.msg.boxes.size(), 2u);
+    EXPECT_EQ(diagramm.aKurven[3].n, 0);
+    EXPECT_NEAR(diagramm.aKurven[2].aPunkte[600].Y, kelvin - 273.15, 1e-3);
+    EXPECT_EQ(s.diag.sYAchsenTitel,
+              "t/\xC2\xB0"
+              "C ");
+    // Drawn again in the same units, they are added without a question.
+    f.cmdBatchGraph_Click();
+    EXPECT_EQ(p.msg.boxes.size(), 2u);
+    EXPECT_EQ(diagramm.aKurven[4].n, 4);
+}
+
+// What a run is computed from, changed as another window does it (at an event's boundary): the run is
+// gone at once and the window says why; a change the register does not hear (the still-pot filling)
+// is found when the window looks, and "Draw diagram" says so in plain words. Units do not touch a run:
+// its results are in mole fractions and degC and are drawn in the units in force.
+TEST_F(Batch, ARunHoldsOnlyForWhatItWasComputedFrom) {
+    Simulator();
+    Fuellen();
+    f.Form_Load();
+    int gezeigt = 0;
+    f.beiAnsichtGeaendert = [&] { ++gezeigt; };
+    const struct {
+        const char* fall;
+        std::function<void()> aendern;
+        bool gehoert;     // the register hears it at the event's boundary
+        const char* was;  // the words for what changed; nullptr: the run holds
+    } faelle[] = {
+        {"temperature unit", [this] { s.opt.dTAnzeigeOffset = 273.15; }, true, nullptr},
+        {"model", [this] { s.model.iGEModell = 9; }, true, "the model settings"},
+        {"binary parameters", [this] { s.model.ParBinaer(1, 1, 1, 2) = 0.5; }, true, "the binary parameters"},
+        {"vapour-pressure equation", [this] { s.mix.aP0Code[2] = "AUG"; }, true, "the components"},
+        {"pressure", [this] { s.diag.dSystemP = 90; }, true, "the pressure"},
+        {"still-pot filling", [this] { s.res.aN0[1] = 0.25f; }, false, "the still-pot filling"},
+    };
+    const ProgrammThemen anfang = s;
+    for (const auto& z : faelle) {
+        static_cast<ProgrammThemen&>(s) = anfang;  // each change alone
+        p.msg.boxes.clear();
+        f.cmdCalc_Click(Eingaben());
+        ASSERT_TRUE(p.msg.boxes.empty()) << z.fall << ": " << LetzteMeldung();
+        ASSERT_TRUE(f.v.fraBatchGraphSichtbar) << z.fall;
+        gezeigt = 0;
+        s.wache().Beginn(0);
+        z.aendern();
+        s.wache().Ende();
+        if (!z.was) {
+            EXPECT_TRUE(f.v.fraBatchGraphSichtbar) << z.fall;
+            EXPECT_TRUE(f.Lauf().Gilt(f.Eigene())) << z.fall;
+            continue;
+        }
+        const std::string warum = std::string("The result no longer holds: ") + z.was +
+                                  " changed since it was calculated.\r\nCalculate again.";
+        EXPECT_EQ(gezeigt, z.gehoert ? 1 : 0) << z.fall;
+        EXPECT_EQ(f.v.fraBatchGraphSichtbar, !z.gehoert) << z.fall;
+        EXPECT_EQ(f.ErgebnisAbgleichen(), !z.gehoert) << z.fall;
+        EXPECT_FALSE(f.v.fraBatchGraphSichtbar) << z.fall;
+        EXPECT_TRUE(f.v.cmdCalcGruen) << z.fall;
+        EXPECT_FALSE(f.v.cmdProtokollAktiv) << z.fall;
+        EXPECT_EQ(f.v.lblHinweis, warum) << z.fall;
+        f.cmdBatchGraph_Click();
+        ASSERT_EQ(p.msg.boxes.size(), 1u) << z.fall;
+        EXPECT_EQ(LetzteMeldung(), warum) << z.fall;
+        f.cmdProtokoll_Click();
+        EXPECT_EQ(p.shell.shown, std::vector<std::string>{"frmCalcInput"}) << z.fall;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "base/Zustandswache.h"
 #include "core/distillation/McCabeThiele.h"
 #include "support/ActivityMix.h"
 #include "support/DestBinaer.h"
@@ -262,6 +264,81 @@ TEST_F(Fenster, ATopBeyondAPressureMaximumAzeotropeIsRefusedWithItsComposition) 
               std::string::npos)
         << m;
     EXPECT_TRUE(m.ends_with("point,\r\nswap the components (Button 1<=>2).")) << m;
+}
+
+// A design holds for what it was computed from. Each change, made as a user makes it (another window's
+// at the boundary of its event, the window's own inputs by its handlers), takes it away at once: the
+// labels go back to their empty state, "Record results" is disabled, the staircase leaves the diagram,
+// and what would record it says why in the user's words.
+TEST_F(Fenster, ADesignHoldsOnlyForWhatItWasComputedFrom) {
+    Laden(false);
+    int gezeigt = 0;
+    f.beiAnsichtGeaendert = [&] { ++gezeigt; };
+    auto ereignis = [this](const std::function<void()>& tun) {
+        s.wache().Beginn(0);
+        tun();
+        s.wache().Ende();
+    };
+    const struct {
+        const char* fall;
+        std::function<void()> aendern;
+        bool vonAussen;   // the window hears of it from the register
+        const char* was;  // the words for what changed; nullptr: the design holds
+    } faelle[] = {
+        {"diagram temperature", [&] { ereignis([this] { s.diag.dSystemT = 350; }); }, true, nullptr},
+        {"model", [&] { ereignis([this] { s.model.iGEModell = 1; }); }, true, "the model settings"},
+        {"parameters", [&] { ereignis([this] { s.model.ParBinaer(1, 1, 1, 2) = 0.3; }); }, true,
+         "the binary parameters"},
+        {"1<=>2", [&] { ereignis([this] { diagramm.cmdTausch12(); }); }, true,
+         "the order of the components (1<=>2)"},
+        {"temperature unit", [&] { ereignis([this] { s.opt.dTAnzeigeOffset = 273.15; }); }, true,
+         "the temperature unit (Options)"},
+        {"composition unit", [&] { ereignis([this] { s.opt.iKonzEinheit = 1; }); }, true,
+         "the composition unit (Options)"},
+        {"pressure", [&] { ereignis([this] { s.diag.dSystemP = 90; }); }, true, "the pressure"},
+        {"vapour pressure", [&] { ereignis([this] { s.mix.aP0ParALP[2].A += 0.1f; }); }, true,
+         "the components"},
+        {"top retyped", [this] { Tippen(0, "0.9"); }, false, "the inputs of this window"},
+        {"reflux retyped", [this] { Tippen(3, "2"); }, false, "the inputs of this window"},
+    };
+    const ProgrammThemen anfang = s;
+    const std::array<std::string, 4> texte = f.v.txtX;
+    for (const auto& z : faelle) {
+        static_cast<ProgrammThemen&>(s) = anfang;  // each change alone
+        for (int i = 0; i < 4; ++i) Tippen(i, texte[static_cast<size_t>(i)]);
+        p.msg.boxes.clear();
+        Rechnen();
+        ASSERT_TRUE(p.msg.boxes.empty()) << z.fall << ": " << LetzteMeldung();
+        ASSERT_EQ(f.v.lblX[7].substr(0, 6), "(2) = ") << z.fall;
+        ASSERT_FALSE(s.dist.aMcCabeSerien[28].aPunkte.empty()) << z.fall;
+        gezeigt = 0;
+        z.aendern();
+        std::string warum;
+        if (!z.was) {
+            EXPECT_TRUE(f.Entwurf().Gilt(f.Eigene())) << z.fall;
+            EXPECT_TRUE(f.v.cmdProtokollAktiv) << z.fall;
+            continue;
+        }
+        EXPECT_EQ(gezeigt, z.vonAussen ? 1 : 0) << z.fall;
+        EXPECT_FALSE(f.Entwurf().Gilt(&warum)) << z.fall;
+        EXPECT_EQ(warum, std::string("The result no longer holds: ") + z.was +
+                             " changed since it was calculated.\r\nCalculate again.")
+            << z.fall;
+        EXPECT_EQ(f.v.lblX[8], "0 theor. plates (UC)") << z.fall;
+        EXPECT_EQ(f.v.lblX[9], "0 theor. plates (LC)") << z.fall;
+        EXPECT_EQ(f.v.lblX[7], "") << z.fall;
+        EXPECT_EQ(f.v.lblX[12], "") << z.fall;
+        EXPECT_EQ(f.v.lblX[13], "") << z.fall;
+        EXPECT_EQ(f.v.lblX[5], " ?") << z.fall;
+        EXPECT_FALSE(f.v.cmdProtokollAktiv) << z.fall;
+        EXPECT_TRUE(s.dist.aMcCabeSerien[28].aPunkte.empty()) << z.fall;
+        // The component labels follow the order in force.
+        EXPECT_EQ(f.v.lblX[0], " (" + std::to_string(s.diag.iDiagKomp2) + ") =") << z.fall;
+        f.cmdProtokoll_Click();
+        ASSERT_EQ(p.msg.boxes.size(), 1u) << z.fall;
+        EXPECT_EQ(LetzteMeldung(), warum) << z.fall;
+        EXPECT_TRUE(p.shell.shown.empty()) << z.fall;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
+#include "base/Ergebnisse.h"
 #include "base/TextFile.h"
 #include "support/ActivityMix.h"
 #include "support/Fakes.h"
@@ -24,6 +27,8 @@ struct Protokoll : ::testing::Test {
     ProgramState& s = p.s;
     int freigegeben = 0;
     DistProtokollLogik f{s, [this] { ++freigegeben; }};
+    // The opener's result, as its window registers it.
+    std::optional<Ergebnis> ergebnis;
 
     void SetUp() override {
         Mischung(s, 2);
@@ -34,13 +39,28 @@ struct Protokoll : ::testing::Test {
         s.opt.sProtTrenner = "|";
         s.calc.sProtDatei = "26122401.CSV";
     }
+    void Quelle(const char* fenster) {
+        ergebnis.emplace(s, Ergebnisart{"result",
+                                        fenster,
+                                        "cmdCalc",
+                                        {"cmdProtokoll"},
+                                        {},
+                                        {"model.", "opt.dTAnzeigeOffset", "opt.iKonzEinheit"}});
+        ergebnis->Berechnet();
+    }
     // A McCabe-Thiele window is open and has computed a design.
     void Thiele() {
         p.shell.loaded.insert("frmThieleMcCabe");
         s.dist.nDistProtSpalten = 10;
         s.dist.aProtMatrix.Dim(0, 10, 0, 1);
         s.dist.aProtZeile = {0, 1.5f, 7, 0.6f, 0.4f, 0.9786f, 0.0214f, 0.05f, 0.95f, 372.5f, 338.25f};
+        Quelle("frmThieleMcCabe");
         f.Form_Load();
+    }
+    // The opener calculated (again), and "write the log" records its row.
+    void Zeile() {
+        ergebnis->Berechnet();
+        f.cmdProtokoll_Click();
     }
 };
 
@@ -50,7 +70,7 @@ TEST_F(Protokoll, McCabeThieleLogExactly) {
     EXPECT_EQ(f.iDistProtArt, kProtArtThiele);
     EXPECT_FALSE(f.v.cmdOpenNewAktiv);
     f.cmdProtokoll_Click();
-    f.cmdProtokoll_Click();  // no new calculation: the same values again, as row 2
+    Zeile();  // a new calculation of the same values: row 2
     EXPECT_TRUE(f.v.cmdOpenNewAktiv);
     EXPECT_EQ(s.calc.bProtOffen, kTrue);
     const std::string soll =
@@ -72,10 +92,63 @@ TEST_F(Protokoll, McCabeThieleLogExactly) {
         "2;1.5;7;.6;.4;.9786;.0214;.05;.95;372.5;338.25;\r\n";
     EXPECT_EQ(DistProtokollText(s, kProtArtThiele, "12-24-2026", "13:05:09"), soll);
 
-    // Mass fractions and degC change the labels only; a decimal comma is written as the locale has it.
+    // A decimal comma is written as the locale has it.
+    s.opt.bDezimalKomma = kTrue;
+    EXPECT_NE(DistProtokollText(s, kProtArtThiele, "12-24-2026", "13:05:09").find("\r\n1;1,5;7;,6;,4;"),
+              std::string::npos);
+}
+
+// Nothing but a calculation that holds gives a row, and it gives one: pressed again, after its inputs
+// changed or after a refused calculation, "write the log" says why and records nothing.
+TEST_F(Protokoll, ARowPerCalculationThatHolds) {
+    Thiele();
+    const std::string schon = "This result is recorded already: calculate again to record a new row.";
+    const std::string veraltet =
+        "The result no longer holds: the model settings changed since it was calculated.\r\nCalculate again.";
+    const struct {
+        const char* fall;
+        std::function<void()> vorher;
+        std::string meldung;  // empty: a row is recorded
+    } faelle[] = {
+        {"the design", [] {}, ""},
+        {"pressed again", [] {}, schon},
+        {"a new calculation", [this] { ergebnis->Berechnet(); }, ""},
+        {"another model since", [this] { s.model.iGEModell = 2; }, veraltet},
+        {"a calculation under it", [this] { ergebnis->Berechnet(); }, ""},
+        {"a refused calculation", [this] { ergebnis->Verwerfen(); },
+         "There is no result yet: calculate first."},
+    };
+    int zeilen = 0;
+    for (const auto& z : faelle) {
+        p.msg.boxes.clear();
+        z.vorher();
+        f.cmdProtokoll_Click();
+        if (z.meldung.empty()) ++zeilen;
+        EXPECT_EQ(s.calc.nProtZeilen, zeilen) << z.fall;
+        ASSERT_EQ(p.msg.boxes.size(), z.meldung.empty() ? 0u : 1u) << z.fall;
+        if (!z.meldung.empty()) {
+            EXPECT_EQ(p.msg.boxes[0].text, z.meldung) << z.fall;
+            EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible") << z.fall;
+        }
+    }
+    // Without a window that calculated there is nothing to record.
+    ergebnis.reset();
+    p.msg.boxes.clear();
+    f.cmdProtokoll_Click();
+    EXPECT_EQ(s.calc.nProtZeilen, zeilen);
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+}
+
+// One file, one set of units: rows recorded in K and mole fractions are written in the units the header
+// names when the options changed since (mass fractions from the molar masses, degC by the offset), and
+// a row calculated under the new units is written as calculated.
+TEST_F(Protokoll, TheHeaderAndEveryRowShareTheUnitsInForce) {
+    Thiele();
+    f.cmdProtokoll_Click();
     s.opt.iKonzEinheit = 1;
     s.opt.dTAnzeigeOffset = 273.15;
-    s.opt.bDezimalKomma = kTrue;
+    s.dist.aProtZeile = {0, 2, 9, 0.5f, 0.5f, 0.25f, 0.75f, 0.1f, 0.9f, 90.5f, 60.25f};
+    Zeile();
     const std::string t = DistProtokollText(s, kProtArtThiele, "12-24-2026", "13:05:09");
     EXPECT_NE(t.find("\r\nt(B)/\xC2\xB0"
                      "C; t(T)/\xC2\xB0"
@@ -87,12 +160,34 @@ TEST_F(Protokoll, McCabeThieleLogExactly) {
                      "C; t(T)/\xC2\xB0"
                      "C;\r\n"),
               std::string::npos);
-    EXPECT_NE(t.find("\r\n1;1,5;7;,6;,4;"), std::string::npos);
+    const std::vector<std::string> z = SplitLines(t);
+    ASSERT_GE(z.size(), 2u);
+    auto felder = [](const std::string& zeile) {
+        std::vector<double> v;
+        std::istringstream in(zeile);
+        for (std::string f; std::getline(in, f, ';');) v.push_back(std::stod(f));
+        return v;
+    };
+    const std::vector<double> erste = felder(z[z.size() - 2]), zweite = felder(z.back());
+    ASSERT_EQ(erste.size(), 11u);
+    // Mass fractions of the mole fractions recorded: w(i) = x(i) M(i) / sum x(j) M(j).
+    const double M1 = 18.015f, M2 = 32.042f;
+    const double x[3][2] = {{0.6, 0.4}, {0.9786, 0.0214}, {0.05, 0.95}};
+    for (int g = 0; g < 3; ++g) {
+        const double summe = x[g][0] * M1 + x[g][1] * M2;
+        EXPECT_NEAR(erste[static_cast<size_t>(3 + 2 * g)], x[g][0] * M1 / summe, 1e-6) << g;
+        EXPECT_NEAR(erste[static_cast<size_t>(4 + 2 * g)], x[g][1] * M2 / summe, 1e-6) << g;
+    }
+    EXPECT_NEAR(erste[9], 372.5 - 273.15, 1e-4);
+    EXPECT_NEAR(erste[10], 338.25 - 273.15, 1e-4);
+    EXPECT_EQ(z.back(), "2;2;9;.5;.5;.25;.75;.1;.9;90.5;60.25;");
+    EXPECT_EQ(zweite.size(), 11u);
 }
 
 TEST_F(Protokoll, BatchLogListsTheFractionLegendAndTheStillPotAmounts) {
     Mischung(s, 3);
     p.shell.loaded.insert("frmBatchDist");
+    Quelle("frmBatchDist");
     s.dist.nDistProtSpalten = 5;
     s.dist.aProtZeile = {0, 20, 25, 0.2f, 0.3f, 0.5f};
     f.Form_Load();
@@ -125,7 +220,7 @@ TEST_F(Protokoll, ACommaSeparatorInADecimalCommaLocaleIsQuestionedAtEveryRow) {
     EXPECT_TRUE(p.msg.boxes[0].text.ends_with("\r\n\r\nrecommendation: semicolon\r\n\r\nSemicolon?"));
     EXPECT_EQ(s.opt.sProtTrenner, ",");
     EXPECT_EQ(s.calc.nProtZeilen, 1);
-    f.cmdProtokoll_Click();
+    Zeile();
     EXPECT_EQ(p.msg.boxes.size(), 2u);
     EXPECT_EQ(s.opt.sProtTrenner, ";");
 }
@@ -153,7 +248,7 @@ TEST_F(Protokoll, NewFileWritesCopiesWithTabsAndDrawsTheNextName) {
     EXPECT_EQ(f.v.lblProtText2, s.calc.sProtDatei);
     EXPECT_NE(s.calc.sProtDatei, "26122401.CSV");
     // The file holds the rows of its own period only.
-    f.cmdProtokoll_Click();
+    Zeile();
     EXPECT_EQ(s.dist.aProtMatrix(0, 1), 1);
 }
 
@@ -162,7 +257,7 @@ TEST_F(Protokoll, NewFileWritesCopiesWithTabsAndDrawsTheNextName) {
 TEST_F(Protokoll, ALogThatCannotBeWrittenKeepsItsRows) {
     Thiele();
     f.cmdProtokoll_Click();
-    f.cmdProtokoll_Click();
+    Zeile();
     const std::filesystem::path datei = dir.path() / "26122401.CSV";
     // The rows are on disk at once; then the name becomes one no file can take.
     std::filesystem::remove(datei);
@@ -181,7 +276,7 @@ TEST_F(Protokoll, ALogThatCannotBeWrittenKeepsItsRows) {
     EXPECT_NE(ablage->find("\r\n2\t1.5\t7\t"), std::string::npos);
     EXPECT_EQ(s.calc.nProtZeilen, 0);
 
-    f.cmdProtokoll_Click();
+    Zeile();
     std::filesystem::remove(dir.path() / s.calc.sProtDatei);
     std::filesystem::create_directory(dir.path() / s.calc.sProtDatei);
     EXPECT_FALSE(f.Form_QueryUnload(30, 40).has_value());

@@ -1,9 +1,10 @@
 // The calculation input window's logic: feed amounts or masses, their sum, the conditions T, p and
 // eta(V), which flash quantities are given or the vaporization variant, and the start of a calculation.
-// The amounts go into the shared state as they are typed (the still pot of the batch distillation reads
-// them there); the conditions when "Calculation" takes them. The result window reads both from there.
+// The amounts and the conditions go into the shared state when they are taken: by "Calculation", and the
+// amounts of the still pot by the batch distillation's run. The result window reads both from there.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/calc/FormAnzeige.h"
 #include "base/ProgramState.h"
@@ -22,6 +23,8 @@ class CalcInputController {
     void optEnthalpie_Click(int i);
     void optInput_Unit_Click(int i);
     void txtCInput_Change(int i, const std::string& text);
+    // The amounts taken from the boxes of components 1, 2, ... (in the input unit) go into force.
+    void MengenNehmen(const std::vector<double>& werte);
     void chkSumIsVariable_Click(bool checked);
     // Enter in the sum box, with the sum the window took from it.
     // False when the sum was refused with a message.
@@ -59,6 +62,8 @@ class CalcInputController {
     int N() const;
     void FillAmount(int i);
     void ShowSum(float sum);
+    void SummeZeigen();
+    void EinheitZeigen(int i);
     void ApplySumLock();
     void ApplyVorgabe();
     void ApplyEnthalpie();

@@ -43,7 +43,8 @@ const std::array<ZahlBox, kBatchBoxen>& BatchBoxen() {
         ZahlBox::Single("Reflux ratio RR").Ueber(0),
         ZahlBox::Int16("in the stillpot remain / %").Ab(1).Bis(99),
         ZahlBox::Single("max. number of iterations"),
-        ZahlBox::Single("accuracy epsilon"),
+        // The simulator's own bounds: a tolerance of the balances, positive and at most 0.1.
+        ZahlBox::Single("accuracy epsilon").Ueber(0).Bis(0.1),
         ZahlBox::Single("estimation of the overhead temperature / \xC2\xB0 C"),
         ZahlBox::Single("estimation of the bottom temperature / \xC2\xB0 C"),
         ZahlBox::Int16("number of time steps").Ab(1),
@@ -233,7 +234,6 @@ void BatchDistLogik::cmdCalc_Click(const BatchEingaben& e) {
     const auto f = [&e](BatchBox b) { return static_cast<float>(e[b]); };
     d.fBatchMaxIter = f(kBatchMaxIter);
     d.fBatchEpsilon = f(kBatchEpsilon);
-    if (d.fBatchEpsilon <= 0) d.fBatchEpsilon = 0.00001f;
     fTKopfSchaetz = f(kBatchTKopf);
     fTSumpfSchaetz = f(kBatchTSumpf);
     d.nTheorBoeden = static_cast<int16_t>(e[kBatchBoeden]);

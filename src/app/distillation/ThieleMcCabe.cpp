@@ -268,8 +268,8 @@ void ThieleMcCabeLogik::Form_Load() {
     v.cmdProtokollAktiv = false;
 }
 
+// An emptied feed box stays empty: "Calculation" refuses it by name.
 void ThieleMcCabeLogik::Form_Activate() {
-    if (Val(v.txtX[1]) == 0) SetzeText(1, "0.5");
     Beschriften();
 }
 

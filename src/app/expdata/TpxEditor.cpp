@@ -101,9 +101,11 @@ void TpxEditor::Form_Load() {
         static_cast<int16_t>(std::clamp<int>(e.nExpPunkte, 0, static_cast<int>(e.aExpPunkte.size()) - 1));
     // Opening onto a changed set keeps its mark, so the changes are still asked about before they go.
     if (n() == 0) e.bExpGeaendert = kFalse;
+    laden_ = true;
     optTEinheit_Click(std::clamp<int>(e.iTpxTEinheit, 0, 1));
     optPEinheit_Click(std::clamp<int>(e.iTpxPEinheit, 0, 2));
     optXKomp_Click(std::clamp<int>(e.iTpxXKomp, 0, 1));
+    laden_ = false;
     if (n() > 0 && e.aExpPunkte[1].T == 0) e.aExpPunkte[1].T = 273.15f;
     e.bExpNeuEingabe = n() == 0 ? kTrue : kFalse;
     if (n() > 0) {
@@ -206,18 +208,27 @@ void TpxEditor::ZeigeZeile() {
     SchreibeBox(3, s_.exp.bOhneXV != kFalse ? "<>" : Zahl(optXKomp == 1 ? 1 - p.xV2 : p.xV2));
 }
 
+// A unit switch shows the value a box reads in the new unit; a box whose text reads no number keeps it
+// as typed, for "OK" to refuse by name (converted, it would show a number nobody typed). The opening
+// fills every box.
 void TpxEditor::ShowInputInUnit(int which) {
     const bool komma = s_.opt.bDezimalKomma != kFalse;
+    auto liest = [this](int box) {
+        double v = 0;
+        return laden_ ||
+               (EingabeZahlFehler(std::string(), yText[box], v).empty() && Wertefehler(v, EingabeBox(box).typ).empty());
+    };
     if (which == 0) {
-        SchreibeBox(0, TpxZahlText(Drei(optTEinheit == 1 ? dInputT - 273.15 : dInputT), 10, komma));
+        if (liest(0)) SchreibeBox(0, TpxZahlText(Drei(optTEinheit == 1 ? dInputT - 273.15 : dInputT), 10, komma));
     } else if (which == 1) {
-        SchreibeBox(1, Zahl(optPEinheit == 1   ? dInputP / kAtm
-                            : optPEinheit == 2 ? dInputP / kTorr
-                                               : dInputP));
+        if (liest(1))
+            SchreibeBox(1, Zahl(optPEinheit == 1   ? dInputP / kAtm
+                                : optPEinheit == 2 ? dInputP / kTorr
+                                                   : dInputP));
     } else {
         const double xl = dInputX2L, xv = dInputX2V;
-        SchreibeBox(2, Zahl(optXKomp == 1 ? 1 - xl : xl));
-        if (s_.exp.bOhneXV == kFalse) SchreibeBox(3, Zahl(optXKomp == 1 ? 1 - xv : xv));
+        if (liest(2)) SchreibeBox(2, Zahl(optXKomp == 1 ? 1 - xl : xl));
+        if (s_.exp.bOhneXV == kFalse && liest(3)) SchreibeBox(3, Zahl(optXKomp == 1 ? 1 - xv : xv));
     }
 }
 

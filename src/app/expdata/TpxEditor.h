@@ -125,6 +125,7 @@ class TpxEditor : public GridEditor {
     void Grid_Click(int row, int col) override;  // a row became current
     bool Grid_KeyPressEdit(int row, int col, int& key) override;
     void Grid_EnterInCell(int row, int col, const std::string& text) override;
+    std::string ZelleLesen(int col, const std::string& text, double& v) const override;
     void Grid_CheckChanged(int row, bool checked) override;
     void cmdAus_Click();
     // The table is filled anew when its rows no longer match the points, keeping the current line.
@@ -190,6 +191,7 @@ class TpxEditor : public GridEditor {
     XYDrucker* drucker_;
     // The input boxes' texts as this editor last wrote them or put them into the list.
     std::string geschrieben_[4];
+    bool laden_ = false;  // the opening fills the boxes in the units in force
 };
 
 }  // namespace mixtherm

@@ -18,9 +18,11 @@
 
 #include "platform/BoxAblehnung.h"
 #include "platform/FensterImBild.h"
+#include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/ZahlBoxBindung.h"
+#include "ui/calc/frmCalcInput.h"
 #include "ui/distillation/frmDestHilfen.h"
 
 namespace mixtherm {
@@ -215,6 +217,10 @@ QLineEdit* frmBatchDist::Box(BatchBox b) const {
 
 // Every box is taken as the run starts, before anything is stored; a refused box is shown on its page.
 void frmBatchDist::cmdCalc_Click() {
+    // The still pot's filling, typed in the calculation input window beside this one, is part of the run.
+    if (HauptfensterDienste* haupt = Hauptfenster(s_.ui.shell))
+        if (auto* fuellung = qobject_cast<frmCalcInput*>(haupt->Form(QStringLiteral("frmCalcInput"))))
+            if (!fuellung->MengenNehmen()) return;
     const BoxenUeberFenster boxen(s_, this);
     BatchEingaben e{};
     std::vector<ZahlZiel> ziele;

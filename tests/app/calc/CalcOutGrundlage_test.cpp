@@ -122,7 +122,9 @@ TEST_F(Grundlage, AChangeOutsideItsBasisLeavesTheResult) {
 // The feed amounts are in force as they are typed, but the feed of a calculation is what "Calculation"
 // took: an amount typed clears the result at once, the window then says what to do, and "Calculation"
 // brings the result back. Amounts scaled with their sum keep the feed: the result is calculated for them.
-TEST_F(Grundlage, AnAmountTypedInTheInputWindowClearsTheResultUntilCalculation) {
+// Typing an amount changes nothing in force; an amount taken without "Calculation" (as the batch
+// distillation takes its still pot) clears the result until "Calculation".
+TEST_F(Grundlage, AnAmountTakenInTheInputWindowClearsTheResultUntilCalculation) {
     Art(1);
     CalcOutController c(s);
     c.Form_Load();
@@ -131,6 +133,8 @@ TEST_F(Grundlage, AnAmountTypedInTheInputWindowClearsTheResultUntilCalculation) 
     CalcInputController in(s);
     in.Form_Load();
     Ereignis([&in] { in.txtCInput_Change(1, "0.5"); });
+    EXPECT_TRUE(c.ErgebnisVon().Vorhanden());
+    Ereignis([&in] { in.MengenNehmen({0.5}); });
     EXPECT_FALSE(c.ErgebnisVon().Vorhanden());
     EXPECT_EQ(c.Anzeige().Text("txtNres_Glob_1"), "");
     Ereignis([&c] { c.Form_Activate(); });

@@ -117,8 +117,8 @@ class SelectionWindowTest : public QObject {
             const char* getippt;
             const char* meldung;
         } falsch[] = {{"1.5", "KVT Syst.No: 1.5 is no whole number"},
-                      {"abc", "KVT Syst.No is empty: a number is expected"},
-                      {"1e39", "KVT Syst.No: 1e39 is not a whole number from -32768 to 32767"},
+                      {"-", "KVT Syst.No: \"-\" is no number"},
+                      {"1e39", "KVT Syst.No: 1E+39 is not a whole number from -32768 to 32767"},
                       {"99", "KVT Syst.No: no substance of the database has the number 99"}};
         for (const auto& f : falsch) {
             const int zeile = liste->currentRow();

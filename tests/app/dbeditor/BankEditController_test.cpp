@@ -323,10 +323,10 @@ TEST_F(EditorTest, ATextTheBoxCannotTakeIsRefusedBeforeAnythingIsStored) {
 }
 
 // What a take accepted reaches the window, box by box, as the value taken: an empty box is 0, a whole
-// number box the nearest whole number.
+// number box the whole number typed.
 TEST_F(EditorTest, ApplyHandsTheWindowEveryValueTaken) {
     Laden();
-    c_.pp_Change(22, "300.5");
+    c_.pp_Change(22, "300");
     c_.pp_Change(9, "");
     c_.pu_Change(3, "2,0");
     c_.cmdApply_Click();

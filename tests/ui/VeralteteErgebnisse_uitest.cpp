@@ -36,6 +36,7 @@
 #include "support/FensterBedienen.h"
 #include "support/FensterBesuch.h"
 #include "support/Grundlagenwechsel.h"
+#include "support/OffeneErgebnisse.h"
 #include "support/KleinerSchirm.h"
 #include "support/Startlagen.h"
 #include "support/Teil.h"
@@ -43,6 +44,7 @@
 using namespace mixtherm;
 using test::ergebnisbild::Bild;
 using test::wechsel::Druecke;
+using namespace test::ergebnisse;
 
 namespace {
 
@@ -131,11 +133,12 @@ const WechselZeile kWechsel[] = {
     {Wechsel::Fehlschlag, "a failed run", false},
 };
 
-// A result found again by its kind and window (its object goes with its window).
-struct Gesucht {
-    std::string name, fenster, rechnen;
-    std::vector<std::string> knoepfe;  // record and accept
-    std::vector<std::string> felder;
+// What the windows of the results show (by window) before the computation, after it, after the change
+// and computed anew; whether each says it no longer holds; whether each result holds after the change
+// and computes again (by result).
+struct Runde {
+    std::map<std::string, Bild> leer, berechnet, jetzt, neu;
+    std::map<std::string, bool> markiert, haelt, wieder;
 };
 
 // A program of its own at the start with NRTL.
@@ -146,21 +149,6 @@ struct Programm {
     QString fehlt;
 };
 
-QWidget* Offen(test::HauptFenster& h, const std::string& name) {
-    QWidget* w = h.main->Form(QString::fromStdString(name));
-    return w && w->isVisible() ? w : nullptr;
-}
-
-Ergebnis* Finde(test::HauptFenster& h, const Gesucht& g) {
-    for (Ergebnis* e : h.s().ergebnisse().Von(g.fenster))
-        if (e->Art().name == g.name) return e;
-    return nullptr;
-}
-
-bool Haelt(test::HauptFenster& h, const Gesucht& g) {
-    Ergebnis* e = Finde(h, g);
-    return e && e->Vorhanden() && e->Gilt();
-}
 
 // Acts out the steps; what went wrong, else empty.
 QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
@@ -182,124 +170,10 @@ QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
     return {};
 }
 
-// The window whose button computes the result: its own window, else the open window that has it (the
-// input window of the single-point results).
-QAbstractButton* RechenKnopf(test::HauptFenster& h, const Gesucht& g) {
-    const QString name = QString::fromStdString(g.rechnen);
-    if (QWidget* f = Offen(h, g.fenster))
-        if (auto* b = f->findChild<QAbstractButton*>(name); b && b->isVisible()) return b;
-    for (QWidget* w : test::OffeneFenster(*h.main))
-        if (auto* b = w->findChild<QAbstractButton*>(name); b && b->isVisible() && b->isEnabled()) return b;
-    return nullptr;
-}
-
-QString Rechne(test::HauptFenster& h, const Gesucht& g) {
-    QAbstractButton* b = RechenKnopf(h, g);
-    if (!b) return QStringLiteral("no compute button %1 in sight").arg(QString::fromStdString(g.rechnen));
-    test::wechsel::Vorne(h, b);
-    if (!Druecke(b)) return QStringLiteral("cannot click %1").arg(QString::fromStdString(g.rechnen));
-    test::Aufraeumen();
-    return {};
-}
-
 }  // namespace
 
 namespace {
 
-// The members of the state a result's kind names as its basis.
-Feldmenge Basis(const Gesucht& g) {
-    Feldmenge m;
-    for (const std::string& name : g.felder) {
-        Zustandsfeld f = 0;
-        if (!name.empty() && name.back() == '.')
-            for (Zustandsfeld x : FelderMitPraefix(name)) m.Setze(x);
-        else if (FeldNachName(name, f))
-            m.Setze(f);
-    }
-    return m;
-}
-
-// The members a change made, those outside the result's basis marked.
-QString Geaendert(const std::vector<Zustandsfeld>& felder, const Gesucht& g) {
-    const Feldmenge basis = Basis(g);
-    QStringList v;
-    for (Zustandsfeld f : felder)
-        v << QString::fromStdString(Feldname(f)) +
-                 (basis.Enthaelt(f) ? QString() : QStringLiteral(" (not in its basis)"));
-    return v.isEmpty() ? QStringLiteral("no member of the state") : v.join(QStringLiteral(", "));
-}
-
-// The results the register holds for the open windows.
-std::vector<Gesucht> ErgebnisseOffenerFenster(test::HauptFenster& h) {
-    std::vector<Gesucht> v;
-    for (Ergebnis* e : h.s().ergebnisse().Alle()) {
-        const Ergebnisart& a = e->Art();
-        if (!Offen(h, a.fenster)) continue;
-        Gesucht g{a.name, a.fenster, a.rechnen, a.protokoll, a.felder};
-        g.knoepfe.insert(g.knoepfe.end(), a.annehmen.begin(), a.annehmen.end());
-        v.push_back(std::move(g));
-    }
-    return v;
-}
-
-QByteArray Logdatei(test::HauptFenster& h) {
-    QFile f(QString::fromStdString(ResolveAppFile(h.s(), h.s().calc.sProtDatei)));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-std::vector<QPointer<QWidget>> Fensterliste(test::HauptFenster& h) {
-    std::vector<QPointer<QWidget>> v;
-    for (QWidget* w : test::OffeneFenster(*h.main)) v.emplace_back(w);
-    return v;
-}
-
-// Presses the button `name` where it is shown and enabled, and the button of that name in a window the
-// press opened (the log window of a record button); the windows pressed in.
-QStringList Druecken(test::HauptFenster& h, const QString& name) {
-    QStringList wo;
-    for (int runde = 0; runde < 2; ++runde) {
-        const std::vector<QPointer<QWidget>> vorher = Fensterliste(h);
-        bool gedrueckt = false;
-        for (const QPointer<QWidget>& w : vorher) {
-            if (!w || (runde == 1 && wo.contains(test::FensterName(w)))) continue;
-            auto* b = w->findChild<QAbstractButton*>(name);
-            if (!b || !b->isVisible() || !b->isEnabled()) continue;
-            test::wechsel::Vorne(h, w);
-            if (!Druecke(b)) continue;
-            test::Aufraeumen();
-            wo << test::FensterName(w);
-            gedrueckt = true;
-        }
-        if (!gedrueckt) break;
-    }
-    return wo;
-}
-
-// The record and accept buttons of a result that no longer holds: disabled, or pressed they write
-// nothing and say why. The problems found.
-QStringList NichtsAufgezeichnet(test::HauptFenster& h, const Gesucht& g) {
-    QStringList probleme;
-    for (const std::string& knopf : g.knoepfe) {
-        const QString name = QString::fromStdString(knopf);
-        const ProgrammThemen vorher = h.s();
-        const QByteArray datei = Logdatei(h);
-        h.msg.boxes.clear();
-        const QStringList wo = Druecken(h, name);
-        if (wo.isEmpty()) continue;
-        Feldmenge ohne = AusgenommeneFelder("");
-        for (QWidget* w : test::OffeneFenster(*h.main)) {
-            const Feldmenge f = AusgenommeneFelder(test::FensterName(w).toStdString());
-            for (size_t i = 0; i < Feldanzahl(); ++i)
-                if (f.Enthaelt(static_cast<Zustandsfeld>(i))) ohne.Setze(static_cast<Zustandsfeld>(i));
-        }
-        const std::string anders = UnterschiedeText(vorher, h.s(), &ohne);
-        const QString was = name + QStringLiteral(" in ") + wo.join(QStringLiteral(", "));
-        if (!anders.empty()) probleme << was + QStringLiteral(" wrote: ") + QString::fromStdString(anders).simplified();
-        if (Logdatei(h) != datei) probleme << was + QStringLiteral(" changed the log file");
-        if (h.msg.boxes.empty()) probleme << was + QStringLiteral(" was enabled and said nothing");
-    }
-    return probleme;
-}
 
 const Vorbereitung* VorbereitungVon(const QString& fenster) {
     for (const Vorbereitung& v : kVorbereitungen)
@@ -403,7 +277,7 @@ class VeralteteErgebnisseTest : public QObject {
                 qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
                 return;
             }
-            Runde(p.h, ergebnisse, w, fehler);
+            Wechsle(p.h, ergebnisse, w, fehler);
             if (QTest::currentTestFailed()) return;
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
@@ -449,10 +323,10 @@ class VeralteteErgebnisseTest : public QObject {
     }
 
     // One change for the results of the open windows.
-    static void Runde(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
+    static void Wechsle(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                       QStringList& fehler) {
-        std::map<std::string, Bild> leer, berechnet, jetzt, neu;
-        std::map<std::string, bool> markiert;
+        Runde r;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder] = r;
         for (const Gesucht& g : ergebnisse) leer[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
         for (const Gesucht& g : ergebnisse) {
             const QString ging = Rechne(h, g);
@@ -479,7 +353,6 @@ class VeralteteErgebnisseTest : public QObject {
         }
         const std::vector<Zustandsfeld> felder = Unterschiede(vorher, h.s());
         const bool gesagt = !h.msg.boxes.empty();
-        std::map<std::string, bool> haelt;
         for (const Gesucht& g : ergebnisse) {
             haelt[g.name] = Haelt(h, g);
             jetzt[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
@@ -495,7 +368,6 @@ class VeralteteErgebnisseTest : public QObject {
         const bool fehlschlag = w.was == Wechsel::Fehlschlag;
         // Computed again under the new state; a change after which the inputs no longer compute (1<=>2
         // with the design's compositions) and the window says why is checked as a failed run.
-        std::map<std::string, bool> wieder;
         if (!fehlschlag)
             for (const Gesucht& g : ergebnisse) {
                 h.msg.boxes.clear();
@@ -510,6 +382,14 @@ class VeralteteErgebnisseTest : public QObject {
                 else
                     qInfo("  %s: %s refuses to compute: %s", w.name, g.name.c_str(), qPrintable(test::Meldungen(h)));
             }
+        Urteile(r, ergebnisse, w, felder, gesagt, fehler);
+    }
+
+    // What each result shows, holds and computes after the change, judged.
+    static void Urteile(Runde& r, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
+                        const std::vector<Zustandsfeld>& felder, bool gesagt, QStringList& fehler) {
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder] = r;
+        const bool fehlschlag = w.was == Wechsel::Fehlschlag;
         for (const Gesucht& g : ergebnisse) {
             const QString wer = QStringLiteral("%1 (%2) after %3").arg(QString::fromStdString(g.name),
                                                                       QString::fromStdString(g.fenster),
@@ -527,7 +407,8 @@ class VeralteteErgebnisseTest : public QObject {
                     test::ergebnisbild::Gleichgeblieben(leer[g.fenster], b0, b0, nullptr);
                 if (offen && !gefuellt.isEmpty() && alt.size() == gefuellt.size() && !markiert[g.fenster] &&
                     !(fehlschlag && gesagt))
-                    fehler << wer + QStringLiteral(": the earlier result stays shown: ") + alt.join(QStringLiteral(", "));
+                    fehler << wer + QStringLiteral(": the earlier result stays shown: ") + alt.join(QStringLiteral(", ")) +
+                                  (fehlschlag ? QString() : was);
                 continue;
             }
             const Bild& b2 = neu[g.fenster];

@@ -38,8 +38,8 @@ inline Bild Aufnahme(QWidget* fenster) {
     QMap<QString, int> gleichnamig;
     for (QWidget* c : fenster->findChildren<QWidget*>()) {
         if (!Zeigt(c) || qobject_cast<QComboBox*>(c->parentWidget())) continue;
-        QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className())
-                                                 : c->objectName();
+        QString name =
+            c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
         const int n = gleichnamig[name]++;
         if (n > 0) name += QStringLiteral("#%1").arg(n);
         b.insert(name, c->isVisibleTo(fenster) ? Text(c) : QStringLiteral("<hidden>"));

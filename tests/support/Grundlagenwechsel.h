@@ -7,13 +7,13 @@
 #pragma once
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 #include <functional>
 
@@ -67,10 +67,12 @@ inline void Vorne(HauptFenster& h, QWidget* control) {
     if (!form->window()->isActiveWindow()) {
         form->window()->raise();
         form->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(form->window(), 2000)) qWarning("%s is not active", qPrintable(form->objectName()));
+        if (!QTest::qWaitForWindowActive(form->window(), 2000))
+            qWarning("%s is not active", qPrintable(form->objectName()));
     }
     auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-    if (rahmen && rahmen->mdiArea() && rahmen->mdiArea()->activeSubWindow() != rahmen) NachVorne(*h.main, form);
+    if (rahmen && rahmen->mdiArea() && rahmen->mdiArea()->activeSubWindow() != rahmen)
+        NachVorne(*h.main, form);
 }
 
 // The Models window from the main menu, brought forward.
@@ -122,7 +124,8 @@ inline QString Parameter(HauptFenster& h) {
 inline QString Kij(HauptFenster& h) {
     QWidget* m = Modelle(h);
     auto* dampf = Teil<QComboBox>(m, "DampfKombi");
-    if (!dampf || !InSicht(dampf) || !Waehle(dampf, 2)) return QStringLiteral("cannot choose the virial equation");
+    if (!dampf || !InSicht(dampf) || !Waehle(dampf, 2))
+        return QStringLiteral("cannot choose the virial equation");
     auto* knopf = Teil<QPushButton>(m, "kParButton");
     if (!knopf) return QStringLiteral("no k(ij) button");
     Freilegen(knopf);
@@ -135,7 +138,8 @@ inline QString Kij(HauptFenster& h) {
             fehlt = QStringLiteral("cannot type k(ij)");
             return;
         }
-        fehlt = Druecke(Teil<QPushButton>(k, "OK")) ? QString() : QStringLiteral("no O.K. in the k(ij) window");
+        fehlt =
+            Druecke(Teil<QPushButton>(k, "OK")) ? QString() : QStringLiteral("no O.K. in the k(ij) window");
     });
     if (!besuch.Laufe(KnopfBefehl(knopf)))
         return QStringLiteral("cannot click the k(ij) button: ") + Unerreichbar(knopf);

@@ -28,7 +28,6 @@ struct Gesucht {
     std::vector<std::string> felder;
 };
 
-
 inline QWidget* Offen(HauptFenster& h, const std::string& name) {
     QWidget* w = h.main->Form(QString::fromStdString(name));
     return w && w->isVisible() ? w : nullptr;
@@ -153,7 +152,8 @@ inline QStringList NichtsAufgezeichnet(HauptFenster& h, const Gesucht& g) {
         }
         const std::string anders = UnterschiedeText(vorher, h.s(), &ohne);
         const QString was = name + QStringLiteral(" in ") + wo.join(QStringLiteral(", "));
-        if (!anders.empty()) probleme << was + QStringLiteral(" wrote: ") + QString::fromStdString(anders).simplified();
+        if (!anders.empty())
+            probleme << was + QStringLiteral(" wrote: ") + QString::fromStdString(anders).simplified();
         if (Logdatei(h) != datei) probleme << was + QStringLiteral(" changed the log file");
         if (h.msg.boxes.empty()) probleme << was + QStringLiteral(" was enabled and said nothing");
     }

@@ -36,8 +36,8 @@
 #include "support/FensterBedienen.h"
 #include "support/FensterBesuch.h"
 #include "support/Grundlagenwechsel.h"
-#include "support/OffeneErgebnisse.h"
 #include "support/KleinerSchirm.h"
+#include "support/OffeneErgebnisse.h"
 #include "support/Startlagen.h"
 #include "support/Teil.h"
 
@@ -109,7 +109,9 @@ struct Zugang {
 const Zugang kZugaenge[] = {
     {"GE parameters", "mnuModell", {{"frmVModell", "GEParButton"}}},
     {"fitting", "mnuExpEdit", {{"frmTpxEdit", "cmdFit"}}},
-    {"fitting from the GE parameters", "mnuModell", {{"frmVModell", "GEParButton"}, {"frmGEInput", "cmdFit"}}},
+    {"fitting from the GE parameters",
+     "mnuModell",
+     {{"frmVModell", "GEParButton"}, {"frmGEInput", "cmdFit"}}},
     {"single-point calculator", "graf_0", {{"frmGraph2D", "cmdGraphCalc"}}},
 };
 
@@ -149,7 +151,6 @@ struct Programm {
     QString fehlt;
 };
 
-
 // Acts out the steps; what went wrong, else empty.
 QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
     for (const Schritt& s : schritte) {
@@ -158,14 +159,19 @@ QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
         if (!c || !c->isVisible()) {
             // A control the kind of calculation does not show is not used.
             if (c) continue;
-            return QStringLiteral("%1: no %2").arg(QString::fromLatin1(s.fenster), QString::fromLatin1(s.control));
+            return QStringLiteral("%1: no %2")
+                .arg(QString::fromLatin1(s.fenster), QString::fromLatin1(s.control));
         }
         test::wechsel::Vorne(h, f);
-        const bool ok = s.wert ? test::InSicht(c) && test::TippeIn(qobject_cast<QLineEdit*>(c), QString::fromLatin1(s.wert)) &&
-                                     test::TasteImFokus(Qt::Key_Tab)
-                               : Druecke(c);
+        const bool ok = s.wert
+                            ? test::InSicht(c) &&
+                                  test::TippeIn(qobject_cast<QLineEdit*>(c), QString::fromLatin1(s.wert)) &&
+                                  test::TasteImFokus(Qt::Key_Tab)
+                            : Druecke(c);
         test::Aufraeumen();
-        if (!ok) return QStringLiteral("%1: cannot use %2").arg(QString::fromLatin1(s.fenster), QString::fromLatin1(s.control));
+        if (!ok)
+            return QStringLiteral("%1: cannot use %2")
+                .arg(QString::fromLatin1(s.fenster), QString::fromLatin1(s.control));
     }
     return {};
 }
@@ -173,7 +179,6 @@ QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
 }  // namespace
 
 namespace {
-
 
 const Vorbereitung* VorbereitungVon(const QString& fenster) {
     for (const Vorbereitung& v : kVorbereitungen)
@@ -226,9 +231,11 @@ QString Aendere(test::HauptFenster& h, Wechsel w, const std::vector<Gesucht>& er
     for (const Gesucht& g : ergebnisse) {
         const Fehlschlag* f = FehlschlagVon(g.fenster);
         if (!f)
-            return QStringLiteral("no way to make a run of %1 fail: the window needs its line in kFehlschlaege")
+            return QStringLiteral(
+                       "no way to make a run of %1 fail: the window needs its line in kFehlschlaege")
                 .arg(QString::fromStdString(g.fenster));
-        if (f->kaputterSimulator && !SimulatorScheitert(h)) return QStringLiteral("cannot break the simulator");
+        if (f->kaputterSimulator && !SimulatorScheitert(h))
+            return QStringLiteral("cannot break the simulator");
         if (const QString fehlt = Tue(h, f->schritte); !fehlt.isEmpty()) return fehlt;
     }
     return {};
@@ -246,11 +253,13 @@ class VeralteteErgebnisseTest : public QObject {
         QVERIFY2(p.fehlt.isEmpty(), qPrintable(p.fehlt));
         size_t zeile = 0;
         for (const test::Befehl& b : test::BefehleDesHauptfensters(*p.h.main))
-            if (test::ImTeil(zeile++) && b.name != QLatin1String("mnuExit") && b.name != QLatin1String("mnuUmrex"))
+            if (test::ImTeil(zeile++) && b.name != QLatin1String("mnuExit") &&
+                b.name != QLatin1String("mnuUmrex"))
                 QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(b.pfad, b.name))) << -1 << b.name;
         for (size_t i = 0; i < std::size(kZugaenge); ++i)
             if (test::ImTeil(zeile++))
-                QTest::newRow(kZugaenge[i].name) << static_cast<int>(i) << QString::fromLatin1(kZugaenge[i].befehl);
+                QTest::newRow(kZugaenge[i].name)
+                    << static_cast<int>(i) << QString::fromLatin1(kZugaenge[i].befehl);
     }
     // Every way a window opens, every change: each change in a program of its own.
     void jederWegJederWechsel() {
@@ -297,8 +306,8 @@ class VeralteteErgebnisseTest : public QObject {
                 geoeffnet << name;
                 return;
             }
-            if (auto* p = w->findChild<QLineEdit*>(QStringLiteral("txtpT")); p && p->isVisible() &&
-                                                                             p->text().toDouble() <= 0)
+            if (auto* p = w->findChild<QLineEdit*>(QStringLiteral("txtpT"));
+                p && p->isVisible() && p->text().toDouble() <= 0)
                 QVERIFY(test::Tippen(p, QStringLiteral("101.325")));
             for (const char* k : {"cmdOK", "cmdOKAndDraw"})
                 if (auto* knopf = w->findChild<QPushButton*>(QString::fromLatin1(k));
@@ -314,9 +323,12 @@ class VeralteteErgebnisseTest : public QObject {
         for (const auto& [fenster, knopf] : kZugaenge[zugang].knoepfe) {
             QWidget* f = Offen(h, fenster);
             auto* k = f ? f->findChild<QAbstractButton*>(QString::fromLatin1(knopf)) : nullptr;
-            if (!k) return QStringLiteral("%1: no %2").arg(QString::fromLatin1(fenster), QString::fromLatin1(knopf));
+            if (!k)
+                return QStringLiteral("%1: no %2")
+                    .arg(QString::fromLatin1(fenster), QString::fromLatin1(knopf));
             test::Besuch weiter(*h.main, arbeit);
-            if (!weiter.Laufe(test::KnopfBefehl(k))) return QStringLiteral("cannot click ") + QString::fromLatin1(knopf);
+            if (!weiter.Laufe(test::KnopfBefehl(k)))
+                return QStringLiteral("cannot click ") + QString::fromLatin1(knopf);
             test::Aufraeumen();
         }
         return {};
@@ -324,19 +336,22 @@ class VeralteteErgebnisseTest : public QObject {
 
     // One change for the results of the open windows.
     static void Wechsle(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
-                      QStringList& fehler) {
+                        QStringList& fehler) {
         Runde r;
         auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder] = r;
-        for (const Gesucht& g : ergebnisse) leer[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
+        for (const Gesucht& g : ergebnisse)
+            leer[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
         for (const Gesucht& g : ergebnisse) {
             const QString ging = Rechne(h, g);
             QVERIFY2(ging.isEmpty() && Haelt(h, g),
-                     qPrintable(QStringLiteral("%1 (%2) computes no result with the inputs it opens with (%3%4): give "
-                                               "its window a fixture in kVorbereitungen")
-                                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster), ging,
-                                         test::Meldungen(h))));
+                     qPrintable(QStringLiteral(
+                                    "%1 (%2) computes no result with the inputs it opens with (%3%4): give "
+                                    "its window a fixture in kVorbereitungen")
+                                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
+                                         ging, test::Meldungen(h))));
         }
-        for (const Gesucht& g : ergebnisse) berechnet[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
+        for (const Gesucht& g : ergebnisse)
+            berechnet[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
         if (w.vorherAufgezeichnet)
             for (const Gesucht& g : ergebnisse)
                 for (const std::string& k : g.knoepfe) Druecken(h, QString::fromStdString(k));
@@ -359,9 +374,9 @@ class VeralteteErgebnisseTest : public QObject {
             markiert[g.fenster] = test::ergebnisbild::Markiert(Offen(h, g.fenster));
         }
         for (const Gesucht& g : ergebnisse) {
-            const QString wer = QStringLiteral("%1 (%2) after %3").arg(QString::fromStdString(g.name),
-                                                                      QString::fromStdString(g.fenster),
-                                                                      QString::fromLatin1(w.name));
+            const QString wer = QStringLiteral("%1 (%2) after %3")
+                                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
+                                         QString::fromLatin1(w.name));
             if (haelt[g.name]) continue;
             for (const QString& p : NichtsAufgezeichnet(h, g)) fehler << wer + QStringLiteral(": ") + p;
         }
@@ -380,7 +395,8 @@ class VeralteteErgebnisseTest : public QObject {
                                   .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
                                        QString::fromLatin1(w.name), ging2);
                 else
-                    qInfo("  %s: %s refuses to compute: %s", w.name, g.name.c_str(), qPrintable(test::Meldungen(h)));
+                    qInfo("  %s: %s refuses to compute: %s", w.name, g.name.c_str(),
+                          qPrintable(test::Meldungen(h)));
             }
         Urteile(r, ergebnisse, w, felder, gesagt, fehler);
     }
@@ -391,9 +407,9 @@ class VeralteteErgebnisseTest : public QObject {
         auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder] = r;
         const bool fehlschlag = w.was == Wechsel::Fehlschlag;
         for (const Gesucht& g : ergebnisse) {
-            const QString wer = QStringLiteral("%1 (%2) after %3").arg(QString::fromStdString(g.name),
-                                                                      QString::fromStdString(g.fenster),
-                                                                      QString::fromLatin1(w.name));
+            const QString wer = QStringLiteral("%1 (%2) after %3")
+                                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
+                                         QString::fromLatin1(w.name));
             const QString was = QStringLiteral(" (changed: %1)").arg(Geaendert(felder, g));
             const Bild& b0 = berechnet[g.fenster];
             const Bild& b1 = jetzt[g.fenster];
@@ -407,8 +423,8 @@ class VeralteteErgebnisseTest : public QObject {
                     test::ergebnisbild::Gleichgeblieben(leer[g.fenster], b0, b0, nullptr);
                 if (offen && !gefuellt.isEmpty() && alt.size() == gefuellt.size() && !markiert[g.fenster] &&
                     !(fehlschlag && gesagt))
-                    fehler << wer + QStringLiteral(": the earlier result stays shown: ") + alt.join(QStringLiteral(", ")) +
-                                  (fehlschlag ? QString() : was);
+                    fehler << wer + QStringLiteral(": the earlier result stays shown: ") +
+                                  alt.join(QStringLiteral(", ")) + (fehlschlag ? QString() : was);
                 continue;
             }
             const Bild& b2 = neu[g.fenster];
@@ -421,7 +437,8 @@ class VeralteteErgebnisseTest : public QObject {
             }
             const QStringList alt = test::ergebnisbild::Gleichgeblieben(leer[g.fenster], b0, b1, &b2);
             if (offen && !alt.isEmpty() && !markiert[g.fenster])
-                fehler << wer + QStringLiteral(": no longer holds, but still shows ") + alt.join(QStringLiteral(", ")) + was;
+                fehler << wer + QStringLiteral(": no longer holds, but still shows ") +
+                              alt.join(QStringLiteral(", ")) + was;
             // A unit of the options may clear a result whose figures it does not show: its log rows are
             // written in the units in force.
             // And a window that shows no figure of its result cannot tell.
@@ -431,7 +448,10 @@ class VeralteteErgebnisseTest : public QObject {
                 nurOptionen = nurOptionen && (!basis.Enthaelt(f) || Feldname(f).rfind("opt.", 0) == 0);
             if (offen && !nurOptionen && test::ergebnisbild::ZeigtZahlen(leer[g.fenster], b0) &&
                 test::ergebnisbild::Verschieden(b0, b2).isEmpty())
-                fehler << wer + QStringLiteral(": cleared, though a new calculation shows just what it showed") + was;
+                fehler << wer +
+                              QStringLiteral(
+                                  ": cleared, though a new calculation shows just what it showed") +
+                              was;
         }
     }
 };

@@ -34,7 +34,7 @@ const Wort kWorte[] = {
     {"res.aN0", "the still-pot filling"},
     {"calc.", "the calculation settings"},
     {"dist.", "the distillation settings"},
-    {"exp.aFit", "the fixed rows of the fitting"},
+    {"exp.aFitFix", "the fixed rows of the fitting"},
     {"exp.iFitArt", "the fit type"},
     {"model.bFitOhneTAbh", "the temperature dependence of the fit"},
 };

@@ -55,8 +55,8 @@ std::array<float, 4> Satzinfo(const ProgramState& s, int set) {
 
 std::array<float, 4> InKraft(const ProgramState& s) {
     const ModelData& m = s.model;
-    return {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule), static_cast<float>(m.iCEOS),
-            static_cast<float>(m.iPGrenzfall)};
+    return {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule),
+            static_cast<float>(m.iCEOS), static_cast<float>(m.iPGrenzfall)};
 }
 
 }  // namespace
@@ -87,15 +87,18 @@ class FittingBasisTest : public QObject {
         } faelle[] = {
             {"vapour-phase model in the fitting window", Aenderung::Dampfmodell, false, "the model settings"},
             {"fit type", Aenderung::FitArt, false, "the fit type"},
-            {"temperature dependence", Aenderung::TAbhaengigkeit, false, "the temperature dependence of the fit"},
+            {"temperature dependence", Aenderung::TAbhaengigkeit, false,
+             "the temperature dependence of the fit"},
             {"a row fixed", Aenderung::FesteZeile, false, "the fixed rows of the fitting"},
             {"a limit typed", Aenderung::Grenze, false, "the inputs of this window"},
             {"a start value typed", Aenderung::Startwert, false, "the inputs of this window"},
             {"the model of the fitting window", Aenderung::Modell, false, "the model settings"},
             {"pressure limit in the fitting window", Aenderung::Druckgrenze, true, "the model settings"},
-            {"vapour-phase model in the Models window", Aenderung::DampfmodellModelle, false, "the model settings"},
+            {"vapour-phase model in the Models window", Aenderung::DampfmodellModelle, false,
+             "the model settings"},
             {"another model in the Models window", Aenderung::ModellModelle, false, "the model settings"},
-            {"pressure limit in the Models window", Aenderung::DruckgrenzeModelle, true, "the model settings"},
+            {"pressure limit in the Models window", Aenderung::DruckgrenzeModelle, true,
+             "the model settings"},
             {"equation of state in the Models window", Aenderung::ZustandsgleichungModelle, true,
              "the model settings"},
             {"unit of the parameters in the GE-parameter window", Aenderung::EinheitGEFenster, false,

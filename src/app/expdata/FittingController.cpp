@@ -29,22 +29,26 @@ namespace {
 // window's options (fit type, fixed rows, the rows a run took), not the file they were saved under;
 // whether every acentric factor is there, which the vapour-phase model needs.
 std::vector<std::string> FitGrundlage() {
-    static const char* const kOhne[] = {"mix.iEditKomp",        "mix.iStoffwahlPos",    "mix.bDatenGeaendert",
-                                        "mix.aFehltKritDaten",  "mix.aFehltDampfdruck", "mix.aFehltDeltaHv",
+    static const char* const kOhne[] = {"mix.iEditKomp",       "mix.iStoffwahlPos",    "mix.bDatenGeaendert",
+                                        "mix.aFehltKritDaten", "mix.aFehltDampfdruck", "mix.aFehltDeltaHv",
                                         "mix.aFehltRQ"};
     std::vector<std::string> felder;
     for (Zustandsfeld f : FelderMitPraefix("mix.")) {
         const std::string& name = Feldname(f);
         if (std::find(std::begin(kOhne), std::end(kOhne), name) == std::end(kOhne)) felder.push_back(name);
     }
-    for (const char* name :
-         {"model.bPhiPhiKonzept", "model.iGEModell", "model.iDampfKorrektur", "model.iCEOS", "model.iMixRule",
-          "model.iGEMixRuleModell", "model.iPGrenzfall", "model.iParSet", "model.ParBinaer", "model.aParEinheit",
-          "model.aParEinheitTKoeff", "model.bWilsonVolFest", "model.bFitOhneTAbh", "exp.aExpPunkte",
-          "exp.nExpPunkte", "exp.aExpDatenSaetze", "exp.aExpKompOrdnung", "exp.iExpDatenTyp", "exp.sExpCAS1",
-          "exp.sExpCAS2", "exp.bOhneXV", "exp.bExpKompGetauscht", "exp.bKonsistenzTest", "exp.aFitFix",
-          "exp.aFitStart", "exp.aFitMin", "exp.aFitMax", "exp.iFitArt", "lage.bOmegaOK"})
-        felder.emplace_back(name);
+    static const char* const kModell[] = {
+        "model.bPhiPhiKonzept", "model.iGEModell",        "model.iDampfKorrektur",   "model.iCEOS",
+        "model.iMixRule",       "model.iGEMixRuleModell", "model.iPGrenzfall",       "model.iParSet",
+        "model.ParBinaer",      "model.aParEinheit",      "model.aParEinheitTKoeff", "model.bWilsonVolFest",
+        "model.bFitOhneTAbh"};
+    static const char* const kDaten[] = {
+        "exp.aExpPunkte",        "exp.nExpPunkte",      "exp.aExpDatenSaetze", "exp.aExpKompOrdnung",
+        "exp.iExpDatenTyp",      "exp.sExpCAS1",        "exp.sExpCAS2",        "exp.bOhneXV",
+        "exp.bExpKompGetauscht", "exp.bKonsistenzTest", "exp.aFitFix",         "exp.aFitStart",
+        "exp.aFitMin",           "exp.aFitMax",         "exp.iFitArt",         "lage.bOmegaOK"};
+    felder.insert(felder.end(), std::begin(kModell), std::end(kModell));
+    felder.insert(felder.end(), std::begin(kDaten), std::end(kDaten));
     return felder;
 }
 

@@ -243,7 +243,8 @@ void FittingController::cmdWeiter_Click() {
     const int set = ergebnis_.set;
     if (set >= 1 && set <= BinaryParams::kSets && m.aParSetInfo.UBound2() >= 6 &&
         m.aParSetInfo.UBound1() >= set) {
-        for (int c = 1; c <= 5; ++c) m.aParSetInfo(set, c) = ergebnis_.einstellungen[static_cast<size_t>(c - 1)];
+        for (int c = 1; c <= 5; ++c)
+            m.aParSetInfo(set, c) = ergebnis_.einstellungen[static_cast<size_t>(c - 1)];
         m.aParSetInfo(set, 6) = fFitZielfunktion;
     }
     ErgebnisEintragen();

@@ -683,8 +683,8 @@ TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
         const char* grund;
     };
     const Fall faelle[] = {
-        {"vapour-phase model", false, [](ProgramState& st, FittingController&) { st.model.iDampfKorrektur = 1; },
-         "the model settings"},
+        {"vapour-phase model", false,
+         [](ProgramState& st, FittingController&) { st.model.iDampfKorrektur = 1; }, "the model settings"},
         {"pressure limit", true,
          [](ProgramState& st, FittingController&) {
              st.model.iMixRule = 5;
@@ -692,9 +692,12 @@ TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
          },
          "the model settings"},
         {"a measured point", false,
-         [](ProgramState& st, FittingController&) { st.exp.aExpPunkte[3].xL2 = 0.7; }, "the experimental data"},
+         [](ProgramState& st, FittingController&) { st.exp.aExpPunkte[3].xL2 = 0.7; },
+         "the experimental data"},
         {"the pair's parameters", false,
-         [](ProgramState& st, FittingController&) { SetzeParBinaerWert(st.model.ParBinaer, 2, 1, 1, 2, 1.5); },
+         [](ProgramState& st, FittingController&) {
+             SetzeParBinaerWert(st.model.ParBinaer, 2, 1, 1, 2, 1.5);
+         },
          "the binary parameters"},
         {"a start value typed", false, [](ProgramState&, FittingController& f) { f.parFit[0] = " 300"; },
          "the inputs of this window"},

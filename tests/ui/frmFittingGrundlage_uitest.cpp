@@ -132,6 +132,11 @@ class FittingBasisTest : public QObject {
         QVERIFY2(ergebnis->text().startsWith(QStringLiteral("The result no longer holds: ")) &&
                      ergebnis->text().contains(grund),
                  qPrintable(ergebnis->text()));
+        // It shows the vapour-phase model and the pressure limit in force, which a new run takes.
+        if (phi)
+            QCOMPARE(Ctl<QRadioButton>(f, "optPGrenzfall_1")->isChecked(), s.model.iMixRule == 5);
+        else
+            QCOMPARE(Ctl<QComboBox>(f, "DampfKombi")->currentIndex(), int{s.model.iDampfKorrektur});
         QCOMPARE(s.model.aParSetInfo(set, 6), zielVorher);
         QVERIFY(ParBinaerWert(s.model.ParBinaer, set, 1, 1, 2) != gefittet);
 

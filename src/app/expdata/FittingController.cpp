@@ -65,6 +65,7 @@ FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagra
     // handler that makes them (ErgebnisAbgleichen).
     fit_.beiVeraltet = [this] {
         Veraltet();
+        EinstellungenFolgen();
         if (view_) view_->ErgebnisVeraltet();
     };
     lblT[0] = "Start value";
@@ -424,6 +425,12 @@ void FittingController::Veraltet() {
     lblResult1Visible = true;
     cmdWeiter.enabled = false;
     cmdWeiterFarbe = kColorButtonFace;
+}
+
+void FittingController::EinstellungenFolgen() {
+    const ModelData& m = s_.model;
+    DampfKombi.index = m.iDampfKorrektur >= 0 && m.iDampfKorrektur <= 2 ? m.iDampfKorrektur : -1;
+    if (Frame3Visible) optPGrenzfall = m.iMixRule == 6 ? 0 : m.iMixRule == 5 ? 1 : -1;
 }
 
 bool FittingController::Zeile_Change() {

@@ -30,8 +30,8 @@ class FittingView {
     // "Continue >" takes the fit: everything the window changed for its work stays. Called before the
     // window is asked to close, which otherwise gives it all back.
     virtual void Annehmen() {}
-    // A change made elsewhere took the fit shown: the window shows the result line and "Continue >"
-    // as they are now.
+    // A change made elsewhere took the fit shown: the window shows the result line, "Continue >" and
+    // the settings as they are now.
     virtual void ErgebnisVeraltet() {}
 };
 
@@ -177,6 +177,9 @@ class FittingController {
     bool ErgebnisAbgleichen();
     // The fit was taken by a change: the result line says so, "Continue >" is off.
     void Veraltet();
+    // The vapour-phase model and the pressure limit another window chose are shown: a run fits with
+    // them.
+    void EinstellungenFolgen();
     // "Continue >" after a usable run: its values and their unit into the parameter table.
     void ErgebnisEintragen();
     // The hand-overs of an accepted fit run after the window has asked to close: they reach only the

@@ -332,7 +332,7 @@ void frmFitting::ZeileGetippt() {
 }
 
 void frmFitting::ErgebnisVeraltet() {
-    if (!entladen_ && !geschlossen_) ErgebnisAnzeigen();
+    if (!entladen_ && !geschlossen_) Anzeigen();
 }
 
 void frmFitting::Form_Load() {

@@ -701,6 +701,12 @@ TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
          "the binary parameters"},
         {"a start value typed", false, [](ProgramState&, FittingController& f) { f.parFit[0] = " 300"; },
          "the inputs of this window"},
+        {"the order of the pair", false,
+         [](ProgramState& st, FittingController&) {
+             st.mix.iBinKomp1 = 2;
+             st.mix.iBinKomp2 = 1;
+         },
+         "the components"},
     };
     struct Zuhoerer : FittingView {
         void CloseWindow() override { ++closes; }
@@ -758,15 +764,18 @@ TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
             // A new run with what is in force now is taken, and the set's record names it.
             c->cmdStart_Click();
             ASSERT_TRUE(c->cmdWeiter.enabled) << name;
-            const double neu = ParBinaerWert(s.model.ParBinaer, set, 1, 1, 2);
+            const int i = s.mix.iBinKomp1, j = s.mix.iBinKomp2;
+            const double neu = ParBinaerWert(s.model.ParBinaer, set, 1, i, j);
             c->cmdWeiter_Click();
             EXPECT_EQ(fenster.closes, 1) << name;
-            EXPECT_NE(ParBinaerWert(s.model.ParBinaer, set, 1, 1, 2), neu) << name;
+            EXPECT_NE(ParBinaerWert(s.model.ParBinaer, set, 1, i, j), neu) << name;
             EXPECT_EQ(s.model.aParSetInfo(set, 1), s.model.iDampfKorrektur) << name;
             EXPECT_EQ(s.model.aParSetInfo(set, 2), s.model.iMixRule) << name;
             EXPECT_EQ(s.model.aParSetInfo(set, 5), s.model.iPGrenzfall) << name;
             s.model.ParBinaer = tabelle;
             s.exp.aExpPunkte[3].xL2 = 0.8;
+            s.mix.iBinKomp1 = 1;
+            s.mix.iBinKomp2 = 2;
         }
 }
 

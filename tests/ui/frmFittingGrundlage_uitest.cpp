@@ -227,7 +227,7 @@ class FittingBasisTest : public QObject {
     static bool Eintippen(QLineEdit* box, const char* text) {
         return test::Fokus(box) && test::TippeIn(box, QString::fromLatin1(text));
     }
-    // The change, made as a user makes it.
+    // The change, made as a user makes it: in the fitting window `f` or elsewhere.
     void Aendern(Aenderung a, QWidget* f) {
         ProgramState& s = h_->s();
         switch (a) {
@@ -261,6 +261,15 @@ class FittingBasisTest : public QObject {
                 QVERIFY(test::Klick(Ctl<QRadioButton>(f, "optPGrenzfall_1")));  // p => oo
                 QCOMPARE(s.model.iMixRule, int16_t{5});
                 break;
+            default:
+                AendernAnderswo(a);
+                break;
+        }
+    }
+    // A change made in another window.
+    void AendernAnderswo(Aenderung a) {
+        ProgramState& s = h_->s();
+        switch (a) {
             case Aenderung::DampfmodellModelle: {
                 QWidget* m = Modelle();
                 QVERIFY(m);
@@ -311,6 +320,8 @@ class FittingBasisTest : public QObject {
                 QVERIFY(s.exp.aExpPunkte[1].xL2 != vorher);
                 break;
             }
+            default:
+                QFAIL("a change of the fitting window");
         }
     }
 

@@ -671,18 +671,17 @@ TEST_F(Fitting, AFitReachesTheTableOnlyWithContinue) {
             }
 }
 
-// "Continue >" takes a fit only with what it was computed from. A change made between two events (as
-// another window makes it) takes the fit at the boundary, and the window is told; a change "Continue >"
-// meets within the same event is refused there in plain words. Either way nothing of the fit reaches the
-// parameter table or the set's record, and a new run is taken with the settings in force.
-TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
-    struct Fall {
-        const char* name;
-        bool phi;
-        std::function<void(ProgramState&, FittingController&)> aendern;
-        const char* grund;
-    };
-    const Fall faelle[] = {
+// A change of a fit's basis, made as another window or the fitting window makes it, and the words the
+// refusal names it with.
+struct BasisFall {
+    const char* name;
+    bool phi;
+    std::function<void(ProgramState&, FittingController&)> aendern;
+    const char* grund;
+};
+
+const std::vector<BasisFall>& BasisFaelle() {
+    static const std::vector<BasisFall> faelle = {
         {"vapour-phase model", false,
          [](ProgramState& st, FittingController&) { st.model.iDampfKorrektur = 1; }, "the model settings"},
         {"pressure limit", true,
@@ -708,12 +707,20 @@ TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
          },
          "the components"},
     };
+    return faelle;
+}
+
+// "Continue >" takes a fit only with what it was computed from. A change made between two events (as
+// another window makes it) takes the fit at the boundary, and the window is told; a change "Continue >"
+// meets within the same event is refused there in plain words. Either way nothing of the fit reaches the
+// parameter table or the set's record, and a new run is taken with the settings in force.
+TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
     struct Zuhoerer : FittingView {
         void CloseWindow() override { ++closes; }
         void ErgebnisVeraltet() override { ++veraltet; }
         int closes = 0, veraltet = 0;
     };
-    for (const Fall& f : faelle)
+    for (const BasisFall& f : BasisFaelle())
         for (const bool ereignis : {false, true}) {
             const std::string name = std::string(f.name) + (ereignis ? ", between events" : ", same event");
             TempDir eigen;

@@ -13,7 +13,7 @@
 // output).
 //
 // A dialog that leads on to a window (the diagram parameter dialog before a diagram or a distillation
-// window) is also taken with its button, and the window that follows is swept the same way. That
+// window, the calculation input before its results) is also taken with its button, and the window that follows is swept the same way. That
 // window is compared with the state when it opened, after the dialog put its settings in force; when a
 // window of a mode is among those its command opened, with the state before the command, since every
 // way out of the mode ends it.
@@ -68,6 +68,7 @@ struct Durchgang {
 };
 const Durchgang kDurchgaenge[] = {
     {"frmTpxInput", {"cmdOK", "cmdOKAndDraw"}},
+    {"frmCalcInput", {"cmdWeiter"}},
 };
 
 // Windows of a mode: every way out of the window ends the mode, and the state is as before the command
@@ -109,6 +110,10 @@ const Zugang kZugaenge[] = {
      {{"frmVModell", "DampfKombi=2"}, {"frmVModell", "kParButton"}}},
     {"single-point calculator", test::Start::Unifac, "graf_0", {{"frmGraph2D", "cmdGraphCalc"}}},
     {"diagram parameters", test::Start::Unifac, "graf_0", {{"frmGraph2D", "cmdZInput"}}},
+    {"McCabe-Thiele log",
+     test::Start::Unifac,
+     "mnuThiele",
+     {{"frmThieleMcCabe", "cmdCalc"}, {"frmThieleMcCabe", "cmdProtokoll"}}},
 };
 
 // The window whose menu bar gives commands of their own, reached from the main window as above: a
@@ -242,6 +247,7 @@ enum class Art { Haupt, Zugang, Diagramm };
 struct Runde {
     bool gelaufen = false;  // false: nothing to sweep this way (not offered, nothing leads on)
     QString fehler;         // the members that differ, named; empty when the state is as before
+    bool fuehrtWeiter = false;  // the first window it opened is a dialog that leads on
 };
 
 }  // namespace
@@ -301,6 +307,16 @@ class ZustandsrueckgabeTest : public QObject {
                 << static_cast<int>(start) << static_cast<int>(Art::Haupt) << b.name;
     }
 
+    // The ways out a row takes. Under the sanitizers, where a window costs fifteen times as much, each row
+    // takes one of them, chosen by its name: across the rows every way out of every kind of window is
+    // still taken there, and the release build takes all three in every row.
+    static std::vector<test::Weg> Wege(bool durch) {
+        const std::vector<test::Weg> alle = {test::Weg::Abbrechen, test::Weg::Esc, test::Weg::Schliessfeld};
+        if (!test::kUnterSanitizern) return alle;
+        const size_t k = (qHash(QByteArray(QTest::currentDataTag())) + (durch ? 1 : 0)) % alle.size();
+        return {alle[k]};
+    }
+
     // One row: the command swept in all its rounds, each in a program of its own.
     void Zeile() {
         QFETCH(int, start);
@@ -308,8 +324,9 @@ class ZustandsrueckgabeTest : public QObject {
         QFETCH(QString, befehl);
         if (const char* grund = Nachschlagen(kNichtGewaehlt, std::size(kNichtGewaehlt), befehl)) QSKIP(grund);
         QStringList fehler;
+        bool fuehrtWeiter = false;  // the command's first window is a dialog that leads on
         for (bool durch : {false, true}) {
-            for (test::Weg weg : {test::Weg::Abbrechen, test::Weg::Esc, test::Weg::Schliessfeld}) {
+            for (test::Weg weg : Wege(durch)) {
                 Programm p(static_cast<test::Start>(start));
                 QVERIFY2(p.fehlt.isEmpty(), qPrintable(p.fehlt));
                 std::optional<test::Befehl> b;
@@ -329,7 +346,10 @@ class ZustandsrueckgabeTest : public QObject {
                 if (QTest::currentTestFailed()) return;
                 if (!r.gelaufen) break;
                 if (!r.fehler.isEmpty()) fehler << r.fehler;
+                fuehrtWeiter = fuehrtWeiter || r.fuehrtWeiter;
             }
+            // Nothing leads on from the command's first window: going through has nothing to sweep.
+            if (!fuehrtWeiter) break;
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
@@ -348,6 +368,7 @@ class ZustandsrueckgabeTest : public QObject {
             *h.main,
             [&](QWidget* w) {
                 const QString name = test::FensterName(w);
+                if (fenster.isEmpty()) r.fuehrtWeiter = DurchgangVon(name) != nullptr;
                 fenster << name;
                 if (durch && !gefuehrt) {
                     if (const Durchgang* d = DurchgangVon(name)) {

@@ -13,7 +13,7 @@
 // output).
 //
 // A dialog that leads on to a window (the diagram parameter dialog before a diagram or a distillation
-// window, the calculation input before its results) is also taken with its button, and the window that follows is swept the same way. That
+// window) is also taken with its button, and the window that follows is swept the same way. That
 // window is compared with the state when it opened, after the dialog put its settings in force; when a
 // window of a mode is among those its command opened, with the state before the command, since every
 // way out of the mode ends it.
@@ -68,7 +68,6 @@ struct Durchgang {
 };
 const Durchgang kDurchgaenge[] = {
     {"frmTpxInput", {"cmdOK", "cmdOKAndDraw"}},
-    {"frmCalcInput", {"cmdWeiter"}},
 };
 
 // Windows of a mode: every way out of the window ends the mode, and the state is as before the command
@@ -76,14 +75,14 @@ const Durchgang kDurchgaenge[] = {
 const QStringList kModusFenster = {QStringLiteral("frmThieleMcCabe"), QStringLiteral("frmBatchDist")};
 
 // Windows whose opening is their command's take: the diagram window shows the diagram its menu entry
-// asked for, with or without a parameter dialog before it. They are compared with the state when they
-// opened.
-const QStringList kInKraftBeimOeffnen = {QStringLiteral("frmGraph2D")};
+// asked for, with or without a parameter dialog before it; the results window is what the calculation
+// input's "Calculation" computed. They are compared with the state when they opened.
+const QStringList kInKraftBeimOeffnen = {QStringLiteral("frmGraph2D"), QStringLiteral("frmVCalcOut")};
 
 // Windows opened from inside another window by its button, reached from the main window: the main
 // window's command (its parameter dialog on the way taken), then the buttons in turn ("list=n": entry n
 // of a list box chosen on the way, "@entry": an entry of the window's menus). The last button is the
-// command swept.
+// command swept; "box:text" types the text into a box on the way.
 struct Zugang {
     const char* name;
     test::Start start;
@@ -110,6 +109,10 @@ const Zugang kZugaenge[] = {
      {{"frmVModell", "DampfKombi=2"}, {"frmVModell", "kParButton"}}},
     {"single-point calculator", test::Start::Unifac, "graf_0", {{"frmGraph2D", "cmdGraphCalc"}}},
     {"diagram parameters", test::Start::Unifac, "graf_0", {{"frmGraph2D", "cmdZInput"}}},
+    {"single-point results",
+     test::Start::Unifac,
+     "calc_3",
+     {{"frmCalcInput", "txtCInput_1:1"}, {"frmCalcInput", "txtCInput_2:1"}, {"frmCalcInput", "cmdWeiter"}}},
     {"McCabe-Thiele log",
      test::Start::Unifac,
      "mnuThiele",
@@ -214,6 +217,12 @@ std::optional<test::Befehl> Hin(test::HauptFenster& h, const Zugang& z) {
                 if (e.name == name.mid(1)) eintrag = e;
             if (!eintrag || !test::Waehle(*h.main, *eintrag)) return std::nullopt;
             test::Aufraeumen();
+            continue;
+        }
+        const QStringList getippt = name.split(QLatin1Char(':'));
+        if (getippt.size() == 2) {
+            auto* box = fenster ? fenster->findChild<QLineEdit*>(getippt[0]) : nullptr;
+            if (!test::InSicht(box) || !test::Tippen(box, getippt[1])) return std::nullopt;
             continue;
         }
         const QStringList schritt = name.split(QLatin1Char('='));

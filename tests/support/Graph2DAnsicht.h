@@ -13,10 +13,6 @@ class AnsichtAttrappe : public Graph2DView {
     void SetEnabled(const std::string& c, bool on) override { enabled[c] = on; }
     void SetVisible(const std::string& c, bool on) override { visible[c] = on; }
     void SetStatusText(int panel, const std::string& t) override { status[panel] = t; }
-    std::string StatusText(int panel) const override {
-        const auto it = status.find(panel);
-        return it == status.end() ? std::string() : it->second;
-    }
     void SetStatusColor(int32_t rgb) override { farbe = rgb; }
     void ClearStatusColorText() override {}
     void HideDesignDialog() override { ++gestaltungZu; }

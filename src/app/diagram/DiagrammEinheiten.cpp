@@ -109,10 +109,6 @@ void DiagrammEinheiten::Umrechnen(const Einheitenwechsel& w, const AchsenGroesse
     for (std::string& t : d.aKurvenInfo1) t = w.Text(t);
     for (std::string& t : d.aKurvenInfo2) t = w.Text(t);
     d.sKurvenStatus = w.Text(d.sKurvenStatus);
-    for (int p : {1, 2}) {
-        const std::string war = k_.view.StatusText(p), wird = w.Text(war);
-        if (wird != war) k_.view.SetStatusText(p, wird);
-    }
     EnergieFaktorSetzen(s);
     c.RepaintLockOff();
 }

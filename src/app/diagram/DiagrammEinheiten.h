@@ -30,8 +30,8 @@ class DiagrammEinheiten {
     // at every event boundary at which members changed).
     void Angleichen();
 
-    // After a conversion: the window shows anew what it keeps outside the chart (the condition button,
-    // the zoom's range); `w` is the conversion, for the values it keeps.
+    // After a conversion: the window shows anew what it keeps outside the chart and the state (the
+    // condition button, the status bar, the zoom's range); `w` is the conversion, for what it keeps.
     std::function<void(const Einheitenwechsel& w, const AchsenGroessen& g)> beiUmgerechnet;
 
   private:

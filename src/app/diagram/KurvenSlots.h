@@ -24,8 +24,6 @@ class Graph2DView {
     virtual void SetEnabled(const std::string& control, bool on) = 0;
     virtual void SetVisible(const std::string& control, bool on) = 0;
     virtual void SetStatusText(int panel, const std::string& text) = 0;
-    // What panel 1 or 2 of the status bar shows.
-    virtual std::string StatusText(int /*panel*/) const { return {}; }
     // Background of the status-bar colour box; kColorButtonFace for the system's button face.
     virtual void SetStatusColor(int32_t rgb) = 0;
     virtual void ClearStatusColorText() = 0;

@@ -232,16 +232,13 @@ void frmGraph2D::SetStatusText(int panel, const std::string& text) {
     StatusBar1->SetText(panel == 2 ? panel2 : panel1, ToQ(text));
 }
 
-std::string frmGraph2D::StatusText(int panel) const {
-    return FromQ((panel == 2 ? panel2 : panel1)->text());
-}
-
 void frmGraph2D::EinheitenFolgen() {
     einheiten_ = std::make_unique<DiagrammEinheiten>(Kontext());
     // What the window keeps outside the chart follows the conversion: the condition button, the range
     // the zoom returns to and the design dialog's range boxes.
     einheiten_->beiUmgerechnet = [this](const Einheitenwechsel& w, const AchsenGroessen& g) {
         ParameterKnopfTitel();
+        for (QLabel* p : {panel1, panel2}) StatusBar1->SetText(p, ToQ(w.Text(FromQ(p->text()))));
         const double T = s_.diag.dSystemT;
         coord_[0] = static_cast<float>(w.Wert(g.x, coord_[0], T));
         coord_[1] = static_cast<float>(w.Wert(g.x, coord_[1], T));

@@ -115,7 +115,6 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void SetEnabled(const std::string& control, bool on) override;
     void SetVisible(const std::string& control, bool on) override;
     void SetStatusText(int panel, const std::string& text) override;
-    std::string StatusText(int panel) const override;
     void SetStatusColor(int32_t rgb) override;
     void ClearStatusColorText() override;
     void HideDesignDialog() override;

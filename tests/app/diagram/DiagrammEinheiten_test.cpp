@@ -99,7 +99,6 @@ TEST_F(Einheiten, TemperaturesShiftWithEverythingThatShowsThem) {
     l.y = 373.15;
     l.text = "T(cr)";
     s.diag.aKurvenInfo2[static_cast<size_t>(n)] = "T0,1/K = 351.44";
-    view.status[2] = "T0,1/K = 351.44";
     Ereignis([](auto& o) { o.dTAnzeigeOffset = o.dTOffsetEingabe = 273.15; });
     EXPECT_NEAR(Y(n), 78.35, 1e-4);
     EXPECT_NEAR(l.y, 100, 1e-9);
@@ -112,7 +111,6 @@ TEST_F(Einheiten, TemperaturesShiftWithEverythingThatShowsThem) {
     EXPECT_EQ(s.diag.aKurvenInfo2[static_cast<size_t>(n)],
               "T0,1/\xC2\xB0"
               "C = 78.29");
-    EXPECT_EQ(view.status[2], s.diag.aKurvenInfo2[static_cast<size_t>(n)]);
     EXPECT_EQ(chart.SeriesLabel(1, n), "C.1  (L), p =  101.325 kPa ");
 }
 

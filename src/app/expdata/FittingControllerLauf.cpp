@@ -125,6 +125,9 @@ void FittingController::Laufen() {
     if (VerbergeWennKeinProgramm()) return;
     FitModellInKraft();
 
+    // The run starts: the fit shown before is superseded, whatever comes of the run.
+    fit_.Verwerfen();
+    genommen_ = false;
     lblResult1Visible = false;
     ZeilenUebernehmen();
     const bool zust = s_.model.bPhiPhiKonzept != kFalse;
@@ -154,6 +157,11 @@ void FittingController::Laufen() {
     lblResult1Visible = cmdWeiter.enabled = gelesen;
     if (gelesen) {
         ErgebnisZeigen();
+        // Computed from the settings and rows in force now, the fitted values shown among them; the
+        // boxes below run loops of their own, in which other windows may already change them.
+        fit_.Berechnet(Eigene());
+        if (iFitIterationen >= 20000)
+            s_.ui.msg->Box(kMinimumText, kMinimumTitel, MsgIcon::Exclamation, MsgButtons::Ok);
         // What the program says of the result: points left out, a start moved, rows that kept their
         // start values.
         if (!meldung.empty())
@@ -173,12 +181,7 @@ void FittingController::Laufen() {
 void FittingController::ErgebnisZeigen() {
     ModelData& m = s_.model;
     cmdWeiterFarbe = kHellgruen;
-    if (iFitIterationen < 20000) {
-        cmdStartFarbe = kColorButtonFace;
-    } else {
-        cmdStartFarbe = kHellgruen;
-        s_.ui.msg->Box(kMinimumText, kMinimumTitel, MsgIcon::Exclamation, MsgButtons::Ok);
-    }
+    cmdStartFarbe = iFitIterationen < 20000 ? kColorButtonFace : kHellgruen;
     if (fFitZielfunktion == 0) s_.exp.bFitOK = kFalse;
     lblResult1 = "Objective function after " + std::to_string(iFitIterationen) +
                  " iterations: " + StrSingle(fFitZielfunktion);
@@ -193,6 +196,9 @@ void FittingController::ErgebnisZeigen() {
     r.nWerte = m.bPhiPhiKonzept != kFalse ? 24 : 20;
     for (int v = 1; v <= r.nWerte; ++v)
         r.werte[static_cast<size_t>(v - 1)] = ParBinaerWert(arbeit_, r.set, v, r.i, r.j);
+    r.einstellungen = {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule),
+                       static_cast<float>(m.iGEMixRuleModell), static_cast<float>(m.iCEOS),
+                       static_cast<float>(m.iPGrenzfall)};
     for (int k = 0; k < kZeilen; ++k)
         parFit[static_cast<size_t>(k)] = StrSingle(static_cast<float>(r.werte[static_cast<size_t>(k)]));
 }
@@ -223,13 +229,22 @@ void FittingController::cmdWeiter_Click() {
         m.bSkipUmrechnung = kTrue;
         return;
     }
+    // A fit is taken only with what it was computed from: after a change a new run is needed.
+    std::string warum;
+    if (!fit_.Gilt(Eigene(), &warum)) {
+        if (fit_.Vorhanden()) fit_.Verwerfen(warum);
+        Veraltet();
+        s.ui.msg->Error(warum);
+        return;
+    }
+    // Taken: what this handler writes from here on takes nothing from a window that is going.
+    fit_.beiVeraltet = nullptr;
+    fit_.Verwerfen();
     const int set = ergebnis_.set;
     if (set >= 1 && set <= BinaryParams::kSets && m.aParSetInfo.UBound2() >= 6 &&
         m.aParSetInfo.UBound1() >= set) {
-        const float info[5] = {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule),
-                               static_cast<float>(m.iGEMixRuleModell), static_cast<float>(m.iCEOS),
-                               static_cast<float>(m.iPGrenzfall)};
-        for (int c = 1; c <= 5; ++c) m.aParSetInfo(set, c) = info[c - 1];
+        for (int c = 1; c <= 5; ++c)
+            m.aParSetInfo(set, c) = ergebnis_.einstellungen[static_cast<size_t>(c - 1)];
         m.aParSetInfo(set, 6) = fFitZielfunktion;
     }
     ErgebnisEintragen();

@@ -137,6 +137,7 @@ void frmFitting::Build() {
     einheit->addStretch(1);
     haupt->addLayout(einheit);
     lblResult1 = Fett(Named(new QLabel(this), QStringLiteral("lblResult1")));
+    lblResult1->setWordWrap(true);
     haupt->addWidget(lblResult1);
 
     auto* knoepfe = new QHBoxLayout;
@@ -227,6 +228,9 @@ void frmFitting::Connect() {
         ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
     }
     for (QLineEdit* e : parFit) ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
+    // A row typed after a run takes the fit shown: it was computed from the rows as they were.
+    for (QLineEdit* e : parFit) connect(e, &QLineEdit::textEdited, this, [this] { ZeileGetippt(); });
+    for (QLineEdit* e : txtLim) connect(e, &QLineEdit::textEdited, this, [this] { ZeileGetippt(); });
     // Enter in any box starts a run, as the window's default button.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
@@ -309,12 +313,26 @@ void frmFitting::Anzeigen() {
     lblPar1->setVisible(c.lblPar1Visible);
     lblUnit->setText(ToQ(c.lblUnit));
     lblUnit->setVisible(c.lblUnitVisible);
-    lblResult1->setText(ToQ(c.lblResult1));
+    ErgebnisAnzeigen();
+    cmdWeiter->setToolTip(ToQ(c.cmdWeiter.toolTip));
+    cmdStart->setStyleSheet(HintergrundStil(c.cmdStartFarbe));
+}
+
+void frmFitting::ErgebnisAnzeigen() {
+    const FittingController& c = *c_;
+    lblResult1->setText(ToQ(c.lblResult1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lblResult1->setVisible(c.lblResult1Visible);
     cmdWeiter->setEnabled(c.cmdWeiter.enabled);
-    cmdWeiter->setToolTip(ToQ(c.cmdWeiter.toolTip));
     cmdWeiter->setStyleSheet(HintergrundStil(c.cmdWeiterFarbe));
-    cmdStart->setStyleSheet(HintergrundStil(c.cmdStartFarbe));
+}
+
+void frmFitting::ZeileGetippt() {
+    Uebernehmen();
+    if (c_->Zeile_Change()) ErgebnisAnzeigen();
+}
+
+void frmFitting::ErgebnisVeraltet() {
+    if (!entladen_ && !geschlossen_) Anzeigen();
 }
 
 void frmFitting::Form_Load() {

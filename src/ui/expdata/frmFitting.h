@@ -70,6 +70,7 @@ class frmFitting : public QWidget, private FittingView {
     bool LaufAbbrechen() override;
     void LaufBeendet() override;
     void Annehmen() override;
+    void ErgebnisVeraltet() override;
     void Build();
     QWidget* BuildRows();
     void Connect();
@@ -78,6 +79,10 @@ class frmFitting : public QWidget, private FittingView {
     template <typename F>
     void Run(F&& handler);
     void Anzeigen();
+    // The result line and "Continue >".
+    void ErgebnisAnzeigen();
+    // A start value or limit typed.
+    void ZeileGetippt();
     // The boxes' texts go to the controller before a handler reads them.
     void Uebernehmen();
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -668,6 +669,121 @@ TEST_F(Fitting, AFitReachesTheTableOnlyWithContinue) {
                 EXPECT_TRUE(s.model.aParEinheitTKoeff == vorher.model.aParEinheitTKoeff) << name;
                 EXPECT_EQ(UnterschiedeText(vorher, s, &s.wache().Ungewacht()), "") << name;
             }
+}
+
+// A change of a fit's basis, made as another window or the fitting window makes it, and the words the
+// refusal names it with.
+struct BasisFall {
+    const char* name;
+    bool phi;
+    std::function<void(ProgramState&, FittingController&)> aendern;
+    const char* grund;
+};
+
+const std::vector<BasisFall>& BasisFaelle() {
+    static const std::vector<BasisFall> faelle = {
+        {"vapour-phase model", false,
+         [](ProgramState& st, FittingController&) { st.model.iDampfKorrektur = 1; }, "the model settings"},
+        {"pressure limit", true,
+         [](ProgramState& st, FittingController&) {
+             st.model.iMixRule = 5;
+             st.model.iPGrenzfall = 1;
+         },
+         "the model settings"},
+        {"a measured point", false,
+         [](ProgramState& st, FittingController&) { st.exp.aExpPunkte[3].xL2 = 0.7; },
+         "the experimental data"},
+        {"the pair's parameters", false,
+         [](ProgramState& st, FittingController&) {
+             SetzeParBinaerWert(st.model.ParBinaer, 2, 1, 1, 2, 1.5);
+         },
+         "the binary parameters"},
+        {"a start value typed", false, [](ProgramState&, FittingController& f) { f.parFit[0] = " 300"; },
+         "the inputs of this window"},
+        {"the order of the pair", false,
+         [](ProgramState& st, FittingController&) {
+             st.mix.iBinKomp1 = 2;
+             st.mix.iBinKomp2 = 1;
+         },
+         "the components"},
+    };
+    return faelle;
+}
+
+// "Continue >" takes a fit only with what it was computed from. A change made between two events (as
+// another window makes it) takes the fit at the boundary, and the window is told; a change "Continue >"
+// meets within the same event is refused there in plain words. Either way nothing of the fit reaches the
+// parameter table or the set's record, and a new run is taken with the settings in force.
+TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
+    struct Zuhoerer : FittingView {
+        void CloseWindow() override { ++closes; }
+        void ErgebnisVeraltet() override { ++veraltet; }
+        int closes = 0, veraltet = 0;
+    };
+    for (const BasisFall& f : BasisFaelle())
+        for (const bool ereignis : {false, true}) {
+            const std::string name = std::string(f.name) + (ereignis ? ", between events" : ", same event");
+            TempDir eigen;
+            s.app.sAppPfad = eigen.str();
+            std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                       eigen.path() / (f.phi ? kFitProgrammZust : kFitProgrammRaoult));
+            s.model.bPhiPhiKonzept = ToFlag(f.phi);
+            s.model.iDampfKorrektur = 0;
+            s.model.iMixRule = 6;
+            s.model.iPGrenzfall = 0;
+            s.model.iGEMixRuleModell = 2;
+            s.model.iGEModell = 2;
+            Zuhoerer fenster;
+            c = std::make_unique<FittingController>(s, diagramm, &fenster);
+            c->Form_Load();
+            c->cmdStart_Click();
+            ASSERT_TRUE(c->cmdWeiter.enabled) << name;
+            const int set = s.model.iParSet;
+            const BinaryParams tabelle = s.model.ParBinaer;
+            msg.boxes.clear();
+            if (ereignis) s.wache().Beginn(0);
+            f.aendern(s, *c);
+            const BinaryParams geaendert = s.model.ParBinaer;
+            const Array2D<float> info = s.model.aParSetInfo;
+            if (ereignis) {
+                s.wache().Ende();
+                // A change of the state takes the fit at the boundary; the typed box only when the
+                // window hands it over (Zeile_Change) or "Continue >" is pressed.
+                const bool zustand = std::string(f.grund) != "the inputs of this window";
+                EXPECT_EQ(fenster.veraltet, zustand ? 1 : 0) << name;
+                EXPECT_EQ(c->cmdWeiter.enabled, !zustand) << name;
+                if (!zustand) {
+                    EXPECT_TRUE(c->Zeile_Change()) << name;
+                }
+                EXPECT_FALSE(c->cmdWeiter.enabled) << name;
+                EXPECT_EQ(c->lblResult1.rfind("The result no longer holds: ", 0), 0u) << c->lblResult1;
+                EXPECT_NE(c->lblResult1.find(f.grund), std::string::npos) << c->lblResult1;
+            }
+            c->cmdWeiter_Click();
+            ASSERT_EQ(msg.boxes.size(), 1u) << name;
+            EXPECT_EQ(msg.boxes[0].text.rfind("The result no longer holds: ", 0), 0u) << msg.boxes[0].text;
+            EXPECT_NE(msg.boxes[0].text.find(f.grund), std::string::npos) << msg.boxes[0].text;
+            EXPECT_FALSE(c->cmdWeiter.enabled) << name;
+            EXPECT_TRUE(s.model.ParBinaer == geaendert) << name;
+            EXPECT_TRUE(s.model.aParSetInfo == info) << name;
+            EXPECT_EQ(fenster.closes, 0) << name;
+
+            // A new run with what is in force now is taken, and the set's record names it.
+            c->cmdStart_Click();
+            ASSERT_TRUE(c->cmdWeiter.enabled) << name;
+            const int i = s.mix.iBinKomp1, j = s.mix.iBinKomp2;
+            const double neu = ParBinaerWert(s.model.ParBinaer, set, 1, i, j);
+            c->cmdWeiter_Click();
+            EXPECT_EQ(fenster.closes, 1) << name;
+            EXPECT_NE(ParBinaerWert(s.model.ParBinaer, set, 1, i, j), neu) << name;
+            EXPECT_EQ(s.model.aParSetInfo(set, 1), s.model.iDampfKorrektur) << name;
+            EXPECT_EQ(s.model.aParSetInfo(set, 2), s.model.iMixRule) << name;
+            EXPECT_EQ(s.model.aParSetInfo(set, 5), s.model.iPGrenzfall) << name;
+            s.model.ParBinaer = tabelle;
+            s.exp.aExpPunkte[3].xL2 = 0.8;
+            s.mix.iBinKomp1 = 1;
+            s.mix.iBinKomp2 = 2;
+        }
 }
 
 TEST_F(Fitting, ConsistencyTestAgainstIndependentNrtlValues) {

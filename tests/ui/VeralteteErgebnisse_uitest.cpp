@@ -85,12 +85,16 @@ const Vorbereitung kVorbereitungen[] = {
 struct Fehlschlag {
     const char* fenster;  // the window the result belongs to
     std::vector<Schritt> schritte;
-    bool kaputterSimulator = false;  // the program folder's simulator breaks off while writing its result
+    // The program folder's program of that name (the batch simulator, the fitting program) is replaced by
+    // its stand-in, told to fail as the program does when it cannot compute.
+    const char* kaputtesProgramm = nullptr;
 };
 const Fehlschlag kFehlschlaege[] = {
     // A reflux ratio below the minimum: refused.
     {"frmThieleMcCabe", {{"frmThieleMcCabe", "txtX_3", "0.1"}, {"frmThieleMcCabe", "cmdCalc"}}},
-    {"frmBatchDist", {{"frmBatchDist", "cmdCalc"}}, true},
+    {"frmBatchDist", {{"frmBatchDist", "cmdCalc"}}, "DOZEZADO.EXE"},
+    // The fitting program breaks off: no parameters come back.
+    {"frmFitting", {{"frmFitting", "cmdStart"}}, "QELMAR.EXE"},
     // A temperature far above the critical ones where the kind takes one, and no amounts: refused.
     {"frmVCalcOut",
      {{"frmCalcInput", "txtT", "2000"},
@@ -192,13 +196,14 @@ const Fehlschlag* FehlschlagVon(const std::string& fenster) {
     return nullptr;
 }
 
-// The program folder's batch simulator replaced by the stand-in, told to fail as the simulator does when
-// the column cannot be computed.
-bool SimulatorScheitert(test::HauptFenster& h) {
+// The program folder's program of that name replaced by its stand-in, told to fail.
+bool ProgrammScheitert(test::HauptFenster& h, const char* name) {
     const QString ordner = h.ordner.QPfad();
-    const QString programm = ordner + QStringLiteral("/DOZEZADO.EXE");
+    const QString programm = ordner + QLatin1Char('/') + QString::fromLatin1(name);
+    const bool simulator = QLatin1String(name) == QLatin1String("DOZEZADO.EXE");
     QFile::remove(programm);
-    if (!QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN), programm)) return false;
+    if (!QFile::copy(QStringLiteral(simulator ? MIXTHERM_BATCH_STANDIN : MIXTHERM_FIT_STANDIN), programm))
+        return false;
     QFile cfg(ordner + QStringLiteral("/STANDIN.CFG"));
     if (!cfg.open(QIODevice::WriteOnly)) return false;
     cfg.write("fail");
@@ -234,8 +239,8 @@ QString Aendere(test::HauptFenster& h, Wechsel w, const std::vector<Gesucht>& er
             return QStringLiteral(
                        "no way to make a run of %1 fail: the window needs its line in kFehlschlaege")
                 .arg(QString::fromStdString(g.fenster));
-        if (f->kaputterSimulator && !SimulatorScheitert(h))
-            return QStringLiteral("cannot break the simulator");
+        if (f->kaputtesProgramm && !ProgrammScheitert(h, f->kaputtesProgramm))
+            return QStringLiteral("cannot break %1").arg(QString::fromLatin1(f->kaputtesProgramm));
         if (const QString fehlt = Tue(h, f->schritte); !fehlt.isEmpty()) return fehlt;
     }
     return {};

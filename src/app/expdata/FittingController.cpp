@@ -326,11 +326,6 @@ void FittingController::DampfKombiWaehlen(int index) {
     s_.ui.msg->Error(std::string(fehlt) + "\r\nonly ideal gas phase calculation possible");
 }
 
-void FittingController::txtLim_KeyPress(int& key) {
-    if (key == 3 || key == 22) return;
-    if (IsNumericKey(key) == kFalse) key = 0;
-}
-
 void FittingController::cmdEsc_Click() {
     if (view_) view_->CloseWindow();
 }

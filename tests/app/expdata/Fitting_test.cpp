@@ -48,9 +48,27 @@ struct ClosingView : FittingView {
     // Asks to stop the run at the `abbrechenBei`-th look (0: never).
     bool LaufAbbrechen() override { return ++blicke == abbrechenBei; }
     void LaufBeendet() override { ++beendet; }
+    // The rows' boxes, taken through the declarations handed with them as the window takes its boxes;
+    // the first refused is named and remembered.
+    bool BoxenNehmen(std::vector<GetippteBox>& boxen) override {
+        for (GetippteBox& b : boxen) {
+            const std::string grund = ZahlBoxFehler(b.decl, b.text, b.wert);
+            if (grund.empty()) continue;
+            BoxAblehnen(b.nr, grund);
+            return false;
+        }
+        genommen = boxen;
+        return true;
+    }
+    void BoxAblehnen(int nr, const std::string& grund) override {
+        abgelehnt.emplace_back(nr, grund);
+        if (s) s->ui.msg->Error(grund);
+    }
     int closes = 0, blicke = 0, abbrechenBei = 0, beendet = 0, annahmen = 0;
     ProgramState* s = nullptr;
     Zustandswache::Stand stand = 0;
+    std::vector<GetippteBox> genommen;
+    std::vector<std::pair<int, std::string>> abgelehnt;
 };
 
 // A process start that only reports an outcome.
@@ -108,6 +126,7 @@ class Fitting : public ::testing::Test {
         s.mix.bKritOK = kTrue;
         Punkte({Punkt(328.15, 61.5, 0.2, -1), Punkt(328.15, 70, 0.5, 0.45, true),
                 Punkt(328.15, 80.25, 0.8, 0.75)});
+        view.s = &s;
         c = std::make_unique<FittingController>(s, diagramm, &view);
     }
     void Punkte(const std::vector<ExpPunktRec>& p) {
@@ -311,7 +330,7 @@ TEST_F(Fitting, RunWithTheStandInProgramEndToEnd) {
     c->Form_Load();
     ASSERT_EQ(c->iOptFitModel, 1);  // NRTL
     c->parFit[0] = " 100";
-    c->parFit[3] = "250abc";  // the leading number counts
+    c->parFit[3] = "250";
     c->cmdStart_Click();
     EXPECT_TRUE(msg.boxes.empty()) << msg.boxes[0].text;
     EXPECT_EQ(c->caption, "Fitting of Model Parameters");
@@ -365,6 +384,42 @@ TEST_F(Fitting, FittedValuesShowAsStartValuesInSinglePrecision) {
     EXPECT_LE(c->parFit[3].size(), 14u);
     c->cmdWeiter_Click();
     EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 1), erwartet, 1e-12);
+}
+
+// The rows are taken through the window as the user typed them: a box whose declaration refuses its
+// text, or a free row whose lower limit lies above the upper, stops the run before the program starts,
+// naming that box; no leading number is read out of a text that is no number.
+TEST_F(Fitting, ARowTheWindowRefusesStopsTheRunBeforeTheProgramStarts) {
+    using FC = FittingController;
+    struct Fall {
+        int box;
+        const char* text;
+        int abgelehnt;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {FC::kStartBox(3), "250abc", FC::kStartBox(3), "\"250abc\" is no number"},
+        {FC::kStartBox(0), "", FC::kStartBox(0), "is empty"},
+        {FC::kGrenzBox(0, false), "1e39", FC::kGrenzBox(0, false), "too large for a single-precision"},
+        {FC::kGrenzBox(0, false), "6000", FC::kGrenzBox(0, true), "the lower limit lies above it (6000)"},
+    };
+    Programm();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        c->Form_Load();
+        ASSERT_EQ(c->iOptFitModel, 1);  // NRTL: row 0 is free
+        msg.boxes.clear();
+        view.abgelehnt.clear();
+        (f.box < FC::kZeilen ? c->parFit[static_cast<size_t>(f.box)]
+                             : c->txtLim[static_cast<size_t>(f.box - FC::kZeilen)]) = f.text;
+        c->cmdStart_Click();
+        ASSERT_EQ(view.abgelehnt.size(), 1u);
+        EXPECT_EQ(view.abgelehnt[0].first, f.abgelehnt);
+        EXPECT_NE(view.abgelehnt[0].second.find(f.grund), std::string::npos) << view.abgelehnt[0].second;
+        ASSERT_EQ(msg.boxes.size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "TO_FIT.DAT"));
+        EXPECT_NE(s.exp.bFitOK, kTrue);
+    }
 }
 
 TEST_F(Fitting, WithoutTemperatureDependenceBAndCRowsAreFixedAtZero) {
@@ -858,12 +913,6 @@ TEST_F(Fitting, PressureLimitAndModes) {
     EXPECT_FALSE(c->optFitArt[2].enabled);
     c->cmdHelp_Click();
     EXPECT_EQ(shell.helpTopics, std::vector<int>{20491});
-    int key = 'x';
-    FittingController::txtLim_KeyPress(key);
-    EXPECT_EQ(key, 0);
-    key = 22;
-    FittingController::txtLim_KeyPress(key);
-    EXPECT_EQ(key, 22);
 }
 
 // The system's process start stops a program at the limit, or when the caller asks, and collects it: a

@@ -18,6 +18,7 @@
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
 #include "support/Fakes.h"
+#include "support/FitFensterFake.h"
 #include "support/RaoultMix.h"
 
 namespace mixtherm {
@@ -38,7 +39,8 @@ class RecordingDiagramm : public KonsistenzDiagramm {
     std::vector<std::string> calls;
 };
 
-struct ClosingView : FittingView {
+struct ClosingView : test::FitFensterFake {
+    explicit ClosingView(Messages& msg) : FitFensterFake(msg) {}
     void CloseWindow() override { ++closes; }
     // The window's take, as the main window's record of it has it.
     void Annehmen() override {
@@ -48,27 +50,9 @@ struct ClosingView : FittingView {
     // Asks to stop the run at the `abbrechenBei`-th look (0: never).
     bool LaufAbbrechen() override { return ++blicke == abbrechenBei; }
     void LaufBeendet() override { ++beendet; }
-    // The rows' boxes, taken through the declarations handed with them as the window takes its boxes;
-    // the first refused is named and remembered.
-    bool BoxenNehmen(std::vector<GetippteBox>& boxen) override {
-        for (GetippteBox& b : boxen) {
-            const std::string grund = ZahlBoxFehler(b.decl, b.text, b.wert);
-            if (grund.empty()) continue;
-            BoxAblehnen(b.nr, grund);
-            return false;
-        }
-        genommen = boxen;
-        return true;
-    }
-    void BoxAblehnen(int nr, const std::string& grund) override {
-        abgelehnt.emplace_back(nr, grund);
-        if (s) s->ui.msg->Error(grund);
-    }
     int closes = 0, blicke = 0, abbrechenBei = 0, beendet = 0, annahmen = 0;
     ProgramState* s = nullptr;
     Zustandswache::Stand stand = 0;
-    std::vector<GetippteBox> genommen;
-    std::vector<std::pair<int, std::string>> abgelehnt;
 };
 
 // A process start that only reports an outcome.
@@ -165,7 +149,7 @@ class Fitting : public ::testing::Test {
     RecordingShell shell;
     TempDir dir;
     RecordingDiagramm diagramm;
-    ClosingView view;
+    ClosingView view{msg};
     std::unique_ptr<FittingController> c;
     std::optional<Zustandswache::Im> im;
 };

@@ -103,6 +103,22 @@ const Fehlschlag kFehlschlaege[] = {
       {"frmCalcInput", "cmdWeiter"}}},
 };
 
+// Results whose window this sweep does not act on yet, with the reason and where they are swept instead.
+struct NichtGefegt {
+    const char* fenster;
+    const char* grund;
+};
+const NichtGefegt kNichtHier[] = {
+    {"frmFitting",
+     "the fit's changes are acted out by frmFittingGrundlage_uitest; here the windows a change opens "
+     "(the GE-parameter window, the Options) stay over the fitting window's buttons"},
+};
+const char* NichtHier(const std::string& fenster) {
+    for (const NichtGefegt& n : kNichtHier)
+        if (fenster == n.fenster) return n.grund;
+    return nullptr;
+}
+
 // Windows opened from inside another by a button, reached from the main window: the command, then the
 // buttons in turn (window, button).
 struct Zugang {
@@ -202,7 +218,7 @@ bool ProgrammScheitert(test::HauptFenster& h, const char* name) {
     const QString programm = ordner + QLatin1Char('/') + QString::fromLatin1(name);
     const bool simulator = QLatin1String(name) == QLatin1String("DOZEZADO.EXE");
     QFile::remove(programm);
-    if (!QFile::copy(QStringLiteral(simulator ? MIXTHERM_BATCH_STANDIN : MIXTHERM_FIT_STANDIN), programm))
+    if (!QFile::copy(QString::fromUtf8(simulator ? MIXTHERM_BATCH_STANDIN : MIXTHERM_FIT_STANDIN), programm))
         return false;
     QFile cfg(ordner + QStringLiteral("/STANDIN.CFG"));
     if (!cfg.open(QIODevice::WriteOnly)) return false;
@@ -286,7 +302,12 @@ class VeralteteErgebnisseTest : public QObject {
                     const QString ging = Tue(p.h, v->schritte);
                     QVERIFY2(ging.isEmpty(), qPrintable(f + QStringLiteral(": ") + ging));
                 }
-            const std::vector<Gesucht> ergebnisse = ErgebnisseOffenerFenster(p.h);
+            std::vector<Gesucht> ergebnisse = ErgebnisseOffenerFenster(p.h);
+            std::erase_if(ergebnisse, [](const Gesucht& g) {
+                const char* grund = NichtHier(g.fenster);
+                if (grund) qInfo("  %s: %s", g.fenster.c_str(), grund);
+                return grund != nullptr;
+            });
             if (ergebnisse.empty()) {
                 qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
                 return;

@@ -754,7 +754,8 @@ const std::vector<BasisFall>& BasisFaelle() {
 // meets within the same event is refused there in plain words. Either way nothing of the fit reaches the
 // parameter table or the set's record, and a new run is taken with the settings in force.
 TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
-    struct Zuhoerer : FittingView {
+    struct Zuhoerer : test::FitFensterFake {
+        using FitFensterFake::FitFensterFake;
         void CloseWindow() override { ++closes; }
         void ErgebnisVeraltet() override { ++veraltet; }
         int closes = 0, veraltet = 0;
@@ -772,7 +773,7 @@ TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
             s.model.iPGrenzfall = 0;
             s.model.iGEMixRuleModell = 2;
             s.model.iGEModell = 2;
-            Zuhoerer fenster;
+            Zuhoerer fenster(msg);
             c = std::make_unique<FittingController>(s, diagramm, &fenster);
             c->Form_Load();
             c->cmdStart_Click();

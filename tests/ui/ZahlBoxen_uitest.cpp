@@ -42,6 +42,7 @@
 #include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/ExpPaar.h"
+#include "support/FensterBedienen.h"
 #include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/Teil.h"
@@ -370,20 +371,6 @@ bool ZurSeite(QLineEdit* box) {
     return box->isVisible();
 }
 
-// A value the declaration accepts, as typed.
-QString GuterWert(const ZahlBox& d) {
-    double v = 2.5;
-    if (std::isfinite(d.min) && std::isfinite(d.max))
-        v = (d.min + d.max) / 2;
-    else if (std::isfinite(d.min))
-        v = d.min < 0 ? 25 : d.min + 1.5;
-    else if (std::isfinite(d.max))
-        v = d.max - 1.5;
-    if (d.groesse != Groesse::Zahl && !(v > 0)) v = 350;
-    if (d.typ == Zahltyp::Int16) v = std::floor(v);
-    return QString::fromStdString(Trim(GenDouble(v)));
-}
-
 // The state a typed key must leave alone: the pages in front and the other boxes.
 struct Stand {
     std::map<QTabWidget*, int> seiten;
@@ -523,7 +510,7 @@ class ZahlBoxenTest : public QObject {
             if (abgelehnt(fall)) faelle.push_back(fall);
         for (const QString& fall : kFaelle)
             if (!abgelehnt(fall)) faelle.push_back(fall);
-        faelle.push_back(GuterWert(decl));
+        faelle.push_back(test::GuterWert(decl));
         int wie = 0;  // how the cell is left, in turn
         for (const QString& fall : faelle) {
             QVERIFY(w && w->isVisible());
@@ -630,7 +617,7 @@ class ZahlBoxenTest : public QObject {
             if (abgelehnt(fall)) faelle.push_back(fall);
         for (const QString& fall : kFaelle)
             if (!abgelehnt(fall)) faelle.push_back(fall);
-        faelle.push_back(GuterWert(decl));
+        faelle.push_back(test::GuterWert(decl));
         for (const QString& fall : faelle) {
             QVERIFY2(w && w->isVisible(), "the window closed before a value was accepted");
             const QString wo = QString::fromStdString(ZahlBoxName(box)) + QStringLiteral(" <- ") + fall;

@@ -45,8 +45,46 @@ class frmGraph2D_GestaltungBildTest : public QObject {
     Q_OBJECT
   private slots:
     void page5WritesImageFilesAndPrints();
+    void page5LeftWithoutExecuteLeavesWayFormatAndScaling();
     void restyledTxyDiagramExportedAsPngSvgPdf();
 };
+
+// The page's way, format and scaling are its own until "Execute": left by Cancel, by Esc or by its close
+// box, the state holds what the last execution put in force; the page keeps the user's scaling while
+// the diagram window is open.
+void frmGraph2D_GestaltungBildTest::page5LeftWithoutExecuteLeavesWayFormatAndScaling() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    Diagramm d(h);
+    frmGraph2D* f = d.f;
+    frmGraph2D_Gestaltung* seite = f->Gestaltung();
+    QVERIFY(seite);
+    // A clipboard copy as a bitmap puts its way and format in force.
+    Bildmenue(f, 1);
+    QVERIFY(test::Waehle(seite->cmbGraphFormat, 0));
+    Druecke(seite->cmdPrint);
+    QCOMPARE(s.diag.iBildZiel, int16_t(1));
+    QCOMPARE(s.diag.iBildFormat, int16_t(1));
+    const int16_t skalierung = s.diag.iDruckSkalierung;
+    for (int weg = 0; weg < 3; ++weg) {
+        // The printer with the height given, or an image file in another format, left unexecuted.
+        Bildmenue(f, weg == 1 ? 2 : 3);
+        QVERIFY(Zeigt(seite, 5));
+        if (weg == 1)
+            QVERIFY(test::Waehle(seite->cmbGraphFormat, 3));
+        else
+            QVERIFY(test::Klick(seite->optSM3));
+        if (weg == 0) Druecke(seite->cmdPrint_Esc);
+        if (weg == 1) QVERIFY(test::Taste(seite->cmbGraphFormat, Qt::Key_Escape));
+        if (weg == 2) QVERIFY(test::Schliessfeld(static_cast<QWidget*>(seite)));
+        QTRY_VERIFY(!seite->isVisible());
+        QCOMPARE(s.diag.iBildZiel, int16_t(1));
+        QCOMPARE(s.diag.iBildFormat, int16_t(1));
+        QCOMPARE(s.diag.iDruckSkalierung, skalierung);
+    }
+    Bildmenue(f, 3);
+    QVERIFY(seite->optSM3->isChecked());
+}
 
 void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
     QTemporaryDir dir;
@@ -63,13 +101,16 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
     const QSize amSchirm = f->Chart2D1->size();
     const double plotBreite = f->Chart().plotRect.width;
 
-    // The file entry opens the page with the vector format preselected.
+    // The file entry opens the page with the vector format preselected; the page's choices are its own
+    // until "Execute".
+    const DiagramData vorDerSeite = s.diag;
     Bildmenue(f, 2);
     frmGraph2D_Gestaltung* seite = f->Gestaltung();
     QVERIFY(seite);
     QVERIFY(Zeigt(seite, 5));
-    QCOMPARE(s.diag.iBildZiel, int16_t(2));
-    QCOMPARE(s.diag.iBildFormat, int16_t(3));
+    QCOMPARE(seite->cmbGraphFormat->currentIndex(), 2);
+    QCOMPARE(s.diag.iBildZiel, vorDerSeite.iBildZiel);
+    QCOMPARE(s.diag.iBildFormat, vorDerSeite.iBildFormat);
     QCOMPARE(seite->fraPrintIt->title(), QStringLiteral("Write image file"));
     QCOMPARE(seite->cmbGraphFormat->count(), 4);
     QVERIFY(!seite->frPrintScaling->isVisibleTo(seite));
@@ -94,6 +135,7 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
         QCOMPARE(QString::fromStdString(h.files.requests.back().defaultExt), QString::fromLatin1(fall.ext));
         QVERIFY2(QFileInfo(path).size() > 0, fall.name);
         QVERIFY2(Anfang(path, fall.magie.size()) == fall.magie, fall.name);
+        QCOMPARE(s.diag.iBildZiel, int16_t(2));
     }
     QVERIFY(h.msg.boxes.empty());
     // The pictures have the diagram's screen size.
@@ -134,12 +176,12 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
 
     // The printer: format 1, scaling by width, printed into a PDF file instead of a real printer.
     Bildmenue(f, 3);
-    QCOMPARE(s.diag.iBildFormat, int16_t(1));
-    QCOMPARE(s.diag.iDruckSkalierung, int16_t(2));
+    QVERIFY(seite->optSM4->isChecked());
     QCOMPARE(seite->cmdPrint->text(), QStringLiteral("to the Printer"));
     QVERIFY(!seite->txtHeight_in_cm->isEnabled());
+    const int16_t skalierung = s.diag.iDruckSkalierung;
     QVERIFY(test::Klick(seite->optSM3));
-    QCOMPARE(s.diag.iDruckSkalierung, int16_t(3));
+    QCOMPARE(s.diag.iDruckSkalierung, skalierung);
     QVERIFY(seite->txtHeight_in_cm->isEnabled());
     QVERIFY(!seite->txtWidth_in_cm->isEnabled());
     const QString druck = dir.filePath(QStringLiteral("print.pdf"));
@@ -151,6 +193,9 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
     Druecke(seite->cmdPrint);
     QVERIFY(QFileInfo(druck).size() > 0);
     QCOMPARE(Anfang(druck, 4), QByteArray("%PDF"));
+    QCOMPARE(s.diag.iBildZiel, int16_t(3));
+    QCOMPARE(s.diag.iBildFormat, int16_t(1));
+    QCOMPARE(s.diag.iDruckSkalierung, int16_t(3));
 
     // A black plot area ("Sheet = Black" on the tab "Design-patterns") asks first; Cancel leaves the page
     // closed and the way unchanged.
@@ -167,11 +212,12 @@ void frmGraph2D_GestaltungBildTest::page5WritesImageFilesAndPrints() {
     // OK goes on: the clipboard page with the vector image preselected.
     Bildmenue(f, 1);
     QVERIFY(Zeigt(seite, 5));
-    QCOMPARE(s.diag.iBildZiel, int16_t(1));
-    QCOMPARE(s.diag.iBildFormat, int16_t(3));
     QCOMPARE(seite->cmbGraphFormat->count(), 2);
+    QCOMPARE(seite->cmbGraphFormat->currentIndex(), 1);
     Druecke(seite->cmdPrint);
     QVERIFY(!seite->isVisible());
+    QCOMPARE(s.diag.iBildZiel, int16_t(1));
+    QCOMPARE(s.diag.iBildFormat, int16_t(3));
 }
 
 void frmGraph2D_GestaltungBildTest::restyledTxyDiagramExportedAsPngSvgPdf() {

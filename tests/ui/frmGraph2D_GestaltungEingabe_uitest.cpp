@@ -250,7 +250,7 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
         };
         QVERIFY(test::MenueMitMaus(t.d->f->Aktion(QStringLiteral("mnuBild_3"))));
         QVERIFY(test::Zeigt(g, 5));
-        QCOMPARE(s.diag.iDruckSkalierung, kDruckBreiteVorgabe);
+        QVERIFY(g->optSM4->isChecked());
         struct Fall {
             QLineEdit* box;
             const char* text;
@@ -295,11 +295,13 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
 
         // The height given: the disabled width box is not looked at, the height box is.
         QVERIFY(test::Klick(g->optSM3));
-        QCOMPARE(s.diag.iDruckSkalierung, kDruckHoeheVorgabe);
+        QVERIFY(g->optSM3->isChecked());
         t.h.msg.boxes.clear();
         QVERIFY(test::Klick(g->cmdPrint));
         QVERIFY2(t.h.msg.boxes.empty(), t.h.msg.boxes.empty() ? "" : t.h.msg.boxes[0].text.c_str());
         QCOMPARE(gedruckt, 1);
+        // Taken with "to the Printer", the scaling is in force.
+        QCOMPARE(s.diag.iDruckSkalierung, kDruckHoeheVorgabe);
     }
 };
 

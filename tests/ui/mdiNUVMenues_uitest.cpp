@@ -164,7 +164,7 @@ class MainMenusTest : public QObject {
         graph2D->popup(QPoint(0, 0));
         test::Foto(graph2D, QStringLiteral("mnuGraph2D"));
         graph2D->close();
-        // Opening a submenu is a request of type 0 with its condition.
+        // Opening a submenu requests nothing: the earlier diagram's type and condition stay.
         h.s().diag.iDiagrammTyp = 86;  // as after an earlier diagram
         h.s().diag.iIsoModus = 2;
         QVERIFY(test::Klick(h.main->menuBar(),
@@ -173,8 +173,8 @@ class MainMenusTest : public QObject {
         QMenu* sub = Menu(*h.main, "graf_27");
         QTest::mouseClick(graph2D, Qt::LeftButton, {}, graph2D->actionGeometry(sub->menuAction()).center());
         QTRY_VERIFY(sub->isVisible());
-        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(0));
-        QCOMPARE(h.s().diag.iIsoModus, int16_t(0));
+        QCOMPARE(h.s().diag.iDiagrammTyp, int16_t(86));
+        QCOMPARE(h.s().diag.iIsoModus, int16_t(2));
         QVERIFY(test::MenueSchliessen());
         QVERIFY(test::MenueSchliessen());
 

@@ -288,7 +288,7 @@ void FittingController::SetUp() {
             " NOTE: k(ij) values must be entered manually in the \"Models\" window  before fitting.";
     ModellGesetzt();
     // The rows were set up anew: a fit this or an earlier change took stays marked as taken.
-    if (genommen_) Veraltet();
+    if (fitVeraltet_) Veraltet();
 }
 
 void FittingController::ModellGesetzt() {
@@ -378,11 +378,6 @@ void FittingController::DampfKombiWaehlen(int index) {
     s_.ui.msg->Error(std::string(fehlt) + "\r\nonly ideal gas phase calculation possible");
 }
 
-void FittingController::txtLim_KeyPress(int& key) {
-    if (key == 3 || key == 22) return;
-    if (IsNumericKey(key) == kFalse) key = 0;
-}
-
 void FittingController::cmdEsc_Click() {
     if (view_) view_->CloseWindow();
 }
@@ -420,7 +415,7 @@ void FittingController::Veraltet() {
     // The fitted values stay in the start-value boxes: a new run starts from them.
     std::string warum;
     fit_.Gilt(&warum);
-    genommen_ = true;
+    fitVeraltet_ = true;
     lblResult1 = warum;
     lblResult1Visible = true;
     cmdWeiter.enabled = false;

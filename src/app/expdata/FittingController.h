@@ -6,8 +6,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/models/GetippteBoxen.h"
 #include "app/models/VModellController.h"
 #include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
@@ -33,6 +36,12 @@ class FittingView {
     // A change made elsewhere took the fit shown: the window shows the result line, "Continue >" and
     // the settings as they are now.
     virtual void ErgebnisVeraltet() {}
+    // Takes the parameter rows' boxes the controller hands over (FittingController::kStartBox and
+    // kGrenzBox number them) through their declarations, together: true with each box's value; false
+    // after refusing the first that does not hold (named, focused, its typing selected).
+    virtual bool BoxenNehmen(std::vector<GetippteBox>& boxen) = 0;
+    // Refuses box `nr` for `grund`, which the window puts after the box's name.
+    virtual void BoxAblehnen(int nr, const std::string& grund) = 0;
 };
 
 // What the consistency test needs of the diagram window frmGraph2D.
@@ -71,6 +80,9 @@ struct FitErgebnis {
 class FittingController {
   public:
     static constexpr int kZeilen = 12;
+    // The numbers of the rows' boxes handed to the window: row k's start value, its lower and upper limit.
+    static constexpr int kStartBox(int k) { return k; }
+    static constexpr int kGrenzBox(int k, bool oben) { return kZeilen + 2 * k + (oben ? 1 : 0); }
     static constexpr int32_t kHellgruen = 0x00C0FFC0;  // RGB(192, 255, 192) as 0x00BBGGRR
     static constexpr int kZeitLimitMs = 50000;         // the activity-coefficient program's time limit
     // The equation-of-state program's, generous: its fits take longer, and the user can stop it sooner.
@@ -86,8 +98,6 @@ class FittingController {
     void optPGrenzfall_Click(int index);
     void chkPar_Click(int index, bool ticked);
     void DampfKombi_Click(int index);
-    // Ctrl+C and Ctrl+V pass; every other key goes through IsNumericKey, a refused key becomes 0.
-    static void txtLim_KeyPress(int& key);
     void cmdStart_Click();
     void cmdWeiter_Click();
     void cmdEsc_Click();
@@ -165,6 +175,9 @@ class FittingController {
     void FitModellInKraft();
     void Laufen();
     bool VerbergeWennKeinProgramm();
+    // The rows' boxes shown, taken through the window; false (nothing taken) after a refusal.
+    bool ZeilenNehmen();
+    // The rows as the fitting program receives them: the values taken where a box is shown.
     void ZeilenUebernehmen();
     bool EingabeSchreiben(bool zust);
     // Runs the program of the concept; `meldung` is what it has to tell the user (ProgrammMeldung).
@@ -194,7 +207,9 @@ class FittingController {
     BinaryParams arbeit_;
     FitErgebnis ergebnis_;
     ::mixtherm::Ergebnis fit_;
-    bool genommen_ = false;  // a change took the fit shown: the result line says so until the next run
+    bool fitVeraltet_ = false;  // a change took the fit shown: the result line says so until the next run
+    // The rows' values as the last take received them, by box number; none for a box not shown.
+    std::array<std::optional<double>, 3 * kZeilen> genommen_{};
 };
 
 }  // namespace mixtherm

@@ -62,13 +62,47 @@ bool FittingController::VerbergeWennKeinProgramm() {
     return true;
 }
 
-void FittingController::ZeilenUebernehmen() {
-    ExpData& e = s_.exp;
+bool FittingController::ZeilenNehmen() {
+    genommen_.fill(std::nullopt);
+    if (!view_) return false;
+    std::vector<GetippteBox> boxen;
     for (int k = 0; k < kZeilen; ++k) {
         const auto u = static_cast<size_t>(k);
-        e.aFitStart[u] = static_cast<float>(Val(parFit[u]));
-        e.aFitMin[u] = static_cast<float>(Val(txtLim[2 * u]));
-        e.aFitMax[u] = static_cast<float>(Val(txtLim[2 * u + 1]));
+        if (parFitVisible[u]) boxen.push_back({kStartBox(k), ZahlBox::Single(std::string()), parFit[u]});
+        if (!txtLimVisible[2 * u]) continue;
+        boxen.push_back({kGrenzBox(k, false), ZahlBox::Single(std::string()), txtLim[2 * u]});
+        boxen.push_back({kGrenzBox(k, true), ZahlBox::Single(std::string()), txtLim[2 * u + 1]});
+    }
+    if (!view_->BoxenNehmen(boxen)) return false;
+    std::array<std::optional<double>, 3 * kZeilen> werte{};
+    for (const GetippteBox& b : boxen) werte[static_cast<size_t>(b.nr)] = b.wert;
+    // The fitting program holds a free row whose limits meet at that value, and refuses one whose lower
+    // limit lies above the upper; a fixed row keeps its start value whatever its limits.
+    for (int k = 0; k < kZeilen; ++k) {
+        const auto& lo = werte[static_cast<size_t>(kGrenzBox(k, false))];
+        const auto& hi = werte[static_cast<size_t>(kGrenzBox(k, true))];
+        if (lo && hi && *lo > *hi && !chkPar[static_cast<size_t>(k)]) {
+            view_->BoxAblehnen(kGrenzBox(k, true), "the lower limit lies above it (" +
+                                                       Trim(txtLim[static_cast<size_t>(2 * k)]) + ")");
+            return false;
+        }
+    }
+    genommen_ = werte;
+    return true;
+}
+
+void FittingController::ZeilenUebernehmen() {
+    ExpData& e = s_.exp;
+    // A row not shown is no input of the user's: its boxes are read as the layout filled them.
+    const auto wert = [this](int nr, const std::string& text) {
+        const auto& g = genommen_[static_cast<size_t>(nr)];
+        return static_cast<float>(g ? *g : Val(text));
+    };
+    for (int k = 0; k < kZeilen; ++k) {
+        const auto u = static_cast<size_t>(k);
+        e.aFitStart[u] = wert(kStartBox(k), parFit[u]);
+        e.aFitMin[u] = wert(kGrenzBox(k, false), txtLim[2 * u]);
+        e.aFitMax[u] = wert(kGrenzBox(k, true), txtLim[2 * u + 1]);
         if (s_.model.bFitOhneTAbh != kFalse && !IstA(k)) {
             e.aFitFix[u] = kTrue;
             e.aFitStart[u] = 0;
@@ -114,6 +148,7 @@ void FittingController::cmdStart_Click() {
 
 void FittingController::Laufen() {
     ExpData& e = s_.exp;
+    if (!ZeilenNehmen()) return;
     float summe = 0;
     for (int k = 1; k <= e.nExpPunkte && static_cast<size_t>(k) < e.aExpPunkte.size(); ++k)
         summe += static_cast<float>(e.aExpPunkte[static_cast<size_t>(k)].xV2);
@@ -127,7 +162,7 @@ void FittingController::Laufen() {
 
     // The run starts: the fit shown before is superseded, whatever comes of the run.
     fit_.Verwerfen();
-    genommen_ = false;
+    fitVeraltet_ = false;
     lblResult1Visible = false;
     ZeilenUebernehmen();
     const bool zust = s_.model.bPhiPhiKonzept != kFalse;

@@ -250,8 +250,11 @@ void FittingOeffnen(ProgramState& s, bool modelle, const std::function<void()>& 
 }  // namespace
 
 bool mnuFit_Click(ProgramState& s) {
-    CheckExpDataMatch(s, s.exp.bExpPasstZuProjekt);
-    if (s.exp.bExpPasstZuProjekt == kFalse) {
+    // The match is asked anew from the points and the mixture: the answer is this question's own, not
+    // a setting a fitting left without its take would have to give back.
+    Flag passt = kFalse;
+    CheckExpDataMatch(s, passt);
+    if (passt == kFalse) {
         const MsgAnswer a = s.ui.msg->Box(
             "The substances of this project don't match up\r\nto the experimental data loaded.\r\n\r\n"
             "Perform the fitting anyway?",

@@ -33,9 +33,12 @@ void ChecksSetzen(ProgramState& s, const std::string& gewaehlt) {
     sh.SetChecked(gewaehlt, true);
 }
 
-// Type, condition and class of a catalogue code as the submenu entries take them.
+// Type, condition and class of a catalogue code as the submenu entries take them, with the plot area a
+// new diagram of the main menu starts on (the submenu's opening requests nothing: a user browsing the
+// menu has chosen nothing yet).
 void KatalogUebernehmen(ProgramState& s, int16_t code) {
     const DiagrammTypInfo* t = FindAnforderungsTyp(code);
+    s.diag.iGraph2DRechteck = 0;
     s.diag.iDiagrammTyp = code;
     s.diag.iIsoModus = t ? t->iIsoModus : 0;
     if (t && *t->klasse) s.diag.sAchsenKlasse = t->klasse;

@@ -196,6 +196,10 @@ class frmGraph2D_Gestaltung : public QWidget {
     frmGraph2D& graph_;
     int iAktSeite_ = 0;
     int iSchriftZiel_ = 0;
+    // The image page's choices: its own until "Execute" puts them in force; Cancel leaves the state's.
+    struct BildWahl {
+        int16_t ziel = 0, format = 0, skalierung = 0;
+    } bild_;
     bool legendeLaeuft_ = false;
 };
 

@@ -83,7 +83,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
 
 void frmGraph2D_Gestaltung::BildSeiteVorbereiten(int16_t iBildZiel) {
     const BildSeite seite = BildSeiteFuer(iBildZiel);
-    s_.diag.iBildZiel = iBildZiel;
+    bild_.ziel = iBildZiel;
     fraPrintIt->setTitle(ToQ(seite.caption));
     cmbGraphFormat->clear();
     for (const std::string& f : seite.formate) cmbGraphFormat->addItem(ToQ(f));
@@ -97,7 +97,7 @@ void frmGraph2D_Gestaltung::BildSeiteVorbereiten(int16_t iBildZiel) {
         cmbGraphFormat->setCurrentIndex(seite.vorwahl);
         cmbGraphFormat_Click();  // the preselection sets the format as a choice does
     }
-    if (iBildZiel == kBildZielDrucker) s_.diag.iBildFormat = kBildFormatBitmap;
+    if (iBildZiel == kBildZielDrucker) bild_.format = kBildFormatBitmap;
     FormGST_Show(5);
     cmdPrint_Esc->setShortcut(Qt::Key_Escape);
     cmdPrint->setDefault(true);
@@ -105,12 +105,12 @@ void frmGraph2D_Gestaltung::BildSeiteVorbereiten(int16_t iBildZiel) {
 
 void frmGraph2D_Gestaltung::cmbGraphFormat_Click() {
     const int16_t f = BildFormatAusListe(cmbGraphFormat->count(), cmbGraphFormat->currentIndex());
-    if (f != 0) s_.diag.iBildFormat = f;
+    if (f != 0) bild_.format = f;
 }
 
 void frmGraph2D_Gestaltung::optSM_Click(int index) {
     const bool hoehe = index == 3;
-    s_.diag.iDruckSkalierung = hoehe ? kDruckHoeheVorgabe : kDruckBreiteVorgabe;
+    bild_.skalierung = hoehe ? kDruckHoeheVorgabe : kDruckBreiteVorgabe;
     lblHeight->setEnabled(hoehe);
     txtHeight_in_cm->setEnabled(hoehe);
     lblWidth->setEnabled(!hoehe);
@@ -118,14 +118,18 @@ void frmGraph2D_Gestaltung::optSM_Click(int index) {
 }
 
 void frmGraph2D_Gestaltung::cmdPrint_Click() {
-    if (s_.diag.iBildZiel == kBildZielDrucker) {
-        // The borders and the side the scaling method gives; the page stays open on a refusal. The
-        // printout reads the boxes as they stand once they passed (the disabled side as well).
-        QLineEdit* seite = s_.diag.iDruckSkalierung == kDruckHoeheVorgabe ? txtHeight_in_cm : txtWidth_in_cm;
-        double oben = 0, links = 0, mass = 0;
+    // The borders and the side the scaling method gives; the page stays open on a refusal. The printout
+    // uses the values taken, the disabled side none.
+    double oben = 0, links = 0, mass = 0;
+    if (bild_.ziel == kBildZielDrucker) {
+        QLineEdit* seite = bild_.skalierung == kDruckHoeheVorgabe ? txtHeight_in_cm : txtWidth_in_cm;
         if (!ZahlenNehmen({{txtTop_in_cm, &oben}, {txtLeft_in_cm, &links}, {seite, &mass}}, *s_.ui.msg))
             return;
     }
+    // The page's way, format and scaling are taken now.
+    s_.diag.iBildZiel = bild_.ziel;
+    s_.diag.iBildFormat = bild_.format;
+    s_.diag.iDruckSkalierung = bild_.skalierung;
     FormGST_Hide(true);
     const QSize groesse = graph_.Chart2D1->size();
     const ChartModel& chart = Chart();
@@ -148,9 +152,7 @@ void frmGraph2D_Gestaltung::cmdPrint_Click() {
             const float tx = 1440.0f / static_cast<float>(printer.logicalDpiX());
             const float ty = 1440.0f / static_cast<float>(printer.logicalDpiY());
             const DruckAuftrag a =
-                DruckAuftragFuer(s_.diag.iBildFormat, s_.diag.iDruckSkalierung, FromQ(txtTop_in_cm->text()),
-                                 FromQ(txtLeft_in_cm->text()), FromQ(txtHeight_in_cm->text()),
-                                 FromQ(txtWidth_in_cm->text()), tx, ty);
+                DruckAuftragFuer(s_.diag.iBildFormat, s_.diag.iDruckSkalierung, oben, links, mass, tx, ty);
             ChartDrucken(chart, groesse, printer, a);
             break;
         }

@@ -151,29 +151,28 @@ void frmFitting::Build() {
     haupt->addStretch(1);
 }
 
-bool frmFitting::LimitsNehmen() {
-    Messages& msg = *s_.ui.msg;
+QLineEdit* frmFitting::Box(int nr) const {
+    if (nr >= 0 && nr < static_cast<int>(parFit.size())) return parFit[static_cast<size_t>(nr)];
+    const int lim = nr - static_cast<int>(parFit.size());
+    return lim >= 0 && lim < static_cast<int>(txtLim.size()) ? txtLim[static_cast<size_t>(lim)] : nullptr;
+}
+
+bool frmFitting::BoxenNehmen(std::vector<GetippteBox>& boxen) {
     // Every box is taken at once: a refused one leaves the others as they were taken last.
-    std::array<double, 12> wert{}, unten{}, oben{};
     std::vector<ZahlZiel> ziele;
-    for (size_t u = 0; u < parFit.size(); ++u) {
-        if (parFit[u]->isVisible()) ziele.push_back({parFit[u], &wert[u]});
-        if (!txtLim[2 * u]->isVisible()) continue;
-        ziele.push_back({txtLim[2 * u], &unten[u]});
-        ziele.push_back({txtLim[2 * u + 1], &oben[u]});
+    for (GetippteBox& b : boxen) {
+        QLineEdit* box = Box(b.nr);
+        if (!box) return false;
+        ziele.push_back({box, &b.wert});
     }
-    if (!ZahlenNehmen(ziele, msg)) return false;
-    for (size_t u = 0; u < parFit.size(); ++u) {
-        QLineEdit* lo = txtLim[2 * u];
-        QLineEdit* hi = txtLim[2 * u + 1];
-        // The fitting program holds a free row whose limits meet at that value, and refuses one whose
-        // lower limit lies above the upper; a fixed row keeps its start value whatever its limits.
-        if (lo->isVisible() && unten[u] > oben[u] && !chkPar[u]->isChecked()) {
-            LehneBoxAb(hi, "the lower limit lies above it (" + FromQ(lo->text().trimmed()) + ")", msg);
-            return false;
-        }
-    }
-    return true;
+    return ZahlenNehmen(ziele, *s_.ui.msg);
+}
+
+void frmFitting::BoxAblehnen(int nr, const std::string& grund) {
+    if (QLineEdit* box = Box(nr))
+        LehneBoxAb(box, grund, *s_.ui.msg);
+    else
+        s_.ui.msg->Error(grund);
 }
 
 QWidget* frmFitting::BuildRows() {
@@ -221,7 +220,7 @@ void frmFitting::Connect() {
     for (int k = 0; k < 12; ++k)
         connect(chkPar[static_cast<size_t>(k)], &QCheckBox::clicked, this,
                 [this, k](bool on) { Run([&] { c_->chkPar_Click(k, on); }); });
-    // The boxes are checked when a run starts (LimitsNehmen), not while the user types; each is named
+    // The boxes are checked when a run starts (BoxenNehmen), not while the user types; each is named
     // by its row and column.
     for (QLineEdit* e : txtLim) {
         e->installEventFilter(this);
@@ -237,7 +236,7 @@ void frmFitting::Connect() {
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdEsc,
             &QPushButton::click);
     connect(cmdStart, &QPushButton::clicked, this, [this] {
-        if (LimitsNehmen()) Run([&] { c_->cmdStart_Click(); });
+        Run([&] { c_->cmdStart_Click(); });
     });
     connect(cmdWeiter, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdWeiter_Click(); }); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdEsc_Click(); }); });
@@ -307,7 +306,8 @@ void frmFitting::Anzeigen() {
         chkPar[k]->setVisible(c.chkParVisible[k]);
     }
     for (size_t k = 0; k < txtLim.size(); ++k) {
-        txtLim[k]->setText(ToQ(c.txtLim[k]));
+        // Rewriting an unchanged box would take away the selection a refusal left on its typing.
+        if (txtLim[k]->text() != ToQ(c.txtLim[k])) txtLim[k]->setText(ToQ(c.txtLim[k]));
         txtLim[k]->setVisible(c.txtLimVisible[k]);
     }
     lblPar1->setVisible(c.lblPar1Visible);

@@ -75,7 +75,10 @@ class frmFitting : public QWidget, private FittingView {
     QWidget* BuildRows();
     void Connect();
     // The start values and limits of the rows shown as the run takes them; false after refusing a box.
-    bool LimitsNehmen();
+    bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
+    void BoxAblehnen(int nr, const std::string& grund) override;
+    // The row's box of that number (FittingController::kStartBox, kGrenzBox); null for none.
+    QLineEdit* Box(int nr) const;
     template <typename F>
     void Run(F&& handler);
     void Anzeigen();

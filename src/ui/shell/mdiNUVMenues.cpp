@@ -265,9 +265,9 @@ void mdiNUV::BuildGraph2DMenu() {
             connect(a, &QAction::triggered, this, [this, i] { graf_Click(s_, i, *this); });
             continue;
         }
-        // Opening a submenu is itself a request of type 0 that fixes the condition.
+        // Opening a submenu requests nothing: its entries give their own type and condition, and a menu
+        // browsed and left leaves the diagram of the open window what it is.
         QMenu* sub = AddMenu(graph2D, name, kGrafCaptions[i]);
-        connect(sub, &QMenu::aboutToShow, this, [this, i] { graf_Click(s_, i, *this); });
         const int submenu = i == 19 ? 2 : i == 21 ? 1 : 3;
         const char* const* captions = submenu == 2 ? kGraf2 : submenu == 1 ? kGraf1 : kGraf3;
         const int count = submenu == 3 ? 6 : 8;

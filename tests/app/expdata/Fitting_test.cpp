@@ -19,6 +19,7 @@
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
 #include "support/Fakes.h"
+#include "support/FitFensterFake.h"
 #include "support/RaoultMix.h"
 
 namespace mixtherm {
@@ -39,7 +40,8 @@ class RecordingDiagramm : public KonsistenzDiagramm {
     std::vector<std::string> calls;
 };
 
-struct ClosingView : FittingView {
+struct ClosingView : test::FitFensterFake {
+    explicit ClosingView(Messages& msg) : FitFensterFake(msg) {}
     void CloseWindow() override { ++closes; }
     // The window's take, as the main window's record of it has it.
     void Annehmen() override {
@@ -109,6 +111,7 @@ class Fitting : public ::testing::Test {
         s.mix.bKritOK = kTrue;
         Punkte({Punkt(328.15, 61.5, 0.2, -1), Punkt(328.15, 70, 0.5, 0.45, true),
                 Punkt(328.15, 80.25, 0.8, 0.75)});
+        view.s = &s;
         c = std::make_unique<FittingController>(s, diagramm, &view);
     }
     void Punkte(const std::vector<ExpPunktRec>& p) {
@@ -147,7 +150,7 @@ class Fitting : public ::testing::Test {
     RecordingShell shell;
     TempDir dir;
     RecordingDiagramm diagramm;
-    ClosingView view;
+    ClosingView view{msg};
     std::unique_ptr<FittingController> c;
     std::optional<Zustandswache::Im> im;
 };
@@ -312,7 +315,7 @@ TEST_F(Fitting, RunWithTheStandInProgramEndToEnd) {
     c->Form_Load();
     ASSERT_EQ(c->iOptFitModel, 1);  // NRTL
     c->parFit[0] = " 100";
-    c->parFit[3] = "250abc";  // the leading number counts
+    c->parFit[3] = "250";
     c->cmdStart_Click();
     EXPECT_TRUE(msg.boxes.empty()) << msg.boxes[0].text;
     EXPECT_EQ(c->caption, "Fitting of Model Parameters");
@@ -366,6 +369,42 @@ TEST_F(Fitting, FittedValuesShowAsStartValuesInSinglePrecision) {
     EXPECT_LE(c->parFit[3].size(), 14u);
     c->cmdWeiter_Click();
     EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 1), erwartet, 1e-12);
+}
+
+// The rows are taken through the window as the user typed them: a box whose declaration refuses its
+// text, or a free row whose lower limit lies above the upper, stops the run before the program starts,
+// naming that box; no leading number is read out of a text that is no number.
+TEST_F(Fitting, ARowTheWindowRefusesStopsTheRunBeforeTheProgramStarts) {
+    using FC = FittingController;
+    struct Fall {
+        int box;
+        const char* text;
+        int abgelehnt;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {FC::kStartBox(3), "250abc", FC::kStartBox(3), "\"250abc\" is no number"},
+        {FC::kStartBox(0), "", FC::kStartBox(0), "is empty"},
+        {FC::kGrenzBox(0, false), "1e39", FC::kGrenzBox(0, false), "too large for a single-precision"},
+        {FC::kGrenzBox(0, false), "6000", FC::kGrenzBox(0, true), "the lower limit lies above it (6000)"},
+    };
+    Programm();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        c->Form_Load();
+        ASSERT_EQ(c->iOptFitModel, 1);  // NRTL: row 0 is free
+        msg.boxes.clear();
+        view.abgelehnt.clear();
+        (f.box < FC::kZeilen ? c->parFit[static_cast<size_t>(f.box)]
+                             : c->txtLim[static_cast<size_t>(f.box - FC::kZeilen)]) = f.text;
+        c->cmdStart_Click();
+        ASSERT_EQ(view.abgelehnt.size(), 1u);
+        EXPECT_EQ(view.abgelehnt[0].first, f.abgelehnt);
+        EXPECT_NE(view.abgelehnt[0].second.find(f.grund), std::string::npos) << view.abgelehnt[0].second;
+        ASSERT_EQ(msg.boxes.size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "TO_FIT.DAT"));
+        EXPECT_NE(s.exp.bFitOK, kTrue);
+    }
 }
 
 TEST_F(Fitting, WithoutTemperatureDependenceBAndCRowsAreFixedAtZero) {
@@ -974,12 +1013,6 @@ TEST_F(Fitting, PressureLimitAndModes) {
     EXPECT_FALSE(c->optFitArt[2].enabled);
     c->cmdHelp_Click();
     EXPECT_EQ(shell.helpTopics, std::vector<int>{20491});
-    int key = 'x';
-    FittingController::txtLim_KeyPress(key);
-    EXPECT_EQ(key, 0);
-    key = 22;
-    FittingController::txtLim_KeyPress(key);
-    EXPECT_EQ(key, 22);
 }
 
 // The system's process start stops a program at the limit, or when the caller asks, and collects it: a

@@ -1,0 +1,244 @@
+// Every window the main window's commands open, visited as a user opens it: the commands are the main
+// window's own menu entries and toolbar buttons (a new entry is visited without a new line anywhere),
+// each chosen with the mouse; whatever window it opens — a window in the work area, a window of its
+// own, a modal dialog running its loop — is handed to the caller's work while it is open.
+//
+//     for (const test::Befehl& b : test::BefehleDesHauptfensters(*h.main))
+//         test::Besuche(h, b, [&](QWidget* fenster) { ...; leave it or take it; });
+//
+// The work decides how the window is left. When it takes a dialog that leads on (a parameter dialog
+// before a diagram), the window the command opens next is handed to the work in turn.
+#pragma once
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "support/Nutzer.h"
+#include "support/UiFenster.h"
+#include "ui/shell/mdiNUV.h"
+
+namespace mixtherm::test {
+
+// A command: a menu entry, a button of the main window's toolbar, or a button of a window that opens
+// another window.
+struct Befehl {
+    QPointer<QAction> aktion;
+    QPointer<QAbstractButton> knopf;
+    QString name;  // the entry's object name ("mnuOptions", "graf_1", "Toolbar1_22")
+    QString pfad;  // as a user reads it: "Data... > Editor for X-Y data"
+    bool leiste = false;
+};
+
+// Every entry of the menu bar (sub-menus walked), in the order they are shown; separators and sub-menu
+// titles are no commands. Entries never shown (a hidden menu) are left out: no user reaches them. A
+// menu whose entries are made when it opens (the window list) has none here.
+inline std::vector<Befehl> BefehleIn(QMenuBar* bar) {
+    std::vector<Befehl> out;
+    std::function<void(QMenu*, const QString&)> menue = [&](QMenu* m, const QString& pfad) {
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            const QString text = a->text().simplified();
+            if (a->menu()) {
+                menue(a->menu(), pfad + QStringLiteral(" > ") + text);
+                continue;
+            }
+            out.push_back({a, nullptr, a->objectName(), pfad + QStringLiteral(" > ") + text, false});
+        }
+    };
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QString text = a->text().simplified();
+        if (a->menu())
+            menue(a->menu(), text);
+        else
+            out.push_back({a, nullptr, a->objectName(), text, false});
+    }
+    return out;
+}
+
+// Every command the main window offers in its menu bar and on its toolbar, in the order they are shown.
+inline std::vector<Befehl> BefehleDesHauptfensters(mdiNUV& haupt) {
+    std::vector<Befehl> out = BefehleIn(haupt.menuBar());
+    for (QAction* a : haupt.Toolbar1->actions()) {
+        // Buttons only: the diagnosis button in its holder and the spacer are widgets of their own.
+        if (a->isSeparator() || !a->isVisible() ||
+            !qobject_cast<QToolButton*>(haupt.Toolbar1->widgetForAction(a)))
+            continue;
+        out.push_back(
+            {a, nullptr, a->objectName(), QStringLiteral("toolbar:") + a->toolTip().simplified(), true});
+    }
+    return out;
+}
+
+// The button of a window that opens another window, as a command.
+inline Befehl KnopfBefehl(QAbstractButton* knopf) {
+    const QString fenster = knopf ? knopf->window()->objectName() : QString();
+    return {nullptr, knopf, knopf ? knopf->objectName() : QString(),
+            fenster + QStringLiteral(": ") + (knopf ? knopf->text().simplified() : QString()), false};
+}
+
+// Chooses the command as a user does: the menu entry with the mouse, a button clicked (scrolled into
+// view first).
+[[nodiscard]] inline bool Waehle(mdiNUV& haupt, const Befehl& b) {
+    if (b.knopf) return InSicht(b.knopf) && Klick(b.knopf);
+    if (!b.aktion) return false;
+    if (!b.leiste) return MenueMitMaus(b.aktion);
+    auto* knopf = qobject_cast<QToolButton*>(haupt.Toolbar1->widgetForAction(b.aktion));
+    return Klick(knopf);
+}
+
+// The windows a user sees now: the windows in the work area (by the window they frame) and the windows
+// of their own, the main window, menus and tips aside.
+inline std::vector<QWidget*> OffeneFenster(mdiNUV& haupt) {
+    std::vector<QWidget*> out;
+    for (QMdiSubWindow* sub : haupt.mdiArea->subWindowList())
+        if (sub->isVisible() && sub->widget() && sub->widget()->isVisible()) out.push_back(sub->widget());
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (!t->isVisible() || t == &haupt || qobject_cast<QMenu*>(t)) continue;
+        const Qt::WindowType typ = t->windowType();
+        if (typ == Qt::ToolTip || typ == Qt::Popup || typ == Qt::Desktop) continue;
+        out.push_back(t);
+    }
+    return out;
+}
+
+// The name a window goes by: its object name (the program's window names, "frmOptions"), else its
+// class.
+inline QString FensterName(const QWidget* w) {
+    if (!w) return {};
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Watches for the windows a command opens and hands each to the work while it is open: a modal dialog
+// inside its own loop (a user acts while it waits), any other window once the command has returned.
+class Besuch {
+  public:
+    using Arbeit = std::function<void(QWidget*)>;
+
+    // `vorrang`: names of windows visited first when a command opens several at once (a window whose
+    // way out closes the others).
+    Besuch(mdiNUV& haupt, Arbeit arbeit, QStringList vorrang = {})
+        : haupt_(haupt), arbeit_(std::move(arbeit)), vorrang_(std::move(vorrang)) {
+        for (QWidget* w : OffeneFenster(haupt_)) gesehen_.push_back(w);
+        uhr_ = std::make_unique<QTimer>();
+        uhr_->setInterval(10);
+        QObject::connect(uhr_.get(), &QTimer::timeout, [this] { Modal(); });
+    }
+
+    // Chooses the command and visits what it opens; false when the command could not be chosen.
+    bool Laufe(const Befehl& b) {
+        uhr_->start();
+        const bool gewaehlt = Waehle(haupt_, b);
+        QCoreApplication::processEvents();
+        uhr_->stop();
+        // Windows that are not modal: the command shows them and returns. A window the work takes may
+        // lead on to one more.
+        for (int n = 0; n < 8; ++n) {
+            QWidget* neu = Neues(false);
+            if (!neu) break;
+            Bearbeite(neu);
+        }
+        return gewaehlt;
+    }
+
+    // The names of the windows visited, in order.
+    const QStringList& Besucht() const { return besucht_; }
+    // The modal dialogs that came up while the work acted in a window, which the visit ended.
+    const QStringList& Unerwartet() const { return unerwartet_; }
+    // The modal dialogs the work left open, which the visit ended.
+    const QStringList& OffenGelassen() const { return offenGelassen_; }
+
+  private:
+    QWidget* Neues(bool nurModal) {
+        std::vector<QWidget*> kandidaten;
+        if (nurModal) {
+            if (QWidget* m = QApplication::activeModalWidget()) kandidaten.push_back(m);
+        } else {
+            kandidaten = OffeneFenster(haupt_);
+        }
+        QWidget* neu = nullptr;
+        for (QWidget* w : kandidaten) {
+            bool bekannt = false;
+            for (const QPointer<QWidget>& g : gesehen_) bekannt = bekannt || g == w;
+            if (bekannt) continue;
+            if (vorrang_.contains(FensterName(w))) return w;
+            if (!neu) neu = w;
+        }
+        return neu;
+    }
+
+    void Modal() {
+        // Waiting for a window to come up runs the events, this timer's among them.
+        if (wartet_) return;
+        QWidget* m = Neues(true);
+        if (!m) return;
+        if (arbeitet_) {
+            // A dialog that the work's own acting opened: not one the command opens. It is left with
+            // Esc (its close box after that), so that the work goes on, and named for the report.
+            gesehen_.push_back(m);
+            unerwartet_.push_back(FensterName(m));
+            Beende(m);
+            return;
+        }
+        // A dialog just shown takes the keys a moment later, as a user sees it.
+        QPointer<QWidget> w(m);
+        wartet_ = true;
+        const bool gezeigt = QTest::qWaitForWindowExposed(m, 2000);
+        wartet_ = false;
+        if (!gezeigt || !w) return;
+        Bearbeite(m);
+        // A modal dialog the work did not leave would wait for a user for ever: it ends here, named.
+        if (w && w->isVisible() && w == QApplication::activeModalWidget()) {
+            offenGelassen_.push_back(FensterName(w));
+            Beende(w);
+        }
+    }
+
+    // Ends a modal dialog: Esc at its focus, else its loop is ended as the window system ends it.
+    static void Beende(QWidget* m) {
+        QPointer<QWidget> w(m);
+        QWidget* fokus = QApplication::focusWidget();
+        if (fokus && (fokus == m || m->isAncestorOf(fokus))) QTest::keyClick(fokus, Qt::Key_Escape);
+        if (w && w->isVisible()) {
+            if (auto* d = qobject_cast<QDialog*>(w.data()))
+                d->reject();
+            else
+                w->close();
+        }
+    }
+
+    void Bearbeite(QWidget* w) {
+        gesehen_.push_back(w);
+        besucht_.push_back(FensterName(w));
+        arbeitet_ = true;
+        uhr_->start();  // watches for dialogs the work opens
+        arbeit_(w);
+        arbeitet_ = false;
+        // Whatever the work left open or opened is no longer new.
+        for (QWidget* o : OffeneFenster(haupt_)) gesehen_.push_back(o);
+    }
+
+    mdiNUV& haupt_;
+    Arbeit arbeit_;
+    QStringList vorrang_;
+    std::vector<QPointer<QWidget>> gesehen_;
+    QStringList besucht_, unerwartet_, offenGelassen_;
+    std::unique_ptr<QTimer> uhr_;
+    bool arbeitet_ = false;
+    bool wartet_ = false;
+};
+
+}  // namespace mixtherm::test

@@ -100,6 +100,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void cmdExternKurve_Click();
     void cmdDest_Click();
     void KonstruktionEntfernen();
+    // The McCabe-Thiele equilibrium curve drawn anew under the settings in force.
+    void GleichgewichtNeu();
     void cmdBatchDist_Click();
     void mnuAddPunkte_Click();
     void mnuSubDelPoints_Click(int index);

@@ -4,12 +4,8 @@
 // while the test runs.
 #pragma once
 #include <QFile>
-#include <QProcess>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
-#include <cstdio>
-#include <initializer_list>
 
 namespace mixtherm::test {
 
@@ -28,26 +24,6 @@ inline void KleinerSchirm(const QTemporaryDir& dir, int breite, int hoehe, doubl
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     if (skala != 1 && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", QByteArray::number(skala));
-}
-
-// Runs this test program once on each of `schirme` ("1280x800x1.5": width, height and display scale),
-// each in a process of its own with MIXTHERM_SCHIRM naming the screen; the number of runs that failed.
-inline int AufJedemSchirm(int argc, char** argv, std::initializer_list<const char*> schirme) {
-    int fehler = 0;
-    for (const char* s : schirme) {
-        QStringList args;
-        for (int k = 1; k < argc; ++k) args << QString::fromLocal8Bit(argv[k]);
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("MIXTHERM_SCHIRM"), QString::fromLatin1(s));
-        p.setProcessEnvironment(env);
-        std::printf("screen %s\n", s);
-        std::fflush(stdout);
-        p.start(QString::fromLocal8Bit(argv[0]), args);
-        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) ++fehler;
-    }
-    return fehler;
 }
 
 }  // namespace mixtherm::test

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -416,7 +417,22 @@ int main(int argc, char** argv) {
     const QByteArray schirm = qgetenv("MIXTHERM_SCHIRM");
     if (schirm.isEmpty() && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
         (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")) {
-        return test::AufJedemSchirm(argc, argv, {"1024x768x1", "1280x800x1", "1280x800x1.5"});
+        int fehler = 0;
+        for (const char* s : {"1024x768x1", "1280x800x1", "1280x800x1.5"}) {
+            QStringList args;
+            for (int k = 1; k < argc; ++k) args << QString::fromLocal8Bit(argv[k]);
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedChannels);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("MIXTHERM_SCHIRM"), QString::fromLatin1(s));
+            p.setProcessEnvironment(env);
+            std::printf("screen %s\n", s);
+            std::fflush(stdout);
+            p.start(QString::fromLocal8Bit(argv[0]), args);
+            if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+                ++fehler;
+        }
+        return fehler;
     }
     QTemporaryDir dir;
     const QList<QByteArray> teile = (schirm.isEmpty() ? QByteArray("1280x800x1") : schirm).split('x');

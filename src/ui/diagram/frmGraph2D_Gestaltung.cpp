@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "platform/Farbfeld.h"
-#include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
@@ -32,6 +31,7 @@ frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
     setWindowTitle(QStringLiteral("Diagram Design"));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
+    l->setSizeConstraint(QLayout::SetFixedSize);
     BaueSeiteTabs();
     BaueSeiteKurven();
     BaueSeitePunkte();
@@ -39,8 +39,6 @@ frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
     BaueSeiteBild();
     BaueSeiteBereich();
     for (int n = 1; n <= 6; ++n) l->addWidget(Seite(n));
-    // On a small screen a page scrolls rather than running past the edge.
-    InhaltRollbar(this);
     HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
 
     farbWahl = [this](int32_t& farbe) {
@@ -154,7 +152,7 @@ void frmGraph2D_Gestaltung::FitDialogToFrame(QWidget* frame) {
         }
     }
     frame->adjustSize();
-    InhaltAnpassen(this);
+    adjustSize();
 }
 
 void frmGraph2D_Gestaltung::closeEvent(QCloseEvent* e) {

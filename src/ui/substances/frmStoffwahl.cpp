@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -44,7 +43,6 @@ bool IstEnter(QEvent* e) {
 frmStoffwahl::frmStoffwahl(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), ctrl_(s, this) {
     setObjectName(QStringLiteral("frmStoffwahl"));
     BuildControls();
-    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
     Connect();
     Run([this] { ctrl_.Form_Load(); });
     resize(TwipsToPixels(ctrl_.widthTwips), TwipsToPixels(ctrl_.heightTwips));

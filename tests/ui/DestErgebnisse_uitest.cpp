@@ -63,7 +63,7 @@ void Vorne(test::HauptFenster& h, QWidget* fenster) {
 
 // Ethanol + water, McCabe-Thiele from the main menu at normal pressure, continuous operation and a design
 // short of the azeotrope (ethanol about 0.88) typed: `mt` the window.
-void McCabeThieleEingegeben(test::HauptFenster& h, frmThieleMcCabe*& mt) {
+void McCabeThieleEingegeben(test::HauptFenster& h, frmThieleMcCabe*& mt, frmGraph2D*& f) {
     test::EthanolWasser(h.s());
     test::MenuesWieNachDemLaden(h.s());
     bool seen = false;
@@ -76,6 +76,8 @@ void McCabeThieleEingegeben(test::HauptFenster& h, frmThieleMcCabe*& mt) {
     for (auto [box, wert] :
          {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}})
         QVERIFY(Tippe(mt, box, wert));
+    f = test::DiagrammVon(h);
+    QVERIFY(f);
 }
 
 // Options: temperatures in degC, taken with O.K.
@@ -232,10 +234,9 @@ void DestErgebnisseTest::aBatchRunWithoutResultLeavesNothingToDraw() {
 void DestErgebnisseTest::mcCabeThieleStaircaseGoesWithItsInputs() {
     test::HauptFenster h;
     frmThieleMcCabe* mt = nullptr;
-    McCabeThieleEingegeben(h, mt);
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
     if (QTest::currentTestFailed()) return;
-    frmGraph2D* f = test::DiagrammVon(h);
-    QVERIFY(f && mt);
     auto tippe = [mt](const char* box, const char* wert) { return Tippe(mt, box, wert); };
     auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
     auto* boeden = Ctl<QLabel>(mt, QStringLiteral("lblX_8"));
@@ -282,10 +283,9 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
     ProgramState& s = h.s();
     s.opt.dTAnzeigeOffset = s.opt.dTOffsetEingabe = 0;  // kelvin, so that Options changes the unit
     frmThieleMcCabe* mt = nullptr;
-    McCabeThieleEingegeben(h, mt);
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
     if (QTest::currentTestFailed()) return;
-    frmGraph2D* f = test::DiagrammVon(h);
-    QVERIFY(f && mt);
     auto tippe = [mt](const char* box, const char* wert) { return Tippe(mt, box, wert); };
     auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
     auto* boeden = Ctl<QLabel>(mt, QStringLiteral("lblX_8"));
@@ -385,10 +385,9 @@ void DestErgebnisseTest::mcCabeThieleLabelsFollowTheOrderAtOnce() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     frmThieleMcCabe* mt = nullptr;
-    McCabeThieleEingegeben(h, mt);
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
     if (QTest::currentTestFailed()) return;
-    frmGraph2D* f = test::DiagrammVon(h);
-    QVERIFY(f && mt);
     const int oben = s.diag.iDiagKomp2;
     auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
     auto* erreicht = Ctl<QLabel>(mt, QStringLiteral("lblX_7"));
@@ -435,10 +434,9 @@ void DestErgebnisseTest::mcCabeThieleCurveFollowsTheModelOfTheDesign() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     frmThieleMcCabe* mt = nullptr;
-    McCabeThieleEingegeben(h, mt);
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
     if (QTest::currentTestFailed()) return;
-    frmGraph2D* f = test::DiagrammVon(h);
-    QVERIFY(f && mt);
     const ChartModel& c = f->Chart();
     // The equilibrium curve: the curve slot with most points.
     auto kurve = [&c]() -> const ChartSeries* {

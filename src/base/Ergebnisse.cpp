@@ -34,6 +34,9 @@ const Wort kWorte[] = {
     {"res.aN0", "the still-pot filling"},
     {"calc.", "the calculation settings"},
     {"dist.", "the distillation settings"},
+    {"exp.aFitFix", "the fixed rows of the fitting"},
+    {"exp.iFitArt", "the fit type"},
+    {"model.bFitOhneTAbh", "the temperature dependence of the fit"},
 };
 
 std::string WortFuer(const std::string& name) {

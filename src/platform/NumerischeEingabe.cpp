@@ -8,10 +8,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QValidator>
-#include <cmath>
-#include <utility>
 
 #include "base/Declare.h"
 #include "base/TextForms.h"
@@ -82,45 +78,7 @@ class NumerischerFilter : public QObject {
     QLineEdit* box_;
 };
 
-// The test of the box's value; it remembers why it refused the last edit.
-class Wertpruefer : public QValidator {
-  public:
-    Wertpruefer(QLineEdit* box, Zahltyp typ) : QValidator(box), typ_(typ) {}
-
-    State validate(QString& input, int& /*pos*/) const override {
-        double v = 0;
-        const std::string text = input.toStdString();
-        grund_ = BoxZahl(text, v) ? Wertefehler(v, typ_) : Wertefehler(HUGE_VAL, Zahltyp::Double);
-        return grund_.empty() ? Acceptable : Invalid;
-    }
-
-    // Why the last edit was refused; asked once per refusal.
-    std::string NimmGrund() { return std::exchange(grund_, std::string()); }
-
-  private:
-    Zahltyp typ_;
-    mutable std::string grund_;
-};
-
 }  // namespace
-
-void Wertebereich(QLineEdit* box, Zahltyp typ, Services& dienste) {
-    auto* pruefer = new Wertpruefer(box, typ);
-    box->setValidator(pruefer);
-    QObject::connect(box, &QLineEdit::inputRejected, box, [box, pruefer, &dienste] {
-        const std::string grund = pruefer->NimmGrund();
-        if (grund.empty()) return;
-        // The message waits until the key or paste that brought the value has been handled: its own
-        // event loop must not run inside the box's handler.
-        QPointer<QLineEdit> feld(box);
-        QMetaObject::invokeMethod(
-            box,
-            [feld, grund, &dienste] {
-                if (feld) dienste.msg->Error("The value typed cannot be taken:\r\n" + grund);
-            },
-            Qt::QueuedConnection);
-    });
-}
 
 QString EingefuegterText(const QString& text) {
     QString out;
@@ -157,11 +115,6 @@ bool NumerischeTaste(QLineEdit* box, QKeyEvent* e) {
 
 void ZahlenFilter(QLineEdit* box) {
     box->installEventFilter(new NumerischerFilter(box));
-}
-
-void NumerischesFeld(QLineEdit* box, Zahltyp typ, Services& dienste) {
-    ZahlenFilter(box);
-    Wertebereich(box, typ, dienste);
 }
 
 }  // namespace mixtherm

@@ -23,6 +23,7 @@
 #include "programs/FitDaten.h"
 #include "support/BankFixtures.h"
 #include "support/Fakes.h"
+#include "support/FitFensterFake.h"
 
 namespace mixtherm {
 namespace {
@@ -104,7 +105,8 @@ TEST_F(FitMessdatenLauf, RedlichKisterFitAgreesWithThePublishedCorrelation) {
         double A, B, ziel;
     };
     for (const Fall f : {Fall{0, 0.28595, -0.07249, 2.4468e-03}, Fall{1, 0.28240, -0.07674, 2.7802e-03}}) {
-        FittingController c(p.s, diagramm);
+        test::FitFensterFake fenster(p.msg);
+    FittingController c(p.s, diagramm, &fenster);
         c.Form_Load();
         c.OptFitModel_Click(3);
         c.optSimple_Click(1);
@@ -136,7 +138,8 @@ TEST_F(FitMessdatenLauf, RedlichKisterFitAgreesWithThePublishedCorrelation) {
 // and says so on its standard output; the window shows that note beside the result, so the user learns
 // why b came back unchanged (before, the note never reached the window).
 TEST_F(FitMessdatenLauf, AHeldTemperatureCoefficientIsReportedBesideTheResult) {
-    FittingController c(p.s, diagramm);
+    test::FitFensterFake fenster(p.msg);
+    FittingController c(p.s, diagramm, &fenster);
     c.Form_Load();
     c.OptFitModel_Click(3);
     c.optSimple_Click(0);

@@ -20,6 +20,7 @@
 #include "programs/FitDaten.h"
 #include "support/EosFixtures.h"
 #include "support/Fakes.h"
+#include "support/FitFensterFake.h"
 
 namespace mixtherm {
 namespace {
@@ -278,7 +279,8 @@ TEST_F(FitProgramme, GEMixingRuleFitIsRightInEveryEnergyUnit) {
         std::filesystem::copy_file(MIXTHERM_RUZUZOV, ordner.path() / kFitProgrammZust);
 
         test::OhneDiagramm diagramm;
-        FittingController c(z, diagramm);
+        test::FitFensterFake fenster(p.msg);
+        FittingController c(z, diagramm, &fenster);
         c.Form_Load();
         c.optFitArt_Click(1);
         c.cmdStart_Click();

@@ -20,6 +20,10 @@ class DestDiagrammFake : public DestDiagramm, public BatchKurvenZiel {
     void OpenDiagram(int16_t iTyp) override;
     void cmdDest() override;
     void KonstruktionEntfernen() override;
+    void GleichgewichtNeu() override {
+        KonstruktionEntfernen();
+        ++nGleichgewichtNeu;
+    }
     void cmdTausch12() override;
     void cmdBatchDist() override;
     void Unload() override;
@@ -37,6 +41,7 @@ class DestDiagrammFake : public DestDiagramm, public BatchKurvenZiel {
 
     static constexpr int kKurven = 24;
     bool geladen = false;
+    int nGleichgewichtNeu = 0;  // how often the equilibrium curve was drawn anew
     std::string sModellLegende;
     std::vector<BatchKurve> aKurven = std::vector<BatchKurve>(kKurven + 1);  // slots 1..24, n 0 = free
     std::string sStatus1, sStatus2;

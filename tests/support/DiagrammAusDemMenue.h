@@ -3,6 +3,7 @@
 #pragma once
 #include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "app/shell/DatenMenue.h"
@@ -31,6 +32,29 @@ inline void DiagrammAusDemMenue(HauptFenster& h, const char* eintrag, const char
     Antworten(h, seen, [name](frmTpxInput& d) { QVERIFY(Klick(d.findChild<QPushButton*>(name))); });
     QVERIFY(HauptMenue(h, eintrag));
     QVERIFY2(seen, qPrintable(Meldungen(h)));
+}
+
+// The options dialog of the main menu: the button `wahl` chosen (none: nothing chosen), then left by
+// the button `knopf`.
+inline void Optionen(HauptFenster& h, const char* wahl, const char* knopf = "cmdOK") {
+    QVERIFY(HauptMenue(h, "mnuOptions"));
+    QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
+    QVERIFY(o);
+    o->activateWindow();
+    if (wahl) {
+        auto* w = o->findChild<QRadioButton*>(QString::fromLatin1(wahl));
+        QVERIFY(InSicht(w) && Klick(w));
+    }
+    auto* b = o->findChild<QPushButton*>(QString::fromLatin1(knopf));
+    QVERIFY(InSicht(b) && Klick(b));
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmOptions")));
+}
+
+// "Draw curve" of the diagram window, brought forward first when another window covers it.
+inline void ZeichneKurve(HauptFenster& h, frmGraph2D* f) {
+    if (!Unerreichbar(f->cmdDraw).isEmpty()) NachVorne(*h.main, f);
+    if (QTest::currentTestFailed()) return;
+    Druecke(f->cmdDraw);
 }
 
 }  // namespace mixtherm::test

@@ -7,6 +7,19 @@
 
 namespace mixtherm::test {
 
+// Whether this build runs under AddressSanitizer: a sweep may then take a sample of its rounds.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnterSanitizern = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnterSanitizern = true;
+#else
+inline constexpr bool kUnterSanitizern = false;
+#endif
+#else
+inline constexpr bool kUnterSanitizern = false;
+#endif
+
 inline bool ImTeil(size_t nummer) {
     const QList<QByteArray> t = qgetenv("MIXTHERM_TEIL").split('/');
     if (t.size() != 2) return true;

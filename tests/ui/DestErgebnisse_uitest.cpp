@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -62,7 +63,7 @@ void Vorne(test::HauptFenster& h, QWidget* fenster) {
 
 // Ethanol + water, McCabe-Thiele from the main menu at normal pressure, continuous operation and a design
 // short of the azeotrope (ethanol about 0.88) typed: `mt` the window.
-void McCabeThieleEingegeben(test::HauptFenster& h, frmThieleMcCabe*& mt) {
+void McCabeThieleEingegeben(test::HauptFenster& h, frmThieleMcCabe*& mt, frmGraph2D*& f) {
     test::EthanolWasser(h.s());
     test::MenuesWieNachDemLaden(h.s());
     bool seen = false;
@@ -75,6 +76,8 @@ void McCabeThieleEingegeben(test::HauptFenster& h, frmThieleMcCabe*& mt) {
     for (auto [box, wert] :
          {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}})
         QVERIFY(Tippe(mt, box, wert));
+    f = test::DiagrammVon(h);
+    QVERIFY(f);
 }
 
 // Options: temperatures in degC, taken with O.K.
@@ -131,6 +134,8 @@ class DestErgebnisseTest : public QObject {
     void aBatchRunWithoutResultLeavesNothingToDraw();
     void mcCabeThieleStaircaseGoesWithItsInputs();
     void mcCabeThieleDesignGoesWithWhatItWasComputedFrom();
+    void mcCabeThieleLabelsFollowTheOrderAtOnce();
+    void mcCabeThieleCurveFollowsTheModelOfTheDesign();
 };
 
 // Another model chosen in the models window while the batch window shows a result: "Draw diagram" draws
@@ -229,10 +234,9 @@ void DestErgebnisseTest::aBatchRunWithoutResultLeavesNothingToDraw() {
 void DestErgebnisseTest::mcCabeThieleStaircaseGoesWithItsInputs() {
     test::HauptFenster h;
     frmThieleMcCabe* mt = nullptr;
-    McCabeThieleEingegeben(h, mt);
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
     if (QTest::currentTestFailed()) return;
-    frmGraph2D* f = test::DiagrammVon(h);
-    QVERIFY(f && mt);
     auto tippe = [mt](const char* box, const char* wert) { return Tippe(mt, box, wert); };
     auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
     auto* boeden = Ctl<QLabel>(mt, QStringLiteral("lblX_8"));
@@ -279,10 +283,9 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
     ProgramState& s = h.s();
     s.opt.dTAnzeigeOffset = s.opt.dTOffsetEingabe = 0;  // kelvin, so that Options changes the unit
     frmThieleMcCabe* mt = nullptr;
-    McCabeThieleEingegeben(h, mt);
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
     if (QTest::currentTestFailed()) return;
-    frmGraph2D* f = test::DiagrammVon(h);
-    QVERIFY(f && mt);
     auto tippe = [mt](const char* box, const char* wert) { return Tippe(mt, box, wert); };
     auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
     auto* boeden = Ctl<QLabel>(mt, QStringLiteral("lblX_8"));
@@ -374,6 +377,118 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
 
     // The file: the header names degC, and every row is in degC, those recorded in kelvin converted.
     QCOMPARE(ZeilenInCelsius(h), 3);
+}
+
+// 1<=>2 pressed once, twice, three times: the composition boxes name the component on top at once,
+// before any calculation, and a design calculated then speaks of the same component.
+void DestErgebnisseTest::mcCabeThieleLabelsFollowTheOrderAtOnce() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    frmThieleMcCabe* mt = nullptr;
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
+    if (QTest::currentTestFailed()) return;
+    const int oben = s.diag.iDiagKomp2;
+    auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
+    auto* erreicht = Ctl<QLabel>(mt, QStringLiteral("lblX_7"));
+    auto beschriftet = [&](int k) {
+        for (const char* l : {"lblX_0", "lblX_1", "lblX_2"}) {
+            const QString text = Ctl<QLabel>(mt, QString::fromLatin1(l))->text().trimmed();
+            if (text != QStringLiteral("(%1) =").arg(k)) return text;
+        }
+        return QString();
+    };
+    QVERIFY(test::Klick(rechnen));
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    QCOMPARE(beschriftet(oben), QString());
+    const struct {
+        int gedrueckt;  // 1<=>2 pressed so often in all
+        bool entwurf;   // the more volatile component on top again: a design comes out
+    } faelle[] = {{1, false}, {2, true}, {3, false}};
+    for (const auto& z : faelle) {
+        Vorne(h, f);
+        QVERIFY(test::Klick(f->cmdTausch12));
+        const int k = z.gedrueckt % 2 ? 3 - oben : oben;
+        QCOMPARE(s.diag.iDiagKomp2, k);
+        Vorne(h, mt);
+        QVERIFY2(beschriftet(k).isEmpty(),
+                 qPrintable(QStringLiteral("%1x: %2").arg(z.gedrueckt).arg(beschriftet(k))));
+        QVERIFY(erreicht->text().isEmpty());
+        QVERIFY(!Ctl<QPushButton>(mt, QStringLiteral("cmdProtokoll"))->isEnabled());
+        h.msg.boxes.clear();
+        QVERIFY(test::Klick(rechnen));
+        QCOMPARE(h.msg.boxes.empty(), z.entwurf);
+        QVERIFY2(beschriftet(k).isEmpty(), qPrintable(beschriftet(k)));
+        if (z.entwurf)
+            QVERIFY2(erreicht->text().startsWith(QStringLiteral("(%1) = ").arg(k)),
+                     qPrintable(erreicht->text()));
+        else
+            QVERIFY(erreicht->text().isEmpty());
+        QCOMPARE(Ctl<QPushButton>(mt, QStringLiteral("cmdProtokoll"))->isEnabled(), z.entwurf);
+    }
+}
+
+// Another model in the models window, then a new design: the equilibrium curve the staircase steps on,
+// its legend and the status line are those of the model the design was computed with.
+void DestErgebnisseTest::mcCabeThieleCurveFollowsTheModelOfTheDesign() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    frmThieleMcCabe* mt = nullptr;
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
+    if (QTest::currentTestFailed()) return;
+    const ChartModel& c = f->Chart();
+    // The equilibrium curve: the curve slot with most points.
+    auto kurve = [&c]() -> const ChartSeries* {
+        const ChartSeries* beste = nullptr;
+        for (int n = 1; n <= 24; ++n)
+            if (const ChartSeries* z = c.FindSeries(1, n);
+                z && z->Count() > 0 && (!beste || z->Count() > beste->Count()))
+                beste = z;
+        return beste;
+    };
+    // The corners of the staircase that lie on the equilibrium curve drawn.
+    auto aufDerKurve = [&]() {
+        const ChartSeries* k = kurve();
+        const ChartSeries* treppe = c.FindSeries(1, 28);
+        if (!k || !treppe) return 0;
+        int n = 0;
+        for (int i = 0; i < treppe->Count(); ++i) {
+            const double x = treppe->x[static_cast<size_t>(i)], y = treppe->y[static_cast<size_t>(i)];
+            for (int j = 0; j + 1 < k->Count(); ++j) {
+                const double x0 = k->x[static_cast<size_t>(j)], x1 = k->x[static_cast<size_t>(j + 1)];
+                if ((x - x0) * (x - x1) > 0 || x0 == x1) continue;
+                const double yk =
+                    k->y[static_cast<size_t>(j)] +
+                    (k->y[static_cast<size_t>(j + 1)] - k->y[static_cast<size_t>(j)]) * (x - x0) / (x1 - x0);
+                if (std::abs(yk - y) < 2e-3) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+        return n;
+    };
+    auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
+    QVERIFY(test::Klick(rechnen));
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    QVERIFY2(aufDerKurve() >= 2, qPrintable(QString::number(aufDerKurve())));
+    const std::string alt = s.diag.sModellLegende;
+
+    AnderesModell(h);
+    if (QTest::currentTestFailed()) return;
+    Vorne(h, mt);
+    h.msg.boxes.clear();
+    QVERIFY(test::Klick(rechnen));
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    const QString neu = QString::fromStdString(ModellLegendeText(ModellLegendeIndex(kGEIdeal)));
+    QVERIFY(QString::fromStdString(alt) != neu);
+    QCOMPARE(QString::fromStdString(s.diag.sModellLegende), neu);
+    QVERIFY2(f->panel1->text().contains(neu), qPrintable(f->panel1->text()));
+    QString legenden;
+    for (int n = 1; n <= 24; ++n) legenden += QString::fromStdString(c.SeriesLabel(1, n)) + QLatin1Char('|');
+    QVERIFY2(legenden.contains(neu) && !legenden.contains(QString::fromStdString(alt)), qPrintable(legenden));
+    QVERIFY2(aufDerKurve() >= 2, qPrintable(QString::number(aufDerKurve())));
 }
 
 MIXTHERM_UITEST_MAIN(DestErgebnisseTest)

@@ -41,13 +41,6 @@ QWidget* Modelle(test::HauptFenster& h) {
     return h.main->Form(QStringLiteral("frmVModell"));
 }
 
-// "Draw curve" of the diagram window, brought forward first when another window covers it.
-void Zeichne(test::HauptFenster& h, frmGraph2D* f) {
-    if (!test::Unerreichbar(f->cmdDraw).isEmpty()) test::NachVorne(*h.main, f);
-    if (QTest::currentTestFailed()) return;
-    test::Druecke(f->cmdDraw);
-}
-
 // The fugacity-coefficient page of the models window with the equation of state `eos` and the mixing
 // rule (0 van der Waals, 1 GE mixing rule with the model `ge`), chosen with mouse and keyboard.
 void EosGewaehlt(QWidget* m, const char* eos, int regel, const char* ge = nullptr) {
@@ -100,7 +93,7 @@ class DiagrammStandTest : public QObject {
         EosGewaehlt(Modelle(h), "CEOS = Peng / Robinson", 0);
         if (QTest::currentTestFailed()) return;
         h.msg.boxes.clear();
-        Zeichne(h, f);
+        test::ZeichneKurve(h, f);
         QVERIFY2(Fehler(h).isEmpty(), qPrintable(Fehler(h)));
         QCOMPARE(h.s().diag.nKurven, int16_t(4));
         QVERIFY2(Legende(f, 3).contains(QStringLiteral("(vdW-MR,CEOS = Peng / Robinson")),
@@ -116,7 +109,7 @@ class DiagrammStandTest : public QObject {
         EosGewaehlt(Modelle(h), "CEOS = Soave/Redlich/Kwong", 1, "GE model: NRTL");
         if (QTest::currentTestFailed()) return;
         h.msg.boxes.clear();
-        Zeichne(h, f);
+        test::ZeichneKurve(h, f);
         QCOMPARE(h.s().diag.nKurven, int16_t(2));
         QCOMPARE(h.msg.boxes.size(), size_t(1));
         const std::string zeichnen = h.msg.boxes[0].text;
@@ -142,7 +135,7 @@ class DiagrammStandTest : public QObject {
         QWidget* m = Modelle(h);
         EosGewaehlt(m, "CEOS = Peng / Robinson", 0);
         if (QTest::currentTestFailed()) return;
-        Zeichne(h, f);
+        test::ZeichneKurve(h, f);
         const QString ohneKij = Legende(f, 3);
         QVERIFY2(!ohneKij.contains(QStringLiteral("k(ij)")), qPrintable(ohneKij));
 
@@ -154,7 +147,7 @@ class DiagrammStandTest : public QObject {
         QVERIFY(test::TippeIn(Kind<QLineEdit>(editor, "par_1"), QStringLiteral("-0.08")));
         QVERIFY(test::Klick(Kind<QPushButton>(editor, "OK_GE")));  // typed values are taken here
         h.msg.boxes.clear();
-        Zeichne(h, f);
+        test::ZeichneKurve(h, f);
         QVERIFY2(Fehler(h).isEmpty(), qPrintable(Fehler(h)));
         const QString mitKij = Legende(f, 5);
         QVERIFY2(mitKij.contains(QStringLiteral("(vdW-MR,CEOS = Peng / Robinson, k(ij) = -0.08) ")),
@@ -165,7 +158,7 @@ class DiagrammStandTest : public QObject {
         EosGewaehlt(m, "CEOS = Peng / Robinson", 1, "GE model: NRTL");
         if (QTest::currentTestFailed()) return;
         h.msg.boxes.clear();
-        Zeichne(h, f);
+        test::ZeichneKurve(h, f);
         QVERIFY2(Fehler(h).isEmpty(), qPrintable(Fehler(h)));
         QVERIFY2(Legende(f, 7).contains(QStringLiteral("(GE-MR,CEOS = Peng / Robinson, GE model: NRTL) ")),
                  qPrintable(Legende(f, 7)));
@@ -180,10 +173,18 @@ class DiagrammStandTest : public QObject {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("legende");
         QTest::addColumn<QString>("ablesung");
-        QTest::newRow("K") << "OptTOut_0" << "/K   =" << "323.15" << " T = 323.15 K" << "(L), T =  323.15 K "
+        QTest::newRow("K") << "OptTOut_0"
+                           << "/K   ="
+                           << "323.15"
+                           << " T = 323.15 K"
+                           << "(L), T =  323.15 K "
                            << "  T/K =  323.15";
-        QTest::newRow("degC") << "OptTOut_1" << "/\u00B0C =" << "50" << " T = 50.00 \u00B0C"
-                              << "(L), T =  50 \u00B0C " << "  t/\u00B0C =  50";
+        QTest::newRow("degC") << "OptTOut_1"
+                              << "/\u00B0C ="
+                              << "50"
+                              << " T = 50.00 \u00B0C"
+                              << "(L), T =  50 \u00B0C "
+                              << "  t/\u00B0C =  50";
     }
     void everyTemperatureOfADiagramInTheUnitOfTheOptions() {
         QFETCH(QString, option);
@@ -200,15 +201,8 @@ class DiagrammStandTest : public QObject {
         // The other unit first, so that the choice changes something.
         s.opt.dTAnzeigeOffset = s.opt.dTOffsetEingabe = option == QStringLiteral("OptTOut_0") ? 273.15 : 0.0;
 
-        QVERIFY(test::HauptMenue(h, "mnuOptions"));
-        QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
-        QVERIFY(o);
-        o->activateWindow();
-        auto* wahl = Kind<QRadioButton>(o, option.toLatin1().constData());
-        QVERIFY(test::InSicht(wahl) && test::Klick(wahl));
-        auto* ok = Kind<QPushButton>(o, "cmdOK");
-        QVERIFY(test::InSicht(ok) && test::Klick(ok));
-        QTRY_VERIFY(!h.main->Form(QStringLiteral("frmOptions")));
+        test::Optionen(h, option.toLatin1().constData());
+        if (QTest::currentTestFailed()) return;
 
         bool seen = false;
         QString gefragt;
@@ -252,13 +246,8 @@ class DiagrammStandTest : public QObject {
         QVERIFY2(h.main->Form(QStringLiteral("frmVCalcOut")), qPrintable(test::Meldungen(h)));
 
         for (const char* knopf : {"cmdClose", "cmdOK"}) {
-            QVERIFY(test::HauptMenue(h, "mnuOptions"));
-            QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
-            QVERIFY(o);
-            o->activateWindow();
-            auto* b = Kind<QPushButton>(o, knopf);
-            QVERIFY(test::InSicht(b) && test::Klick(b));
-            QTRY_VERIFY(!h.main->Form(QStringLiteral("frmOptions")));
+            test::Optionen(h, nullptr, knopf);
+            if (QTest::currentTestFailed()) return;
             h.main->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(h.main.get()));
             QCoreApplication::processEvents();

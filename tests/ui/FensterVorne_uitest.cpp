@@ -138,6 +138,7 @@ class FensterVorneTest : public QObject {
         QTest::newRow("help of the design dialog") << "design F1";
         QTest::newRow("file dialog of the design dialog") << "design XY";
         QTest::newRow("help of the batch window") << "batch F1";
+        QTest::newRow("log of the batch window") << "batch log";
     }
     void whatAWindowKeptAboveOpensComesUpInFrontOfIt() {
         QFETCH(QString, was);
@@ -154,7 +155,27 @@ class FensterVorneTest : public QObject {
             oeffner = f->Gestaltung();
         } else {
             test::BatchMischung(h.s());
+            QTemporaryDir dir;
+            QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
+                                dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
+            h.s().app.sAppPfad = dir.path().toStdString();
             oeffner = test::BatchAusDemMenue(h);
+            QVERIFY(oeffner);
+            if (was.endsWith(QLatin1String("log"))) {
+                h.s().res.aN0[1] = 0.2f, h.s().res.aN0[2] = 0.3f, h.s().res.aN0[3] = 0.5f;
+                test::Druecke(Ctl<QPushButton>(oeffner, QStringLiteral("cmdCalc")));
+                QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+                auto* log = Ctl<QPushButton>(oeffner, QStringLiteral("cmdProtokoll"));
+                QTRY_VERIFY(log->isEnabled() && test::Unerreichbar(log).isEmpty());
+                test::Druecke(log);
+                QWidget* fenster = h.main->Form(QStringLiteral("frmDistProtokoll"));
+                QVERIFY(fenster && fenster->isVisible());
+                QVERIFY(QTest::qWaitForWindowExposed(fenster));
+                const QString warum = NichtDavor(fenster, oeffner);
+                QVERIFY2(warum.isEmpty(), qPrintable(warum));
+                QVERIFY2(NichtAufDemSchirm(fenster).isEmpty(), qPrintable(NichtAufDemSchirm(fenster)));
+                return;
+            }
         }
         QVERIFY(oeffner && oeffner->isVisible());
         QVERIFY(oeffner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

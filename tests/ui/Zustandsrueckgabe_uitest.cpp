@@ -75,14 +75,14 @@ const Durchgang kDurchgaenge[] = {
 const QStringList kModusFenster = {QStringLiteral("frmThieleMcCabe"), QStringLiteral("frmBatchDist")};
 
 // Windows whose opening is their command's take: the diagram window shows the diagram its menu entry
-// asked for, with or without a parameter dialog before it. They are compared with the state when they
-// opened.
-const QStringList kInKraftBeimOeffnen = {QStringLiteral("frmGraph2D")};
+// asked for, with or without a parameter dialog before it; the results window is what the calculation
+// input's "Calculation" computed. They are compared with the state when they opened.
+const QStringList kInKraftBeimOeffnen = {QStringLiteral("frmGraph2D"), QStringLiteral("frmVCalcOut")};
 
 // Windows opened from inside another window by its button, reached from the main window: the main
 // window's command (its parameter dialog on the way taken), then the buttons in turn ("list=n": entry n
 // of a list box chosen on the way, "@entry": an entry of the window's menus). The last button is the
-// command swept.
+// command swept; "box:text" types the text into a box on the way.
 struct Zugang {
     const char* name;
     test::Start start;
@@ -109,6 +109,14 @@ const Zugang kZugaenge[] = {
      {{"frmVModell", "DampfKombi=2"}, {"frmVModell", "kParButton"}}},
     {"single-point calculator", test::Start::Unifac, "graf_0", {{"frmGraph2D", "cmdGraphCalc"}}},
     {"diagram parameters", test::Start::Unifac, "graf_0", {{"frmGraph2D", "cmdZInput"}}},
+    {"single-point results",
+     test::Start::Unifac,
+     "calc_3",
+     {{"frmCalcInput", "txtCInput_1:1"}, {"frmCalcInput", "txtCInput_2:1"}, {"frmCalcInput", "cmdWeiter"}}},
+    {"McCabe-Thiele log",
+     test::Start::Unifac,
+     "mnuThiele",
+     {{"frmThieleMcCabe", "cmdCalc"}, {"frmThieleMcCabe", "cmdProtokoll"}}},
 };
 
 // The window whose menu bar gives commands of their own, reached from the main window as above: a
@@ -211,6 +219,12 @@ std::optional<test::Befehl> Hin(test::HauptFenster& h, const Zugang& z) {
             test::Aufraeumen();
             continue;
         }
+        const QStringList getippt = name.split(QLatin1Char(':'));
+        if (getippt.size() == 2) {
+            auto* box = fenster ? fenster->findChild<QLineEdit*>(getippt[0]) : nullptr;
+            if (!test::InSicht(box) || !test::Tippen(box, getippt[1])) return std::nullopt;
+            continue;
+        }
         const QStringList schritt = name.split(QLatin1Char('='));
         if (schritt.size() == 2) {
             auto* liste = fenster ? fenster->findChild<QComboBox*>(schritt[0]) : nullptr;
@@ -242,6 +256,7 @@ enum class Art { Haupt, Zugang, Diagramm };
 struct Runde {
     bool gelaufen = false;  // false: nothing to sweep this way (not offered, nothing leads on)
     QString fehler;         // the members that differ, named; empty when the state is as before
+    bool fuehrtWeiter = false;  // the first window it opened is a dialog that leads on
 };
 
 }  // namespace
@@ -301,6 +316,16 @@ class ZustandsrueckgabeTest : public QObject {
                 << static_cast<int>(start) << static_cast<int>(Art::Haupt) << b.name;
     }
 
+    // The ways out a row takes. Under the sanitizers, where a window costs fifteen times as much, each row
+    // takes one of them, chosen by its name: across the rows every way out of every kind of window is
+    // still taken there, and the release build takes all three in every row.
+    static std::vector<test::Weg> Wege(bool durch) {
+        const std::vector<test::Weg> alle = {test::Weg::Abbrechen, test::Weg::Esc, test::Weg::Schliessfeld};
+        if (!test::kUnterSanitizern) return alle;
+        const size_t k = (qHash(QByteArray(QTest::currentDataTag())) + (durch ? 1 : 0)) % alle.size();
+        return {alle[k]};
+    }
+
     // One row: the command swept in all its rounds, each in a program of its own.
     void Zeile() {
         QFETCH(int, start);
@@ -308,8 +333,9 @@ class ZustandsrueckgabeTest : public QObject {
         QFETCH(QString, befehl);
         if (const char* grund = Nachschlagen(kNichtGewaehlt, std::size(kNichtGewaehlt), befehl)) QSKIP(grund);
         QStringList fehler;
+        bool fuehrtWeiter = false;  // the command's first window is a dialog that leads on
         for (bool durch : {false, true}) {
-            for (test::Weg weg : {test::Weg::Abbrechen, test::Weg::Esc, test::Weg::Schliessfeld}) {
+            for (test::Weg weg : Wege(durch)) {
                 Programm p(static_cast<test::Start>(start));
                 QVERIFY2(p.fehlt.isEmpty(), qPrintable(p.fehlt));
                 std::optional<test::Befehl> b;
@@ -329,7 +355,10 @@ class ZustandsrueckgabeTest : public QObject {
                 if (QTest::currentTestFailed()) return;
                 if (!r.gelaufen) break;
                 if (!r.fehler.isEmpty()) fehler << r.fehler;
+                fuehrtWeiter = fuehrtWeiter || r.fuehrtWeiter;
             }
+            // Nothing leads on from the command's first window: going through has nothing to sweep.
+            if (!fuehrtWeiter) break;
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
@@ -348,6 +377,7 @@ class ZustandsrueckgabeTest : public QObject {
             *h.main,
             [&](QWidget* w) {
                 const QString name = test::FensterName(w);
+                if (fenster.isEmpty()) r.fuehrtWeiter = DurchgangVon(name) != nullptr;
                 fenster << name;
                 if (durch && !gefuehrt) {
                     if (const Durchgang* d = DurchgangVon(name)) {

@@ -11,15 +11,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <filesystem>
 #include <sstream>
 
 #include "base/TextForms.h"
 #include "base/Zustandswache.h"
 #include "core/models/BinaerSpeicher.h"
 #include "support/DiagrammAusDemMenue.h"
+#include "support/FitMischung.h"
 #include "support/Nutzer.h"
-#include "support/RaoultMix.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 
@@ -62,26 +61,9 @@ class FittingSettingsTest : public QObject {
     void init() {
         h_ = std::make_unique<test::HauptFenster>();
         ProgramState& s = h_->s();
-        test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
-        s.lage.bOmegaOK = kTrue;
-        s.mix.bKritOK = kTrue;
-        s.lage.bRechnenErlaubt = kTrue;
-        // Six measured points with both phases: enough for the fitting command and the consistency test.
-        s.exp.aExpPunkte.assign(7, ExpPunktRec{});
-        for (int k = 1; k <= 6; ++k) {
-            ExpPunktRec& p = s.exp.aExpPunkte[static_cast<size_t>(k)];
-            p.T = 328.15;
-            p.p = 60 + 10 * k;
-            p.xL2 = 0.14 * k;
-            p.xV2 = 0.15 * k;
-        }
-        s.exp.nExpPunkte = 6;
+        test::FitMischung(s, dir_.path());
         // The fit type chosen last: the consistency test and the window's option change it.
         s.exp.iFitArt = 1;
-        s.exp.sExpCAS1 = s.mix.aStoff[1].CASRN;
-        s.exp.sExpCAS2 = s.mix.aStoff[2].CASRN;
-        s.exp.bExpPasstZuProjekt = kTrue;
-        s.app.sAppPfad = dir_.path().toStdString();
         // The virial equation with k(ij), and k(ij) values in every set of the activity-coefficient
         // models: choosing "without kij input" in the fitting window zeroes them.
         s.model.iDampfKorrektur = 2;
@@ -89,14 +71,6 @@ class FittingSettingsTest : public QObject {
             s.model.ParBinaer(set, 7, 1, 2) = 0.01 * set;
             s.model.ParBinaer(set, 8, 2, 1) = -0.01 * set;
         }
-        s.model.iCEOS = 5;
-        s.model.iMixRule = 6;
-        s.model.iPGrenzfall = 0;
-        s.model.iGEMixRuleModell = 2;
-        for (const char* name : {"QELMAR.EXE", "RUZUZOV.EXE"})
-            std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
-                                       dir_.filePath(QString::fromLatin1(name)).toStdString(),
-                                       std::filesystem::copy_options::overwrite_existing);
     }
     void cleanup() { h_.reset(); }
 

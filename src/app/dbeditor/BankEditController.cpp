@@ -40,8 +40,7 @@ std::string GruppenZahl(int16_t v) {
 
 }  // namespace
 
-BankEditController::BankEditController(ProgramState& s, BankEditView* view)
-    : s_(s), view_(view ? view : &ownView_) {}
+BankEditController::BankEditController(ProgramState& s, BankEditView& view) : s_(s), view_(&view) {}
 
 bool BankEditController::HatBox(int i) {
     if (i < 0 || i >= kBoxen) return false;

@@ -36,11 +36,9 @@ class BankEditView {
     virtual void ZeigeGruppenTabelle(bool /*modUnifac*/) {}
     // Refuses what a number box holds: the box in view (its tab in front), `text` (which names the box)
     // shown, then the window active again with the box focused and its text selected.
-    virtual void LehneBoxAb(BoxArt /*art*/, int /*i*/, const std::string& text, Messages& msg) {
-        msg.Error(text);
-    }
+    virtual void LehneBoxAb(BoxArt art, int i, const std::string& text, Messages& msg) = 0;
     // A take accepted the text of a number box as `v`.
-    virtual void Genommen(BoxArt /*art*/, int /*i*/, double /*v*/) {}
+    virtual void Genommen(BoxArt art, int i, double v) = 0;
 };
 
 class BankEditController {
@@ -69,7 +67,8 @@ class BankEditController {
     static constexpr int32_t kGrauFarbe = 8421504;       // RGB(128, 128, 128)
     static constexpr int32_t kHLVGruen = 0x00B400, kHLVRot = 0x0000FF;
 
-    explicit BankEditController(ProgramState& s, BankEditView* view = nullptr);
+    // The boxes' texts become values only through `view`, the window that shows them.
+    BankEditController(ProgramState& s, BankEditView& view);
 
     // Whether the window has a box of that number (5, 6, 12, 13, 24, 36 and 48 have none).
     static bool HatBox(int i);
@@ -165,7 +164,6 @@ class BankEditController {
 
     ProgramState& s_;
     BankEditView* view_;
-    BankEditView ownView_;
 };
 
 }  // namespace mixtherm

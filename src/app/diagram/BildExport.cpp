@@ -122,19 +122,20 @@ std::array<ZahlBox, 4> DruckMassBoxen() {
             ZahlBox::Double("width / cm").Ueber(0).Bis(kDruckMassMaxCm)};
 }
 
-DruckAuftrag DruckAuftragFuer(int16_t iBildFormat, int16_t iDruckSkalierung, const std::string& topCm,
-                              const std::string& leftCm, const std::string& heightCm,
-                              const std::string& widthCm, float twipsProPixelX, float twipsProPixelY) {
+DruckAuftrag DruckAuftragFuer(int16_t iBildFormat, int16_t iDruckSkalierung, double obenCm, double linksCm,
+                              double seiteCm, float twipsProPixelX, float twipsProPixelY) {
     DruckAuftrag a;
     a.format = iBildFormat;
     a.skalierung = iDruckSkalierung;
     // A printer that reports no resolution would divide by zero; 15 twips per pixel is 96 dpi.
     const float tx = twipsProPixelX > 0 ? twipsProPixelX : 15.0f;
     const float ty = twipsProPixelY > 0 ? twipsProPixelY : 15.0f;
-    a.links = Pixel((static_cast<float>(Val(leftCm)) - 0.5f) * 567.0f / tx);
-    a.oben = Pixel((static_cast<float>(Val(topCm)) - 0.5f) * 567.0f / ty);
-    a.breite = Pixel(static_cast<float>(Val(widthCm)) * 567.0f / tx);
-    a.hoehe = Pixel(static_cast<float>(Val(heightCm)) * 567.0f / ty);
+    a.links = Pixel((static_cast<float>(linksCm) - 0.5f) * 567.0f / tx);
+    a.oben = Pixel((static_cast<float>(obenCm) - 0.5f) * 567.0f / ty);
+    if (iDruckSkalierung == kDruckHoeheVorgabe)
+        a.hoehe = Pixel(static_cast<float>(seiteCm) * 567.0f / ty);
+    else
+        a.breite = Pixel(static_cast<float>(seiteCm) * 567.0f / tx);
     return a;
 }
 

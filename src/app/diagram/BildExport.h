@@ -53,11 +53,11 @@ std::array<ZahlBox, 4> DruckMassBoxen();
 struct DruckAuftrag {
     int32_t format = 1, skalierung = 2, links = 0, oben = 0, breite = 0, hoehe = 0;
 };
-// From the four centimetre boxes as typed and the printer's twips per pixel (horizontal, vertical). A
-// value beyond what a pixel count holds (a box left unchecked) is held at that limit.
-DruckAuftrag DruckAuftragFuer(int16_t iBildFormat, int16_t iDruckSkalierung, const std::string& topCm,
-                              const std::string& leftCm, const std::string& heightCm,
-                              const std::string& widthCm, float twipsProPixelX, float twipsProPixelY);
+// From the centimetre values the print page took (the borders and the side its scaling method gives,
+// the height or the width; the other side stays 0) and the printer's twips per pixel (horizontal,
+// vertical). A value beyond what a pixel count holds is held at that limit.
+DruckAuftrag DruckAuftragFuer(int16_t iBildFormat, int16_t iDruckSkalierung, double obenCm, double linksCm,
+                              double seiteCm, float twipsProPixelX, float twipsProPixelY);
 
 // The rectangle drawn on the page: the given side of the scaling method, the other one from the
 // diagram's aspect (width / height as on the screen).

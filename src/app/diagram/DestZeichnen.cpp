@@ -1,5 +1,7 @@
 #include "app/diagram/DestZeichnen.h"
 
+#include "app/diagram/KurvenMenues.h"
+#include "app/diagram/ZeichneModellKurven.h"
 #include "base/Declare.h"
 #include "core/distillation/McCabeThiele.h"
 
@@ -84,6 +86,12 @@ void KonstruktionEntfernen(Graph2DKontext& k) {
         s.dist.bKurve2Frei = kTrue;
     }
     k.chart.RepaintLockOff();
+}
+
+void GleichgewichtNeu(Graph2DKontext& k) {
+    KonstruktionEntfernen(k);
+    mnuSubDelKurv_Click(k, 0);
+    cmdDraw_Click(k);
 }
 
 int BatchKurvenImDiagramm::GetFreeCurveNumber(const std::vector<KurvenPunktRec>& punkte) {

@@ -13,6 +13,9 @@ void cmdDest_Click(Graph2DKontext& k);
 // Takes the construction out of the chart: its series emptied with their labels, and curve slot 2 given
 // back when the curved rectifying line held it.
 void KonstruktionEntfernen(Graph2DKontext& k);
+// The equilibrium curve of the model and data in force in place of every curve drawn before (the
+// construction with them): what the staircase steps on is what it was computed with.
+void GleichgewichtNeu(Graph2DKontext& k);
 
 // The batch curves go into free curve slots of the chart like model curves.
 class BatchKurvenImDiagramm : public BatchKurvenZiel {

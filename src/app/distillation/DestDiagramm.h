@@ -18,6 +18,9 @@ class DestDiagramm {
     // Takes the stage construction (its lines, staircase and labels) out of the diagram: it belongs to
     // inputs that are no longer those of the design window.
     virtual void KonstruktionEntfernen() = 0;
+    // Draws the equilibrium curve anew under the model and data in force, in place of the curves drawn
+    // before (and the construction on them), with its legend and status line.
+    virtual void GleichgewichtNeu() = 0;
     // cmdTausch12: swaps the diagram's components; in McCabe-Thiele mode it removes the construction.
     virtual void cmdTausch12() = 0;
     // cmdBatchDist: draws the curves of aBatchKurven.

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/distillation/DestGrundlage.h"
+#include "app/distillation/ThieleMcCabeMeldungen.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "base/Wertebereich.h"
+#include "base/Zustandswache.h"
 #include "core/distillation/McCabeThiele.h"
 #include "core/solvers/Azeotrop.h"
 #include "core/solvers/LiquidProperties.h"
@@ -26,38 +28,6 @@ const char* const kFluechtig =
 const char* const kRRMinFehler = "Error in the calculation of  RR(minimum)";
 const char* const kRRMinRat = "\r\n(Advice: Switch off the checkbox \"delta(LV)H\")";
 const char* const kRRZuKlein = "The entered reflux ratio RR must be greater than the minimum RR!";
-
-std::string Zeilen(std::initializer_list<std::string> zeilen) {
-    std::string t;
-    bool erste = true;
-    for (const std::string& z : zeilen) {
-        t += (erste ? "" : "\r\n") + z;
-        erste = false;
-    }
-    return t;
-}
-
-std::string TemperaturMaximum(const std::string& N, const std::string& S, const std::string& V) {
-    return Zeilen({"Rules:", "-  There must not be an azeotropic point ",
-                   "   between overhead and bottom concentration",
-                   "- overhead and bottom concentration x" + N + "  must be GREATER than",
-                   "  the azeotropic concentration",
-                   "  (always calculate on that side of the equlibrium curve",
-                   "  that lies ABOVE the diagonal)", "", "Temperature-maximum azeotrope, ",
-                   " azeotropic concentration " + S + N + "(az) = " + V, "",
-                   "If you want to calculate on the other side of the azeotropic",
-                   "point swap the components (Button 1<=>2)"});
-}
-
-std::string DruckMaximum(const std::string& N, const std::string& S, const std::string& V) {
-    return Zeilen(
-        {"Rules:", "- there must not be an azeotropic point between ", "  head and bottom concentration",
-         "- overhead and bottom concentration x" + N + "  must be LESS than",
-         "  the azeotropic concentration.", "  (THE EQUILIBRIUM CURVE IN THE CALCULATION RANGE",
-         "     MUST ALWAYS BE ABOVE the DIAGONAL)  ", "", "Pressure-maximum azeotrope,",
-         "azeotropic concentration " + S + N + "(az) = " + V, "", "If If you want to calculate on the ",
-         "other side of the azeotropc point,", "swap the components (Button 1<=>2)."});
-}
 
 // Boiling temperature of component i at the column pressure; 0 when it cannot be computed.
 double Siedetemperatur(ProgramState& s, int i) {
@@ -87,6 +57,15 @@ ThieleMcCabeLogik::ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm)
           s,
           {"McCabe-Thiele design", "frmThieleMcCabe", "cmdCalc", {"cmdProtokoll"}, {}, McCabeGrundlage()}) {
     entwurf_.beiVeraltet = [this] { Veraltet(); };
+    // The labels name the component the order in force puts on top, in the unit in force, whether a
+    // design is shown or not: 1<=>2 pressed twice brings back the order of no design.
+    hoerer_ = s.wache().Anmelden([this](const std::vector<Zustandsfeld>& felder) {
+        if (!beschriftung_.Beruehrt(felder)) return;
+        beschriftung_ = Grundlage(s_, Beschriftungsfelder());
+        Beschriften();
+        if (beiAnsichtGeaendert) beiAnsichtGeaendert();
+    });
+    beschriftung_ = Grundlage(s, Beschriftungsfelder());
     v.lblXSichtbar.fill(true);
     v.lblX[3] = "reflux ratio RR = ";
     v.lblX[4] = "RV (min.)  =";
@@ -94,6 +73,14 @@ ThieleMcCabeLogik::ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm)
     v.lblX[11] = "Top";
     v.lblX[14] = "Feed";
     v.lblKsi = {"x", "x", "x", ""};
+}
+
+ThieleMcCabeLogik::~ThieleMcCabeLogik() {
+    Abmelden();
+}
+
+void ThieleMcCabeLogik::Abmelden() {
+    if (hoerer_ != 0) s_.wache().Abmelden(std::exchange(hoerer_, 0));
 }
 
 const std::array<ZahlBox, 4>& McCabeBoxen() {
@@ -266,6 +253,8 @@ void ThieleMcCabeLogik::Form_Load() {
     if (Siedetemperatur(s_, s_.diag.iDiagKomp2) > Siedetemperatur(s_, s_.diag.iDiagKomp1))
         diagramm_.cmdTausch12();
     v.cmdProtokollAktiv = false;
+    // The diagram opened with the mode drew the equilibrium curve of the state in force.
+    if (diagramm_.IsLoaded()) kurve_ = Grundlage(s_, McCabeGrundlage());
 }
 
 // An emptied feed box stays empty: "Calculation" refuses it by name.
@@ -302,6 +291,7 @@ void ThieleMcCabeLogik::Form_QueryUnload(int leftTwips, int topTwips) {
     // What the closing gives back is no news for a window that goes.
     entwurf_.beiVeraltet = nullptr;
     entwurf_.Verwerfen();
+    Abmelden();
     // The mode's flag, its diagram type and the order of the components it put in force go back with
     // the window's record of the state, however the window closes.
     s_.ui.shell->UnloadForm("frmDistProtokoll");
@@ -480,7 +470,15 @@ void ThieleMcCabeLogik::cmdCalc_Click(const std::array<float, 4>& x) {
     if (!meldung.empty()) {
         s_.ui.msg->Error(meldung);
     } else {
+        // The staircase steps on the equilibrium curve of the model it was computed with: a curve drawn
+        // under other settings (another model in the models window, say) is drawn anew, its legend and
+        // status line with it.
+        if (kurve_.Leer() || !kurve_.Abweichungen(s_).empty()) {
+            diagramm_.GleichgewichtNeu();
+            kurve_ = Grundlage(s_, McCabeGrundlage());
+        }
         diagramm_.cmdDest();
+        Beschriften();
         ZeigeErgebnisse();
         // The design holds for the state in force now and the inputs as the window shows them.
         entwurf_.Berechnet(Eigene());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/distillation/DestDiagramm.h"
 #include "base/Ergebnisse.h"
@@ -39,6 +40,9 @@ struct ThieleMcCabeAnsicht {
 class ThieleMcCabeLogik {
   public:
     ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm);
+    ~ThieleMcCabeLogik();
+    ThieleMcCabeLogik(const ThieleMcCabeLogik&) = delete;
+    ThieleMcCabeLogik& operator=(const ThieleMcCabeLogik&) = delete;
 
     void Form_Load();
     void Form_Activate();
@@ -89,12 +93,20 @@ class ThieleMcCabeLogik {
     // The symbols, tooltips and component labels in the units and the order of the components in force.
     void Beschriften();
     void ZeileSetzen(int element, double wert);
+    // The members the labels are written from: the order of the components and the unit.
+    static std::vector<std::string> Beschriftungsfelder() {
+        return {"diag.iDiagKomp1", "diag.iDiagKomp2", "opt.iKonzEinheit"};
+    }
+    void Abmelden();
 
     ProgramState& s_;
     DestDiagramm& diagramm_;
     Ergebnis entwurf_;  // the design shown and its log row
     bool bProtokollOffen_ = false;
-    std::string feedText_;  // the feed box's text while the box is hidden in batch operation
+    Grundlage beschriftung_;  // the order and unit the labels were written for
+    Grundlage kurve_;         // what the diagram's equilibrium curve was drawn under
+    int hoerer_ = 0;          // the watch's listener for the labels
+    std::string feedText_;    // the feed box's text while the box is hidden in batch operation
 };
 
 }  // namespace mixtherm

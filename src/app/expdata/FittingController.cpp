@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/expdata/FittingControllerIntern.h"
 #include "app/shell/DiagrammMenue.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "base/Zustandsbild.h"
 #include "core/curves/SingleCalc.h"
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
@@ -17,10 +19,55 @@ namespace mixtherm {
 
 using fitting_intern::IstA;
 
+namespace {
+
+// What a fit is computed from: the components with their data and the pair fitted (not which
+// component an editor shows, nor the flags that say which data are missing, beside the data
+// themselves); the model settings and the binary parameters with their unit (not the sets' records of
+// what they were fitted with, the Models window's list position, nor the constants and tables worked
+// out from the components); of the experimental data the points, their pair and kind, and this
+// window's options (fit type, fixed rows, the rows a run took), not the file they were saved under;
+// whether every acentric factor is there, which the vapour-phase model needs.
+std::vector<std::string> FitGrundlage() {
+    static const char* const kOhne[] = {"mix.iEditKomp",       "mix.iStoffwahlPos",    "mix.bDatenGeaendert",
+                                        "mix.aFehltKritDaten", "mix.aFehltDampfdruck", "mix.aFehltDeltaHv",
+                                        "mix.aFehltRQ"};
+    std::vector<std::string> felder;
+    for (Zustandsfeld f : FelderMitPraefix("mix.")) {
+        const std::string& name = Feldname(f);
+        if (std::find(std::begin(kOhne), std::end(kOhne), name) == std::end(kOhne)) felder.push_back(name);
+    }
+    static const char* const kModell[] = {
+        "model.bPhiPhiKonzept", "model.iGEModell",        "model.iDampfKorrektur",   "model.iCEOS",
+        "model.iMixRule",       "model.iGEMixRuleModell", "model.iPGrenzfall",       "model.iParSet",
+        "model.ParBinaer",      "model.aParEinheit",      "model.aParEinheitTKoeff", "model.bWilsonVolFest",
+        "model.bFitOhneTAbh"};
+    static const char* const kDaten[] = {
+        "exp.aExpPunkte",        "exp.nExpPunkte",      "exp.aExpDatenSaetze", "exp.aExpKompOrdnung",
+        "exp.iExpDatenTyp",      "exp.sExpCAS1",        "exp.sExpCAS2",        "exp.bOhneXV",
+        "exp.bExpKompGetauscht", "exp.bKonsistenzTest", "exp.aFitFix",         "exp.aFitStart",
+        "exp.aFitMin",           "exp.aFitMax",         "exp.iFitArt",         "lage.bOmegaOK"};
+    felder.insert(felder.end(), std::begin(kModell), std::end(kModell));
+    felder.insert(felder.end(), std::begin(kDaten), std::end(kDaten));
+    return felder;
+}
+
+}  // namespace
+
 // ---- set-up ----
 
 FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagramm, FittingView* view)
-    : s_(s), diagramm_(diagramm), view_(view) {
+    : s_(s),
+      diagramm_(diagramm),
+      view_(view),
+      fit_(s, {"fit", "frmFitting", "cmdStart", {}, {"cmdWeiter"}, FitGrundlage()}) {
+    // A change made in another window takes the fit at once; the window's own changes take it in the
+    // handler that makes them (ErgebnisAbgleichen).
+    fit_.beiVeraltet = [this] {
+        Veraltet();
+        EinstellungenFolgen();
+        if (view_) view_->ErgebnisVeraltet();
+    };
     lblT[0] = "Start value";
     lblT[1] = "Lower limit";
     lblT[2] = "Upper limit";
@@ -240,9 +287,12 @@ void FittingController::SetUp() {
         DampfKombi.toolTip =
             " NOTE: k(ij) values must be entered manually in the \"Models\" window  before fitting.";
     ModellGesetzt();
+    // The rows were set up anew: a fit this or an earlier change took stays marked as taken.
+    if (fitVeraltet_) Veraltet();
 }
 
 void FittingController::ModellGesetzt() {
+    ErgebnisAbgleichen();
     s_.ui.shell->ModellGeaendert();
 }
 
@@ -279,6 +329,7 @@ void FittingController::optFitArt_Click(int index) {
     if (index < 0 || index > 2) return;
     s_.exp.iFitArt = static_cast<int16_t>(index);
     iOptFitArt = index;
+    ErgebnisAbgleichen();
 }
 
 void FittingController::optPGrenzfall_Click(int index) {
@@ -292,6 +343,7 @@ void FittingController::chkPar_Click(int index, bool ticked) {
     if (index < 0 || index >= kZeilen) return;
     chkPar[static_cast<size_t>(index)] = ticked;
     s_.exp.aFitFix[static_cast<size_t>(index)] = ToFlag(ticked);
+    ErgebnisAbgleichen();
 }
 
 void FittingController::DampfKombi_Click(int index) {
@@ -326,11 +378,6 @@ void FittingController::DampfKombiWaehlen(int index) {
     s_.ui.msg->Error(std::string(fehlt) + "\r\nonly ideal gas phase calculation possible");
 }
 
-void FittingController::txtLim_KeyPress(int& key) {
-    if (key == 3 || key == 22) return;
-    if (IsNumericKey(key) == kFalse) key = 0;
-}
-
 void FittingController::cmdEsc_Click() {
     if (view_) view_->CloseWindow();
 }
@@ -342,6 +389,47 @@ void FittingController::cmdHelp_Click() {
 void FittingController::Form_QueryUnload(int topTwips, int leftTwips) {
     s_.win.iFittingTop = topTwips;
     s_.win.iFittingLeft = leftTwips;
+    // What the closing gives back is no news for a window that goes.
+    fit_.beiVeraltet = nullptr;
+    fit_.Verwerfen();
+}
+
+// ---- whether the fit shown holds ----
+
+std::string FittingController::Eigene() const {
+    std::string e;
+    for (const std::string& t : parFit) e += t + '\n';
+    for (const std::string& t : txtLim) e += t + '\n';
+    return e;
+}
+
+bool FittingController::ErgebnisAbgleichen() {
+    std::string warum;
+    if (!fit_.Vorhanden() || fit_.Gilt(Eigene(), &warum)) return false;
+    fit_.Verwerfen(warum);
+    Veraltet();
+    return true;
+}
+
+void FittingController::Veraltet() {
+    // The fitted values stay in the start-value boxes: a new run starts from them.
+    std::string warum;
+    fit_.Gilt(&warum);
+    fitVeraltet_ = true;
+    lblResult1 = warum;
+    lblResult1Visible = true;
+    cmdWeiter.enabled = false;
+    cmdWeiterFarbe = kColorButtonFace;
+}
+
+void FittingController::EinstellungenFolgen() {
+    const ModelData& m = s_.model;
+    DampfKombi.index = m.iDampfKorrektur >= 0 && m.iDampfKorrektur <= 2 ? m.iDampfKorrektur : -1;
+    if (Frame3Visible) optPGrenzfall = m.iMixRule == 6 ? 0 : m.iMixRule == 5 ? 1 : -1;
+}
+
+bool FittingController::Zeile_Change() {
+    return ErgebnisAbgleichen();
 }
 
 }  // namespace mixtherm

@@ -6,9 +6,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/models/GetippteBoxen.h"
 #include "app/models/VModellController.h"
+#include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
@@ -29,6 +33,15 @@ class FittingView {
     // "Continue >" takes the fit: everything the window changed for its work stays. Called before the
     // window is asked to close, which otherwise gives it all back.
     virtual void Annehmen() {}
+    // A change made elsewhere took the fit shown: the window shows the result line, "Continue >" and
+    // the settings as they are now.
+    virtual void ErgebnisVeraltet() {}
+    // Takes the parameter rows' boxes the controller hands over (FittingController::kStartBox and
+    // kGrenzBox number them) through their declarations, together: true with each box's value; false
+    // after refusing the first that does not hold (named, focused, its typing selected).
+    virtual bool BoxenNehmen(std::vector<GetippteBox>& boxen) = 0;
+    // Refuses box `nr` for `grund`, which the window puts after the box's name.
+    virtual void BoxAblehnen(int nr, const std::string& grund) = 0;
 };
 
 // What the consistency test needs of the diagram window frmGraph2D.
@@ -54,17 +67,22 @@ struct FitOption {
 };
 
 // What a run read from the fitting program, kept by the window until "Continue >" puts it into the
-// parameter table: the values 1 .. nWerte of the pair (i, j) in the set the run filled, and the binary
-// sub-system whose unit it records.
+// parameter table: the values 1 .. nWerte of the pair (i, j) in the set the run filled, the binary
+// sub-system whose unit it records, and the model settings it was fitted with (vapour-phase model,
+// mixing rule, GE-mixing-rule model, equation of state, pressure limit), which the set's record names.
 struct FitErgebnis {
     bool gelesen = false;
     int set = 0, i = 0, j = 0, subSystem = 0, nWerte = 0;
     std::array<double, 24> werte{};
+    std::array<float, 5> einstellungen{};
 };
 
 class FittingController {
   public:
     static constexpr int kZeilen = 12;
+    // The numbers of the rows' boxes handed to the window: row k's start value, its lower and upper limit.
+    static constexpr int kStartBox(int k) { return k; }
+    static constexpr int kGrenzBox(int k, bool oben) { return kZeilen + 2 * k + (oben ? 1 : 0); }
     static constexpr int32_t kHellgruen = 0x00C0FFC0;  // RGB(192, 255, 192) as 0x00BBGGRR
     static constexpr int kZeitLimitMs = 50000;         // the activity-coefficient program's time limit
     // The equation-of-state program's, generous: its fits take longer, and the user can stop it sooner.
@@ -80,13 +98,14 @@ class FittingController {
     void optPGrenzfall_Click(int index);
     void chkPar_Click(int index, bool ticked);
     void DampfKombi_Click(int index);
-    // Ctrl+C and Ctrl+V pass; every other key goes through IsNumericKey, a refused key becomes 0.
-    static void txtLim_KeyPress(int& key);
     void cmdStart_Click();
     void cmdWeiter_Click();
     void cmdEsc_Click();
     void cmdHelp_Click();
     void Form_QueryUnload(int topTwips, int leftTwips);
+    // A start value or limit was typed (the window has handed over its boxes): true when that took the
+    // fit shown, and the result line and "Continue >" changed.
+    bool Zeile_Change();
 
     // The consistency test: deviations x2(V)exp - y2(model) of the data set into aExternPunkte.
     void KonsistenzTestAbweichungen(float& fMittlAbw, float& fBias) {
@@ -136,6 +155,9 @@ class FittingController {
     float fFitZielfunktion = 0;
     // The last run's result; the parameter table holds the user's values until "Continue >".
     const FitErgebnis& Ergebnis() const { return ergebnis_; }
+    // What the fit shown was computed from: the model settings and parameters, the components, the
+    // data set, this window's options and typed rows. "Continue >" takes only a fit that still holds.
+    ::mixtherm::Ergebnis& Fit() { return fit_; }
 
   private:
     void SetUp();
@@ -153,12 +175,24 @@ class FittingController {
     void FitModellInKraft();
     void Laufen();
     bool VerbergeWennKeinProgramm();
+    // The rows' boxes shown, taken through the window; false (nothing taken) after a refusal.
+    bool ZeilenNehmen();
+    // The rows as the fitting program receives them: the values taken where a box is shown.
     void ZeilenUebernehmen();
     bool EingabeSchreiben(bool zust);
     // Runs the program of the concept; `meldung` is what it has to tell the user (ProgrammMeldung).
     ProcessOutcome ProgrammLaufen(bool zust, int& exitCode, std::string& meldung);
     void LaufFehlgeschlagen(ProcessOutcome ergebnis, const std::string& programm);
     void ErgebnisZeigen();
+    // The window's own inputs a fit depends on besides the state: the typed start values and limits.
+    std::string Eigene() const;
+    // A fit shown that no longer holds is taken; true when it was.
+    bool ErgebnisAbgleichen();
+    // The fit was taken by a change: the result line says so, "Continue >" is off.
+    void Veraltet();
+    // The vapour-phase model and the pressure limit another window chose are shown: a run fits with
+    // them.
+    void EinstellungenFolgen();
     // "Continue >" after a usable run: its values and their unit into the parameter table.
     void ErgebnisEintragen();
     // The hand-overs of an accepted fit run after the window has asked to close: they reach only the
@@ -172,6 +206,10 @@ class FittingController {
     // The reading's work copy of the parameter table, and what the last run read into it.
     BinaryParams arbeit_;
     FitErgebnis ergebnis_;
+    ::mixtherm::Ergebnis fit_;
+    bool fitVeraltet_ = false;  // a change took the fit shown: the result line says so until the next run
+    // The rows' values as the last take received them, by box number; none for a box not shown.
+    std::array<std::optional<double>, 3 * kZeilen> genommen_{};
 };
 
 }  // namespace mixtherm

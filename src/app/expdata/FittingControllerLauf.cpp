@@ -62,13 +62,47 @@ bool FittingController::VerbergeWennKeinProgramm() {
     return true;
 }
 
-void FittingController::ZeilenUebernehmen() {
-    ExpData& e = s_.exp;
+bool FittingController::ZeilenNehmen() {
+    genommen_.fill(std::nullopt);
+    if (!view_) return false;
+    std::vector<GetippteBox> boxen;
     for (int k = 0; k < kZeilen; ++k) {
         const auto u = static_cast<size_t>(k);
-        e.aFitStart[u] = static_cast<float>(Val(parFit[u]));
-        e.aFitMin[u] = static_cast<float>(Val(txtLim[2 * u]));
-        e.aFitMax[u] = static_cast<float>(Val(txtLim[2 * u + 1]));
+        if (parFitVisible[u]) boxen.push_back({kStartBox(k), ZahlBox::Single(std::string()), parFit[u]});
+        if (!txtLimVisible[2 * u]) continue;
+        boxen.push_back({kGrenzBox(k, false), ZahlBox::Single(std::string()), txtLim[2 * u]});
+        boxen.push_back({kGrenzBox(k, true), ZahlBox::Single(std::string()), txtLim[2 * u + 1]});
+    }
+    if (!view_->BoxenNehmen(boxen)) return false;
+    std::array<std::optional<double>, 3 * kZeilen> werte{};
+    for (const GetippteBox& b : boxen) werte[static_cast<size_t>(b.nr)] = b.wert;
+    // The fitting program holds a free row whose limits meet at that value, and refuses one whose lower
+    // limit lies above the upper; a fixed row keeps its start value whatever its limits.
+    for (int k = 0; k < kZeilen; ++k) {
+        const auto& lo = werte[static_cast<size_t>(kGrenzBox(k, false))];
+        const auto& hi = werte[static_cast<size_t>(kGrenzBox(k, true))];
+        if (lo && hi && *lo > *hi && !chkPar[static_cast<size_t>(k)]) {
+            view_->BoxAblehnen(kGrenzBox(k, true), "the lower limit lies above it (" +
+                                                       Trim(txtLim[static_cast<size_t>(2 * k)]) + ")");
+            return false;
+        }
+    }
+    genommen_ = werte;
+    return true;
+}
+
+void FittingController::ZeilenUebernehmen() {
+    ExpData& e = s_.exp;
+    // A row not shown is no input of the user's: its boxes are read as the layout filled them.
+    const auto wert = [this](int nr, const std::string& text) {
+        const auto& g = genommen_[static_cast<size_t>(nr)];
+        return static_cast<float>(g ? *g : Val(text));
+    };
+    for (int k = 0; k < kZeilen; ++k) {
+        const auto u = static_cast<size_t>(k);
+        e.aFitStart[u] = wert(kStartBox(k), parFit[u]);
+        e.aFitMin[u] = wert(kGrenzBox(k, false), txtLim[2 * u]);
+        e.aFitMax[u] = wert(kGrenzBox(k, true), txtLim[2 * u + 1]);
         if (s_.model.bFitOhneTAbh != kFalse && !IstA(k)) {
             e.aFitFix[u] = kTrue;
             e.aFitStart[u] = 0;
@@ -114,6 +148,7 @@ void FittingController::cmdStart_Click() {
 
 void FittingController::Laufen() {
     ExpData& e = s_.exp;
+    if (!ZeilenNehmen()) return;
     float summe = 0;
     for (int k = 1; k <= e.nExpPunkte && static_cast<size_t>(k) < e.aExpPunkte.size(); ++k)
         summe += static_cast<float>(e.aExpPunkte[static_cast<size_t>(k)].xV2);
@@ -125,6 +160,9 @@ void FittingController::Laufen() {
     if (VerbergeWennKeinProgramm()) return;
     FitModellInKraft();
 
+    // The run starts: the fit shown before is superseded, whatever comes of the run.
+    fit_.Verwerfen();
+    fitVeraltet_ = false;
     lblResult1Visible = false;
     ZeilenUebernehmen();
     const bool zust = s_.model.bPhiPhiKonzept != kFalse;
@@ -154,6 +192,11 @@ void FittingController::Laufen() {
     lblResult1Visible = cmdWeiter.enabled = gelesen;
     if (gelesen) {
         ErgebnisZeigen();
+        // Computed from the settings and rows in force now, the fitted values shown among them; the
+        // boxes below run loops of their own, in which other windows may already change them.
+        fit_.Berechnet(Eigene());
+        if (iFitIterationen >= 20000)
+            s_.ui.msg->Box(kMinimumText, kMinimumTitel, MsgIcon::Exclamation, MsgButtons::Ok);
         // What the program says of the result: points left out, a start moved, rows that kept their
         // start values.
         if (!meldung.empty())
@@ -173,12 +216,7 @@ void FittingController::Laufen() {
 void FittingController::ErgebnisZeigen() {
     ModelData& m = s_.model;
     cmdWeiterFarbe = kHellgruen;
-    if (iFitIterationen < 20000) {
-        cmdStartFarbe = kColorButtonFace;
-    } else {
-        cmdStartFarbe = kHellgruen;
-        s_.ui.msg->Box(kMinimumText, kMinimumTitel, MsgIcon::Exclamation, MsgButtons::Ok);
-    }
+    cmdStartFarbe = iFitIterationen < 20000 ? kColorButtonFace : kHellgruen;
     if (fFitZielfunktion == 0) s_.exp.bFitOK = kFalse;
     lblResult1 = "Objective function after " + std::to_string(iFitIterationen) +
                  " iterations: " + StrSingle(fFitZielfunktion);
@@ -193,6 +231,9 @@ void FittingController::ErgebnisZeigen() {
     r.nWerte = m.bPhiPhiKonzept != kFalse ? 24 : 20;
     for (int v = 1; v <= r.nWerte; ++v)
         r.werte[static_cast<size_t>(v - 1)] = ParBinaerWert(arbeit_, r.set, v, r.i, r.j);
+    r.einstellungen = {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule),
+                       static_cast<float>(m.iGEMixRuleModell), static_cast<float>(m.iCEOS),
+                       static_cast<float>(m.iPGrenzfall)};
     for (int k = 0; k < kZeilen; ++k)
         parFit[static_cast<size_t>(k)] = StrSingle(static_cast<float>(r.werte[static_cast<size_t>(k)]));
 }
@@ -223,13 +264,22 @@ void FittingController::cmdWeiter_Click() {
         m.bSkipUmrechnung = kTrue;
         return;
     }
+    // A fit is taken only with what it was computed from: after a change a new run is needed.
+    std::string warum;
+    if (!fit_.Gilt(Eigene(), &warum)) {
+        if (fit_.Vorhanden()) fit_.Verwerfen(warum);
+        Veraltet();
+        s.ui.msg->Error(warum);
+        return;
+    }
+    // Taken: what this handler writes from here on takes nothing from a window that is going.
+    fit_.beiVeraltet = nullptr;
+    fit_.Verwerfen();
     const int set = ergebnis_.set;
     if (set >= 1 && set <= BinaryParams::kSets && m.aParSetInfo.UBound2() >= 6 &&
         m.aParSetInfo.UBound1() >= set) {
-        const float info[5] = {static_cast<float>(m.iDampfKorrektur), static_cast<float>(m.iMixRule),
-                               static_cast<float>(m.iGEMixRuleModell), static_cast<float>(m.iCEOS),
-                               static_cast<float>(m.iPGrenzfall)};
-        for (int c = 1; c <= 5; ++c) m.aParSetInfo(set, c) = info[c - 1];
+        for (int c = 1; c <= 5; ++c)
+            m.aParSetInfo(set, c) = ergebnis_.einstellungen[static_cast<size_t>(c - 1)];
         m.aParSetInfo(set, 6) = fFitZielfunktion;
     }
     ErgebnisEintragen();

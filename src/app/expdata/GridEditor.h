@@ -2,16 +2,25 @@
 // the captions of the input line, the focus request and the handlers a table's window calls. The
 // window base (GridEditorFenster) works against this, so each editor only adds its own columns.
 #pragma once
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/expdata/PunktEingabe.h"
+#include "app/models/GetippteBoxen.h"
 #include "base/Services.h"
 #include "base/ZahlBox.h"
 
 namespace mixtherm {
+
+// The window of a data editor's input line: it takes the boxes its controller hands it (numbered from 0
+// in the line) through their declarations, together, refusing the first that does not hold by name.
+class EingabeFenster {
+  public:
+    virtual ~EingabeFenster() = default;
+    // True with each box's `wert`; false after refusing one (nothing taken).
+    virtual bool BoxenNehmen(std::vector<GetippteBox>& boxen) = 0;
+};
 
 class GridEditor {
   public:
@@ -46,11 +55,8 @@ class GridEditor {
 
     // The input line's box `index` as the window declares it (its name follows the unit chosen).
     virtual ZahlBox EingabeBox(int index) const = 0;
-    // Takes the first `anzahl` boxes of the input line at one moment, each read against EingabeBox: true
-    // with their values; false after refusing the first box at fault (nothing is taken then). The window
-    // takes its boxes itself (the box at fault focused, its text as typed selected); without a window
-    // the texts the boxes were last given are read.
-    std::function<bool(int anzahl, std::vector<double>& werte)> eingabeNehmen;
+    // The window whose input line this editor takes; without one nothing typed is taken.
+    void EingabeAnbinden(EingabeFenster* fenster) { fenster_ = fenster; }
 
     // A refused cell keeps what was typed: the message names its line and column, then the window opens
     // the cell's editor again on that text, selected. Row -1: none.
@@ -94,7 +100,7 @@ class GridEditor {
         selC2 = c2;
     }
     virtual void Grid_Click(int row, int col) = 0;  // the current cell moved
-    // A key typed while a cell is edited: false swallows it; "." and "," arrive as the locale's separator.
+    // A key typed while a cell is edited: false swallows it.
     virtual bool Grid_KeyPressEdit(int row, int col, int& key) = 0;
     // Enter in an edited cell with the cell's text.
     virtual void Grid_EnterInCell(int row, int col, const std::string& text) = 0;
@@ -121,19 +127,23 @@ class GridEditor {
             text, zeile, spalte, nimmt,
             [this](int c, const std::string& t, double& v) { return ZelleLesen(c, t, v); }, namen, n, maxPunkte);
     }
-    // The input line taken as eingabeNehmen says, else from `texte` (one per box).
-    bool EingabeNehmen(Messages& msg, int anzahl, const std::string* texte, std::vector<double>& werte) {
+    // Takes the first `anzahl` boxes of the input line at one moment: each box's text (as typed, `texte`)
+    // handed to the window with its declaration (EingabeBox), which takes them through the boxes'
+    // declarations. True with their values; false after the window refused the first box at fault (the
+    // box named, focused and its typing selected), nothing taken.
+    bool EingabeNehmen(int anzahl, const std::string* texte, std::vector<double>& werte) {
         werte.assign(static_cast<size_t>(anzahl), 0.0);
-        if (eingabeNehmen) return eingabeNehmen(anzahl, werte);
-        for (int i = 0; i < anzahl; ++i) {
-            const std::string grund = ZahlBoxFehler(EingabeBox(i), texte[i], werte[static_cast<size_t>(i)]);
-            if (!grund.empty()) return BoxAblehnen(msg, i, grund);
-        }
+        if (!fenster_) return false;
+        std::vector<GetippteBox> boxen;
+        for (int i = 0; i < anzahl; ++i) boxen.push_back({i, EingabeBox(i), texte[i]});
+        if (!fenster_->BoxenNehmen(boxen)) return false;
+        for (const GetippteBox& b : boxen) werte[static_cast<size_t>(b.nr)] = b.wert;
         return true;
     }
 
   private:
     std::map<int, ZahlBox> spaltenBoxen_;
+    EingabeFenster* fenster_ = nullptr;
 };
 
 }  // namespace mixtherm

@@ -261,7 +261,7 @@ bool TpxEditor::y_KeyPress(int index, int& key) {
         OKinput_Click();
         return false;
     }
-    if (IsNumericKey(key) == kFalse) return false;
+    // What else a box lets through is its declaration's business.
     if (key != 13) return true;
     const int letzte = chkNoY ? 2 : 3;
     if (index >= letzte) {
@@ -317,7 +317,11 @@ bool TpxEditor::EingabeOffen() const {
     bool anders = false, leer = true;
     for (int i = 0; i < boxen; ++i) {
         anders = anders || Trim(yText[i]) != Trim(geschrieben_[i]);
-        leer = leer && ValComma(yText[i]) == 0;
+        // Empty, "<>" (x(V) not measured) or a zero.
+        double v = 0;
+        const bool nichts = Trim(yText[i]) == "<>" ||
+                            (ZahlBoxFehler(ZahlBox::Double(std::string()).LeerHeisst(0), yText[i], v).empty() && v == 0);
+        leer = leer && nichts;
     }
     // Boxes emptied or set to 0 hold nothing the list could take.
     return anders && !leer;
@@ -352,7 +356,7 @@ bool TpxEditor::EingabePruefen() {
         return false;
     }
     std::vector<double> gelesen;
-    if (!EingabeNehmen(*s_.ui.msg, boxen, yText, gelesen)) return false;
+    if (!EingabeNehmen(boxen, yText, gelesen)) return false;
     // The point takes the numbers just taken.
     for (int i = 0; i < boxen; ++i) Arbeitswert(i, gelesen[static_cast<size_t>(i)]);
     // The point as it is stored (in K and kPa, single precision), as the file reader takes it back.

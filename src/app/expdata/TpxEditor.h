@@ -110,7 +110,8 @@ class TpxEditor : public GridEditor {
     // The input line.
     ZahlBox EingabeBox(int index) const override;
     void y_Change(int index, const std::string& text);
-    // A key typed into box `index`: false swallows it; "," arrives changed into ".".
+    // A key typed into box `index`: Enter and "+" move on or store the line (false: swallowed); every
+    // other key is left to the box.
     bool y_KeyPress(int index, int& key);
     void OKinput_Click();
     void optInputMode_Click(int index);

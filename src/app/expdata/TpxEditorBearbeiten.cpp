@@ -37,8 +37,9 @@ void Setze(ExpPunktRec& p, int col, double v) {
 }  // namespace
 
 bool TpxEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
-    if (IsNumericKey(key) == kFalse || n() == 0 || key == 13) return false;
-    if (key == '.') key = s_.opt.bDezimalKomma != kFalse ? ',' : '.';
+    // The "empty list" row holds no point to edit; what a cell takes is its column's declaration's
+    // business.
+    if (n() == 0 || key == 13) return false;
     s_.exp.bExpGeaendert = kTrue;
     lblZeile = "Line " + std::to_string(row + 1);
     return true;

@@ -120,9 +120,9 @@ void XYEditor::Grid_SelChange() {
 }
 
 bool XYEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
-    if (IsNumericKey(key) == kFalse || n() == 0) return false;
-    if (key == 13) return false;
-    if (key == '.') key = s_.opt.bDezimalKomma != kFalse ? ',' : '.';
+    // The "empty list" row holds no point to edit; what a cell takes is its column's declaration's
+    // business.
+    if (n() == 0 || key == 13) return false;
     bXYGeaendert = true;
     lblZeile = "Line " + std::to_string(row + 1);
     return true;
@@ -249,9 +249,8 @@ void XYEditor::ClearSelectedXYCells() {
 }
 
 void XYEditor::y_Change(int index, const std::string& text) {
+    // Only the text: the boxes become numbers when the line is taken.
     yText[index] = text;
-    // Read as the check at storing reads it: "," is the decimal point too.
-    (index == 0 ? dXYEingabeX : dXYEingabeY) = ValComma(text);
 }
 
 bool XYEditor::y_KeyPress(int index, int& key) {
@@ -267,12 +266,13 @@ bool XYEditor::y_KeyPress(int index, int& key) {
             OKinput_Click();  // puts the focus into the x box, or into the box it refused
         return false;
     }
-    return IsNumericKey(key) != kFalse;
+    // What else a box lets through is its declaration's business.
+    return true;
 }
 
 void XYEditor::OKinput_Click() {
     std::vector<double> werte;
-    if (!EingabeNehmen(*s_.ui.msg, 2, yText, werte)) return;
+    if (!EingabeNehmen(2, yText, werte)) return;
     // The point takes the numbers just checked.
     dXYEingabeX = werte[0];
     dXYEingabeY = werte[1];

@@ -30,7 +30,7 @@ class XYEditor : public GridEditor {
     int iXYAktZeile() const { return gridRow + 1; }
     bool bXYEditModus = false;
     bool bXYGeaendert = false;
-    double dXYEingabeX = 0, dXYEingabeY = 0;
+    double dXYEingabeX = 0, dXYEingabeY = 0;  // the input line as last taken
     bool bXYAlsKurve = false;
     int iManipArt = 0;
     double dManipW = 0;
@@ -65,7 +65,8 @@ class XYEditor : public GridEditor {
     // The input line.
     ZahlBox EingabeBox(int index) const override;
     void y_Change(int index, const std::string& text);
-    // A key typed into input box `index`: false swallows it.
+    // A key typed into input box `index`: Enter and "+" move on or store the line (false: swallowed);
+    // every other key is left to the box.
     bool y_KeyPress(int index, int& key);
     void OKinput_Click();
     void optInputMode_Click(int index);

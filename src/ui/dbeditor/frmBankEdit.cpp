@@ -26,7 +26,7 @@ constexpr int kFensterBreite = 9900, kFensterHoehe = 8556;  // twips
 
 }  // namespace
 
-frmBankEdit::frmBankEdit(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), ctrl_(s, this) {
+frmBankEdit::frmBankEdit(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), ctrl_(s, *this) {
     setObjectName(QStringLiteral("frmBankEdit"));
     setWindowTitle(QString::fromLatin1(BankEditController::kCaption));
     if (HauptfensterDienste* w = Haupt(); w && w->MdiArea()) {

@@ -53,6 +53,7 @@ frmGraph2D::frmGraph2D(ProgramState& s, Graph2DHauptfenster* haupt, QWidget* par
     setWindowTitle(QStringLiteral(" Diagram "));
     BuildControls();
     BuildMenus();
+    EinheitenFolgen();
     Form_load();
     // The design window belongs to this window and starts from the state its load left.
     gestaltung_ = new frmGraph2D_Gestaltung(s_, *this);
@@ -229,6 +230,27 @@ void frmGraph2D::SetVisible(const std::string& control, bool on) {
 
 void frmGraph2D::SetStatusText(int panel, const std::string& text) {
     StatusBar1->SetText(panel == 2 ? panel2 : panel1, ToQ(text));
+}
+
+void frmGraph2D::EinheitenFolgen() {
+    einheiten_ = std::make_unique<DiagrammEinheiten>(Kontext());
+    // What the window keeps outside the chart follows the conversion: the condition button, the range
+    // the zoom returns to and the design dialog's range boxes.
+    einheiten_->beiUmgerechnet = [this](const Einheitenwechsel& w, const AchsenGroessen& g) {
+        ParameterKnopfTitel();
+        for (QLabel* p : {panel1, panel2}) StatusBar1->SetText(p, ToQ(w.Text(FromQ(p->text()))));
+        const double T = s_.diag.dSystemT;
+        coord_[0] = static_cast<float>(w.Wert(g.x, coord_[0], T));
+        coord_[1] = static_cast<float>(w.Wert(g.x, coord_[1], T));
+        coord_[2] = static_cast<float>(w.Wert(g.y, coord_[2], T));
+        coord_[3] = static_cast<float>(w.Wert(g.y, coord_[3], T));
+        if (gestaltung_) {
+            // Its pages show the chart as it was: they are filled anew when it opens next.
+            HideDesignDialog();
+            gestaltung_->BereichInBoxen(false, true);
+        }
+        Chart2D1->update();
+    };
 }
 
 void frmGraph2D::SetStatusColor(int32_t rgb) {

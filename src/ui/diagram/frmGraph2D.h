@@ -14,7 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 
+#include "app/diagram/DiagrammEinheiten.h"
 #include "app/diagram/Graph2DDatei.h"
 #include "app/diagram/Graph2DHauptfenster.h"
 #include "app/diagram/KurvenSlots.h"
@@ -98,6 +100,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     void cmdExternKurve_Click();
     void cmdDest_Click();
     void KonstruktionEntfernen();
+    // The McCabe-Thiele equilibrium curve drawn anew under the settings in force.
+    void GleichgewichtNeu();
     void cmdBatchDist_Click();
     void mnuAddPunkte_Click();
     void mnuSubDelPoints_Click(int index);
@@ -143,6 +147,7 @@ class frmGraph2D : public QWidget, public Graph2DView {
   private:
     void BuildControls();
     void EscAnRahmen();
+    void EinheitenFolgen();
     void BuildMenus();
     void KurvenMenuesVerbinden();
     void BuildPunkteMenus();
@@ -161,6 +166,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     // The coordinate boxes of the range set at load; the zoom reset returns to them.
     float coord_[4] = {0, 0, 0, 0};
     QHash<QString, QAction*> aktionen_;
+    // The units of what the diagram shows, kept in step with the options.
+    std::unique_ptr<DiagrammEinheiten> einheiten_;
 };
 
 // The dispatcher's way to the diagram window, through the main window's list of loaded windows.

@@ -52,6 +52,7 @@ class Graph2DAnschluss : public QObject,
     void OpenDiagram(int16_t iTyp) override;
     void cmdDest() override;
     void KonstruktionEntfernen() override;
+    void GleichgewichtNeu() override;
     void cmdTausch12() override;
     void cmdBatchDist() override;
     void Unload() override;

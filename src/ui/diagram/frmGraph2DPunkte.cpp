@@ -113,6 +113,14 @@ void frmGraph2D::KonstruktionEntfernen() {
     Chart2D1->RepaintLockOff();
 }
 
+void frmGraph2D::GleichgewichtNeu() {
+    Graph2DKontext k = Kontext();
+    Chart2D1->RepaintLockOn();
+    ::mixtherm::GleichgewichtNeu(k);
+    Chart2D1->RepaintLockOff();
+    SetFooterKompNames();
+}
+
 void frmGraph2D::cmdBatchDist_Click() {
     Graph2DKontext k = Kontext();
     Chart2D1->RepaintLockOn();

@@ -241,6 +241,10 @@ void Graph2DAnschluss::KonstruktionEntfernen() {
     if (frmGraph2D* f = Fenster()) f->KonstruktionEntfernen();
 }
 
+void Graph2DAnschluss::GleichgewichtNeu() {
+    if (frmGraph2D* f = Fenster()) f->GleichgewichtNeu();
+}
+
 void Graph2DAnschluss::cmdTausch12() {
     if (frmGraph2D* f = Fenster()) f->cmdTausch12->click();
 }

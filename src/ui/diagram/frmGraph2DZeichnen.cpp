@@ -6,9 +6,11 @@
 namespace mixtherm {
 
 void frmGraph2D::cmdDraw_Click() {
+    // One diagram shows one set of units: curves are added only in the units of those drawn.
+    if (!einheiten_->VorDemZeichnen()) return;
     Graph2DKontext k = Kontext();
     Chart2D1->RepaintLockOn();
-    ::mixtherm::cmdDraw_Click(k);
+    einheiten_->Zeichnen([&k] { ::mixtherm::cmdDraw_Click(k); });
     Chart2D1->RepaintLockOff();
 }
 

@@ -118,11 +118,11 @@ void frmGraph2D_Gestaltung::optSM_Click(int index) {
 }
 
 void frmGraph2D_Gestaltung::cmdPrint_Click() {
+    // The borders and the side the scaling method gives; the page stays open on a refusal. The printout
+    // uses the values taken, the disabled side none.
+    double oben = 0, links = 0, mass = 0;
     if (bild_.ziel == kBildZielDrucker) {
-        // The borders and the side the scaling method gives; the page stays open on a refusal. The
-        // printout reads the boxes as they stand once they passed (the disabled side as well).
         QLineEdit* seite = bild_.skalierung == kDruckHoeheVorgabe ? txtHeight_in_cm : txtWidth_in_cm;
-        double oben = 0, links = 0, mass = 0;
         if (!ZahlenNehmen({{txtTop_in_cm, &oben}, {txtLeft_in_cm, &links}, {seite, &mass}}, *s_.ui.msg))
             return;
     }
@@ -152,9 +152,7 @@ void frmGraph2D_Gestaltung::cmdPrint_Click() {
             const float tx = 1440.0f / static_cast<float>(printer.logicalDpiX());
             const float ty = 1440.0f / static_cast<float>(printer.logicalDpiY());
             const DruckAuftrag a =
-                DruckAuftragFuer(s_.diag.iBildFormat, s_.diag.iDruckSkalierung, FromQ(txtTop_in_cm->text()),
-                                 FromQ(txtLeft_in_cm->text()), FromQ(txtHeight_in_cm->text()),
-                                 FromQ(txtWidth_in_cm->text()), tx, ty);
+                DruckAuftragFuer(s_.diag.iBildFormat, s_.diag.iDruckSkalierung, oben, links, mass, tx, ty);
             ChartDrucken(chart, groesse, printer, a);
             break;
         }

@@ -66,6 +66,8 @@ frmDistProtokoll::frmDistProtokoll(ProgramState& s, QWidget* quelle, QWidget* pa
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     logik_.Form_Load();
+    // The batch window stays above the others: the log it opens must open in front of it.
+    if (quelle) VorDemBesitzer(this, quelle);
     AnGemerkteLage(this,
                    QPoint(TwipsToPixels(s_.win.iDistProtokollLeft), TwipsToPixels(s_.win.iDistProtokollTop)));
     Zeigen();

@@ -83,13 +83,21 @@ GridEditorFenster::~GridEditorFenster() {
 
 void GridEditorFenster::EingabeBoxen(std::vector<QLineEdit*> boxen, Messages& msg) {
     eingabe_ = std::move(boxen);
+    eingabeMsg_ = &msg;
     EingabeErklaeren();
-    g_->eingabeNehmen = [this, &msg](int anzahl, std::vector<double>& werte) {
-        std::vector<ZahlZiel> ziele;
-        for (int i = 0; i < anzahl && i < static_cast<int>(eingabe_.size()); ++i)
-            ziele.push_back({eingabe_[static_cast<size_t>(i)], &werte[static_cast<size_t>(i)]});
-        return ZahlenNehmen(ziele, msg);
-    };
+    g_->EingabeAnbinden(this);
+}
+
+bool GridEditorFenster::BoxenNehmen(std::vector<GetippteBox>& boxen) {
+    if (!eingabeMsg_) return false;
+    std::vector<ZahlZiel> ziele;
+    for (GetippteBox& b : boxen) {
+        if (b.nr < 0 || b.nr >= static_cast<int>(eingabe_.size())) return false;
+        // The box is read as the controller reads it now (a unit chosen since names it anew).
+        ZahlBoxErklaeren(eingabe_[static_cast<size_t>(b.nr)], b.decl);
+        ziele.push_back({eingabe_[static_cast<size_t>(b.nr)], &b.wert});
+    }
+    return ZahlenNehmen(ziele, *eingabeMsg_);
 }
 
 void GridEditorFenster::EingabeErklaeren() {

@@ -25,7 +25,7 @@ class QTableWidgetItem;
 
 namespace mixtherm {
 
-class GridEditorFenster : public QWidget {
+class GridEditorFenster : public QWidget, public EingabeFenster {
     Q_OBJECT
   public:
     explicit GridEditorFenster(QWidget* parent = nullptr) : QWidget(parent) {}
@@ -39,6 +39,9 @@ class GridEditorFenster : public QWidget {
 
     // The number the cells of column `col` take, as the controller declares it; null for none.
     const ZahlBox* SpaltenBox(int col) const { return g_ ? g_->SpaltenBox(col) : nullptr; }
+
+    // The input line's boxes the controller hands over, taken from the boxes themselves.
+    bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
 
   protected:
     // The controller the table works against; set once it exists.
@@ -113,6 +116,7 @@ class GridEditorFenster : public QWidget {
 
     GridEditor* g_ = nullptr;
     std::vector<QLineEdit*> eingabe_;
+    Messages* eingabeMsg_ = nullptr;
     std::optional<VerlasseneZelle> verlassen_;
 };
 

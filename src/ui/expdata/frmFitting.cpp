@@ -137,6 +137,7 @@ void frmFitting::Build() {
     einheit->addStretch(1);
     haupt->addLayout(einheit);
     lblResult1 = Fett(Named(new QLabel(this), QStringLiteral("lblResult1")));
+    lblResult1->setWordWrap(true);
     haupt->addWidget(lblResult1);
 
     auto* knoepfe = new QHBoxLayout;
@@ -150,29 +151,28 @@ void frmFitting::Build() {
     haupt->addStretch(1);
 }
 
-bool frmFitting::LimitsNehmen() {
-    Messages& msg = *s_.ui.msg;
+QLineEdit* frmFitting::Box(int nr) const {
+    if (nr >= 0 && nr < static_cast<int>(parFit.size())) return parFit[static_cast<size_t>(nr)];
+    const int lim = nr - static_cast<int>(parFit.size());
+    return lim >= 0 && lim < static_cast<int>(txtLim.size()) ? txtLim[static_cast<size_t>(lim)] : nullptr;
+}
+
+bool frmFitting::BoxenNehmen(std::vector<GetippteBox>& boxen) {
     // Every box is taken at once: a refused one leaves the others as they were taken last.
-    std::array<double, 12> wert{}, unten{}, oben{};
     std::vector<ZahlZiel> ziele;
-    for (size_t u = 0; u < parFit.size(); ++u) {
-        if (parFit[u]->isVisible()) ziele.push_back({parFit[u], &wert[u]});
-        if (!txtLim[2 * u]->isVisible()) continue;
-        ziele.push_back({txtLim[2 * u], &unten[u]});
-        ziele.push_back({txtLim[2 * u + 1], &oben[u]});
+    for (GetippteBox& b : boxen) {
+        QLineEdit* box = Box(b.nr);
+        if (!box) return false;
+        ziele.push_back({box, &b.wert});
     }
-    if (!ZahlenNehmen(ziele, msg)) return false;
-    for (size_t u = 0; u < parFit.size(); ++u) {
-        QLineEdit* lo = txtLim[2 * u];
-        QLineEdit* hi = txtLim[2 * u + 1];
-        // The fitting program holds a free row whose limits meet at that value, and refuses one whose
-        // lower limit lies above the upper; a fixed row keeps its start value whatever its limits.
-        if (lo->isVisible() && unten[u] > oben[u] && !chkPar[u]->isChecked()) {
-            LehneBoxAb(hi, "the lower limit lies above it (" + FromQ(lo->text().trimmed()) + ")", msg);
-            return false;
-        }
-    }
-    return true;
+    return ZahlenNehmen(ziele, *s_.ui.msg);
+}
+
+void frmFitting::BoxAblehnen(int nr, const std::string& grund) {
+    if (QLineEdit* box = Box(nr))
+        LehneBoxAb(box, grund, *s_.ui.msg);
+    else
+        s_.ui.msg->Error(grund);
 }
 
 QWidget* frmFitting::BuildRows() {
@@ -220,20 +220,23 @@ void frmFitting::Connect() {
     for (int k = 0; k < 12; ++k)
         connect(chkPar[static_cast<size_t>(k)], &QCheckBox::clicked, this,
                 [this, k](bool on) { Run([&] { c_->chkPar_Click(k, on); }); });
-    // The boxes are checked when a run starts (LimitsNehmen), not while the user types; each is named
+    // The boxes are checked when a run starts (BoxenNehmen), not while the user types; each is named
     // by its row and column.
     for (QLineEdit* e : txtLim) {
         e->installEventFilter(this);
         ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
     }
     for (QLineEdit* e : parFit) ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
+    // A row typed after a run takes the fit shown: it was computed from the rows as they were.
+    for (QLineEdit* e : parFit) connect(e, &QLineEdit::textEdited, this, [this] { ZeileGetippt(); });
+    for (QLineEdit* e : txtLim) connect(e, &QLineEdit::textEdited, this, [this] { ZeileGetippt(); });
     // Enter in any box starts a run, as the window's default button.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdEsc,
             &QPushButton::click);
     connect(cmdStart, &QPushButton::clicked, this, [this] {
-        if (LimitsNehmen()) Run([&] { c_->cmdStart_Click(); });
+        Run([&] { c_->cmdStart_Click(); });
     });
     connect(cmdWeiter, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdWeiter_Click(); }); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdEsc_Click(); }); });
@@ -303,18 +306,33 @@ void frmFitting::Anzeigen() {
         chkPar[k]->setVisible(c.chkParVisible[k]);
     }
     for (size_t k = 0; k < txtLim.size(); ++k) {
-        txtLim[k]->setText(ToQ(c.txtLim[k]));
+        // Rewriting an unchanged box would take away the selection a refusal left on its typing.
+        if (txtLim[k]->text() != ToQ(c.txtLim[k])) txtLim[k]->setText(ToQ(c.txtLim[k]));
         txtLim[k]->setVisible(c.txtLimVisible[k]);
     }
     lblPar1->setVisible(c.lblPar1Visible);
     lblUnit->setText(ToQ(c.lblUnit));
     lblUnit->setVisible(c.lblUnitVisible);
-    lblResult1->setText(ToQ(c.lblResult1));
+    ErgebnisAnzeigen();
+    cmdWeiter->setToolTip(ToQ(c.cmdWeiter.toolTip));
+    cmdStart->setStyleSheet(HintergrundStil(c.cmdStartFarbe));
+}
+
+void frmFitting::ErgebnisAnzeigen() {
+    const FittingController& c = *c_;
+    lblResult1->setText(ToQ(c.lblResult1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lblResult1->setVisible(c.lblResult1Visible);
     cmdWeiter->setEnabled(c.cmdWeiter.enabled);
-    cmdWeiter->setToolTip(ToQ(c.cmdWeiter.toolTip));
     cmdWeiter->setStyleSheet(HintergrundStil(c.cmdWeiterFarbe));
-    cmdStart->setStyleSheet(HintergrundStil(c.cmdStartFarbe));
+}
+
+void frmFitting::ZeileGetippt() {
+    Uebernehmen();
+    if (c_->Zeile_Change()) ErgebnisAnzeigen();
+}
+
+void frmFitting::ErgebnisVeraltet() {
+    if (!entladen_ && !geschlossen_) Anzeigen();
 }
 
 void frmFitting::Form_Load() {

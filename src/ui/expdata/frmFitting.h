@@ -70,14 +70,22 @@ class frmFitting : public QWidget, private FittingView {
     bool LaufAbbrechen() override;
     void LaufBeendet() override;
     void Annehmen() override;
+    void ErgebnisVeraltet() override;
     void Build();
     QWidget* BuildRows();
     void Connect();
     // The start values and limits of the rows shown as the run takes them; false after refusing a box.
-    bool LimitsNehmen();
+    bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
+    void BoxAblehnen(int nr, const std::string& grund) override;
+    // The row's box of that number (FittingController::kStartBox, kGrenzBox); null for none.
+    QLineEdit* Box(int nr) const;
     template <typename F>
     void Run(F&& handler);
     void Anzeigen();
+    // The result line and "Continue >".
+    void ErgebnisAnzeigen();
+    // A start value or limit typed.
+    void ZeileGetippt();
     // The boxes' texts go to the controller before a handler reads them.
     void Uebernehmen();
 

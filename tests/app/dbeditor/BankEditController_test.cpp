@@ -82,7 +82,7 @@ class EditorTest : public ::testing::Test {
     }
     FakeProgram p_;
     FakeView view_;
-    BankEditController c_{p_.s, &view_};
+    BankEditController c_{p_.s, view_};
 };
 
 TEST_F(EditorTest, NumberDisplayAndMissingValues) {
@@ -481,7 +481,7 @@ TEST_F(EditorTest, CloseAsksOnlyAboutUnappliedEdits) {
         p.s.mix.nKomp = 2;
         DimKomponentenArrays(p.s, 2);
         FakeView v;
-        BankEditController c(p.s, &v);
+        BankEditController c(p.s, v);
         p.s.mix.iEditKomp = f.komp;
         c.Form_Load();
         if (f.geaendert) c.pp_Change(1, "5");
@@ -638,7 +638,7 @@ class PrivateDatabaseTest : public ::testing::Test {
     TempDir dir_;
     FakeProgram p_;
     FakeView view_;
-    BankEditController c_{p_.s, &view_};
+    BankEditController c_{p_.s, view_};
     std::string src_;
 };
 

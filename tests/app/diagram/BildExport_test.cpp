@@ -79,28 +79,29 @@ TEST(BildExport, EachFormatOffersItsOwnFileKindInTheSaveDialog) {
 TEST(BildExport, PrinterValuesFromCentimetresRoundHalvesToEven) {
     // 720 dpi: 2 twips per pixel. left 3 * 567 / 2 = 850.5 -> 850, top 2.5 * 567 / 2 = 708.75 -> 709,
     // width 15 * 567 / 2 = 4252.5 -> 4252, height 10 * 567 / 2 = 2835.
-    const DruckAuftrag a = DruckAuftragFuer(1, kDruckBreiteVorgabe, "3", "3.5", "10", "15", 2, 2);
+    const DruckAuftrag a = DruckAuftragFuer(1, kDruckBreiteVorgabe, 3, 3.5, 15, 2, 2);
     EXPECT_EQ(a.format, 1);
     EXPECT_EQ(a.skalierung, 2);
     EXPECT_EQ(a.links, 850);
     EXPECT_EQ(a.oben, 709);
     EXPECT_EQ(a.breite, 4252);
-    EXPECT_EQ(a.hoehe, 2835);
+    EXPECT_EQ(a.hoehe, 0);  // not the given side
+    const DruckAuftrag h = DruckAuftragFuer(1, kDruckHoeheVorgabe, 3, 3.5, 10, 2, 2);
+    EXPECT_EQ(h.hoehe, 2835);
+    EXPECT_EQ(h.breite, 0);
 }
 
-TEST(BildExport, PrinterBoxesReadTheirLeadingNumberAndEmptyCountsAsZero) {
-    // 0.5 cm borders are the page's origin; an empty box is 0 cm (-0.5 cm for a border); the width
-    // is computed even while the height is the given side.
-    const DruckAuftrag a = DruckAuftragFuer(1, kDruckHoeheVorgabe, "0.5", "0.5 cm", "abc", "2,5", 2, 2);
+TEST(BildExport, PrinterBordersOfHalfACentimetreAreThePagesOrigin) {
+    // 0.5 cm borders are the page's origin; a border of 0 cm lies half a centimetre before it.
+    const DruckAuftrag a = DruckAuftragFuer(1, kDruckHoeheVorgabe, 0.5, 0.5, 2.5, 2, 2);
     EXPECT_EQ(a.links, 0);
     EXPECT_EQ(a.oben, 0);
-    EXPECT_EQ(a.hoehe, 0);
-    EXPECT_EQ(a.breite, 567);  // "2,5" reads 2: the comma is no decimal separator
-    const DruckAuftrag b = DruckAuftragFuer(1, kDruckBreiteVorgabe, "", "", "", "", 2, 2);
+    EXPECT_EQ(a.hoehe, 709);  // 2.5 * 567 / 2 = 708.75
+    const DruckAuftrag b = DruckAuftragFuer(1, kDruckBreiteVorgabe, 0, 0, 1, 2, 2);
     EXPECT_EQ(b.links, -142);  // -0.5 * 567 / 2 = -141.75
     EXPECT_EQ(b.oben, -142);
     // A printer without a resolution gives no division by zero.
-    const DruckAuftrag c = DruckAuftragFuer(1, kDruckBreiteVorgabe, "1", "1", "1", "1", 0, 0);
+    const DruckAuftrag c = DruckAuftragFuer(1, kDruckBreiteVorgabe, 1, 1, 1, 0, 0);
     EXPECT_EQ(c.breite, 38);  // 567 / 15 = 37.8
 }
 
@@ -133,13 +134,11 @@ TEST(BildExport, PrinterBoxesAreRefusedWithTheirReason) {
     }
 }
 
-// The disabled side is computed and passed too: a value beyond a pixel count is held at the limit
-// instead of an undefined conversion.
+// A value beyond a pixel count is held at the limit instead of an undefined conversion.
 TEST(BildExport, PrinterValuesBeyondAPixelCountAreHeld) {
-    const DruckAuftrag a = DruckAuftragFuer(1, kDruckBreiteVorgabe, "3", "3.5", "1E39", "-1E30", 2, 2);
-    EXPECT_EQ(a.hoehe, 2000000000);
-    EXPECT_EQ(a.breite, -2000000000);
-    EXPECT_EQ(a.links, 850);
+    EXPECT_EQ(DruckAuftragFuer(1, kDruckHoeheVorgabe, 3, 3.5, 1E39, 2, 2).hoehe, 2000000000);
+    EXPECT_EQ(DruckAuftragFuer(1, kDruckBreiteVorgabe, 3, 3.5, -1E30, 2, 2).breite, -2000000000);
+    EXPECT_EQ(DruckAuftragFuer(1, kDruckBreiteVorgabe, 3, 3.5, -1E30, 2, 2).links, 850);
 }
 
 TEST(BildExport, PrintRectangleKeepsTheDiagramsAspectFromTheGivenSide) {

@@ -330,7 +330,12 @@ TEST_F(Fenster, ADesignHoldsOnlyForWhatItWasComputedFrom) {
             EXPECT_TRUE(f.v.cmdProtokollAktiv) << z.fall;
             continue;
         }
-        EXPECT_EQ(gezeigt, z.vonAussen ? 1 : 0) << z.fall;
+        // Told at once when the change came from elsewhere (a change of the order or the units also
+        // relabels the boxes, which is news of its own); never for its own inputs.
+        if (z.vonAussen)
+            EXPECT_GE(gezeigt, 1) << z.fall;
+        else
+            EXPECT_EQ(gezeigt, 0) << z.fall;
         EXPECT_FALSE(f.Entwurf().Gilt(&warum)) << z.fall;
         EXPECT_EQ(warum, std::string("The result no longer holds: ") + z.was +
                              " changed since it was calculated.\r\nCalculate again.")

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "core/expdata/FitAustausch.h"
 #include "core/models/BinaerSpeicher.h"
 #include "support/Fakes.h"
+#include "support/FitFensterFake.h"
 #include "support/RaoultMix.h"
 
 namespace mixtherm {
@@ -38,7 +40,8 @@ class RecordingDiagramm : public KonsistenzDiagramm {
     std::vector<std::string> calls;
 };
 
-struct ClosingView : FittingView {
+struct ClosingView : test::FitFensterFake {
+    explicit ClosingView(Messages& msg) : FitFensterFake(msg) {}
     void CloseWindow() override { ++closes; }
     // The window's take, as the main window's record of it has it.
     void Annehmen() override {
@@ -108,6 +111,7 @@ class Fitting : public ::testing::Test {
         s.mix.bKritOK = kTrue;
         Punkte({Punkt(328.15, 61.5, 0.2, -1), Punkt(328.15, 70, 0.5, 0.45, true),
                 Punkt(328.15, 80.25, 0.8, 0.75)});
+        view.s = &s;
         c = std::make_unique<FittingController>(s, diagramm, &view);
     }
     void Punkte(const std::vector<ExpPunktRec>& p) {
@@ -146,7 +150,7 @@ class Fitting : public ::testing::Test {
     RecordingShell shell;
     TempDir dir;
     RecordingDiagramm diagramm;
-    ClosingView view;
+    ClosingView view{msg};
     std::unique_ptr<FittingController> c;
     std::optional<Zustandswache::Im> im;
 };
@@ -311,7 +315,7 @@ TEST_F(Fitting, RunWithTheStandInProgramEndToEnd) {
     c->Form_Load();
     ASSERT_EQ(c->iOptFitModel, 1);  // NRTL
     c->parFit[0] = " 100";
-    c->parFit[3] = "250abc";  // the leading number counts
+    c->parFit[3] = "250";
     c->cmdStart_Click();
     EXPECT_TRUE(msg.boxes.empty()) << msg.boxes[0].text;
     EXPECT_EQ(c->caption, "Fitting of Model Parameters");
@@ -365,6 +369,42 @@ TEST_F(Fitting, FittedValuesShowAsStartValuesInSinglePrecision) {
     EXPECT_LE(c->parFit[3].size(), 14u);
     c->cmdWeiter_Click();
     EXPECT_NEAR(Wert(s.model.ParBinaer, 2, 1), erwartet, 1e-12);
+}
+
+// The rows are taken through the window as the user typed them: a box whose declaration refuses its
+// text, or a free row whose lower limit lies above the upper, stops the run before the program starts,
+// naming that box; no leading number is read out of a text that is no number.
+TEST_F(Fitting, ARowTheWindowRefusesStopsTheRunBeforeTheProgramStarts) {
+    using FC = FittingController;
+    struct Fall {
+        int box;
+        const char* text;
+        int abgelehnt;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {FC::kStartBox(3), "250abc", FC::kStartBox(3), "\"250abc\" is no number"},
+        {FC::kStartBox(0), "", FC::kStartBox(0), "is empty"},
+        {FC::kGrenzBox(0, false), "1e39", FC::kGrenzBox(0, false), "too large for a single-precision"},
+        {FC::kGrenzBox(0, false), "6000", FC::kGrenzBox(0, true), "the lower limit lies above it (6000)"},
+    };
+    Programm();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        c->Form_Load();
+        ASSERT_EQ(c->iOptFitModel, 1);  // NRTL: row 0 is free
+        msg.boxes.clear();
+        view.abgelehnt.clear();
+        (f.box < FC::kZeilen ? c->parFit[static_cast<size_t>(f.box)]
+                             : c->txtLim[static_cast<size_t>(f.box - FC::kZeilen)]) = f.text;
+        c->cmdStart_Click();
+        ASSERT_EQ(view.abgelehnt.size(), 1u);
+        EXPECT_EQ(view.abgelehnt[0].first, f.abgelehnt);
+        EXPECT_NE(view.abgelehnt[0].second.find(f.grund), std::string::npos) << view.abgelehnt[0].second;
+        ASSERT_EQ(msg.boxes.size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "TO_FIT.DAT"));
+        EXPECT_NE(s.exp.bFitOK, kTrue);
+    }
 }
 
 TEST_F(Fitting, WithoutTemperatureDependenceBAndCRowsAreFixedAtZero) {
@@ -670,6 +710,122 @@ TEST_F(Fitting, AFitReachesTheTableOnlyWithContinue) {
             }
 }
 
+// A change of a fit's basis, made as another window or the fitting window makes it, and the words the
+// refusal names it with.
+struct BasisFall {
+    const char* name;
+    bool phi;
+    std::function<void(ProgramState&, FittingController&)> aendern;
+    const char* grund;
+};
+
+const std::vector<BasisFall>& BasisFaelle() {
+    static const std::vector<BasisFall> faelle = {
+        {"vapour-phase model", false,
+         [](ProgramState& st, FittingController&) { st.model.iDampfKorrektur = 1; }, "the model settings"},
+        {"pressure limit", true,
+         [](ProgramState& st, FittingController&) {
+             st.model.iMixRule = 5;
+             st.model.iPGrenzfall = 1;
+         },
+         "the model settings"},
+        {"a measured point", false,
+         [](ProgramState& st, FittingController&) { st.exp.aExpPunkte[3].xL2 = 0.7; },
+         "the experimental data"},
+        {"the pair's parameters", false,
+         [](ProgramState& st, FittingController&) {
+             SetzeParBinaerWert(st.model.ParBinaer, 2, 1, 1, 2, 1.5);
+         },
+         "the binary parameters"},
+        {"a start value typed", false, [](ProgramState&, FittingController& f) { f.parFit[0] = " 300"; },
+         "the inputs of this window"},
+        {"the order of the pair", false,
+         [](ProgramState& st, FittingController&) {
+             st.mix.iBinKomp1 = 2;
+             st.mix.iBinKomp2 = 1;
+         },
+         "the components"},
+    };
+    return faelle;
+}
+
+// "Continue >" takes a fit only with what it was computed from. A change made between two events (as
+// another window makes it) takes the fit at the boundary, and the window is told; a change "Continue >"
+// meets within the same event is refused there in plain words. Either way nothing of the fit reaches the
+// parameter table or the set's record, and a new run is taken with the settings in force.
+TEST_F(Fitting, ContinueTakesAFitOnlyWithWhatItWasComputedFrom) {
+    struct Zuhoerer : test::FitFensterFake {
+        using FitFensterFake::FitFensterFake;
+        void CloseWindow() override { ++closes; }
+        void ErgebnisVeraltet() override { ++veraltet; }
+        int closes = 0, veraltet = 0;
+    };
+    for (const BasisFall& f : BasisFaelle())
+        for (const bool ereignis : {false, true}) {
+            const std::string name = std::string(f.name) + (ereignis ? ", between events" : ", same event");
+            TempDir eigen;
+            s.app.sAppPfad = eigen.str();
+            std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
+                                       eigen.path() / (f.phi ? kFitProgrammZust : kFitProgrammRaoult));
+            s.model.bPhiPhiKonzept = ToFlag(f.phi);
+            s.model.iDampfKorrektur = 0;
+            s.model.iMixRule = 6;
+            s.model.iPGrenzfall = 0;
+            s.model.iGEMixRuleModell = 2;
+            s.model.iGEModell = 2;
+            Zuhoerer fenster(msg);
+            c = std::make_unique<FittingController>(s, diagramm, &fenster);
+            c->Form_Load();
+            c->cmdStart_Click();
+            ASSERT_TRUE(c->cmdWeiter.enabled) << name;
+            const int set = s.model.iParSet;
+            const BinaryParams tabelle = s.model.ParBinaer;
+            msg.boxes.clear();
+            if (ereignis) s.wache().Beginn(0);
+            f.aendern(s, *c);
+            const BinaryParams geaendert = s.model.ParBinaer;
+            const Array2D<float> info = s.model.aParSetInfo;
+            if (ereignis) {
+                s.wache().Ende();
+                // A change of the state takes the fit at the boundary; the typed box only when the
+                // window hands it over (Zeile_Change) or "Continue >" is pressed.
+                const bool zustand = std::string(f.grund) != "the inputs of this window";
+                EXPECT_EQ(fenster.veraltet, zustand ? 1 : 0) << name;
+                EXPECT_EQ(c->cmdWeiter.enabled, !zustand) << name;
+                if (!zustand) {
+                    EXPECT_TRUE(c->Zeile_Change()) << name;
+                }
+                EXPECT_FALSE(c->cmdWeiter.enabled) << name;
+                EXPECT_EQ(c->lblResult1.rfind("The result no longer holds: ", 0), 0u) << c->lblResult1;
+                EXPECT_NE(c->lblResult1.find(f.grund), std::string::npos) << c->lblResult1;
+            }
+            c->cmdWeiter_Click();
+            ASSERT_EQ(msg.boxes.size(), 1u) << name;
+            EXPECT_EQ(msg.boxes[0].text.rfind("The result no longer holds: ", 0), 0u) << msg.boxes[0].text;
+            EXPECT_NE(msg.boxes[0].text.find(f.grund), std::string::npos) << msg.boxes[0].text;
+            EXPECT_FALSE(c->cmdWeiter.enabled) << name;
+            EXPECT_TRUE(s.model.ParBinaer == geaendert) << name;
+            EXPECT_TRUE(s.model.aParSetInfo == info) << name;
+            EXPECT_EQ(fenster.closes, 0) << name;
+
+            // A new run with what is in force now is taken, and the set's record names it.
+            c->cmdStart_Click();
+            ASSERT_TRUE(c->cmdWeiter.enabled) << name;
+            const int i = s.mix.iBinKomp1, j = s.mix.iBinKomp2;
+            const double neu = ParBinaerWert(s.model.ParBinaer, set, 1, i, j);
+            c->cmdWeiter_Click();
+            EXPECT_EQ(fenster.closes, 1) << name;
+            EXPECT_NE(ParBinaerWert(s.model.ParBinaer, set, 1, i, j), neu) << name;
+            EXPECT_EQ(s.model.aParSetInfo(set, 1), s.model.iDampfKorrektur) << name;
+            EXPECT_EQ(s.model.aParSetInfo(set, 2), s.model.iMixRule) << name;
+            EXPECT_EQ(s.model.aParSetInfo(set, 5), s.model.iPGrenzfall) << name;
+            s.model.ParBinaer = tabelle;
+            s.exp.aExpPunkte[3].xL2 = 0.8;
+            s.mix.iBinKomp1 = 1;
+            s.mix.iBinKomp2 = 2;
+        }
+}
+
 TEST_F(Fitting, ConsistencyTestAgainstIndependentNrtlValues) {
     // tools/reference/consistency_test.py, the same points and model.
     Punkte({Punkt(328.15, 0, 0.0, 0.0), Punkt(328.15, 0, 0.2, 0.15), Punkt(328.15, 0, 0.4, 0.0),
@@ -858,12 +1014,6 @@ TEST_F(Fitting, PressureLimitAndModes) {
     EXPECT_FALSE(c->optFitArt[2].enabled);
     c->cmdHelp_Click();
     EXPECT_EQ(shell.helpTopics, std::vector<int>{20491});
-    int key = 'x';
-    FittingController::txtLim_KeyPress(key);
-    EXPECT_EQ(key, 0);
-    key = 22;
-    FittingController::txtLim_KeyPress(key);
-    EXPECT_EQ(key, 22);
 }
 
 // The system's process start stops a program at the limit, or when the caller asks, and collects it: a

@@ -12,6 +12,7 @@
 #include "base/Zustandswache.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
+#include "support/EingabeFensterFake.h"
 #include "support/ExpPaar.h"
 #include "support/Fakes.h"
 
@@ -94,6 +95,7 @@ class TpxEditorTest : public ::testing::Test {
     FakeGraph graph;
     FakePrinter printer;
     TpxEditor e;
+    test::EingabeFensterFake fenster{e, p.msg};
 };
 
 TEST_F(TpxEditorTest, NewInputOpensEmptyInAddModeWithTheNeededSubstances) {
@@ -347,35 +349,45 @@ TEST_F(TpxEditorTest, WithoutVapourDataEnterInTheLiquidBoxStoresMinusOne) {
     EXPECT_EQ(e.dInputX2V, 0);
 }
 
+// "+" stores the line; every other key is the box's: it reaches the box as typed, and what the box may
+// hold is its declaration's to say when the line is taken.
 TEST_F(TpxEditorTest, KeysInTheBoxes) {
-    int plus = '+', komma = ',', buchstabe = 'a', kopie = 3;
+    int plus = '+';
     e.y_Change(0, "300");
     e.y_Change(1, "10");
     EXPECT_FALSE(e.y_KeyPress(1, plus));  // stores the line, never types a plus
     EXPECT_EQ(N(), 1);
-    EXPECT_TRUE(e.y_KeyPress(1, komma));
-    EXPECT_EQ(komma, '.');
-    EXPECT_FALSE(e.y_KeyPress(1, buchstabe));
-    EXPECT_TRUE(e.y_KeyPress(1, kopie));
+    for (const int taste : {int{','}, int{'.'}, int{'a'}, int{'x'}, 3, 22}) {
+        int key = taste;
+        EXPECT_TRUE(e.y_KeyPress(1, key)) << taste;
+        EXPECT_EQ(key, taste);
+    }
+    EXPECT_EQ(N(), 1);
     // A decimal comma reads as a point.
     e.y_Change(1, "101,3");
     EXPECT_DOUBLE_EQ(e.dInputP, 101.3);
 }
 
+// Keys typed into a cell reach it as typed and mark the set changed; the text is taken through the
+// column's declaration when the cell is left, which refuses what is no number by the column's name.
 TEST_F(TpxEditorTest, CellEditingStoresOnEnterAndFollowsTheLocale) {
     Liste({{350, 100, 0.1, 0.2}, {360, 100, 0.3, 0.4}});
     p.s.exp.bExpGeaendert = kFalse;
-    int punkt = '.';
     p.s.opt.bDezimalKomma = kTrue;
-    EXPECT_TRUE(e.Grid_KeyPressEdit(1, 3, punkt));
-    EXPECT_EQ(punkt, ',');
+    for (const int taste : {'.', ',', 'x'}) {
+        int key = taste;
+        EXPECT_TRUE(e.Grid_KeyPressEdit(1, 3, key)) << taste;
+        EXPECT_EQ(key, taste);
+    }
     EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);
     EXPECT_EQ(e.lblZeile, "Line 2");
     e.Grid_EnterInCell(1, 3, "99,5");
     EXPECT_FLOAT_EQ(static_cast<float>(P(2).p), 99.5f);
     EXPECT_EQ(e.yText[1], "99,5");
-    int buchstabe = 'x';
-    EXPECT_FALSE(e.Grid_KeyPressEdit(1, 3, buchstabe));
+    e.Grid_EnterInCell(1, 3, "9x");
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text, "Line 2, p/kPa: \"9x\" is no number");
+    EXPECT_FLOAT_EQ(static_cast<float>(P(2).p), 99.5f);
     // The table shows commas on a decimal-comma locale, and the boxes read them back.
     e.FillExpGrid();
     EXPECT_EQ(e.grid[1].zelle[3], "99,5");

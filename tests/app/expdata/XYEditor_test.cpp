@@ -9,6 +9,7 @@
 
 #include "base/TextFile.h"
 #include "core/expdata/XYDatei.h"
+#include "support/EingabeFensterFake.h"
 #include "support/Fakes.h"
 
 namespace mixtherm {
@@ -58,6 +59,7 @@ class XYEditorTest : public ::testing::Test {
     FakeGraph graph;
     FakePrinter printer;
     XYEditor e;
+    test::EingabeFensterFake fenster{e, p.msg};
 };
 
 TEST_F(XYEditorTest, LoadingShowsAnEmptyListWithEverythingOff) {
@@ -101,13 +103,14 @@ TEST_F(XYEditorTest, TransferAddsAndEditsPoints) {
     EXPECT_EQ(e.n(), 3);
 }
 
+// Enter moves on and stores, "+" stores; every other key is the box's and reaches it as typed.
 TEST_F(XYEditorTest, InputBoxKeys) {
-    int key = ',';
-    EXPECT_TRUE(e.y_KeyPress(0, key));
-    EXPECT_EQ(key, '.');
-    key = 'a';
-    EXPECT_FALSE(e.y_KeyPress(0, key));
-    key = 13;
+    for (const int taste : {int{','}, int{'.'}, int{'a'}, 3, 22}) {
+        int key = taste;
+        EXPECT_TRUE(e.y_KeyPress(0, key)) << taste;
+        EXPECT_EQ(key, taste);
+    }
+    int key = 13;
     EXPECT_FALSE(e.y_KeyPress(0, key));
     EXPECT_EQ(e.focus, "y_1");
     e.y_Change(0, "1.5");
@@ -119,30 +122,31 @@ TEST_F(XYEditorTest, InputBoxKeys) {
     key = '+';
     EXPECT_FALSE(e.y_KeyPress(0, key));
     EXPECT_EQ(e.n(), 2);
-    key = 22;  // Ctrl+V passes
-    EXPECT_TRUE(e.y_KeyPress(0, key));
     EXPECT_FALSE(XYEditor::txtComment_KeyPress(13));
     EXPECT_FALSE(XYEditor::txtComment_KeyPress(10));
 }
 
+// Keys typed into a cell reach it as typed and mark the list changed; the cell's text is taken through
+// its column's declaration, which refuses what is no number by the column's name.
 TEST_F(XYEditorTest, EditingACellStoresOnEnter) {
     Liste({{1, 2}, {3, 4}});
     e.bXYGeaendert = false;
-    int key = ',';
-    EXPECT_TRUE(e.Grid_KeyPressEdit(1, 3, key));
-    EXPECT_EQ(key, '.');
     p.s.opt.bDezimalKomma = kTrue;
-    key = '.';
-    EXPECT_TRUE(e.Grid_KeyPressEdit(1, 3, key));
-    EXPECT_EQ(key, ',');
+    for (const int taste : {',', '.', 'x'}) {
+        int key = taste;
+        EXPECT_TRUE(e.Grid_KeyPressEdit(1, 3, key)) << taste;
+        EXPECT_EQ(key, taste);
+    }
     EXPECT_TRUE(e.bXYGeaendert);
     EXPECT_EQ(e.lblZeile, "Line 2");
     e.Grid_EnterInCell(1, 3, "7,25");
     EXPECT_EQ(Y(2), 7.25f);
     EXPECT_EQ(e.yText[1], "7.25");
     EXPECT_EQ(e.grid[1].y, "7,25");  // the stored value, in the locale's form
-    key = 'x';
-    EXPECT_FALSE(e.Grid_KeyPressEdit(1, 3, key));
+    e.Grid_EnterInCell(1, 3, "7x");
+    ASSERT_EQ(p.msg.boxes.size(), 1u);
+    EXPECT_EQ(p.msg.boxes[0].text, "Line 2, y: \"7x\" is no number");
+    EXPECT_EQ(Y(2), 7.25f);
 }
 
 // A final line break is no row; a pasted point whose x + y is 0 is a point like any other, and a paste
@@ -327,6 +331,7 @@ TEST_F(XYEditorTest, EveryCommandThatChangesThePointsIsAnEdit) {
     for (const auto& b : befehle) {
         FakeProgram q;
         XYEditor f(q.s);
+        test::EingabeFensterFake fenster(f, q.msg);
         f.Form_Load();
         for (const char* t : {"3\t2", "1\t1"}) {
             f.y_Change(0, std::string(1, t[0]));

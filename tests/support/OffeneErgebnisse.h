@@ -1,0 +1,163 @@
+// The results the open windows hold, as the register names them (base/Ergebnisse.h): found again by
+// their kind and window, computed with their compute button as a user clicks it, and their record and
+// accept buttons pressed where they are shown, with what the press wrote.
+#pragma once
+#include <QAbstractButton>
+#include <QFile>
+#include <QPointer>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "base/Declare.h"
+#include "base/Ergebnisse.h"
+#include "base/Zustandsausnahmen.h"
+#include "base/Zustandsbild.h"
+#include "support/FensterBesuch.h"
+#include "support/Grundlagenwechsel.h"
+#include "support/UiFenster.h"
+
+namespace mixtherm::test::ergebnisse {
+
+using wechsel::Druecke;
+
+// A result found again by its kind and window (its object goes with its window).
+struct Gesucht {
+    std::string name, fenster, rechnen;
+    std::vector<std::string> knoepfe;  // record and accept
+    std::vector<std::string> felder;
+};
+
+inline QWidget* Offen(HauptFenster& h, const std::string& name) {
+    QWidget* w = h.main->Form(QString::fromStdString(name));
+    return w && w->isVisible() ? w : nullptr;
+}
+
+inline Ergebnis* Finde(HauptFenster& h, const Gesucht& g) {
+    for (Ergebnis* e : h.s().ergebnisse().Von(g.fenster))
+        if (e->Art().name == g.name) return e;
+    return nullptr;
+}
+
+inline bool Haelt(HauptFenster& h, const Gesucht& g) {
+    Ergebnis* e = Finde(h, g);
+    return e && e->Vorhanden() && e->Gilt();
+}
+
+// The window whose button computes the result: its own window, else the open window that has it (the
+// input window of the single-point results).
+inline QAbstractButton* RechenKnopf(HauptFenster& h, const Gesucht& g) {
+    const QString name = QString::fromStdString(g.rechnen);
+    if (QWidget* f = Offen(h, g.fenster))
+        if (auto* b = f->findChild<QAbstractButton*>(name); b && b->isVisible()) return b;
+    for (QWidget* w : OffeneFenster(*h.main))
+        if (auto* b = w->findChild<QAbstractButton*>(name); b && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+}
+
+inline QString Rechne(HauptFenster& h, const Gesucht& g) {
+    QAbstractButton* b = RechenKnopf(h, g);
+    if (!b) return QStringLiteral("no compute button %1 in sight").arg(QString::fromStdString(g.rechnen));
+    wechsel::Vorne(h, b);
+    if (!Druecke(b)) return QStringLiteral("cannot click %1").arg(QString::fromStdString(g.rechnen));
+    Aufraeumen();
+    return {};
+}
+
+// The members of the state a result's kind names as its basis.
+inline Feldmenge Basis(const Gesucht& g) {
+    Feldmenge m;
+    for (const std::string& name : g.felder) {
+        Zustandsfeld f = 0;
+        if (!name.empty() && name.back() == '.')
+            for (Zustandsfeld x : FelderMitPraefix(name)) m.Setze(x);
+        else if (FeldNachName(name, f))
+            m.Setze(f);
+    }
+    return m;
+}
+
+// The members a change made, those outside the result's basis marked.
+inline QString Geaendert(const std::vector<Zustandsfeld>& felder, const Gesucht& g) {
+    const Feldmenge basis = Basis(g);
+    QStringList v;
+    for (Zustandsfeld f : felder)
+        v << QString::fromStdString(Feldname(f)) +
+                 (basis.Enthaelt(f) ? QString() : QStringLiteral(" (not in its basis)"));
+    return v.isEmpty() ? QStringLiteral("no member of the state") : v.join(QStringLiteral(", "));
+}
+
+// The results the register holds for the open windows.
+inline std::vector<Gesucht> ErgebnisseOffenerFenster(HauptFenster& h) {
+    std::vector<Gesucht> v;
+    for (Ergebnis* e : h.s().ergebnisse().Alle()) {
+        const Ergebnisart& a = e->Art();
+        if (!Offen(h, a.fenster)) continue;
+        Gesucht g{a.name, a.fenster, a.rechnen, a.protokoll, a.felder};
+        g.knoepfe.insert(g.knoepfe.end(), a.annehmen.begin(), a.annehmen.end());
+        v.push_back(std::move(g));
+    }
+    return v;
+}
+
+inline QByteArray Logdatei(HauptFenster& h) {
+    QFile f(QString::fromStdString(ResolveAppFile(h.s(), h.s().calc.sProtDatei)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline std::vector<QPointer<QWidget>> Fensterliste(HauptFenster& h) {
+    std::vector<QPointer<QWidget>> v;
+    for (QWidget* w : OffeneFenster(*h.main)) v.emplace_back(w);
+    return v;
+}
+
+// Presses the button `name` where it is shown and enabled, and the button of that name in a window the
+// press opened (the log window of a record button); the windows pressed in.
+inline QStringList Druecken(HauptFenster& h, const QString& name) {
+    QStringList wo;
+    for (int runde = 0; runde < 2; ++runde) {
+        const std::vector<QPointer<QWidget>> vorher = Fensterliste(h);
+        bool gedrueckt = false;
+        for (const QPointer<QWidget>& w : vorher) {
+            if (!w || (runde == 1 && wo.contains(FensterName(w)))) continue;
+            auto* b = w->findChild<QAbstractButton*>(name);
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            wechsel::Vorne(h, w);
+            if (!Druecke(b)) continue;
+            Aufraeumen();
+            wo << FensterName(w);
+            gedrueckt = true;
+        }
+        if (!gedrueckt) break;
+    }
+    return wo;
+}
+
+// The record and accept buttons of a result that no longer holds: disabled, or pressed they write
+// nothing and say why. The problems found.
+inline QStringList NichtsAufgezeichnet(HauptFenster& h, const Gesucht& g) {
+    QStringList probleme;
+    for (const std::string& knopf : g.knoepfe) {
+        const QString name = QString::fromStdString(knopf);
+        const ProgrammThemen vorher = h.s();
+        const QByteArray datei = Logdatei(h);
+        h.msg.boxes.clear();
+        const QStringList wo = Druecken(h, name);
+        if (wo.isEmpty()) continue;
+        Feldmenge ohne = AusgenommeneFelder("");
+        for (QWidget* w : OffeneFenster(*h.main)) {
+            const Feldmenge f = AusgenommeneFelder(FensterName(w).toStdString());
+            for (size_t i = 0; i < Feldanzahl(); ++i)
+                if (f.Enthaelt(static_cast<Zustandsfeld>(i))) ohne.Setze(static_cast<Zustandsfeld>(i));
+        }
+        const std::string anders = UnterschiedeText(vorher, h.s(), &ohne);
+        const QString was = name + QStringLiteral(" in ") + wo.join(QStringLiteral(", "));
+        if (!anders.empty())
+            probleme << was + QStringLiteral(" wrote: ") + QString::fromStdString(anders).simplified();
+        if (Logdatei(h) != datei) probleme << was + QStringLiteral(" changed the log file");
+        if (h.msg.boxes.empty()) probleme << was + QStringLiteral(" was enabled and said nothing");
+    }
+    return probleme;
+}
+
+}  // namespace mixtherm::test::ergebnisse

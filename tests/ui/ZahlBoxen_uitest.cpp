@@ -799,7 +799,18 @@ class ZahlBoxenTest : public QObject {
                     QVERIFY2(
                         h.msg.boxes[m].text.rfind(mitName.name, 0) != 0,
                         qPrintable(wo + QStringLiteral(": ") + QString::fromStdString(h.msg.boxes[m].text)));
-                if (box) QCOMPARE(ZahlBoxGenommen(box), std::optional<double>(erwartet));
+                // A value the box allows may still be refused with the others for a rule across boxes
+                // (a melting point above the critical temperature), naming the other box: nothing taken.
+                if (box && h.msg.boxes.size() > meldungen) {
+                    QVERIFY2(StandVon(w, box).genommen == vorher.genommen,
+                             qPrintable(wo + QStringLiteral(": refused, yet a value was taken")));
+                } else if (box) {
+                    const std::optional<double> genommen = ZahlBoxGenommen(box);
+                    QVERIFY2(genommen == erwartet,
+                             qPrintable(wo + QStringLiteral(": taken ") +
+                                        (genommen ? QString::number(*genommen, 'g', 17) : QStringLiteral("nothing")) +
+                                        QStringLiteral(", expected ") + QString::number(erwartet, 'g', 17)));
+                }
                 // A dialog closes once it has taken its value; a result window may come over the box.
                 if (!w || !w->isVisible() || !test::Unerreichbar(box).isEmpty()) return;
             }

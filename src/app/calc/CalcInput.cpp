@@ -90,6 +90,12 @@ std::string EingabeFehler(const ProgramState& s, std::string& feld) {
     return {};
 }
 
+namespace {
+const char* const kMengenGetippt =
+    "The feed amounts were changed in the input window since \"Calculation\":\npress \"Calculation\" "
+    "there to calculate with them.";
+}  // namespace
+
 std::string FeedFehler(const ProgramState& s) {
     const int n = std::min<int>(s.mix.nKomp, kMaxZeilen);
     if (n < 1 || s.res.aN0.size() <= static_cast<size_t>(n) || s.res.aZFeed.size() <= static_cast<size_t>(n))
@@ -103,8 +109,7 @@ std::string FeedFehler(const ProgramState& s) {
         gleich = std::fabs(z - s.res.aZFeed[static_cast<size_t>(i)]) <= 1e-6;
     }
     if (gleich) return {};
-    return "The feed amounts were changed in the input window since \"Calculation\":\npress \"Calculation\" "
-           "there to calculate with them.";
+    return kMengenGetippt;
 }
 
 bool calc_Click(ProgramState& s, int index) {
@@ -287,6 +292,13 @@ void CalcInputController::txtCInput_Change(int i, const std::string& text) {
     if (i < 1 || i > N()) return;
     v_.text[N0("txtCInput", i)] = text;
     SummeZeigen();
+    // A typed amount is in force only once "Calculation" takes it, but the result shown beside it is no
+    // longer that of the amounts the user sees: it goes, saying what to press.
+    for (Ergebnis* e : s_.ergebnisse().Von("frmVCalcOut")) {
+        if (!e->Vorhanden()) continue;
+        e->Verwerfen(kMengenGetippt);
+        if (e->beiVeraltet) e->beiVeraltet();
+    }
 }
 
 void CalcInputController::MengenNehmen(const std::vector<double>& werte) {

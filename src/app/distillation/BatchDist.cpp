@@ -142,21 +142,12 @@ bool BatchDistLogik::ErgebnisAbgleichen() {
     return true;
 }
 
-void BatchDistLogik::KeyPress(int group, int index, int& key, int& nextFocus) {
-    nextFocus = -1;
-    if (key == 3 || key == 22) return;
-    if (IsNumericKey(key) == kFalse) {
-        key = 0;
-        return;
-    }
-    if (key != 13) return;
-    key = 0;
+int BatchDistLogik::BoxNachEnter(int group, int index) {
     if (group == 0) {
         static constexpr int kFolge[5] = {1, 2, 4, 4, 0};  // 0 -> 1 -> 2 -> 4 -> 0
-        if (index >= 0 && index <= 4) nextFocus = kFolge[index];
-    } else if (group == 1) {
-        nextFocus = (index + 1) % 4;
+        return index >= 0 && index <= 4 ? kFolge[index] : -1;
     }
+    return group == 1 ? (index + 1) % 4 : -1;
 }
 
 void BatchDistLogik::ZeileFuellen() {

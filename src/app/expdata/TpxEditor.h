@@ -105,7 +105,6 @@ class TpxEditor : public GridEditor {
 
     void FillExpGrid();
     void EnableTpxButtons();
-    void ShowInputInUnit(int which);
 
     // The input line.
     ZahlBox EingabeBox(int index) const override;
@@ -175,6 +174,8 @@ class TpxEditor : public GridEditor {
     void ModusTexte();
     // The working value of box `index` from its number in the unit or for the component chosen.
     void Arbeitswert(int index, double v);
+    bool LiestZahl(int box);
+    void ZeigeInEinheit(int box);
     void Sortiere(const char* key);
     std::string Zahl(double v) const;
     // Stores the pasted lines in the points from table row `zeile`, their fields from column `spalte`

@@ -365,11 +365,10 @@ bool frmBatchDist::eventFilter(QObject* o, QEvent* e) {
         gruppe = 1;
         index = static_cast<int>(jt - txtCalcPar.begin());
     }
-    return NumerischeBoxEreignis(
-        box, e, [this, gruppe, index](int& key, int& next) { logik_.KeyPress(gruppe, index, key, next); },
-        [this, gruppe](int i) -> QLineEdit* {
-            return gruppe == 0 ? txtKol[static_cast<size_t>(i)] : txtCalcPar[static_cast<size_t>(i)];
-        });
+    const int naechste = BatchDistLogik::BoxNachEnter(gruppe, index);
+    QLineEdit* ziel = nullptr;
+    if (naechste >= 0) ziel = gruppe == 0 ? txtKol[static_cast<size_t>(naechste)] : txtCalcPar[static_cast<size_t>(naechste)];
+    return BoxEreignis(box, e, ziel);
 }
 
 void frmBatchDist::changeEvent(QEvent* e) {

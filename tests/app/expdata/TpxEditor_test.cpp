@@ -363,9 +363,12 @@ TEST_F(TpxEditorTest, KeysInTheBoxes) {
         EXPECT_EQ(key, taste);
     }
     EXPECT_EQ(N(), 1);
-    // A decimal comma reads as a point.
-    e.y_Change(1, "101,3");
-    EXPECT_DOUBLE_EQ(e.dInputP, 101.3);
+    // Typing stores nothing; a decimal comma reads as a point when a unit switch reads the box.
+    e.y_Change(1, "101,325");
+    EXPECT_EQ(e.dInputP, 10);
+    e.optPEinheit_Click(1);
+    EXPECT_EQ(e.yText[1], "1");
+    EXPECT_DOUBLE_EQ(e.dInputP, 101.325);
 }
 
 // Keys typed into a cell reach it as typed and mark the set changed; the text is taken through the

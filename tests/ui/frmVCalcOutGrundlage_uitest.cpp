@@ -181,10 +181,12 @@ void frmVCalcOutGrundlageTest::aChangeOfItsBasisLeavesNothingStale() {
         const QString warum = Veraltet(fenster, fall == 2 ? QString() : vorher);
         QVERIFY2(warum.isEmpty(), qPrintable(warum));
         if (!fenster->cmdProtokoll->isEnabled()) {
-            // The result window looked at again calculates under the new state; an amount typed is in
-            // force once "Calculation" in the input window takes it.
+            // The result window looked at again calculates under the new state; after an amount typed
+            // it asks for "Calculation" first.
             test::NachVorne(*h.main, fenster);
             if (fall == 3) {
+                QTRY_VERIFY(fenster->lblMLwarn->text().contains(QStringLiteral("press \"Calculation\"")));
+                QVERIFY(!fenster->cmdProtokoll->isEnabled());
                 frmCalcInput* in = RechenEingabe(h);
                 test::NachVorne(*h.main, in);
                 Klicke(in->cmdWeiter);

@@ -96,6 +96,11 @@ const char* const kMengenGetippt =
     "there to calculate with them.";
 }  // namespace
 
+std::string GetippteMengen(const Ergebnis& e) {
+    std::string warum;
+    return !e.Vorhanden() && !e.Gilt(&warum) && warum == kMengenGetippt ? warum : std::string();
+}
+
 std::string FeedFehler(const ProgramState& s) {
     const int n = std::min<int>(s.mix.nKomp, kMaxZeilen);
     if (n < 1 || s.res.aN0.size() <= static_cast<size_t>(n) || s.res.aZFeed.size() <= static_cast<size_t>(n))
@@ -320,6 +325,9 @@ void CalcInputController::MengenNehmen(const std::vector<double>& werte) {
     if (sum > 0) fSumme_ = sum;
     fNSumme_ = static_cast<float>(SummeN0());
     MengenGeaendert(s_);
+    // Taken: the result may be calculated again, from the amounts now in force.
+    for (Ergebnis* e : s_.ergebnisse().Von("frmVCalcOut"))
+        if (!GetippteMengen(*e).empty()) e->Verwerfen();
 }
 
 void CalcInputController::EinheitZeigen(int i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/calc/FormAnzeige.h"
+#include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
 #include "base/ZahlBox.h"
 
@@ -101,6 +102,11 @@ std::string EingabeFehler(const ProgramState& s, std::string& feld);
 // the feed fractions only with "Calculation"); empty when the amounts are those of the feed taken, in
 // whatever total.
 std::string FeedFehler(const ProgramState& s);
+
+// Why result `e` of the result window cannot be calculated now: it was cleared because amounts were typed
+// into the input window that "Calculation" has not taken yet (the result would be of amounts the user no
+// longer sees). Empty otherwise.
+std::string GetippteMengen(const Ergebnis& e);
 
 // The column count of the result log for the calculation kind and vaporization variant; the current
 // count for any other kind.

@@ -779,6 +779,11 @@ class ZahlBoxenTest : public QObject {
 
             double erwartet = 0;
             const std::string grund = ZahlBoxFehler(mitName, FromQ(getippt), erwartet);
+            // A whole-number box refuses a fraction: rounded, it would take a number nobody typed.
+            bool zahl = false;
+            const double gelesen = QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&zahl);
+            if (decl.typ == Zahltyp::Int16 && zahl && gelesen != std::floor(gelesen))
+                QVERIFY2(!grund.empty(), qPrintable(wo + QStringLiteral(": a fraction read by a whole-number box")));
             const std::optional<double> zuvor = ZahlBoxGenommen(box);
             auto* knopf = w->findChild<QPushButton*>(QString::fromLatin1(nehmen));
             QVERIFY2(test::InSicht(knopf) && test::Klick(knopf), qPrintable(wo));

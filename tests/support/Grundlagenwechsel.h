@@ -95,17 +95,19 @@ inline void Vorne(HauptFenster& h, QWidget* control) {
     const QRect schirm = fenster->screen()->availableGeometry();
     if (!schirm.contains(fenster->frameGeometry())) fenster->move(schirm.topLeft());
     auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-    const bool aktiv = fenster->isActiveWindow();
-    if (rahmen && rahmen->mdiArea() && rahmen->mdiArea()->activeSubWindow() != rahmen) {
+    const bool vorne = fenster->isActiveWindow() &&
+                       (!rahmen || !rahmen->mdiArea() || rahmen->mdiArea()->activeSubWindow() == rahmen);
+    if (vorne) return;
+    if (rahmen && rahmen->mdiArea()) {
         const QPoint titel = Titelleiste(rahmen);
         if (Unerreichbar(rahmen, titel).isEmpty()) {
             if (!Klick(rahmen, titel)) qWarning("cannot click the title bar of %s", qPrintable(form->objectName()));
         } else {
             NachVorne(*h.main, form);
         }
-    } else if (!aktiv) {
-        const QPoint frei = FreieStelle(rahmen ? static_cast<QWidget*>(rahmen) : form);
-        if (frei.isNull() || !Klick(rahmen ? static_cast<QWidget*>(rahmen) : form, frei))
+    } else {
+        const QPoint frei = FreieStelle(form);
+        if (frei.isNull() || !Klick(form, frei))
             qWarning("no free spot of %s in sight to click", qPrintable(form->objectName()));
     }
     if (!fenster->isActiveWindow()) {

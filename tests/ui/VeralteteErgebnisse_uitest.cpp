@@ -7,11 +7,15 @@
 // window from inside another), in a program of its own at the start with NRTL (support/Startlagen.h):
 // the window is opened, the results the register then holds for the open windows are computed with
 // their compute button (the inputs the window opens with, or the fixture below for its window), and
-// must hold. Then one change of the table below, acted out through the real windows, and afterwards:
+// must hold. Then one change of the table below, acted out through the real windows (the window a
+// button lies in is first brought forward as a user does: by its title bar, the Windows menu, or a click
+// on it), and afterwards:
 //   - a result that still holds shows what a new calculation shows;
 //   - a result that no longer holds shows nothing of the old one (or says it no longer holds), and its
 //     record and accept buttons are disabled or, pressed, write nothing and say why;
-//   - a result cleared although a new calculation shows exactly what it showed was cleared for nothing;
+//   - a result cleared although a new calculation shows exactly what it showed was cleared for nothing
+//     (unless that calculation put back what the change made, or the change touched what accepting the
+//     result writes);
 //   - the compute button computes again.
 // A failed run, made by the window's entry in the table of failures, must leave no result either.
 #include <QAbstractButton>

@@ -131,10 +131,12 @@ inline QStringList Druecken(HauptFenster& h, const QString& name) {
             if (!w || (runde == 1 && wo.contains(FensterName(w)))) continue;
             auto* b = w->findChild<QAbstractButton*>(name);
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            // Named before the press: an accept button closes its window.
+            const QString fenster = FensterName(w);
             wechsel::Vorne(h, w);
             if (!Druecke(b)) continue;
             Aufraeumen();
-            wo << FensterName(w);
+            wo << fenster;
             gedrueckt = true;
         }
         if (!gedrueckt) break;

@@ -120,11 +120,7 @@ std::string BatchDistLogik::Eigene() const {
 }
 
 void BatchDistLogik::TextGeaendert() {
-    std::string warum;
-    if (lauf_.Vorhanden() && !lauf_.Gilt(Eigene(), &warum)) {
-        lauf_.Verwerfen(warum);
-        v.cmdProtokollAktiv = false;
-    }
+    if (lauf_.Abgleichen(Eigene())) v.cmdProtokollAktiv = false;
     Kurz();
 }
 
@@ -135,9 +131,7 @@ void BatchDistLogik::Veraltet() {
 }
 
 bool BatchDistLogik::ErgebnisAbgleichen() {
-    std::string warum;
-    if (!lauf_.Vorhanden() || lauf_.Gilt(Eigene(), &warum)) return false;
-    lauf_.Verwerfen(warum);
+    if (!lauf_.Abgleichen(Eigene())) return false;
     Veraltet();
     return true;
 }

@@ -1,6 +1,7 @@
 // Index-faithful containers of the shared state: per-component arrays run 0..n, per-pair arrays
 // 0..n in both indices, the binary parameters over (set, number, i, j).
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,8 @@ class Array2D {
         n2_ = hi2 >= lo2 ? hi2 - lo2 + 1 : 0;
         v_.assign(static_cast<size_t>(n1_) * n2_, T{});
     }
+    // Every element set to `wert`, the bounds kept.
+    void Fill(const T& wert) { std::fill(v_.begin(), v_.end(), wert); }
     T& operator()(int i, int j) { return v_[Index(i, j)]; }
     const T& operator()(int i, int j) const { return v_[Index(i, j)]; }
     int LBound1() const { return lo1_; }

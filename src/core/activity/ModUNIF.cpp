@@ -20,13 +20,11 @@ bool Ist4B(const std::string& name) {
 // Every entry a load does not write would otherwise keep the value of an earlier file; the tables are
 // therefore cleared first, so a pair or subgroup the current file lacks is seen as missing.
 void LeereTabellen(ModUnifState& m, int maxSubgroup) {
-    const int L = ModUnifState::kMaxMainGroup;
-    for (int i = 0; i <= L; ++i)
-        for (int j = 0; j <= L; ++j) {
-            m.aModUnifA(i, j) = i == j ? 0.0f : ModUnifState::kFehlt;
-            m.aModUnifB(i, j) = 0;
-            m.aModUnifC(i, j) = 0;
-        }
+    // Whole tables filled at once: a store per element into three tables in turn is several times slower.
+    m.aModUnifA.Fill(ModUnifState::kFehlt);
+    for (int i = 0; i <= ModUnifState::kMaxMainGroup; ++i) m.aModUnifA(i, i) = 0.0f;
+    m.aModUnifB.Fill(0.0f);
+    m.aModUnifC.Fill(0.0f);
     m.aModUnifR.assign(static_cast<size_t>(maxSubgroup) + 1, 0.0f);
     m.aModUnifQ.assign(static_cast<size_t>(maxSubgroup) + 1, 0.0f);
     m.aModUnifMainGroup.assign(ModUnifState::kMaxSubgroup + 1, 0);

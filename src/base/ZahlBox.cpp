@@ -43,22 +43,12 @@ std::string ZahlBoxFehler(const ZahlBox& b, const std::string& text, double& v) 
     if (!grund.empty()) return grund;
     grund = Wertefehler(v, b.typ, b.groesse);
     if (!grund.empty()) return b.name + ": " + grund;
-    // A whole-number box takes the nearest whole number, halves to the even one (100.4 is 100, 0.5 is 0);
-    // its range holds for that number.
-    double gespeichert = v;
-    if (b.typ == Zahltyp::Int16) {
-        int16_t n = 0;
-        RoundToInt16(v, n);
-        gespeichert = n;
-    }
-    if (!ImBereich(b, gespeichert)) {
-        // The number as the user typed it (a typographic minus shown as "-").
-        const std::string getippt = Trim(ReplaceAll(text, "\xE2\x88\x92", "-"));
-        const std::string gelesen =
-            gespeichert == v ? getippt : getippt + " (taken as " + Zahl(gespeichert) + ")";
-        return b.name + ": " + gelesen + " is out of range: " + ZahlBoxBereich(b) + " is expected";
-    }
-    v = gespeichert;
+    // The number as the user typed it (a typographic minus shown as "-").
+    const std::string getippt = Trim(ReplaceAll(text, "\xE2\x88\x92", "-"));
+    // A whole-number box takes only a whole number: a fraction rounded to one would be a value the
+    // user never typed ("2.5" plates run as 2).
+    if (b.typ == Zahltyp::Int16 && v != std::floor(v)) return b.name + ": " + getippt + " is no whole number";
+    if (!ImBereich(b, v)) return b.name + ": " + getippt + " is out of range: " + ZahlBoxBereich(b) + " is expected";
     return std::string();
 }
 

@@ -17,10 +17,9 @@ namespace mixtherm {
 namespace {
 
 void Einfuegen(QLineEdit* box, const QString& text) {
-    const QString zahl = NumerischerText(text);
-    // When no character passes, the box stays as it is (its selection too), as after refused keys.
-    if (box->isReadOnly() || zahl.isEmpty()) return;
-    box->insert(zahl);
+    const QString eingefuegt = EingefuegterText(text);
+    if (box->isReadOnly() || eingefuegt.isEmpty()) return;
+    box->insert(eingefuegt);
 }
 
 class NumerischerFilter : public QObject {
@@ -81,18 +80,15 @@ class NumerischerFilter : public QObject {
 
 }  // namespace
 
-QString NumerischerText(const QString& text) {
+QString EingefuegterText(const QString& text) {
     QString out;
     for (const QChar c : text) {
-        // A pasted line break stays visible as a blank: two numbers on two lines must not run together
-        // into one the user never typed ("3.5", "4.5" into "3.54.5", "1", "2" into "12").
+        // A line break (CR LF one break) and a TAB stand as one blank between what they separate.
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')) {
             if (!out.isEmpty() && !out.endsWith(QLatin1Char(' '))) out += QLatin1Char(' ');
             continue;
         }
-        if (!c.isPrint()) continue;
-        int key = c.unicode();
-        if (IsNumericKey(key) != kFalse) out += QChar(key);
+        if (c.isPrint()) out += c;
     }
     return out;
 }

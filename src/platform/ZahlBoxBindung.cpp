@@ -16,6 +16,12 @@ class Deklaration : public QObject {
     std::optional<double> genommen;
 };
 
+// The mark of a box declared to hold text.
+class TextDeklaration : public QObject {
+  public:
+    explicit TextDeklaration(QLineEdit* box) : QObject(box) {}
+};
+
 Deklaration* DeklarationVon(const QWidget* box) {
     if (!box) return nullptr;
     for (QObject* o : box->children())
@@ -49,6 +55,21 @@ void ZahlBoxErklaeren(QLineEdit* box, const ZahlBox& decl) {
     }
     new Deklaration(box, decl);
     ZahlenFilter(box);
+}
+
+static bool IstTextBox(const QWidget* box) {
+    if (!box) return false;
+    for (QObject* o : box->children())
+        if (dynamic_cast<TextDeklaration*>(o)) return true;
+    return false;
+}
+
+void TextBoxErklaeren(QLineEdit* box) {
+    if (box && !IstTextBox(box)) new TextDeklaration(box);
+}
+
+bool BoxErklaert(const QWidget* box) {
+    return DeklarationVon(box) || IstTextBox(box);
 }
 
 const ZahlBox* ZahlBoxVon(const QWidget* box) {

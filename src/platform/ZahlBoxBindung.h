@@ -29,6 +29,13 @@ void ZahlBoxErklaeren(QLineEdit* box, const ZahlBox& decl);
 // The declaration of the box; null for a box not declared.
 const ZahlBox* ZahlBoxVon(const QWidget* box);
 
+// Declares `box` a box of text (a name, a title, a comment, a file name): what is typed is taken as it
+// stands, no number is read from it.
+void TextBoxErklaeren(QLineEdit* box);
+
+// Whether the box is declared, as a number box or as a text box.
+bool BoxErklaert(const QWidget* box);
+
 // The declared number boxes among the children of `fenster`, in the order they were created.
 std::vector<QLineEdit*> ZahlBoxenIn(const QWidget* fenster);
 

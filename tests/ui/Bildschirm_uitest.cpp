@@ -344,10 +344,11 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     QVERIFY(
         QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN), dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
     s.app.sAppPfad = dir.path().toStdString();
+    // The still pot's filling as the boxes of the calculation input beside the batch window show it.
+    s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
     Hauptfenster(h);
     QWidget* batch = test::BatchAusDemMenue(h);
     QVERIFY(batch && batch->isVisible());
-    s.res.aN0[1] = 0.2f, s.res.aN0[2] = 0.3f, s.res.aN0[3] = 0.5f;
     QCoreApplication::processEvents();
     Schirmfoto(QStringLiteral("09_batch_opened"));
     AufSchirm(batch);

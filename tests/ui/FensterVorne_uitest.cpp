@@ -159,10 +159,12 @@ class FensterVorneTest : public QObject {
             QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
                                 dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
             h.s().app.sAppPfad = dir.path().toStdString();
+            // The still pot's filling, as its boxes show it when the batch window opens.
+            if (was.endsWith(QLatin1String("log")))
+                h.s().res.aN0[1] = 0.2f, h.s().res.aN0[2] = 0.3f, h.s().res.aN0[3] = 0.5f;
             oeffner = test::BatchAusDemMenue(h);
             QVERIFY(oeffner);
             if (was.endsWith(QLatin1String("log"))) {
-                h.s().res.aN0[1] = 0.2f, h.s().res.aN0[2] = 0.3f, h.s().res.aN0[3] = 0.5f;
                 test::Druecke(Ctl<QPushButton>(oeffner, QStringLiteral("cmdCalc")));
                 QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
                 auto* log = Ctl<QPushButton>(oeffner, QStringLiteral("cmdProtokoll"));
@@ -330,10 +332,11 @@ class FensterVorneTest : public QObject {
         QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
                             dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
         h.s().app.sAppPfad = dir.path().toStdString();
+        // The still pot's filling, as its boxes show it when the batch window opens.
+        h.s().res.aN0[1] = 0.2f, h.s().res.aN0[2] = 0.3f, h.s().res.aN0[3] = 0.5f;
         QWidget* batch = test::BatchAusDemMenue(h);
         QVERIFY(batch && batch->isVisible());
         QVERIFY2(NichtAufDemSchirm(batch).isEmpty(), qPrintable(NichtAufDemSchirm(batch)));
-        h.s().res.aN0[1] = 0.2f, h.s().res.aN0[2] = 0.3f, h.s().res.aN0[3] = 0.5f;
         test::Druecke(Ctl<QPushButton>(batch, QStringLiteral("cmdCalc")));
         auto* zeichnen = Ctl<QPushButton>(batch, QStringLiteral("cmdBatchGraph"));
         QTRY_VERIFY(zeichnen->isVisible());

@@ -2,12 +2,16 @@
 // boxes each window declares (ZahlBoxenIn), so a box declared anywhere is swept without a new test.
 // The small table below says only how a user opens each window and which button takes its values.
 //
-// For each box, each text of kFaelle is typed key by key at the focus (the two-line text is pasted),
-// then the take button is clicked with the mouse. While typing: no message, the focus stays in the
-// box, no tab page and no other box changes. After the click: a text the box's declaration refuses is
-// refused by a message that names the box, the box keeps the text as typed, focused and selected, and no
-// box's value is taken; a text it accepts is taken as exactly that value. A valid value, typed last,
-// is taken.
+// For each box, each text of kFaelle is typed key by key at the focus or pasted, then the take button
+// is clicked with the mouse. While typing: no message, the focus stays in the box, no tab page, no other
+// box and nothing of the program's state changes. A paste inserts the text as it stands (a line break
+// as a blank). A text the declaration refuses stays as typed when the window's unit options are
+// switched. After the click: a text the box's declaration refuses is refused by a message that names
+// the box, the box keeps the text as typed, focused and selected, and no box's value is taken; a text
+// it accepts is taken as exactly that value. A valid value, typed last, is taken.
+//
+// Apart from the typing: every window the main window's own commands open (support/FensterBesuch.h)
+// declares every box a user can type into, as a number or as a text.
 //
 // To add a window: one row in Fensterliste() with its name, how to open it (menus and buttons, with the
 // mouse) and the object name of its take button.
@@ -23,6 +27,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -33,8 +39,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
+#include "base/Declare.h"
 #include "base/TextForms.h"
+#include "base/Zustandsbild.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/ZahlBoxBindung.h"
@@ -43,31 +52,54 @@
 #include "support/DiagrammBedienung.h"
 #include "support/ExpPaar.h"
 #include "support/FensterBedienen.h"
+#include "support/FensterBesuch.h"
 #include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/Teil.h"
 #include "support/RaoultMix.h"
+#include "support/Startlagen.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmTpxInput.h"
 #include "ui/expdata/frmXYEdit.h"
+#include "ui/projects/QtFileDialogs.h"
 
 using namespace mixtherm;
 
 namespace {
 
-// What is typed: "\n" marks a text that is pasted (two lines from the clipboard); U+2212 is the
-// typographic minus.
-const QString kFaelle[] = {QString(),
-                           QStringLiteral("-"),
-                           QStringLiteral("abc"),
-                           QStringLiteral("1e39"),
-                           QStringLiteral("1e999"),
-                           QString(QChar(0x2212)) + QStringLiteral("5"),
-                           QStringLiteral("1,5"),
-                           QStringLiteral("3.5\n4.5")};
+// What is typed or pasted; U+2212 is the typographic minus.
+struct Fall {
+    QString text;
+    bool einfuegen = false;  // pasted from the clipboard (Ctrl+V), else typed key by key
+};
+const Fall kFaelle[] = {{QString()},
+                        {QStringLiteral("-")},
+                        {QStringLiteral("abc")},
+                        {QStringLiteral("1e39")},
+                        {QStringLiteral("1e999")},
+                        {QStringLiteral("1.5.3")},
+                        {QString(QChar(0x2212)) + QStringLiteral("5")},
+                        {QStringLiteral("1,5")},
+                        {QStringLiteral("3.5\n4.5"), true},
+                        {QStringLiteral("ca. 5"), true},
+                        {QStringLiteral("No. 5"), true},
+                        {QStringLiteral("1 2"), true},
+                        {QStringLiteral("1D5"), true}};
+
+// The text a box shows after the case: the keys its filter lets through ("," entered as "."), or the
+// pasted text as it stands.
+QString Getippt(const Fall& f) {
+    if (f.einfuegen) return EingefuegterText(f.text);
+    QString out;
+    for (const QChar c : f.text) {
+        int key = c.unicode();
+        if (IsNumericKey(key) != kFalse) out += QChar(key);
+    }
+    return out;
+}
 
 // Opens the window as a user does and runs `arbeit` on it while it is open (a modal dialog runs its own
 // loop: the work is done inside it).
@@ -433,9 +465,69 @@ QLineEdit* ZellenEditor(const QTableWidget* grid) {
 
 }  // namespace
 
+// Commands the declaration check does not choose: they open no window of this program.
+const char* const kNichtGewaehlt[] = {"mnuExit", "mnuUmrex"};
+
+// The boxes of the window a user can type into (its own line edits, not a combo's or a spin box's,
+// not a table's cell editor) that are declared neither as a number nor as a text, by name.
+QStringList NichtErklaert(QWidget* w) {
+    QStringList out;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (!e->isReadOnly() && test::EigeneBox(e) && !BoxErklaert(e))
+            out << test::FensterName(w) + QLatin1Char('.') +
+                       (e->objectName().isEmpty() ? QStringLiteral("(unnamed box)") : e->objectName());
+    return out;
+}
+
 class ZahlBoxenTest : public QObject {
     Q_OBJECT
   private slots:
+    // One row per command of the main window's menus and toolbar, with the mixture, the models and the
+    // measured points in place (support/Startlagen.h), so that every command opens its window.
+    void everyBoxOfEveryWindowIsDeclared_data() {
+        QTest::addColumn<QString>("befehl");
+        test::HauptFenster h;
+        const QString fehlt = test::Starte(h, test::Start::Unifac);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        size_t zeile = 0;
+        for (const test::Befehl& b : test::BefehleDesHauptfensters(*h.main))
+            if (test::ImTeil(zeile++))
+                QTest::newRow(qPrintable(b.pfad + QStringLiteral(" (") + b.name + QLatin1Char(')'))) << b.name;
+    }
+
+    // The command chosen with the mouse; every window it opens is looked through (a parameter dialog
+    // that leads on is taken with its button, and the window after it looked through as well), on every
+    // tab page, for boxes a user can type into that are not declared.
+    void everyBoxOfEveryWindowIsDeclared() {
+        QFETCH(QString, befehl);
+        for (const char* n : kNichtGewaehlt)
+            if (befehl == QLatin1String(n)) QSKIP("opens no window of this program");
+        test::HauptFenster h;
+        const QString fehlt = test::Starte(h, test::Start::Unifac);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        // The real file dialogs: their boxes are boxes of the program too.
+        QtFileDialogs dateien(h.main.get(), &h.s());
+        h.s().ui.files = &dateien;
+        std::optional<test::Befehl> b;
+        for (const test::Befehl& e : test::BefehleDesHauptfensters(*h.main))
+            if (e.name == befehl) b = e;
+        QVERIFY(b);
+        QStringList offen;
+        bool gefuehrt = false;
+        test::Besuch besuch(*h.main, [&](QWidget* w) {
+            offen << NichtErklaert(w);
+            if (gefuehrt || test::FensterName(w) != QLatin1String("frmTpxInput")) return;
+            auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+            if (ok && ok->isVisible() && ok->isEnabled() && test::Klick(ok)) gefuehrt = true;
+        });
+        besuch.Laufe(*b);
+        test::Aufraeumen();
+        h.s().ui.files = &h.files;
+        test::PopupsSchliessen();
+        offen.removeDuplicates();
+        QVERIFY2(offen.isEmpty(), qPrintable(QStringLiteral("not declared: ") + offen.join(QStringLiteral(", "))));
+    }
+
     void everyBoxTakesWhatWasTypedWhenItIsTaken_data() {
         QTest::addColumn<int>("fenster");
         for (size_t i = 0; i < Fensterliste().size(); ++i)
@@ -494,6 +586,40 @@ class ZahlBoxenTest : public QObject {
     }
 
   private:
+    // Types or pastes the case at the focus, each key through `taste`.
+    template <typename Taste>
+    static void Eingeben(const Fall& fall, Taste& taste) {
+        if (fall.einfuegen) {
+            QGuiApplication::clipboard()->setText(fall.text);
+            taste(Qt::Key_V, Qt::ControlModifier, QString());
+            return;
+        }
+        for (const QChar c : fall.text) {
+            const int key = c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown;
+            taste(key, Qt::NoModifier, QString(c));
+        }
+    }
+
+    // Chooses every other unit the window offers for its boxes (its options named for a unit) and the
+    // first one again: the box keeps the text as typed, which reads no number to convert.
+    static void EinheitenWechseln(QWidget* w, QLineEdit* box, const QString& getippt) {
+        static const QRegularExpression kEinheit(QStringLiteral("Unit|Einheit"));
+        for (QRadioButton* o : w->findChildren<QRadioButton*>()) {
+            if (!o->objectName().contains(kEinheit) || o->isChecked() || !o->isVisible() || !o->isEnabled())
+                continue;
+            QRadioButton* vorher = nullptr;
+            for (QRadioButton* a : w->findChildren<QRadioButton*>())
+                if (a != o && a->isChecked() && a->parentWidget() == o->parentWidget() &&
+                    a->objectName().section(QLatin1Char('_'), 0, -2) ==
+                        o->objectName().section(QLatin1Char('_'), 0, -2))
+                    vorher = a;
+            if (!vorher || !test::InSicht(o) || !test::Klick(o)) continue;
+            QCOMPARE(box->text(), getippt);
+            QVERIFY(test::InSicht(vorher) && test::Klick(vorher));
+            QCOMPARE(box->text(), getippt);
+        }
+    }
+
     // Types every case into the cell of the first row in column `col` and leaves it.
     void Zelle(test::HauptFenster& h, GridEditorFenster* fenster, int col, const Tabelle& t) {
         QPointer<GridEditorFenster> w(fenster);
@@ -501,20 +627,20 @@ class ZahlBoxenTest : public QObject {
         const int row = 0;
         QVERIFY(grid->rowCount() > 1);
         const ZahlBox decl = *w->SpaltenBox(col);
-        auto abgelehnt = [&decl](const QString& fall) {
+        auto abgelehnt = [&decl](const Fall& fall) {
             double v = 0;
-            return !ZahlBoxFehler(decl, FromQ(NumerischerText(fall)), v).empty();
+            return !ZahlBoxFehler(decl, FromQ(Getippt(fall)), v).empty();
         };
-        std::vector<QString> faelle;
-        for (const QString& fall : kFaelle)
+        std::vector<Fall> faelle;
+        for (const Fall& fall : kFaelle)
             if (abgelehnt(fall)) faelle.push_back(fall);
-        for (const QString& fall : kFaelle)
+        for (const Fall& fall : kFaelle)
             if (!abgelehnt(fall)) faelle.push_back(fall);
-        faelle.push_back(test::GuterWert(decl));
+        faelle.push_back({test::GuterWert(decl)});
         int wie = 0;  // how the cell is left, in turn
-        for (const QString& fall : faelle) {
+        for (const Fall& fall : faelle) {
             QVERIFY(w && w->isVisible());
-            const QString wo = QString::fromStdString(decl.name) + QStringLiteral(" <- ") + fall;
+            const QString wo = QString::fromStdString(decl.name) + QStringLiteral(" <- ") + fall.text;
             w->window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w->window()));
             const QPoint zelle = grid->visualItemRect(grid->item(row, col)).center();
@@ -537,18 +663,10 @@ class ZahlBoxenTest : public QObject {
             };
             taste(Qt::Key_A, Qt::ControlModifier, QString());
             taste(Qt::Key_Delete, Qt::NoModifier, QString());
-            if (fall.contains(QLatin1Char('\n'))) {
-                QGuiApplication::clipboard()->setText(fall);
-                taste(Qt::Key_V, Qt::ControlModifier, QString());
-            } else {
-                for (const QChar c : fall) {
-                    const int key = c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown;
-                    taste(key, Qt::NoModifier, QString(c));
-                }
-            }
+            Eingeben(fall, taste);
             if (QTest::currentTestFailed()) return;
             const QString getippt = editor->text();
-            QCOMPARE(getippt, NumerischerText(fall));
+            QCOMPARE(getippt, Getippt(fall));
             double erwartet = 0;
             const std::string grund = ZahlBoxFehler(decl, FromQ(getippt), erwartet);
 
@@ -608,19 +726,19 @@ class ZahlBoxenTest : public QObject {
         const ZahlBox decl = *ZahlBoxVon(box);
         ZahlBox mitName = decl;
         mitName.name = ZahlBoxName(box);
-        auto abgelehnt = [&mitName, &box](const QString& fall) {
+        auto abgelehnt = [&mitName, &box](const Fall& fall) {
             double v = 0;
-            return !ZahlBoxFehler(mitName, FromQ(NumerischerText(fall).left(box->maxLength())), v).empty();
+            return !ZahlBoxFehler(mitName, FromQ(Getippt(fall).left(box->maxLength())), v).empty();
         };
-        std::vector<QString> faelle;
-        for (const QString& fall : kFaelle)
+        std::vector<Fall> faelle;
+        for (const Fall& fall : kFaelle)
             if (abgelehnt(fall)) faelle.push_back(fall);
-        for (const QString& fall : kFaelle)
+        for (const Fall& fall : kFaelle)
             if (!abgelehnt(fall)) faelle.push_back(fall);
-        faelle.push_back(test::GuterWert(decl));
-        for (const QString& fall : faelle) {
+        faelle.push_back({test::GuterWert(decl)});
+        for (const Fall& fall : faelle) {
             QVERIFY2(w && w->isVisible(), "the window closed before a value was accepted");
-            const QString wo = QString::fromStdString(ZahlBoxName(box)) + QStringLiteral(" <- ") + fall;
+            const QString wo = QString::fromStdString(ZahlBoxName(box)) + QStringLiteral(" <- ") + fall.text;
             w->window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w->window()));
             QVERIFY2(ZurSeite(box), qPrintable(wo));
@@ -647,21 +765,26 @@ class ZahlBoxenTest : public QObject {
             };
             taste(Qt::Key_A, Qt::ControlModifier, QString());
             taste(Qt::Key_Delete, Qt::NoModifier, QString());
-            if (fall.contains(QLatin1Char('\n'))) {
-                QGuiApplication::clipboard()->setText(fall);
-                taste(Qt::Key_V, Qt::ControlModifier, QString());
-            } else {
-                for (const QChar c : fall) {
-                    const int key = c.unicode() < 128 ? QKeySequence(QString(c))[0].key() : Qt::Key_unknown;
-                    taste(key, Qt::NoModifier, QString(c));
-                }
-            }
+            const ProgrammThemen zustand = h.s();
+            Eingeben(fall, taste);
             if (QTest::currentTestFailed()) return;
-            const QString getippt = NumerischerText(fall).left(box->maxLength());
+            const QString getippt = Getippt(fall).left(box->maxLength());
             QCOMPARE(box->text(), getippt);
+            // Typing is no take: nothing of the program's state changed.
+            QVERIFY2(Unterschiede(zustand, h.s()).empty(),
+                     qPrintable(wo + QStringLiteral(": typing changed ") +
+                                QString::fromStdString(UnterschiedeText(zustand, h.s()))));
+            if (abgelehnt(fall)) EinheitenWechseln(w, box, getippt);
+            if (QTest::currentTestFailed()) return;
 
             double erwartet = 0;
             const std::string grund = ZahlBoxFehler(mitName, FromQ(getippt), erwartet);
+            // A whole-number box refuses a fraction: rounded, it would take a number nobody typed.
+            bool zahl = false;
+            const double gelesen = QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&zahl);
+            if (decl.typ == Zahltyp::Int16 && zahl && gelesen != std::floor(gelesen))
+                QVERIFY2(!grund.empty(), qPrintable(wo + QStringLiteral(": a fraction read by a whole-number box")));
+            const std::optional<double> zuvor = ZahlBoxGenommen(box);
             auto* knopf = w->findChild<QPushButton*>(QString::fromLatin1(nehmen));
             QVERIFY2(test::InSicht(knopf) && test::Klick(knopf), qPrintable(wo));
             QCoreApplication::processEvents();
@@ -682,7 +805,17 @@ class ZahlBoxenTest : public QObject {
                     QVERIFY2(
                         h.msg.boxes[m].text.rfind(mitName.name, 0) != 0,
                         qPrintable(wo + QStringLiteral(": ") + QString::fromStdString(h.msg.boxes[m].text)));
-                if (box) QCOMPARE(ZahlBoxGenommen(box), std::optional<double>(erwartet));
+                // A value the box allows may still be refused with the others, by a message naming
+                // another box, for a rule across boxes (a melting point above the critical
+                // temperature): then nothing is taken.
+                const bool ueberBoxen = h.msg.boxes.size() > meldungen && box && ZahlBoxGenommen(box) == zuvor;
+                if (box && !ueberBoxen) {
+                    const std::optional<double> genommen = ZahlBoxGenommen(box);
+                    QVERIFY2(genommen == erwartet,
+                             qPrintable(wo + QStringLiteral(": taken ") +
+                                        (genommen ? QString::number(*genommen, 'g', 17) : QStringLiteral("nothing")) +
+                                        QStringLiteral(", expected ") + QString::number(erwartet, 'g', 17)));
+                }
                 // A dialog closes once it has taken its value; a result window may come over the box.
                 if (!w || !w->isVisible() || !test::Unerreichbar(box).isEmpty()) return;
             }

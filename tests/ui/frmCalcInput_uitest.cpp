@@ -336,20 +336,20 @@ class CalcWindowTest : public QObject {
                  QStringLiteral("WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists."));
     }
 
-    // A paste goes through the filter of typing: the box shows what it stores.
-    void pasteGoesThroughTheNumberFilter() {
+    // A paste inserts the clipboard's text as it stands, the keyboard's and the context menu's alike;
+    // nothing is taken until "Calculation", which reads "," as "." and refuses what is no number.
+    void pasteInsertsTheTextAsItStands() {
         Sitzung t;
         QVERIFY(t.ok);
         frmCalcInput* in = t.Flash();
         QVERIFY(in);
         QLineEdit* n1 = Box(in, "txtCInput_1");
         QVERIFY(Markiere(n1));
+        const float vorher = t.s->res.aN0[1];
         QGuiApplication::clipboard()->setText(QStringLiteral("0,5"));
         QVERIFY(test::TasteImFokus(Qt::Key_V, Qt::ControlModifier));
-        QCOMPARE(n1->text(), QStringLiteral("0.5"));
-        QCOMPARE(t.s->res.aN0[1], 0.5f);
-
-        // The context menu's paste: refused characters are left out as they are when typed.
+        QCOMPARE(n1->text(), QStringLiteral("0,5"));
+        QCOMPARE(t.s->res.aN0[1], vorher);
         QLineEdit* T = Box(in, "txtT");
         QVERIFY(Markiere(T));
         QGuiApplication::clipboard()->setText(QStringLiteral(" 3a1,25 K"));
@@ -366,7 +366,7 @@ class CalcWindowTest : public QObject {
         QTest::mouseMove(menu, menu->actionGeometry(paste).center());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(T->text(), QStringLiteral("31.25"));
+        QCOMPARE(T->text(), QStringLiteral(" 3a1,25 K"));
     }
 
     // An amount is stored in single precision, a temperature in double precision: a value beyond its

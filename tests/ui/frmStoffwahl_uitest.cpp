@@ -97,16 +97,41 @@ class SelectionWindowTest : public QObject {
         QVERIFY(Child<QLineEdit>(form, "txtIndex_1")->isVisibleTo(form));
         QVERIFY(!Child<QLineEdit>(form, "txtIndex_2")->isVisibleTo(form));
 
-        // By system number, then Enter in the box; removed again with "<".
+        // By system number: typing changes nothing but the box, Enter takes the number and moves its
+        // substance right; removed again with "<".
+        const int vorher = liste->currentRow();
         QVERIFY(test::Tippen(nr, QStringLiteral("36")));
+        QCOMPARE(liste->currentRow(), vorher);
+        QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(liste->currentRow(), 35);
         QCOMPARE(name->currentText(), QStringLiteral("Ethylene glycol"));
-        QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(rechts->count(), 3);
         QVERIFY(test::Klick(Child<QPushButton>(form, "cmdLeftOne")));
         QCOMPARE(rechts->count(), 2);
         QCOMPARE(liste->item(35)->text().left(6), QStringLiteral("36    "));
         QVERIFY(msg.boxes.empty());
+
+        // What is no system number of the database is refused by name at Enter, and nothing moves (the
+        // highlighted substance neither): the box keeps the typing, focused and selected.
+        const struct {
+            const char* getippt;
+            const char* meldung;
+        } falsch[] = {{"1.5", "KVT Syst.No: 1.5 is no whole number"},
+                      {"-", "KVT Syst.No: \"-\" is no number"},
+                      {"1e39", "KVT Syst.No: 1E+39 is not a whole number from -32768 to 32767"},
+                      {"99", "KVT Syst.No: no substance of the database has the number 99"}};
+        for (const auto& f : falsch) {
+            const int zeile = liste->currentRow();
+            QVERIFY(test::Tippen(nr, QString::fromLatin1(f.getippt)));
+            QVERIFY(test::TasteImFokus(Qt::Key_Return));
+            QTRY_COMPARE(msg.boxes.size(), size_t{1});
+            QCOMPARE(QString::fromStdString(msg.boxes.back().text), QString::fromLatin1(f.meldung));
+            QCOMPARE(rechts->count(), 2);
+            QCOMPARE(liste->currentRow(), zeile);
+            QCOMPARE(QApplication::focusWidget(), nr);
+            QCOMPARE(nr->selectedText(), nr->text());
+            msg.boxes.clear();
+        }
 
         QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
         QCOMPARE(s.mix.nKomp, int16_t(2));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/Ergebnisse.h"
@@ -89,6 +90,17 @@ std::string EingabeFehler(const ProgramState& s, std::string& feld) {
     return {};
 }
 
+namespace {
+const char* const kMengenGetippt =
+    "The feed amounts were changed in the input window since \"Calculation\":\npress \"Calculation\" "
+    "there to calculate with them.";
+}  // namespace
+
+std::string GetippteMengen(const Ergebnis& e) {
+    std::string warum;
+    return !e.Vorhanden() && !e.Gilt(&warum) && warum == kMengenGetippt ? warum : std::string();
+}
+
 std::string FeedFehler(const ProgramState& s) {
     const int n = std::min<int>(s.mix.nKomp, kMaxZeilen);
     if (n < 1 || s.res.aN0.size() <= static_cast<size_t>(n) || s.res.aZFeed.size() <= static_cast<size_t>(n))
@@ -102,8 +114,7 @@ std::string FeedFehler(const ProgramState& s) {
         gleich = std::fabs(z - s.res.aZFeed[static_cast<size_t>(i)]) <= 1e-6;
     }
     if (gleich) return {};
-    return "The feed amounts were changed in the input window since \"Calculation\":\npress \"Calculation\" "
-           "there to calculate with them.";
+    return kMengenGetippt;
 }
 
 bool calc_Click(ProgramState& s, int index) {
@@ -209,7 +220,16 @@ void CalcInputController::Form_Load() {
         v_.text[N0("labNum", i)] = std::to_string(i);
         v_.text[N0("nam", i)] = Trim(s_.mix.aStoff[static_cast<size_t>(i)].Name);
     }
-    optInput_Unit_Click(s_.calc.iMengenEinheit == 1 ? 1 : 0);
+    EinheitZeigen(s_.calc.iMengenEinheit == 1 ? 1 : 0);
+    float summe = 0;
+    for (int k = 1; k <= N(); ++k) {
+        FillAmount(k);
+        const size_t m = static_cast<size_t>(k);
+        summe += s_.calc.iMengenEinheit == 1 ? s_.mix.aMolMasse[m] * s_.res.aN0[m] : s_.res.aN0[m];
+    }
+    if (summe > 0) fSumme_ = summe;
+    fNSumme_ = static_cast<float>(SummeN0());
+    SummeZeigen();
     ApplySumLock();
     v_.text["txtp"] = StrSingle(static_cast<float>(s_.calc.dCalcP));
     v_.text["txtetaV"] = StrSingle(static_cast<float>(s_.calc.dCalcEtaV));
@@ -252,9 +272,7 @@ void CalcInputController::FillAmount(int i) {
     const size_t k = static_cast<size_t>(i);
     const float n0 = s_.res.aN0[k];
     const float value = s_.calc.iMengenEinheit == 1 ? s_.mix.aMolMasse[k] * n0 : n0;
-    const std::string text = StrSingle(value);
-    v_.text[N0("txtCInput", i)] = text;
-    txtCInput_Change(i, text);
+    v_.text[N0("txtCInput", i)] = StrSingle(value);
 }
 
 void CalcInputController::ShowSum(float sum) {
@@ -263,33 +281,56 @@ void CalcInputController::ShowSum(float sum) {
     v_.text["txtSumN0"] = t;
 }
 
+// The sum box shows the sum of the amounts as the boxes read now (a box that reads no amount adds
+// nothing); what is in force changes only when the amounts are taken.
+void CalcInputController::SummeZeigen() {
+    double sum = 0;
+    for (int j = 1; j <= N(); ++j) {
+        const std::string box = N0("txtCInput", j);
+        double w = 0;
+        if (ZahlBoxFehler(Box(box), v_.text[box], w).empty()) sum += w;
+    }
+    ShowSum(static_cast<float>(std::floor(sum * 10000.0 + 0.5) / 10000.0));
+}
+
 void CalcInputController::txtCInput_Change(int i, const std::string& text) {
     if (i < 1 || i > N()) return;
-    const size_t k = static_cast<size_t>(i);
     v_.text[N0("txtCInput", i)] = text;
-    double value = Val(text);
-    // A value its type cannot hold counts as no amount, like a text that reads no number; the box
-    // keeps it, and "Calculation" refuses it and names the box.
-    if (!Wertefehler(value, Zahltyp::Single).empty()) value = 0;
-    if (s_.calc.iMengenEinheit == 1) {
+    SummeZeigen();
+    // A typed amount is in force only once "Calculation" takes it, but the result shown beside it is no
+    // longer that of the amounts the user sees: it goes, saying what to press.
+    for (Ergebnis* e : s_.ergebnisse().Von("frmVCalcOut")) {
+        if (!e->Vorhanden()) continue;
+        e->Verwerfen(kMengenGetippt);
+        if (e->beiVeraltet) e->beiVeraltet();
+    }
+}
+
+void CalcInputController::MengenNehmen(const std::vector<double>& werte) {
+    const bool masse = s_.calc.iMengenEinheit == 1;
+    for (int i = 1; i <= N() && static_cast<size_t>(i) <= werte.size(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const double wert = werte[k - 1];
         // A component without a molar mass has no amount to derive from a mass.
-        if (s_.mix.aMolMasse[k] > 0) s_.res.aN0[k] = static_cast<float>(value / s_.mix.aMolMasse[k]);
-    } else {
-        s_.res.aN0[k] = static_cast<float>(value);
+        if (!masse)
+            s_.res.aN0[k] = static_cast<float>(wert);
+        else if (s_.mix.aMolMasse[k] > 0)
+            s_.res.aN0[k] = static_cast<float>(wert / s_.mix.aMolMasse[k]);
     }
     float sum = 0;
-    for (int j = 1; j <= N(); ++j) {
-        const size_t m = static_cast<size_t>(j);
-        sum += s_.calc.iMengenEinheit == 1 ? s_.mix.aMolMasse[m] * s_.res.aN0[m] : s_.res.aN0[m];
+    for (int i = 1; i <= N(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        sum += masse ? s_.mix.aMolMasse[k] * s_.res.aN0[k] : s_.res.aN0[k];
     }
     if (sum > 0) fSumme_ = sum;
     fNSumme_ = static_cast<float>(SummeN0());
-    ShowSum(sum);
     MengenGeaendert(s_);
+    // Taken: the result may be calculated again, from the amounts now in force.
+    for (Ergebnis* e : s_.ergebnisse().Von("frmVCalcOut"))
+        if (!GetippteMengen(*e).empty()) e->Verwerfen();
 }
 
-void CalcInputController::optInput_Unit_Click(int i) {
-    if (i < 0 || i > 1) return;
+void CalcInputController::EinheitZeigen(int i) {
     v_.checked["optInput_Unit_0"] = i == 0;
     v_.checked["optInput_Unit_1"] = i == 1;
     v_.bold["optInput_Unit_0"] = i == 0;
@@ -298,13 +339,31 @@ void CalcInputController::optInput_Unit_Click(int i) {
     v_.text["optInput_Unit_1"] = "Mass m(i,0)/kg";
     v_.text["fraInput_Unit"] = "Select the desired input quantity  ";
     s_.calc.iMengenEinheit = static_cast<int16_t>(i);
-    float sum = 0;
+}
+
+// The same amounts in the other unit: a box whose text reads an amount shows it converted; a text that
+// reads none stays as typed, for "Calculation" to refuse by name.
+void CalcInputController::optInput_Unit_Click(int i) {
+    if (i < 0 || i > 1) return;
+    const int alt = s_.calc.iMengenEinheit == 1 ? 1 : 0;
+    std::vector<std::optional<double>> kmol(static_cast<size_t>(N()) + 1);
     for (int k = 1; k <= N(); ++k) {
-        FillAmount(k);
         const size_t m = static_cast<size_t>(k);
-        sum += i == 1 ? s_.mix.aMolMasse[m] * s_.res.aN0[m] : s_.res.aN0[m];
+        const std::string box = N0("txtCInput", k);
+        double w = 0;
+        if (!ZahlBoxFehler(Box(box), v_.text[box], w).empty()) continue;
+        if (alt == 1 && !(s_.mix.aMolMasse[m] > 0)) continue;
+        kmol[m] = alt == 1 ? w / s_.mix.aMolMasse[m] : w;
     }
-    ShowSum(static_cast<float>(std::floor(sum * 10000.0 + 0.5) / 10000.0));
+    EinheitZeigen(i);
+    if (i != alt)
+        for (int k = 1; k <= N(); ++k) {
+            const size_t m = static_cast<size_t>(k);
+            if (!kmol[m] || (i == 1 && !(s_.mix.aMolMasse[m] > 0))) continue;
+            v_.text[N0("txtCInput", k)] =
+                StrSingle(static_cast<float>(i == 1 ? *kmol[m] * s_.mix.aMolMasse[m] : *kmol[m]));
+        }
+    SummeZeigen();
 }
 
 void CalcInputController::ApplySumLock() {
@@ -333,6 +392,9 @@ bool CalcInputController::txtSumN0_Enter(float sum) {
     for (int i = 1; i <= N(); ++i) s_.res.aN0[static_cast<size_t>(i)] *= factor;
     for (int i = 1; i <= N(); ++i) FillAmount(i);
     fSumme_ = sum;
+    fNSumme_ = static_cast<float>(SummeN0());
+    ShowSum(sum);
+    MengenGeaendert(s_);
     return true;
 }
 

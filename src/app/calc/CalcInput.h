@@ -1,11 +1,13 @@
 // The calculation input window's logic: feed amounts or masses, their sum, the conditions T, p and
 // eta(V), which flash quantities are given or the vaporization variant, and the start of a calculation.
-// The amounts go into the shared state as they are typed (the still pot of the batch distillation reads
-// them there); the conditions when "Calculation" takes them. The result window reads both from there.
+// The amounts and the conditions go into the shared state when they are taken: by "Calculation", and the
+// amounts of the still pot by the batch distillation's run. The result window reads both from there.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/calc/FormAnzeige.h"
+#include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
 #include "base/ZahlBox.h"
 
@@ -22,6 +24,8 @@ class CalcInputController {
     void optEnthalpie_Click(int i);
     void optInput_Unit_Click(int i);
     void txtCInput_Change(int i, const std::string& text);
+    // The amounts taken from the boxes of components 1, 2, ... (in the input unit) go into force.
+    void MengenNehmen(const std::vector<double>& werte);
     void chkSumIsVariable_Click(bool checked);
     // Enter in the sum box, with the sum the window took from it.
     // False when the sum was refused with a message.
@@ -59,6 +63,8 @@ class CalcInputController {
     int N() const;
     void FillAmount(int i);
     void ShowSum(float sum);
+    void SummeZeigen();
+    void EinheitZeigen(int i);
     void ApplySumLock();
     void ApplyVorgabe();
     void ApplyEnthalpie();
@@ -96,6 +102,11 @@ std::string EingabeFehler(const ProgramState& s, std::string& feld);
 // the feed fractions only with "Calculation"); empty when the amounts are those of the feed taken, in
 // whatever total.
 std::string FeedFehler(const ProgramState& s);
+
+// Why result `e` of the result window cannot be calculated now: it was cleared because amounts were typed
+// into the input window that "Calculation" has not taken yet (the result would be of amounts the user no
+// longer sees). Empty otherwise.
+std::string GetippteMengen(const Ergebnis& e);
 
 // The column count of the result log for the calculation kind and vaporization variant; the current
 // count for any other kind.

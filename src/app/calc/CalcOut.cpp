@@ -147,6 +147,12 @@ void CalcOutController::Form_Activate() {
         Fehlschlag(fehler);
     } else if (const std::string feed = FeedFehler(s_); !feed.empty()) {
         Fehlschlag(feed);
+    } else if (const std::string getippt = GetippteMengen(ergebnis_); !getippt.empty()) {
+        // Stays cleared for that reason until "Calculation" takes the amounts.
+        Fehlschlag(getippt);
+        s_.calc.aProtZeile.clear();
+        v_.enabled["cmdProtokoll"] = false;
+        return;
     } else if (kind == 1) {
         ok = Flash();
     } else if (kind == 2) {

@@ -156,9 +156,15 @@ void TpxInputController::OptIso_Click(int index) {
 }
 
 void TpxInputController::optTUnit_Click(int index) {
+    const double alt = s_.opt.dTOffsetEingabe;
+    const Zahltyp typ = Box().typ;
     s_.opt.dTOffsetEingabe = index == 1 ? 273.15 : 0.0;
-    // The entered temperature stays; only the digits that show it change.
-    v_.text["txtpT"] = TemperaturText(static_cast<double>(fT_) - s_.opt.dTOffsetEingabe);
+    // The temperature typed stays; only the digits that show it change. A text that reads no number of
+    // the box's type stays as typed, for the take to refuse by name.
+    double getippt = 0;
+    if (alt != s_.opt.dTOffsetEingabe && EingabeZahlFehler("T", v_.text["txtpT"], getippt).empty() &&
+        Wertefehler(getippt, typ).empty())
+        v_.text["txtpT"] = TemperaturText(getippt + alt - s_.opt.dTOffsetEingabe);
     SymbolAndUnit();
     txtpT_Change(v_.text["txtpT"]);
 }

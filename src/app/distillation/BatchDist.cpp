@@ -43,7 +43,8 @@ const std::array<ZahlBox, kBatchBoxen>& BatchBoxen() {
         ZahlBox::Single("Reflux ratio RR").Ueber(0),
         ZahlBox::Int16("in the stillpot remain / %").Ab(1).Bis(99),
         ZahlBox::Single("max. number of iterations"),
-        ZahlBox::Single("accuracy epsilon"),
+        // The simulator's own bounds: a tolerance of the balances, positive and at most 0.1.
+        ZahlBox::Single("accuracy epsilon").Ueber(0).Bis(0.1),
         ZahlBox::Single("estimation of the overhead temperature / \xC2\xB0 C"),
         ZahlBox::Single("estimation of the bottom temperature / \xC2\xB0 C"),
         ZahlBox::Int16("number of time steps").Ab(1),
@@ -135,21 +136,12 @@ bool BatchDistLogik::ErgebnisAbgleichen() {
     return true;
 }
 
-void BatchDistLogik::KeyPress(int group, int index, int& key, int& nextFocus) {
-    nextFocus = -1;
-    if (key == 3 || key == 22) return;
-    if (IsNumericKey(key) == kFalse) {
-        key = 0;
-        return;
-    }
-    if (key != 13) return;
-    key = 0;
+int BatchDistLogik::BoxNachEnter(int group, int index) {
     if (group == 0) {
         static constexpr int kFolge[5] = {1, 2, 4, 4, 0};  // 0 -> 1 -> 2 -> 4 -> 0
-        if (index >= 0 && index <= 4) nextFocus = kFolge[index];
-    } else if (group == 1) {
-        nextFocus = (index + 1) % 4;
+        return index >= 0 && index <= 4 ? kFolge[index] : -1;
     }
+    return group == 1 ? (index + 1) % 4 : -1;
 }
 
 void BatchDistLogik::ZeileFuellen() {
@@ -227,7 +219,6 @@ void BatchDistLogik::cmdCalc_Click(const BatchEingaben& e) {
     const auto f = [&e](BatchBox b) { return static_cast<float>(e[b]); };
     d.fBatchMaxIter = f(kBatchMaxIter);
     d.fBatchEpsilon = f(kBatchEpsilon);
-    if (d.fBatchEpsilon <= 0) d.fBatchEpsilon = 0.00001f;
     fTKopfSchaetz = f(kBatchTKopf);
     fTSumpfSchaetz = f(kBatchTSumpf);
     d.nTheorBoeden = static_cast<int16_t>(e[kBatchBoeden]);

@@ -80,9 +80,9 @@ class BatchDistLogik {
     Ergebnis& Lauf() { return lauf_; }
     // The window's inputs as a run states them: the texts of its boxes.
     std::string Eigene() const;
-    // The key filter; key 0 swallows the key. Enter in txtKol / txtCalcPar gives the next box of the
-    // group in `nextFocus` (-1 otherwise). group: 0 txtKol, 1 txtCalcPar, 2 txtNStep.
-    void KeyPress(int group, int index, int& key, int& nextFocus);
+    // The box of the group that takes the focus after Enter in box `index` of txtKol (group 0) or
+    // txtCalcPar (group 1); -1 where Enter moves nothing (txtNStep, group 2).
+    static int BoxNachEnter(int group, int index);
 
     BatchDistAnsicht v;
     float fTKopfSchaetz = 60, fTSumpfSchaetz = 80;

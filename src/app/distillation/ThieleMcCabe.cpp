@@ -107,9 +107,9 @@ std::string ZweiStellen(std::string t) {
 
 }  // namespace
 
-void ThieleMcCabeLogik::SetzeText(int index, const std::string& text) {
+void ThieleMcCabeLogik::Vorgeben(int index, float wert, const std::string& text) {
     v.txtX[static_cast<size_t>(index)] = text;
-    Speichern(index, static_cast<float>(Val(text)));
+    Speichern(index, wert);
 }
 
 void ThieleMcCabeLogik::Speichern(int index, float wert) {
@@ -177,19 +177,6 @@ void ThieleMcCabeLogik::AnzeigeLeeren() {
     if (diagramm_.IsLoaded()) diagramm_.KonstruktionEntfernen();
 }
 
-void ThieleMcCabeLogik::txtX_KeyPress(int index, int& key, int& nextFocus) {
-    nextFocus = -1;
-    if (key == 3 || key == 22) return;
-    if (IsNumericKey(key) == kFalse) {
-        key = 0;
-        return;
-    }
-    if (key == 13) {
-        nextFocus = (index + 1) % 4;
-        key = 0;
-    }
-}
-
 void ThieleMcCabeLogik::Betriebsart(int index) {
     DistillationData& d = s_.dist;
     const bool batch = index == 1;
@@ -199,7 +186,7 @@ void ThieleMcCabeLogik::Betriebsart(int index) {
     v.lblXSichtbar[1] = v.lblXSichtbar[14] = v.lblXSichtbar[9] = !batch;
     v.lblKsi2Sichtbar = !batch;
     v.lblXSichtbar[15] = batch;
-    if (d.fXFeed == 0) SetzeText(1, "0.5");
+    if (d.fXFeed == 0) Vorgeben(1, 0.5f, "0.5");
     // The feed box keeps what the user typed into it while it is hidden in batch operation.
     if (batch) {
         if (v.txtX1Sichtbar) feedText_ = v.txtX[1];
@@ -213,7 +200,7 @@ void ThieleMcCabeLogik::Betriebsart(int index) {
         d.bMitHLV = kFalse;
     }
     v.bOptionFett = {!batch, batch};
-    SetzeText(1, StrSingle(d.fXFeed));
+    Vorgeben(1, d.fXFeed, StrSingle(d.fXFeed));
     if (!batch && !feedText_.empty()) v.txtX[1] = std::exchange(feedText_, std::string());
     v.txtX1Sichtbar = !batch;
 }
@@ -233,12 +220,12 @@ void ThieleMcCabeLogik::Form_Load() {
     DistillationData& d = s_.dist;
     d.aProtZeile.assign(11, 0.0f);
     bErsteRechnung = kTrue;
-    SetzeText(0, "0.95");
+    Vorgeben(0, 0.95f, "0.95");
     d.fXFeed = 0.5f;
     Betriebsart(d.bMcCabeBatch != kFalse ? 1 : 0);
-    SetzeText(1, "0.50");
-    SetzeText(2, "0.05");
-    SetzeText(3, " 1E+10");
+    Vorgeben(1, 0.5f, "0.50");
+    Vorgeben(2, 0.05f, "0.05");
+    Vorgeben(3, 1e10f, " 1E+10");
     v.lblX[5] = " ?";
     v.lblX[7].clear();
     v.lblX[12].clear();
@@ -257,8 +244,8 @@ void ThieleMcCabeLogik::Form_Load() {
     if (diagramm_.IsLoaded()) kurve_ = Grundlage(s_, McCabeGrundlage());
 }
 
+// An emptied feed box stays empty: "Calculation" refuses it by name.
 void ThieleMcCabeLogik::Form_Activate() {
-    if (Val(v.txtX[1]) == 0) SetzeText(1, "0.5");
     Beschriften();
 }
 

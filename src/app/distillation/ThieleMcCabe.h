@@ -60,9 +60,8 @@ class ThieleMcCabeLogik {
     Ergebnis& Entwurf() { return entwurf_; }
     // The window's inputs as the design states them: the typed texts, the operation and the check box.
     std::string Eigene() const;
-    // The key filter of the boxes; key 0 swallows the key. Enter gives the box that takes the focus next
-    // in `nextFocus` (-1 otherwise).
-    void txtX_KeyPress(int index, int& key, int& nextFocus);
+    // The box that takes the focus after Enter in box `index`: the next one, round.
+    static int BoxNachEnter(int index) { return (index + 1) % 4; }
     void cmdProtokoll_Click();
     // The log window closed: "Record results" comes back when the results shown are those of the inputs.
     void ProtokollGeschlossen();
@@ -76,7 +75,8 @@ class ThieleMcCabeLogik {
     std::function<void()> beiAnsichtGeaendert;
 
   private:
-    void SetzeText(int index, const std::string& text);
+    // The program's own value for box `index`: shown as `text`, stored as `wert`.
+    void Vorgeben(int index, float wert, const std::string& text);
     void Betriebsart(int index);
     std::string Pruefen();
     void Speichern(int index, float wert);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/expdata/PunktEingabe.h"
 #include "app/models/GetippteBoxen.h"
 #include "base/Services.h"
 #include "base/ZahlBox.h"
@@ -68,15 +69,28 @@ class GridEditor {
         zelleAbgelehnt = {row, col, text};
     }
 
-    // The text typed into cell (row, col) read against its column's declaration: true with `v`; false after
-    // refusing it (ZelleAblehnen).
-    bool ZelleNehmen(Messages& msg, int row, int col, const std::string& text, double& v) {
+    // A cell's text as column `col` reads it, typed or pasted alike: empty with `v`, or the reason naming
+    // the column. The column's declaration reads it; an editor adds what its points store beside numbers.
+    virtual std::string ZelleLesen(int col, const std::string& text, double& v) const {
         const ZahlBox* box = SpaltenBox(col);
-        if (!box) return false;
-        const std::string grund = ZahlBoxFehler(*box, text, v);
+        return box ? ZahlBoxFehler(*box, text, v) : "column " + std::to_string(col) + " takes no number";
+    }
+
+    // The text typed into cell (row, col) read as ZelleLesen reads it: true with `v`; false after refusing
+    // it (ZelleAblehnen).
+    bool ZelleNehmen(Messages& msg, int row, int col, const std::string& text, double& v) {
+        if (!SpaltenBox(col)) return false;
+        const std::string grund = ZelleLesen(col, text, v);
         if (grund.empty()) return true;
         ZelleAblehnen(msg, row, col, text, grund);
         return false;
+    }
+
+    // The columns that take a number (those declared), by table column, for the paste of a text.
+    std::vector<bool> ZahlSpalten(int spalten) const {
+        std::vector<bool> out(static_cast<size_t>(spalten));
+        for (int c = 0; c < spalten; ++c) out[static_cast<size_t>(c)] = SpaltenBox(c) != nullptr;
+        return out;
     }
 
     void Grid_SetSelection(int r1, int c1, int r2, int c2) {
@@ -100,6 +114,19 @@ class GridEditor {
 
   protected:
     void SpalteErklaeren(int col, const ZahlBox& box) { spaltenBoxen_[col] = box; }
+    // Where a pasted text goes (PlaneEinfuegen), each field read as a typed cell of its column is; the
+    // columns that take a number: `nimmt`.
+    EinfuegePlan EinfuegenPlanen(const std::string& text, int zeile, int spalte, const std::vector<bool>& nimmt,
+                                 int n, int maxPunkte) const {
+        std::vector<std::string> namen;
+        for (size_t c = 0; c < nimmt.size(); ++c) {
+            const ZahlBox* box = SpaltenBox(static_cast<int>(c));
+            namen.push_back(box ? box->name : std::string());
+        }
+        return PlaneEinfuegen(
+            text, zeile, spalte, nimmt,
+            [this](int c, const std::string& t, double& v) { return ZelleLesen(c, t, v); }, namen, n, maxPunkte);
+    }
     // Takes the first `anzahl` boxes of the input line at one moment: each box's text (as typed, `texte`)
     // handed to the window with its declaration (EingabeBox), which takes them through the boxes'
     // declarations. True with their values; false after the window refused the first box at fault (the

@@ -67,26 +67,10 @@ std::string FeldFehler(PunktFeld f, double v) {
     return Mit(f, Wertefehler(v, Zahltyp::Single));
 }
 
-std::string BoxWert(PunktFeld f, const std::string& text, double& v) {
-    if (!BoxZahl(text, v)) return Mit(f, Wertefehler(HUGE_VAL, Zahltyp::Double));
-    return FeldFehler(f, v);
-}
-
-std::string ZellenWert(PunktFeld f, const std::string& text, double& v) {
-    const std::string t = ReplaceAll(Trim(text), ",", ".");
-    if (f == PunktFeld::xV && t == "<>") {
-        v = -1;
-        return std::string();
-    }
-    if (t.empty()) return FeldName(f) + " is empty: a number is expected";
-    if (!IstZahlText(t)) return Mit(f, "\"" + Trim(text) + "\" is no number");
-    return BoxWert(f, t, v);
-}
-
-EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSpalte,
-                            const std::vector<std::optional<PunktFeld>>& spalten, int n, int maxPunkte) {
+EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSpalte, const std::vector<bool>& nimmt,
+                            const ZellenLeser& lesen, const std::vector<std::string>& namen, int n, int maxPunkte) {
     EinfuegePlan plan;
-    const int spaltenZahl = static_cast<int>(spalten.size());
+    const int spaltenZahl = static_cast<int>(nimmt.size());
     int zeile = startZeile;
     for (const auto& [nummer, inhalt] : PunktZeilen(text)) {
         auto fehler = [&plan, nummer = nummer](const std::string& grund) {
@@ -103,18 +87,16 @@ EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSp
         const std::vector<std::string> felder = SplitTabs(inhalt);
         for (size_t k = 0; k < felder.size(); ++k) {
             const int c = startSpalte + static_cast<int>(k);
-            if (c < 0 || c >= spaltenZahl) continue;
-            const std::optional<PunktFeld>& feld = spalten[static_cast<size_t>(c)];
-            if (!feld || Trim(felder[k]).empty()) continue;
+            if (c < 0 || c >= spaltenZahl || !nimmt[static_cast<size_t>(c)]) continue;
             double v = 0;
-            const std::string grund = ZellenWert(*feld, felder[k], v);
+            const std::string grund = lesen(c, felder[k], v);
             if (!grund.empty()) return fehler(grund);
             z.werte[static_cast<size_t>(c)] = v;
         }
         if (zeile >= n)
             for (int c = 0; c < spaltenZahl; ++c)
-                if (spalten[static_cast<size_t>(c)] && !z.werte[static_cast<size_t>(c)])
-                    return fehler(FeldName(*spalten[static_cast<size_t>(c)]) + ": the line gives no value");
+                if (nimmt[static_cast<size_t>(c)] && !z.werte[static_cast<size_t>(c)])
+                    return fehler(namen[static_cast<size_t>(c)] + ": the line gives no value");
         plan.zeilen.push_back(std::move(z));
         ++zeile;
     }

@@ -2,6 +2,7 @@
 // that field, or the reason it is refused, naming the field and what it may hold. A value that passes
 // here is read back from the saved file as it was stored.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,20 +22,12 @@ std::string FeldName(PunktFeld f);
 // above 0 K (read: -5)"). x2(V) takes -1, the mark of a value not measured.
 std::string FeldFehler(PunktFeld f, double v);
 
-// A typed box or cell text as the field's value: its leading number, "," read as "." (a text without a
-// number reads as 0). Empty with `v` set, or the reason naming the field.
-std::string BoxWert(PunktFeld f, const std::string& text, double& v);
-
-// A pasted or typed cell as the field's value: the whole text must be a number ("," read as "."); "<>"
-// in the x2(V) field is the -1 of a value not measured. Empty with `v` set, or the reason naming the
-// field (an empty text is refused as empty).
-std::string ZellenWert(PunktFeld f, const std::string& text, double& v);
-
 // Where pasted text goes in a table whose row r holds point r + 1: its lines from row `startZeile` on,
-// each line's TAB-separated fields from table column `startSpalte` on. `spalten[c]` is the field of
-// column c; columns without one, and fields beyond the last column, take nothing. Rows from `n` on are
-// new points, for which every column with a field needs a value; an empty cell leaves an existing
-// point's value as it is. Blank lines hold no point and are left out.
+// each line's TAB-separated fields from table column `startSpalte` on. Column c takes a number when
+// `nimmt[c]`; each field is read as a typed cell of its column is (`lesen`: empty with the value, or the
+// reason naming the column), an empty field too. Fields beyond the last column, and columns past a
+// line's last field, take nothing; rows from `n` on are new points, for which every column that takes a
+// number needs a value. Blank lines hold no point and are left out.
 struct EinfuegeZeile {
     int zeile = 0;                             // the table row
     std::vector<std::optional<double>> werte;  // by column: the pasted value, if any
@@ -43,8 +36,9 @@ struct EinfuegePlan {
     std::vector<EinfuegeZeile> zeilen;
     std::string fehler;  // empty, or why nothing may be pasted: the line that is no point and its field
 };
-EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSpalte,
-                            const std::vector<std::optional<PunktFeld>>& spalten, int n, int maxPunkte);
+using ZellenLeser = std::function<std::string(int spalte, const std::string& text, double& v)>;
+EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSpalte, const std::vector<bool>& nimmt,
+                            const ZellenLeser& lesen, const std::vector<std::string>& namen, int n, int maxPunkte);
 
 // Where the paste command puts the text in a list of `n` points whose table has the current cell
 // (zeile, spalte), given in and returned: into an empty list from its first row and first value column

@@ -101,9 +101,11 @@ void TpxEditor::Form_Load() {
         static_cast<int16_t>(std::clamp<int>(e.nExpPunkte, 0, static_cast<int>(e.aExpPunkte.size()) - 1));
     // Opening onto a changed set keeps its mark, so the changes are still asked about before they go.
     if (n() == 0) e.bExpGeaendert = kFalse;
+    laden_ = true;
     optTEinheit_Click(std::clamp<int>(e.iTpxTEinheit, 0, 1));
     optPEinheit_Click(std::clamp<int>(e.iTpxPEinheit, 0, 2));
     optXKomp_Click(std::clamp<int>(e.iTpxXKomp, 0, 1));
+    laden_ = false;
     if (n() > 0 && e.aExpPunkte[1].T == 0) e.aExpPunkte[1].T = 273.15f;
     e.bExpNeuEingabe = n() == 0 ? kTrue : kFalse;
     if (n() > 0) {
@@ -206,25 +208,42 @@ void TpxEditor::ZeigeZeile() {
     SchreibeBox(3, s_.exp.bOhneXV != kFalse ? "<>" : Zahl(optXKomp == 1 ? 1 - p.xV2 : p.xV2));
 }
 
-void TpxEditor::ShowInputInUnit(int which) {
+// Before a unit switch: true when box `box`'s text reads a number in the unit still in force (the
+// declaration's reading, its type's limits), that number then being the working value the switch shows
+// in the new unit. A text that reads no number is kept as typed, for "OK" to refuse by name: converted,
+// it would show a number nobody typed. The opening fills every box from the working values.
+bool TpxEditor::LiestZahl(int box) {
+    if (laden_) return true;
+    double v = 0;
+    if (!EingabeZahlFehler(std::string(), yText[box], v).empty() || !Wertefehler(v, EingabeBox(box).typ).empty())
+        return false;
+    Arbeitswert(box, v);
+    return true;
+}
+
+// Box `box` shows its working value in the unit now chosen.
+void TpxEditor::ZeigeInEinheit(int box) {
     const bool komma = s_.opt.bDezimalKomma != kFalse;
-    if (which == 0) {
-        SchreibeBox(0, TpxZahlText(Drei(optTEinheit == 1 ? dInputT - 273.15 : dInputT), 10, komma));
-    } else if (which == 1) {
-        SchreibeBox(1, Zahl(optPEinheit == 1   ? dInputP / kAtm
-                            : optPEinheit == 2 ? dInputP / kTorr
-                                               : dInputP));
-    } else {
-        const double xl = dInputX2L, xv = dInputX2V;
-        SchreibeBox(2, Zahl(optXKomp == 1 ? 1 - xl : xl));
-        if (s_.exp.bOhneXV == kFalse) SchreibeBox(3, Zahl(optXKomp == 1 ? 1 - xv : xv));
+    switch (box) {
+        case 0:
+            SchreibeBox(0, TpxZahlText(Drei(optTEinheit == 1 ? dInputT - 273.15 : dInputT), 10, komma));
+            break;
+        case 1:
+            SchreibeBox(1, Zahl(optPEinheit == 1 ? dInputP / kAtm : optPEinheit == 2 ? dInputP / kTorr : dInputP));
+            break;
+        case 2:
+            SchreibeBox(2, Zahl(optXKomp == 1 ? 1 - dInputX2L : dInputX2L));
+            break;
+        default:
+            SchreibeBox(3, Zahl(optXKomp == 1 ? 1 - dInputX2V : dInputX2V));
+            break;
     }
 }
 
+// What is typed stays text until the line is taken (EingabePruefen) or a unit switch reads it.
 void TpxEditor::y_Change(int index, const std::string& text) {
     if (index < 0 || index > 3) return;
     yText[index] = text;
-    Arbeitswert(index, ValComma(text));
 }
 
 void TpxEditor::Arbeitswert(int index, double v) {
@@ -382,25 +401,30 @@ void TpxEditor::optInputMode_Click(int index) {
 }
 
 void TpxEditor::optTEinheit_Click(int index) {
+    const bool liest = LiestZahl(0);
     optTEinheit = index;
     s_.exp.iTpxTEinheit = static_cast<int16_t>(index);
     U_T = index == 1 ? "t/°C" : "T/K";
-    ShowInputInUnit(0);
+    if (liest) ZeigeInEinheit(0);
 }
 
 void TpxEditor::optPEinheit_Click(int index) {
+    const bool liest = LiestZahl(1);
     optPEinheit = index;
     s_.exp.iTpxPEinheit = static_cast<int16_t>(index);
     U_p = index == 1 ? "p/atm" : index == 2 ? "p/Torr" : "p/kPa";
-    ShowInputInUnit(1);
+    if (liest) ZeigeInEinheit(1);
 }
 
 void TpxEditor::optXKomp_Click(int index) {
+    const bool liestL = LiestZahl(2);
+    const bool liestV = s_.exp.bOhneXV == kFalse && LiestZahl(3);
     optXKomp = index;
     s_.exp.iTpxXKomp = static_cast<int16_t>(index);
     U_xL = index == 1 ? "xL(1)" : "xL(2)";
     U_xV = index == 1 ? "xV(1)" : "xV(2)";
-    ShowInputInUnit(2);
+    if (liestL) ZeigeInEinheit(2);
+    if (liestV) ZeigeInEinheit(3);
 }
 
 void TpxEditor::chkNoY_Click(bool checked) {

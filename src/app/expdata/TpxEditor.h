@@ -105,7 +105,6 @@ class TpxEditor : public GridEditor {
 
     void FillExpGrid();
     void EnableTpxButtons();
-    void ShowInputInUnit(int which);
 
     // The input line.
     ZahlBox EingabeBox(int index) const override;
@@ -126,6 +125,7 @@ class TpxEditor : public GridEditor {
     void Grid_Click(int row, int col) override;  // a row became current
     bool Grid_KeyPressEdit(int row, int col, int& key) override;
     void Grid_EnterInCell(int row, int col, const std::string& text) override;
+    std::string ZelleLesen(int col, const std::string& text, double& v) const override;
     void Grid_CheckChanged(int row, bool checked) override;
     void cmdAus_Click();
     // The table is filled anew when its rows no longer match the points, keeping the current line.
@@ -174,6 +174,8 @@ class TpxEditor : public GridEditor {
     void ModusTexte();
     // The working value of box `index` from its number in the unit or for the component chosen.
     void Arbeitswert(int index, double v);
+    bool LiestZahl(int box);
+    void ZeigeInEinheit(int box);
     void Sortiere(const char* key);
     std::string Zahl(double v) const;
     // Stores the pasted lines in the points from table row `zeile`, their fields from column `spalte`
@@ -191,6 +193,7 @@ class TpxEditor : public GridEditor {
     XYDrucker* drucker_;
     // The input boxes' texts as this editor last wrote them or put them into the list.
     std::string geschrieben_[4];
+    bool laden_ = false;  // the opening fills the boxes in the units in force
 };
 
 }  // namespace mixtherm

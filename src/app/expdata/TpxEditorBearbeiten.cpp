@@ -28,12 +28,6 @@ bool NichtGemessen(const std::string& zelle) {
 
 constexpr PunktFeld kSpaltenFeld[4] = {PunktFeld::T, PunktFeld::p, PunktFeld::xL, PunktFeld::xV};
 
-// The field of each table column; a set without x(V) takes nothing from the x(V) column.
-std::vector<std::optional<PunktFeld>> SpaltenFelder(bool ohneXV) {
-    return {std::nullopt, std::nullopt,  PunktFeld::T,
-            PunktFeld::p, PunktFeld::xL, ohneXV ? std::nullopt : std::optional<PunktFeld>(PunktFeld::xV)};
-}
-
 void Setze(ExpPunktRec& p, int col, double v) {
     if (col == 2) p.T = static_cast<float>(v);
     if (col == 3) p.p = static_cast<float>(v);
@@ -51,27 +45,29 @@ bool TpxEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
     return true;
 }
 
+// The column's declaration, the mark of an x(V) not measured, and the point as it is stored, as the file
+// reader takes it back (a temperature that single precision rounds to 0 K).
+std::string TpxEditor::ZelleLesen(int col, const std::string& text, double& v) const {
+    if (col == 5 && NichtGemessen(text)) {
+        v = -1;
+        return std::string();
+    }
+    std::string grund = GridEditor::ZelleLesen(col, text, v);
+    if (grund.empty() && col >= 2 && col <= 5) grund = FeldFehler(kSpaltenFeld[col - 2], v);
+    return grund;
+}
+
 void TpxEditor::Grid_EnterInCell(int row, int col, const std::string& text) {
     if (row < 0 || row >= n() || col < 2 || col > 5) return;
     const int k = row + 1;
     ExpPunktRec& p = s_.exp.aExpPunkte[static_cast<size_t>(k)];
-    const bool ohneXV = s_.exp.bOhneXV != kFalse;
     double v = -1;
-    if (col != 5 || !(ohneXV || NichtGemessen(text))) {
-        // The cell as its column declares it; then the point as it is stored, as the file reader takes
-        // it back (a temperature that single precision rounds to 0 K).
-        bool genommen = ZelleNehmen(*s_.ui.msg, row, col, text, v);
-        if (genommen) {
-            const std::string grund = FeldFehler(kSpaltenFeld[col - 2], v);
-            if (!grund.empty()) ZelleAblehnen(*s_.ui.msg, row, col, text, grund);
-            genommen = grund.empty();
-        }
-        if (!genommen) {
-            // Under the cell's editor, opened again on the typed text, the cell shows the stored value.
-            grid[static_cast<size_t>(row)] = Zeile(k);
-            ++gridVersion;
-            return;
-        }
+    // A set without x(V) keeps its mark whatever the x(V) cell holds.
+    if ((col != 5 || s_.exp.bOhneXV == kFalse) && !ZelleNehmen(*s_.ui.msg, row, col, text, v)) {
+        // Under the cell's editor, opened again on the typed text, the cell shows the stored value.
+        grid[static_cast<size_t>(row)] = Zeile(k);
+        ++gridVersion;
+        return;
     }
     Setze(p, col, v);
     grid[static_cast<size_t>(row)].zelle[static_cast<size_t>(col)] = Zeile(k).zelle[static_cast<size_t>(col)];
@@ -142,7 +138,9 @@ std::string TpxEditor::CopyGridToClipboard() const {
 bool TpxEditor::Einfuegen(const std::string& text, int zeile, int spalte) {
     ExpData& e = s_.exp;
     const bool ohneXV = e.bOhneXV != kFalse;
-    const EinfuegePlan plan = PlaneEinfuegen(text, zeile, spalte, SpaltenFelder(ohneXV), n(), kMaxPunkte);
+    std::vector<bool> nimmt = ZahlSpalten(6);
+    nimmt[5] = !ohneXV;  // a set without x(V) takes nothing from its column
+    const EinfuegePlan plan = EinfuegenPlanen(text, zeile, spalte, nimmt, n(), kMaxPunkte);
     if (!plan.fehler.empty()) {
         s_.ui.msg->Error(plan.fehler);
         return false;

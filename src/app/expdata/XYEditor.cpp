@@ -175,9 +175,7 @@ std::string XYEditor::CopyXYGridToClipboard() const {
 void XYEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     int start = gridRow, spalte = gridCol;
     if (!EinfuegeOrt(clipboardText, n(), 2, *s_.ui.msg, start, spalte)) return;
-    const EinfuegePlan plan =
-        PlaneEinfuegen(clipboardText, start, spalte, {std::nullopt, std::nullopt, PunktFeld::X, PunktFeld::Y},
-                       n(), kMaxXYPunkte);
+    const EinfuegePlan plan = EinfuegenPlanen(clipboardText, start, spalte, ZahlSpalten(4), n(), kMaxXYPunkte);
     if (!plan.fehler.empty()) {
         s_.ui.msg->Error(plan.fehler);
         return;

@@ -131,6 +131,7 @@ void StoffwahlController::Vorschau(int16_t pos) {
 // would beep at the user. So no lookup runs here.
 void StoffwahlController::SetzeText1(int16_t systNr) {
     Text1 = std::to_string(systNr);
+    text1Getippt_ = false;
 }
 
 // After a search that found nothing the boxes show the highlighted substance again.
@@ -148,24 +149,28 @@ void StoffwahlController::lstSelected_Click(int index) {
     lstSelectedIndex = index >= 0 && index < static_cast<int>(lstSelected.size()) ? index : -1;
 }
 
+// Typing only edits the box: the number is looked up when Enter takes it.
 void StoffwahlController::Text1_Change(const std::string& text) {
     Text1 = text;
-    if (text.empty() || text.size() > 4) return;
-    int16_t nr = 0;
-    if (!RoundToInt16(Val(text), nr) || nr <= 0) {
-        view_->Beep();
-        Text1.clear();
-        return;
+    text1Getippt_ = true;
+}
+
+std::string StoffwahlController::Text1_Enter(int16_t nr) {
+    // The number the window wrote for the highlighted substance names that substance, also where two
+    // records share it.
+    if (!text1Getippt_) {
+        NachRechts();
+        return std::string();
     }
     const int16_t pos = FindStoffVonSystNr(s_, nr);
-    if (pos > 0 && pos <= static_cast<int>(StoffListe.size())) {
-        s_.mix.iStoffwahlPos = pos;
-        NameComboText = IndexNameOhneZusatz(s_.bank.aBankName[static_cast<size_t>(pos)]);
-        HighlightLinks(pos - 1);
-        Text1 = text;  // the user's typing stays as typed
-    } else {
-        s_.mix.iStoffwahlPos = static_cast<int16_t>(StoffListeIndex + 1);
-    }
+    if (pos <= 0 || pos > static_cast<int>(StoffListe.size()))
+        return "no substance of the database has the number " + std::to_string(nr);
+    s_.mix.iStoffwahlPos = pos;
+    NameComboText = IndexNameOhneZusatz(s_.bank.aBankName[static_cast<size_t>(pos)]);
+    nameGetippt_ = false;
+    HighlightLinks(pos - 1);
+    NachRechts();
+    return std::string();
 }
 
 void StoffwahlController::NameCombo_Change(const std::string& text) {

@@ -16,7 +16,6 @@ namespace mixtherm {
 class StoffwahlView {
   public:
     virtual ~StoffwahlView() = default;
-    virtual void Beep() {}
     // Gives the name box the focus with all its text selected.
     virtual void FocusNameCombo() {}
     // Closes (unloads) the window.
@@ -37,11 +36,15 @@ class StoffwahlController {
     void StoffListe_Click(int index);  // a left row was highlighted (-1: none)
     void lstSelected_Click(int index);
     void Text1_Change(const std::string& text);      // typed into the system-number box
+    // Enter in the system-number box, with the number the window took from it: the substance of that
+    // number moves right (the highlighted one for the number the window wrote itself). Why it cannot,
+    // else empty.
+    std::string Text1_Enter(int16_t nr);
     void NameCombo_Change(const std::string& text);  // typed into the name box, or taken from its list
     void NameCombo_Enter(const std::string& text);
     // ">": a name typed and not yet confirmed with Enter is looked up first, and that substance moves.
     void cmdRightOne_Click();
-    // Moves the highlighted left row right: Enter or a double-click on the left list, Enter in Text1.
+    // Moves the highlighted left row right: Enter or a double-click on the left list.
     void NachRechts();
     void cmdLeftOne_Click();  // also a double-click on the right list
     void cmdLeftAll_Click();
@@ -97,6 +100,7 @@ class StoffwahlController {
     StoffwahlView* view_;
     // The name box holds a name the user typed that no search has answered yet.
     bool nameGetippt_ = false;
+    bool text1Getippt_ = false;  // the system-number box holds typing, not the number the window wrote
     // The position the last Enter in the name box found and highlighted (0: none since): the next Enter
     // moves that row when it is still highlighted and the name was not typed anew.
     int16_t gefundenPos_ = 0;

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Zustandswache.h"
 #include "platform/BoxAblehnung.h"
@@ -83,8 +84,9 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     sum->addWidget(cmdHilfeSumme);
     conc->addLayout(sum);
     connect(txtSumN0, &QLineEdit::returnPressed, this, [this] {
+        // The sum scales the amounts in force: those the boxes show are taken first.
         float summe = 0;
-        if (!ZahlNehmen(txtSumN0, *s_.ui.msg, summe)) return;
+        if (!MengenNehmen() || !ZahlNehmen(txtSumN0, *s_.ui.msg, summe)) return;
         const bool genommen = c_.txtSumN0_Enter(summe);
         Zeigen();
         if (!genommen) ZeigeBox(txtSumN0);
@@ -233,7 +235,14 @@ void frmCalcInput::cmdWeiter_Click() {
     std::vector<ZahlZiel> ziele;
     for (size_t i = 0; i < boxen.size(); ++i) ziele.push_back({boxen[i], &werte[i]});
     if (!ZahlenNehmen(ziele, *s_.ui.msg)) return;
-    for (size_t i = 0; i < boxen.size(); ++i) c_.BedingungNehmen(FromQ(boxen[i]->objectName()), werte[i]);
+    std::vector<double> mengen;
+    for (size_t i = 0; i < boxen.size(); ++i) {
+        if (std::find(txtCInput.begin(), txtCInput.end(), boxen[i]) != txtCInput.end())
+            mengen.push_back(werte[i]);
+        else
+            c_.BedingungNehmen(FromQ(boxen[i]->objectName()), werte[i]);
+    }
+    c_.MengenNehmen(mengen);
     if (c_.cmdWeiter_Click()) {
         // The calculation is this window's take: what it changed is in force from now on.
         StandAnnehmen(s_, this);
@@ -241,6 +250,18 @@ void frmCalcInput::cmdWeiter_Click() {
     }
     if (c_.FeldImFehler().empty()) return;
     ZeigeBox(findChild<QWidget*>(ToQ(c_.FeldImFehler())));
+}
+
+bool frmCalcInput::MengenNehmen() {
+    std::vector<QLineEdit*> boxen;
+    for (QLineEdit* b : txtCInput)
+        if (b && b->isVisibleTo(this)) boxen.push_back(b);
+    std::vector<double> werte(boxen.size());
+    std::vector<ZahlZiel> ziele;
+    for (size_t i = 0; i < boxen.size(); ++i) ziele.push_back({boxen[i], &werte[i]});
+    if (!ZahlenNehmen(ziele, *s_.ui.msg)) return false;
+    c_.MengenNehmen(werte);
+    return true;
 }
 
 void frmCalcInput::Zeigen() {

@@ -24,6 +24,9 @@ class frmCalcInput : public QWidget {
     ~frmCalcInput() override;
 
     CalcInputController& Controller() { return c_; }
+    // Takes the amounts typed (each box by its declaration) into force: the still pot's filling when the
+    // batch distillation runs. False after refusing a box.
+    bool MengenNehmen();
 
     QGroupBox *fraConcInput, *fraInput_Unit, *fraVariante, *fraEnthalpie, *fraTpEta, *fraTUnit;
     std::array<QRadioButton*, 2> optInput_Unit{};

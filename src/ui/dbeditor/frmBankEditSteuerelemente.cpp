@@ -37,7 +37,10 @@ QLineEdit* frmBankEdit::Box(int i, QWidget* parent) {
     e->setMinimumWidth(90);
     e->installEventFilter(this);
     // What a number box holds is checked when the values are taken (the controller), not while typing.
-    if (BankEditController::IstZahlBox(i)) ZahlBoxErklaeren(e, BankEditController::Erklaerung(BoxArt::pp, i));
+    if (BankEditController::IstZahlBox(i))
+        ZahlBoxErklaeren(e, BankEditController::Erklaerung(BoxArt::pp, i));
+    else
+        TextBoxErklaeren(e);
     pp[static_cast<size_t>(i)] = e;
     return e;
 }

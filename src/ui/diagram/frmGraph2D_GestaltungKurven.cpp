@@ -10,6 +10,7 @@
 #include "base/TextFile.h"
 #include "core/expdata/XYDatei.h"
 #include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmGraph2D_GestaltungHilfe.h"
@@ -63,9 +64,11 @@ QWidget* frmGraph2D_Gestaltung::BaueKurvenTab(int n) {
     UpDown1_KBreite[i] = Named(new QSpinBox(w), Idx("UpDown1_KBreite", n));
     UpDown1_KBreite[i]->setRange(1, 5);
     txtLabel[i] = Named(new QLineEdit(w), Idx("txtLabel", n));
+    TextBoxErklaeren(txtLabel[i]);
     chkEinzelLabelSichtbar[i] = Kasten(w, qPrintable(Idx("chkEinzelLabelSichtbar", n)), "visible");
     scrShiftLab[i] = Balken(w, qPrintable(Idx("scrShiftLab", n)), Qt::Vertical, 0, 32767, 1);
     txtLegend[i] = Named(new QLineEdit(w), Idx("txtLegend", n));
+    TextBoxErklaeren(txtLegend[i]);
     txtLegend[i]->setMinimumWidth(260);
     QCheckBox*& leg = chkLegend1[i - 1];
     leg = Kasten(w, qPrintable(Idx("chkLegend1", n - 1)), "legend visible");
@@ -218,6 +221,7 @@ QWidget* frmGraph2D_Gestaltung::BauePunktTab(int n) {
     UpDown1_PointSize[i]->setRange(4, 16);
     UpDown1_PointSize[i]->setValue(6);
     txtLegPoints[i] = Named(new QLineEdit(w), Idx("txtLegPoints", n));
+    TextBoxErklaeren(txtLegPoints[i]);
     txtLegPoints[i]->setMinimumWidth(260);
     lblNumPoints[i] = Named(new QLabel(w), Idx("lblNumPoints", n));
     QCheckBox*& leg = chkLegend1[static_cast<size_t>(23 + n)];

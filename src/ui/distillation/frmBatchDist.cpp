@@ -18,9 +18,11 @@
 
 #include "platform/BoxAblehnung.h"
 #include "platform/FensterImBild.h"
+#include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/ZahlBoxBindung.h"
+#include "ui/calc/frmCalcInput.h"
 #include "ui/distillation/frmDestHilfen.h"
 
 namespace mixtherm {
@@ -215,6 +217,10 @@ QLineEdit* frmBatchDist::Box(BatchBox b) const {
 
 // Every box is taken as the run starts, before anything is stored; a refused box is shown on its page.
 void frmBatchDist::cmdCalc_Click() {
+    // The still pot's filling, typed in the calculation input window beside this one, is part of the run.
+    if (HauptfensterDienste* haupt = Hauptfenster(s_.ui.shell))
+        if (auto* fuellung = qobject_cast<frmCalcInput*>(haupt->Form(QStringLiteral("frmCalcInput"))))
+            if (!fuellung->MengenNehmen()) return;
     const BoxenUeberFenster boxen(s_, this);
     BatchEingaben e{};
     std::vector<ZahlZiel> ziele;
@@ -359,11 +365,10 @@ bool frmBatchDist::eventFilter(QObject* o, QEvent* e) {
         gruppe = 1;
         index = static_cast<int>(jt - txtCalcPar.begin());
     }
-    return NumerischeBoxEreignis(
-        box, e, [this, gruppe, index](int& key, int& next) { logik_.KeyPress(gruppe, index, key, next); },
-        [this, gruppe](int i) -> QLineEdit* {
-            return gruppe == 0 ? txtKol[static_cast<size_t>(i)] : txtCalcPar[static_cast<size_t>(i)];
-        });
+    const int naechste = BatchDistLogik::BoxNachEnter(gruppe, index);
+    QLineEdit* ziel = nullptr;
+    if (naechste >= 0) ziel = gruppe == 0 ? txtKol[static_cast<size_t>(naechste)] : txtCalcPar[static_cast<size_t>(naechste)];
+    return BoxEreignis(box, e, ziel);
 }
 
 void frmBatchDist::changeEvent(QEvent* e) {

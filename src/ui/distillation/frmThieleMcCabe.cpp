@@ -215,9 +215,7 @@ bool frmThieleMcCabe::eventFilter(QObject* o, QEvent* e) {
     const auto it = std::find(txtX.begin(), txtX.end(), o);
     if (it == txtX.end()) return QWidget::eventFilter(o, e);
     const int index = static_cast<int>(it - txtX.begin());
-    return NumerischeBoxEreignis(
-        *it, e, [this, index](int& key, int& next) { logik_.txtX_KeyPress(index, key, next); },
-        [this](int i) { return txtX[static_cast<size_t>(i)]; });
+    return BoxEreignis(*it, e, txtX[static_cast<size_t>(ThieleMcCabeLogik::BoxNachEnter(index))]);
 }
 
 bool frmThieleMcCabe::event(QEvent* e) {

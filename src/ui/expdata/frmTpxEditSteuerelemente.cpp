@@ -17,6 +17,7 @@
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/expdata/frmTpxEdit.h"
 
 namespace mixtherm {
@@ -162,6 +163,7 @@ void frmTpxEdit::Build() {
     auto* kommentar = new QVBoxLayout(fraKommentar);
     for (int i = 0; i < 2; ++i) {
         txtKommentar[i] = Named(new QLineEdit(fraKommentar), QStringLiteral("txtKommentar_%1").arg(i));
+        TextBoxErklaeren(txtKommentar[i]);
         kommentar->addWidget(txtKommentar[i]);
     }
     cmdEsc = knopf("cmdEsc", "O.K., Close");

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QStringList>
 
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/ZahlBoxBindung.h"
 #include "ui/projects/frmCmnDlg.h"
 
 namespace mixtherm {
@@ -48,6 +50,8 @@ bool QtFileDialogs::Choose(const FileDialogRequest& request, std::string& path) 
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     // A dialog of the desktop's own would take F1 away from the program's help.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Its boxes hold names and folders.
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) TextBoxErklaeren(box);
     QString ext = ToQ(request.defaultExt);
     ext.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
     if (!ext.isEmpty()) dialog.setDefaultSuffix(ext);

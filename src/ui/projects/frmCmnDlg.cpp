@@ -26,6 +26,7 @@
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 
 namespace mixtherm {
 
@@ -91,6 +92,7 @@ void frmCmnDlg::Build() {
     lblOpenFile = Named(new QLabel(QStringLiteral("Name:"), pctFileOpen), "lblOpenFile");
     // The name box takes a typed name, pattern, folder or full path; Enter acts as "OK, Load".
     txtOpenFile = Named(new QLineEdit(pctFileOpen), "txtOpenFile");
+    TextBoxErklaeren(txtOpenFile);
     lblDatum = Named(Framed(new QLabel(pctFileOpen)), "lblDatum");
     nameRow->addWidget(lblOpenFile);
     nameRow->addWidget(txtOpenFile, 1);

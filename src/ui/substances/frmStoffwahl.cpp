@@ -1,6 +1,5 @@
 #include "ui/substances/frmStoffwahl.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,9 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
+#include "platform/ZahlBoxBindung.h"
 
 namespace mixtherm {
 
@@ -84,6 +85,7 @@ void frmStoffwahl::BuildControls() {
     Bez2 = Named(new QLabel(QStringLiteral("KVT Syst.No:"), this), "Bez2");
     Text1 = Named(new QLineEdit(this), "Text1");
     Text1->setMaxLength(4);
+    ZahlBoxErklaeren(Text1, ZahlBox::Int16("KVT Syst.No").Ueber(0));
     Text1->setFixedWidth(TwipsToPixels(700));
     suche->addWidget(lblName);
     suche->addWidget(NameCombo, 1);
@@ -224,7 +226,7 @@ bool frmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == Text1) {
         if (IstEnter(event)) {
-            Run([this] { ctrl_.NachRechts(); });
+            Run([this] { Text1Nehmen(); });
             return true;
         }
         if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
@@ -242,6 +244,14 @@ bool frmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Enter takes the number typed: a refusal names the box and leaves the typing in it.
+void frmStoffwahl::Text1Nehmen() {
+    int16_t nr = 0;
+    if (!ZahlNehmen(Text1, *s_.ui.msg, nr)) return;
+    const std::string grund = ctrl_.Text1_Enter(nr);
+    if (!grund.empty()) LehneBoxAb(Text1, ZahlBoxName(Text1) + ": " + grund, *s_.ui.msg, false);
 }
 
 void frmStoffwahl::Sync() {
@@ -292,10 +302,6 @@ void frmStoffwahl::SyncList(QListWidget* list, const std::vector<std::string>& r
 QWidget* frmStoffwahl::Frame() {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     return sub ? static_cast<QWidget*>(sub) : this;
-}
-
-void frmStoffwahl::Beep() {
-    QApplication::beep();
 }
 
 void frmStoffwahl::FocusNameCombo() {

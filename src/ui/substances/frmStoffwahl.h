@@ -51,7 +51,6 @@ class frmStoffwahl : public QWidget, public StoffwahlView {
     QPushButton* Hilfe = nullptr;
 
     // StoffwahlView
-    void Beep() override;
     void FocusNameCombo() override;
     void CloseWindow() override;
 
@@ -66,6 +65,7 @@ class frmStoffwahl : public QWidget, public StoffwahlView {
     template <typename F>
     void Run(F&& handler);
     void Sync();
+    void Text1Nehmen();
     static void SyncList(QListWidget* list, const std::vector<std::string>& rows, int current);
     QWidget* Frame();
 

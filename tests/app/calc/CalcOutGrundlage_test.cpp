@@ -122,7 +122,10 @@ TEST_F(Grundlage, AChangeOutsideItsBasisLeavesTheResult) {
 // The feed amounts are in force as they are typed, but the feed of a calculation is what "Calculation"
 // took: an amount typed clears the result at once, the window then says what to do, and "Calculation"
 // brings the result back. Amounts scaled with their sum keep the feed: the result is calculated for them.
-TEST_F(Grundlage, AnAmountTypedInTheInputWindowClearsTheResultUntilCalculation) {
+// Typing an amount changes nothing in force, but the result beside it is no longer that of the amounts
+// shown: it goes until "Calculation" takes them; so does an amount taken without "Calculation" (as the
+// batch distillation takes its still pot).
+TEST_F(Grundlage, AnAmountTypedOrTakenInTheInputWindowClearsTheResultUntilCalculation) {
     Art(1);
     CalcOutController c(s);
     c.Form_Load();
@@ -130,14 +133,23 @@ TEST_F(Grundlage, AnAmountTypedInTheInputWindowClearsTheResultUntilCalculation) 
     ASSERT_TRUE(c.ErgebnisVon().Vorhanden());
     CalcInputController in(s);
     in.Form_Load();
+    const float n1 = s.res.aN0[1];
+    const std::string satz =
+        "The feed amounts were changed in the input window since \"Calculation\":\npress "
+        "\"Calculation\" there to calculate with them.";
     Ereignis([&in] { in.txtCInput_Change(1, "0.5"); });
+    EXPECT_EQ(s.res.aN0[1], n1);
+    EXPECT_FALSE(c.ErgebnisVon().Vorhanden());
+    Ereignis([&c] { c.Form_Activate(); });
+    EXPECT_FALSE(c.ErgebnisVon().Vorhanden());
+    EXPECT_EQ(c.Anzeige().Text("lblMLwarn"), satz);
+    EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
+    Ereignis([&in] { in.MengenNehmen({0.5}); });
     EXPECT_FALSE(c.ErgebnisVon().Vorhanden());
     EXPECT_EQ(c.Anzeige().Text("txtNres_Glob_1"), "");
     Ereignis([&c] { c.Form_Activate(); });
     EXPECT_FALSE(c.ErgebnisVon().Vorhanden());
-    EXPECT_EQ(c.Anzeige().Text("lblMLwarn"),
-              "The feed amounts were changed in the input window since \"Calculation\":\npress "
-              "\"Calculation\" there to calculate with them.");
+    EXPECT_EQ(c.Anzeige().Text("lblMLwarn"), satz);
     EXPECT_TRUE(s.calc.aProtZeile.empty());
     EXPECT_FALSE(c.Anzeige().enabled.at("cmdProtokoll"));
 

@@ -257,7 +257,7 @@ TEST_F(CalcFixture, CalculationRefusesAnEmptyFeedAndSupercriticalComponents) {
     EXPECT_EQ(p.msg.boxes[0].text, "no composition of the mixture specified");
     EXPECT_TRUE(p.shell.shown.empty());
 
-    in.txtCInput_Change(1, "1");
+    in.MengenNehmen({1});
     s.calc.iFlashVorgabe = 0;
     s.calc.dCalcT = 600;  // above ethanol's 514 K, below water's 647 K
     EXPECT_FALSE(in.cmdWeiter_Click());

@@ -323,12 +323,12 @@ TEST_F(EditorTest, ATextTheBoxCannotTakeIsRefusedBeforeAnythingIsStored) {
 }
 
 // What a take accepted reaches the window, box by box, as the value taken: an empty box is 0, a whole
-// number box the nearest whole number.
+// number box the whole number typed.
 TEST_F(EditorTest, ApplyHandsTheWindowEveryValueTaken) {
     Laden();
-    c_.pp_Change(22, "300.5");
+    c_.pp_Change(22, "300");
     c_.pp_Change(9, "");
-    c_.pu_Change(3, "1,5");
+    c_.pu_Change(3, "2,0");
     c_.cmdApply_Click();
     EXPECT_TRUE(p_.msg.boxes.empty());
     EXPECT_EQ(view_.genommen.size(), 64u + 28u);
@@ -345,8 +345,8 @@ TEST_F(EditorTest, StoreBackWritesEveryFieldWithItsForm) {
     c_.pp_Change(1, "20.0276");
     c_.pp_Change(2, "18.1");
     c_.pp_Change(11, "374.5");
-    c_.pp_Change(22, "300.5");  // halves to even
-    c_.pp_Change(23, "301.5");
+    c_.pp_Change(22, "300");
+    c_.pp_Change(23, "302");
     c_.pp_Change(67, "0");      // enthalpy of vaporization: 0 is "no value"
     c_.pp_Change(74, "");
     c_.pp_Change(61, "17.5");

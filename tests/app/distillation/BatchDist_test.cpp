@@ -111,36 +111,37 @@ TEST_F(Batch, RefusalsInTheirOrder) {
         const char* text;
         const char* meldung;  // nullptr: accepted
     } faelle[] = {
-        {kBatchBoeden, "100.6",
-         "theoretical number of plates (1 ... 100): 100.6 (taken as 101) is out of range: from 1 to 100 is "
-         "expected"},
-        {kBatchBoeden, "0.5",
-         "theoretical number of plates (1 ... 100): 0.5 (taken as 0) is out of range: from 1 to 100 is "
-         "expected"},
-        {kBatchBoeden, "100.4", nullptr},
+        {kBatchBoeden, "101",
+         "theoretical number of plates (1 ... 100): 101 is out of range: from 1 to 100 is expected"},
+        {kBatchBoeden, "2.5", "theoretical number of plates (1 ... 100): 2.5 is no whole number"},
+        {kBatchBoeden, "0", "theoretical number of plates (1 ... 100): 0 is out of range: from 1 to 100 is expected"},
+        {kBatchBoeden, "100", nullptr},
         {kBatchRR, "0", "Reflux ratio RR: 0 is out of range: greater than 0 is expected"},
         {kBatchRR, "1e39",
          "Reflux ratio RR: 1E+39 is too large for a single-precision number (at most 3.402823E+38)"},
         {kBatchRR, "5", nullptr},
-        {kBatchRest, "99.5",
-         "in the stillpot remain / %: 99.5 (taken as 100) is out of range: from 1 to 99 is expected"},
+        {kBatchRest, "99.5", "in the stillpot remain / %: 99.5 is no whole number"},
+        {kBatchRest, "100", "in the stillpot remain / %: 100 is out of range: from 1 to 99 is expected"},
+        {kBatchEpsilon, "-1e9", "accuracy epsilon: -1e9 is out of range: greater than 0 and at most 0.1 is expected"},
+        {kBatchEpsilon, "0", "accuracy epsilon: 0 is out of range: greater than 0 and at most 0.1 is expected"},
+        {kBatchEpsilon, "1E-05", nullptr},
         {kBatchRest, "99", nullptr},
     };
     for (const Fall& c : faelle) {
         double w = 0;
         EXPECT_EQ(ZahlBoxFehler(BatchBoxen()[c.box], c.text, w), c.meldung ? c.meldung : "") << c.text;
     }
-    f.v.txtKol[0] = "100.4";
+    f.v.txtKol[0] = "100";
     f.v.txtNStep = "200";  // below 250: a run that passes every check first warns of it
     p.msg.boxes.clear();
     f.cmdCalc_Click(Eingaben());
     ASSERT_FALSE(p.msg.boxes.empty());
     EXPECT_EQ(p.msg.boxes.front().text, "a lower number of steps means less accuracy of the calculation");
     EXPECT_EQ(s.dist.nTheorBoeden, 100);
-    // An epsilon of 0 is used as 1E-5.
-    f.v.txtCalcPar[1] = "0";
+    // The epsilon written is the one typed: a value out of range is refused by its box, never replaced.
+    f.v.txtCalcPar[1] = "0.001";
     f.cmdCalc_Click(Eingaben());
-    EXPECT_FLOAT_EQ(s.dist.fBatchEpsilon, 0.00001f);
+    EXPECT_FLOAT_EQ(s.dist.fBatchEpsilon, 0.001f);
 }
 
 // The whole run with the simulator: input file, process, result file, window and log row.

@@ -96,6 +96,17 @@ TEST_F(Fenster, DefaultsInContinuousOperationGiveTheTotalRefluxDesign) {
 // With mass fractions the staircase and the row are in mass fractions, each equilibrium step and both
 // temperatures in mole fractions: for the ideal binary the bubble point has the closed form
 // t = B / (A1 - log10(p / (x1 + alpha x2))) - C.
+// The window's activation shows, it does not fill in: an emptied feed box is refused by name.
+TEST_F(Fenster, AnEmptiedFeedStaysEmptyWhenTheWindowIsActivated) {
+    Laden(false);
+    Tippen(1, "");
+    f.Form_Activate();
+    EXPECT_EQ(f.v.txtX[1], "");
+    Rechnen();
+    EXPECT_EQ(abgelehnt, 1);
+    EXPECT_EQ(LetzteMeldung(), "Feed is empty: a number is expected");
+}
+
 TEST_F(Fenster, MassFractionsStepInMassAndBoilInMoles) {
     s.opt.iKonzEinheit = 1;
     s.mix.aMolMasse[1] = 18.015f;

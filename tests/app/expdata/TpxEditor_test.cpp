@@ -363,9 +363,12 @@ TEST_F(TpxEditorTest, KeysInTheBoxes) {
         EXPECT_EQ(key, taste);
     }
     EXPECT_EQ(N(), 1);
-    // A decimal comma reads as a point.
-    e.y_Change(1, "101,3");
-    EXPECT_DOUBLE_EQ(e.dInputP, 101.3);
+    // Typing stores nothing; a decimal comma reads as a point when a unit switch reads the box.
+    e.y_Change(1, "101,325");
+    EXPECT_EQ(e.dInputP, 10);
+    e.optPEinheit_Click(1);
+    EXPECT_EQ(e.yText[1], "1");
+    EXPECT_DOUBLE_EQ(e.dInputP, 101.325);
 }
 
 // Keys typed into a cell reach it as typed and mark the set changed; the text is taken through the
@@ -488,9 +491,12 @@ TEST_F(TpxEditorTest, PasteRefusesALineThatIsNoPointAndChangesNothing) {
         {"\r\n350\t-5\t0.1\t0.2",
          "Line 2 of the pasted text is no data point:\r\np/kPa: a pressure must be above 0 kPa (read: -5)"},
         {"350\t100\t1.7\t0.2",
-         "Line 1 of the pasted text is no data point:\r\nxL(2): mole fraction not in the valid range (0 <= x "
-         "<= 1) "
-         "(read: 1.7)"},
+         "Line 1 of the pasted text is no data point:\r\nxL(2): 1.7 is out of range: from 0 to 1 is expected"},
+        // An empty field is read as its column reads an empty cell, whichever column it is in.
+        {"350\t\t0.1\t0.2", "Line 1 of the pasted text is no data point:\r\np/kPa is empty: a number is expected"},
+        {"350\t100\t\t0.2", "Line 1 of the pasted text is no data point:\r\nxL(2) is empty: a number is expected"},
+        {"350\t100\t0.1\t0.2\r\n360\t110\t \t0.4",
+         "Line 2 of the pasted text is no data point:\r\nxL(2) is empty: a number is expected"},
         {"350\t100\t0.1", "Line 1 of the pasted text is no data point:\r\nxV(2): the line gives no value"},
         {"350\t100\t0.1\tabc", "Line 1 of the pasted text is no data point:\r\nxV(2): \"abc\" is no number"},
     };
@@ -512,9 +518,18 @@ TEST_F(TpxEditorTest, PasteRefusesALineThatIsNoPointAndChangesNothing) {
         }
         EXPECT_EQ(p.s.exp.bExpGeaendert, kFalse);
     }
-    // Over an existing point an empty cell keeps its value, so a line may change a single field.
+    // Over an existing point too an empty field is refused; a line pasted from a later column changes
+    // only the fields it gives.
+    p.msg.answers = {MsgAnswer::Yes};
     e.Grid_Click(1, 2);
     e.cmdClipEinfuegen_Click("\t115");
+    EXPECT_EQ(p.msg.boxes.back().text.rfind(
+                  "Line 1 of the pasted text is no data point:\r\nT/K is empty: a number is expected", 0),
+              0u);
+    EXPECT_FLOAT_EQ(static_cast<float>(P(2).p), 110.f);
+    p.msg.answers = {MsgAnswer::Yes};
+    e.Grid_Click(1, 3);
+    e.cmdClipEinfuegen_Click("115");
     EXPECT_FLOAT_EQ(static_cast<float>(P(2).T), 360.f);
     EXPECT_FLOAT_EQ(static_cast<float>(P(2).p), 115.f);
 }

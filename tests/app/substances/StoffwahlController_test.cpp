@@ -19,10 +19,9 @@ using test::TempDir;
 
 class RecordingView : public StoffwahlView {
   public:
-    void Beep() override { ++beeps; }
     void FocusNameCombo() override { ++focus; }
     void CloseWindow() override { ++closed; }
-    int beeps = 0, focus = 0, closed = 0;
+    int focus = 0, closed = 0;
 };
 
 // The sample database opened as the program opens it; the synonym list lies beside it.
@@ -69,7 +68,6 @@ TEST(Stoffwahl, LoadFillsTheListsFromTheIndex) {
     EXPECT_TRUE(a.c.lstSelected.empty());
     EXPECT_EQ(a.c.txtIndexVisible, (std::array<bool, 10>{}));
     EXPECT_EQ(a.c.bAuswahlGeaendert, kFalse);
-    EXPECT_EQ(a.view.beeps, 0);
 }
 
 TEST(Stoffwahl, MovingRightAndBackKeepsBothListsInStep) {
@@ -149,27 +147,31 @@ TEST(Stoffwahl, UpAndDownReorderAndAlwaysCountAsChange) {
     EXPECT_EQ(a.c.lstSelectedIndex, 2);
 }
 
+// Typing into the system-number box changes nothing but the box; Enter takes the number, and the
+// substance of that number moves right.
 TEST(Stoffwahl, SystemNumberBox) {
     Auswahl a;
     a.c.Form_Load();
+    a.c.Text1_Change("3");
     a.c.Text1_Change("36");
+    EXPECT_EQ(a.c.StoffListeIndex, 0);
+    EXPECT_EQ(a.p.s.mix.iStoffwahlPos, 1);
+    EXPECT_EQ(a.c.Text1, "36");
+    EXPECT_EQ(a.c.Text1_Enter(36), "");
     EXPECT_EQ(a.c.StoffListeIndex, 35);
     EXPECT_EQ(a.c.NameComboText, "Ethylene glycol");
-    EXPECT_EQ(a.p.s.mix.iStoffwahlPos, 36);
-    EXPECT_EQ(a.c.Text1, "36");
-    a.c.Text1_Change("036");  // the typed text stays as typed
-    EXPECT_EQ(a.c.Text1, "036");
-    a.c.Text1_Change("99");  // no such number: nothing moves
-    EXPECT_EQ(a.c.StoffListeIndex, 35);
-    EXPECT_EQ(a.p.s.mix.iStoffwahlPos, 36);
-    for (const char* bad : {"0", "-5", "x"}) {
-        a.c.Text1_Change(bad);
-        EXPECT_EQ(a.c.Text1, "") << bad;
-    }
-    EXPECT_EQ(a.view.beeps, 3);
-    a.c.Text1_Change("");  // emptying the box does nothing more
-    EXPECT_EQ(a.view.beeps, 3);
-    EXPECT_EQ(a.c.StoffListeIndex, 35);
+    EXPECT_EQ(a.c.lstSelected, std::vector<std::string>{"36    Ethylene glycol"});
+    // A number no substance has moves nothing: not the highlighted substance either.
+    a.c.Text1_Change("99");
+    EXPECT_EQ(a.c.Text1_Enter(99), "no substance of the database has the number 99");
+    EXPECT_EQ(a.c.lstSelected.size(), 1u);
+    EXPECT_EQ(a.c.Text1, "99");
+    // The number the window wrote for the highlighted row moves that row.
+    a.c.StoffListe_Click(2);
+    EXPECT_EQ(a.c.Text1, "3");
+    EXPECT_EQ(a.c.Text1_Enter(3), "");
+    EXPECT_EQ(a.c.lstSelected.size(), 2u);
+    EXPECT_EQ(a.c.lstSelected[1], "3     Ethanol");
 }
 
 TEST(Stoffwahl, NameSearchHighlightsFirstAndMovesOnTheSecondEnter) {
@@ -301,7 +303,6 @@ TEST(Stoffwahl, ClickingARecordThatSharesItsSystemNumberKeepsIt) {
     EXPECT_EQ(a.c.Text1, "2");
     EXPECT_EQ(a.c.NameComboText, "Ethanol (second)");
     EXPECT_EQ(a.c.tex4, "CASRN               ");
-    EXPECT_EQ(a.view.beeps, 0);
     a.c.cmdRightOne_Click();
     EXPECT_EQ(a.c.lstSelected, std::vector<std::string>{"4     Ethanol (second)"});
 }

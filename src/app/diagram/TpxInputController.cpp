@@ -109,7 +109,7 @@ void TpxInputController::Form_Load() {
         v_.text["lblTheta"] = "";
         v_.text["lblTpInput"] = " x(2) =";
         v_.text["txtpT"] = Klartext(d.fSystemX2);
-        txtpT_Change(v_.text["txtpT"]);
+        Vorgeben();
     }
 
     if (d.bMixGapTyp == kFalse) {
@@ -152,7 +152,7 @@ void TpxInputController::OptIso_Click(int index) {
         v_.text["lblTpInput"] = "p/kPa =";
     }
     v_.visible["fraTUnit"] = d.iIsoModus == 1;
-    txtpT_Change(v_.text["txtpT"]);
+    Vorgeben();
 }
 
 void TpxInputController::optTUnit_Click(int index) {
@@ -166,7 +166,8 @@ void TpxInputController::optTUnit_Click(int index) {
         Wertefehler(getippt, typ).empty())
         v_.text["txtpT"] = TemperaturText(getippt + alt - s_.opt.dTOffsetEingabe);
     SymbolAndUnit();
-    txtpT_Change(v_.text["txtpT"]);
+    // A text converted here was taken before the switch; one that reads no number stays to be refused.
+    Vorgeben();
 }
 
 void TpxInputController::OptLog_Click(int index) {
@@ -185,27 +186,25 @@ void TpxInputController::cmdHelpRealkurve_Click() {
 }
 
 void TpxInputController::txtpT_Change(const std::string& text) {
+    // Typing stores the text alone: the value is what the take reads from it.
+    v_.text["txtpT"] = text;
+    bUngueltig_ = true;
+}
+
+std::string TpxInputController::Nehmen(const std::string& text) {
     v_.text["txtpT"] = text;
     double wert = 0;
-    // A number no single-precision value holds is outside every valid range.
-    const bool zahl = ValChecked(text, wert) && Wertefehler(wert, Zahltyp::Single).empty();
-    if (!zahl) wert = 0;
-    switch (s_.diag.iIsoModus) {
-        case 1:
-            fT_ = static_cast<float>(wert + s_.opt.dTOffsetEingabe);
-            bUngueltig_ = !zahl || fT_ < 1;
-            break;
-        case 2:
-            fP_ = static_cast<float>(wert);
-            bUngueltig_ = !zahl || !Wertefehler(fP_, Zahltyp::Single, Groesse::Druck).empty();
-            break;
-        case 3:
-            fX2_ = static_cast<float>(wert);
-            bUngueltig_ = !zahl || fX2_ < 0 || fX2_ > 1;
-            break;
-        default:
-            bUngueltig_ = false;
-    }
+    std::string fehler = ZahlBoxFehler(Box(), text, wert);
+    if (fehler.empty())
+        WertNehmen(wert);
+    else
+        bUngueltig_ = true;
+    return fehler;
+}
+
+void TpxInputController::Vorgeben() {
+    // The program's own text for the condition in force: a value it wrote is taken as it stands.
+    Nehmen(v_.text["txtpT"]);
 }
 
 ZahlBox TpxInputController::Box() const {

@@ -27,10 +27,13 @@ class TpxInputController {
     void optTUnit_Click(int index);
     void OptLog_Click(int index);
     void chkRealKurve_Click(bool checked);
+    // Typing: the text is kept, nothing is read from it until the take.
     void txtpT_Change(const std::string& text);
     // The declaration of the value box for the condition and unit chosen now.
     ZahlBox Box() const;
-    // The value the dialog took from its box when an accepting button was pressed.
+    // The take of an accepting button: `text` read through Box(); empty when taken, else the refusal
+    // naming the box. The window takes the same way (its box's declaration) and then calls WertNehmen.
+    std::string Nehmen(const std::string& text);
     void WertNehmen(double wert);
 
     // The two accepting buttons and Cancel; true when the dialog is to close.
@@ -49,6 +52,7 @@ class TpxInputController {
     // What a pressure check leaves: go on, stay open for a correction, or close (mixing gap refusal).
     enum class Pruefung { Weiter, Offen, Geschlossen };
     void SymbolAndUnit();
+    void Vorgeben();
     bool CheckTemperature(double T, int16_t typ);
     Pruefung CheckPressure(double p, int16_t typ);
     std::string Zahl(float v) const;  // a number in a message, with the user's decimal separator

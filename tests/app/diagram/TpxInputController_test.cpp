@@ -25,7 +25,8 @@ class TpxInputTest : public ::testing::Test {
         s.diag.iIsoModus = 1;
         s.diag.sAchsenKlasse = "px";
     }
-    // Opens the dialog with `typ` and `iso` and types `text` into the value box. The window holds a
+    // Opens the dialog with `typ` and `iso` and takes `text` from the value box as an accepting button
+    // does (`fehler` its refusal, empty when taken). The window holds a
     // record of the state from its loading on, as the main window loads it, and what it does belongs
     // to it, as its events do.
     TpxInputController& Oeffnen(int16_t typ, int16_t iso, const char* text = nullptr) {
@@ -35,7 +36,7 @@ class TpxInputTest : public ::testing::Test {
         stand = s.wache().Oeffnen("frmTpxInput");
         im.emplace(s.wache(), stand);
         c.Form_Load();
-        if (text) c.txtpT_Change(text);
+        fehler = text ? c.Nehmen(text) : "";
         return c;
     }
     // Cancel: the dialog's own answer, then its unloading gives back what it changed.
@@ -50,6 +51,7 @@ class TpxInputTest : public ::testing::Test {
     test::RecordingMessages msg;
     TpxInputController c{s};
     Zustandswache::Stand stand = 0;
+    std::string fehler;
     std::optional<Zustandswache::Im> im;
 };
 
@@ -87,7 +89,10 @@ TEST_F(TpxInputTest, CelsiusInputIsKelvinAndAUnitSwitchKeepsTheTemperature) {
     Oeffnen(1, 1);
     c.optTUnit_Click(1);
     EXPECT_EQ(s.opt.dTOffsetEingabe, 273.15);
+    const float vorher = c.EnteredT();
     c.txtpT_Change("76.85");
+    EXPECT_FLOAT_EQ(c.EnteredT(), vorher);  // typed, not yet taken
+    EXPECT_EQ(c.Nehmen("76.85"), "");
     EXPECT_FLOAT_EQ(c.EnteredT(), 350.0f);
     c.optTUnit_Click(0);
     EXPECT_EQ(Text("txtpT"), "350");  // re-expressed, not reinterpreted as 76.85 K
@@ -114,6 +119,7 @@ TEST_F(TpxInputTest, ValuesOutsideTheirRangeKeepTheDialogOpen) {
         s.diag.dSystemP = 50;
         s.diag.fSystemX2 = 0.3f;
         Oeffnen(f.typ, f.iso, f.text);
+        EXPECT_EQ(fehler.rfind(c.Box().name + ":", 0), 0u) << fehler;  // refused by the box's name
         EXPECT_TRUE(c.InputInvalid()) << f.text;
         EXPECT_FALSE(c.cmdOKAndDraw_Click()) << f.text;
         EXPECT_EQ(Text("pro"), "input outside valid range");
@@ -124,7 +130,7 @@ TEST_F(TpxInputTest, ValuesOutsideTheirRangeKeepTheDialogOpen) {
     }
     EXPECT_TRUE(msg.boxes.empty());
     // A corrected value is taken.
-    c.txtpT_Change("0.25");
+    EXPECT_EQ(c.Nehmen("0.25"), "");
     EXPECT_TRUE(c.cmdOKAndDraw_Click());
     EXPECT_EQ(s.diag.fSystemX2, 0.25f);
     EXPECT_EQ(c.Anzeige().foreColor.at("pro"), kFarbeSchwarz);
@@ -330,7 +336,7 @@ TEST_F(TpxInputTest, McCabeThieleModeAsksForTheTopPressure) {
     EXPECT_EQ(Text("cmdOKAndDraw"), "Continue >");
     EXPECT_FALSE(c.Anzeige().IsVisible("cmdOK"));
     // Ethanol + water does not demix between its boiling points.
-    c.txtpT_Change("101.325");
+    EXPECT_EQ(c.Nehmen("101.325"), "");
     EXPECT_TRUE(c.cmdOKAndDraw_Click());
     EXPECT_EQ(s.dist.bThieleMcCabe, kTrue);
     EXPECT_EQ(s.diag.bTpxInputCancel, kFalse);

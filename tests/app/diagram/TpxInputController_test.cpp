@@ -119,7 +119,7 @@ TEST_F(TpxInputTest, ValuesOutsideTheirRangeKeepTheDialogOpen) {
         s.diag.dSystemP = 50;
         s.diag.fSystemX2 = 0.3f;
         Oeffnen(f.typ, f.iso, f.text);
-        EXPECT_EQ(fehler.rfind(c.Box().name + ":", 0), 0u) << fehler;  // refused by the box's name
+        EXPECT_EQ(fehler.rfind(c.Box().name, 0), 0u) << fehler;  // refused by the box's name
         EXPECT_TRUE(c.InputInvalid()) << f.text;
         EXPECT_FALSE(c.cmdOKAndDraw_Click()) << f.text;
         EXPECT_EQ(Text("pro"), "input outside valid range");

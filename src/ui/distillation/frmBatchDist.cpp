@@ -308,7 +308,8 @@ void frmBatchDist::DiagrammFreiStellen() {
     QMdiArea* area = Arbeitsbereich();
     QMdiSubWindow* diagramm = Unterfenster("frmGraph2D");
     QMdiSubWindow* blase = Unterfenster("frmCalcInput");
-    if (!area || !diagramm) return;
+    if (!area || !diagramm || diagramm == gestellt_) return;
+    gestellt_ = diagramm;
     // This window stays on top: the diagram it draws goes where neither it nor the still-pot window
     // covers it. Where its place leaves too little room, this window moves to a side of the screen.
     const QWidget* vp = area->viewport();
@@ -338,9 +339,15 @@ void frmBatchDist::DiagrammFreiStellen() {
             bestVerdeckt = verdeckt;
         }
     }
-    if (frei.isEmpty()) return;
     if (beste != rahmen.topLeft()) move(beste);
-    diagramm->setGeometry(frei);
+    // A diagram must be large enough to be read: most of the work area's height, half its width. Where
+    // the room beside the two windows is smaller (a small screen), it takes the whole work area, in
+    // front of the still pot, and this window lies over a part of it until the user moves one of them.
+    auto lesbar = [&bereich](const QRect& r) {
+        return r.height() * 5 >= bereich.height() * 3 && r.width() * 2 >= bereich.width();
+    };
+    diagramm->setGeometry(lesbar(frei) ? frei : bereich);
+    if (!lesbar(frei)) diagramm->raise();
 }
 
 void frmBatchDist::ProtokollFreigeben() {

@@ -1,6 +1,7 @@
 #include "base/Ergebnisse.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/ProgramState.h"
 #include "base/Zustandswache.h"
@@ -145,6 +146,13 @@ bool Ergebnis::Gilt(std::string* warum) const {
     const std::vector<std::string> ab = basis_.Abweichungen(s_);
     if (!ab.empty() && warum) *warum = NichtMehrGueltigText(ab);
     return ab.empty();
+}
+
+bool Ergebnis::Abgleichen(const std::string& eigene) {
+    std::string warum;
+    if (!Vorhanden() || Gilt(eigene, &warum)) return false;
+    Verwerfen(std::move(warum));
+    return true;
 }
 
 bool Ergebnis::Protokollieren(const std::string* eigene, std::string* warum) {

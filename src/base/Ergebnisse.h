@@ -51,6 +51,9 @@ struct Ergebnisart {
     std::vector<std::string> protokoll;  // the buttons that record it
     std::vector<std::string> annehmen;   // the buttons that accept it
     std::vector<std::string> felder;     // the members it depends on (see Grundlage)
+    // The members its accept buttons write: a change the user made to one of them since it was computed
+    // would be overwritten by taking it, whether or not it depends on them.
+    std::vector<std::string> schreibt = {};
 };
 
 class Ergebnis {
@@ -72,6 +75,10 @@ class Ergebnis {
     // Whether it holds; `warum` gets the sentence for the user when it does not.
     bool Gilt(const std::string& eigene, std::string* warum = nullptr) const;
     bool Gilt(std::string* warum = nullptr) const;
+    // A result there whose basis no longer holds under the window's inputs `eigene` is cleared with the
+    // sentence why: for a window that checks its own inputs when a command meets the result. Whether it
+    // was cleared now.
+    bool Abgleichen(const std::string& eigene);
     // Recording is allowed once per computation of a result that holds; `warum` says why not.
     bool Protokollieren(const std::string& eigene, std::string* warum = nullptr);
     bool Protokollieren(std::string* warum = nullptr);

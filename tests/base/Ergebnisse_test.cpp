@@ -74,5 +74,22 @@ TEST_F(Ergebnisse, AChangeOfItsBasisClearsItAtOnceAndTellsTheWindow) {
     EXPECT_EQ(s.ergebnisse().Von("frmTest"), std::vector<Ergebnis*>{&e});
 }
 
+// A window checking its own inputs: only a result there that no longer holds is cleared, and a command
+// that meets it then says why.
+TEST_F(Ergebnisse, ReconcilingClearsOnlyAResultThatNoLongerHolds) {
+    EXPECT_FALSE(e.Abgleichen("0.95"));  // none there
+    e.Berechnet("0.95");
+    EXPECT_FALSE(e.Abgleichen("0.95"));
+    EXPECT_TRUE(e.Vorhanden());
+    EXPECT_TRUE(e.Abgleichen("0.9"));
+    EXPECT_FALSE(e.Vorhanden());
+    EXPECT_FALSE(e.Abgleichen("0.9"));  // cleared once
+    std::string warum;
+    EXPECT_FALSE(e.Protokollieren("0.95", &warum));
+    EXPECT_EQ(warum,
+              "The result no longer holds: the inputs of this window changed since it was calculated.\r\n"
+              "Calculate again.");
+}
+
 }  // namespace
 }  // namespace mixtherm

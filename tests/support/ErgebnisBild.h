@@ -47,6 +47,17 @@ inline Bild Aufnahme(QWidget* fenster) {
     return b;
 }
 
+// What the window's own input boxes hold (those a user types into), each by its control's name.
+inline Bild Eingaben(QWidget* fenster) {
+    Bild b;
+    if (!fenster) return b;
+    for (QLineEdit* e : fenster->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(fenster) && e->isEnabled() && !e->isReadOnly() && !e->objectName().isEmpty() &&
+            !qobject_cast<QComboBox*>(e->parentWidget()))
+            b.insert(e->objectName(), e->text());
+    return b;
+}
+
 // Whether the window says, where it shows its result, that the result no longer holds.
 inline bool Markiert(QWidget* fenster) {
     static const QRegularExpression kWorte(

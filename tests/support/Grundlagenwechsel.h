@@ -8,12 +8,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QtTest>
 #include <functional>
 
@@ -56,23 +60,61 @@ inline QWidget* FormVon(QWidget* c) {
     return c ? c->window() : nullptr;
 }
 
-// The window of the control brought to the front as a user does: one in the work area through the
-// Windows menu, unless it is the active one already.
+// A spot of the window a click lands on without acting: the window itself, a label or a frame, in
+// sight; null when the window shows none.
+inline QPoint FreieStelle(QWidget* fenster) {
+    const QRect r = fenster->rect();
+    for (int y = r.top() + 4; y < r.bottom(); y += 8)
+        for (int x = r.left() + 4; x < r.right(); x += 8) {
+            QWidget* oben = QApplication::widgetAt(fenster->mapToGlobal(QPoint(x, y)));
+            if (!oben || oben->window() != fenster->window() || (oben != fenster && !fenster->isAncestorOf(oben)))
+                continue;
+            if (oben == fenster || qobject_cast<QLabel*>(oben) || qobject_cast<QGroupBox*>(oben) ||
+                QLatin1String(oben->metaObject()->className()) == QLatin1String("QWidget"))
+                return QPoint(x, y);
+        }
+    return {};
+}
+
+// The title bar of a window's frame in the work area, at a third of its width (away from its buttons).
+inline QPoint Titelleiste(QMdiSubWindow* rahmen) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(rahmen);
+    const int hoehe = rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, rahmen);
+    return QPoint(rahmen->width() / 3, hoehe / 2);
+}
+
+// The window of the control brought to the front as a user does: one in the work area by a click on
+// its frame's title bar, or through the Windows menu when another window covers it; a window of its
+// own by a click on a free spot of it. The window system makes the window clicked the active one.
 inline void Vorne(HauptFenster& h, QWidget* control) {
     QWidget* form = FormVon(control);
     if (!form) return;
+    QWidget* fenster = form->window();
     // A window put aside comes back, as a user drags it back into view.
-    const QRect schirm = form->window()->screen()->availableGeometry();
-    if (!schirm.contains(form->window()->frameGeometry())) form->window()->move(schirm.topLeft());
-    if (!form->window()->isActiveWindow()) {
-        form->window()->raise();
-        form->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(form->window(), 2000))
+    const QRect schirm = fenster->screen()->availableGeometry();
+    if (!schirm.contains(fenster->frameGeometry())) fenster->move(schirm.topLeft());
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    const bool vorne = fenster->isActiveWindow() &&
+                       (!rahmen || !rahmen->mdiArea() || rahmen->mdiArea()->activeSubWindow() == rahmen);
+    if (vorne) return;
+    if (rahmen && rahmen->mdiArea()) {
+        const QPoint titel = Titelleiste(rahmen);
+        if (Unerreichbar(rahmen, titel).isEmpty()) {
+            if (!Klick(rahmen, titel)) qWarning("cannot click the title bar of %s", qPrintable(form->objectName()));
+        } else {
+            NachVorne(*h.main, form);
+        }
+    } else {
+        const QPoint frei = FreieStelle(form);
+        if (frei.isNull() || !Klick(form, frei))
+            qWarning("no free spot of %s in sight to click", qPrintable(form->objectName()));
+    }
+    if (!fenster->isActiveWindow()) {
+        fenster->activateWindow();
+        if (!QTest::qWaitForWindowActive(fenster, 2000))
             qWarning("%s is not active", qPrintable(form->objectName()));
     }
-    auto* rahmen = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-    if (rahmen && rahmen->mdiArea() && rahmen->mdiArea()->activeSubWindow() != rahmen)
-        NachVorne(*h.main, form);
 }
 
 // The Models window from the main menu, brought forward.
@@ -154,7 +196,7 @@ inline QString Einheit(HauptFenster& h) {
         return QStringLiteral("no Options in the menu");
     QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
     if (!o) return QStringLiteral("the options did not open");
-    o->activateWindow();
+    Vorne(h, o);
     auto* kelvin = Teil<QRadioButton>(o, "OptTOut_0");
     auto* celsius = Teil<QRadioButton>(o, "OptTOut_1");
     if (!kelvin || !celsius) return QStringLiteral("no temperature unit in the options");
@@ -203,8 +245,9 @@ inline QString Druck(HauptFenster& h) {
 }
 
 // The first number box of the window a result is computed in, typed a little smaller and left with Tab.
-inline QString EigeneEingabe(HauptFenster&, QWidget* fenster) {
+inline QString EigeneEingabe(HauptFenster& h, QWidget* fenster) {
     if (!fenster) return QStringLiteral("the window that computes is gone");
+    Vorne(h, fenster);
     for (QLineEdit* box : fenster->findChildren<QLineEdit*>()) {
         if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !EigeneBox(box)) continue;
         bool zahl = false;

@@ -24,8 +24,14 @@ using wechsel::Druecke;
 // A result found again by its kind and window (its object goes with its window).
 struct Gesucht {
     std::string name, fenster, rechnen;
-    std::vector<std::string> knoepfe;  // record and accept
+    std::vector<std::string> protokoll, annehmen;  // the buttons that record it, that accept it
     std::vector<std::string> felder;
+    std::vector<std::string> schreibt;  // what its accept buttons write
+    std::vector<std::string> Knoepfe() const {
+        std::vector<std::string> v = protokoll;
+        v.insert(v.end(), annehmen.begin(), annehmen.end());
+        return v;
+    }
 };
 
 inline QWidget* Offen(HauptFenster& h, const std::string& name) {
@@ -64,10 +70,10 @@ inline QString Rechne(HauptFenster& h, const Gesucht& g) {
     return {};
 }
 
-// The members of the state a result's kind names as its basis.
-inline Feldmenge Basis(const Gesucht& g) {
+// The members of the state named (members, or whole topics ending in a dot).
+inline Feldmenge Felder(const std::vector<std::string>& namen) {
     Feldmenge m;
-    for (const std::string& name : g.felder) {
+    for (const std::string& name : namen) {
         Zustandsfeld f = 0;
         if (!name.empty() && name.back() == '.')
             for (Zustandsfeld x : FelderMitPraefix(name)) m.Setze(x);
@@ -75,6 +81,11 @@ inline Feldmenge Basis(const Gesucht& g) {
             m.Setze(f);
     }
     return m;
+}
+
+// The members of the state a result's kind names as its basis.
+inline Feldmenge Basis(const Gesucht& g) {
+    return Felder(g.felder);
 }
 
 // The members a change made, those outside the result's basis marked.
@@ -93,9 +104,7 @@ inline std::vector<Gesucht> ErgebnisseOffenerFenster(HauptFenster& h) {
     for (Ergebnis* e : h.s().ergebnisse().Alle()) {
         const Ergebnisart& a = e->Art();
         if (!Offen(h, a.fenster)) continue;
-        Gesucht g{a.name, a.fenster, a.rechnen, a.protokoll, a.felder};
-        g.knoepfe.insert(g.knoepfe.end(), a.annehmen.begin(), a.annehmen.end());
-        v.push_back(std::move(g));
+        v.push_back(Gesucht{a.name, a.fenster, a.rechnen, a.protokoll, a.annehmen, a.felder, a.schreibt});
     }
     return v;
 }
@@ -122,10 +131,12 @@ inline QStringList Druecken(HauptFenster& h, const QString& name) {
             if (!w || (runde == 1 && wo.contains(FensterName(w)))) continue;
             auto* b = w->findChild<QAbstractButton*>(name);
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            // Named before the press: an accept button closes its window.
+            const QString fenster = FensterName(w);
             wechsel::Vorne(h, w);
             if (!Druecke(b)) continue;
             Aufraeumen();
-            wo << FensterName(w);
+            wo << fenster;
             gedrueckt = true;
         }
         if (!gedrueckt) break;
@@ -137,7 +148,7 @@ inline QStringList Druecken(HauptFenster& h, const QString& name) {
 // nothing and say why. The problems found.
 inline QStringList NichtsAufgezeichnet(HauptFenster& h, const Gesucht& g) {
     QStringList probleme;
-    for (const std::string& knopf : g.knoepfe) {
+    for (const std::string& knopf : g.Knoepfe()) {
         const QString name = QString::fromStdString(knopf);
         const ProgrammThemen vorher = h.s();
         const QByteArray datei = Logdatei(h);

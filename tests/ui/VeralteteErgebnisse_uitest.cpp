@@ -7,11 +7,15 @@
 // window from inside another), in a program of its own at the start with NRTL (support/Startlagen.h):
 // the window is opened, the results the register then holds for the open windows are computed with
 // their compute button (the inputs the window opens with, or the fixture below for its window), and
-// must hold. Then one change of the table below, acted out through the real windows, and afterwards:
+// must hold. Then one change of the table below, acted out through the real windows (the window a
+// button lies in is first brought forward as a user does: by its title bar, the Windows menu, or a click
+// on it), and afterwards:
 //   - a result that still holds shows what a new calculation shows;
 //   - a result that no longer holds shows nothing of the old one (or says it no longer holds), and its
 //     record and accept buttons are disabled or, pressed, write nothing and say why;
-//   - a result cleared although a new calculation shows exactly what it showed was cleared for nothing;
+//   - a result cleared although a new calculation shows exactly what it showed was cleared for nothing
+//     (unless that calculation put back what the change made, or the change touched what accepting the
+//     result writes);
 //   - the compute button computes again.
 // A failed run, made by the window's entry in the table of failures, must leave no result either.
 #include <QAbstractButton>
@@ -103,22 +107,6 @@ const Fehlschlag kFehlschlaege[] = {
       {"frmCalcInput", "cmdWeiter"}}},
 };
 
-// Results whose window this sweep does not act on yet, with the reason and where they are swept instead.
-struct NichtGefegt {
-    const char* fenster;
-    const char* grund;
-};
-const NichtGefegt kNichtHier[] = {
-    {"frmFitting",
-     "the fit's changes are acted out by frmFittingGrundlage_uitest; here the windows a change opens "
-     "(the GE-parameter window, the Options) stay over the fitting window's buttons"},
-};
-const char* NichtHier(const std::string& fenster) {
-    for (const NichtGefegt& n : kNichtHier)
-        if (fenster == n.fenster) return n.grund;
-    return nullptr;
-}
-
 // Windows opened from inside another by a button, reached from the main window: the command, then the
 // buttons in turn (window, button).
 struct Zugang {
@@ -140,8 +128,8 @@ enum class Wechsel { Modell, Parameter, Kij, Einheit, Tausch, Druck, Eigene, Feh
 struct WechselZeile {
     Wechsel was;
     const char* name;
-    // The result recorded (its record button pressed) before the change, so that a log window it opens
-    // is open during the change.
+    // The result recorded (its record buttons pressed) before the change, so that a log window it opens
+    // is open during the change. Its accept buttons are not: an accepted result is no longer the window's.
     bool vorherAufgezeichnet;
 };
 const WechselZeile kWechsel[] = {
@@ -161,6 +149,9 @@ const WechselZeile kWechsel[] = {
 struct Runde {
     std::map<std::string, Bild> leer, berechnet, jetzt, neu;
     std::map<std::string, bool> markiert, haelt, wieder;
+    // Whether computing anew gave back the members of its basis the change made (the fit's run puts
+    // the model of the fitting window in force again).
+    std::map<std::string, bool> zurueckgesetzt;
 };
 
 // A program of its own at the start with NRTL.
@@ -302,12 +293,7 @@ class VeralteteErgebnisseTest : public QObject {
                     const QString ging = Tue(p.h, v->schritte);
                     QVERIFY2(ging.isEmpty(), qPrintable(f + QStringLiteral(": ") + ging));
                 }
-            std::vector<Gesucht> ergebnisse = ErgebnisseOffenerFenster(p.h);
-            std::erase_if(ergebnisse, [](const Gesucht& g) {
-                const char* grund = NichtHier(g.fenster);
-                if (grund) qInfo("  %s: %s", g.fenster.c_str(), grund);
-                return grund != nullptr;
-            });
+            const std::vector<Gesucht> ergebnisse = ErgebnisseOffenerFenster(p.h);
             if (ergebnisse.empty()) {
                 qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
                 return;
@@ -364,11 +350,17 @@ class VeralteteErgebnisseTest : public QObject {
     static void Wechsle(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                         QStringList& fehler) {
         Runde r;
-        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder] = r;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
         for (const Gesucht& g : ergebnisse)
             leer[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
         for (const Gesucht& g : ergebnisse) {
-            const QString ging = Rechne(h, g);
+            // A computation that writes into its window's own inputs (a fit puts the fitted values into
+            // the start-value boxes, which the next run starts from) is made once more: computing again
+            // after the change then starts from the same inputs.
+            const Bild eingaben = test::ergebnisbild::Eingaben(Offen(h, g.fenster));
+            QString ging = Rechne(h, g);
+            if (ging.isEmpty() && Haelt(h, g) && eingaben != test::ergebnisbild::Eingaben(Offen(h, g.fenster)))
+                ging = Rechne(h, g);
             QVERIFY2(ging.isEmpty() && Haelt(h, g),
                      qPrintable(QStringLiteral(
                                     "%1 (%2) computes no result with the inputs it opens with (%3%4): give "
@@ -380,7 +372,7 @@ class VeralteteErgebnisseTest : public QObject {
             berechnet[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
         if (w.vorherAufgezeichnet)
             for (const Gesucht& g : ergebnisse)
-                for (const std::string& k : g.knoepfe) Druecken(h, QString::fromStdString(k));
+                for (const std::string& k : g.protokoll) Druecken(h, QString::fromStdString(k));
         const ProgrammThemen vorher = h.s();
         h.msg.boxes.clear();
         const QString ging = Aendere(h, w.was, ergebnisse);
@@ -414,6 +406,10 @@ class VeralteteErgebnisseTest : public QObject {
                 h.msg.boxes.clear();
                 const QString ging2 = Rechne(h, g);
                 wieder[g.name] = ging2.isEmpty() && Haelt(h, g);
+                const Feldmenge basis = Basis(g);
+                bool zurueck = true;
+                for (Zustandsfeld f : Unterschiede(vorher, h.s())) zurueck = zurueck && !basis.Enthaelt(f);
+                zurueckgesetzt[g.name] = zurueck;
                 neu[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
                 if (wieder[g.name]) continue;
                 if (h.msg.boxes.empty())
@@ -430,7 +426,7 @@ class VeralteteErgebnisseTest : public QObject {
     // What each result shows, holds and computes after the change, judged.
     static void Urteile(Runde& r, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                         const std::vector<Zustandsfeld>& felder, bool gesagt, QStringList& fehler) {
-        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder] = r;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
         const bool fehlschlag = w.was == Wechsel::Fehlschlag;
         for (const Gesucht& g : ergebnisse) {
             const QString wer = QStringLiteral("%1 (%2) after %3")
@@ -472,7 +468,13 @@ class VeralteteErgebnisseTest : public QObject {
             bool nurOptionen = true;
             for (Zustandsfeld f : felder)
                 nurOptionen = nurOptionen && (!basis.Enthaelt(f) || Feldname(f).rfind("opt.", 0) == 0);
-            if (offen && !nurOptionen && test::ergebnisbild::ZeigtZahlen(leer[g.fenster], b0) &&
+            // Nor can a new calculation that put back what the change made, and a result taken into the
+            // state is cleared by a change of what taking it writes, which it would overwrite.
+            const Feldmenge schreibt = Felder(g.schreibt);
+            bool ueberschriebe = false;
+            for (Zustandsfeld f : felder) ueberschriebe = ueberschriebe || schreibt.Enthaelt(f);
+            if (offen && !nurOptionen && !zurueckgesetzt[g.name] && !ueberschriebe &&
+                test::ergebnisbild::ZeigtZahlen(leer[g.fenster], b0) &&
                 test::ergebnisbild::Verschieden(b0, b2).isEmpty())
                 fehler << wer +
                               QStringLiteral(

@@ -181,6 +181,43 @@ class FittingBasisTest : public QObject {
         QCOMPARE(ParBinaerWert(s.model.ParBinaer, set, 1, 1, 2), gefittet);
     }
 
+    // The record a fit leaves with its set (the settings it was fitted with and its quality, shown by
+    // the GE-parameter window) goes with the set: when a later change of those settings deletes the
+    // fitted values, the open GE-parameter window no longer shows the quality of the fit, and opening it
+    // again keeps none.
+    void theFitsRecordGoesWithItsSet() {
+        ProgramState& s = h_->s();
+        QWidget* f = nullptr;
+        Gefittet(f);
+        if (QTest::currentTestFailed()) return;
+        const std::array<float, 4> gefittetMit = InKraft(s);
+        Nehmen(f);
+        const int set = s.model.iParSet;
+        QWidget* ge = h_->main->Form(QStringLiteral("frmGEInput"));
+        QVERIFY(ge && ge->isVisible());
+        auto* fqs = Ctl<QLineEdit>(ge, "txtFQS");
+        QCOMPARE(fqs->text(), QStringLiteral(" .0125"));
+        const std::array<float, 4> info = Satzinfo(s, set);
+        for (size_t c = 0; c < info.size(); ++c) QCOMPARE(info[c], gefittetMit[c]);
+
+        // Another vapour-phase model in the Models window: the fitted values go (answered yes).
+        QWidget* m = Modelle();
+        QVERIFY(m);
+        h_->msg.answers = {MsgAnswer::Yes};
+        QVERIFY(test::Waehle(Ctl<QComboBox>(m, "DampfKombi"), 1));
+        QCOMPARE(s.model.aParSetInfo(set, 6), 0.0f);
+        QVERIFY(ge->isVisible());
+        test::NachVorne(*h_->main, ge);
+        QVERIFY2(fqs->text().trimmed().isEmpty(), qPrintable(fqs->text()));
+        test::NachVorne(*h_->main, m);
+        QVERIFY(test::Klick(Ctl<QPushButton>(m, "GEParButton")));
+        test::Aufraeumen();
+        ge = h_->main->Form(QStringLiteral("frmGEInput"));
+        QVERIFY(ge);
+        QVERIFY(Ctl<QLineEdit>(ge, "txtFQS")->text().trimmed().isEmpty());
+        QCOMPARE(s.model.aParSetInfo(set, 6), 0.0f);
+    }
+
   private:
     // The fitting window `f` after a run: opened by the T-p-x editor's "GE Fitting", "Start Fitting"
     // pressed, and the fit offered to "Continue >".

@@ -119,11 +119,7 @@ std::string BatchDistLogik::Eigene() const {
 }
 
 void BatchDistLogik::TextGeaendert() {
-    std::string warum;
-    if (lauf_.Vorhanden() && !lauf_.Gilt(Eigene(), &warum)) {
-        lauf_.Verwerfen(warum);
-        v.cmdProtokollAktiv = false;
-    }
+    if (lauf_.Abgleichen(Eigene())) v.cmdProtokollAktiv = false;
     Kurz();
 }
 
@@ -134,9 +130,7 @@ void BatchDistLogik::Veraltet() {
 }
 
 bool BatchDistLogik::ErgebnisAbgleichen() {
-    std::string warum;
-    if (!lauf_.Vorhanden() || lauf_.Gilt(Eigene(), &warum)) return false;
-    lauf_.Verwerfen(warum);
+    if (!lauf_.Abgleichen(Eigene())) return false;
     Veraltet();
     return true;
 }

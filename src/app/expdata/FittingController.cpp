@@ -60,7 +60,14 @@ FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagra
     : s_(s),
       diagramm_(diagramm),
       view_(view),
-      fit_(s, {"fit", "frmFitting", "cmdStart", {}, {"cmdWeiter"}, FitGrundlage()}) {
+      fit_(s,
+           {"fit",
+            "frmFitting",
+            "cmdStart",
+            {},
+            {"cmdWeiter"},
+            FitGrundlage(),
+            {"model.ParBinaer", "model.aParSetInfo", "model.aParEinheit"}}) {
     // A change made in another window takes the fit at once; the window's own changes take it in the
     // handler that makes them (ErgebnisAbgleichen).
     fit_.beiVeraltet = [this] {
@@ -404,9 +411,7 @@ std::string FittingController::Eigene() const {
 }
 
 bool FittingController::ErgebnisAbgleichen() {
-    std::string warum;
-    if (!fit_.Vorhanden() || fit_.Gilt(Eigene(), &warum)) return false;
-    fit_.Verwerfen(warum);
+    if (!fit_.Abgleichen(Eigene())) return false;
     Veraltet();
     return true;
 }

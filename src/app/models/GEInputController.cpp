@@ -113,9 +113,7 @@ void GEInputController::Form_Load() {
     ed_.iEditorModell = WaehleParSetEditor(s_);
     if (m.bPhiPhiKonzept != kFalse && m.iMixRule == 2) WaehleEinheit(kEinheitDimensionslos);
 
-    txtFQS.clear();
-    if (SatzGueltig() && m.aParSetInfo.UBound2() >= 6 && m.aParSetInfo(m.iParSet, 6) > 0)
-        txtFQS = StrSingle(m.aParSetInfo(m.iParSet, 6));
+    ZeigeGuete();
     if (SatzGueltig() && m.aParSetInfo.UBound2() >= 5) {
         m.aParSetInfo(m.iParSet, 1) = m.iDampfKorrektur;
         m.aParSetInfo(m.iParSet, 2) = m.iMixRule;
@@ -172,6 +170,13 @@ void GEInputController::Form_Load() {
         std::vector<int16_t> grenzen;
         CalcLiquidDensities(s_, m.fTParEinheit, grenzen, s_.res.bMolVolOK);
     }
+}
+
+void GEInputController::ZeigeGuete() {
+    const ModelData& m = s_.model;
+    txtFQS.clear();
+    if (SatzGueltig() && m.aParSetInfo.UBound2() >= 6 && m.aParSetInfo(m.iParSet, 6) > 0)
+        txtFQS = StrSingle(m.aParSetInfo(m.iParSet, 6));
 }
 
 void GEInputController::Form_Activate() {

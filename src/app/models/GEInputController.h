@@ -60,7 +60,8 @@ class GEInputController {
     void LoadAL(int set, int i, int j);
     // Another window changed what this one shows (a fitting left without its fit taken gives back the
     // unit it converted the pair to): the sub-system is shown anew, in the unit it is kept in. Nothing
-    // happens while the boxes show the store.
+    // happens while the boxes show the store. The quality of the set's fit follows its record: values
+    // deleted since take theirs with them.
     void Nachfuehren();
     // The pair the editor names and writes is sub-system iSubSystem: it becomes iBinKomp1/iBinKomp2
     // (another window may have left another pair there). LadeSubSystem also loads it into the boxes.
@@ -135,6 +136,8 @@ class GEInputController {
     void SetzeFitCaption();
     int16_t EinheitDesSubSystems(int k) const;
     bool SatzGueltig() const;
+    // txtFQS: the quality of the active set's fit, empty for a set without one.
+    void ZeigeGuete();
     std::string Label(int k) const;
 
     ProgramState& s_;

@@ -191,6 +191,7 @@ void GEInputController::LoadAL(int set, int i, int j) {
 }
 
 void GEInputController::Nachfuehren() {
+    ZeigeGuete();
     int i = 0, j = 0;
     if (!angezeigt_ || !BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) ||
         !PaarImSpeicher(s_.model.iParSet, i, j))

@@ -46,7 +46,7 @@ frmGEInput::~frmGEInput() {
 void frmGEInput::Gewacht(const std::vector<Zustandsfeld>& felder) {
     static const std::vector<Zustandsfeld> gezeigt = [] {
         std::vector<Zustandsfeld> v;
-        for (const char* name : {"model.ParBinaer", "model.aParEinheit"})
+        for (const char* name : {"model.ParBinaer", "model.aParEinheit", "model.aParSetInfo"})
             if (Zustandsfeld f = 0; FeldNachName(name, f)) v.push_back(f);
         return v;
     }();

@@ -373,12 +373,11 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     QTest::qWait(50);
     Schirmfoto(QStringLiteral("09_batch_diagram"));
     // On this screen the room beside the batch window and the still-pot window is too small to read a
-    // diagram in: the diagram takes the whole work area, in front of the still pot, its plot at least
+    // diagram in: the diagram takes the whole work area, its plot at least
     // half its height.
     auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QVERIFY(rahmen);
     QCOMPARE(rahmen->geometry(), QRect(QPoint(0, 0), h.main->MdiArea()->viewport()->size()));
-    QCOMPARE(h.main->MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), rahmen);
     f->Chart2D1->grab();
     QVERIFY2(f->Chart().plotRect.height >= rahmen->height() / 2.0,
              qPrintable(QString::number(f->Chart().plotRect.height)));

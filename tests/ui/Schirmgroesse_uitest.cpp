@@ -84,7 +84,8 @@ QString NichtAufDemSchirm(QWidget* form) {
         if (!QRect(QPoint(0, 0), vp->size()).contains(sub->geometry()))
             return Lage(sub, sub->geometry()) +
                    QStringLiteral(" past its work area of %1x%2").arg(vp->width()).arg(vp->height());
-        const QRect sichtbar = Schirm() & Global(vp->window());
+        // At a display scale of 150 % a logical pixel at the edge may round either way.
+        const QRect sichtbar = (Schirm() & Global(vp->window())).adjusted(0, 0, 1, 1);
         if (!sichtbar.contains(Global(sub)))
             return Lage(sub, Global(sub)) + QStringLiteral(" past the main window on the screen, ") +
                    Lage(vp->window(), sichtbar);

@@ -18,7 +18,6 @@
 
 #include "base/Zustandswache.h"
 #include "platform/BoxAblehnung.h"
-#include "platform/FensterImBild.h"
 #include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
@@ -34,6 +33,8 @@ namespace mixtherm {
 frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s), c_(s) {
     setObjectName(QStringLiteral("frmCalcInput"));
     auto* top = new QVBoxLayout(this);
+    // A fixed border: the window is always as large as the controls it shows.
+    top->setSizeConstraint(QLayout::SetFixedSize);
 
     fraConcInput = Named(new QGroupBox(this), QStringLiteral("fraConcInput"));
     auto* conc = new QVBoxLayout(fraConcInput);
@@ -181,9 +182,6 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
     buttons->addWidget(cmdCancel);
     top->addLayout(buttons);
     top->addStretch(1);
-    // The window is as large as the controls it shows where there is room; on a small screen they
-    // scroll, the commands staying in view.
-    InhaltRollbar(this, buttons);
     connect(cmdWeiter, &QPushButton::clicked, this, &frmCalcInput::cmdWeiter_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         c_.cmdCancel_Click();
@@ -254,7 +252,7 @@ void frmCalcInput::Zeigen() {
     for (QLineEdit* b : {txtSumN0, txtT, txtp, txtetaV}) ZahlBoxErklaeren(b, c_.Box(FromQ(b->objectName())));
     // The frame follows the controls once the layout has taken the shown and hidden ones into account.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        QTimer::singleShot(0, frame, [frame] { InhaltAnpassen(frame); });
+        QTimer::singleShot(0, frame, [frame] { frame->resize(frame->minimumSizeHint()); });
 }
 
 bool frmCalcInput::eventFilter(QObject* o, QEvent* e) {

@@ -341,8 +341,8 @@ void frmBatchDist::DiagrammFreiStellen() {
     }
     if (beste != rahmen.topLeft()) move(beste);
     // A diagram must be large enough to be read: most of the work area's height, half its width. Where
-    // the room beside the two windows is smaller (a small screen), it takes the whole work area, in
-    // front of the still pot, and this window lies over a part of it until the user moves one of them.
+    // the room beside the two windows is smaller (a small screen), it takes the whole work area, raised
+    // over the still pot, and this window lies over a part of it until the user moves one of them.
     auto lesbar = [&bereich](const QRect& r) {
         return r.height() * 5 >= bereich.height() * 3 && r.width() * 2 >= bereich.width();
     };

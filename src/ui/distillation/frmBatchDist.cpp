@@ -340,11 +340,12 @@ void frmBatchDist::DiagrammFreiStellen() {
         }
     }
     if (beste != rahmen.topLeft()) move(beste);
-    // A diagram must be large enough to be read: most of the work area's height, half its width. Where
+    // A diagram must be large enough to be read: most of the work area's height, two thirds of its width
+    // (a narrower one puts its legend above the plot and leaves the plot too low). Where
     // the room beside the two windows is smaller (a small screen), it takes the whole work area, raised
     // over the still pot, and this window lies over a part of it until the user moves one of them.
     auto lesbar = [&bereich](const QRect& r) {
-        return r.height() * 5 >= bereich.height() * 3 && r.width() * 2 >= bereich.width();
+        return r.height() * 5 >= bereich.height() * 3 && r.width() * 3 >= bereich.width() * 2;
     };
     diagramm->setGeometry(lesbar(frei) ? frei : bereich);
     if (!lesbar(frei)) diagramm->raise();

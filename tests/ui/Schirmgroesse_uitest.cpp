@@ -221,9 +221,6 @@ struct NochNichtEingepasst {
     const char* grund;
 };
 const NochNichtEingepasst kNochNichtEingepasst[] = {
-    {"frmGEInput", "",
-     "the GE and equation-of-state parameter windows (491x522, 491x494) are higher than the work area and "
-     "do not scroll yet"},
     {"frmFitting", "",
      "the fitting window and the consistency test (451x486, 451x534) are higher than the work area and do "
      "not scroll yet"},

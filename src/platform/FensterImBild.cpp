@@ -45,6 +45,15 @@ QSize Mindestens(const QWidget* w) {
     return w->minimumSize().expandedTo(w->minimumSizeHint());
 }
 
+// `soll` made no larger than the window's room allows (never below its minimum). A window resized
+// past its room and back would lose where its content was scrolled to.
+QSize ImRaum(const QWidget* fenster, QSize soll) {
+    const QRect bereich = Bereich(fenster);
+    if (bereich.isEmpty()) return soll;
+    const QMargins m = IstSubFenster(fenster) ? QMargins() : Rahmen(fenster);
+    return soll.boundedTo(bereich.size().shrunkBy(m)).expandedTo(Mindestens(fenster));
+}
+
 // A scroll area that asks for its whole content and can be made as small as a few lines.
 class InhaltsRolle : public QScrollArea {
   public:
@@ -88,9 +97,8 @@ class WachsMit : public QObject {
         rolle_->updateGeometry();
         if (form_->layout()) form_->layout()->activate();
         QWidget* fenster = IstSubFenster(form_->parentWidget()) ? form_->parentWidget() : form_.data();
-        const QSize soll = fenster->size().expandedTo(fenster->sizeHint());
-        if (soll == fenster->size()) return;
-        fenster->resize(soll);
+        const QSize soll = ImRaum(fenster, fenster->size().expandedTo(fenster->sizeHint()));
+        if (soll != fenster->size()) fenster->resize(soll);
         InsBild(fenster);
     }
 
@@ -208,6 +216,15 @@ QRect FreierTeil(const QRect& bereich, const QList<QRect>& belegt) {
         frei = bester;
     }
     return frei.isValid() ? frei : QRect();
+}
+
+bool ImSichtbarenTeil(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        const auto* rolle = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        if (!rolle || rolle->viewport() != p || qobject_cast<const QMdiArea*>(rolle)) continue;
+        if (!p->rect().intersects(QRect(w->mapTo(p, QPoint(0, 0)), w->size()))) return false;
+    }
+    return true;
 }
 
 void InhaltAnpassen(QWidget* fenster) {

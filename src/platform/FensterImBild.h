@@ -60,6 +60,9 @@ void InhaltAnpassen(QWidget* fenster);
 // content with the window's command buttons, stays below the scroll area, always in view.
 void InhaltRollbar(QWidget* form, QLayout* befehle = nullptr);
 
+// Whether `w` lies in the visible part of each scroll area around it (the work area aside).
+bool ImSichtbarenTeil(const QWidget* w);
+
 // Fits each sub-window and top-level window of the program as it is shown. Installed once on the
 // application; popups, menus, tool tips and the main window itself are left alone.
 class FensterImBild : public QObject {

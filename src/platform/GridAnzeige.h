@@ -2,6 +2,7 @@
 // controller's table selection and focus request over to the widgets without undoing what the user does
 // with the mouse, and printing their lists.
 #pragma once
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FensterImBild.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 
@@ -131,6 +133,10 @@ inline void SetzeFokus(QWidget* form, std::string& focus) {
     QWidget* ziel = form->findChild<QWidget*>(ToQ(focus));
     focus.clear();
     if (!ziel || !form->isVisible()) return;
+    // A control scrolled out of view does not take the focus from the one the user works with: the
+    // window would scroll away from where the user just clicked.
+    const QWidget* jetzt = QApplication::focusWidget();
+    if (jetzt && form->isAncestorOf(jetzt) && ImSichtbarenTeil(jetzt) && !ImSichtbarenTeil(ziel)) return;
     ziel->setFocus();
     if (auto* box = qobject_cast<QLineEdit*>(ziel)) box->selectAll();
 }

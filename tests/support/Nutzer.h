@@ -188,6 +188,9 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 // The close box in the title bar of a window in the work area.
 [[nodiscard]] inline bool Schliessfeld(QMdiSubWindow* frame) {
     if (!frame) return false;
+    // The close box where the user sees it: a window that follows its content grows in the next turns
+    // of the event loop after the click that changed the content, sooner than a user moves the pointer.
+    QTest::qWait(20);
     QStyleOptionTitleBar opt;
     opt.initFrom(frame);
     opt.titleBarFlags = frame->windowFlags();
@@ -380,13 +383,15 @@ inline void PopupsSchliessen() {
 }
 
 // Scrolls the control into view as a user does: clicks into the scroll bars of the scroll areas around
-// it, beside the handle (a page at a time), until it can be clicked; false when it cannot be brought there.
-[[nodiscard]] inline bool InSicht(QWidget* ziel) {
+// it, beside the handle (a page at a time), until it can be clicked (at `at`, its centre when null); false
+// when it cannot be brought there.
+[[nodiscard]] inline bool InSicht(QWidget* ziel, QPoint at = QPoint()) {
     if (!ziel) return false;
     // The scroll bar and the point in it that page towards the control, innermost area first; none when
     // no bar would bring it nearer.
-    auto blaettern = [ziel]() -> std::pair<QScrollBar*, QPoint> {
-        const QPoint mitte = ziel->mapToGlobal(ziel->rect().center());
+    if (at.isNull()) at = ziel->rect().center();
+    auto blaettern = [ziel, at]() -> std::pair<QScrollBar*, QPoint> {
+        const QPoint mitte = ziel->mapToGlobal(at);
         const QRect schirm = ziel->screen()->geometry();
         for (QWidget* p = ziel->parentWidget(); p; p = p->parentWidget()) {
             auto* bereich = qobject_cast<QAbstractScrollArea*>(p);
@@ -406,13 +411,14 @@ inline void PopupsSchliessen() {
         }
         return {nullptr, QPoint()};
     };
-    for (int n = 0; n < 60 && !Unerreichbar(ziel).isEmpty(); ++n) {
+    for (int n = 0; n < 60 && !Unerreichbar(ziel, at).isEmpty(); ++n) {
         // A window just shown lays out its scroll areas a moment later: their bars come then.
-        if (!QTest::qWaitFor([&] { return blaettern().first || Unerreichbar(ziel).isEmpty(); }, 1000)) break;
+        if (!QTest::qWaitFor([&] { return blaettern().first || Unerreichbar(ziel, at).isEmpty(); }, 1000))
+            break;
         const auto [leiste, punkt] = blaettern();
         if (leiste && !Klick(leiste, punkt)) return false;
     }
-    const QString warum = Unerreichbar(ziel);
+    const QString warum = Unerreichbar(ziel, at);
     if (!warum.isEmpty()) qWarning("cannot scroll into view: %s", qPrintable(warum));
     return warum.isEmpty();
 }

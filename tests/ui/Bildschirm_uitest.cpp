@@ -373,17 +373,15 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     QVERIFY(f);
     QTest::qWait(50);
     Schirmfoto(QStringLiteral("09_batch_diagram"));
-    // The diagram is drawn where neither the batch window nor the still-pot window covers it.
+    // On this screen the room beside the batch window and the still-pot window is too small to read a
+    // diagram in: the diagram takes the whole work area, its plot at least
+    // half its height.
     auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QVERIFY(rahmen);
-    const QRect diagramm(rahmen->mapToGlobal(QPoint(0, 0)), rahmen->size());
-    QVERIFY2(!diagramm.intersects(batch->frameGeometry()),
-             qPrintable(Lage(rahmen) + QStringLiteral(" / ") + Lage(batch)));
-    if (QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput")); blase && blase->isVisible()) {
-        QWidget* b = blase->parentWidget();
-        QVERIFY2(!rahmen->geometry().intersects(b->geometry()),
-                 qPrintable(Lage(rahmen) + QStringLiteral(" / ") + Lage(b)));
-    }
+    QCOMPARE(rahmen->geometry(), QRect(QPoint(0, 0), h.main->MdiArea()->viewport()->size()));
+    f->Chart2D1->grab();
+    QVERIFY2(f->Chart().plotRect.height >= rahmen->height() / 2.0,
+             qPrintable(QString::number(f->Chart().plotRect.height)));
     ImBereich(h, f);
 }
 

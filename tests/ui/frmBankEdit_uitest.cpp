@@ -69,6 +69,12 @@ bool Druecke(QWidget* w) {
     return test::InSicht(w) && test::Klick(w);
 }
 
+// A tab chosen on its bar, scrolled into view first: the content may have been scrolled down to a box.
+bool Seite(QTabWidget* tabs, int i) {
+    QTabBar* bar = tabs->tabBar();
+    return test::InSicht(bar, bar->tabRect(i).center()) && test::Klick(bar, bar->tabRect(i).center());
+}
+
 QLineEdit* Box(QWidget* w, int i) {
     return Child<QLineEdit>(w, QStringLiteral("pp_%1").arg(i));
 }
@@ -182,11 +188,11 @@ class BankEditWindowTest : public QObject {
             const QString wer = QString::fromLatin1(fall.text);
             QLineEdit* box = Box(form, fall.box);
             const QString vorher = box->text();
-            QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(0).center()));
+            QVERIFY(Seite(tabs, 0));
             QVERIFY(Tippe(Box(form, 1), QStringLiteral("99")));  // another edit, which must survive
-            QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(fall.tab).center()));
+            QVERIFY(Seite(tabs, fall.tab));
             QVERIFY2(Tippe(box, wer), qPrintable(wer));
-            QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(fall.tab == 0 ? 2 : 0).center()));
+            QVERIFY(Seite(tabs, fall.tab == 0 ? 2 : 0));
             QCoreApplication::processEvents();
             QVERIFY2(f.msg.boxes.empty(), qPrintable(wer));  // nothing said while typing
             QCOMPARE(box->text(), wer);                      // and no key lost
@@ -204,7 +210,7 @@ class BankEditWindowTest : public QObject {
             QVERIFY(Tippe(box, vorher));
         }
         // Above the normal boiling point the critical temperature is taken.
-        QVERIFY(test::Klick(tabs->tabBar(), tabs->tabBar()->tabRect(0).center()));
+        QVERIFY(Seite(tabs, 0));
         QVERIFY(Tippe(Box(form, 7), QString::number(Tb + 1)));
         QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
         QCOMPARE(f.s().mix.aTc[1], static_cast<float>(QString::number(Tb + 1).toDouble()));

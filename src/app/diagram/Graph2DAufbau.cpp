@@ -109,7 +109,9 @@ void ChartEinrichten(Graph2DKontext& k, bool klein) {
     c.y2Axis.visible = false;
     c.xAxis.visible = c.yAxis.visible = true;
     DiagrammFarben(d, c);
-    c.marginTop = 30;
+    // Above the plot only the header and the top number: a window on a low screen keeps its height for
+    // the plot.
+    c.marginTop = 20;
     c.marginLeft = c.marginRight = c.marginBottom = -1;
     d.iGitterStil = static_cast<int16_t>((d.iGitterStil & 0xFF00) | kLinieGepunktet);
     const int zahl = klein ? 9 : 10;

@@ -356,30 +356,33 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
             area.left() + (c.marginLeft >= 0 ? c.marginLeft : yZahlBreite + fmTitel.height() + 16)};
     };
 
-    double top = std::max(kopf.isEmpty() ? area.top() : kopf.bottom() + 6,
+    double top = std::max(kopf.isEmpty() ? area.top() : kopf.bottom() + 4,
                           area.top() + (c.marginTop >= 0 ? c.marginTop : 20));
     int yZahlBreite = 0;
     double left = 0;
     std::tie(yZahlBreite, left) = linkerRand(AchsenTeilung(c.yAxis, kMaxTicksY));
     double right = area.right() -
                    (c.marginRight >= 0 ? c.marginRight : fmZahl.horizontalAdvance(QStringLiteral("0000")));
-    // With an automatic right margin the legend never covers the plot: the plot ends left of it, or,
-    // where that would leave too little of the plot, the legend goes above the plot.
+    const double bottom = area.bottom() - fussH -
+                          (c.marginBottom >= 0 ? c.marginBottom : fmZahl.height() + fmTitel.height() + 10);
+    // With an automatic right margin the legend does not cover the plot: the plot ends left of it (keeping
+    // two fifths of the width at least), or, where that would leave too little of the plot's width, the
+    // legend goes above the plot. Where that
+    // would leave less than half the chart's height to the plot (a low window), the plot keeps its
+    // height and the legend lies over it, where the user can move it.
     const Legende legende = LegendeMessen(c);
     QRectF leg;
     if (!legende.zeilen.empty()) {
         leg = QRectF(LegendenLage(c, target, area, legende.groesse), legende.groesse);
         if (c.marginRight < 0) {
-            if (leg.left() - 12 - left >= area.width() / 2) {
+            if ((leg.left() - 12 - left) * 5 >= area.width() * 2) {
                 right = std::min(right, leg.left() - 12);
-            } else {
+            } else if (bottom - (top + leg.height() + 6) >= area.height() / 2) {
                 leg.moveTop(top);
                 top = leg.bottom() + 6;
             }
         }
     }
-    const double bottom = area.bottom() - fussH -
-                          (c.marginBottom >= 0 ? c.marginBottom : fmZahl.height() + fmTitel.height() + 14);
     const Teilung yT = PassendeTeilung(c.yAxis, kMaxTicksY, bottom - top, hoehe);
     std::tie(yZahlBreite, left) = linkerRand(yT);
     const Teilung xT = PassendeTeilung(c.xAxis, kMaxTicksX, right - left, breite);

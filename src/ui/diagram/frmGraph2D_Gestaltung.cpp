@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Farbfeld.h"
+#include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
@@ -31,7 +32,6 @@ frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
     setWindowTitle(QStringLiteral("Diagram Design"));
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
-    l->setSizeConstraint(QLayout::SetFixedSize);
     BaueSeiteTabs();
     BaueSeiteKurven();
     BaueSeitePunkte();
@@ -39,6 +39,8 @@ frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
     BaueSeiteBild();
     BaueSeiteBereich();
     for (int n = 1; n <= 6; ++n) l->addWidget(Seite(n));
+    // On a small screen a page scrolls rather than running past the edge.
+    InhaltRollbar(this);
     HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
 
     farbWahl = [this](int32_t& farbe) {
@@ -152,7 +154,7 @@ void frmGraph2D_Gestaltung::FitDialogToFrame(QWidget* frame) {
         }
     }
     frame->adjustSize();
-    adjustSize();
+    InhaltAnpassen(this);
 }
 
 void frmGraph2D_Gestaltung::closeEvent(QCloseEvent* e) {

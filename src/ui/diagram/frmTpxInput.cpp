@@ -127,7 +127,8 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
     haupt->addLayout(wahl);
     haupt->addWidget(fraRealKurve);
     haupt->addLayout(knoepfe);
-    haupt->setSizeConstraint(QLayout::SetFixedSize);
+    // On a small screen the choices scroll; the closing buttons stay in view.
+    InhaltRollbar(this, knoepfe);
 
     for (int i = 0; i < 2; ++i) {
         connect(OptIso[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {

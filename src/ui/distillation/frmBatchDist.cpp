@@ -314,7 +314,8 @@ void frmBatchDist::DiagrammFreiStellen() {
     QMdiArea* area = Arbeitsbereich();
     QMdiSubWindow* diagramm = Unterfenster("frmGraph2D");
     QMdiSubWindow* blase = Unterfenster("frmCalcInput");
-    if (!area || !diagramm) return;
+    if (!area || !diagramm || diagramm == gestellt_) return;
+    gestellt_ = diagramm;
     // This window stays on top: the diagram it draws goes where neither it nor the still-pot window
     // covers it. Where its place leaves too little room, this window moves to a side of the screen.
     const QWidget* vp = area->viewport();
@@ -344,9 +345,16 @@ void frmBatchDist::DiagrammFreiStellen() {
             bestVerdeckt = verdeckt;
         }
     }
-    if (frei.isEmpty()) return;
     if (beste != rahmen.topLeft()) move(beste);
-    diagramm->setGeometry(frei);
+    // A diagram must be large enough to be read: most of the work area's height, two thirds of its width
+    // (a narrower one puts its legend above the plot and leaves the plot too low). Where
+    // the room beside the two windows is smaller (a small screen), it takes the whole work area, raised
+    // over the still pot, and this window lies over a part of it until the user moves one of them.
+    auto lesbar = [&bereich](const QRect& r) {
+        return r.height() * 5 >= bereich.height() * 3 && r.width() * 3 >= bereich.width() * 2;
+    };
+    diagramm->setGeometry(lesbar(frei) ? frei : bereich);
+    if (!lesbar(frei)) diagramm->raise();
 }
 
 void frmBatchDist::ProtokollFreigeben() {

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -62,6 +64,8 @@ class frmBatchDist : public QWidget, public ProtokollQuelle {
     ProgramState& s_;
     BatchDistLogik logik_;
     bool gezeigt_ = false;
+    // The diagram placed at its first drawing: from then on it stays where the user puts it.
+    QPointer<QMdiSubWindow> gestellt_;
 };
 
 }  // namespace mixtherm

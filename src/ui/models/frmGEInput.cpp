@@ -100,8 +100,18 @@ void frmGEInput::BuildControls() {
         o = Named(new QRadioButton(QString::fromLatin1(einheiten[u]), fraParUnit),
                   QStringLiteral("opt_parEinheit_%1").arg(u));
         o->setAutoExclusive(false);
+        // The chosen unit is shown larger and in bold: each button keeps room for that, and the row
+        // packs to the left, so no button moves when another unit is chosen.
+        QFont f = o->font();
+        f.setBold(true);
+        f.setPointSize(10);
+        const QFont vorher = o->font();
+        o->setFont(f);
+        o->setMinimumWidth(o->sizeHint().width());
+        o->setFont(vorher);
         unit->addWidget(o);
     }
+    unit->addStretch(1);
     haupt->addWidget(fraParUnit);
 
     text5 = Named(new QLabel(this), QStringLiteral("text5"));
@@ -212,6 +222,10 @@ void frmGEInput::BuildControls() {
                                  QStringLiteral("lblInputHinweis")));
     lblInputHinweis->setAlignment(Qt::AlignCenter);
     haupt->addWidget(lblInputHinweis);
+    // On a small screen the boxes scroll; the way back to the models and the fitting stay in view. The
+    // content keeps its fixed size inside the scroll area, so the unit buttons stay where the user
+    // clicks when a unit in bold changes their widths.
+    InhaltRollbar(this, unten);
 }
 
 void frmGEInput::Connect() {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/Zustandswache.h"
+#include "platform/FensterImBild.h"
 #include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -25,7 +26,6 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
     setWindowTitle(QString::fromLatin1(kCaption));
     setModal(true);
     auto* haupt = new QVBoxLayout(this);
-    haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     lblUeberschrift = Named(new QLabel(QStringLiteral("T-Function for interaction parameters k(ij):"), this),
                             QStringLiteral("lblUeberschrift"));
@@ -72,6 +72,8 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
     unten->addStretch(1);
     unten->addWidget(OK);
     haupt->addLayout(unten);
+    // On a small screen the boxes scroll; Help and O.K. stay in view.
+    InhaltRollbar(this, unten);
 
     for (int i = 0; i < 2; ++i)
         connect(vor_rueck[static_cast<size_t>(i)], &QPushButton::clicked, this,

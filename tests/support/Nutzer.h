@@ -188,9 +188,6 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 // The close box in the title bar of a window in the work area.
 [[nodiscard]] inline bool Schliessfeld(QMdiSubWindow* frame) {
     if (!frame) return false;
-    // The close box where the user sees it: a window that follows its content grows in the next turns
-    // of the event loop after the click that changed the content, sooner than a user moves the pointer.
-    QTest::qWait(20);
     QStyleOptionTitleBar opt;
     opt.initFrom(frame);
     opt.titleBarFlags = frame->windowFlags();

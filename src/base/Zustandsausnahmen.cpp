@@ -145,8 +145,9 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"frmGraph2D_Gestaltung", "diag.iSchriftZiel",
          "which text the text page edits: the diagram menu's request to the page, read while it is shown"},
         {"frmCalcInput", "res.aN0",
-         "the feed amounts are in force as they are typed: the still pot of the batch distillation reads "
-         "them there, and this window has no other way out in that mode"},
+         "the feed amounts are in force once taken (Enter in the sum box, \"Calculation\" or the batch run): "
+         "the still pot of the batch distillation reads them there, and this window has no other way out in "
+         "that mode"},
         {"frmVCalcOut", "calc.iHLVEinheit",
          "the unit the enthalpies of vaporization are shown and logged in: kept for the rest of the run"},
         {"frmThieleMcCabe", "diag.dSystemP", kKolonnendruck},

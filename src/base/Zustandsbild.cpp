@@ -11,20 +11,19 @@ namespace mixtherm {
 
 namespace {
 
-// What one member can do: compare, copy, show its difference.
+// What one member can do: compare, copy, show its difference. The operations depend on the member's
+// type only and reach the member by its place in the state, so each is compiled once per type.
 struct Feldart {
     std::string name;
-    bool (*gleich)(const ProgrammThemen&, const ProgrammThemen&);
-    void (*kopiere)(ProgrammThemen&, const ProgrammThemen&);
-    std::string (*unterschied)(const ProgrammThemen&, const ProgrammThemen&);
-    std::shared_ptr<const void> (*wert)(const ProgrammThemen&);
-    bool (*gleichWert)(const ProgrammThemen&, const void*);
-};
+    size_t abstand;  // bytes from the start of the state to the member
+    bool (*gleich)(const void*, const void*);
+    void (*kopiere)(void*, const void*);
+    std::string (*unterschied)(const void*, const void*);
+    std::shared_ptr<const void> (*wert)(const void*);
 
-template <size_t T, size_t F, class P>
-auto& Mitglied(P& s) {
-    return std::get<F>(felder::Binden(std::get<T>(felder::Binden(s))));
-}
+    const void* In(const ProgrammThemen& s) const { return reinterpret_cast<const char*>(&s) + abstand; }
+    void* In(ProgrammThemen& s) const { return reinterpret_cast<char*>(&s) + abstand; }
+};
 
 template <class W>
 std::string Wert(const W& w) {
@@ -60,34 +59,42 @@ std::string Unterschied(const W& a, const W& b) {
     }
 }
 
-template <size_t T, size_t F>
-Feldart Art(std::string_view thema, std::string_view feld) {
-    using W = std::remove_cvref_t<decltype(Mitglied<T, F>(std::declval<ProgrammThemen&>()))>;
+template <class W>
+Feldart Art(std::string name, size_t abstand) {
     static_assert(std::equality_comparable<W>, "every member of the state compares as a whole");
-    return {std::string(thema) + "." + std::string(feld),
-            [](const ProgrammThemen& a, const ProgrammThemen& b) { return Mitglied<T, F>(a) == Mitglied<T, F>(b); },
-            [](ProgrammThemen& z, const ProgrammThemen& q) { Mitglied<T, F>(z) = Mitglied<T, F>(q); },
-            [](const ProgrammThemen& a, const ProgrammThemen& b) {
-                return Unterschied(Mitglied<T, F>(a), Mitglied<T, F>(b));
-            },
-            [](const ProgrammThemen& a) -> std::shared_ptr<const void> {
-                return std::make_shared<const W>(Mitglied<T, F>(a));
-            },
-            [](const ProgrammThemen& a, const void* w) { return Mitglied<T, F>(a) == *static_cast<const W*>(w); }};
+    return {std::move(name), abstand,
+            [](const void* a, const void* b) { return *static_cast<const W*>(a) == *static_cast<const W*>(b); },
+            [](void* z, const void* q) { *static_cast<W*>(z) = *static_cast<const W*>(q); },
+            [](const void* a, const void* b) { return Unterschied(*static_cast<const W*>(a), *static_cast<const W*>(b)); },
+            [](const void* a) -> std::shared_ptr<const void> { return std::make_shared<const W>(*static_cast<const W*>(a)); }};
+}
+
+static_assert(!std::is_polymorphic_v<ProgrammThemen>, "members are reached by their place in the state");
+
+size_t Abstand(const ProgrammThemen& s, const void* mitglied) {
+    return static_cast<size_t>(static_cast<const char*>(mitglied) - reinterpret_cast<const char*>(&s));
 }
 
 template <size_t T, size_t... F>
-void ArtenDesThemas(std::vector<Feldart>& v, std::index_sequence<F...>) {
-    using Thema = std::remove_cvref_t<decltype(std::get<T>(felder::Binden(std::declval<ProgrammThemen&>())))>;
-    (v.push_back(Art<T, F>(felder::kNamen<ProgrammThemen>[T], felder::kNamen<Thema>[F])), ...);
+void ArtenDesThemas(std::vector<Feldart>& v, const ProgrammThemen& muster, std::index_sequence<F...>) {
+    const auto& thema = std::get<T>(felder::Binden(muster));
+    using Thema = std::remove_cvref_t<decltype(thema)>;
+    static_assert(!std::is_polymorphic_v<Thema>, "members are reached by their place in the state");
+    const auto mitglieder = felder::Binden(thema);
+    const std::string praefix = std::string(felder::kNamen<ProgrammThemen>[T]) + ".";
+    (v.push_back(Art<std::remove_cvref_t<decltype(std::get<F>(mitglieder))>>(
+         praefix + std::string(felder::kNamen<Thema>[F]), Abstand(muster, &std::get<F>(mitglieder)))),
+     ...);
 }
 
 template <size_t... T>
 std::vector<Feldart> AlleArten(std::index_sequence<T...>) {
+    const auto muster = std::make_unique<const ProgrammThemen>();
     std::vector<Feldart> v;
     (ArtenDesThemas<T>(
-         v, std::make_index_sequence<felder::kAnzahl<std::remove_cvref_t<
-                decltype(std::get<T>(felder::Binden(std::declval<ProgrammThemen&>())))>>>()),
+         v, *muster,
+         std::make_index_sequence<felder::kAnzahl<std::remove_cvref_t<
+             decltype(std::get<T>(felder::Binden(std::declval<const ProgrammThemen&>())))>>>()),
      ...);
     return v;
 }
@@ -134,18 +141,24 @@ std::vector<Zustandsfeld> FelderMitPraefix(const std::string& praefix) {
     return v;
 }
 
-Feldwert::Feldwert(const ProgrammThemen& s, Zustandsfeld f) : f_(f), wert_(Arten().at(f).wert(s)) {}
+Feldwert::Feldwert(const ProgrammThemen& s, Zustandsfeld f) : f_(f) {
+    const Feldart& art = Arten().at(f);
+    wert_ = art.wert(art.In(s));
+}
 
 bool Feldwert::GleichWie(const ProgrammThemen& s) const {
-    return Arten()[f_].gleichWert(s, wert_.get());
+    const Feldart& art = Arten()[f_];
+    return art.gleich(art.In(s), wert_.get());
 }
 
 bool Gleich(const ProgrammThemen& a, const ProgrammThemen& b, Zustandsfeld f) {
-    return Arten().at(f).gleich(a, b);
+    const Feldart& art = Arten().at(f);
+    return art.gleich(art.In(a), art.In(b));
 }
 
 void Uebertrage(ProgrammThemen& ziel, const ProgrammThemen& quelle, Zustandsfeld f) {
-    Arten().at(f).kopiere(ziel, quelle);
+    const Feldart& art = Arten().at(f);
+    art.kopiere(art.In(ziel), art.In(quelle));
 }
 
 std::vector<Zustandsfeld> Unterschiede(const ProgrammThemen& a, const ProgrammThemen& b,
@@ -155,7 +168,7 @@ std::vector<Zustandsfeld> Unterschiede(const ProgrammThemen& a, const ProgrammTh
     for (size_t i = 0; i < arten.size(); ++i) {
         const auto f = static_cast<Zustandsfeld>(i);
         if (ohne && ohne->Enthaelt(f)) continue;
-        if (!arten[i].gleich(a, b)) v.push_back(f);
+        if (!arten[i].gleich(arten[i].In(a), arten[i].In(b))) v.push_back(f);
     }
     return v;
 }
@@ -163,8 +176,10 @@ std::vector<Zustandsfeld> Unterschiede(const ProgrammThemen& a, const ProgrammTh
 std::string UnterschiedeText(const ProgrammThemen& vorher, const ProgrammThemen& nachher,
                              const Feldmenge* ohne) {
     std::string text;
-    for (Zustandsfeld f : Unterschiede(vorher, nachher, ohne))
-        text += Feldname(f) + ": " + Arten()[f].unterschied(vorher, nachher) + "\n";
+    for (Zustandsfeld f : Unterschiede(vorher, nachher, ohne)) {
+        const Feldart& art = Arten()[f];
+        text += art.name + ": " + art.unterschied(art.In(vorher), art.In(nachher)) + "\n";
+    }
     return text;
 }
 

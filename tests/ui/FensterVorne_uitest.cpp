@@ -84,6 +84,11 @@ QString NichtAufDemSchirm(const QWidget* w) {
         .arg(Schirm().height());
 }
 
+// The window lies on the screen once the window manager has framed it: while it frames the window, the
+// place reported can still be the one of before.
+#define AUF_DEM_SCHIRM(w) \
+    QTRY_VERIFY2_WITH_TIMEOUT(NichtAufDemSchirm(w).isEmpty(), qPrintable(NichtAufDemSchirm(w)), 3000)
+
 QList<QTextBrowser*> Hilfeseiten() {
     QList<QTextBrowser*> out;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -175,7 +180,7 @@ class FensterVorneTest : public QObject {
                 QVERIFY(QTest::qWaitForWindowExposed(fenster));
                 const QString warum = NichtDavor(fenster, oeffner);
                 QVERIFY2(warum.isEmpty(), qPrintable(warum));
-                QVERIFY2(NichtAufDemSchirm(fenster).isEmpty(), qPrintable(NichtAufDemSchirm(fenster)));
+                AUF_DEM_SCHIRM(fenster);
                 return;
             }
         }
@@ -188,7 +193,7 @@ class FensterVorneTest : public QObject {
             QVERIFY(seite);
             const QString warum = NichtDavor(seite, oeffner);
             QVERIFY2(warum.isEmpty(), qPrintable(warum));
-            QVERIFY2(NichtAufDemSchirm(seite).isEmpty(), qPrintable(NichtAufDemSchirm(seite)));
+            AUF_DEM_SCHIRM(seite);
             return;
         }
         h.s().ui.files = &dialoge;
@@ -315,11 +320,11 @@ class FensterVorneTest : public QObject {
         QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
         QVERIFY(o && o->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(o));
-        QVERIFY2(NichtAufDemSchirm(o).isEmpty(), qPrintable(NichtAufDemSchirm(o)));
+        AUF_DEM_SCHIRM(o);
         QVERIFY(F1Im(o));
         QTextBrowser* seite = EineHilfeseite();
         QVERIFY(seite);
-        QVERIFY2(NichtAufDemSchirm(seite).isEmpty(), qPrintable(NichtAufDemSchirm(seite)));
+        AUF_DEM_SCHIRM(seite);
         QVERIFY2(NichtDavor(seite, o).isEmpty(), qPrintable(NichtDavor(seite, o)));
     }
 
@@ -336,7 +341,7 @@ class FensterVorneTest : public QObject {
         h.s().res.aN0[1] = 0.2f, h.s().res.aN0[2] = 0.3f, h.s().res.aN0[3] = 0.5f;
         QWidget* batch = test::BatchAusDemMenue(h);
         QVERIFY(batch && batch->isVisible());
-        QVERIFY2(NichtAufDemSchirm(batch).isEmpty(), qPrintable(NichtAufDemSchirm(batch)));
+        AUF_DEM_SCHIRM(batch);
         test::Druecke(Ctl<QPushButton>(batch, QStringLiteral("cmdCalc")));
         auto* zeichnen = Ctl<QPushButton>(batch, QStringLiteral("cmdBatchGraph"));
         QTRY_VERIFY(zeichnen->isVisible());
@@ -346,7 +351,7 @@ class FensterVorneTest : public QObject {
         QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
         QTRY_VERIFY(test::DiagrammVon(h));
         QTest::qWait(50);
-        QVERIFY2(NichtAufDemSchirm(batch).isEmpty(), qPrintable(NichtAufDemSchirm(batch)));
+        AUF_DEM_SCHIRM(batch);
         QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput"));
         QVERIFY(blase && blase->isVisible());
         auto* summe = Ctl<QLineEdit>(blase, QStringLiteral("txtSumN0"));
@@ -370,7 +375,7 @@ class FensterVorneTest : public QObject {
             QVERIFY(QTest::qWaitForWindowExposed(rechner));
             // A user looks at it before closing it: the window manager has framed it by then.
             QTest::qWait(300);
-            QVERIFY2(NichtAufDemSchirm(rechner).isEmpty(), qPrintable(NichtAufDemSchirm(rechner)));
+            AUF_DEM_SCHIRM(rechner);
             // Where the window system has its frame: the widget may not know of the frame yet.
             QVERIFY(rechner->windowHandle());
             if (k == 0) erste = rechner->windowHandle()->framePosition();

@@ -225,8 +225,6 @@ const NochNichtEingepasst kNochNichtEingepasst[] = {
      "the fitting window and the consistency test (451x486, 451x534) are higher than the work area and do "
      "not scroll yet"},
     {"frmTpxEdit", "", "the T-p-x editor (818x701) is higher than the work area and does not scroll yet"},
-    {"frmGraph2D", "mnuThiele",
-     "the McCabe-Thiele diagram's plot is 226 px high in a window of 478, less than half of it"},
 };
 
 // True on the screen the list above is about.

@@ -1,6 +1,7 @@
 #include "platform/chart/Chart2D.h"
 
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,7 +39,12 @@ QImage Chart2D::Bild(const QSize& size) {
 
 void Chart2D::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    RenderChart(p, model_, rect());
+    // On screen the plot keeps half the height of the window the chart is in, its frame included: above
+    // the chart lie the window's own rows, which leave a low window little room.
+    const QWidget* fenster = this;
+    while (fenster->parentWidget() && !fenster->isWindow() && !qobject_cast<const QMdiSubWindow*>(fenster))
+        fenster = fenster->parentWidget();
+    RenderChart(p, model_, rect(), fenster == this ? 0.0 : fenster->height() / 2.0);
     if (ziehen_) {
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);

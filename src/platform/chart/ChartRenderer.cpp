@@ -12,6 +12,7 @@
 
 #include "app/diagram/AchsenTeilung.h"
 #include "app/diagram/LabelAbstand.h"
+#include "app/diagram/LegendenPlatz.h"
 #include "app/diagram/LinienKappen.h"
 
 namespace mixtherm {
@@ -317,7 +318,7 @@ void LegendeZeichnen(QPainter& p, const ChartModel& c, const Legende& l, const Q
 
 }  // namespace
 
-void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
+void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMindestens) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(target, FarbeAusBGR(c.sheetColor));
@@ -367,19 +368,22 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
                           (c.marginBottom >= 0 ? c.marginBottom : fmZahl.height() + fmTitel.height() + 10);
     // With an automatic right margin the legend does not cover the plot: the plot ends left of it (keeping
     // two fifths of the width at least), or, where that would leave too little of the plot's width, the
-    // legend goes above the plot. Where that
-    // would leave less than half the chart's height to the plot (a low window), the plot keeps its
-    // height and the legend lies over it, where the user can move it.
+    // legend goes above the plot. Where that would leave less than half the chart's height to the plot,
+    // or less than `plotMindestens` (a low window), the plot keeps its height and the legend lies over
+    // it, where the user can move it.
     const Legende legende = LegendeMessen(c);
     QRectF leg;
+    bool legendeUeberPlot = false;
     if (!legende.zeilen.empty()) {
         leg = QRectF(LegendenLage(c, target, area, legende.groesse), legende.groesse);
         if (c.marginRight < 0) {
             if ((leg.left() - 12 - left) * 5 >= area.width() * 2) {
                 right = std::min(right, leg.left() - 12);
-            } else if (bottom - (top + leg.height() + 6) >= area.height() / 2) {
+            } else if (bottom - (top + leg.height() + 6) >= std::max(area.height() / 2, plotMindestens)) {
                 leg.moveTop(top);
                 top = leg.bottom() + 6;
+            } else {
+                legendeUeberPlot = true;
             }
         }
     }
@@ -390,6 +394,11 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target) {
     c.plotRect = Px(plot);
     p.fillRect(plot, FarbeAusBGR(c.plotAreaColor));
 
+    if (legendeUeberPlot) {
+        // Over the plot it goes where it covers least of the curves.
+        const PixelRect r = LegendeAufFreierStelle(c, c.plotRect, Px(leg));
+        leg = QRectF(r.left, r.top, r.width, r.height);
+    }
     const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
     const bool bereichOk = c.xAxis.max > c.xAxis.min && c.yAxis.max > c.yAxis.min;
     if (bereichOk) {

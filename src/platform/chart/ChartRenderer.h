@@ -11,6 +11,8 @@
 
 namespace mixtherm {
 
-void RenderChart(QPainter& p, ChartModel& chart, const QRect& target);
+// `plotMindestens`: the height the plot keeps at least where the legend would otherwise go above it (the
+// legend then lies over the plot); half the chart's height always counts as such a minimum.
+void RenderChart(QPainter& p, ChartModel& chart, const QRect& target, double plotMindestens = 0);
 
 }  // namespace mixtherm

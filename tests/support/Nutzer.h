@@ -188,6 +188,14 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 // The close box in the title bar of a window in the work area.
 [[nodiscard]] inline bool Schliessfeld(QMdiSubWindow* frame) {
     if (!frame) return false;
+    // Where the user sees it: a window that follows its content (an option chosen just before) grows in
+    // the next turns of the event loop, sooner than a user moves the pointer; slow builds take several
+    // turns for it.
+    QRect vorher;
+    for (int i = 0; i < 100 && frame->geometry() != vorher; ++i) {
+        vorher = frame->geometry();
+        QTest::qWait(20);
+    }
     QStyleOptionTitleBar opt;
     opt.initFrom(frame);
     opt.titleBarFlags = frame->windowFlags();

@@ -211,46 +211,12 @@ bool Druecke(QWidget* form, const char* name) {
     return test::InSicht(w) && test::Klick(w);
 }
 
-// Windows not yet fitted to 1280 x 800 at 150 %, each with what is still wrong there: they are left
-// unchecked on that screen (the row is reported as skipped with the reason), and every other window of
-// the row is checked as usual. A window's entry goes as soon as it fits. "befehl" limits an entry to the
-// window opened by that command (empty: however it is opened).
-struct NochNichtEingepasst {
-    const char* fenster;
-    const char* befehl;
-    const char* grund;
-};
-const NochNichtEingepasst kNochNichtEingepasst[] = {
-    {"frmFitting", "",
-     "the fitting window and the consistency test (451x486, 451x534) are higher than the work area and do "
-     "not scroll yet"},
-    {"frmTpxEdit", "", "the T-p-x editor (818x701) is higher than the work area and does not scroll yet"},
-};
-
-// True on the screen the list above is about.
-bool KleinsterSchirm() {
-    const QByteArray s = qgetenv("MIXTHERM_SCHIRM");
-    return s.isEmpty() || s == "1280x800x1.5";
-}
-
-// Why the window opened by the command is left unchecked, or an empty text.
-QString NichtEingepasst(const QWidget* w, const QString& befehl) {
-    if (!KleinsterSchirm()) return {};
-    for (const NochNichtEingepasst& e : kNochNichtEingepasst)
-        if (Name(w) == QLatin1String(e.fenster) && (!*e.befehl || befehl == QLatin1String(e.befehl)))
-            return Name(w) + QStringLiteral(" not yet fitted to the screen: ") + QString::fromLatin1(e.grund);
-    return {};
-}
-
 // Chooses the command and checks each window it opens. A diagram parameter dialog is taken with
 // "Draw curve now", so that the diagram it leads to is checked as well.
-QStringList BesucheUndPruefe(test::HauptFenster& h, const test::Befehl& b, QStringList* ausgelassen) {
+QStringList BesucheUndPruefe(test::HauptFenster& h, const test::Befehl& b) {
     QStringList fehler;
     test::Besuch besuch(*h.main, [&](QWidget* w) {
-        if (const QString grund = NichtEingepasst(w, b.name); !grund.isEmpty())
-            *ausgelassen << grund;
-        else
-            fehler << Pruefe(w);
+        fehler << Pruefe(w);
         if (Name(w) == QLatin1String("frmTpxInput")) {
             auto* zeichnen = w->findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"));
             if (zeichnen && zeichnen->isVisible() && !Druecke(w, "cmdOKAndDraw"))
@@ -412,10 +378,8 @@ class SchirmgroesseTest : public QObject {
                 if (e.name == befehl) b = e;
         }
         QVERIFY2(b, "the command is not offered");
-        QStringList ausgelassen;
-        const QStringList fehler = BesucheUndPruefe(p.h, *b, &ausgelassen);
+        const QStringList fehler = BesucheUndPruefe(p.h, *b);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-        if (!ausgelassen.isEmpty()) QSKIP(qPrintable(ausgelassen.join(QLatin1Char('\n'))));
     }
 };
 

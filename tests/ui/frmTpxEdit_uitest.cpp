@@ -23,6 +23,7 @@
 #include "support/Fakes.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
+#include "support/KleinerSchirm.h"
 #include "support/UiMain.h"
 #include "ui/expdata/frmTpxEdit.h"
 #include "ui/shell/mdiNUV.h"
@@ -240,6 +241,7 @@ class TpxEditorWindowTest : public QObject {
         s.exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
         s.exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
         s.exp.nExpPunkte = 2;
+        main.resize(1024, 740);  // as large as the screen allows
         EditorAusDemDatenMenue(main);
         auto* w = qobject_cast<frmTpxEdit*>(main.Form(QStringLiteral("frmTpxEdit")));
         QVERIFY(w);
@@ -248,11 +250,9 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(Ctl<QGroupBox>(*w, "R1")->title(), QStringLiteral("Edit line 1"));
         // A change in the editor is asked about when the program ends, also after the editor closed.
         s.exp.bExpGeaendert = kFalse;
-        // The window is wider than the main window: moved left, as a user drags it, so that its
-        // buttons and its close box are in view.
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-        sub->move(std::min(0, sub->parentWidget()->width() - sub->width()), 0);
-        QVERIFY(test::Klick(Ctl<QPushButton>(*w, "cmdChangeConc12")));
+        QPushButton* tauschen = Ctl<QPushButton>(*w, "cmdChangeConc12");
+        QVERIFY(test::InSicht(tauschen) && test::Klick(tauschen));
         QCOMPARE(s.exp.bExpGeaendert, kTrue);
         QVERIFY(test::Schliessfeld(sub));
         QTRY_VERIFY(!main.Form(QStringLiteral("frmTpxEdit")));
@@ -448,9 +448,6 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(s.exp.aExpPunkte[1].T, 350.0);
         QCOMPARE(s.exp.bExpGeaendert, kTrue);
 
-        // The window is wider than the small test screen's work area: moved left, as a user drags it,
-        // so that its close box is in view.
-        sub->move(std::min(0, sub->parentWidget()->width() - sub->width()), 0);
         QVERIFY(test::Schliessfeld(sub));
         QTRY_VERIFY(!h.main->Form(QStringLiteral("frmTpxEdit")));
         QVERIFY(h.msg.boxes.empty());
@@ -496,5 +493,12 @@ class TpxEditorWindowTest : public QObject {
     }
 };
 
-MIXTHERM_UITEST_MAIN(TpxEditorWindowTest)
+int main(int argc, char** argv) {
+    // Without a display of its own the test runs on the smallest screen the editor is made for.
+    QTemporaryDir dir;
+    test::KleinerSchirm(dir, 1024, 768);
+    Anwendung app(argc, argv);
+    TpxEditorWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "frmTpxEdit_uitest.moc"

@@ -24,6 +24,7 @@
 
 #include "base/Zustandswache.h"
 #include "platform/BoxAblehnung.h"
+#include "platform/FensterImBild.h"
 #include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -149,6 +150,8 @@ void frmFitting::Build() {
     for (QPushButton* b : {cmdHelp, cmdStart, cmdWeiter, cmdEsc}) knoepfe->addWidget(b);
     haupt->addLayout(knoepfe);
     haupt->addStretch(1);
+    // On a small screen the settings scroll; the commands stay in view.
+    InhaltRollbar(this, knoepfe);
 }
 
 QLineEdit* frmFitting::Box(int nr) const {
@@ -401,6 +404,11 @@ QWidget* frmFitting::Erzeuge(mdiNUV& main, ProgramState& s) {
     QMdiSubWindow* sub = main.MdiArea()->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     w->Form_Load();
+    // Sized to its content as it will be shown: the styles decide the content's size, so polish first.
+    // Sized later, once shown, the window would grow under the pointer, its close box moving away.
+    w->ensurePolished();
+    for (QWidget* c : w->findChildren<QWidget*>()) c->ensurePolished();
+    if (w->layout()) w->layout()->activate();
     sub->move(TwipsToPixels(w->c_->leftTwips), TwipsToPixels(w->c_->topTwips));
     sub->resize(
         sub->sizeHint().expandedTo(QSize(sub->sizeHint().width(), TwipsToPixels(w->c_->heightTwips))));

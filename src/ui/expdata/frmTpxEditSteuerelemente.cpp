@@ -9,11 +9,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -182,6 +184,9 @@ void frmTpxEdit::Build() {
     form->addLayout(optionen);
     form->addLayout(mitte, 1);
     form->addLayout(unten);
+    // On a small screen the input line, the table and its commands scroll; the comments and "O.K., Close"
+    // stay in view below.
+    InhaltRollbar(this, unten);
 
     for (QLineEdit* box : y) box->installEventFilter(this);
     for (QLineEdit* box : txtKommentar) box->installEventFilter(this);
@@ -191,8 +196,13 @@ void frmTpxEdit::Build() {
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);
-    // The designed width, or more where the table and the buttons beside it need it: they must not overlap.
-    setFixedWidth(std::max(TwipsToPixels(10164), minimumSizeHint().width()));
+    // The designed width, or more where the table and the buttons beside it need it: they must not overlap,
+    // nor reach under the scroll bar of a scrolling content.
+    const auto* rolle = findChild<QScrollArea*>(objectName() + QStringLiteral("_Rolle"));
+    const int breite =
+        rolle ? rolle->widget()->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+              : minimumSizeHint().width();
+    setFixedWidth(std::max(TwipsToPixels(10164), breite));
     resize(width(), TwipsToPixels(9300));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace mixtherm {
 
@@ -10,6 +11,10 @@ namespace {
 
 bool Innen(const PixelRect& r, double x, double y) {
     return x >= r.left && x <= r.Right() && y >= r.top && y <= r.Bottom();
+}
+
+bool Ueberlappen(const PixelRect& a, const PixelRect& b) {
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
 }
 
 }  // namespace
@@ -45,9 +50,16 @@ int BedeckteKurvenpunkte(const ChartModel& c, const PixelRect& r) {
 }
 
 PixelRect LegendeAufFreierStelle(const ChartModel& c, const PixelRect& plot, const PixelRect& legende,
-                                 double abstand) {
-    int best = BedeckteKurvenpunkte(c, legende);
-    if (best == 0) return legende;
+                                 const std::vector<PixelRect>& texte, double abstand) {
+    // A covered text counts before any number of covered points.
+    auto kosten = [&c, &texte](const PixelRect& r) {
+        long n = 0;
+        for (const PixelRect& t : texte)
+            if (t.width > 0 && Ueberlappen(r, t)) ++n;
+        return std::pair{n, BedeckteKurvenpunkte(c, r)};
+    };
+    auto best = kosten(legende);
+    if (best == std::pair{0L, 0}) return legende;
     PixelRect wahl = legende;
     const double links = plot.left + abstand, rechts = plot.Right() - abstand - legende.width;
     const double oben = plot.top + abstand, unten = plot.Bottom() - abstand - legende.height;
@@ -55,9 +67,9 @@ PixelRect LegendeAufFreierStelle(const ChartModel& c, const PixelRect& plot, con
         {{rechts, oben}, {links, oben}, {rechts, unten}, {links, unten}}};
     for (const auto& [x, y] : ecken) {
         const PixelRect r{std::max(links, x), std::max(oben, y), legende.width, legende.height};
-        const int n = BedeckteKurvenpunkte(c, r);
-        if (n < best) {
-            best = n;
+        const auto k = kosten(r);
+        if (k < best) {
+            best = k;
             wahl = r;
         }
     }

@@ -394,11 +394,6 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMin
     c.plotRect = Px(plot);
     p.fillRect(plot, FarbeAusBGR(c.plotAreaColor));
 
-    if (legendeUeberPlot) {
-        // Over the plot it goes where it covers least of the curves.
-        const PixelRect r = LegendeAufFreierStelle(c, c.plotRect, Px(leg));
-        leg = QRectF(r.left, r.top, r.width, r.height);
-    }
     const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
     const bool bereichOk = c.xAxis.max > c.xAxis.min && c.yAxis.max > c.yAxis.min;
     if (bereichOk) {
@@ -490,6 +485,11 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMin
         c.labelRects[static_cast<size_t>(nummern[i] - 1)] = frei[i];
     }
 
+    if (legendeUeberPlot) {
+        // Over the plot it goes where it covers least of the curves and none of the texts.
+        const PixelRect r = LegendeAufFreierStelle(c, c.plotRect, Px(leg), frei);
+        leg = QRectF(r.left, r.top, r.width, r.height);
+    }
     if (!leg.isEmpty()) LegendeZeichnen(p, c, legende, leg);
     c.legendRect = Px(leg);
 

@@ -40,6 +40,14 @@ TEST(LegendenPlatz, ALegendThatCoversNoCurveStaysWhereItIs) {
     EXPECT_EQ(LegendeAufFreierStelle(c, c.plotRect, untenRechts), untenRechts);
 }
 
+TEST(LegendenPlatz, ATextCountsBeforeCurves) {
+    const ChartModel c = XYDiagramm();
+    // A label in the free top left corner: the legend rather covers a little of the curves elsewhere.
+    const PixelRect beschriftung{60, 24, 30, 12};
+    const PixelRect r = LegendeAufFreierStelle(c, c.plotRect, {246, 24, 200, 20}, {beschriftung});
+    EXPECT_EQ(r, (PixelRect{246, 296, 200, 20}));
+}
+
 TEST(LegendenPlatz, OnlyVisibleSeriesAndTheirLinesCount) {
     ChartModel c = XYDiagramm();
     // The middle of the diagonal holds no point of its own: its line is looked at along its length.

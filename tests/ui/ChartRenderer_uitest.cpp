@@ -1,9 +1,11 @@
 // The chart's legend never covers the plot: placed where a wider chart left it, wider than the room
-// the chart keeps for it, or on a chart too narrow to keep the plot beside it.
+// the chart keeps for it, or on a chart too narrow to keep the plot beside it; only in a window too low
+// for a row above the plot it lies over the plot, where it covers no curve.
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
+#include "app/diagram/LegendenPlatz.h"
 #include "platform/chart/ChartRenderer.h"
 #include "support/UiMain.h"
 
@@ -66,6 +68,29 @@ class ChartRendererTest : public QObject {
                      f.was);
             // The plot keeps a useful size.
             QVERIFY2(c.plotRect.width >= f.breite / 3.0 && c.plotRect.height >= f.hoehe / 3.0, f.was);
+        }
+    }
+
+    // In a window too low to give the legend a row above the plot it lies over the plot: from the chart's
+    // own place it goes where it covers no curve; where the user put it, it stays.
+    void inALowWindowTheLegendLiesWhereItCoversNoCurve() {
+        const std::string lang = "C.1  equilibrium curve NRTL (alpha = 0.3), p = 101.325 kPa";
+        for (const bool gesetzt : {false, true}) {
+            ChartModel c = Chart(560, 300, 560 - 10 - 220, lang);
+            c.legend.gesetzt = gesetzt;
+            QImage bild(560, 300, QImage::Format_RGB32);
+            QPainter p(&bild);
+            RenderChart(p, c, bild.rect(), 1000);  // more than the chart has: no row above the plot
+            p.end();
+            QVERIFY(Ueberlappen(c.legendRect, c.plotRect));
+            if (gesetzt) {
+                // Where the user put it, only kept inside the chart.
+                QVERIFY(qAbs(c.legendRect.left - std::min(double(c.legend.left), 560 - c.legendRect.width)) <= 1);
+                QCOMPARE(c.legendRect.top, c.chartArea.top + c.legend.top);
+            } else {
+                QCOMPARE(BedeckteKurvenpunkte(c, c.legendRect), 0);
+                QVERIFY(c.legendRect.left >= c.plotRect.left && c.legendRect.Right() <= c.plotRect.Right());
+            }
         }
     }
 };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -35,12 +36,11 @@ bool Menue(test::HauptFenster& h, const char* name) {
     return test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name))));
 }
 
-// The window of the T-p-x editor's frame; it is wider than a small test screen's work area, so it is
-// moved left, as a user drags it, to bring its close box into view.
+// The window of the T-p-x editor's frame, the main window made as large as the screen allows, as a user
+// does on a small screen, so that the editor fits beside its edges.
 QMdiSubWindow* Rahmen(QWidget* w) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    if (sub) sub->move(std::min(0, sub->parentWidget()->width() - sub->width()), 0);
-    return sub;
+    w->window()->setGeometry(w->screen()->availableGeometry());
+    return qobject_cast<QMdiSubWindow*>(w->parentWidget());
 }
 
 std::vector<std::string> Texte(const test::HauptFenster& h) {
@@ -173,5 +173,6 @@ void UngesicherteArbeitTest::anotherProjectAsksAboutUnsavedPointsAndFittedParame
     }
 }
 
-MIXTHERM_UITEST_MAIN(UngesicherteArbeitTest)
+// On the smallest screen the T-p-x editor is made for.
+MIXTHERM_UITEST_MAIN_AUF(UngesicherteArbeitTest, 1024, 768)
 #include "UngesicherteArbeit_uitest.moc"

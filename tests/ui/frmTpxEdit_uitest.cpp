@@ -23,7 +23,6 @@
 #include "support/Fakes.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
-#include "support/KleinerSchirm.h"
 #include "support/UiMain.h"
 #include "ui/expdata/frmTpxEdit.h"
 #include "ui/shell/mdiNUV.h"
@@ -493,12 +492,6 @@ class TpxEditorWindowTest : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    // Without a display of its own the test runs on the smallest screen the editor is made for.
-    QTemporaryDir dir;
-    test::KleinerSchirm(dir, 1024, 768);
-    Anwendung app(argc, argv);
-    TpxEditorWindowTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+// On the smallest screen the editor is made for.
+MIXTHERM_UITEST_MAIN_AUF(TpxEditorWindowTest, 1024, 768)
 #include "frmTpxEdit_uitest.moc"

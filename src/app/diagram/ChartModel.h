@@ -131,6 +131,7 @@ struct ChartLegend {
     int32_t foreColor = 0, backColor = Rgb(255, 255, 255);
     int borderWidth = 1;
     int fontSize = 8;
+    bool gesetzt = false;  // placed by the user, not at the chart's own place
     bool operator==(const ChartLegend&) const = default;
 };
 

@@ -188,6 +188,7 @@ void ChartBereichAnordnen(const DiagramData& d, ChartModel& c, int breite, int h
     c.chartArea = {5, 16, std::max(0.0, breite - 10.0), std::max(0.0, hoehe - 21.0)};
     c.legend.left = d.iLegLeft != 0 ? d.iLegLeft : static_cast<int>(c.chartArea.width) - 220;
     c.legend.top = d.iLegTop != 0 ? d.iLegTop : static_cast<int>(std::round(c.chartArea.height / 5));
+    c.legend.gesetzt = d.iLegLeft != 0 || d.iLegTop != 0;
     c.footer.autoTop = false;
     c.footer.top = static_cast<int>(c.chartArea.height) - 5;
 }

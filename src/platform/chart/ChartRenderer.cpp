@@ -485,8 +485,9 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMin
         c.labelRects[static_cast<size_t>(nummern[i] - 1)] = frei[i];
     }
 
-    if (legendeUeberPlot) {
-        // Over the plot it goes where it covers least of the curves and none of the texts.
+    if (legendeUeberPlot && !c.legend.gesetzt) {
+        // Over the plot it goes where it covers least of the curves and none of the texts; where the user
+        // put it, it stays.
         const PixelRect r = LegendeAufFreierStelle(c, c.plotRect, Px(leg), frei);
         leg = QRectF(r.left, r.top, r.width, r.height);
     }

@@ -224,12 +224,18 @@ QWidget* frmGraph2D_Gestaltung::BaueTabLegende() {
     l->addWidget(lage, 0, 1, 2, 1);
     connect(scrLegH, &QScrollBar::valueChanged, this, [this](int v) {
         scrLegH->setMaximum(static_cast<int>(Chart().chartArea.width) + 100);
-        Aendere([v](ChartModel& c) { c.legend.left = v; });
+        Aendere([v](ChartModel& c) {
+            if (c.legend.left != v) c.legend.gesetzt = true;
+            c.legend.left = v;
+        });
     });
     connect(scrlegV, &QScrollBar::valueChanged, this, [this](int v) {
         scrlegV->setMaximum(
             std::max(0, static_cast<int>(Chart().chartArea.height - Chart().legendRect.height)));
-        Aendere([v](ChartModel& c) { c.legend.top = v; });
+        Aendere([v](ChartModel& c) {
+            if (c.legend.top != v) c.legend.gesetzt = true;
+            c.legend.top = v;
+        });
     });
     chkLegFrame = Kasten(w, "chkLegFrame", "with frame");
     chkLegTransparent = Kasten(w, "chkLegTransparent", "transparent");

@@ -188,13 +188,15 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 // The close box in the title bar of a window in the work area.
 [[nodiscard]] inline bool Schliessfeld(QMdiSubWindow* frame) {
     if (!frame) return false;
-    // Where the user sees it: a window that follows its content (an option chosen just before) grows in
-    // the next turns of the event loop, sooner than a user moves the pointer; slow builds take several
-    // turns for it.
-    QRect vorher;
-    for (int i = 0; i < 100 && frame->geometry() != vorher; ++i) {
+    // Where the user sees it: a window that follows its content (an option chosen just before, a window
+    // just opened) grows in the next turns of the event loop, sooner than a user moves the pointer; under
+    // the sanitizers that can take a good part of a second. The window is taken as settled once it has kept
+    // its place and size for 150 ms.
+    QRect vorher = frame->geometry();
+    for (int ruhig = 0, i = 0; ruhig < 3 && i < 100; ++i) {
+        QTest::qWait(50);
+        ruhig = frame->geometry() == vorher ? ruhig + 1 : 0;
         vorher = frame->geometry();
-        QTest::qWait(20);
     }
     QStyleOptionTitleBar opt;
     opt.initFrom(frame);

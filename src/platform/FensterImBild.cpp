@@ -218,6 +218,18 @@ QRect FreierTeil(const QRect& bereich, const QList<QRect>& belegt) {
     return frei.isValid() ? frei : QRect();
 }
 
+int BreiteMitRollbalken(const QWidget* form) {
+    const auto* rolle = form->findChild<QScrollArea*>(form->objectName() + QStringLiteral("_Rolle"));
+    if (!rolle || !rolle->widget()) return 0;
+    return rolle->widget()->minimumSizeHint().width() + form->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+void Vermessen(QWidget* form) {
+    form->ensurePolished();
+    for (QWidget* c : form->findChildren<QWidget*>()) c->ensurePolished();
+    if (form->layout()) form->layout()->activate();
+}
+
 bool ImSichtbarenTeil(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
         const auto* rolle = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());

@@ -60,6 +60,14 @@ void InhaltAnpassen(QWidget* fenster);
 // content with the window's command buttons, stays below the scroll area, always in view.
 void InhaltRollbar(QWidget* form, QLayout* befehle = nullptr);
 
+// The width `form` needs to show a content made scrollable by InhaltRollbar whole beside the vertical
+// scroll bar; 0 when its content does not scroll.
+int BreiteMitRollbalken(const QWidget* form);
+
+// Polishes `form` and every control in it and activates its layout: its size hint is then the size it
+// shows with (the styles decide that), and a window sized by it does not grow once shown.
+void Vermessen(QWidget* form);
+
 // Whether `w` lies in the visible part of each scroll area around it (the work area aside).
 bool ImSichtbarenTeil(const QWidget* w);
 

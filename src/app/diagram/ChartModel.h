@@ -142,6 +142,10 @@ struct PixelRect {
     bool Contains(double px, double py) const {
         return width > 0 && height > 0 && px >= left && px <= Right() && py >= top && py <= Bottom();
     }
+    // Whether the two share more than an edge.
+    bool Overlaps(const PixelRect& o) const {
+        return left < o.Right() && o.left < Right() && top < o.Bottom() && o.top < Bottom();
+    }
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -10,10 +10,6 @@ namespace mixtherm {
 
 namespace {
 
-bool Ueberlappen(const PixelRect& a, const PixelRect& b) {
-    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
-}
-
 bool Innen(const PixelRect& r, const PixelRect& bereich) {
     if (bereich.width <= 0 || bereich.height <= 0) return true;
     return r.left >= bereich.left && r.top >= bereich.top && r.Right() <= bereich.Right() &&
@@ -48,7 +44,7 @@ PixelRect FreierPlatz(const PixelRect& b, const std::vector<PixelRect>& gesetzt,
         const PixelRect r = Verschoben(b, left, top);
         bool frei = true;
         for (const PixelRect& p : gesetzt) {
-            if (!Ueberlappen(r, p)) continue;
+            if (!r.Overlaps(p)) continue;
             frei = false;
             anbieten(left, p.Bottom() + abstand);
             anbieten(left, p.top - abstand - b.height);

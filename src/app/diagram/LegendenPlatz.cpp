@@ -7,18 +7,6 @@
 
 namespace mixtherm {
 
-namespace {
-
-bool Innen(const PixelRect& r, double x, double y) {
-    return x >= r.left && x <= r.Right() && y >= r.top && y <= r.Bottom();
-}
-
-bool Ueberlappen(const PixelRect& a, const PixelRect& b) {
-    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
-}
-
-}  // namespace
-
 int BedeckteKurvenpunkte(const ChartModel& c, const PixelRect& r) {
     const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
     // A line between two points far apart (the diagonal of an x-y diagram has two) is looked at along
@@ -36,11 +24,11 @@ int BedeckteKurvenpunkte(const ChartModel& c, const PixelRect& r) {
                     vx = vy = NAN;
                     continue;
                 }
-                if (Innen(r, px, py)) ++n;
+                if (r.Contains(px, py)) ++n;
                 if (reihe.linePattern != kLinieKeine && std::isfinite(vx))
                     for (int i = 1; i < kSchritte; ++i) {
                         const double t = double(i) / kSchritte;
-                        if (Innen(r, vx + t * (px - vx), vy + t * (py - vy))) ++n;
+                        if (r.Contains(vx + t * (px - vx), vy + t * (py - vy))) ++n;
                     }
                 vx = px;
                 vy = py;
@@ -55,7 +43,7 @@ PixelRect LegendeAufFreierStelle(const ChartModel& c, const PixelRect& plot, con
     auto kosten = [&c, &texte](const PixelRect& r) {
         long n = 0;
         for (const PixelRect& t : texte)
-            if (t.width > 0 && Ueberlappen(r, t)) ++n;
+            if (t.width > 0 && r.Overlaps(t)) ++n;
         return std::pair{n, BedeckteKurvenpunkte(c, r)};
     };
     auto best = kosten(legende);

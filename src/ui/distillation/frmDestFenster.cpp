@@ -31,8 +31,7 @@ void RegisterDistillationForms(mdiNUV& mdi, ProgramState& s) {
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowTitle(form->windowTitle());
         // As large as its content where there is room; the styles decide that, so polish first.
-        form->ensurePolished();
-        for (QWidget* w : form->findChildren<QWidget*>()) w->ensurePolished();
+        Vermessen(form);
         frame->adjustSize();
         frame->move(TwipsToPixels(s.win.iThieleMcCabeLeft), TwipsToPixels(s.win.iThieleMcCabeTop));
         if (QWidget* graph = m.Form(QStringLiteral("frmGraph2D")))

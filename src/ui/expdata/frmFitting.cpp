@@ -406,9 +406,7 @@ QWidget* frmFitting::Erzeuge(mdiNUV& main, ProgramState& s) {
     w->Form_Load();
     // Sized to its content as it will be shown: the styles decide the content's size, so polish first.
     // Sized later, once shown, the window would grow under the pointer, its close box moving away.
-    w->ensurePolished();
-    for (QWidget* c : w->findChildren<QWidget*>()) c->ensurePolished();
-    if (w->layout()) w->layout()->activate();
+    Vermessen(w);
     sub->move(TwipsToPixels(w->c_->leftTwips), TwipsToPixels(w->c_->topTwips));
     sub->resize(
         sub->sizeHint().expandedTo(QSize(sub->sizeHint().width(), TwipsToPixels(w->c_->heightTwips))));

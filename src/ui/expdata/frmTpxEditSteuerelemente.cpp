@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
@@ -198,11 +197,7 @@ void frmTpxEdit::Build() {
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);
     // The designed width, or more where the table and the buttons beside it need it: they must not overlap,
     // nor reach under the scroll bar of a scrolling content.
-    const auto* rolle = findChild<QScrollArea*>(objectName() + QStringLiteral("_Rolle"));
-    const int breite =
-        rolle ? rolle->widget()->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-              : minimumSizeHint().width();
-    setFixedWidth(std::max(TwipsToPixels(10164), breite));
+    setFixedWidth(std::max(TwipsToPixels(10164), BreiteMitRollbalken(this)));
     resize(width(), TwipsToPixels(9300));
 }
 

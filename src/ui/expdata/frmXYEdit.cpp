@@ -20,9 +20,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QShortcut>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -235,11 +233,7 @@ void frmXYEdit::Build() {
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);
     // Wide enough that a scrolling content keeps its controls beside its scroll bar whole.
-    const auto* rolle = findChild<QScrollArea*>(objectName() + QStringLiteral("_Rolle"));
-    const int breite =
-        rolle ? rolle->widget()->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-              : 0;
-    setFixedWidth(std::max(TwipsToPixels(7380), breite));
+    setFixedWidth(std::max(TwipsToPixels(7380), BreiteMitRollbalken(this)));
     resize(TwipsToPixels(7380), TwipsToPixels(8790));
 }
 

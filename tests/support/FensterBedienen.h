@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "base/TextForms.h"
@@ -65,17 +66,107 @@ inline bool EigeneBox(QLineEdit* e) {
            !(p && qobject_cast<QAbstractItemView*>(p->parentWidget()));
 }
 
-// Operates every control of the window a user can reach, page by page: what it did, one line each.
-// A control comes in reach when an option or a page shows it; each is operated once.
-inline QStringList BedieneAlles(QWidget* fenster) {
+// One thing a user did in a window, named so that it can be done again: a control by its object name.
+struct Handlung {
+    enum class Art { Klick, Waehle, Tippe, Schritt, Zeile, Seite, Reiter };
+    Handlung(Art a = Art::Klick, QString c = {}, int z = 0, QString t = {})
+        : art(a), control(std::move(c)), zahl(z), text(std::move(t)) {}
+    Art art;
+    QString control;
+    int zahl;      // the entry chosen, the row clicked, the tab page
+    QString text;  // what was typed
+
+    QString Text() const {
+        switch (art) {
+            case Art::Klick:
+                return QStringLiteral("click ") + control;
+            case Art::Waehle:
+                return QStringLiteral("choose %1 in ").arg(zahl) + control;
+            case Art::Tippe:
+                return QStringLiteral("type %1 into ").arg(text) + control;
+            case Art::Schritt:
+                return QStringLiteral("step up ") + control;
+            case Art::Zeile:
+                return QStringLiteral("click row %1 of ").arg(zahl) + control;
+            case Art::Seite:
+                return QStringLiteral("page ") + control;
+            default:
+                return QStringLiteral("tab %1 of ").arg(zahl) + control;
+        }
+    }
+};
+
+namespace bedienen {
+
+inline QString Name(QWidget* c) {
+    return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+}
+
+// Does it to the control `c`; false when the control could not be worked.
+[[nodiscard]] inline bool Tue(QWidget* fenster, QWidget* c, const Handlung& h) {
+    QPointer<QWidget> w(fenster);
+    switch (h.art) {
+        case Handlung::Art::Klick:
+            return Klick(c);
+        case Handlung::Art::Waehle: {
+            auto* combo = qobject_cast<QComboBox*>(c);
+            if (combo && combo->isEditable()) return Tippen(combo, h.text) && TasteImFokus(Qt::Key_Tab);
+            if (!combo || !Waehle(combo, h.zahl)) return false;
+            // The list closed: the window system gives the window the keys back (the offscreen platform
+            // leaves them with the list's hidden window).
+            if (w && QGuiApplication::focusWindow() != w->window()->windowHandle()) {
+                w->window()->activateWindow();
+                if (!QTest::qWaitForWindowActive(w->window(), 2000)) return false;
+            }
+            return true;
+        }
+        case Handlung::Art::Tippe: {
+            auto* box = qobject_cast<QLineEdit*>(c);
+            return box && TippeIn(box, h.text) && TasteImFokus(Qt::Key_Tab);
+        }
+        case Handlung::Art::Schritt: {
+            auto* spin = qobject_cast<QAbstractSpinBox*>(c);
+            return spin && Taste(spin, Qt::Key_Up) && TasteImFokus(Qt::Key_Tab);
+        }
+        case Handlung::Art::Zeile:
+            return qobject_cast<QListWidget*>(c) && KlickZeile(static_cast<QListWidget*>(c), h.zahl);
+        case Handlung::Art::Seite: {
+            auto* regler = qobject_cast<QSlider*>(c);
+            if (!regler) return false;
+            // A click into the groove beside the handle moves it a page that way.
+            const bool rechts = h.zahl > 0;
+            const QPoint p = regler->orientation() == Qt::Horizontal
+                                 ? QPoint(rechts ? regler->width() - 4 : 4, regler->height() / 2)
+                                 : QPoint(regler->width() / 2, rechts ? 4 : regler->height() - 4);
+            return Klick(regler, p);
+        }
+        case Handlung::Art::Reiter: {
+            auto* t = qobject_cast<QTabWidget*>(c);
+            if (!t || !InSicht(t->tabBar())) return false;
+            Reiter(t, h.zahl);
+            return !QTest::currentTestFailed() && t->currentIndex() == h.zahl;
+        }
+    }
+    return false;
+}
+
+}  // namespace bedienen
+
+// Operates every control of the window a user can reach, page by page: what it did, one line each
+// (`nachJeder` hears each as it is done). A control comes in reach when an option or a page shows it; each
+// is operated once.
+inline QStringList BedieneAlles(QWidget* fenster, const std::function<void(const Handlung&)>& nachJeder = {}) {
+    using bedienen::Name;
     QStringList getan;
     QPointer<QWidget> w(fenster);
     std::set<QObject*> erledigt;
     std::set<std::pair<QTabWidget*, int>> seiten;
     auto erreichbar = [](QWidget* c) { return c && Unerreichbar(c).isEmpty(); };
-    auto name = [](QWidget* c) {
-        return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className())
-                                         : c->objectName();
+    auto tue = [&](QWidget* c, const Handlung& h) {
+        getan << h.Text();
+        const bool ok = bedienen::Tue(w, c, h);
+        if (ok && nachJeder) nachJeder(h);
+        return ok;
     };
     for (int runde = 0; runde < 60 && w && w->isVisible(); ++runde) {
         bool etwas = false;
@@ -94,43 +185,26 @@ inline QStringList BedieneAlles(QWidget* fenster) {
                 if (qobject_cast<QRadioButton*>(c) && knopf->isChecked()) continue;
                 if (!InSicht(c) || !erreichbar(c)) continue;
                 erledigt.insert(c);
-                getan << QStringLiteral("click ") + name(c);
-                if (!Klick(c)) continue;
+                if (!tue(c, {Handlung::Art::Klick, Name(c)})) continue;
                 etwas = true;
             } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
                 if (combo->count() < 2 && !combo->isEditable()) continue;
                 if (!InSicht(c) || !erreichbar(c)) continue;
                 erledigt.insert(c);
-                if (combo->isEditable()) {
-                    getan << QStringLiteral("type into ") + name(c);
-                    if (!Tippen(combo, combo->currentText() + QStringLiteral("x")) ||
-                        !TasteImFokus(Qt::Key_Tab))
-                        continue;
-                } else {
-                    const int ziel = (combo->currentIndex() + 1) % combo->count();
-                    getan << QStringLiteral("choose %1 in ").arg(ziel) + name(c);
-                    if (!Waehle(combo, ziel)) continue;
-                    // The list closed: the window system gives the window the keys back (the offscreen
-                    // platform leaves them with the list's hidden window).
-                    if (w && QGuiApplication::focusWindow() != w->window()->windowHandle()) {
-                        w->window()->activateWindow();
-                        if (!QTest::qWaitForWindowActive(w->window(), 2000)) continue;
-                    }
-                }
+                Handlung h{Handlung::Art::Waehle, Name(c), (combo->currentIndex() + 1) % qMax(1, combo->count())};
+                if (combo->isEditable()) h.text = combo->currentText() + QStringLiteral("x");
+                if (!tue(c, h)) continue;
                 etwas = true;
             } else if (auto* box = qobject_cast<QLineEdit*>(c)) {
                 if (box->isReadOnly() || !EigeneBox(box)) continue;
                 if (!InSicht(c) || !erreichbar(c)) continue;
                 erledigt.insert(c);
-                const QString wert = AndererWert(box);
-                getan << QStringLiteral("type %1 into ").arg(wert) + name(c);
-                if (!TippeIn(box, wert) || !TasteImFokus(Qt::Key_Tab)) continue;
+                if (!tue(c, {Handlung::Art::Tippe, Name(c), 0, AndererWert(box)})) continue;
                 etwas = true;
             } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
                 if (spin->isReadOnly() || !InSicht(c) || !erreichbar(c)) continue;
                 erledigt.insert(c);
-                getan << QStringLiteral("step up ") + name(c);
-                if (!Taste(spin, Qt::Key_Up) || !TasteImFokus(Qt::Key_Tab)) continue;
+                if (!tue(c, {Handlung::Art::Schritt, Name(c)})) continue;
                 etwas = true;
             } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
                 if (liste->count() < 1 || !InSicht(c) || !erreichbar(c)) continue;
@@ -142,19 +216,12 @@ inline QStringList BedieneAlles(QWidget* fenster) {
                         liste->viewport()->rect().contains(liste->visualItemRect(liste->item(r)).center()))
                         zeile = r;
                 if (zeile < 0) continue;
-                getan << QStringLiteral("click row %1 of ").arg(zeile) + name(c);
-                if (!KlickZeile(liste, zeile)) continue;
+                if (!tue(c, {Handlung::Art::Zeile, Name(c), zeile})) continue;
                 etwas = true;
             } else if (auto* regler = qobject_cast<QSlider*>(c)) {
                 if (!InSicht(c) || !erreichbar(c)) continue;
                 erledigt.insert(c);
-                // A click into the groove beside the handle moves it a page that way.
-                const bool rechts = regler->value() < regler->maximum();
-                const QPoint p = regler->orientation() == Qt::Horizontal
-                                     ? QPoint(rechts ? regler->width() - 4 : 4, regler->height() / 2)
-                                     : QPoint(regler->width() / 2, rechts ? 4 : regler->height() - 4);
-                getan << QStringLiteral("page ") + name(c);
-                if (!Klick(regler, p)) continue;
+                if (!tue(c, {Handlung::Art::Seite, Name(c), regler->value() < regler->maximum() ? 1 : -1})) continue;
                 etwas = true;
             }
         }
@@ -168,8 +235,9 @@ inline QStringList BedieneAlles(QWidget* fenster) {
                 if (seiten.count({t, i}) || !t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
                 seiten.insert({t, i});
                 if (!InSicht(t->tabBar())) continue;
-                getan << QStringLiteral("tab %1 of ").arg(i) + name(t);
+                getan << Handlung{Handlung::Art::Reiter, Name(t), i}.Text();
                 Reiter(t, i);
+                if (nachJeder) nachJeder({Handlung::Art::Reiter, Name(t), i});
                 weiter = true;
             }
             if (weiter) break;

@@ -223,12 +223,19 @@ class Besuch {
     void Bearbeite(QWidget* w) {
         gesehen_.push_back(w);
         besucht_.push_back(FensterName(w));
+        // The windows the command opened beside this one stay new: each is visited in turn.
+        std::vector<QPointer<QWidget>> schonOffen;
+        for (QWidget* o : OffeneFenster(haupt_)) schonOffen.push_back(o);
         arbeitet_ = true;
         uhr_->start();  // watches for dialogs the work opens
         arbeit_(w);
         arbeitet_ = false;
-        // Whatever the work left open or opened is no longer new.
-        for (QWidget* o : OffeneFenster(haupt_)) gesehen_.push_back(o);
+        // Whatever the work opened is no longer new.
+        for (QWidget* o : OffeneFenster(haupt_)) {
+            bool vorher = false;
+            for (const QPointer<QWidget>& v : schonOffen) vorher = vorher || v == o;
+            if (!vorher) gesehen_.push_back(o);
+        }
     }
 
     mdiNUV& haupt_;

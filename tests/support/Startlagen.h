@@ -7,6 +7,9 @@
 //   NrtlInK           NRTL with a pair typed in K in the GE-parameter window (a12 92.7261, a21 114.0081,
 //                     alpha 0.3009), as the fitting window needs it
 //   Zustandsgleichung the equation-of-state concept (Peng-Robinson, van der Waals mixing rule)
+//   Ideal             the ideal mixture
+//   Diagramm          modified UNIFAC with a T-x diagram drawn at 101.325 kPa and left open, new diagrams
+//                     of the Diagrams menu set to add their curves to it where the axes fit (Options)
 #pragma once
 #include <QAction>
 #include <QComboBox>
@@ -25,7 +28,10 @@
 
 namespace mixtherm::test {
 
-enum class Start { Unifac, NrtlInK, Zustandsgleichung };
+enum class Start { Unifac, NrtlInK, Zustandsgleichung, Ideal, Diagramm };
+
+inline constexpr Start kAlleStarts[] = {Start::Unifac, Start::NrtlInK, Start::Zustandsgleichung, Start::Ideal,
+                                        Start::Diagramm};
 
 inline const char* StartName(Start s) {
     switch (s) {
@@ -33,8 +39,12 @@ inline const char* StartName(Start s) {
             return "modified UNIFAC";
         case Start::NrtlInK:
             return "NRTL in K";
-        default:
+        case Start::Zustandsgleichung:
             return "equation of state";
+        case Start::Ideal:
+            return "ideal mixture";
+        default:
+            return "open T-x diagram";
     }
 }
 
@@ -79,6 +89,38 @@ inline QString NrtlPaarInK(HauptFenster& h, QWidget* modelle) {
     return {};
 }
 
+// Options: new diagrams add their curves where the axes fit; then the T-x diagram of the Diagrams menu
+// drawn at the pressure the dialog proposes, its window left open.
+inline QString DiagrammOffen(HauptFenster& h) {
+    if (!MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuOptions")))))
+        return QStringLiteral("no Options in the menu");
+    QWidget* optionen = h.main->Form(QStringLiteral("frmOptions"));
+    if (!optionen) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("frmOptions")) optionen = w;
+    }
+    if (!optionen) return QStringLiteral("the Options window did not open");
+    if (!KlickInSicht(Kind<QRadioButton>(optionen, "optKurvenMischen_1")) ||
+        !KlickInSicht(Kind<QPushButton>(optionen, "cmdOK")))
+        return QStringLiteral("cannot set the Options to add curves");
+    Aufraeumen();
+    if (h.s().opt.bKurvenMischen == kFalse) return QStringLiteral("the Options did not take \"add curves\"");
+    bool gezeichnet = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = nullptr;
+        (void)QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 3000);
+        if (dialog && dialog->objectName() == QLatin1String("frmTpxInput"))
+            gezeichnet = KlickInSicht(Kind<QPushButton>(dialog, "cmdOKAndDraw"));
+    });
+    if (!MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_1")))) || !gezeichnet)
+        return QStringLiteral("the T-x diagram was not drawn");
+    Aufraeumen();
+    QWidget* diagramm = h.main->Form(QStringLiteral("frmGraph2D"));
+    if (!diagramm || !diagramm->isVisible() || h.s().diag.sAchsenKlasse != "Tx")
+        return QStringLiteral("no T-x diagram open");
+    return {};
+}
+
 }  // namespace startlage
 
 // Reaches the start; an empty text when it was reached, else what is missing.
@@ -94,7 +136,9 @@ inline QString Starte(HauptFenster& h, Start start) {
     QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
     auto* kombi = Kind<QComboBox>(modelle, "GEKombi");
     if (!kombi || !modelle->isVisible()) return QStringLiteral("the Models window did not come up");
-    const char* modell = start == Start::NrtlInK ? "NRTL" : "Modified UNIFAC (DO)";
+    const char* modell = start == Start::NrtlInK ? "NRTL"
+                         : start == Start::Ideal ? "ideal mixture"
+                                                 : "Modified UNIFAC (DO)";
     if (!InSicht(kombi) || !Waehle(kombi, kombi->findText(QString::fromLatin1(modell))))
         return QStringLiteral("cannot choose ") + QString::fromLatin1(modell);
     if (start == Start::NrtlInK) {
@@ -127,13 +171,15 @@ inline QString Starte(HauptFenster& h, Start start) {
         if (!ok) fehlt += (fehlt.isEmpty() ? QString() : QStringLiteral("; ")) + QString::fromLatin1(was);
     };
     pruefe(s.mix.nKomp == 2, "two components");
-    pruefe(s.model.iGEModell == (start == Start::NrtlInK ? 2 : 20), "the activity-coefficient model");
+    pruefe(s.model.iGEModell == (start == Start::NrtlInK ? 2 : start == Start::Ideal ? 0 : 20),
+           "the activity-coefficient model");
     pruefe((s.model.bPhiPhiKonzept != kFalse) == (start == Start::Zustandsgleichung), "the concept");
     pruefe(start != Start::NrtlInK || (s.model.aParEinheit(2, 1) == 3 &&
                                        static_cast<float>(s.model.ParBinaer(2, 1, 1, 2)) == 92.7261f),
            "the NRTL pair in K");
     pruefe(s.exp.nExpPunkte > 4, "the measured points");
     pruefe(s.lage.bRechnenErlaubt != kFalse, "calculations allowed");
+    if (fehlt.isEmpty() && start == Start::Diagramm) fehlt = DiagrammOffen(h);
     return fehlt;
 }
 

@@ -1,15 +1,14 @@
-// Every result of every window the main window's commands open, against every change of what it was
-// computed from that a user can make while it is open: nothing stale is shown, logged or accepted.
+// Every result of every window the crawl over the windows finds (support/Erkundung.h), against every
+// change of the state a user can make: nothing stale is shown, logged or accepted.
 //
-// The results come from the register every result belongs to (base/Ergebnisse.h): a window whose
-// computation registers a result is swept without a new line here. For each way a window opens (the main
-// window's menu entries and toolbar buttons, support/FensterBesuch.h, and the few buttons that open a
-// window from inside another), in a program of its own at the start with NRTL (support/Startlagen.h):
-// the window is opened, the results the register then holds for the open windows are computed with
-// their compute button (the inputs the window opens with, or the fixture below for its window), and
-// must hold. Then one change of the table below, acted out through the real windows (the window a
-// button lies in is first brought forward as a user does: by its title bar, the Windows menu, or a click
-// on it), and afterwards:
+// The results come from the register every result belongs to (base/Ergebnisse.h), the windows that hold
+// them from the crawl's map (for each window, the results it registers), and the changes from the same map:
+// every control of every window the crawl operated, and every command that changed the state, with the
+// members it changed; one change for each set of members. Nothing here names a window, a way or a
+// change. For each window with results and each change, in a program of its own at the start with NRTL
+// (support/Startlagen.h): the window is opened by the way the crawl found, its results computed with their
+// compute button (the inputs the window opens with, or the fixture below for its window), and must hold.
+// Then the change, made as a user makes it through the window it is made in, and afterwards:
 //   - a result that still holds shows what a new calculation shows;
 //   - a result that no longer holds shows nothing of the old one (or says it no longer holds), and its
 //     record and accept buttons are disabled or, pressed, write nothing and say why;
@@ -39,6 +38,7 @@
 #include "support/ErgebnisBild.h"
 #include "support/FensterBedienen.h"
 #include "support/FensterBesuch.h"
+#include "support/Erkundung.h"
 #include "support/Grundlagenwechsel.h"
 #include "support/KleinerSchirm.h"
 #include "support/OffeneErgebnisse.h"
@@ -107,40 +107,15 @@ const Fehlschlag kFehlschlaege[] = {
       {"frmCalcInput", "cmdWeiter"}}},
 };
 
-// Windows opened from inside another by a button, reached from the main window: the command, then the
-// buttons in turn (window, button).
-struct Zugang {
-    const char* name;
-    const char* befehl;
-    std::vector<std::pair<const char*, const char*>> knoepfe;
-};
-const Zugang kZugaenge[] = {
-    {"GE parameters", "mnuModell", {{"frmVModell", "GEParButton"}}},
-    {"fitting", "mnuExpEdit", {{"frmTpxEdit", "cmdFit"}}},
-    {"fitting from the GE parameters",
-     "mnuModell",
-     {{"frmVModell", "GEParButton"}, {"frmGEInput", "cmdFit"}}},
-    {"single-point calculator", "graf_0", {{"frmGraph2D", "cmdGraphCalc"}}},
-};
-
-// The changes of a result's basis a user makes while its window is open.
-enum class Wechsel { Modell, Parameter, Kij, Einheit, Tausch, Druck, Eigene, Fehlschlag };
+// One change of the rows: a change of the crawl's map, or a failed run of the window's result.
 struct WechselZeile {
-    Wechsel was;
-    const char* name;
+    bool fehlschlag;
+    QString name;
+    const test::Wechsel* wechsel;  // null for a failed run
     // The result recorded (its record buttons pressed) before the change, so that a log window it opens
-    // is open during the change. Its accept buttons are not: an accepted result is no longer the window's.
+    // is open during the change (every other change). Its accept buttons are not: an accepted result is no
+    // longer the window's.
     bool vorherAufgezeichnet;
-};
-const WechselZeile kWechsel[] = {
-    {Wechsel::Modell, "another model in the Models window", false},
-    {Wechsel::Parameter, "a parameter in the GE-parameter window", true},
-    {Wechsel::Kij, "the virial equation and a k(ij)", false},
-    {Wechsel::Einheit, "the temperature unit of the options", true},
-    {Wechsel::Tausch, "1<=>2 in the diagram window", false},
-    {Wechsel::Druck, "the pressure in the diagram window", true},
-    {Wechsel::Eigene, "a number typed into the window's own inputs", false},
-    {Wechsel::Fehlschlag, "a failed run", false},
 };
 
 // What the windows of the results show (by window) before the computation, after it, after the change
@@ -154,13 +129,28 @@ struct Runde {
     std::map<std::string, bool> zurueckgesetzt;
 };
 
-// A program of its own at the start with NRTL.
-struct Programm {
-    Programm() { fehlt = test::Starte(h, test::Start::NrtlInK); }
-    ~Programm() { test::PopupsSchliessen(); }
-    test::HauptFenster h;
-    QString fehlt;
-};
+constexpr test::Start kStart = test::Start::NrtlInK;
+
+const test::Karte& Karte() {
+    static const test::Karte karte = test::KarteFuer(kStart);
+    return karte;
+}
+
+// The changes of the map, one for each set of members they change (the first way the crawl found it).
+std::vector<const test::Wechsel*> Wechsel() {
+    std::vector<const test::Wechsel*> v;
+    std::set<QStringList> gesehen;
+    for (const test::Wechsel& w : Karte().wechsel) {
+        QStringList felder = w.felder;
+        felder.sort();
+        if (gesehen.insert(felder).second) v.push_back(&w);
+    }
+    return v;
+}
+
+// The ways to the windows that hold a result or get a fixture to compute one (the input window of the
+// single-point results): the first way the crawl found to each.
+std::vector<const test::Kante*> Ergebniswege();
 
 // Acts out the steps; what went wrong, else empty.
 QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
@@ -218,28 +208,9 @@ bool ProgrammScheitert(test::HauptFenster& h, const char* name) {
 }
 
 // Makes the change; "n/a: ..." when it cannot be made now.
-QString Aendere(test::HauptFenster& h, Wechsel w, const std::vector<Gesucht>& ergebnisse) {
-    namespace we = test::wechsel;
-    switch (w) {
-        case Wechsel::Modell:
-            return we::Modell(h);
-        case Wechsel::Parameter:
-            return we::Parameter(h);
-        case Wechsel::Kij:
-            return we::Kij(h);
-        case Wechsel::Einheit:
-            return we::Einheit(h);
-        case Wechsel::Tausch:
-            return we::Tausch(h);
-        case Wechsel::Druck:
-            return we::Druck(h);
-        case Wechsel::Eigene: {
-            QAbstractButton* b = RechenKnopf(h, ergebnisse.front());
-            return we::EigeneEingabe(h, we::FormVon(b));
-        }
-        case Wechsel::Fehlschlag:
-            break;
-    }
+QString Aendere(test::Lauf& l, const WechselZeile& w, const std::vector<Gesucht>& ergebnisse) {
+    if (!w.fehlschlag) return test::Mache(l, *w.wechsel);
+    test::HauptFenster& h = l.h;
     for (const Gesucht& g : ergebnisse) {
         const Fehlschlag* f = FehlschlagVon(g.fenster);
         if (!f)
@@ -253,102 +224,82 @@ QString Aendere(test::HauptFenster& h, Wechsel w, const std::vector<Gesucht>& er
     return {};
 }
 
+std::vector<const test::Kante*> Ergebniswege() {
+    std::vector<const test::Kante*> v;
+    QStringList fenster;
+    for (const test::Kante& k : Karte().kanten) {
+        if (k.ziel.isEmpty() || k.modal || fenster.contains(k.ziel)) continue;
+        const auto it = Karte().ergebnisse.find(k.ziel);
+        const bool ergebnis = it != Karte().ergebnisse.end() && !it->second.isEmpty();
+        if (!ergebnis && !VorbereitungVon(k.ziel)) continue;
+        fenster << k.ziel;
+        v.push_back(&k);
+    }
+    return v;
+}
+
 }  // namespace
 
 class VeralteteErgebnisseTest : public QObject {
     Q_OBJECT
   private slots:
     void jederWegJederWechsel_data() {
-        QTest::addColumn<int>("zugang");  // -1: a command of the main window
-        QTest::addColumn<QString>("befehl");
-        Programm p;
-        QVERIFY2(p.fehlt.isEmpty(), qPrintable(p.fehlt));
+        QTest::addColumn<int>("weg");
+        QTest::addColumn<int>("wechsel");  // -1: a failed run
+        const std::vector<const test::Kante*> wege = Ergebniswege();
+        const std::vector<const test::Wechsel*> wechsel = Wechsel();
+        QVERIFY2(!wege.empty(), "the crawl found no window with a result");
         size_t zeile = 0;
-        for (const test::Befehl& b : test::BefehleDesHauptfensters(*p.h.main))
-            if (test::ImTeil(zeile++) && b.name != QLatin1String("mnuExit") &&
-                b.name != QLatin1String("mnuUmrex"))
-                QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(b.pfad, b.name))) << -1 << b.name;
-        for (size_t i = 0; i < std::size(kZugaenge); ++i)
-            if (test::ImTeil(zeile++))
-                QTest::newRow(kZugaenge[i].name)
-                    << static_cast<int>(i) << QString::fromLatin1(kZugaenge[i].befehl);
+        for (size_t i = 0; i < wege.size(); ++i)
+            for (int j = -1; j < static_cast<int>(wechsel.size()); ++j) {
+                // Under the sanitizers, where a program costs fifteen times as much, every fourth change of
+                // each window (a failed run always).
+                if (test::kUnterSanitizern && j >= 0 && (j + static_cast<int>(i)) % 4 != 0) continue;
+                if (!test::ImTeil(zeile++)) continue;
+                const QString was = j < 0 ? QStringLiteral("a failed run")
+                                          : test::WechselText(*wechsel[static_cast<size_t>(j)]);
+                QTest::newRow(qPrintable(QStringLiteral("%1 => %2: %3").arg(test::PfadText(wege[i]->pfad), wege[i]->ziel, was)))
+                    << static_cast<int>(i) << j;
+            }
     }
-    // Every way a window opens, every change: each change in a program of its own.
+    // Every window with a result, every change: each in a program of its own.
     void jederWegJederWechsel() {
-        QFETCH(int, zugang);
-        QFETCH(QString, befehl);
-        QStringList fehler;
-        for (const WechselZeile& w : kWechsel) {
-            Programm p;
-            QVERIFY2(p.fehlt.isEmpty(), qPrintable(p.fehlt));
-            QStringList geoeffnet;
-            const QString fehlt = Oeffne(p.h, zugang, befehl, geoeffnet);
-            if (fehlt == QLatin1String("not offered")) {
-                qInfo("  not offered in this start");
-                return;
+        QFETCH(int, weg);
+        QFETCH(int, wechsel);
+        const test::Kante& k = *Ergebniswege()[static_cast<size_t>(weg)];
+        const std::vector<const test::Wechsel*> alle = Wechsel();
+        const WechselZeile w{wechsel < 0,
+                             wechsel < 0 ? QStringLiteral("a failed run") : test::WechselText(*alle[static_cast<size_t>(wechsel)]),
+                             wechsel < 0 ? nullptr : alle[static_cast<size_t>(wechsel)], wechsel % 2 == 0};
+        test::Lauf l(kStart);
+        QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
+        QString fehlt;
+        QStringList geoeffnet;
+        // The window stays open once the way is gone: a window that holds a result is a window of its own.
+        test::Gehe(l, k.pfad, k.ziel, [&](QWidget*) {}, fehlt);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        for (QWidget* f : test::OffeneFenster(*l.h.main)) geoeffnet << test::FensterName(f);
+        for (const QString& f : geoeffnet)
+            if (const Vorbereitung* v = VorbereitungVon(f)) {
+                const QString ging = Tue(l.h, v->schritte);
+                QVERIFY2(ging.isEmpty(), qPrintable(f + QStringLiteral(": ") + ging));
             }
-            QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
-            for (const QString& f : geoeffnet)
-                if (const Vorbereitung* v = VorbereitungVon(f)) {
-                    const QString ging = Tue(p.h, v->schritte);
-                    QVERIFY2(ging.isEmpty(), qPrintable(f + QStringLiteral(": ") + ging));
-                }
-            const std::vector<Gesucht> ergebnisse = ErgebnisseOffenerFenster(p.h);
-            if (ergebnisse.empty()) {
-                qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
-                return;
-            }
-            Wechsle(p.h, ergebnisse, w, fehler);
-            if (QTest::currentTestFailed()) return;
+        const std::vector<Gesucht> ergebnisse = ErgebnisseOffenerFenster(l.h);
+        if (ergebnisse.empty()) {
+            qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
+            return;
         }
+        QStringList fehler;
+        Wechsle(l, ergebnisse, w, fehler);
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
   private:
-    // Opens the way: the command (its parameter dialog answered with normal pressure and taken), then
-    // the buttons. The names of the windows opened; "not offered" when the command is disabled.
-    static QString Oeffne(test::HauptFenster& h, int zugang, const QString& befehl, QStringList& geoeffnet) {
-        std::optional<test::Befehl> b;
-        for (const test::Befehl& e : test::BefehleDesHauptfensters(*h.main))
-            if (e.name == befehl) b = e;
-        if (!b) return QStringLiteral("no command ") + befehl;
-        auto arbeit = [&geoeffnet](QWidget* w) {
-            const QString name = test::FensterName(w);
-            if (name != QLatin1String("frmTpxInput")) {
-                geoeffnet << name;
-                return;
-            }
-            if (auto* p = w->findChild<QLineEdit*>(QStringLiteral("txtpT"));
-                p && p->isVisible() && p->text().toDouble() <= 0)
-                QVERIFY(test::Tippen(p, QStringLiteral("101.325")));
-            for (const char* k : {"cmdOK", "cmdOKAndDraw"})
-                if (auto* knopf = w->findChild<QPushButton*>(QString::fromLatin1(k));
-                    knopf && knopf->isVisible() && knopf->isEnabled()) {
-                    QVERIFY(test::Klick(knopf));
-                    return;
-                }
-        };
-        test::Besuch besuch(*h.main, arbeit);
-        if (!besuch.Laufe(*b)) return QStringLiteral("not offered");
-        test::Aufraeumen();
-        if (zugang < 0) return {};
-        for (const auto& [fenster, knopf] : kZugaenge[zugang].knoepfe) {
-            QWidget* f = Offen(h, fenster);
-            auto* k = f ? f->findChild<QAbstractButton*>(QString::fromLatin1(knopf)) : nullptr;
-            if (!k)
-                return QStringLiteral("%1: no %2")
-                    .arg(QString::fromLatin1(fenster), QString::fromLatin1(knopf));
-            test::Besuch weiter(*h.main, arbeit);
-            if (!weiter.Laufe(test::KnopfBefehl(k)))
-                return QStringLiteral("cannot click ") + QString::fromLatin1(knopf);
-            test::Aufraeumen();
-        }
-        return {};
-    }
-
     // One change for the results of the open windows.
-    static void Wechsle(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
+    static void Wechsle(test::Lauf& l, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                         QStringList& fehler) {
+        test::HauptFenster& h = l.h;
         Runde r;
         auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
         for (const Gesucht& g : ergebnisse)
@@ -375,15 +326,22 @@ class VeralteteErgebnisseTest : public QObject {
                 for (const std::string& k : g.protokoll) Druecken(h, QString::fromStdString(k));
         const ProgrammThemen vorher = h.s();
         h.msg.boxes.clear();
-        const QString ging = Aendere(h, w.was, ergebnisse);
+        const QString ging = Aendere(l, w, ergebnisse);
         if (ging.startsWith(QLatin1String("n/a"))) {
-            qInfo("  %s: %s", w.name, qPrintable(ging));
+            qInfo("  %s: %s", qPrintable(w.name), qPrintable(ging));
             return;
         }
         if (!ging.isEmpty()) {
-            fehler << QStringLiteral("%1: %2").arg(QString::fromLatin1(w.name), ging);
+            fehler << QStringLiteral("%1: %2").arg(w.name, ging);
             return;
         }
+        // A change that closed a result's window (it ended the window's mode, or went through a command
+        // that unloads it) leaves nothing to show or compute again.
+        for (const Gesucht& g : ergebnisse)
+            if (!Offen(h, g.fenster)) {
+                qInfo("  %s closed %s", qPrintable(w.name), g.fenster.c_str());
+                return;
+            }
         const std::vector<Zustandsfeld> felder = Unterschiede(vorher, h.s());
         const bool gesagt = !h.msg.boxes.empty();
         for (const Gesucht& g : ergebnisse) {
@@ -394,11 +352,11 @@ class VeralteteErgebnisseTest : public QObject {
         for (const Gesucht& g : ergebnisse) {
             const QString wer = QStringLiteral("%1 (%2) after %3")
                                     .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
-                                         QString::fromLatin1(w.name));
+                                         w.name);
             if (haelt[g.name]) continue;
             for (const QString& p : NichtsAufgezeichnet(h, g)) fehler << wer + QStringLiteral(": ") + p;
         }
-        const bool fehlschlag = w.was == Wechsel::Fehlschlag;
+        const bool fehlschlag = w.fehlschlag;
         // Computed again under the new state; a change after which the inputs no longer compute (1<=>2
         // with the design's compositions) and the window says why is checked as a failed run.
         if (!fehlschlag)
@@ -415,9 +373,9 @@ class VeralteteErgebnisseTest : public QObject {
                 if (h.msg.boxes.empty())
                     fehler << QStringLiteral("%1 (%2) does not compute again after %3, and says nothing: %4")
                                   .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
-                                       QString::fromLatin1(w.name), ging2);
+                                       w.name, ging2);
                 else
-                    qInfo("  %s: %s refuses to compute: %s", w.name, g.name.c_str(),
+                    qInfo("  %s: %s refuses to compute: %s", qPrintable(w.name), g.name.c_str(),
                           qPrintable(test::Meldungen(h)));
             }
         Urteile(r, ergebnisse, w, felder, gesagt, fehler);
@@ -427,11 +385,11 @@ class VeralteteErgebnisseTest : public QObject {
     static void Urteile(Runde& r, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                         const std::vector<Zustandsfeld>& felder, bool gesagt, QStringList& fehler) {
         auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
-        const bool fehlschlag = w.was == Wechsel::Fehlschlag;
+        const bool fehlschlag = w.fehlschlag;
         for (const Gesucht& g : ergebnisse) {
             const QString wer = QStringLiteral("%1 (%2) after %3")
                                     .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
-                                         QString::fromLatin1(w.name));
+                                         w.name);
             const QString was = QStringLiteral(" (changed: %1)").arg(Geaendert(felder, g));
             const Bild& b0 = berechnet[g.fenster];
             const Bild& b1 = jetzt[g.fenster];

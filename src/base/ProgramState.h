@@ -306,6 +306,10 @@ struct DistillationData {
     int16_t nBoedenUC = 0, nBoedenLC = 0;
     float fXSumpfErreicht = 0;
     std::vector<float> aProtZeile;  // the result row of the distillation log, 0..nDistProtSpalten
+    // The field separator of the distillation log's file: ";" from the log's opening on, or the one
+    // confirmed in the options window while the log is open. The user's separator of every other CSV
+    // file (opt.sProtTrenner) is never changed by the log.
+    std::string sDistProtTrenner = ";";
     // The units each recorded row was calculated in, by row 1..nProtZeilen (slot 0 unused): the log
     // writes every row in the units its header names.
     struct ProtEinheit {

@@ -1,6 +1,7 @@
 // The results of the distillation windows in the diagram belong to the inputs and settings they were
 // computed with: through the main window and the real windows on the offscreen platform, with the shipped
-// batch simulator (and the stand-in where a run is to give no result).
+// batch simulator (and the stand-in where a run is to give no result). The distillation log writes its
+// file with a separator of its own and leaves the user's.
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -102,6 +103,27 @@ void AnderesModell(test::HauptFenster& h) {
     QCOMPARE(h.s().model.iGEModell, int16_t{kGEIdeal});
 }
 
+// Options: the CSV separator `index` of its list (0 semicolon, 1 comma, 2 Tab) chosen with the mouse and
+// taken with O.K.; the list shows `gezeigt` when the options open.
+void Trenner(test::HauptFenster& h, int gezeigt, int index) {
+    QVERIFY(test::HauptMenue(h, "mnuOptions"));
+    QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
+    QVERIFY(o);
+    o->activateWindow();
+    auto* liste = Ctl<QComboBox>(o, QStringLiteral("cmbSep"));
+    QCOMPARE(liste->currentIndex(), gezeigt);
+    QVERIFY(test::InSicht(liste) && test::Waehle(liste, index));
+    QVERIFY(test::Klick(Ctl<QPushButton>(o, QStringLiteral("cmdOK"))));
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmOptions")));
+}
+
+// The text of the distillation log's file.
+QString LogDatei(test::HauptFenster& h) {
+    const QString name = QString::fromStdString(h.s().calc.sProtDatei);
+    QFile datei(name.contains(QLatin1Char('/')) ? name : h.ordner.QPfad() + QLatin1Char('/') + name);
+    return datei.open(QIODevice::ReadOnly) ? QString::fromLatin1(datei.readAll()) : QString();
+}
+
 // The rows of the distillation log's file; -1 when the header names no degC or a row's temperatures do
 // not lie between 60 and 110 degC (ethanol + water at normal pressure).
 int ZeilenInCelsius(test::HauptFenster& h) {
@@ -136,6 +158,7 @@ class DestErgebnisseTest : public QObject {
     void mcCabeThieleDesignGoesWithWhatItWasComputedFrom();
     void mcCabeThieleLabelsFollowTheOrderAtOnce();
     void mcCabeThieleCurveFollowsTheModelOfTheDesign();
+    void theLogWritesWithItsOwnSeparator();
 };
 
 // Another model chosen in the models window while the batch window shows a result: "Draw diagram" draws
@@ -489,6 +512,79 @@ void DestErgebnisseTest::mcCabeThieleCurveFollowsTheModelOfTheDesign() {
     for (int n = 1; n <= 24; ++n) legenden += QString::fromStdString(c.SeriesLabel(1, n)) + QLatin1Char('|');
     QVERIFY2(legenden.contains(neu) && !legenden.contains(QString::fromStdString(alt)), qPrintable(legenden));
     QVERIFY2(aufDerKurve() >= 2, qPrintable(QString::number(aufDerKurve())));
+}
+
+// The log's file is written with ";" whatever separator the user chose for the other CSV files, and that
+// choice stays as it was while the log is open and after: the options show it, and the McCabe-Thiele
+// window's closing has nothing to give back. A separator chosen in the options while the log is open is
+// the log's too.
+void DestErgebnisseTest::theLogWritesWithItsOwnSeparator() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    frmThieleMcCabe* mt = nullptr;
+    frmGraph2D* f = nullptr;
+    McCabeThieleEingegeben(h, mt, f);
+    if (QTest::currentTestFailed()) return;
+    Trenner(h, 0, 1);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(s.opt.sProtTrenner, std::string(","));
+    Vorne(h, mt);
+    QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"))));
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    auto* aufzeichnen = Ctl<QPushButton>(mt, QStringLiteral("cmdProtokoll"));
+    QVERIFY(test::Klick(aufzeichnen));
+    QWidget* log = h.main->Form(QStringLiteral("frmDistProtokoll"));
+    QVERIFY(log);
+    // Put aside, as a user drags it, off the McCabe-Thiele window's boxes.
+    const QRect schirm = log->window()->screen()->availableGeometry();
+    log->window()->move(schirm.right() - log->window()->frameGeometry().width(),
+                        schirm.bottom() - log->window()->frameGeometry().height());
+    QCOMPARE(s.opt.sProtTrenner, std::string(","));
+    Vorne(h, log);
+    QVERIFY(test::Klick(Ctl<QPushButton>(log, QStringLiteral("cmdProtokoll"))));
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    QString text = LogDatei(h);
+    QVERIFY2(text.contains(QStringLiteral("\r\n#row;RR; NTP;x(1),F;")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\r\n1;")), qPrintable(text));
+
+    // The options, opened while the log is open, show the user's comma; taken again as it stands, it
+    // stays the user's.
+    Trenner(h, 1, 1);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(s.opt.sProtTrenner, std::string(","));
+
+    // Tab chosen while the log is open: the log's next writing, of the design calculated again, uses it.
+    Trenner(h, 1, 2);
+    if (QTest::currentTestFailed()) return;
+    Vorne(h, mt);
+    QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"))));
+    Vorne(h, log);
+    QVERIFY(test::Klick(Ctl<QPushButton>(log, QStringLiteral("cmdProtokoll"))));
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    text = LogDatei(h);
+    QVERIFY2(text.contains(QStringLiteral("\r\n#row\tRR\t NTP\tx(1),F\t")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\r\n2\t")), qPrintable(text));
+
+    // Closed, the log and then its window leave the user's choice as it is.
+    QVERIFY(test::Klick(Ctl<QPushButton>(log, QStringLiteral("cmdClose"))));
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmDistProtokoll")));
+    QCOMPARE(s.opt.sProtTrenner, std::string("\t"));
+    Vorne(h, mt);
+    QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdClose"))));
+    QTRY_VERIFY(!h.main->Form(QStringLiteral("frmThieleMcCabe")));
+    QCOMPARE(s.opt.sProtTrenner, std::string("\t"));
+
+    // The next log starts with ";" again, the user's Tab in force for the other files.
+    McCabeThieleEingegeben(h, mt, f);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"))));
+    QVERIFY(test::Klick(Ctl<QPushButton>(mt, QStringLiteral("cmdProtokoll"))));
+    log = h.main->Form(QStringLiteral("frmDistProtokoll"));
+    QVERIFY(log);
+    Vorne(h, log);
+    QVERIFY(test::Klick(Ctl<QPushButton>(log, QStringLiteral("cmdProtokoll"))));
+    QVERIFY2(LogDatei(h).contains(QStringLiteral("\r\n#row;RR; NTP;")), qPrintable(LogDatei(h)));
+    QCOMPARE(s.opt.sProtTrenner, std::string("\t"));
 }
 
 MIXTHERM_UITEST_MAIN(DestErgebnisseTest)

@@ -1,12 +1,16 @@
 // The text window in both layouts and the two reports of the main window, driven by named controls.
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "base/Zustandsausnahmen.h"
+#include "base/Zustandsbild.h"
 #include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
+#include "support/Startlagen.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/shell/frmTextEdit.h"
@@ -95,6 +99,51 @@ class TextWindowTest : public QObject {
         QCOMPARE(h_->main->childAt(ampel), static_cast<QWidget*>(h_->main->cmdDatenDiagnose));
         QTest::mouseClick(h_->main->windowHandle(), Qt::LeftButton, Qt::NoModifier, ampel);
         QCOMPARE(h_->msg.boxes.size(), size_t(2));
+    }
+
+    // The status report reads the data file it names and leaves the user's data as they are: the
+    // "without x(V) data" tick given in the editor (the file itself has x(V)) stays in force, and the
+    // editor opened again shows it; nothing else of the work changes either.
+    void projectStatusLeavesTheEditorsTickAsTheUserGaveIt() {
+        QCOMPARE(test::Starte(*h_, test::Start::Unifac), QString());
+        auto editor = [this]() -> QWidget* {
+            if (!test::MenueMitMaus(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuExpEdit")))))
+                return nullptr;
+            return h_->main->Form(QStringLiteral("frmTpxEdit"));
+        };
+        QWidget* e = editor();
+        QVERIFY(e);
+        auto* ohneXV = e->findChild<QCheckBox*>(QStringLiteral("chkNoY"));
+        QVERIFY(ohneXV && !ohneXV->isChecked());
+        QVERIFY(test::InSicht(ohneXV) && test::Klick(ohneXV));
+        QCOMPARE(S().exp.bOhneXV, kTrue);
+        // Closed without saving: the tick is the user's, the file keeps its x(V).
+        h_->msg.answers = {MsgAnswer::No};
+        auto* zu = e->findChild<QPushButton*>(QStringLiteral("cmdEsc"));
+        QVERIFY(test::InSicht(zu) && test::Klick(zu));
+        test::Aufraeumen();
+        QVERIFY(!h_->main->Form(QStringLiteral("frmTpxEdit")));
+        QCOMPARE(S().exp.bOhneXV, kTrue);
+
+        const ProgrammThemen vorher = S();
+        QVERIFY(test::MenueMitMaus(
+            qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuProjectStatus")))));
+        frmTextEdit* f = Fenster();
+        QVERIFY(f && f->isVisible());
+        const QString text = f->txtEditText->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("BUTANONE-TOLUENE-323K.EX5")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("no (complete) x(V) data")), qPrintable(text));
+        QVERIFY(test::Klick(f->cmdClose));
+        test::Aufraeumen();
+        const Feldmenge ohne = AusgenommeneFelder("frmTextEdit");
+        const QString anders = QString::fromStdString(UnterschiedeText(vorher, S(), &ohne));
+        QVERIFY2(anders.isEmpty(), qPrintable(anders));
+        QCOMPARE(S().exp.bOhneXV, kTrue);
+
+        e = editor();
+        QVERIFY(e);
+        ohneXV = e->findChild<QCheckBox*>(QStringLiteral("chkNoY"));
+        QVERIFY(ohneXV && ohneXV->isChecked());
     }
 
   private:

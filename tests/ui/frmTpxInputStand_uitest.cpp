@@ -124,6 +124,7 @@ class frmTpxInputStandTest : public QObject {
     void itsTakePutsUnitLogarithmAndRealCurveInForce();
     void leftFromTheParameterButtonTheDiagramAndTheCalculatorGoOnAsBefore();
     void theCalculationInputFollowsTheUnitTheDialogPutsInForce();
+    void aRequestTheOpenDiagramIsKeptFromLeavesNothingBehind();
 };
 
 // Each entry with every option it offers clicked, then each way out but the take.
@@ -375,6 +376,73 @@ void frmTpxInputStandTest::theCalculationInputFollowsTheUnitTheDialogPutsInForce
     test::NachVorne(*h.main, in);
     QVERIFY(test::Klick(in->cmdWeiter));
     QVERIFY(std::fabs(s.calc.dCalcT - 350.12345) < 1e-4);
+}
+
+// An open T-x diagram, "add any new curves if the units fit" chosen in the options, and p-x requested
+// from the diagram menu: its dialog taken, the question whether to delete the open diagram answered No.
+// The open diagram stays, and so does everything else: the request is given back whole, and "Draw
+// curve" in the T-x window draws the T-x curves of its own pressure once more.
+void frmTpxInputStandTest::aRequestTheOpenDiagramIsKeptFromLeavesNothingBehind() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    Mischung(h);
+    test::Optionen(h, "optKurvenMischen_1");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(s.opt.bKurvenMischen, kTrue);
+    auto nimm = [](const char* wert) {
+        return [wert](frmTpxInput& d) {
+            Wert(d, wert);
+            QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
+        };
+    };
+    bool seen = false;
+    test::Antworten(h, seen, nimm("101.325"));
+    QVERIFY(test::HauptMenue(h, "graf_3"));
+    QVERIFY(seen);
+    frmGraph2D* tx = test::DiagrammVon(h);
+    QVERIFY(tx);
+    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+    QCOMPARE(s.diag.iDiagrammTyp, int16_t(4));
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("Tx"));
+    const int16_t kurven = s.diag.nKurven;
+    QVERIFY(kurven >= 2);
+
+    const ProgrammThemen vorher = s;
+    h.msg.answers = {MsgAnswer::No};
+    seen = false;
+    test::Antworten(h, seen, nimm("76.85"));  // degC, as the options put in force: 350 K
+    QVERIFY(test::HauptMenue(h, "graf_0"));
+    QVERIFY(seen);
+    QVERIFY2(h.msg.boxes.size() == 1, qPrintable(test::Meldungen(h)));
+    QCOMPARE(h.msg.boxes[0].text,
+             std::string(
+                 "The units of the diagram axes do not fit together.\r\n\r\nDelete the existing diagram?"));
+    QCOMPARE(test::DiagrammVon(h), tx);
+    QCOMPARE(s.diag.nKurven, kurven);
+    const QString anders = Abweichungen(vorher, s);
+    QVERIFY2(anders.isEmpty(), qPrintable(anders));
+
+    // Drawn again at the same pressure: the same curves as the first ones, on the T-x axes.
+    test::ZeichneKurve(h, tx);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(h.msg.boxes.size() == 1, qPrintable(test::Meldungen(h)));
+    QCOMPARE(s.diag.iDiagrammTyp, int16_t(4));
+    QCOMPARE(s.diag.sAchsenKlasse, std::string("Tx"));
+    QCOMPARE(s.diag.nKurven, int16_t(2 * kurven));
+    for (int k = 1; k <= kurven; ++k) {
+        const ChartSeries* erste = tx->Chart().FindSeries(1, k);
+        const ChartSeries* neue = tx->Chart().FindSeries(1, k + kurven);
+        QVERIFY(erste && neue);
+        QCOMPARE(neue->Count(), erste->Count());
+        QVERIFY(neue->Count() > 10);
+        for (int i = 0; i < neue->Count(); ++i)
+            QVERIFY2(std::fabs(neue->y[static_cast<size_t>(i)] - erste->y[static_cast<size_t>(i)]) < 1e-6,
+                     qPrintable(QStringLiteral("curve %1, point %2: %3 instead of %4")
+                                    .arg(k + kurven)
+                                    .arg(i)
+                                    .arg(neue->y[static_cast<size_t>(i)])
+                                    .arg(erste->y[static_cast<size_t>(i)])));
+    }
 }
 
 MIXTHERM_UITEST_MAIN(frmTpxInputStandTest)

@@ -44,10 +44,45 @@ void KatalogUebernehmen(ProgramState& s, int16_t code) {
     if (t && *t->klasse) s.diag.sAchsenKlasse = t->klasse;
 }
 
+// A diagram request takes effect only when the dispatcher takes it. What the entry, the parameter dialog
+// and the dispatcher set is made under a record of the state that no window holds: a request that a
+// check refuses, whose dialog is left without its take, or whose diagram the dispatcher does not open
+// (the open diagram of other axes is kept) is given back whole, so that the open diagram keeps drawing
+// its own type on its own axes. The record keeps what the parameter dialog keeps on every way out.
+class Anforderung {
+  public:
+    explicit Anforderung(ProgramState& s) : w_(s.wache()), stand_(w_.Oeffnen("frmTpxInput")) {
+        // Held from the start: the parameter dialog takes a record of its own, opened within this one.
+        w_.Vergeben("frmTpxInput");
+    }
+    ~Anforderung() {
+        if (w_.Offen(stand_)) w_.Zurueckgeben(stand_);
+    }
+    Anforderung(const Anforderung&) = delete;
+    Anforderung& operator=(const Anforderung&) = delete;
+    // The dispatcher took the request: what it set stays in force.
+    void Angenommen() { w_.Beenden(stand_); }
+    Zustandswache& Wache() { return w_; }
+    Zustandswache::Stand Stand() const { return stand_; }
+
+  private:
+    Zustandswache& w_;
+    Zustandswache::Stand stand_;
+};
+
+// Hands the request to the dispatcher; what it set stays only when the dispatcher took it.
+void Uebergeben(Anforderung& a, DiagrammAnschluss& anschluss, int16_t& iTyp) {
+    bool genommen = false;
+    {
+        const Zustandswache::Im im(a.Wache(), a.Stand());
+        genommen = anschluss.OeffneDiagramm(iTyp);
+    }
+    if (genommen) a.Angenommen();
+}
+
 // A menu entry sets its request (type, condition, axis class ...) under the record of the state the
 // parameter dialog holds from its loading on: a dialog left without its take gives the request back with
-// everything else it changed, so that the open diagram keeps drawing its own type on its own axes.
-// False when the dialog was cancelled or refused the input.
+// everything else it changed. False when the dialog was cancelled or refused the input.
 template <class Anfrage>
 bool ParameterDialog(ProgramState& s, DiagrammAnschluss& anschluss, Anfrage anfrage) {
     Zustandswache& w = s.wache();
@@ -70,7 +105,13 @@ bool ParameterDialog(ProgramState& s, DiagrammAnschluss& anschluss, Anfrage anfr
 
 template <class Anfrage>
 void ParameterDialogUndDiagramm(ProgramState& s, DiagrammAnschluss& anschluss, Anfrage anfrage) {
-    if (ParameterDialog(s, anschluss, anfrage)) anschluss.OeffneDiagramm(s.diag.iDiagrammTyp);
+    Anforderung a(s);
+    bool genommen = false;
+    {
+        const Zustandswache::Im im(a.Wache(), a.Stand());
+        genommen = ParameterDialog(s, anschluss, anfrage);
+    }
+    if (genommen) Uebergeben(a, anschluss, s.diag.iDiagrammTyp);
 }
 
 // Under the fugacity-coefficient concept only the GE mixing rule with Wilson, NRTL or UNIQUAC (sets 5, 6
@@ -162,29 +203,32 @@ void graf_Click(ProgramState& s, int index, DiagrammAnschluss& anschluss) {
         return;
     }
 
-    if (a.iIsoModus == 0) {
-        // The binodal curve and the limiting activity coefficients need no parameter of the dialog. A
-        // refused binodal curve requests nothing: the open diagram stays what it is.
-        if (!IstGrenzaktivitaetTyp(a.iDiagrammTyp) && s.model.iGEModell == 0) {
-            s.ui.msg->Error("when \"ideal mixture\" there is in principle no mixing gap ");
+    Anforderung anforderung(s);
+    {
+        const Zustandswache::Im im(anforderung.Wache(), anforderung.Stand());
+        if (a.iIsoModus == 0) {
+            // The binodal curve and the limiting activity coefficients need no parameter of the dialog.
+            if (!IstGrenzaktivitaetTyp(a.iDiagrammTyp) && s.model.iGEModell == 0) {
+                s.ui.msg->Error("when \"ideal mixture\" there is in principle no mixing gap ");
+                return;
+            }
+            if (!IstGrenzaktivitaetTyp(a.iDiagrammTyp) && s.model.iGEModell == 1) {
+                s.ui.msg->Error("The Wilson model can on principle \r\nnot calculate a L-L mixing gap.");
+                return;
+            }
+            anfrage();
+            d.bDrawCurveNow = ToFlag(IstGrenzaktivitaetTyp(d.iDiagrammTyp));
+        } else if (!ParameterDialog(s, anschluss, anfrage)) {
             return;
         }
-        if (!IstGrenzaktivitaetTyp(a.iDiagrammTyp) && s.model.iGEModell == 1) {
-            s.ui.msg->Error("The Wilson model can on principle \r\nnot calculate a L-L mixing gap.");
+        if (IstKonsistenzTyp(d.iDiagrammTyp) && s.model.iGEModell == 0) {
+            s.ui.msg->Error(
+                "for ideal behaviour of mix\u00edng the test of consistency \r\nof the activity coefficients "
+                "is not reasonable\r\n");
             return;
         }
-        anfrage();
-        d.bDrawCurveNow = ToFlag(IstGrenzaktivitaetTyp(d.iDiagrammTyp));
-    } else if (!ParameterDialog(s, anschluss, anfrage)) {
-        return;
     }
-    if (IstKonsistenzTyp(d.iDiagrammTyp) && s.model.iGEModell == 0) {
-        s.ui.msg->Error(
-            "for ideal behaviour of mix\u00edng the test of consistency \r\nof the activity coefficients is "
-            "not reasonable\r\n");
-        return;
-    }
-    anschluss.OeffneDiagramm(d.iDiagrammTyp);
+    Uebergeben(anforderung, anschluss, d.iDiagrammTyp);
 }
 
 void graf12_Click(ProgramState& s, int submenu, int index, DiagrammAnschluss& anschluss) {

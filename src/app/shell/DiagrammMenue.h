@@ -1,6 +1,7 @@
 // The 2D-diagram menu of the main window: the checks made when it opens, and its entries, each of which
 // fixes the diagram type, its condition, axis class and mixing-gap flag before the diagram parameter
-// dialog and the dispatcher take over. Types, conditions and classes come from the diagram catalogue.
+// dialog and the dispatcher take over; a request that is not taken leaves nothing behind. Types,
+// conditions and classes come from the diagram catalogue.
 #pragma once
 #include <cstdint>
 
@@ -15,8 +16,9 @@ class DiagrammAnschluss {
     // Shows the diagram parameter dialog frmTpxInput modally; it leaves bTpxInputCancel (-1: cancelled
     // or refused) and may replace a generic type code by the final one.
     virtual void ZeigeTpxInput() = 0;
-    // Hands the request to the diagram dispatcher together with the diagram window.
-    virtual void OeffneDiagramm(int16_t& iTyp) = 0;
+    // Hands the request to the diagram dispatcher together with the diagram window. False when the
+    // dispatcher did not take it (the open diagram was kept).
+    virtual bool OeffneDiagramm(int16_t& iTyp) = 0;
 };
 
 // The request an entry of the menu `graf` makes (the submenu entries 19, 21 and 27 carry type 0).

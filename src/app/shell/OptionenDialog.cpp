@@ -147,6 +147,9 @@ void OptionenDialog::cmdOK_Click() {
     if (s_.opt.sProtTrenner == "," && s_.opt.bDezimalKomma != kFalse &&
         s_.ui.msg->Box(kKommaFrage, kTitleWarning, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes)
         s_.opt.sProtTrenner = ";";
+    // An open distillation log writes with a separator of its own; one confirmed here while it is open
+    // is meant for it too.
+    if (IsFormLoaded(s_, "frmDistProtokoll") != kFalse) s_.dist.sDistProtTrenner = s_.opt.sProtTrenner;
     s_.opt.sXYTrenner = sXYTrennerWahl;
     s_.diag.iPunkteProKurve = static_cast<int16_t>(iPunkteWahl);
 }

@@ -108,10 +108,10 @@ void UnifacDateien(ProgramState& s, std::string& t) {
 }
 
 // The levels of several data sets in the locale's number form, joined by "; ".
-std::string Niveaus(const ProgramState& s, int n) {
+std::string Niveaus(const ProgramState& s, const std::vector<double>& saetze, int n) {
     std::string out;
-    for (int k = 1; k <= n && k < static_cast<int>(s.exp.aExpDatenSaetze.size()); ++k) {
-        std::string v = GenSingle(static_cast<float>(s.exp.aExpDatenSaetze[static_cast<size_t>(k)]));
+    for (int k = 1; k <= n && k < static_cast<int>(saetze.size()); ++k) {
+        std::string v = GenSingle(static_cast<float>(saetze[static_cast<size_t>(k)]));
         if (Gesetzt(s.opt.bDezimalKomma)) std::replace(v.begin(), v.end(), '.', ',');
         if (k > 1) out += "; ";
         out += v;
@@ -119,12 +119,17 @@ std::string Niveaus(const ProgramState& s, int n) {
     return out;
 }
 
-void DatenSatzArt(ProgramState& s, std::string& t) {
-    ClassifyExpData(s, s.exp.iExpDatenTyp, s.exp.aExpDatenSaetze);
-    const ExpPunktRec p1 = s.exp.aExpPunkte.size() > 1 ? s.exp.aExpPunkte[1] : ExpPunktRec{};
+// The kind of the loaded set, classified on a copy: the classification may sort the points, and the
+// report must leave the user's table, its order and its kind as they are.
+void DatenSatzArt(const ProgramState& s, Flag bOhneXV, std::string& t) {
+    std::vector<ExpPunktRec> punkte = s.exp.aExpPunkte;
+    int16_t art = s.exp.iExpDatenTyp;
+    std::vector<double> saetze = s.exp.aExpDatenSaetze;
+    ClassifyExpData(punkte, s.exp.nExpPunkte, art, saetze);
+    const ExpPunktRec p1 = punkte.size() > 1 ? punkte[1] : ExpPunktRec{};
     int n = 0;
-    if (!s.exp.aExpDatenSaetze.empty()) n = static_cast<int>(std::lround(s.exp.aExpDatenSaetze[0]));
-    switch (s.exp.iExpDatenTyp) {
+    if (!saetze.empty()) n = static_cast<int>(std::lround(saetze[0]));
+    switch (art) {
         case 0:
             t += "   (mixed data set";
             break;
@@ -135,15 +140,15 @@ void DatenSatzArt(ProgramState& s, std::string& t) {
             t += "   (1 isobaric data set: p/kPa = " + StrSingle(static_cast<float>(p1.p));
             break;
         case 11:
-            t += "    (" + std::to_string(n) + " isothermal data sets: T/K = " + Niveaus(s, n);
+            t += "    (" + std::to_string(n) + " isothermal data sets: T/K = " + Niveaus(s, saetze, n);
             break;
         case 22:
-            t += "    (" + std::to_string(n) + " isobaric data sets: p/kPa = " + Niveaus(s, n);
+            t += "    (" + std::to_string(n) + " isobaric data sets: p/kPa = " + Niveaus(s, saetze, n);
             break;
         default:
             break;
     }
-    t += Gesetzt(s.exp.bOhneXV) ? ", no (complete) x(V) data)" : ")";
+    t += Gesetzt(bOhneXV) ? ", no (complete) x(V) data)" : ")";
     t += CRLF;
 }
 
@@ -153,12 +158,12 @@ void DatenDatei(ProgramState& s, std::string& t) {
     Ex5Vorschau v;
     ViewExpFile(s, s.exp.sExpDatei, v);
     if (!Gesetzt(v.ok)) return;
-    s.exp.bOhneXV = v.bOhneXV;
     t += "    with the substances";
     t += CRLF;
     t += "    1.  " + v.CAS1 + ",  " + Gross(v.Name1) + CRLF;
     t += "    2.  " + v.CAS2 + ",  " + Gross(v.Name2) + CRLF;
-    DatenSatzArt(s, t);
+    // The line speaks of the file; the set in the program keeps the flag the user gave it in the editor.
+    DatenSatzArt(s, v.bOhneXV, t);
     if (!PaarIn(s, v.CAS1 + v.CAS2)) {
         t += CRLF;
         t += "    WARNING:";

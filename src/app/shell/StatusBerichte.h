@@ -33,7 +33,8 @@ struct ProjektStatusUmgebung {
 };
 
 // The project status text. It runs the UNIFAC availability check and, for a loaded data file, its
-// preview and the classification of the loaded points, as the report has always done.
+// preview and the classification of the loaded points, as the report has always done; the loaded
+// set itself (its points and their order, its kind, its "without x(V)" flag) is left as it is.
 std::string ProjektStatusText(ProgramState& s, const ProjektStatusUmgebung& env);
 
 }  // namespace mixtherm

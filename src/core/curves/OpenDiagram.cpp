@@ -48,10 +48,10 @@ void FillModellLegende(ProgramState& s) {
     s.diag.sModellLegende = s.diag.aModellLegende[static_cast<size_t>(ModellLegendeIndex(s.model.iGEModell))];
 }
 
-void OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window) {
+bool OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window) {
     DiagramData& d = s.diag;
     if (*BatchAchsenKlasse(iTyp)) d.sAchsenKlasse = BatchAchsenKlasse(iTyp);
-    if (!OffenesFenster(s, window)) return;
+    if (!OffenesFenster(s, window)) return false;
 
     int16_t err = 0;  // the probes' flag; the starting range is usable whatever it says
     ScaleDiagramAxes(s, iTyp, d.dSystemT, d.dSystemP, d.iDiagKomp1, d.iDiagKomp2, d.aAchsenBereiche, err);
@@ -77,6 +77,7 @@ void OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window) {
         window.PressDraw();
     }
     if (IstBinodalTyp(iTyp)) s.ui.msg->Info("Note for binodal curves", kBinodalHinweis);
+    return true;
 }
 
 }  // namespace mixtherm

@@ -26,7 +26,9 @@ class DiagramWindowPort {
 
 // Handles the request for diagram type `iTyp` (the requester passes iDiagrammTyp). `window` is the
 // diagram window; the batch-distillation window is asked for through the shell ("frmBatchDist").
-void OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window);
+// False when the request was not taken: the open diagram of other axes is kept (the user said No to
+// deleting it), and the requester gives back what its request set.
+bool OpenDiagram(ProgramState& s, int16_t& iTyp, DiagramWindowPort& window);
 
 // Fills aModellLegende and sModellLegende for the current model.
 void FillModellLegende(ProgramState& s);

@@ -120,8 +120,8 @@ void Jetzt(std::string& datum, std::string& zeit) {
 
 std::string DistProtokollText(const ProgramState& s, int16_t art, const std::string& datum,
                               const std::string& zeit) {
-    const std::string& sep = s.opt.sProtTrenner;
     const DistillationData& d = s.dist;
+    const std::string& sep = d.sDistProtTrenner;
     std::string t = "mixtherm: record of a distillation calculation, " + datum + ", " + zeit + kNL;
     const float fraktionen = d.aProtZeile.empty() ? 0.0f : d.aProtZeile[0];
     t +=
@@ -174,7 +174,8 @@ void DistProtokollLogik::Form_Load() {
     v.lblProtText2 = s_.calc.sProtDatei;
     s_.calc.bProtOffen = kFalse;
     v.cmdOpenNewAktiv = false;
-    s_.opt.sProtTrenner = ";";
+    // The log's own separator: the one the user chose for the other CSV files stays in force for them.
+    s_.dist.sDistProtTrenner = ";";
     s_.calc.nProtZeilen = 0;
     s_.dist.aProtEinheiten.clear();
     if (IsFormLoaded(s_, "frmThieleMcCabe") != kFalse) {
@@ -203,14 +204,14 @@ void DistProtokollLogik::cmdProtokoll_Click() {
         s_.ui.msg->Error(warum);
         return;
     }
-    if (s_.opt.sProtTrenner == "," && s_.opt.bDezimalKomma != kFalse) {
+    if (s_.dist.sDistProtTrenner == "," && s_.opt.bDezimalKomma != kFalse) {
         const std::string frage =
             "for the computer setting \"Germany\" (decimal character = comma)\r\n"
             "the comma is not suited as delimiter character for text files;\r\n"
             "clipboard content and CSV file are not Excel compatible in this case.\r\n\r\n"
             "recommendation: semicolon\r\n\r\nSemicolon?";
         if (s_.ui.msg->Box(frage, kTitleWarning, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes)
-            s_.opt.sProtTrenner = ";";
+            s_.dist.sDistProtTrenner = ";";
     }
     s_.calc.bProtOffen = kTrue;
     v.cmdOpenNewAktiv = true;
@@ -247,7 +248,7 @@ std::optional<std::string> DistProtokollLogik::cmdOpenNew_Click() {
     if (ReadTextFile(pfad, text)) {
         std::string zeilen;
         for (const std::string& z : SplitLines(text)) zeilen += z + kNL;
-        ablage = ReplaceAll(zeilen, s_.opt.sProtTrenner, "\t");
+        ablage = ReplaceAll(zeilen, s_.dist.sDistProtTrenner, "\t");
     }
     s_.calc.sProtDatei = NeuerProtokollDateiname(s_);
     s_.calc.bProtOffen = kFalse;

@@ -79,7 +79,7 @@ class mdiNUV : public QMainWindow,
     void SetDiagramWindowProvider(DiagramWindowProvider provider) { diagramWindow_ = std::move(provider); }
     // DiagrammAnschluss: the parameter dialog shown modally (unloaded when it closes), the dispatcher.
     void ZeigeTpxInput() override;
-    void OeffneDiagramm(int16_t& iTyp) override;
+    bool OeffneDiagramm(int16_t& iTyp) override;
     // Graph2DHauptfenster (its ZeigeTpxInput is the one above).
     void GraphCalcAlsTangentenRechner() override;
     void HauptmenueFokussieren() override;

@@ -183,13 +183,13 @@ void mdiNUV::GraphCalcAlsTangentenRechner() {
     if (auto* f = qobject_cast<frmGraphCalc*>(Form(QStringLiteral("frmGraphCalc")))) f->AlsTangentenRechner();
 }
 
-void mdiNUV::OeffneDiagramm(int16_t& iTyp) {
+bool mdiNUV::OeffneDiagramm(int16_t& iTyp) {
     DiagramWindowPort* port = diagramWindow_ ? diagramWindow_() : nullptr;
     if (!port) {
         NotYetAvailable(QStringLiteral("The diagram window"));
-        return;
+        return false;
     }
-    OpenDiagram(s_, iTyp, *port);
+    return OpenDiagram(s_, iTyp, *port);
 }
 
 }  // namespace mixtherm

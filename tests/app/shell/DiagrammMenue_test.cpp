@@ -28,12 +28,18 @@ class RecordingAnschluss : public DiagrammAnschluss {
         const Zustandswache::Stand stand = w.Vergeben("frmTpxInput");
         s_.diag.bTpxInputCancel = cancel ? kTrue : kFalse;
         if (settleTo != 0) s_.diag.iDiagrammTyp = settleTo;
+        if (wert != 0) s_.diag.dSystemT = wert;
         if (!cancel) w.Annehmen(stand);
         w.Zurueckgeben(stand);
     }
-    void OeffneDiagramm(int16_t& iTyp) override { opened.push_back(iTyp); }
+    bool OeffneDiagramm(int16_t& iTyp) override {
+        opened.push_back(iTyp);
+        return nimmt;
+    }
+    bool nimmt = true;  // the dispatcher takes the request
     bool cancel = false;
     int16_t settleTo = 0;
+    double wert = 0;  // the temperature typed into the dialog, when not 0
     int dialogs = 0;
     std::vector<int16_t> opened;
 
@@ -264,6 +270,49 @@ TEST(DiagramMenu, ACancelledDialogEndsTheRequestSilentlyAndLeavesTheOpenDiagramA
     EXPECT_EQ(a.dialogs, 3);
     EXPECT_TRUE(a.opened.empty());
     EXPECT_TRUE(p.msg.boxes.empty());
+}
+
+// An open T-x diagram, and a request for diagrams of other axes that the dispatcher does not take (the
+// user keeps the open diagram): each request is given back whole, what its entry set and what was typed
+// into its dialog, so that the open diagram's Draw goes on with its own type on its own axes. A request
+// taken keeps what it set.
+TEST(DiagramMenu, ARequestTheDispatcherDoesNotTakeIsGivenBackWhole) {
+    FakeProgram p;
+    RecordingAnschluss a(p.s);
+    a.nimmt = false;
+    a.wert = 350;
+    p.s.model.iGEModell = 2;  // NRTL: the binodal curve is allowed
+    p.s.lage.bDeltaHvOK = kTrue;
+    DiagramData& d = p.s.diag;
+    d.iDiagrammTyp = 4;
+    d.iIsoModus = 2;
+    d.sAchsenKlasse = "Tx";
+    d.bMixGapTyp = kTrue;
+    d.iGraph2DRechteck = -1;
+    d.dSystemT = 300;
+    d.dSystemP = 101.325;
+    const ProgrammThemen vorher = p.s;
+    const Feldmenge ohne = AusgenommeneFelder("frmTpxInput");  // the dialog's answer, kept for the caller
+    const std::vector<std::function<void()>> eintraege = {
+        [&] { graf_Click(p.s, 0, a); },       // p-x
+        [&] { graf_Click(p.s, 6, a); },       // the binodal curve, without a dialog
+        [&] { graf12_Click(p.s, 2, 3, a); },  // a Gibbs excess function
+        [&] { graf3_Click(p.s, 1, a); }};     // an enthalpy of vaporization
+    for (size_t k = 0; k < eintraege.size(); ++k) {
+        SCOPED_TRACE(k);
+        eintraege[k]();
+        EXPECT_EQ(a.opened.size(), k + 1);
+        EXPECT_EQ(UnterschiedeText(vorher, p.s, &ohne), "");
+    }
+    EXPECT_TRUE(p.s.wache().OffeneStaende().empty());
+
+    a.nimmt = true;
+    graf_Click(p.s, 0, a);
+    EXPECT_EQ(d.iDiagrammTyp, 1);
+    EXPECT_EQ(d.iIsoModus, 1);
+    EXPECT_EQ(d.sAchsenKlasse, "px");
+    EXPECT_EQ(d.dSystemT, 350);
+    EXPECT_TRUE(p.s.wache().OffeneStaende().empty());
 }
 
 // Opening the menu, over the data situations that decide it.

@@ -223,6 +223,21 @@ TEST_F(Optionen, ChoosingAnotherParameterFile) {
     EXPECT_EQ(s.model.sModUnifDatei, "MODUNIF6PLUS.PAR");
 }
 
+// The distillation log writes with a separator of its own: one confirmed here while the log is open is
+// meant for it too; one confirmed while no log is open leaves the next log's ";" alone.
+TEST_F(Optionen, AnOpenDistillationLogTakesTheSeparatorConfirmedHere) {
+    for (const bool offen : {false, true}) {
+        if (offen) p.shell.loaded.insert("frmDistProtokoll");
+        s.dist.sDistProtTrenner = ";";
+        OptionenDialog d(s);
+        d.Form_Load();
+        d.cmbSep_Click(2);
+        d.cmdOK_Click();
+        EXPECT_EQ(s.opt.sProtTrenner, "\t");
+        EXPECT_EQ(s.dist.sDistProtTrenner, offen ? "\t" : ";") << offen;
+    }
+}
+
 TEST_F(Optionen, SeparatorsAndPointsOutsideTheirLists) {
     s.opt.sProtTrenner = "|";
     s.diag.iPunkteProKurve = 9000;  // as a project file may bring

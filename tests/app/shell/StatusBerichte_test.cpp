@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Declare.h"
 #include "app/shell/TextEditFenster.h"
+#include "base/Declare.h"
+#include "base/Zustandsbild.h"
 #include "support/ActivityMix.h"
 #include "support/Fakes.h"
 
@@ -317,7 +318,6 @@ TEST_F(MitDatenDatei, OneIsothermFromAFile) {
                   "    1.  64-17-5,  ETHANOL\r\n"
                   "    2.  7732-18-5,  WATER\r\n"
                   "   (1 isothermal data set: T/K =  298.15)\r\n");
-    EXPECT_EQ(s.exp.iExpDatenTyp, 1);
 }
 
 TEST_F(MitDatenDatei, TwoIsothermsWithoutVapourOnADecimalCommaLocale) {
@@ -331,7 +331,26 @@ TEST_F(MitDatenDatei, TwoIsothermsWithoutVapourOnADecimalCommaLocale) {
               "\r\n    WARNING:\r\n"
               "the substances of this data file are not identical with the currently selected mixture "
               "components\r\n");
+    EXPECT_EQ(s.exp.bOhneXV, kFalse);  // the file's flag is shown, not taken into the loaded set
+}
+
+// What the report shows is read, never written: a file measured with x(V) while the user ticked
+// "without x(V) data" in the editor, and two isotherms in the order typed, which the classification
+// would sort. The line speaks of the file and of the isotherms; the set keeps its flag, its order, its
+// kind and its levels.
+TEST_F(MitDatenDatei, TheLoadedSetIsLeftAsItIs) {
+    Datei("TWO.EX5", "310.25,20,.1,.2\r\n300.5,10,.1,.2\r\n", 2);
+    s.exp.sExpDatei = (dir.path() / "TWO.EX5").string();
+    Punkte({{310.25, 20}, {300.5, 10}, {310.25, 21}, {300.5, 11}, {300.5, 12}, {310.25, 22}});
+    s.exp.bOhneXV = kTrue;
+    s.exp.iExpDatenTyp = 0;  // as loading the file classed it: neither one isotherm nor one isobar
+    s.exp.aExpDatenSaetze = {1, 298.15};
+    const ProgrammThemen vorher = s;
+    const std::string teil = ExpTeil();
+    EXPECT_NE(teil.find("    (2 isothermal data sets: T/K = 300.5; 310.25)\r\n"), std::string::npos) << teil;
+    EXPECT_TRUE(s.exp == vorher.exp) << UnterschiedeText(vorher, s);
     EXPECT_EQ(s.exp.bOhneXV, kTrue);
+    EXPECT_EQ(s.exp.aExpPunkte[1].T, 310.25);
 }
 
 TEST_F(MitDatenDatei, UnreadableFileShowsTheReadersBoxAndGoesOn) {

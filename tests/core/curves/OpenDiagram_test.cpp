@@ -32,12 +32,13 @@ class FensterAttrappe : public DiagramWindowPort {
 
 class Dispatcher : public ::testing::Test {
   protected:
-    void Anfrage(int16_t code, int16_t iso, const std::string& klasse) {
+    // Whether the dispatcher took the request.
+    bool Anfrage(int16_t code, int16_t iso, const std::string& klasse) {
         ProgramState& s = b.prog.s;
         s.diag.iDiagrammTyp = code;
         s.diag.iIsoModus = iso;
         s.diag.sAchsenKlasse = klasse;
-        OpenDiagram(s, s.diag.iDiagrammTyp, w);
+        return OpenDiagram(s, s.diag.iDiagrammTyp, w);
     }
     test::KurvenBinaer b;
     FensterAttrappe w;
@@ -71,7 +72,7 @@ TEST_F(Dispatcher, KeepOptionAsksWhenTheAxisClassDiffers) {
     s.diag.sAchsenKlasseAlt = "Tx";
     s.diag.sDiagrammTitel = "old";
     b.prog.msg.answers.push_back(MsgAnswer::No);
-    Anfrage(1, 1, "px");
+    EXPECT_FALSE(Anfrage(1, 1, "px"));  // the requester gives back what it set
     ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
     EXPECT_EQ(b.prog.msg.boxes[0].text,
               "The units of the diagram axes do not fit together.\r\n\r\nDelete the existing diagram?");
@@ -84,7 +85,7 @@ TEST_F(Dispatcher, KeepOptionAsksWhenTheAxisClassDiffers) {
     // Yes deletes the open diagram and draws the requested one in its place, at once.
     b.prog.msg.answers.push_back(MsgAnswer::Yes);
     s.diag.bDrawCurveNow = kTrue;
-    Anfrage(1, 1, "px");
+    EXPECT_TRUE(Anfrage(1, 1, "px"));
     EXPECT_EQ(b.prog.msg.boxes.size(), 2u);
     EXPECT_EQ(w.calls, (std::vector<std::string>{"Unload", "Show", "Mouse"}));
     EXPECT_EQ(s.diag.sAchsenKlasse, "px");
@@ -97,7 +98,7 @@ TEST_F(Dispatcher, FirstRequestNeverAsksAndAFittingClassAddsCurves) {
     s.diag.dSystemT = 350;
     w.loaded = true;
     s.diag.sAchsenKlasseAlt = "";
-    Anfrage(1, 1, "px");
+    EXPECT_TRUE(Anfrage(1, 1, "px"));
     EXPECT_TRUE(b.prog.msg.boxes.empty());
     EXPECT_EQ(w.calls, std::vector<std::string>{"Draw"});
     s.diag.sAchsenKlasseAlt = "px";

@@ -66,7 +66,7 @@ struct Protokoll : ::testing::Test {
 
 TEST_F(Protokoll, McCabeThieleLogExactly) {
     Thiele();
-    EXPECT_EQ(s.opt.sProtTrenner, ";");
+    EXPECT_EQ(s.opt.sProtTrenner, "|");  // the user's separator of the other CSV files stays
     EXPECT_EQ(f.iDistProtArt, kProtArtThiele);
     EXPECT_FALSE(f.v.cmdOpenNewAktiv);
     f.cmdProtokoll_Click();
@@ -208,7 +208,8 @@ TEST_F(Protokoll, BatchLogListsTheFractionLegendAndTheStillPotAmounts) {
 
 TEST_F(Protokoll, ACommaSeparatorInADecimalCommaLocaleIsQuestionedAtEveryRow) {
     Thiele();
-    s.opt.sProtTrenner = ",";
+    // A comma confirmed in the options window while the log is open is meant for the log too.
+    s.opt.sProtTrenner = s.dist.sDistProtTrenner = ",";
     s.opt.bDezimalKomma = kTrue;
     p.msg.answers = {MsgAnswer::No};
     f.cmdProtokoll_Click();
@@ -218,11 +219,13 @@ TEST_F(Protokoll, ACommaSeparatorInADecimalCommaLocaleIsQuestionedAtEveryRow) {
     EXPECT_EQ(p.msg.boxes[0].text.substr(0, 67),
               "for the computer setting \"Germany\" (decimal character = comma)\r\nthe");
     EXPECT_TRUE(p.msg.boxes[0].text.ends_with("\r\n\r\nrecommendation: semicolon\r\n\r\nSemicolon?"));
-    EXPECT_EQ(s.opt.sProtTrenner, ",");
+    EXPECT_EQ(s.dist.sDistProtTrenner, ",");
     EXPECT_EQ(s.calc.nProtZeilen, 1);
     Zeile();
     EXPECT_EQ(p.msg.boxes.size(), 2u);
-    EXPECT_EQ(s.opt.sProtTrenner, ";");
+    // Yes is the log's semicolon; the options keep the comma the user confirmed there.
+    EXPECT_EQ(s.dist.sDistProtTrenner, ";");
+    EXPECT_EQ(s.opt.sProtTrenner, ",");
 }
 
 TEST_F(Protokoll, NewFileWritesCopiesWithTabsAndDrawsTheNextName) {

@@ -186,6 +186,10 @@ namespace {
 const char* const kEditorPaar =
     "the binary sub-system the GE-parameter and k(ij) windows show and write: which pair an editor works "
     "on; a calculation takes every pair of the mixture";
+const char* const kDiagnose =
+    "the data diagnosis's note for the status report that parameters are missing: the parameters a "
+    "calculation reads are members of their own, and the note follows them only when the data are "
+    "diagnosed again";
 const char* const kEinheitenEditor =
     "the parameter editor's own bookkeeping of unit conversions: the values and their units, which a "
     "calculation reads, are members of their own";
@@ -208,6 +212,8 @@ const std::vector<NichtGerechnet>& NichtGerechneteFelder() {
         {"model.aParSetInfo",
          "each parameter set's record of the settings it was fitted with and of the fit's quality: windows "
          "read it to set the models, whose members a calculation reads"},
+        {"model.bKeineParameter", kDiagnose},
+        {"model.bKeineGEPar", kDiagnose},
         {"model.bSkipUmrechnung", kEinheitenEditor},
         {"model.fTParEinheit", kEinheitenEditor},
         {"lage.bModellAnwendungAbgelehnt",

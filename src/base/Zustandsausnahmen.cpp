@@ -185,7 +185,8 @@ namespace {
 
 const char* const kEditorPaar =
     "the binary sub-system the GE-parameter and k(ij) windows show and write: which pair an editor works "
-    "on; a calculation takes every pair of the mixture";
+    "on; the fit, which fits that pair, and the derivatives of UNIQUAC's GE, which take its surface "
+    "areas, name it themselves";
 const char* const kDiagnose =
     "the data diagnosis's note for the status report that parameters are missing: the parameters a "
     "calculation reads are members of their own, and the note follows them only when the data are "

@@ -23,7 +23,8 @@ constexpr const char* kErgebnisBoxen[] = {"lblResult_0", "lblResult_1", "lblResu
 
 Ergebnisart PunktArt() {
     // The diagram's condition and components, what its current curve found of a mixing gap, which the
-    // point inside the gap takes, and the units the entry is read and the figures are shown in.
+    // point inside the gap takes, the units the entry is read and the figures are shown in, and the pair
+    // whose surface areas the derivatives of UNIQUAC's GE take.
     return {"single-point value",
             "frmGraphCalc",
             "cmdGraphCalcExec",
@@ -32,7 +33,8 @@ Ergebnisart PunktArt() {
             Rechengrundlage({"diag.iDiagrammTyp", "diag.iIsoModus", "diag.dSystemT", "diag.dSystemP",
                              "diag.fSystemX2", "diag.iDiagKomp1", "diag.iDiagKomp2", "diag.fEnergieFaktor",
                              "diag.bRealKurve", "diag.bMixGap", "diag.dMixGapX1", "diag.dMixGapX2",
-                             "diag.dMixGapY1", "diag.dMixGapXV", "opt.dTAnzeigeOffset", "opt.iKonzEinheit"})};
+                             "diag.dMixGapY1", "diag.dMixGapXV", "opt.dTAnzeigeOffset", "opt.iKonzEinheit",
+                             "mix.iBinKomp1", "mix.iBinKomp2"})};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/ProgramState.h"
+#include "base/Zustandsausnahmen.h"
 #include "base/Zustandswache.h"
 
 namespace mixtherm {
@@ -27,6 +28,7 @@ const Wort kWorte[] = {
     {"opt.iKonzEinheit", "the composition unit (Options)"},
     {"opt.iFuEinheit", "the unit of the thermodynamic functions (Options)"},
     {"opt.", "the options"},
+    {"lage.", "the available data"},
     {"diag.iDiagKomp", "the order of the components (1<=>2)"},
     {"diag.dSystemT", "the temperature"},
     {"diag.dSystemP", "the pressure"},
@@ -89,6 +91,25 @@ bool Grundlage::Beruehrt(const std::vector<Zustandsfeld>& felder) const {
     for (const Feldwert& w : werte_)
         if (std::find(felder.begin(), felder.end(), w.Feld()) != felder.end()) return true;
     return false;
+}
+
+std::vector<std::string> Rechengrundlage(std::initializer_list<const char*> eigene) {
+    // The topics every calculation reads, but for what only an editor or window works on.
+    static const std::vector<std::string> gemeinsam = [] {
+        const std::vector<NichtGerechnet>& nicht = NichtGerechneteFelder();
+        std::vector<std::string> v;
+        for (const char* thema : {"mix.", "model.", "lage."})
+            for (Zustandsfeld f : FelderMitPraefix(thema)) {
+                const std::string& name = Feldname(f);
+                if (std::none_of(nicht.begin(), nicht.end(),
+                                 [&name](const NichtGerechnet& n) { return n.feld == name; }))
+                    v.push_back(name);
+            }
+        return v;
+    }();
+    std::vector<std::string> v = gemeinsam;
+    v.insert(v.end(), eigene.begin(), eigene.end());
+    return v;
 }
 
 std::string NichtMehrGueltigText(const std::vector<std::string>& abweichungen) {

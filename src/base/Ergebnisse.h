@@ -6,8 +6,20 @@
 // holds. The register hears every change of the state in force (base/Zustandswache.h): a result whose
 // basis changed is cleared at once, and its window told, so that nothing stale stays on the screen. A
 // result is recorded once per computation.
+//
+// A result's basis is what its computation reads. What every calculation reads is one rule here,
+// Rechengrundlage: the mixture and its data, the models and their parameters and the data situation,
+// without the members that only say what an editor or window shows or works on (declared once, with
+// their reasons, in base/Zustandsausnahmen.h). A new result names no list of the state: its kind takes
+// `Rechengrundlage({...})` with only the members its own computation reads beyond that (the diagram's
+// temperature, a still-pot filling, the settings of a calculation window, and the units of the options
+// its figures are computed in: a result drawn anew in the units in force, as the batch run's diagrams,
+// names none), and its window hands over its own inputs when it computes (Berechnet) and checks them
+// (Gilt, Abgleichen). A member added to one of the topics every calculation reads belongs to every basis
+// without a line of new code.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,6 +50,10 @@ class Grundlage {
     std::string eigene_;
 };
 
+// The members every calculation reads (see above), then `eigene`: the members the result's own
+// computation reads beyond them. Members or whole topics as Grundlage takes them.
+std::vector<std::string> Rechengrundlage(std::initializer_list<const char*> eigene = {});
+
 // The sentence for a command that meets a result that no longer holds.
 std::string NichtMehrGueltigText(const std::vector<std::string>& abweichungen);
 
@@ -50,7 +66,7 @@ struct Ergebnisart {
     std::string rechnen;  // the button that computes it
     std::vector<std::string> protokoll;  // the buttons that record it
     std::vector<std::string> annehmen;   // the buttons that accept it
-    std::vector<std::string> felder;     // the members it depends on (see Grundlage)
+    std::vector<std::string> felder;     // the members it depends on: Rechengrundlage({...})
     // The members its accept buttons write: a change the user made to one of them since it was computed
     // would be overwritten by taking it, whether or not it depends on them.
     std::vector<std::string> schreibt = {};

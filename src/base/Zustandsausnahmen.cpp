@@ -179,4 +179,48 @@ Feldmenge AusgenommeneFelder(const std::string& fenster) {
     return m;
 }
 
+// ---- What no calculation reads ----
+
+namespace {
+
+const char* const kEditorPaar =
+    "the binary sub-system the GE-parameter and k(ij) windows show and write: which pair an editor works "
+    "on; the fit, which fits that pair, and the derivatives of UNIQUAC's GE, which take its surface "
+    "areas, name it themselves";
+const char* const kDiagnose =
+    "the data diagnosis's note for the status report that parameters are missing: the parameters a "
+    "calculation reads are members of their own, and the note follows them only when the data are "
+    "diagnosed again";
+const char* const kEinheitenEditor =
+    "the parameter editor's own bookkeeping of unit conversions: the values and their units, which a "
+    "calculation reads, are members of their own";
+
+}  // namespace
+
+const std::vector<NichtGerechnet>& NichtGerechneteFelder() {
+    static const std::vector<NichtGerechnet> liste = {
+        {"mix.iEditKomp", "the component the database editor shows"},
+        {"mix.iStoffwahlPos", "the row highlighted in the substance list"},
+        {"mix.iSubSystem", kEditorPaar},
+        {"mix.iBinKomp1", kEditorPaar},
+        {"mix.iBinKomp2", kEditorPaar},
+        {"mix.bDatenGeaendert",
+         "the UNIFAC models' note to read their groups again, which the next calculation clears: the data "
+         "it stands for are members of their own"},
+        {"model.ParBinaerFit",
+         "the fitting window's working copy of the parameters, until it hands them over"},
+        {"model.iGEKombiIndex", "the Models window's position in its model list"},
+        {"model.aParSetInfo",
+         "each parameter set's record of the settings it was fitted with and of the fit's quality: windows "
+         "read it to set the models, whose members a calculation reads"},
+        {"model.bKeineParameter", kDiagnose},
+        {"model.bKeineGEPar", kDiagnose},
+        {"model.bSkipUmrechnung", kEinheitenEditor},
+        {"model.fTParEinheit", kEinheitenEditor},
+        {"lage.bModellAnwendungAbgelehnt",
+         "the answer of the last application of the models to the command that asked for it"},
+    };
+    return liste;
+}
+
 }  // namespace mixtherm

@@ -21,4 +21,16 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen();
 // The members the list names for every window (`fenster` empty) or for that window alone.
 Feldmenge AusgenommeneFelder(const std::string& fenster);
 
+// ---- What no calculation reads ----
+// The members of the topics every calculation reads (base/Ergebnisse.h, Rechengrundlage) that only say
+// what an editor or window shows or works on, or what a calculation notes for itself, each with its
+// reason: a change of one of them clears no result. A result whose own computation does read one (the
+// fit reads the pair the GE-parameter window names) adds it to its basis itself.
+struct NichtGerechnet {
+    std::string feld;  // a member ("mix.iEditKomp")
+    std::string grund;
+};
+
+const std::vector<NichtGerechnet>& NichtGerechneteFelder();
+
 }  // namespace mixtherm

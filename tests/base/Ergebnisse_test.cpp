@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "base/Zustandsausnahmen.h"
 #include "base/Zustandswache.h"
 
 namespace mixtherm {
@@ -89,6 +93,49 @@ TEST_F(Ergebnisse, ReconcilingClearsOnlyAResultThatNoLongerHolds) {
     EXPECT_EQ(warum,
               "The result no longer holds: the inputs of this window changed since it was calculated.\r\n"
               "Calculate again.");
+}
+
+// The one rule for a basis: what every calculation reads and the result's own members. A member that
+// only says what an editor shows leaves it standing; one a calculation reads takes it.
+TEST_F(Ergebnisse, ABasisByTheRuleIgnoresWhatOnlyAnEditorShows) {
+    Ergebnis punkt{s, {"point", "frmTest", "cmdCalc", {}, {}, Rechengrundlage({"diag.dSystemT"})}};
+    Ereignis([&] { punkt.Berechnet(); });
+    Ereignis([&] {
+        s.mix.iEditKomp = 2;
+        s.mix.iStoffwahlPos = 7;
+        s.model.iGEKombiIndex = 3;
+        s.model.aParSetInfo.Dim(1, 11, 1, 7);
+        s.model.aParSetInfo(1, 6) = 0.5f;  // the quality of a fit
+        s.diag.sZusatzzeile = "footer";
+    });
+    EXPECT_TRUE(punkt.Vorhanden());
+    const struct {
+        const char* wort;
+        std::function<void()> aendern;
+    } faelle[] = {
+        {"the components", [&] { s.mix.aTc.assign(3, 500.0f); }},
+        {"the binary parameters", [&] { s.model.ParBinaer.Dim(s.model.ParBinaer.UBoundKomp() + 2); }},
+        {"the available data", [&] { s.lage.bDampfdruckOK = kTrue; }},
+        {"the temperature", [&] { s.diag.dSystemT = 300; }},
+    };
+    for (const auto& f : faelle) {
+        Ereignis([&] { punkt.Berechnet(); });
+        Ereignis(f.aendern);
+        std::string warum;
+        EXPECT_FALSE(punkt.Vorhanden()) << f.wort;
+        EXPECT_FALSE(punkt.Gilt(&warum));
+        EXPECT_NE(warum.find(f.wort), std::string::npos) << warum;
+    }
+}
+
+TEST(Rechengrundlage, EveryMemberNoCalculationReadsIsAMemberOfTheStateAndSaysWhy) {
+    const std::vector<std::string> basis = Rechengrundlage();
+    for (const NichtGerechnet& n : NichtGerechneteFelder()) {
+        EXPECT_FALSE(n.grund.empty()) << n.feld;
+        Zustandsfeld f = 0;
+        EXPECT_TRUE(FeldNachName(n.feld, f)) << n.feld << " is no member of the state";
+        EXPECT_EQ(std::count(basis.begin(), basis.end(), n.feld), 0) << n.feld;
+    }
 }
 
 }  // namespace

@@ -218,6 +218,39 @@ class FittingBasisTest : public QObject {
         QCOMPARE(s.model.aParSetInfo(set, 6), 0.0f);
     }
 
+    // The quality of a fit describes the fitted values: once the user changes one of them by hand in the
+    // GE-parameter window and takes it ("back to window Models"), the window opened again shows no
+    // quality, and the set keeps none. A value typed again as it stood changes nothing.
+    void aValueChangedByHandEndsTheFitsQuality() {
+        ProgramState& s = h_->s();
+        QWidget* f = nullptr;
+        Gefittet(f);
+        if (QTest::currentTestFailed()) return;
+        Nehmen(f);
+        const int set = s.model.iParSet;
+        QWidget* ge = h_->main->Form(QStringLiteral("frmGEInput"));
+        QVERIFY(ge && ge->isVisible());
+        QCOMPARE(Ctl<QLineEdit>(ge, "txtFQS")->text(), QStringLiteral(" .0125"));
+
+        const QString gefittet = Ctl<QLineEdit>(ge, "par_1")->text();
+        for (const QString& wert : {gefittet, QString::number(gefittet.toDouble() + 100)}) {
+            test::NachVorne(*h_->main, ge);
+            QVERIFY(Eintippen(Ctl<QLineEdit>(ge, "par_1"), wert.toLatin1().constData()));
+            QVERIFY(test::Klick(Ctl<QPushButton>(ge, "OK_GE")));
+            test::Aufraeumen();
+            QWidget* m = h_->main->Form(QStringLiteral("frmVModell"));
+            QVERIFY(m && !h_->main->IsFormLoaded("frmGEInput"));
+            QVERIFY(test::Klick(Ctl<QPushButton>(m, "GEParButton")));
+            test::Aufraeumen();
+            ge = h_->main->Form(QStringLiteral("frmGEInput"));
+            QVERIFY(ge && ge->isVisible());
+            QCOMPARE(Ctl<QLineEdit>(ge, "par_1")->text().toDouble(), wert.toDouble());
+            const bool gleich = wert == gefittet;
+            QCOMPARE(Ctl<QLineEdit>(ge, "txtFQS")->text(), gleich ? QStringLiteral(" .0125") : QString());
+            QCOMPARE(s.model.aParSetInfo(set, 6), gleich ? 0.0125f : 0.0f);
+        }
+    }
+
   private:
     // The fitting window `f` after a run: opened by the T-p-x editor's "GE Fitting", "Start Fitting"
     // pressed, and the fit offered to "Continue >".

@@ -1,18 +1,25 @@
 // The single-point calculator on the offscreen platform, opened from the diagram window of an NRTL
 // binary: the "SingleCalc" button, typing and Enter in the entry, the tangent menu of a GE diagram and
-// closing, all through the mouse and the keyboard. Set MIXTHERM_SHOTS to a folder to keep pictures of it.
+// closing, all through the mouse and the keyboard; its figures emptied when what they were computed
+// from changes in another window, and no figure beside the mark of a point that fails. Set
+// MIXTHERM_SHOTS to a folder to keep pictures of it.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "base/TextForms.h"
 #include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
+#include "support/Grundlagenwechsel.h"
+#include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
+#include "support/Startlagen.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D.h"
@@ -31,13 +38,54 @@ T* Named(QWidget* w, const char* name) {
     return w->findChild<T*>(QString::fromLatin1(name));
 }
 
+// The boxes of the results: y_A, y_B, the vapour and the liquids of the tie line.
+constexpr const char* kBoxen[] = {"lblResult_0", "lblResult_1", "lblResult_2", "lblResult_5", "lblResult_6"};
+
+// What the shown result boxes hold, by name.
+QMap<QString, QString> Gezeigt(frmGraphCalc* f) {
+    QMap<QString, QString> m;
+    for (const char* b : kBoxen)
+        if (auto* l = Named<QLabel>(f, b); l->isVisible()) m.insert(QString::fromLatin1(b), l->text());
+    return m;
+}
+
+// The shown boxes that hold a figure.
+QStringList MitZahl(frmGraphCalc* f) {
+    static const QRegularExpression kZiffer(QStringLiteral("[0-9]"));
+    QStringList v;
+    const QMap<QString, QString> g = Gezeigt(f);
+    for (auto it = g.cbegin(); it != g.cend(); ++it)
+        if (it.value().contains(kZiffer))
+            v << it.key() + QStringLiteral(" \"") + it.value() + QLatin1Char('"');
+    return v;
+}
+
+// The calculator opened by the diagram window's "SingleCalc" button.
+frmGraphCalc* Rechner(test::HauptFenster& h) {
+    auto* g = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    if (!g || !test::Klick(g->cmdGraphCalc)) return nullptr;
+    return qobject_cast<frmGraphCalc*>(h.main->Form(QStringLiteral("frmGraphCalc")));
+}
+
+// The abscissa typed into the calculator and taken with Enter.
+[[nodiscard]] bool Rechne(frmGraphCalc* f, const char* x) {
+    return test::TippeIn(f->txtX, QString::fromLatin1(x)) && test::TasteImFokus(Qt::Key_Return);
+}
+
+enum class Wechsel { Temperatureinheit, Konzentrationseinheit, Modell };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Wechsel)
 
 class frmGraphCalcTest : public QObject {
     Q_OBJECT
   private slots:
     void pxPointFromTheSingleCalcButton();
     void tangentMenuOfAGibbsExcessDiagram();
+    void aChangeOfWhatItReadsEmptiesTheBoxes_data();
+    void aChangeOfWhatItReadsEmptiesTheBoxes();
+    void aFailedPointShowsNoFigureBesideItsMark();
 };
 
 void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
@@ -120,6 +168,110 @@ void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {
     QVERIFY(!chk->isChecked());
     QVERIFY(!Named<QLabel>(f, "lblResult_3")->isVisible());
     QVERIFY(!Named<QWidget>(f, "Line5")->isVisible());
+}
+
+void frmGraphCalcTest::aChangeOfWhatItReadsEmptiesTheBoxes_data() {
+    QTest::addColumn<QString>("diagramm");
+    QTest::addColumn<Wechsel>("wechsel");
+    QTest::newRow("T-x, temperature unit in the options") << "graf_3" << Wechsel::Temperatureinheit;
+    QTest::newRow("p-x, composition unit in the options") << "graf_0" << Wechsel::Konzentrationseinheit;
+    QTest::newRow("p-x, another model in the Models window") << "graf_0" << Wechsel::Modell;
+}
+
+// While the calculator shows a point, the user changes in another window what the point was computed
+// from: the boxes no longer show its figures, and "Calculation" shows the point under the new settings.
+void frmGraphCalcTest::aChangeOfWhatItReadsEmptiesTheBoxes() {
+    QFETCH(QString, diagramm);
+    QFETCH(Wechsel, wechsel);
+    test::HauptFenster h;
+    const ProgramState& s = h.s();
+    const QString fehlt = test::Starte(h, test::Start::NrtlInK);
+    QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+    test::DiagrammAusDemMenue(h, diagramm.toLatin1().constData());
+    if (QTest::currentTestFailed()) return;
+    frmGraphCalc* f = Rechner(h);
+    QVERIFY(f);
+    QVERIFY(Rechne(f, "0.3"));
+    const QMap<QString, QString> vorher = Gezeigt(f);
+    const double offsetVorher = s.opt.dTAnzeigeOffset;
+    QVERIFY2(MitZahl(f).size() >= 3, qPrintable(MitZahl(f).join(QStringLiteral(", "))));  // y_A, y_B, x(V)
+
+    switch (wechsel) {
+        case Wechsel::Temperatureinheit: {
+            const QString ging = test::wechsel::Einheit(h);
+            QVERIFY2(ging.isEmpty(), qPrintable(ging));
+            break;
+        }
+        case Wechsel::Konzentrationseinheit:
+            test::Optionen(h, "optConcUnit_1");
+            break;
+        case Wechsel::Modell: {
+            const QString ging = test::wechsel::Modell(h);
+            QVERIFY2(ging.isEmpty(), qPrintable(ging));
+            break;
+        }
+    }
+    if (QTest::currentTestFailed()) return;
+    test::Aufraeumen();
+    QVERIFY(h.main->Form(QStringLiteral("frmGraphCalc")) == f);
+    QVERIFY2(MitZahl(f).isEmpty(), qPrintable(MitZahl(f).join(QStringLiteral(", "))));
+
+    QVERIFY(test::Klick(Named<QPushButton>(f, "cmdGraphCalcExec")));
+    const QMap<QString, QString> nachher = Gezeigt(f);
+    QVERIFY2(MitZahl(f).size() >= 3, qPrintable(MitZahl(f).join(QStringLiteral(", "))));
+    QVERIFY(nachher != vorher);
+    if (wechsel == Wechsel::Temperatureinheit) {
+        // The boiling temperature of the same liquid, in the other unit.
+        const double neu = Val(nachher.value(QStringLiteral("lblResult_0")).toStdString());
+        const double alt = Val(vorher.value(QStringLiteral("lblResult_0")).toStdString());
+        QVERIFY2(std::fabs(neu + s.opt.dTAnzeigeOffset - (alt + offsetVorher)) < 0.01,
+                 qPrintable(QStringLiteral("%1, then %2").arg(alt).arg(neu)));
+    }
+}
+
+// Peng-Robinson for ethanol and water at 360 degC, above the critical temperature of ethanol: a liquid of
+// x(2) = 0.95 has no bubble point there, while the water-richer 0.98 has one. That liquid, and entries
+// outside 0..1, mark y_A, and no box beside the mark shows a figure, neither a partial one of this
+// evaluation nor one of the valid point computed before.
+void frmGraphCalcTest::aFailedPointShowsNoFigureBesideItsMark() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    QVERIFY(test::OeffneBankImMenue(h, h.ordner.Pfad() + "/SAMPLE50.Z07"));
+    QWidget* wahl = h.main->Form(QStringLiteral("frmStoffwahl"));
+    for (const char* cas : {"64-17-5", "7732-18-5"}) QVERIFY2(test::startlage::NimmPerCas(wahl, cas), cas);
+    QVERIFY(test::startlage::KlickInSicht(Named<QPushButton>(wahl, "cmdGemischOK")));
+    test::Aufraeumen();
+    QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
+    QVERIFY(modelle);
+    test::Reiter(Named<QTabWidget>(modelle, "tabModellKonzept"), 1);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(test::startlage::KlickInSicht(Named<QPushButton>(modelle, "cmdEsc")));
+    test::Aufraeumen();
+    QCOMPARE(s.model.bPhiPhiKonzept, kTrue);
+    QCOMPARE(s.model.iCEOS, int16_t(5));  // Peng-Robinson
+    test::MenuesWieNachDemLaden(s);
+    bool gesehen = false;
+    const QString t = QString::number(633.15 - s.opt.dTAnzeigeOffset);  // in the unit shown
+    test::Antworten(h, gesehen, [&t](frmTpxInput& d) {
+        QVERIFY(test::Tippen(d.findChild<QLineEdit*>(QStringLiteral("txtpT")), t));
+        QVERIFY(test::Klick(d.findChild<QPushButton*>(QStringLiteral("cmdOK"))));
+    });
+    QVERIFY(test::HauptMenue(h, "graf_0"));  // p-x
+    QVERIFY(gesehen);
+    QVERIFY2(std::fabs(s.diag.dSystemT - 633.15) < 1e-3, qPrintable(QString::number(s.diag.dSystemT)));
+    frmGraphCalc* f = Rechner(h);
+    QVERIFY(f);
+    h.msg.boxes.clear();  // the warning of the fugacity-coefficient concept
+
+    for (const char* x : {"0.95", "1.5", "-0.5"}) {
+        QVERIFY(Rechne(f, "0.98"));
+        QVERIFY2(!MitZahl(f).isEmpty(), qPrintable(test::Meldungen(h)));
+        QVERIFY(Rechne(f, x));
+        QCOMPARE(Named<QLabel>(f, "lblResult_0")->text(), QStringLiteral("  !  "));
+        QVERIFY2(MitZahl(f).isEmpty(), qPrintable(QString::fromLatin1(x) + QStringLiteral(": ") +
+                                                  MitZahl(f).join(QStringLiteral(", "))));
+    }
+    test::Foto(f, QStringLiteral("frmGraphCalc_kein_Wert"));
 }
 
 MIXTHERM_UITEST_MAIN(frmGraphCalcTest)

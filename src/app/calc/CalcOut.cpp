@@ -18,25 +18,13 @@ std::string ModellName(int code) {
     return aGEModellName[0];
 }
 
-// What a single-point result is computed from. The mixture's data and the model settings whole, but not
-// what only an editor or the fitting works on (the component or pair it shows, its working copy of the
-// parameters, the flag that has the UNIFAC tables decoded again); the options that change what the
-// window shows; the conditions and the feed the input window's "Calculation" took.
+// What a single-point result is computed from beyond what every calculation reads: the options that
+// change what the window shows, the switch-off of the critical-temperature stop, and the conditions and
+// the feed the input window's "Calculation" took.
 std::vector<std::string> Grundlagenfelder() {
-    const char* const ohne[] = {"mix.iEditKomp", "mix.iStoffwahlPos", "mix.bDatenGeaendert", "mix.iSubSystem",
-                                "mix.iBinKomp1", "mix.iBinKomp2",     "model.ParBinaerFit",  "model.vorFit"};
-    std::vector<std::string> felder;
-    for (const char* thema : {"mix.", "model."})
-        for (Zustandsfeld f : FelderMitPraefix(thema)) {
-            const std::string& name = Feldname(f);
-            if (std::find(std::begin(ohne), std::end(ohne), name) == std::end(ohne)) felder.push_back(name);
-        }
-    for (const char* name :
-         {"lage.bDampfdruckOK", "lage.bDeltaHvOK", "opt.dTAnzeigeOffset", "opt.iKonzEinheit",
-          "opt.iFuEinheit", "opt.bTcrStopAus", "calc.iCalcTyp", "calc.dCalcT", "calc.dCalcP",
-          "calc.dCalcEtaV", "calc.iFlashVorgabe", "calc.iEnthalpieVariante", "res.aZFeed", "res.aN0"})
-        felder.emplace_back(name);
-    return felder;
+    return Rechengrundlage({"opt.dTAnzeigeOffset", "opt.iKonzEinheit", "opt.iFuEinheit", "opt.bTcrStopAus",
+                            "calc.iCalcTyp", "calc.dCalcT", "calc.dCalcP", "calc.dCalcEtaV",
+                            "calc.iFlashVorgabe", "calc.iEnthalpieVariante", "res.aZFeed", "res.aN0"});
 }
 
 Ergebnisart ArtFuer(const ProgramState& s) {

@@ -16,7 +16,33 @@ constexpr const char* kCrLf = "\r\n";
 constexpr const char* kKompositionsForm = "0.00000####";
 constexpr double kKeineSteigung = -9999;
 
+// The boxes of the results: the ordinates y_A, y_B, the vapour of the tie line, the partial molar
+// quantities, the liquids of the tie line.
+constexpr const char* kErgebnisBoxen[] = {"lblResult_0", "lblResult_1", "lblResult_2", "lblResult_3",
+                                          "lblResult_4", "lblResult_5", "lblResult_6"};
+
+Ergebnisart PunktArt() {
+    // The diagram's condition and components, what its current curve found of a mixing gap, which the
+    // point inside the gap takes, the units the entry is read and the figures are shown in, and the pair
+    // whose surface areas the derivatives of UNIQUAC's GE take.
+    return {"single-point value",
+            "frmGraphCalc",
+            "cmdGraphCalcExec",
+            {},
+            {},
+            Rechengrundlage({"diag.iDiagrammTyp", "diag.iIsoModus", "diag.dSystemT", "diag.dSystemP",
+                             "diag.fSystemX2", "diag.iDiagKomp1", "diag.iDiagKomp2", "diag.fEnergieFaktor",
+                             "diag.bRealKurve", "diag.bMixGap", "diag.dMixGapX1", "diag.dMixGapX2",
+                             "diag.dMixGapY1", "diag.dMixGapXV", "opt.dTAnzeigeOffset", "opt.iKonzEinheit",
+                             "mix.iBinKomp1", "mix.iBinKomp2"})};
+}
+
 }  // namespace
+
+GraphCalcController::GraphCalcController(ProgramState& s, GraphCalcView& v)
+    : s_(s), v_(v), punkt_(s, PunktArt()) {
+    punkt_.beiVeraltet = [this] { Veraltet(); };
+}
 
 bool GraphCalcController::IstTemperaturTyp() const {
     return HatFesteZusammensetzung(s_.diag.iDiagrammTyp);
@@ -44,19 +70,42 @@ void GraphCalcController::ZeigeUngueltig(const char* control) {
     v_.SetBackColor(control, kRot);
 }
 
-void GraphCalcController::Form_Load() {
-    v_.SetText("txtX", "0");
-    for (const char* c : {"lblResult_2", "lblResult_5", "lblResult_6"}) v_.SetText(c, "");
-    v_.SetVisible("Line5", false);
-    v_.SetVisible("lblY1_1", false);
-    v_.SetVisible("lblResult_1", false);
+void GraphCalcController::Label7Setzen() {
     v_.SetText("Label7", std::string("calculation of L-L tie lines") + kCrLf + " temperature given in " +
                              (s_.opt.dTAnzeigeOffset != 0 ? "\xC2\xB0"
                                                             "C"
                                                           : "K"));
 }
 
+void GraphCalcController::Form_Load() {
+    txtX_ = "0";
+    v_.SetText("txtX", txtX_);
+    for (const char* c : {"lblResult_2", "lblResult_5", "lblResult_6"}) v_.SetText(c, "");
+    v_.SetVisible("Line5", false);
+    v_.SetVisible("lblY1_1", false);
+    v_.SetVisible("lblResult_1", false);
+    Label7Setzen();
+}
+
+void GraphCalcController::ErgebnisseLeeren() {
+    for (const char* c : kErgebnisBoxen) v_.SetText(c, "");
+    for (const char* c : {"lblResult_0", "lblResult_1", "lblResult_3", "lblResult_4"})
+        v_.SetBackColor(c, kPfirsich);
+}
+
+void GraphCalcController::Veraltet() {
+    ErgebnisseLeeren();
+    Label7Setzen();
+    Form_Activate(tangente_);
+}
+
+void GraphCalcController::txtX_Change(const std::string& text) {
+    txtX_ = text;
+    if (punkt_.Abgleichen(txtX_)) ErgebnisseLeeren();
+}
+
 void GraphCalcController::Form_Activate(bool tangentTicked) {
+    tangente_ = tangentTicked;
     const DiagramData& d = s_.diag;
     const int16_t typ = d.iDiagrammTyp;
     const std::string i = std::to_string(d.iDiagKomp1), j = std::to_string(d.iDiagKomp2);
@@ -100,6 +149,7 @@ void GraphCalcController::Form_Activate(bool tangentTicked) {
 }
 
 void GraphCalcController::chkTangente_Click(bool ticked) {
+    tangente_ = ticked;
     for (const char* c : {"lblResult_3", "lblResult_4", "Label1_0", "Label1_1", "Line3", "Line5"})
         v_.SetVisible(c, ticked);
 }
@@ -138,25 +188,43 @@ void GraphCalcController::cmdGraphCalcExec_Click(double eingabe, const TangentLi
     // The tangent is valid only for the abscissa of this evaluation: a refused one must not show
     // the intercepts of an earlier calculation.
     d.dTangenteSteigung = kKeineSteigung;
+    ErgebnisseLeeren();
     CalcSinglePoint(s_, typ, x, d.dSystemT, d.dSystemP, d.fSystemX2, lo, hi, yv, gy, d.iDiagKomp1,
                     d.iDiagKomp2, fYV, r, tangent);
 
-    if (r.bErrY1 == -1) {
+    // A diagram whose quantity has no single-point value (a2 against a1, the batch curves) gets the mark
+    // rather than the 0 the evaluation leaves.
+    const bool gueltig = r.bErrY1 != -1 && !OhneEinzelpunktWert(typ);
+    if (!gueltig) {
         for (const char* c : {"lblResult_0", "lblResult_3", "lblResult_4"}) ZeigeUngueltig(c);
     } else {
         ZeigeZahl("lblResult_0", r.fY1);
-        v_.SetBackColor("lblResult_3", kPfirsich);
-        v_.SetBackColor("lblResult_4", kPfirsich);
     }
+    bool yB = false;
     if (r.bErrY2 == -1) {
         ZeigeUngueltig("lblResult_1");
     } else if (!IstBinodalTyp(typ)) {
-        yBGezeigt_ = true;
+        yB = yBGezeigt_ = true;
         v_.SetVisible("lblY1_1", true);
         v_.SetVisible("lblResult_1", true);
         ZeigeZahl("lblResult_1", r.fY2);
     }
+    // The tie line and the binodal liquids come with the first ordinate: where it has no value, the
+    // solver's vapour or liquids are not those of a tie line, and the entered liquid alone is none.
+    if (gueltig) ZeigeZusammensetzungen(eingabe, x, lo, hi, yv, fYV);
 
+    // An invalid ordinate keeps its marks: the evaluation drew no tangent at this abscissa.
+    if (tangent.wantTangent && gueltig) ZeigeTangente(r);
+    if (gueltig || yB)
+        punkt_.Berechnet(txtX_);
+    else
+        punkt_.Verwerfen();
+}
+
+void GraphCalcController::ZeigeZusammensetzungen(double eingabe, double x, float lo, float hi, float yv,
+                                                 float fYV) {
+    const DiagramData& d = s_.diag;
+    const int16_t typ = d.iDiagrammTyp;
     // The compositions come back as Singles: their seven digits are the value, not the binary noise
     // beyond them that the nine places of the form would show.
     auto komp = [this](float v) { return FormatMask(Anzeige(Val(GenSingle(v))), kKompositionsForm); };
@@ -173,10 +241,7 @@ void GraphCalcController::cmdGraphCalcExec_Click(double eingabe, const TangentLi
                                 "You can mark/calulate the 3-phase point and the mixing gap" + kCrLf +
                                 "(via graph menu \"Insert\")");
         } else {
-            if (d.bMixGap != kFalse) {
-                v_.SetEnabled("lblResult_6", false);
-                v_.SetText("lblResult_6", "");
-            }
+            if (d.bMixGap != kFalse) v_.SetEnabled("lblResult_6", false);
             v_.SetText("lblResult_5", FormatMask(eingabe, kKompositionsForm));
             v_.SetText("lblResult_2", komp(fYV));
         }
@@ -184,9 +249,6 @@ void GraphCalcController::cmdGraphCalcExec_Click(double eingabe, const TangentLi
         v_.SetText("lblResult_5", komp(lo));
         v_.SetText("lblResult_6", komp(hi));
     }
-
-    // An invalid ordinate keeps its marks: the evaluation drew no tangent at this abscissa.
-    if (tangent.wantTangent && r.bErrY1 != -1) ZeigeTangente(r);
 }
 
 void GraphCalcController::Form_QueryUnload(double topTwips, double leftTwips) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
 #include "core/curves/SingleCalc.h"
 
@@ -25,17 +26,23 @@ inline constexpr const char* kGraphCalcCaption = "Single-point calculator";
 inline constexpr const char* kGraphCalcTangentCaption = "part. mol. quantities z(1), z(2)";
 inline constexpr const char* kGraphCalcInvalid = "  !  ";
 
+// What the calculator shows is a result of the register (base/Ergebnisse.h): computed from what every
+// calculation reads, the open diagram (its type, condition, components and the mixing gap of its curve)
+// and the abscissa typed in. When any of that changes, the boxes are emptied: a number there always
+// belongs to the diagram and the entry in force. A computation that gives no value leaves no number of it
+// beside its marks.
 class GraphCalcController {
   public:
-    GraphCalcController(ProgramState& s, GraphCalcView& v) : s_(s), v_(v) {}
+    GraphCalcController(ProgramState& s, GraphCalcView& v);
 
     void Form_Load();
     // Lays the window out for the open diagram; `tangentTicked` is the state of chkTangente.
     void Form_Activate(bool tangentTicked);
     void chkTangente_Click(bool ticked);
-    // The calculation at the typed abscissa `text`; `tangent` carries chkTangente and the diagram
-    // window's hidden tangent button.
-    // "Calculation" with the abscissa the window took from its box.
+    // The user changed the text of txtX: a result of another abscissa goes.
+    void txtX_Change(const std::string& text);
+    // "Calculation" with the abscissa the window took from its box; `tangent` carries chkTangente and
+    // the diagram window's hidden tangent button.
     void cmdGraphCalcExec_Click(double eingabe, const TangentLink& tangent);
     // Stores the window's place (twips) for the rest of the run.
     void Form_QueryUnload(double topTwips, double leftTwips);
@@ -48,9 +55,21 @@ class GraphCalcController {
     void ZeigeZahl(const char* control, float v);
     void ZeigeUngueltig(const char* control);
     void ZeigeTangente(const SinglePointRec& r);
+    // The tie line of p-x and T-x diagrams, or the binodal liquids, of the entry `eingabe` (the mole
+    // fraction `x`): the evaluation's gap ends lo, hi, the three-phase vapour yv, the vapour fYV.
+    void ZeigeZusammensetzungen(double eingabe, double x, float lo, float hi, float yv, float fYV);
+    void Label7Setzen();
+    // Empties every result box: nothing of an earlier computation stays beside a new one or after its
+    // basis changed.
+    void ErgebnisseLeeren();
+    // The register cleared the result: the boxes are emptied and the labels follow the units in force.
+    void Veraltet();
 
     ProgramState& s_;
     GraphCalcView& v_;
+    Ergebnis punkt_;
+    std::string txtX_ = "0";  // the abscissa as typed
+    bool tangente_ = false;   // chkTangente ticked
     bool yBGezeigt_ = false;  // y_B stays visible once a valid one was shown
 };
 

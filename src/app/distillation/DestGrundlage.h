@@ -6,11 +6,11 @@
 
 namespace mixtherm {
 
-// The McCabe-Thiele design: the components and their data, the model and its parameters, the order of
-// the diagram's components, the column pressure and the units it is shown in.
+// The McCabe-Thiele design: what every calculation reads, the order of the diagram's components, the
+// column pressure and the units it is shown in.
 std::vector<std::string> McCabeGrundlage();
-// The batch run: the components and their data, the model and its parameters, the column pressure, the
-// still-pot filling and the duration the simulator scales its times to.
+// The batch run: what every calculation reads, the column pressure, the still-pot filling and the
+// duration the simulator scales its times to.
 std::vector<std::string> BatchGrundlage();
 
 }  // namespace mixtherm

@@ -21,35 +21,15 @@ using fitting_intern::IstA;
 
 namespace {
 
-// What a fit is computed from: the components with their data and the pair fitted (not which
-// component an editor shows, nor the flags that say which data are missing, beside the data
-// themselves); the model settings and the binary parameters with their unit (not the sets' records of
-// what they were fitted with, the Models window's list position, nor the constants and tables worked
-// out from the components); of the experimental data the points, their pair and kind, and this
-// window's options (fit type, fixed rows, the rows a run took), not the file they were saved under;
-// whether every acentric factor is there, which the vapour-phase model needs.
+// What a fit is computed from beyond what every calculation reads: the pair fitted, which the
+// GE-parameter window names; of the experimental data the points, their pair and kind, and this window's
+// options (fit type, fixed rows, the rows a run took), not the file they were saved under.
 std::vector<std::string> FitGrundlage() {
-    static const char* const kOhne[] = {"mix.iEditKomp",       "mix.iStoffwahlPos",    "mix.bDatenGeaendert",
-                                        "mix.aFehltKritDaten", "mix.aFehltDampfdruck", "mix.aFehltDeltaHv",
-                                        "mix.aFehltRQ"};
-    std::vector<std::string> felder;
-    for (Zustandsfeld f : FelderMitPraefix("mix.")) {
-        const std::string& name = Feldname(f);
-        if (std::find(std::begin(kOhne), std::end(kOhne), name) == std::end(kOhne)) felder.push_back(name);
-    }
-    static const char* const kModell[] = {
-        "model.bPhiPhiKonzept", "model.iGEModell",        "model.iDampfKorrektur",   "model.iCEOS",
-        "model.iMixRule",       "model.iGEMixRuleModell", "model.iPGrenzfall",       "model.iParSet",
-        "model.ParBinaer",      "model.aParEinheit",      "model.aParEinheitTKoeff", "model.bWilsonVolFest",
-        "model.bFitOhneTAbh"};
-    static const char* const kDaten[] = {
-        "exp.aExpPunkte",        "exp.nExpPunkte",      "exp.aExpDatenSaetze", "exp.aExpKompOrdnung",
-        "exp.iExpDatenTyp",      "exp.sExpCAS1",        "exp.sExpCAS2",        "exp.bOhneXV",
-        "exp.bExpKompGetauscht", "exp.bKonsistenzTest", "exp.aFitFix",         "exp.aFitStart",
-        "exp.aFitMin",           "exp.aFitMax",         "exp.iFitArt",         "lage.bOmegaOK"};
-    felder.insert(felder.end(), std::begin(kModell), std::end(kModell));
-    felder.insert(felder.end(), std::begin(kDaten), std::end(kDaten));
-    return felder;
+    return Rechengrundlage({"mix.iSubSystem", "mix.iBinKomp1", "mix.iBinKomp2", "exp.aExpPunkte",
+                            "exp.nExpPunkte", "exp.aExpDatenSaetze", "exp.aExpKompOrdnung",
+                            "exp.iExpDatenTyp", "exp.sExpCAS1", "exp.sExpCAS2", "exp.bOhneXV",
+                            "exp.bExpKompGetauscht", "exp.bKonsistenzTest", "exp.aFitFix", "exp.aFitStart",
+                            "exp.aFitMin", "exp.aFitMax", "exp.iFitArt"});
 }
 
 }  // namespace

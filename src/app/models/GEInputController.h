@@ -126,6 +126,9 @@ class GEInputController {
     std::string BoxText(int v, int set, int i, int j) const;
     // Stores `wert` as value v of the current sub-system's pair in the active set.
     void Speichere(int v, double wert);
+    // The same for a value the user put there (typed, or found by the k(ij) search): a changed value
+    // ends the quality of the set's fit.
+    void VonHandSpeichern(int v, double wert);
     // An option set in code runs its handler when it was not set.
     void WaehleEinheit(int index);
     void WaehleVG(int index);

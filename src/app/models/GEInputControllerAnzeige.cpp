@@ -244,7 +244,22 @@ bool GEInputController::Nehmen() {
         getippt_, [this](int v) { return Erklaerung(v); },
         [this](int v) { return par[static_cast<size_t>(v)]; },
         [this](std::vector<GetippteBox>& boxen) { return view_->BoxenNehmen(boxen); },
-        [this](int v, double wert) { Speichere(v, wert); });
+        [this](int v, double wert) { VonHandSpeichern(v, wert); });
+}
+
+void GEInputController::VonHandSpeichern(int v, double wert) {
+    int i = 0, j = 0;
+    const int set = s_.model.iParSet;
+    // The boxes hold what single precision holds: a value typed again as shown is no change.
+    const bool anders =
+        BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) && PaarImSpeicher(set, i, j) &&
+        static_cast<float>(ParBinaerWert(s_.model.ParBinaer, set, v, i, j)) != static_cast<float>(wert);
+    Speichere(v, wert);
+    if (!anders) return;
+    // The quality of the set's fit describes the fitted values: a value changed by hand ends it.
+    Array2D<float>& info = s_.model.aParSetInfo;
+    if (set >= info.LBound1() && set <= info.UBound1() && info.UBound2() >= 6) info(set, 6) = 0;
+    ZeigeGuete();
 }
 
 void GEInputController::Speichere(int v, double wert) {

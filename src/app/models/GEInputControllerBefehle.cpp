@@ -1,5 +1,6 @@
 // The GE input window's commands: leaving, handing over to the fitting and the parameter search.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/models/GEInputController.h"
@@ -122,10 +123,14 @@ void GEInputController::cmdFit_Click() {
 void GEInputController::cmdSuchKIJ_Click() {
     const KijSuchErgebnis r = SucheKijGEParameter(s_);
     if (r.status != KijSuchStatus::Gefunden) return;
-    // The found value replaces what the three boxes hold, typed or not.
-    par_Change(1, KijBoxText(r.kij));
-    par_Change(2, "0");
-    par_Change(3, "0");
+    // The found value replaces what the three boxes hold, typed or not, as a value typed there would.
+    const std::array<std::string, 3> texte = {KijBoxText(r.kij), "0", "0"};
+    for (int v = 1; v <= 3; ++v) {
+        const std::string& text = texte[static_cast<size_t>(v - 1)];
+        par[static_cast<size_t>(v)] = text;
+        getippt_[static_cast<size_t>(v)] = false;
+        VonHandSpeichern(v, Val(text));
+    }
 }
 
 void GEInputController::cmdTipKIJ_Click() {

@@ -140,6 +140,8 @@ void BinodalPoint(Punkt& c, float& fGapLo, float& fGapHi) {
     ShowStatus(*s.ui.msg, failures);
     if (!Set(anyGap)) {
         s.ui.msg->Error("at this temperature no mixing gap was calculated");
+        // No liquids to show: the outputs keep what the caller passed, which is no composition.
+        c.r.bErrY1 = kTrue;
         return;
     }
     Flag gap = kTrue;
@@ -296,6 +298,7 @@ void EnthalpyPoint(Punkt& c) {
             if (ToSingle(c.dT) > s.mix.aDeltaHvPar[static_cast<size_t>(k)].Tcr) {
                 const std::string n = std::to_string(k);
                 s.ui.msg->Error("for component " + n + " is T > Tcr" + n + ")");
+                r.bErrY1 = kTrue;  // refused: the ordinate the caller passed is no enthalpy
                 return;
             }
         }

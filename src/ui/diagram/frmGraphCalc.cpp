@@ -153,6 +153,7 @@ void frmGraphCalc::BuildControls() {
     connect(cmdGraphCalcExec, &QPushButton::clicked, this, [this] { cmdGraphCalcExec_Click(); });
     connect(cmdCloseGraphCalc, &QPushButton::clicked, this, [this] { close(); });
     connect(chkTangente, &QCheckBox::toggled, this, [this] { chkTangente_Click(); });
+    connect(txtX, &QLineEdit::textEdited, this, [this](const QString& t) { ctl_.txtX_Change(FromQ(t)); });
 }
 
 void frmGraphCalc::Form_Load() {
@@ -175,6 +176,8 @@ void frmGraphCalc::cmdGraphCalcExec_Click() {
     const TangentLink link = diagramm ? diagramm->TangentenLink(wanted) : TangentLink{wanted, {}};
     double x = 0;
     if (!ZahlNehmen(txtX, *s_.ui.msg, x)) return;
+    // The entry as taken is the one the result belongs to.
+    ctl_.txtX_Change(FromQ(txtX->text()));
     ctl_.cmdGraphCalcExec_Click(x, link);
 }
 

@@ -11,11 +11,12 @@
 
 #include "app/diagram/ChartModel.h"
 #include "base/TextForms.h"
-#include "support/Fakes.h"
-#include "support/RaoultMix.h"
+#include "base/Zustandswache.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/Siedepunkt.h"
+#include "support/Fakes.h"
+#include "support/RaoultMix.h"
 
 namespace mixtherm {
 namespace {
@@ -55,7 +56,17 @@ class GraphCalc : public ::testing::Test {
         s.diag.iDiagrammTyp = static_cast<int16_t>(typ);
         ctl.Form_Activate(link.wantTangent);
     }
-    void Rechne(const std::string& eingabe) { ctl.cmdGraphCalcExec_Click(Val(eingabe), link); }
+    void Rechne(const std::string& eingabe) {
+        ctl.txtX_Change(eingabe);
+        ctl.cmdGraphCalcExec_Click(Val(eingabe), link);
+    }
+    // An event of another window, as the platform reports it to the watch over the state.
+    template <class F>
+    void Ereignis(F tun) {
+        s.wache().Beginn(0);
+        tun();
+        s.wache().Ende();
+    }
     void Gap(double x1, double x2, double xv) {
         s.diag.bRealKurve = s.diag.bMixGap = s.diag.bMixGapTyp = kTrue;
         s.diag.dMixGapX1 = x1, s.diag.dMixGapX2 = x2;
@@ -149,19 +160,55 @@ TEST_F(GraphCalc, PxPointShowsTheBubblePressureAndTheTieLine) {
     EXPECT_TRUE(prog.msg.boxes.empty());
 }
 
-TEST_F(GraphCalc, InvalidEntriesAreMarked) {
+// A marked ordinate has no tie line beside it: neither the vapour of a valid point computed before nor
+// the entry itself as its liquid.
+TEST_F(GraphCalc, InvalidEntriesAreMarkedWithNoCompositionBeside) {
     Typ(4);
     for (const char* e : {"1.2", "-0.1"}) {
+        Rechne("0.3");
+        EXPECT_EQ(v.text["lblResult_5"], "0.30000");
         Rechne(e);
         EXPECT_EQ(v.text["lblResult_0"], "  !  ") << e;
         EXPECT_EQ(v.color["lblResult_0"], kRot);
         EXPECT_EQ(v.text["lblResult_1"], "  !  ");
         EXPECT_EQ(v.color["lblResult_1"], kRot);
+        EXPECT_EQ(v.text["lblResult_2"], "") << e;
+        EXPECT_EQ(v.text["lblResult_5"], "") << e;
     }
     // An abscissa of 0: pure component 1 at its boiling point.
     Rechne("0");
     EXPECT_EQ(v.color["lblResult_0"], kPfirsich);
     EXPECT_EQ(v.text["lblResult_5"], "0.00000");
+
+    // No mixing gap at 350 K: the binodal boxes stay empty beside the refusal.
+    Typ(41);
+    Rechne("350");
+    ASSERT_EQ(prog.msg.boxes.size(), 1u);
+    EXPECT_EQ(prog.msg.boxes[0].text, "at this temperature no mixing gap was calculated");
+    EXPECT_EQ(v.text["lblResult_5"], "");
+    EXPECT_EQ(v.text["lblResult_6"], "");
+}
+
+// What the boxes show belongs to the diagram and the entry in force: a change of the diagram's
+// condition in another window, or another abscissa typed, empties them; a change the evaluation does
+// not read, or the same abscissa typed again, does not.
+TEST_F(GraphCalc, TheBoxesAreEmptiedWhenWhatThePointWasComputedFromChanges) {
+    Typ(1);
+    const auto gezeigt = [this] { return v.text["lblResult_0"] + "|" + v.text["lblResult_2"]; };
+    Ereignis([&] { Rechne("0.3"); });
+    const std::string punkt = gezeigt();
+    ASSERT_NE(punkt, "|");
+    Ereignis([&] { s.diag.sZusatzzeile = "footer"; });
+    EXPECT_EQ(gezeigt(), punkt);
+    Ereignis([&] { ctl.txtX_Change("0.3"); });
+    EXPECT_EQ(gezeigt(), punkt);
+    Ereignis([&] { s.diag.dSystemT = 340; });
+    EXPECT_EQ(gezeigt(), "|");
+    Ereignis([&] { Rechne("0.3"); });
+    EXPECT_NE(gezeigt(), punkt);
+    EXPECT_NE(gezeigt(), "|");
+    Ereignis([&] { ctl.txtX_Change("0.35"); });
+    EXPECT_EQ(gezeigt(), "|");
 }
 
 TEST_F(GraphCalc, InsideAndOutsideAMixingGap) {

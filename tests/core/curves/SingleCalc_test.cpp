@@ -163,7 +163,8 @@ TEST_F(SingleCalc, IsobaricXYPointAtOrAboveTheLimitTemperatureIsInvalid) {
     EXPECT_EQ(r.fY1, 0);
 }
 
-TEST_F(SingleCalc, BinodalWithoutAGapShowsTheMessageAndSetsNothing) {
+// The refusal marks the point invalid, so that the outputs it leaves as passed are not shown as liquids.
+TEST_F(SingleCalc, BinodalWithoutAGapShowsTheMessageAndIsInvalid) {
     Wilson();  // Wilson's GE has no region of negative curvature
     Rufe(41, 60, 350, 101.325, 0.4);
     ASSERT_EQ(prog.msg.boxes.size(), 1u);
@@ -174,7 +175,7 @@ TEST_F(SingleCalc, BinodalWithoutAGapShowsTheMessageAndSetsNothing) {
     EXPECT_EQ(hi, kUnset);
     EXPECT_EQ(yv, kUnset);
     EXPECT_EQ(r.fY1, kUnset);
-    EXPECT_EQ(r.bErrY1, 0);
+    EXPECT_EQ(r.bErrY1, -1);
 }
 
 TEST_F(SingleCalc, ActivityCoefficientsOfAnIsobaricDiagramAtTheBubbleTemperature) {
@@ -188,6 +189,7 @@ TEST_F(SingleCalc, ActivityCoefficientsOfAnIsobaricDiagramAtTheBubbleTemperature
     EXPECT_NEAR(r.fY1, std::log(1.19270664383), 1e-5);
 }
 
+// Refused like the binodal point without a gap: marked invalid, the ordinate left as passed.
 TEST_F(SingleCalc, EnthalpyAboveTheCriticalTemperatureOfComponentTwoOnly) {
     s.mix.aDeltaHvPar[1].Tcr = 600;
     s.mix.aDeltaHvPar[2].Tcr = 340;
@@ -196,7 +198,7 @@ TEST_F(SingleCalc, EnthalpyAboveTheCriticalTemperatureOfComponentTwoOnly) {
     EXPECT_EQ(prog.msg.boxes[0].text, "for component 2 is T > Tcr2)");
     EXPECT_EQ(prog.msg.boxes[0].title, "Execution not possible");
     EXPECT_EQ(r.fY1, kUnset);
-    EXPECT_EQ(r.bErrY1, 0);
+    EXPECT_EQ(r.bErrY1, -1);
 }
 
 // Constant enthalpies of 50000 J/mol: their product 2.5e9 exceeds a 32-bit integer but passes the test.

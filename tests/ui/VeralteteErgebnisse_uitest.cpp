@@ -82,6 +82,8 @@ const Vorbereitung kVorbereitungen[] = {
       {"frmCalcInput", "txtp", "101.325"},
       {"frmCalcInput", "txtetaV", "0.5"},
       {"frmCalcInput", "cmdWeiter"}}},
+    // A mixture, not a pure component (where no model changes the figures).
+    {"frmGraphCalc", {{"frmGraphCalc", "txtX", "0.3"}}},
 };
 
 // How a run of a window's result is made to fail, as a user meets it: the steps, the last of them the
@@ -100,6 +102,8 @@ const Fehlschlag kFehlschlaege[] = {
     // The fitting program breaks off: no parameters come back.
     {"frmFitting", {{"frmFitting", "cmdStart"}}, "QELMAR.EXE"},
     // A temperature far above the critical ones where the kind takes one, and no amounts: refused.
+    // A composition beyond 0..1.
+    {"frmGraphCalc", {{"frmGraphCalc", "txtX", "1.5"}, {"frmGraphCalc", "cmdGraphCalcExec"}}},
     {"frmVCalcOut",
      {{"frmCalcInput", "txtT", "2000"},
       {"frmCalcInput", "txtCInput_1", "0"},

@@ -82,6 +82,11 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
          "the data editor edits the one set of measured points in force: each stored line, load or deletion "
          "is taken as it is made, its close button is an O.K., and the units of its input line are kept "
          "for its next opening"},
+        {"frmVCalcOut", "",
+         "the results window shows what \"Calculation\" computed and put in force; its choices (the units "
+         "the results and enthalpies of vaporization are shown and logged in, the vapour pressures and "
+         "densities shown) apply as they are made and are kept for the rest of the run, and its only way "
+         "out is back to the preparation"},
         {"frmXYEdit", "",
          "the X-Y editor works on its own list of points, which it only hands to the diagram: every line, "
          "load and change stays, and its close only hides it with the list kept"},
@@ -93,8 +98,6 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
          "the feed amounts are in force once taken (Enter in the sum box, \"Calculation\" or the batch run): "
          "the still pot of the batch distillation reads them there, and this window has no other way out in "
          "that mode"},
-        {"frmVCalcOut", "calc.iHLVEinheit",
-         "the unit the enthalpies of vaporization are shown and logged in: kept for the rest of the run"},
         {"frmThieleMcCabe", "diag.dSystemP", kKolonnendruck},
         {"frmBatchDist", "diag.dSystemP", kKolonnendruck},
         {"frmBatchDist", "dist.nTheorBoeden", kBatchEingaben},

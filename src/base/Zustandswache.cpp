@@ -35,13 +35,13 @@ bool Zustandswache::GehoertZu(Stand wer, Stand stand) const {
     return false;
 }
 
-bool Zustandswache::Eigen(Stand wer, Stand stand, Zustandsfeld f) const {
+bool Zustandswache::Eigen(Stand wer, Stand stand) const {
     for (Stand w = wer; w != 0;) {
         if (w == stand) return true;
         const auto it = staende_.find(w);
         if (it == staende_.end()) return false;
-        // What a window keeps on every way out, the window that opened it cannot give back either.
-        if (it->second->alles || it->second->behalten.Enthaelt(f)) return false;
+        // A window that works live keeps what it does, whoever opened it: no opener gives that back.
+        if (it->second->alles) return false;
         w = it->second->eltern;
     }
     return false;
@@ -74,8 +74,8 @@ void Zustandswache::Abgleich() {
         if (!a->offen || a->alles) continue;
         // What the window itself or a window it opened changed is its own; anything else is given back
         // as it is now.
-        for (Zustandsfeld f : neu)
-            if (!Eigen(wer, stand, f)) Uebertrage(*a->basis, s_, f);
+        if (Eigen(wer, stand)) continue;
+        for (Zustandsfeld f : neu) Uebertrage(*a->basis, s_, f);
     }
     for (Zustandsfeld f : neu) Uebertrage(*letzter_, s_, f);
     // A listener may change the state in turn: that is attributed at the next boundary.

@@ -10,9 +10,9 @@
 // into the record as what is to be given back for that member.
 //
 // Members listed in base/Zustandsausnahmen.h for every window are neither watched nor given back;
-// those listed for one window are kept by that window's record, also when a window that opened it is
-// left without its take. A window listed as keeping everything it changes (it works live, with no take)
-// gives nothing back, and its record costs no comparison.
+// those listed for one window are kept by that window's record. A window listed as keeping everything it
+// changes (it works live, with no take) gives nothing back, nor does the window that opened it give back
+// what the live window did; its record costs no comparison.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -90,8 +90,9 @@ class Zustandswache {
     struct Aufnahme;
     Stand ImAmt() const;
     bool GehoertZu(Stand wer, Stand stand) const;
-    // Whether a change of `f` made by `wer` is the record's own, to be given back with it.
-    bool Eigen(Stand wer, Stand stand, Zustandsfeld f) const;
+    // Whether a change made by `wer` is the record's own, to be given back with it: made by its window
+    // or a window it opened, and not by a window that works live.
+    bool Eigen(Stand wer, Stand stand) const;
     void Push(Stand stand);
     void Pop();
     bool Beobachtet() const;

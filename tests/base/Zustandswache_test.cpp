@@ -164,26 +164,34 @@ TEST_F(Wache, AWindowThatKeepsEverythingGivesNothingBackAndLeavesWhatItOpenedAlo
     EXPECT_EQ(s.model.iGEModell, 2);
 }
 
-// The results window, opened by the calculation input's "Calculation", keeps the unit it shows the
-// enthalpies in; the input left by Esc afterwards gives back its own work, not that unit.
-TEST_F(Wache, WhatAnOpenedWindowKeepsTheOpenerDoesNotGiveBack) {
+// The results window, opened by the calculation input's "Calculation", works live: the unit it shows
+// the enthalpies in stays when the input is left by Esc afterwards, which gives back its own work. A
+// window with a take opened by the input is the input's: its changes go with the input's.
+TEST_F(Wache, WhatALiveWindowOpenedByAnotherDidTheOpenerDoesNotGiveBack) {
     const auto eingabe = w.Oeffnen("frmCalcInput");
-    Zustandswache::Stand ergebnis = 0;
+    Zustandswache::Stand ergebnis = 0, dialog = 0;
     Ereignis(eingabe, [&] {
         s.diag.dSystemT = 320;
         w.Annehmen(eingabe);
         ergebnis = w.Oeffnen("frmVCalcOut");
     });
-    Ereignis(ergebnis, [&] {
-        s.calc.iHLVEinheit = 1;   // kept by the results window
-        s.opt.iKonzEinheit = 1;   // not kept: its opener gives it back
+    Ereignis(ergebnis, [&] { s.calc.iHLVEinheit = 1; });
+    Ereignis(eingabe, [&] {
+        s.diag.dSystemP = 50;
+        dialog = w.Oeffnen("frmTpxInput");
     });
-    Ereignis(eingabe, [&] { s.diag.dSystemP = 50; });
+    Ereignis(dialog, [&] {
+        s.opt.iKonzEinheit = 1;
+        s.diag.bTpxInputCancel = kTrue;  // kept by the dialog, not by the input that opened it
+        w.Annehmen(dialog);
+    });
     w.Zurueckgeben(eingabe);
     EXPECT_EQ(s.calc.iHLVEinheit, 1);
-    EXPECT_EQ(s.opt.iKonzEinheit, 0);
     EXPECT_EQ(s.diag.dSystemP, 0);
+    EXPECT_EQ(s.opt.iKonzEinheit, 0);
+    EXPECT_EQ(s.diag.bTpxInputCancel, kFalse);
     EXPECT_EQ(s.diag.dSystemT, 320);
+    EXPECT_FALSE(w.Offen(dialog));
 }
 
 // Only records that can give something back keep the watch comparing: a listener that needs no news

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <memory>
+#include <optional>
 
+#include "base/Zustandsausnahmen.h"
 #include "core/curves/OpenDiagram.h"
 #include "platform/Fensterstand.h"
 #include "ui/calc/frmCalcInput.h"
@@ -65,9 +67,12 @@ QWidget* mdiNUV::LoadFormWidget(const QString& name) {
     Zustandswache::Stand stand = wache.Vergeben(FromQ(name));
     const bool neu = stand == 0;
     if (neu) stand = StandFuer(wache, name);
+    // A window that works live keeps what it does, but its loading is the work of whoever loads it: the
+    // diagram of a distillation mode goes with the mode.
     QWidget* w = nullptr;
     {
-        const Zustandswache::Im im(wache, stand);
+        std::optional<Zustandswache::Im> im;
+        if (!BehaeltAlles(FromQ(name))) im.emplace(wache, stand);
         w = (*it)(*this);
     }
     if (!w) {

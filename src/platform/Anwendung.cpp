@@ -68,8 +68,8 @@ bool Anwendung::notify(QObject* receiver, QEvent* event) {
     Zustandswache* wache = OhneHandler(event->type()) ? nullptr : wache_;
     // A window holds a record of the state from the moment it is shown, its own showing included, until
     // it is hidden: a window minimized or restored by the window system is neither.
-    const bool gezeigt = wache && event->type() == QEvent::Show && !event->spontaneous() &&
-                         receiver->isWidgetType();
+    const bool gezeigt =
+        wache && event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType();
     QPointer<QObject> verborgen;
     if (wache && event->type() == QEvent::Hide && !event->spontaneous() && receiver->isWidgetType())
         verborgen = receiver;

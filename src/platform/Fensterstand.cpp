@@ -8,7 +8,8 @@ namespace mixtherm {
 
 namespace {
 const char* const kEigenschaft = "mixthermStand";
-// The record was opened as the window was shown: it ends as the window is hidden.
+// The record was opened as a window of its own was shown: it ends as the window is hidden. A window
+// in the work area is hidden also when its frame is minimized: its record ends with its unload.
 const char* const kBisVerborgen = "mixthermStandBisVerborgen";
 const char* const kOhne = "mixthermOhneStand";
 
@@ -38,10 +39,10 @@ Zustandswache::Stand Offener(Zustandswache& w, const QWidget* fenster) {
     return w.Offen(stand) ? stand : 0;
 }
 
-Zustandswache::Stand BisVerborgen(Zustandswache& w, QWidget* fenster) {
+Zustandswache::Stand Gezeigt(Zustandswache& w, QWidget* fenster) {
     const Zustandswache::Stand stand = StandFuer(w, fenster->objectName());
     fenster->setProperty(kEigenschaft, stand);
-    fenster->setProperty(kBisVerborgen, true);
+    fenster->setProperty(kBisVerborgen, fenster->isWindow());
     return stand;
 }
 }  // namespace
@@ -78,7 +79,7 @@ Zustandswache::Stand StandVon(const QObject* o) {
 
 void StandBeimZeigen(Zustandswache& w, QWidget* fenster) {
     if (!Arbeitsfenster(fenster) || fenster->property(kOhne).toBool() || Offener(w, fenster)) return;
-    BisVerborgen(w, fenster);
+    Gezeigt(w, fenster);
 }
 
 void StandBeimVerbergen(Zustandswache& w, QWidget* fenster) {
@@ -87,7 +88,7 @@ void StandBeimVerbergen(Zustandswache& w, QWidget* fenster) {
 
 Zustandswache::Stand StandSchonJetzt(ProgramState& s, QWidget* fenster) {
     if (const Zustandswache::Stand stand = Offener(s.wache(), fenster)) return stand;
-    return BisVerborgen(s.wache(), fenster);
+    return Gezeigt(s.wache(), fenster);
 }
 
 void OhneStand(QWidget* fenster) {

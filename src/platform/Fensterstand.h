@@ -26,8 +26,9 @@ void StandZuordnen(Zustandswache& w, QWidget* fenster, Zustandswache::Stand stan
 // that frames it), or 0.
 Zustandswache::Stand StandVon(const QObject* o);
 
-// The window is shown: unless it holds an open record, it holds one from now until it is hidden. Popups,
-// menus and tool tips hold none, nor a window marked OhneStand.
+// The window is shown: unless it holds an open record, it holds one from now until it is hidden (a
+// window of its own) or unloaded (a window in the work area). Popups, menus and tool tips hold none, nor
+// a window marked OhneStand.
 void StandBeimZeigen(Zustandswache& w, QWidget* fenster);
 // The window is hidden: the record it was given when shown ends (StandVerlassen).
 void StandBeimVerbergen(Zustandswache& w, QWidget* fenster);

@@ -198,7 +198,8 @@ TEST_F(Wache, WhatALiveWindowOpenedByAnotherDidTheOpenerDoesNotGiveBack) {
 // hears nothing while a window that keeps everything is open.
 TEST_F(Wache, ARecordThatKeepsEverythingLetsTheWatchRest) {
     bool gehoert = false;
-    const int id = w.Anmelden([&](const std::vector<Zustandsfeld>&) { gehoert = true; }, [] { return false; });
+    const int id =
+        w.Anmelden([&](const std::vector<Zustandsfeld>&) { gehoert = true; }, [] { return false; });
     const auto diagramm = w.Oeffnen("frmGraph2D");
     Ereignis(diagramm, [&] { s.diag.dSystemT = 330; });
     EXPECT_FALSE(gehoert);

@@ -51,8 +51,8 @@ struct Auswahl : test::HauptFenster {
 // The main window's commands that need a mixture, as a user sees them: enabled or not.
 std::vector<bool> Befehle(mdiNUV& w) {
     std::vector<bool> an;
-    for (const char* name : {"mnuModell", "cmdDatenDiagnose", "mnuDest", "mnuGraph2D", "mnuCalc", "mnuOptions",
-                             "mnuSaveProject", "Toolbar1_8", "Toolbar1_22"}) {
+    for (const char* name : {"mnuModell", "cmdDatenDiagnose", "mnuDest", "mnuGraph2D", "mnuCalc",
+                             "mnuOptions", "mnuSaveProject", "Toolbar1_8", "Toolbar1_22"}) {
         QObject* c = w.Control(QString::fromLatin1(name));
         if (auto* a = qobject_cast<QAction*>(c))
             an.push_back(a->isEnabled());
@@ -73,7 +73,8 @@ struct Gemischt {
         }
         QWidget* modelle = a.main->Form(QStringLiteral("frmVModell"));
         auto* esc = modelle ? modelle->findChild<QPushButton*>(QStringLiteral("cmdEsc")) : nullptr;
-        if (!test::InSicht(esc) || !test::Klick(esc)) fehlt = QStringLiteral("the Models window did not close");
+        if (!test::InSicht(esc) || !test::Klick(esc))
+            fehlt = QStringLiteral("the Models window did not close");
         test::Aufraeumen();
     }
     Auswahl a;

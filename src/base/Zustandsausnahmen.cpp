@@ -16,15 +16,6 @@ const char* const kLegende =
     "the legend's place, which the diagram window takes from its chart as it closes and gives the next "
     "diagram: the user keeps it as the places of windows";
 const char* const kProtokoll = "rows recorded in a result log stay recorded: nothing written is lost";
-const char* const kModelle =
-    "the Models window puts every choice in force as it is made (it has no take button; its close "
-    "applies the models): the models, their parameter sets and what applying them derives";
-const char* const kGestaltung =
-    "the design window changes the diagram as its pages are used, with no take: the grid and colours "
-    "shown are in force, and the next diagram opens with them";
-const char* const kMessdaten =
-    "the data editor edits the one set of measured points in force: each stored line, load or deletion "
-    "is taken as it is made, and its close button is an O.K.";
 const char* const kRechnung =
     "the result row of the last single-point calculation, its column count and the model text it was "
     "calculated under: every calculation writes them anew, and a row recorded goes with its layout";
@@ -77,79 +68,36 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"frmThieleMcCabe", "dist.bMcCabeBatch",
          "the user's choice of batch or continuous operation: kept for the next design and saved with "
          "the project"},
-        {"frmVModell", "mix.aP0Code", kModelle},
-        {"frmVModell", "mix.aP0Nr", kModelle},
-        {"frmVModell", "model.bPhiPhiKonzept", kModelle},
-        {"frmVModell", "model.iGEModell", kModelle},
-        {"frmVModell", "model.iParSet", kModelle},
-        {"frmVModell", "model.iDampfKorrektur", kModelle},
-        {"frmVModell", "model.iCEOS", kModelle},
-        {"frmVModell", "model.iMixRule", kModelle},
-        {"frmVModell", "model.iGEMixRuleModell", kModelle},
-        {"frmVModell", "model.iPGrenzfall", kModelle},
-        {"frmVModell", "model.aParSetInfo", kModelle},
-        {"frmVModell", "model.ParBinaer", kModelle},
-        {"frmVModell", "model.bKeineParameter", kModelle},
-        {"frmVModell", "model.bKeineGEPar", kModelle},
-        {"frmVModell", "model.aEosA", kModelle},
-        {"frmVModell", "model.aEosB", kModelle},
-        {"frmVModell", "model.aEosC", kModelle},
-        {"frmVModell", "model.aEosD", kModelle},
-        {"frmVModell", "model.aEosM", kModelle},
-        {"frmVModell", "model.aEosTExpB", kModelle},
-        {"frmVModell", "model.aEosTExpC", kModelle},
-        {"frmVModell", "model.aEosTExpD", kModelle},
-        {"frmVModell", "model.aVcEOS", kModelle},
-        {"frmVModell", "model.aRhocEOS", kModelle},
-        {"frmVModell", "diag.bPunktSortierungY", kModelle},
-        {"frmVModell", "lage.", kModelle},
+        // Windows that work live: each choice is in force as it is made, and the window has no take.
+        {"frmVModell", "",
+         "the Models window puts every choice in force as it is made (it has no take button; its close "
+         "applies the models): the models, their parameter sets and what applying them derives"},
+        {"frmGraph2D", "",
+         "the diagram window acts on the diagram it shows as each menu entry, button, zoom or click asks: "
+         "what it shows is in force, and the next diagram opens with it"},
+        {"frmGraph2D_Gestaltung", "",
+         "the design window changes the diagram as its pages are used, with no take: the range, grid, "
+         "colours and texts shown are in force, and the next diagram opens with them"},
+        {"frmTpxEdit", "",
+         "the data editor edits the one set of measured points in force: each stored line, load or deletion "
+         "is taken as it is made, its close button is an O.K., and the units of its input line are kept "
+         "for its next opening"},
+        {"frmVCalcOut", "",
+         "the results window shows what \"Calculation\" computed and put in force; its choices (the units "
+         "the results and enthalpies of vaporization are shown and logged in, the vapour pressures and "
+         "densities shown) apply as they are made and are kept for the rest of the run, and its only way "
+         "out is back to the preparation"},
+        {"frmXYEdit", "",
+         "the X-Y editor works on its own list of points, which it only hands to the diagram: every line, "
+         "load and change stays, and its close only hides it with the list kept"},
         {"frmStoffwahl", "mix.iStoffwahlPos",
          "the row highlighted in the substance list: the window's place in the list, set anew when it opens"},
         {"frmBankEdit", "mix.iEditKomp",
          "the component the database editor shows: the command's request to the window, read when it loads"},
-        {"frmTpxEdit", "exp.aExpPunkte", kMessdaten},
-        {"frmTpxEdit", "exp.nExpPunkte", kMessdaten},
-        {"frmTpxEdit", "exp.sExpCAS1", kMessdaten},
-        {"frmTpxEdit", "exp.sExpCAS2", kMessdaten},
-        {"frmTpxEdit", "exp.sExpKompLabel1", kMessdaten},
-        {"frmTpxEdit", "exp.sExpKompLabel2", kMessdaten},
-        {"frmTpxEdit", "exp.sExpKommentar1", kMessdaten},
-        {"frmTpxEdit", "exp.sExpKommentar2", kMessdaten},
-        {"frmTpxEdit", "exp.sExpDatei", kMessdaten},
-        {"frmTpxEdit", "exp.sExpDateiTitel", kMessdaten},
-        {"frmTpxEdit", "exp.bOhneXV", kMessdaten},
-        {"frmTpxEdit", "exp.bExpKompGetauscht", kMessdaten},
-        {"frmTpxEdit", "exp.aExpKompOrdnung", kMessdaten},
-        {"frmTpxEdit", "exp.bExpGeaendert", kMessdaten},
-        {"frmTpxEdit", "exp.bExpNeuEingabe", kMessdaten},
-        {"frmTpxEdit", "exp.iExpDatenTyp", kMessdaten},
-        {"frmTpxEdit", "exp.iTpxTEinheit", "the units of the editor's input line, kept for its next opening"},
-        {"frmTpxEdit", "exp.iTpxPEinheit", "the units of the editor's input line, kept for its next opening"},
-        {"frmTpxEdit", "exp.iTpxXKomp", "the units of the editor's input line, kept for its next opening"},
-        {"frmGraph2D_Gestaltung", "diag.sZusatzzeile",
-         "the footer the text page edits: each keystroke is in force in the diagram, as every design page's "
-         "choice is, and the page has no take"},
-        {"frmGraph2D_Gestaltung", "diag.iGitterStil", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iGitterFarbe", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iColorPlotArea", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iRandColOut", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iRandColIn", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iRandColInF", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iLegBColor", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iLegFColor", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iHeaderBColor", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iHeaderFColor", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iFooterBColor", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iFooterFColor", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iFarbVorwahl", kGestaltung},
-        {"frmGraph2D_Gestaltung", "diag.iSchriftZiel",
-         "which text the text page edits: the diagram menu's request to the page, read while it is shown"},
         {"frmCalcInput", "res.aN0",
          "the feed amounts are in force once taken (Enter in the sum box, \"Calculation\" or the batch run): "
          "the still pot of the batch distillation reads them there, and this window has no other way out in "
          "that mode"},
-        {"frmVCalcOut", "calc.iHLVEinheit",
-         "the unit the enthalpies of vaporization are shown and logged in: kept for the rest of the run"},
         {"frmThieleMcCabe", "diag.dSystemP", kKolonnendruck},
         {"frmBatchDist", "diag.dSystemP", kKolonnendruck},
         {"frmBatchDist", "dist.nTheorBoeden", kBatchEingaben},
@@ -169,6 +117,10 @@ Feldmenge AusgenommeneFelder(const std::string& fenster) {
     Feldmenge m;
     for (const Zustandsausnahme& a : Zustandsausnahmen()) {
         if (!a.fenster.empty() && a.fenster != fenster) continue;
+        if (a.feld.empty()) {
+            for (size_t f = 0; f < Feldanzahl(); ++f) m.Setze(static_cast<Zustandsfeld>(f));
+            continue;
+        }
         if (!a.feld.empty() && a.feld.back() == '.') {
             for (Zustandsfeld f : FelderMitPraefix(a.feld)) m.Setze(f);
             continue;
@@ -177,6 +129,12 @@ Feldmenge AusgenommeneFelder(const std::string& fenster) {
         if (FeldNachName(a.feld, f)) m.Setze(f);
     }
     return m;
+}
+
+bool BehaeltAlles(const std::string& fenster) {
+    for (const Zustandsausnahme& a : Zustandsausnahmen())
+        if (!a.fenster.empty() && a.fenster == fenster && a.feld.empty()) return true;
+    return false;
 }
 
 // ---- What no calculation reads ----

@@ -1,7 +1,8 @@
 // The one list of members of the state that a window's record does not give back, each with its
-// reason: for every window (the member is not part of what a window's work changes), or for one window
-// (the window keeps it on every way out). The watch over the state and the tests that compare the
-// state before and after a window both read it.
+// reason: for every window (the member is not part of what a window's work changes), for one window
+// (the window keeps it on every way out), or everything one window changes (the window works live:
+// each choice is in force as it is made, and it has no take). The watch over the state and the tests
+// that compare the state before and after a window both read it.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@ namespace mixtherm {
 
 struct Zustandsausnahme {
     std::string fenster;  // the window's object name; empty for every window
-    std::string feld;     // a member ("diag.nKurven") or, ending in ".", a whole topic ("res.")
+    // A member ("diag.nKurven") or, ending in ".", a whole topic ("res."); empty for everything the
+    // window changes (only with a window).
+    std::string feld;
     std::string grund;
 };
 
@@ -20,6 +23,8 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen();
 
 // The members the list names for every window (`fenster` empty) or for that window alone.
 Feldmenge AusgenommeneFelder(const std::string& fenster);
+// Whether the list says that the window keeps everything it changes.
+bool BehaeltAlles(const std::string& fenster);
 
 // ---- What no calculation reads ----
 // The members of the topics every calculation reads (base/Ergebnisse.h, Rechengrundlage) that only say

@@ -11,6 +11,7 @@ struct Zustandswache::Aufnahme {
     Stand eltern = 0;
     bool offen = true;
     bool vergeben = false;  // a window holds it
+    bool alles = false;     // the window keeps everything it changes: nothing to give back, no basis
     Feldmenge behalten;                   // kept by this window on every way out
     std::unique_ptr<ProgrammThemen> basis;  // what is given back: before the window, as others left it
 };
@@ -34,9 +35,22 @@ bool Zustandswache::GehoertZu(Stand wer, Stand stand) const {
     return false;
 }
 
+bool Zustandswache::Eigen(Stand wer, Stand stand) const {
+    for (Stand w = wer; w != 0;) {
+        if (w == stand) return true;
+        const auto it = staende_.find(w);
+        if (it == staende_.end()) return false;
+        // A window that works live keeps what it does, whoever opened it: no opener gives that back.
+        if (it->second->alles) return false;
+        w = it->second->eltern;
+    }
+    return false;
+}
+
 bool Zustandswache::Beobachtet() const {
+    // A record that keeps everything needs no comparison: it never gives anything back.
     for (const auto& [stand, a] : staende_)
-        if (a->offen) return true;
+        if (a->offen && !a->alles) return true;
     for (const auto& [id, z] : hoerer_)
         if (!z.wach || z.wach()) return true;
     return false;
@@ -57,9 +71,10 @@ void Zustandswache::Abgleich() {
     if (neu.empty()) return;
     const Stand wer = ImAmt();
     for (auto& [stand, a] : staende_) {
+        if (!a->offen || a->alles) continue;
         // What the window itself or a window it opened changed is its own; anything else is given back
         // as it is now.
-        if (!a->offen || GehoertZu(wer, stand)) continue;
+        if (Eigen(wer, stand)) continue;
         for (Zustandsfeld f : neu) Uebertrage(*a->basis, s_, f);
     }
     for (Zustandsfeld f : neu) Uebertrage(*letzter_, s_, f);
@@ -92,8 +107,11 @@ Zustandswache::Stand Zustandswache::Oeffnen(const std::string& fenster) {
     auto a = std::make_unique<Aufnahme>();
     a->fenster = fenster;
     a->eltern = ImAmt();
-    a->behalten = AusgenommeneFelder(fenster);
-    a->basis = std::make_unique<ProgrammThemen>(s_);
+    a->alles = BehaeltAlles(fenster);
+    if (!a->alles) {
+        a->behalten = AusgenommeneFelder(fenster);
+        a->basis = std::make_unique<ProgrammThemen>(s_);
+    }
     const Stand stand = naechster_++;
     staende_[stand] = std::move(a);
     return stand;
@@ -111,7 +129,7 @@ Zustandswache::Stand Zustandswache::Vergeben(const std::string& fenster) {
 void Zustandswache::Annehmen(Stand stand) {
     Abgleich();
     const auto it = staende_.find(stand);
-    if (it == staende_.end() || !it->second->offen) return;
+    if (it == staende_.end() || !it->second->offen || it->second->alles) return;
     *it->second->basis = s_;
 }
 
@@ -120,10 +138,18 @@ void Zustandswache::Zurueckgeben(Stand stand) {
     const auto it = staende_.find(stand);
     if (it == staende_.end() || !it->second->offen) return;
     Aufnahme& a = *it->second;
+    if (a.alles) {
+        // Nothing of it is given back, so what the windows it opened did stays theirs to give back.
+        a.offen = false;
+        return;
+    }
     for (Zustandsfeld f : Zurueckzugeben(stand)) Uebertrage(s_, *a.basis, f);
     // The windows it opened worked for it: their records end with it.
     for (auto& [andere, b] : staende_)
-        if (andere != stand && b->offen && GehoertZu(andere, stand)) b->offen = false;
+        if (andere != stand && b->offen && GehoertZu(andere, stand)) {
+            b->offen = false;
+            b->basis.reset();
+        }
     a.offen = false;
     a.basis.reset();
     Abgleich();
@@ -151,7 +177,7 @@ const std::string& Zustandswache::Fenster(Stand stand) const {
 std::vector<Zustandsfeld> Zustandswache::Zurueckzugeben(Stand stand) {
     Abgleich();
     const auto it = staende_.find(stand);
-    if (it == staende_.end() || !it->second->offen) return {};
+    if (it == staende_.end() || !it->second->offen || it->second->alles) return {};
     std::vector<Zustandsfeld> v = Unterschiede(*it->second->basis, s_, &ungewacht_);
     std::erase_if(v, [&](Zustandsfeld f) { return it->second->behalten.Enthaelt(f); });
     return v;
@@ -162,6 +188,11 @@ std::vector<Zustandswache::Stand> Zustandswache::OffeneStaende() const {
     for (const auto& [stand, a] : staende_)
         if (a->offen) v.push_back(stand);
     return v;
+}
+
+void Zustandswache::AlleZurueckgeben() {
+    const std::vector<Stand> offen = OffeneStaende();
+    for (auto it = offen.rbegin(); it != offen.rend(); ++it) Zurueckgeben(*it);
 }
 
 Zustandswache::Im::Im(Zustandswache& w, Stand stand) : w_(w) {

@@ -1,16 +1,18 @@
 // Who changed what in the state of the user's work, and the records windows keep of it.
 //
-// A window that changes settings for its own work holds a record (`Stand`) of the whole state taken
-// before its first change. Left by its take button, its changes stay (`Annehmen`); left any other way,
-// the record gives back every member the window changed (`Zurueckgeben`), while what other windows
-// changed meanwhile stays. To tell the two apart the watch attributes every change to whoever is in
-// charge when it is made: the window whose event is being handled (the platform marks the boundaries
-// of events with Beginn/Ende), or the window whose loading runs in an `Im` scope. A change made by
-// anyone but the record's window or the windows it opened moves into the record as what is to be given
-// back for that member.
+// Every window holds a record (`Stand`) of the whole state taken before its first change: the platform
+// opens it as the window is loaded or shown (platform/Fensterstand.h). Left by its take button, its
+// changes stay (`Annehmen`); left any other way, the record gives back every member the window changed
+// (`Zurueckgeben`), while what other windows changed meanwhile stays. To tell the two apart the watch
+// attributes every change to whoever is in charge when it is made: the window whose event is being
+// handled (the platform marks the boundaries of events with Beginn/Ende), or the window whose loading
+// runs in an `Im` scope. A change made by anyone but the record's window or the windows it opened moves
+// into the record as what is to be given back for that member.
 //
 // Members listed in base/Zustandsausnahmen.h for every window are neither watched nor given back;
-// those listed for one window are kept by that window's record.
+// those listed for one window are kept by that window's record. A window listed as keeping everything it
+// changes (it works live, with no take) gives nothing back, nor does the window that opened it give back
+// what the live window did; its record costs no comparison.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -58,6 +60,9 @@ class Zustandswache {
     std::vector<Zustandsfeld> Zurueckzugeben(Stand stand);
     // The open records, oldest first.
     std::vector<Stand> OffeneStaende() const;
+    // Gives back every open record, the newest first: the program ends, and no window's untaken work
+    // goes into what it leaves behind.
+    void AlleZurueckgeben();
 
     // While an Im scope is open, changes belong to its record (a window's loading, a command that
     // begins a mode).
@@ -85,6 +90,9 @@ class Zustandswache {
     struct Aufnahme;
     Stand ImAmt() const;
     bool GehoertZu(Stand wer, Stand stand) const;
+    // Whether a change made by `wer` is the record's own, to be given back with it: made by its window
+    // or a window it opened, and not by a window that works live.
+    bool Eigen(Stand wer, Stand stand) const;
     void Push(Stand stand);
     void Pop();
     bool Beobachtet() const;

@@ -1,7 +1,9 @@
 #include "platform/Anwendung.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <utility>
 
 #include "base/Zustandswache.h"
@@ -64,11 +66,22 @@ bool Anwendung::notify(QObject* receiver, QEvent* event) {
         return true;
     }
     Zustandswache* wache = OhneHandler(event->type()) ? nullptr : wache_;
+    // A window holds a record of the state from the moment it is shown, its own showing included, until
+    // it is hidden: a window minimized or restored by the window system is neither.
+    const bool gezeigt =
+        wache && event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType();
+    QPointer<QObject> verborgen;
+    if (wache && event->type() == QEvent::Hide && !event->spontaneous() && receiver->isWidgetType())
+        verborgen = receiver;
+    if (gezeigt) StandBeimZeigen(*wache, static_cast<QWidget*>(receiver));
     if (wache) wache->Beginn(StandVon(receiver));
     ++tiefe_;
     const bool r = QApplication::notify(receiver, event);
     --tiefe_;
-    if (wache && wache == wache_) wache->Ende();
+    if (wache && wache == wache_) {
+        wache->Ende();
+        if (verborgen) StandBeimVerbergen(*wache, static_cast<QWidget*>(verborgen.data()));
+    }
     return r;
 }
 

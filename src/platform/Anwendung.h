@@ -23,7 +23,8 @@ class Anwendung : public QApplication {
     // Deletes now what waits for that, when no event handler is running (tests, between their steps).
     static void Aufraeumen();
     // The watch told the boundaries of every event a handler may change the state in, and the window
-    // the event belongs to (nullptr: none; the main window sets it for its state).
+    // the event belongs to; a window shown holds a record until it is hidden (platform/Fensterstand.h)
+    // (nullptr: none; the main window sets it for its state).
     static void Bewachen(Zustandswache* wache);
 
   private:

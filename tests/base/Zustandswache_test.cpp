@@ -42,11 +42,32 @@ TEST(Zustandsbild, DifferencesNameTheMemberAndShowWhatChanged) {
 TEST(Zustandsausnahmen, EveryEntryNamesMembersOfTheStateAndSaysWhy) {
     for (const Zustandsausnahme& a : Zustandsausnahmen()) {
         EXPECT_FALSE(a.grund.empty()) << a.feld;
+        if (a.feld.empty()) {
+            // Everything a window changes: only ever for one window, and then said once, not member by
+            // member as well.
+            EXPECT_FALSE(a.fenster.empty()) << "everything kept for every window";
+            for (const Zustandsausnahme& b : Zustandsausnahmen())
+                EXPECT_TRUE(&a == &b || b.fenster != a.fenster) << a.fenster << ": " << b.feld << " twice";
+            continue;
+        }
         Zustandsfeld f = 0;
-        const bool thema = !a.feld.empty() && a.feld.back() == '.';
+        const bool thema = a.feld.back() == '.';
         EXPECT_TRUE(thema ? !FelderMitPraefix(a.feld).empty() : FeldNachName(a.feld, f))
             << a.feld << " is no member of the state";
     }
+}
+
+TEST(Zustandsausnahmen, AWindowThatWorksLiveKeepsEveryMember) {
+    ASSERT_TRUE(BehaeltAlles("frmVModell"));
+    EXPECT_FALSE(BehaeltAlles("frmFitting"));
+    EXPECT_FALSE(BehaeltAlles(""));
+    const Feldmenge alles = AusgenommeneFelder("frmVModell");
+    const Feldmenge eins = AusgenommeneFelder("frmFitting");
+    Zustandsfeld f = 0;
+    ASSERT_TRUE(FeldNachName("model.iGEModell", f));
+    EXPECT_TRUE(alles.Enthaelt(f));
+    EXPECT_FALSE(eins.Enthaelt(f));
+    for (size_t k = 0; k < Feldanzahl(); ++k) EXPECT_TRUE(alles.Enthaelt(static_cast<Zustandsfeld>(k)));
 }
 
 // A window W holds a record; another window A changes the state meanwhile.
@@ -121,6 +142,88 @@ TEST_F(Wache, AWindowOpenedByAnotherWorksForItsOpener) {
     EXPECT_EQ(s.model.iGEModell, -1);
     EXPECT_EQ(s.model.iDampfKorrektur, 0);
     EXPECT_FALSE(w.Offen(innen));
+}
+
+// A window that works live (the Models window) opens one with a take (the GE-parameter window): the
+// live window gives nothing back, and the one it opened goes on giving back what it changed.
+TEST_F(Wache, AWindowThatKeepsEverythingGivesNothingBackAndLeavesWhatItOpenedAlone) {
+    const auto modelle = w.Oeffnen("frmVModell");
+    Zustandswache::Stand ge = 0;
+    Ereignis(modelle, [&] {
+        s.model.iGEModell = 2;
+        ge = w.Oeffnen("frmGEInput");
+    });
+    Ereignis(ge, [&] { s.model.iParSet = 3; });
+    EXPECT_TRUE(w.Zurueckzugeben(modelle).empty());
+    w.Zurueckgeben(modelle);
+    EXPECT_EQ(s.model.iGEModell, 2);
+    EXPECT_EQ(s.model.iParSet, 3);
+    ASSERT_TRUE(w.Offen(ge));
+    w.Zurueckgeben(ge);
+    EXPECT_EQ(s.model.iParSet, 0);
+    EXPECT_EQ(s.model.iGEModell, 2);
+}
+
+// The results window, opened by the calculation input's "Calculation", works live: the unit it shows
+// the enthalpies in stays when the input is left by Esc afterwards, which gives back its own work. A
+// window with a take opened by the input is the input's: its changes go with the input's.
+TEST_F(Wache, WhatALiveWindowOpenedByAnotherDidTheOpenerDoesNotGiveBack) {
+    const auto eingabe = w.Oeffnen("frmCalcInput");
+    Zustandswache::Stand ergebnis = 0, dialog = 0;
+    Ereignis(eingabe, [&] {
+        s.diag.dSystemT = 320;
+        w.Annehmen(eingabe);
+        ergebnis = w.Oeffnen("frmVCalcOut");
+    });
+    Ereignis(ergebnis, [&] { s.calc.iHLVEinheit = 1; });
+    Ereignis(eingabe, [&] {
+        s.diag.dSystemP = 50;
+        dialog = w.Oeffnen("frmTpxInput");
+    });
+    Ereignis(dialog, [&] {
+        s.opt.iKonzEinheit = 1;
+        s.diag.bTpxInputCancel = kTrue;  // kept by the dialog, not by the input that opened it
+        w.Annehmen(dialog);
+    });
+    w.Zurueckgeben(eingabe);
+    EXPECT_EQ(s.calc.iHLVEinheit, 1);
+    EXPECT_EQ(s.diag.dSystemP, 0);
+    EXPECT_EQ(s.opt.iKonzEinheit, 0);
+    EXPECT_EQ(s.diag.bTpxInputCancel, kFalse);
+    EXPECT_EQ(s.diag.dSystemT, 320);
+    EXPECT_FALSE(w.Offen(dialog));
+}
+
+// Only records that can give something back keep the watch comparing: a listener that needs no news
+// hears nothing while a window that keeps everything is open.
+TEST_F(Wache, ARecordThatKeepsEverythingLetsTheWatchRest) {
+    bool gehoert = false;
+    const int id =
+        w.Anmelden([&](const std::vector<Zustandsfeld>&) { gehoert = true; }, [] { return false; });
+    const auto diagramm = w.Oeffnen("frmGraph2D");
+    Ereignis(diagramm, [&] { s.diag.dSystemT = 330; });
+    EXPECT_FALSE(gehoert);
+    const auto fenster = w.Oeffnen("frmTest");
+    Ereignis(fenster, [&] { s.diag.dSystemT = 340; });
+    EXPECT_TRUE(gehoert);
+    w.Abmelden(id);
+}
+
+// The program ends with windows open: what each changed without its take is given back, what a window
+// that works live did stays, and no record is left open.
+TEST_F(Wache, AtTheEndEveryOpenRecordIsGivenBack) {
+    s.exp.iFitArt = 0;
+    const auto modelle = w.Oeffnen("frmVModell");
+    Ereignis(modelle, [&] { s.model.iGEModell = 2; });  // NRTL
+    const auto fitting = w.Oeffnen("frmFitting");
+    Ereignis(fitting, [&] {
+        s.model.iGEModell = 9;  // UNIQUAC, chosen in the fitting window
+        s.exp.iFitArt = 1;
+    });
+    w.AlleZurueckgeben();
+    EXPECT_EQ(s.model.iGEModell, 2);
+    EXPECT_EQ(s.exp.iFitArt, 0);
+    EXPECT_TRUE(w.OffeneStaende().empty());
 }
 
 TEST_F(Wache, ALoadingScopeBelongsToTheNewRecord) {

@@ -62,12 +62,7 @@ const test::Karte& KarteVon(Start start) {
 
 // Whether the window keeps everything it changes: it works live, by its entry in the exceptions.
 bool KeinenVergleich(const QString& fenster) {
-    const Feldmenge ohne = AusgenommeneFelder(fenster.toStdString());
-    const Feldmenge alle = AusgenommeneFelder("");
-    for (size_t f = 0; f < Feldanzahl(); ++f)
-        if (!ohne.Enthaelt(static_cast<Zustandsfeld>(f)) && !alle.Enthaelt(static_cast<Zustandsfeld>(f)))
-            return false;
-    return true;
+    return BehaeltAlles(fenster.toStdString());
 }
 
 // The last session the program wrote, line by line, and the one it would have written of `basis`.

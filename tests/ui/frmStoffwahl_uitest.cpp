@@ -11,6 +11,8 @@
 
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "base/Zustandsausnahmen.h"
+#include "base/Zustandsbild.h"
 #include "support/Fakes.h"
 #include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
@@ -44,6 +46,39 @@ struct Auswahl : test::HauptFenster {
         if (test::OeffneBankImMenue(*this, kBeispielBank)) form = main->Form(QStringLiteral("frmStoffwahl"));
     }
     QWidget* form = nullptr;
+};
+
+// The main window's commands that need a mixture, as a user sees them: enabled or not.
+std::vector<bool> Befehle(mdiNUV& w) {
+    std::vector<bool> an;
+    for (const char* name : {"mnuModell", "cmdDatenDiagnose", "mnuDest", "mnuGraph2D", "mnuCalc",
+                             "mnuOptions", "mnuSaveProject", "Toolbar1_8", "Toolbar1_22"}) {
+        QObject* c = w.Control(QString::fromLatin1(name));
+        if (auto* a = qobject_cast<QAction*>(c))
+            an.push_back(a->isEnabled());
+        else if (auto* b = qobject_cast<QWidget*>(c))
+            an.push_back(b->isEnabled());
+        else
+            qFatal("no command %s", name);
+    }
+    return an;
+}
+
+// Water and ethanol taken as the mixture, the Models window that comes up with it closed again.
+struct Gemischt {
+    Gemischt() {
+        if (!a.form || !test::NimmAlsMischung(a, {0, 2})) {
+            fehlt = QStringLiteral("the mixture was not taken");
+            return;
+        }
+        QWidget* modelle = a.main->Form(QStringLiteral("frmVModell"));
+        auto* esc = modelle ? modelle->findChild<QPushButton*>(QStringLiteral("cmdEsc")) : nullptr;
+        if (!test::InSicht(esc) || !test::Klick(esc))
+            fehlt = QStringLiteral("the Models window did not close");
+        test::Aufraeumen();
+    }
+    Auswahl a;
+    QString fehlt;
 };
 
 }  // namespace
@@ -264,8 +299,97 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(a.msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(a.msg.boxes[0].text), QStringLiteral("At least two substances!"));
         QVERIFY(a.main->Form(QStringLiteral("frmStoffwahl")));
-        QVERIFY(!a.main->cmdDatenDiagnose->isEnabled());
+        QVERIFY(!a.main->cmdDatenDiagnose->isEnabled());  // still no mixture to diagnose
         QCOMPARE(a.s().mix.nKomp, int16_t(0));
+    }
+
+    // With a mixture loaded, one of its components removed and "Mixture O.K." refused: the refusal
+    // changes nothing (the batch time steps, the main window's commands), and the window left by Esc
+    // leaves the mixture there was, with everything as before.
+    void aRefusedMixtureChangesNothing() {
+        Gemischt g;
+        QVERIFY2(g.fehlt.isEmpty(), qPrintable(g.fehlt));
+        ProgramState& s = g.a.s();
+        mdiNUV& w = *g.a.main;
+        s.dist.nZeitSchritte = 300;  // as a project saved after a batch run brings them
+        const ProgrammThemen vorher = s;
+        const std::vector<bool> befehle = Befehle(w);
+        QVERIFY(befehle[0]);  // the models of the mixture can be chosen
+
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")))));
+        QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
+        QVERIFY(form);
+        auto* rechts = Child<QListWidget>(form, "lstSelected");
+        QCOMPARE(rechts->count(), 2);
+        QVERIFY(test::KlickZeile(rechts, 0));
+        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdLeftOne")));
+        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
+        QCOMPARE(g.a.msg.boxes.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(g.a.msg.boxes[0].text), QStringLiteral("At least two substances!"));
+        QVERIFY(w.Form(QStringLiteral("frmStoffwahl")));
+        QCOMPARE(s.dist.nZeitSchritte, int16_t(300));
+        QVERIFY(Befehle(w) == befehle);
+
+        QVERIFY(test::TasteImFokus(Qt::Key_Escape));
+        QTRY_VERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
+        QVERIFY(Befehle(w) == befehle);
+        const Feldmenge ohne = AusgenommeneFelder("frmStoffwahl");
+        const std::string anders = UnterschiedeText(vorher, s, &ohne);
+        QVERIFY2(anders.empty(), anders.c_str());
+        QCOMPARE(s.mix.nKomp, int16_t(2));
+    }
+
+    // The index box of a component shows its database record in the database editor, read into the
+    // preview slot of the working data. Left without its take, the window gives that back with the rest of
+    // what it changed; "Mixture O.K." puts the mixture chosen in force.
+    void thePreviewIsGivenBackOnEveryWayOutButTheTake_data() {
+        QTest::addColumn<QString>("weg");
+        for (const char* weg : {"Cancel", "Esc", "close box", "Mixture O.K."}) QTest::newRow(weg) << weg;
+    }
+    void thePreviewIsGivenBackOnEveryWayOutButTheTake() {
+        QFETCH(QString, weg);
+        Gemischt g;
+        QVERIFY2(g.fehlt.isEmpty(), qPrintable(g.fehlt));
+        ProgramState& s = g.a.s();
+        mdiNUV& w = *g.a.main;
+        const ProgrammThemen vorher = s;
+
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")))));
+        QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
+        QVERIFY(form);
+        QVERIFY(test::Klick(Child<QLineEdit>(form, "txtIndex_0")));  // water
+        auto* daten = qobject_cast<frmBankEdit*>(w.Form(QStringLiteral("frmBankEdit")));
+        QVERIFY(daten);
+        QCOMPARE(QString::fromStdString(Trim(s.mix.aStoff[0].Name)), QStringLiteral("Water"));
+        QVERIFY(test::InSicht(daten->esc) && test::Klick(daten->esc));
+        QTRY_VERIFY(!w.Form(QStringLiteral("frmBankEdit")));
+        // Toluene as well, for the take.
+        QVERIFY(test::KlickZeile(Child<QListWidget>(form, "StoffListe"), 9));
+        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdRightOne")));
+
+        if (weg == QLatin1String("Cancel"))
+            QVERIFY(test::Klick(Child<QPushButton>(form, "cmdStoffwahlEsc")));
+        else if (weg == QLatin1String("Esc"))
+            QVERIFY(test::TasteImFokus(Qt::Key_Escape));
+        else if (weg == QLatin1String("close box"))
+            QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(form->parentWidget())));
+        else
+            QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
+        QTRY_VERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
+
+        if (weg == QLatin1String("Mixture O.K.")) {
+            QCOMPARE(s.mix.nKomp, int16_t(3));
+            QCOMPARE(s.mix.aKompIndex, (std::vector<int16_t>{0, 1, 3, 10}));
+            QCOMPARE(QString::fromStdString(Trim(s.mix.aStoff[3].Name)), QStringLiteral("Toluene"));
+            QVERIFY(w.Form(QStringLiteral("frmVModell")));
+            return;
+        }
+        Feldmenge ohne = AusgenommeneFelder("frmStoffwahl");
+        const Feldmenge editor = AusgenommeneFelder("frmBankEdit");
+        for (size_t f = 0; f < Feldanzahl(); ++f)
+            if (editor.Enthaelt(static_cast<Zustandsfeld>(f))) ohne.Setze(static_cast<Zustandsfeld>(f));
+        const std::string anders = UnterschiedeText(vorher, s, &ohne);
+        QVERIFY2(anders.empty(), anders.c_str());
     }
 
     // The synonyms of a substance: its index box in the selection window shows its data, whose button

@@ -9,13 +9,18 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "base/Declare.h"
+#include "base/TextFile.h"
+#include "core/projects/LoadSave.h"
+#include "core/projects/ProjektDatei.h"
 #include "platform/ExitGuard.h"
 #include "support/Fakes.h"
 #include "support/Nutzer.h"
+#include "support/Startlagen.h"
 #include "support/UiMain.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -240,6 +245,32 @@ class MainWindowTest : public QObject {
         QCOMPARE(ending.count(), 1);
         QVERIFY(!QFile::exists(log));  // the empty result log is removed
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("REZUDAZIZEZERA2.NU7"))));
+    }
+
+    // The program ended while the fitting window holds a model chosen in it and not taken: the last
+    // session keeps the model in force before, NRTL, as leaving the fitting window by Esc first would.
+    void theLastSessionKeepsNoUntakenChoiceOfAnOpenWindow() {
+        test::HauptFenster h;
+        const QString fehlt = test::Starte(h, test::Start::NrtlInK);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))));
+        QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
+        QVERIFY(editor);
+        auto* fit = editor->findChild<QPushButton*>(QStringLiteral("cmdFit"));
+        QVERIFY(test::InSicht(fit) && test::Klick(fit));
+        QWidget* fitting = h.main->Form(QStringLiteral("frmFitting"));
+        QVERIFY(fitting);
+        auto* uniquac = fitting->findChild<QRadioButton*>(QStringLiteral("OptFitModel_2"));
+        QVERIFY(test::InSicht(uniquac) && test::Klick(uniquac));
+        QCOMPARE(h.s().model.iGEModell, int16_t(9));  // the window works on UNIQUAC, not yet taken
+
+        QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExit")))));
+        std::string text;
+        QVERIFY(ReadTextFile(h.ordner.Pfad() + "/" + kLetzteSitzungDatei, text));
+        ProjektInhalt p;
+        std::string fehler;
+        QVERIFY2(LiesProjekt(SplitLines(text), p, fehler) == ProjektLesen::Ok, fehler.c_str());
+        QCOMPARE(p.iGEModellCode, int16_t(2));  // NRTL
     }
 };
 

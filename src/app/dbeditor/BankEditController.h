@@ -39,6 +39,8 @@ class BankEditView {
     virtual void LehneBoxAb(BoxArt art, int i, const std::string& text, Messages& msg) = 0;
     // A take accepted the text of a number box as `v`.
     virtual void Genommen(BoxArt art, int i, double v) = 0;
+    // The edits are applied to the working data: they stay whichever way the window is left.
+    virtual void Annehmen() {}
 };
 
 class BankEditController {

@@ -189,6 +189,7 @@ void BankEditController::Uebernehmen(Werte w) {
     bWerteGeaendert = kFalse;
     DatenDiagnose(s_);
     ZeigeAmpel(s_);
+    view_->Annehmen();
 }
 
 }  // namespace mixtherm

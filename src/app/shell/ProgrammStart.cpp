@@ -7,6 +7,7 @@
 #include "app/shell/DiagrammEintraege.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/activity/UnifacDateien.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/distillation/DistProtokoll.h"
@@ -96,6 +97,8 @@ bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
 }
 
 void ProgrammEnde(ProgramState& s) {
+    // A window still open was not left by its take: what it changed is no part of the session kept.
+    s.wache().AlleZurueckgeben();
     GeheInAppPfad(s);
     SaveProject(s, kLetzteSitzungDatei);
     // The pending rows go out with the writer of the log that recorded them, without a clipboard copy;

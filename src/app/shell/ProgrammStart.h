@@ -21,7 +21,8 @@ void ProgrammStart(ProgramState& s, const StartInfo& info);
 // Step 14: a project named on the command line; returns true when one was named.
 bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine);
 
-// Steps 1-5 of the exit: last-session save, pending result log, empty result log removed.
+// Steps 1-5 of the exit: the windows still open give back what they changed without their take, then
+// the last-session save, pending result log, empty result log removed.
 void ProgrammEnde(ProgramState& s);
 
 }  // namespace mixtherm

@@ -322,24 +322,22 @@ void StoffwahlController::txtIndex_Click(int k) {
 }
 
 void StoffwahlController::cmdGemischOK_Click() {
-    s_.dist.nZeitSchritte = 0;
     MixtureData& m = s_.mix;
-    if (m.nKomp > 0) {
-        if (nAuswahl != m.nKomp) bUmgestellt = kTrue;
-        if (bUmgestellt == kFalse) {
-            Close();
-            return;
-        }
-    }
-    ShellView& sh = *s_.ui.shell;
-    if (nAuswahl < 2) {
-        s_.ui.msg->Error("At least two substances!");
-        for (const char* c : {"mnuModell", "cmdDatenDiagnose", "mnuDest", "mnuGraph2D", "mnuCalc",
-                              "mnuOptions", "mnuSaveProject", "Toolbar1_8", "Toolbar1_22"})
-            sh.SetEnabled(c, false);
-        sh.SetBackColor("txtAmpel", kColorButtonFace);
+    if (m.nKomp > 0 && nAuswahl != m.nKomp) bUmgestellt = kTrue;
+    if (m.nKomp > 0 && bUmgestellt == kFalse) {
+        s_.dist.nZeitSchritte = 0;
+        view_->Annehmen();
+        Close();
         return;
     }
+    // A refused command changes nothing: the batch time steps, the main window's menus and the loaded
+    // mixture stay as they are, and the user goes on choosing or leaves the window with the mixture
+    // there was.
+    if (nAuswahl < 2) {
+        s_.ui.msg->Error("At least two substances!");
+        return;
+    }
+    ShellView& sh = *s_.ui.shell;
     if (bAuswahlGeaendert != kFalse) {
         // The rows recorded for the present mixture go to its log (or are let go) before it changes.
         if (!ProtokollVorMischungswechsel(s_)) return;
@@ -348,7 +346,9 @@ void StoffwahlController::cmdGemischOK_Click() {
         if (IsFormLoaded(s_, "frmFitting") != kFalse) sh.UnloadForm("frmFitting");
         NimmGemischUeber();
     }
+    s_.dist.nZeitSchritte = 0;
     if (s_.exp.nExpPunkte > 0) PruefeExpDaten();
+    view_->Annehmen();
     Close();
     for (const char* c : {"mnuModell", "cmdDatenDiagnose", "mnuStoff", "mnuExpInput", "Toolbar1_14",
                           "mnuSaveProject", "Toolbar1_8", "Toolbar1_22"})

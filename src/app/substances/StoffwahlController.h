@@ -20,6 +20,8 @@ class StoffwahlView {
     virtual void FocusNameCombo() {}
     // Closes (unloads) the window.
     virtual void CloseWindow() {}
+    // "Mixture O.K." has put the mixture in force: what the window changed stays when it closes.
+    virtual void Annehmen() {}
 };
 
 class StoffwahlController {

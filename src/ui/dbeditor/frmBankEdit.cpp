@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstand.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -148,6 +149,10 @@ void frmBankEdit::Position(int& topTwips, int& leftTwips) const {
     const QWidget* f = parentWidget() ? parentWidget() : this;
     topTwips = PixelsToTwips(f->y());
     leftTwips = PixelsToTwips(f->x());
+}
+
+void frmBankEdit::Annehmen() {
+    StandAnnehmen(s_, this);
 }
 
 void frmBankEdit::CloseWindow() {

@@ -62,6 +62,7 @@ class frmBankEdit : public QWidget, public BankEditView, public ExitGuard {
     void ZeigeGruppenTabelle(bool modUnifac) override;
     void LehneBoxAb(BoxArt art, int i, const std::string& text, Messages& msg) override;
     void Genommen(BoxArt art, int i, double v) override;
+    void Annehmen() override;
 
     // ExitGuard
     bool ConfirmExit() override { return ctrl_.ConfirmExit(); }

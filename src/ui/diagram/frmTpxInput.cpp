@@ -158,12 +158,18 @@ frmTpxInput::frmTpxInput(ProgramState& s, QWidget* parent)
         c_.WertNehmen(wert);
         const bool schliessen = zeichnen ? c_.cmdOKAndDraw_Click() : c_.cmdOK_Click();
         Zeigen();
-        // A refusal that closes the dialog (a mixing gap) takes nothing: the dialog gives back.
-        if (schliessen && s_.diag.bTpxInputCancel == kFalse) StandAnnehmen(s_, this);
-        if (schliessen)
-            accept();
-        else
+        if (!schliessen) {
             ZeigeBox(txtpT);  // refused: the keys go back to the value, to be typed over
+            return;
+        }
+        // A refusal that closes the dialog (a mixing gap) takes nothing: the dialog ends rejected and
+        // gives back.
+        if (s_.diag.bTpxInputCancel != kFalse) {
+            done(QDialog::Rejected);
+            return;
+        }
+        StandAnnehmen(s_, this);
+        accept();
     };
     connect(cmdOKAndDraw, &QPushButton::clicked, this, [annehmen] { annehmen(true); });
     connect(cmdOK, &QPushButton::clicked, this, [annehmen] { annehmen(false); });

@@ -84,17 +84,11 @@ frmKijInput::frmKijInput(ProgramState& s, QWidget* parent) : QDialog(parent), s_
     HilfeTaste(this, Hilfe);
     connect(OK, &QPushButton::clicked, this, [this] { ctrl_.OK_Click(); });
 
-    // The window works on a record of the state: O.K. keeps what it changed (the values of the pairs,
-    // the set and pair it chose); Esc and the close box give it back.
-    const Zustandswache::Stand stand = s_.wache().Oeffnen(objectName().toStdString());
-    StandZuordnen(this, stand);
-    const Zustandswache::Im im(s_.wache(), stand);
+    // The window works on its record of the state from its loading on, the set it chooses there
+    // included: O.K. (the dialog accepted) keeps what it changed, the values of the pairs and the set and
+    // pair it chose; Esc and the close box give it back.
+    const Zustandswache::Im im(s_.wache(), StandSchonJetzt(s_, this));
     Run([this] { ctrl_.Form_Load(); });
-}
-
-frmKijInput::~frmKijInput() {
-    // A window that did not end by done() leaves nothing behind either.
-    StandZurueckgeben(s_, this);
 }
 
 void frmKijInput::Zeige() {
@@ -139,13 +133,6 @@ void frmKijInput::FocusBox(int index) {
 
 void frmKijInput::CloseWindow() {
     accept();
-}
-
-void frmKijInput::done(int r) {
-    if (r == QDialog::Accepted) StandAnnehmen(s_, this);
-    // Ends the record: after O.K. nothing is left to give back.
-    StandZurueckgeben(s_, this);
-    QDialog::done(r);
 }
 
 bool frmKijInput::BoxenNehmen(std::vector<GetippteBox>& boxen) {

@@ -21,7 +21,6 @@ class frmKijInput : public QDialog, public KijInputView {
         " Parameters for k(ij), vapor-phase correction Virial-equ., RAOULT-Konzept";
 
     explicit frmKijInput(ProgramState& s, QWidget* parent = nullptr);
-    ~frmKijInput() override;
     KijInputController& Controller() { return ctrl_; }
     void Zeige();
 
@@ -30,8 +29,6 @@ class frmKijInput : public QDialog, public KijInputView {
     void FocusBox(int index) override;
     void CloseWindow() override;
     bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
-    // O.K. keeps what the window changed; Esc and the close box give it back.
-    void done(int r) override;
 
     QGroupBox* Rahmen;
     QLabel *text3, *text4, *lblUeberschrift, *lblFormel;

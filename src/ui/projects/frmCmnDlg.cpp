@@ -308,6 +308,8 @@ void frmCmnDlg::Accept() {
     const std::string name = FromQ(txtOpenFile->text());
     if (txtOpenFile->text().toUpper().endsWith(QLatin1String("NU7"))) s_.proj.sProjektTitel = name;
     if (txtOpenFile->text().toUpper().endsWith(QLatin1String("EX5"))) s_.exp.sExpDateiTitel = name;
+    // Taken: the dialog ends accepted and keeps the title it set.
+    setResult(QDialog::Accepted);
     hide();
 }
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -61,7 +62,7 @@ QComboBox* TrennerListe(QWidget* parent, const char* name) {
 
 frmOptions::frmOptions(ProgramState& s, QWidget* parent)
     // No fixed-size frame: on a small screen the window is made smaller and scrolls its content.
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctl_(s) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), s_(s), ctl_(s) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("  Options"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -259,6 +260,8 @@ void frmOptions::Verbinde() {
     connect(cmdHelpKurvenMischen, &QPushButton::clicked, this, [this] { ctl_.cmdHelpKurvenMischen_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         ctl_.cmdOK_Click();
+        // The options are in force: the close that follows gives nothing back.
+        StandAnnehmen(s_, this);
         close();
     });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);

@@ -70,6 +70,7 @@ class frmOptions : public QDialog {
     // Shows the controller's state in the controls without reporting it back.
     void Anzeigen();
 
+    ProgramState& s_;
     OptionenDialog ctl_;
     QButtonGroup *grpTOut_, *grpFu_, *grpConc_, *grpOhnePfad_, *grpMU_, *grpOU_, *grpKurven_;
 };

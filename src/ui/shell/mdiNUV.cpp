@@ -35,6 +35,8 @@ QWidget* HilfeUeber(QWidget* haupt) {
 mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     : QMainWindow(parent), s_(s), messages_(this), files_(this, &s) {
     setObjectName(QStringLiteral("mdiNUV"));
+    // The main window's commands are the user's work itself: it holds no record to give back.
+    OhneStand(this);
     setWindowTitle(QString::fromUtf8(kCaption));
     mdiArea = new QMdiArea(this);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -53,7 +55,7 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
         [this](QWidget* frame) {
             // A window unloaded without its take gives back what it changed.
             for (const QPointer<QWidget>& f : forms_)
-                if (f && RahmenVon(f) == frame) StandZurueckgeben(s_, f);
+                if (f && RahmenVon(f) == frame) StandVerlassen(s_.wache(), f);
             forms_.removeIf([frame](const QPointer<QWidget>& f) { return !f || RahmenVon(f) == frame; });
         },
         this);

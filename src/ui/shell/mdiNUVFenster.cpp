@@ -57,10 +57,8 @@ void mdiNUV::mnuProjectStatus_Click() {
         UnloadForm("frmTextEdit");
         w = nullptr;
     }
-    if (!w) {
-        w = new frmTextEdit(s_, this);
-        RegisterForm(w);
-    }
+    if (!w) w = qobject_cast<frmTextEdit*>(LoadFormWidget(QStringLiteral("frmTextEdit")));
+    if (!w) return;
     w->SetzeInfo(QString(), false);
     w->setWindowTitle(QStringLiteral(" Info Project Status "));
     w->SetzeText(ToQ(text));

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/Fensterstaende.h"
+#include "base/Zustandsausnahmen.h"
 #include "core/curves/OpenDiagram.h"
 #include "platform/Fensterstand.h"
 #include "ui/calc/frmCalcInput.h"
@@ -61,31 +61,25 @@ QWidget* mdiNUV::LoadFormWidget(const QString& name) {
     if (QWidget* w = Form(name)) return w;
     const auto it = factories_.constFind(name);
     if (it == factories_.constEnd()) return nullptr;
-    // A window that works for itself holds a record of the state from before its loading on: the
-    // record a command opened for it when it began a mode, or a new one.
+    // Every tool window holds a record of the state from before its loading on, so that its loading is
+    // its own: the record a command opened for it when it began a mode or a dialog, or a new one.
     Zustandswache& wache = s_.wache();
-    const std::string fenster = FromQ(name);
-    Zustandswache::Stand stand = 0;
-    bool neu = false;
-    if (FensterMitStand(fenster)) {
-        stand = wache.Vergeben(fenster);
-        if (stand == 0) {
-            stand = wache.Oeffnen(fenster);
-            wache.Vergeben(fenster);
-            neu = true;
-        }
-    }
+    Zustandswache::Stand stand = wache.Vergeben(FromQ(name));
+    const bool neu = stand == 0;
+    if (neu) stand = StandFuer(wache, name);
+    // A window that works live keeps what it does, but its loading is the work of whoever loads it: the
+    // diagram of a distillation mode goes with the mode.
     QWidget* w = nullptr;
     {
         std::optional<Zustandswache::Im> im;
-        if (stand != 0) im.emplace(wache, stand);
+        if (!BehaeltAlles(FromQ(name))) im.emplace(wache, stand);
         w = (*it)(*this);
     }
     if (!w) {
         if (neu) wache.Zurueckgeben(stand);
         return nullptr;
     }
-    StandZuordnen(w, stand);
+    StandZuordnen(wache, w, stand);
     w->setObjectName(name);
     RegisterForm(w);
     return w;
@@ -134,10 +128,8 @@ void mdiNUV::ShowTextEdit(const TextEditRequest& request) {
         f = nullptr;
     }
     s_.win.iTextEditModus = request.modus;
-    if (!f) {
-        f = new frmTextEdit(s_, this);
-        RegisterForm(f);
-    }
+    if (!f) f = qobject_cast<frmTextEdit*>(LoadFormWidget(QStringLiteral("frmTextEdit")));
+    if (!f) return;
     f->setWindowTitle(ToQ(request.caption));
     f->SetzeInfo(ToQ(request.info), request.infoVisible);
     f->SetzeText(ToQ(request.text));

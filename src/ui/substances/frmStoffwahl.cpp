@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/BoxAblehnung.h"
+#include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -313,6 +314,10 @@ void frmStoffwahl::CloseWindow() {
     closing_ = true;
     // The frame deletes itself later (WA_DeleteOnClose): the handler that asked goes on running.
     Frame()->close();
+}
+
+void frmStoffwahl::Annehmen() {
+    StandAnnehmen(s_, this);
 }
 
 void frmStoffwahl::closeEvent(QCloseEvent* event) {

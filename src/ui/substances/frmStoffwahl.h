@@ -53,6 +53,7 @@ class frmStoffwahl : public QWidget, public StoffwahlView {
     // StoffwahlView
     void FocusNameCombo() override;
     void CloseWindow() override;
+    void Annehmen() override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

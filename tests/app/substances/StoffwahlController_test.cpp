@@ -21,7 +21,12 @@ class RecordingView : public StoffwahlView {
   public:
     void FocusNameCombo() override { ++focus; }
     void CloseWindow() override { ++closed; }
-    int focus = 0, closed = 0;
+    // The take comes before the close, which gives back whatever was not taken.
+    void Annehmen() override {
+        ++angenommen;
+        zuvorGeschlossen = closed;
+    }
+    int focus = 0, closed = 0, angenommen = 0, zuvorGeschlossen = 0;
 };
 
 // The sample database opened as the program opens it; the synonym list lies beside it.
@@ -307,19 +312,22 @@ TEST(Stoffwahl, ClickingARecordThatSharesItsSystemNumberKeepsIt) {
     EXPECT_EQ(a.c.lstSelected, std::vector<std::string>{"4     Ethanol (second)"});
 }
 
-TEST(Stoffwahl, AcceptingWithFewerThanTwoKeepsTheWindowOpen) {
+// Refused, the command changes nothing: neither the batch time steps nor the main window's menus and
+// traffic light, which stay as the loaded mixture has them.
+TEST(Stoffwahl, AcceptingWithFewerThanTwoKeepsTheWindowOpenAndChangesNothing) {
     Auswahl a;
+    a.p.s.dist.nZeitSchritte = 600;
     a.c.Form_Load();
     a.Waehle(3);
     a.c.cmdGemischOK_Click();
     ASSERT_EQ(a.p.msg.boxes.size(), 1u);
     EXPECT_EQ(a.p.msg.boxes[0].text, "At least two substances!");
     EXPECT_EQ(a.p.msg.boxes[0].title, kTitleError);
-    for (const char* c : {"mnuModell", "cmdDatenDiagnose", "mnuDest", "mnuGraph2D", "mnuCalc", "mnuOptions",
-                          "mnuSaveProject", "Toolbar1_8", "Toolbar1_22"})
-        EXPECT_FALSE(a.p.shell.enabled.at(c)) << c;
-    EXPECT_EQ(a.p.shell.backColor.at("txtAmpel"), kColorButtonFace);
+    EXPECT_TRUE(a.p.shell.enabled.empty());
+    EXPECT_TRUE(a.p.shell.backColor.empty());
+    EXPECT_EQ(a.p.s.dist.nZeitSchritte, 600);
     EXPECT_EQ(a.view.closed, 0);
+    EXPECT_EQ(a.view.angenommen, 0);
     EXPECT_EQ(a.p.s.mix.nKomp, 0);
 }
 
@@ -340,6 +348,8 @@ TEST(Stoffwahl, AcceptingLoadsTheMixtureAndOpensTheModelWindow) {
     a.c.cmdGemischOK_Click();
     const ProgramState& s = a.p.s;
     EXPECT_EQ(a.view.closed, 1);
+    EXPECT_EQ(a.view.angenommen, 1);
+    EXPECT_EQ(a.view.zuvorGeschlossen, 0);
     ASSERT_EQ(s.mix.nKomp, 2);
     EXPECT_EQ(s.mix.aKompIndex, (std::vector<int16_t>{0, 3, 1}));
     EXPECT_EQ(Trim(s.mix.aStoff[1].Name), "Ethanol");
@@ -378,6 +388,8 @@ TEST(Stoffwahl, LoadRestoresTheMixtureAndAcceptingItUnchangedKeepsEverything) {
     EXPECT_EQ(a.c.bAuswahlGeaendert, kFalse);
     a.c.cmdGemischOK_Click();
     EXPECT_EQ(a.view.closed, 1);
+    EXPECT_EQ(a.view.angenommen, 1);
+    EXPECT_EQ(a.view.zuvorGeschlossen, 0);
     EXPECT_EQ(a.p.s.model.iGEModell, 3);
     EXPECT_TRUE(a.p.shell.shown.empty());
     EXPECT_TRUE(a.p.shell.enabled.empty());

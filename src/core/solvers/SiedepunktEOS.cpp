@@ -103,7 +103,7 @@ bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<doubl
 
 bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start, double& vL,
                       double& vV) {
-    if (s.mix.nKomp != 2 || (rein != 1 && rein != 2)) return false;
+    if (s.mix.nKomp != 2 || !HaltenMischung(s) || (rein != 1 && rein != 2)) return false;
     // No saturation of the pure component above its critical point.
     if (!(fixed < (pressure ? s.mix.aTc[rein] : s.mix.aPc[rein]))) return false;
     const int andere = 3 - rein;

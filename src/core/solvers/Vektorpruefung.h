@@ -12,8 +12,8 @@ namespace mixtherm {
 
 template <class... Vektoren>
 bool HaltenMischung(const ProgramState& s, const Vektoren&... v) {
-    const size_t n = static_cast<size_t>(s.mix.nKomp) + 1;
-    return s.mix.nKomp >= 1 && ((v.size() >= n) && ...) && KomponentenArraysFassenMischung(s);
+    [[maybe_unused]] const auto n = static_cast<size_t>(s.mix.nKomp);  // unused where the state alone is checked
+    return s.mix.nKomp >= 1 && ((v.size() > n) && ...) && KomponentenArraysFassenMischung(s);
 }
 
 // The status of a calculation refused by that check.

@@ -1,7 +1,8 @@
 // A solver handed a vector that holds fewer components than the mixture, or a state whose per-component
 // arrays do, refuses the call with its own failure report instead of reading past the vector's end (the
 // suite also runs under the address sanitizer, which reports any such read). The same calls with every
-// vector whole give a result, so the refusal is the check's and not the calculation's.
+// vector whole give a result, so the refusal is the check's and not the calculation's. LoeseSiedepunkt
+// stands for the binary's Newton solvers, which take no vector of the caller but index the state's.
 //
 // Reference: the refusal reports themselves as the solvers' headers give them (the error flag -1, the
 // failure value, the flash's failure status); the states are those of Solvers_test (ethanol/water with
@@ -16,6 +17,7 @@
 #include "core/solvers/Flash.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/KFaktorenEOS.h"
+#include "core/solvers/KritischesEnde.h"
 #include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/Taupunkt.h"
@@ -57,8 +59,8 @@ using Aufruf = std::function<int(ProgramState&, const std::vector<double>& x, co
 struct Fall {
     const char* name;
     void (*aufbau)(ProgramState&);
-    bool nimmtY, nimmtK;  // the call checks the start vapour, the K-factors
-    int abgelehnt;        // its report of a refused call
+    bool nimmtX, nimmtY, nimmtK;  // the call takes x, the start vapour, the K-factors
+    int abgelehnt;                // its report of a refused call
     Aufruf rufe;
 };
 
@@ -68,42 +70,42 @@ int Fehlerflag(bool ok, int16_t err) {
 
 const std::vector<Fall>& Faelle() {
     static const std::vector<Fall> faelle = {
-        {"CalcBubblePointPressure (activity coefficients)", Aktivitaet, true, true, -1,
+        {"CalcBubblePointPressure (activity coefficients)", Aktivitaet, true, true, true, -1,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double vL = 0, vV = 0;
              int16_t err = 0;
              const double p = CalcBubblePointPressure(s, 350, x, 0, y, K, vL, vV, err);
              return Fehlerflag(p > 0, err);
          }},
-        {"CalcBubblePointTemperature (activity coefficients)", Aktivitaet, true, true, kFehlschlag,
+        {"CalcBubblePointTemperature (activity coefficients)", Aktivitaet, true, true, true, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double TStart = 0, vL = 0, vV = 0;
              int16_t dev = 0;
              return CalcBubblePointTemperature(s, 101.325, x, TStart, y, dev, K, vL, vV) > 0 ? kErgebnis
                                                                                              : kFehlschlag;
          }},
-        {"CalcBubblePointPressure (equation of state)", Zustandsgleichung, true, true, -1,
+        {"CalcBubblePointPressure (equation of state)", Zustandsgleichung, true, true, true, -1,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double vL = 0, vV = 0;
              int16_t err = 0;
              const double p = CalcBubblePointPressure(s, 300, x, 0, y, K, vL, vV, err);
              return Fehlerflag(p > 0, err);
          }},
-        {"CalcBubblePointTemperature (equation of state)", Zustandsgleichung, true, true, kFehlschlag,
+        {"CalcBubblePointTemperature (equation of state)", Zustandsgleichung, true, true, true, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double TStart = 0, vL = 0, vV = 0;
              int16_t dev = 0;
              return CalcBubblePointTemperature(s, 2000, x, TStart, y, dev, K, vL, vV) > 0 ? kErgebnis
                                                                                           : kFehlschlag;
          }},
-        {"BubblePressureEOS", Zustandsgleichung, true, true, -1,
+        {"BubblePressureEOS", Zustandsgleichung, true, true, true, -1,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double vL = 0, vV = 0;
              int16_t err = 0;
              const double p = BubblePressureEOS(s, 300, x, 0, y, K, vL, vV, err, false);
              return Fehlerflag(p > 0, err);
          }},
-        {"BubblePressureEOSSubstitution", Zustandsgleichung, true, true, -1,
+        {"BubblePressureEOSSubstitution", Zustandsgleichung, true, true, true, -1,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              // Substitution alone settles from near its point only: the whole solver's result starts it.
              double vL = 0, vV = 0;
@@ -113,60 +115,73 @@ const std::vector<Fall>& Faelle() {
              const double p = BubblePressureEOSSubstitution(s, 300, x, nah, dampf, K, vL, vV, err);
              return Fehlerflag(p > 0, err);
          }},
-        {"BubbleTemperatureEOS", Zustandsgleichung, true, true, kFehlschlag,
+        {"BubbleTemperatureEOS", Zustandsgleichung, true, true, true, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double TStart = 0, vL = 0, vV = 0;
              return BubbleTemperatureEOS(s, 2000, x, TStart, y, K, vL, vV, false) > 0 ? kErgebnis
                                                                                       : kFehlschlag;
          }},
-        {"BubbleTemperatureEOSSubstitution", Zustandsgleichung, true, true, kFehlschlag,
+        {"BubbleTemperatureEOSSubstitution", Zustandsgleichung, true, true, true, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
+             // From near its point, as the pressure's substitution.
              double TStart = 0, vL = 0, vV = 0;
              const double nah = BubbleTemperatureEOS(s, 2000, x, TStart, y, K, vL, vV, false);
              const std::vector<double> dampf = y.size() == 3 ? s.res.aY : y;
              return BubbleTemperatureEOSSubstitution(s, 2000, x, nah, dampf, K, vL, vV) > 0 ? kErgebnis
                                                                                             : kFehlschlag;
          }},
-        {"SaettigungEOS", Zustandsgleichung, true, true, kFehlschlag,
+        {"SaettigungEOS", Zustandsgleichung, true, true, true, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              std::vector<double> dampf = y;  // the incipient phase it fills
              double vL = 0, vV = 0;
              return SaettigungEOS(s, {true, true, 300}, x, dampf, K, vL, vV) > 0 ? kErgebnis : kFehlschlag;
          }},
-        {"CalcDewPointPressure", Aktivitaet, false, false, kFehlschlag,
+        {"CalcDewPointPressure", Aktivitaet, true, false, false, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto&, auto&) {
              int16_t err = 0, dev = 0;
              CalcPureProperties(s, 350, err, dev);  // the dew pressure reads the vapour pressures at T
              return CalcDewPointPressure(s, 350, x) > 0 ? kErgebnis : kFehlschlag;
          }},
-        {"CalcDewPointTemperature", Aktivitaet, false, false, kFehlschlag,
+        {"CalcDewPointTemperature", Aktivitaet, true, false, false, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto&, auto&) {
              return CalcDewPointTemperature(s, 101.325, x, 0.5) > 0 ? kErgebnis : kFehlschlag;
          }},
-        {"CalcFlashEtaV", Aktivitaet, false, false, kFehlschlag,
+        {"CalcFlashEtaV", Aktivitaet, true, false, false, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto&, auto&) {
              return CalcFlashEtaV(s, 355, 101.325, x) > 0 ? kErgebnis : kFehlschlag;
          }},
-        {"CalcFlashTemperature", Aktivitaet, true, false, -1,
+        {"CalcFlashTemperature", Aktivitaet, true, true, false, -1,
          [](ProgramState& s, const auto& x, const auto& y, auto&) {
              double TStart = 0;
              Status status;
              const double T = CalcFlashTemperature(s, 101.325, 0.465, x, TStart, y, status);
              return T > 0 && !status.Failed() ? kErgebnis : status.code;
          }},
-        {"CalcFlashPressure", Aktivitaet, false, false, -1,
+        {"CalcFlashPressure", Aktivitaet, true, false, false, -1,
          [](ProgramState& s, const auto& x, const auto&, auto&) {
              Status status;
              const double p = CalcFlashPressure(s, 355, 0.465, x, status);
              return p > 0 && !status.Failed() ? kErgebnis : status.code;
          }},
-        {"CalcKValues", Aktivitaet, false, false, -1,
+        {"CalcKValues", Aktivitaet, true, false, false, -1,
          [](ProgramState& s, const auto& x, const auto&, auto& K) {
              int16_t err = 0, dev = 0;
              CalcPureProperties(s, 350, err, dev);
              std::vector<double> y;
              CalcKValues(s, 350, 85.3, x, K, y, err);
              return Fehlerflag(K[1] > 0, err);
+         }},
+        {"LoeseSiedepunkt", Zustandsgleichung, false, false, false, kFehlschlag,
+         [](ProgramState& s, const auto&, const auto&, auto&) {
+             // Its estimate: the bubble point of the same liquid in a whole state.
+             ProgramState ganz;
+             Zustandsgleichung(ganz);
+             const std::vector<double> x = X({0.4, 0.6}), keiner = X({0, 0});
+             double vL = 0, vV = 0;
+             int16_t err = 0;
+             const double p = BubblePressureEOS(ganz, 300, x, 0, keiner, ganz.res.aK, vL, vV, err, false);
+             ZweiphasenZustand z{300, p, 0.6, ganz.res.aY[2]};
+             return LoeseSiedepunkt(s, true, 300, 0.6, z, vL, vV) ? kErgebnis : kFehlschlag;
          }},
     };
     return faelle;
@@ -186,7 +201,8 @@ bool Immer(const Fall&) {
 
 const std::vector<Kuerzung>& Kuerzungen() {
     static const std::vector<Kuerzung> k = {
-        {"x one short", [](ProgramState&, auto& x, auto&, auto&) { x.pop_back(); }, Immer},
+        {"x one short", [](ProgramState&, auto& x, auto&, auto&) { x.pop_back(); },
+         [](const Fall& f) { return f.nimmtX; }},
         {"the start vapour one short", [](ProgramState&, auto&, auto& y, auto&) { y.pop_back(); },
          [](const Fall& f) { return f.nimmtY; }},
         {"K one short", [](ProgramState&, auto&, auto&, auto& K) { K.pop_back(); },

@@ -12,7 +12,8 @@ namespace mixtherm {
 
 template <class... Vektoren>
 bool HaltenMischung(const ProgramState& s, const Vektoren&... v) {
-    [[maybe_unused]] const auto n = static_cast<size_t>(s.mix.nKomp);  // unused where the state alone is checked
+    // Unused where the state alone is checked.
+    [[maybe_unused]] const auto n = static_cast<size_t>(s.mix.nKomp);
     return s.mix.nKomp >= 1 && ((v.size() > n) && ...) && KomponentenArraysFassenMischung(s);
 }
 

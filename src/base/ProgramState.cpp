@@ -21,75 +21,158 @@ template <typename T>
 void Fresh(std::vector<T>& v, int n) {
     v.assign(static_cast<size_t>(n) + 1, T{});
 }
+
+// Every array the mixture sizes, each with what a new entry of it holds: per component 0..n, per pair of
+// components 0..n in both indices, the phase table 0..n x 0..1 and the binary parameters. One list for
+// making them anew, for bringing them to the mixture's size and for checking that they hold it, so that
+// an array added to the mixture is covered by all three.
+template <class Themen, class Tu>
+void JedesKomponentenArray(Themen& s, Tu&& tu) {
+    auto& m = s.mix;
+    for (auto* v : {&m.aFehltKritDaten, &m.aFehltDampfdruck, &m.aFehltDeltaHv, &m.aFehltRQ}) tu(*v);
+    tu(m.aStoff);
+    for (auto* v : {&m.aMolMasse, &m.aTc, &m.aPc, &m.aRhoc, &m.aOmega, &m.aWilsonVol, &m.aTb}) tu(*v);
+    for (auto* v : {&m.aP0ParAUG, &m.aP0ParALP, &m.aP0ParAHP}) tu(*v);
+    tu(m.aP0ParFRO);
+    tu(m.aP0ParWAG);
+    tu(m.aDeltaHvPar);
+    tu(m.aRhoLPar);
+    tu(m.aP0Code, std::string("   "));
+    tu(m.aP0Nr);
+    for (auto* a : {&m.aTcCross, &m.aPcCross, &m.aOmegaCross}) tu(*a);
+
+    auto& r = s.res;
+    for (auto* v : {&r.aZFeed, &r.aXWork, &r.aY, &r.aPhiSat, &r.aK, &r.aPhiV, &r.aGamma, &r.aPhi}) tu(*v);
+    for (auto* v : {&r.aN0, &r.aVL, &r.aP0, &r.aDeltaHv}) tu(*v);
+    tu(r.aXPhase);
+    tu(r.aBVirial);
+
+    auto& md = s.model;
+    tu(md.ParBinaer);
+    tu(md.ParBinaerFit);
+    for (auto* v : {&md.aVcEOS, &md.aRhocEOS, &md.aEosA, &md.aEosB, &md.aEosC, &md.aEosD, &md.aEosM,
+                    &md.aEosTExpB, &md.aEosTExpC, &md.aEosTExpD})
+        tu(*v);
+}
+
+// Makes every array anew for n components, cleared.
+struct Anlegen {
+    int n;
+    template <typename T>
+    void operator()(std::vector<T>& v, const T& neu = T{}) const {
+        v.assign(static_cast<size_t>(n) + 1, neu);
+    }
+    template <typename T>
+    void operator()(PairArray<T>& a) const {
+        a.Dim(n);
+    }
+    void operator()(Array2D<double>& phasen) const { phasen.Dim(0, n, 0, 1); }
+    void operator()(BinaryParams& p) const { p.Dim(n); }
+};
+
+template <typename T>
+void Umkopieren(const Array2D<T>& alt, Array2D<T>& neu) {
+    for (int i = std::max(alt.LBound1(), neu.LBound1()); i <= std::min(alt.UBound1(), neu.UBound1()); ++i)
+        for (int j = std::max(alt.LBound2(), neu.LBound2()); j <= std::min(alt.UBound2(), neu.UBound2()); ++j)
+            neu(i, j) = alt(i, j);
+}
+
+// Brings every array to n components, keeping the entries of the components both sizes have.
+struct Angleichen {
+    int n;
+    template <typename T>
+    void operator()(std::vector<T>& v, const T& neu = T{}) const {
+        v.resize(static_cast<size_t>(n) + 1, neu);
+    }
+    template <typename T>
+    void operator()(PairArray<T>& a) const {
+        if (a.UBound() == n) return;
+        PairArray<T> b(n);
+        const int k = std::min(a.UBound(), n);
+        for (int i = 0; i <= k; ++i)
+            for (int j = 0; j <= k; ++j) b(i, j) = a(i, j);
+        a = std::move(b);
+    }
+    void operator()(Array2D<double>& phasen) const {
+        if (phasen.LBound1() == 0 && phasen.UBound1() == n && phasen.LBound2() == 0 && phasen.UBound2() == 1)
+            return;
+        Array2D<double> b(0, n, 0, 1);
+        Umkopieren(phasen, b);
+        phasen = std::move(b);
+    }
+    void operator()(BinaryParams& p) const {
+        if (p.UBoundKomp() == n) return;
+        BinaryParams b(n);
+        const int k = std::min(p.UBoundKomp(), n);
+        for (int set = 1; set <= BinaryParams::kSets; ++set)
+            for (int nr = 1; nr <= BinaryParams::kNumbers; ++nr)
+                for (int i = 0; i <= k; ++i)
+                    for (int j = 0; j <= k; ++j) b(set, nr, i, j) = p(set, nr, i, j);
+        p = std::move(b);
+    }
+};
+
+// Whether every array holds n components (a longer one is no fault).
+struct Fasst {
+    int n;
+    bool ja = true;
+    template <typename T>
+    void operator()(const std::vector<T>& v, const T& = T{}) {
+        ja = ja && v.size() > static_cast<size_t>(n);
+    }
+    template <typename T>
+    void operator()(const PairArray<T>& a) {
+        ja = ja && a.UBound() >= n;
+    }
+    void operator()(const Array2D<double>& phasen) {
+        ja = ja && phasen.LBound1() <= 0 && phasen.UBound1() >= n && phasen.LBound2() <= 0 &&
+             phasen.UBound2() >= 1;
+    }
+    void operator()(const BinaryParams& p) { ja = ja && p.UBoundKomp() >= n; }
+};
+
+int16_t PaareVon(int16_t n) {
+    // The product is formed in 16-bit arithmetic as the pair count is stored.
+    return static_cast<int16_t>(static_cast<int16_t>(n * (n - 1)) / 2);
+}
+
 }  // namespace
 
 void DimKomponentenArrays(ProgramState& s, int16_t n) {
-    // The product is formed in 16-bit arithmetic as the pair count is stored.
-    s.mix.nBinaerPaare = static_cast<int16_t>(static_cast<int16_t>(n * (n - 1)) / 2);
+    s.mix.nBinaerPaare = PaareVon(n);
     // Lifting the Tc stop was a trial with the substances it was lifted for; new substances have it
     // again (a project brings its own setting after this).
     s.opt.bTcrStopAus = kFalse;
-    MixtureData& m = s.mix;
-    Fresh(m.aFehltKritDaten, n);
-    Fresh(m.aFehltDampfdruck, n);
-    Fresh(m.aFehltDeltaHv, n);
-    Fresh(m.aFehltRQ, n);
-    Fresh(m.aStoff, n);
-    Fresh(m.aMolMasse, n);
-    Fresh(m.aTc, n);
-    Fresh(m.aPc, n);
-    Fresh(m.aRhoc, n);
-    Fresh(m.aOmega, n);
-    Fresh(m.aP0ParAUG, n);
-    Fresh(m.aP0ParALP, n);
-    Fresh(m.aP0ParAHP, n);
-    Fresh(m.aP0ParFRO, n);
-    Fresh(m.aP0ParWAG, n);
-    Fresh(m.aDeltaHvPar, n);
-    Fresh(m.aRhoLPar, n);
-    Fresh(m.aWilsonVol, n);
-    Fresh(m.aTb, n);
-    Fresh(m.aP0Code, n);
-    for (auto& c : m.aP0Code) c = "   ";
-    Fresh(m.aP0Nr, n);
-    m.aTcCross.Dim(n);
-    m.aPcCross.Dim(n);
-    m.aOmegaCross.Dim(n);
-
-    ResultData& r = s.res;
-    Fresh(r.aN0, n);
-    Fresh(r.aZFeed, n);
-    Fresh(r.aXWork, n);
-    Fresh(r.aY, n);
-    r.aXPhase.Dim(0, n, 0, 1);
-    Fresh(r.aVL, n);
-    Fresh(r.aP0, n);
-    Fresh(r.aDeltaHv, n);
-    Fresh(r.aPhiSat, n);
-    Fresh(r.aK, n);
-    Fresh(r.aPhiV, n);
-    Fresh(r.aGamma, n);
-    Fresh(r.aPhi, n);
-    r.aBVirial.Dim(n);
+    JedesKomponentenArray(s, Anlegen{n});
 
     ModelData& md = s.model;
-    md.ParBinaer.Dim(n);
-    md.ParBinaerFit.Dim(n);
     md.aParSetInfo.Dim(1, BinaryParams::kSets, 1, 7);
     md.aParEinheit.Dim(1, BinaryParams::kSets, 1, s.mix.nBinaerPaare);
     md.aParEinheitTKoeff.Dim(1, BinaryParams::kSets, 1, s.mix.nBinaerPaare);
-    for (int set = 1; set <= BinaryParams::kSets; ++set)
-        for (int k = 1; k <= s.mix.nBinaerPaare; ++k) md.aParEinheitTKoeff(set, k) = -1;
-    Fresh(md.aVcEOS, n);
-    Fresh(md.aRhocEOS, n);
-    Fresh(md.aEosA, n);
-    Fresh(md.aEosB, n);
-    Fresh(md.aEosC, n);
-    Fresh(md.aEosD, n);
-    Fresh(md.aEosM, n);
-    Fresh(md.aEosTExpB, n);
-    Fresh(md.aEosTExpC, n);
-    Fresh(md.aEosTExpD, n);
+    md.aParEinheitTKoeff.Fill(-1);
+}
+
+void KomponentenArraysAngleichen(ProgrammThemen& s) {
+    const int16_t n = std::max<int16_t>(s.mix.nKomp, 0);
+    JedesKomponentenArray(s, Angleichen{n});
+    s.mix.aKompIndex.resize(static_cast<size_t>(n) + 1, 0);
+    s.mix.nBinaerPaare = PaareVon(n);
+    ModelData& md = s.model;
+    const int paare = s.mix.nBinaerPaare;
+    if (md.aParEinheit.UBound2() != paare) {
+        Array2D<int16_t> einheit(1, BinaryParams::kSets, 1, paare), tKoeff = einheit;
+        tKoeff.Fill(-1);
+        Umkopieren(md.aParEinheit, einheit);
+        Umkopieren(md.aParEinheitTKoeff, tKoeff);
+        md.aParEinheit = std::move(einheit);
+        md.aParEinheitTKoeff = std::move(tKoeff);
+    }
+}
+
+bool KomponentenArraysFassenMischung(const ProgrammThemen& s) {
+    Fasst f{std::max<int>(s.mix.nKomp, 0)};
+    JedesKomponentenArray(s, f);
+    return f.ja;
 }
 
 void DimDatenbankIndex(ProgramState& s) {

@@ -475,6 +475,16 @@ class ProgramState : public ProgrammThemen {
 // nKomp and aKompIndex stay as they are.
 void DimKomponentenArrays(ProgramState& s, int16_t n);
 
+// Brings every array DimKomponentenArrays makes, and aKompIndex, to the mixture's count nKomp, keeping
+// the entries of the components that stay and clearing those that come; nBinaerPaare and the arrays per
+// sub-system follow. For a count that changed without the arrays (a window's record gives back the count
+// while the results, which are never given back, keep the size of another mixture): the calculations
+// index every array up to nKomp.
+void KomponentenArraysAngleichen(ProgrammThemen& s);
+
+// Whether every array DimKomponentenArrays makes holds the entries 0..nKomp (a longer one does).
+bool KomponentenArraysFassenMischung(const ProgrammThemen& s);
+
 // Re-creates the index arrays of the open database from 1 to nBankStoffe.
 void DimDatenbankIndex(ProgramState& s);
 

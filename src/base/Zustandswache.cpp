@@ -16,6 +16,17 @@ struct Zustandswache::Aufnahme {
     std::unique_ptr<ProgrammThemen> basis;  // what is given back: before the window, as others left it
 };
 
+namespace {
+Zustandsfeld KompAnzahl() {
+    static const Zustandsfeld f = [] {
+        Zustandsfeld g = 0;
+        FeldNachName("mix.nKomp", g);
+        return g;
+    }();
+    return f;
+}
+}  // namespace
+
 Zustandswache::Zustandswache(ProgrammThemen& s)
     : s_(s), ungewacht_(AusgenommeneFelder("")) {}
 
@@ -143,7 +154,12 @@ void Zustandswache::Zurueckgeben(Stand stand) {
         a.offen = false;
         return;
     }
-    for (Zustandsfeld f : Zurueckzugeben(stand)) Uebertrage(s_, *a.basis, f);
+    const std::vector<Zustandsfeld> zurueck = Zurueckzugeben(stand);
+    for (Zustandsfeld f : zurueck) Uebertrage(s_, *a.basis, f);
+    // The mixture's count comes back without the arrays others made for another count, and without the
+    // results and work vectors, which are never given back: they follow the count again.
+    if (std::find(zurueck.begin(), zurueck.end(), KompAnzahl()) != zurueck.end())
+        KomponentenArraysAngleichen(s_);
     // The windows it opened worked for it: their records end with it.
     for (auto& [andere, b] : staende_)
         if (andere != stand && b->offen && GehoertZu(andere, stand)) {

@@ -50,6 +50,55 @@ TEST(DimKomponentenArrays, ClearsContentsAndLeavesTheSelectionAlone) {
     EXPECT_EQ(s.mix.aKompIndex, (std::vector<int16_t>{0, 5, 7}));
 }
 
+// A count that changed without its arrays: every array comes to the count, the entries of the components
+// that stay kept, the new ones as DimKomponentenArrays makes them.
+TEST(KomponentenArraysAngleichen, BringsEveryArrayToTheCountAndKeepsWhatStays) {
+    for (const int16_t neu : {int16_t{2}, int16_t{4}}) {
+        SCOPED_TRACE(neu);
+        ProgramState s;
+        s.mix.nKomp = 3;
+        s.mix.aKompIndex = {0, 5, 7, 9};
+        DimKomponentenArrays(s, 3);
+        s.mix.aTc[2] = 500;
+        s.mix.aP0Code[1] = "WAG";
+        s.mix.aTcCross(1, 2) = 450;
+        s.res.aXPhase(2, 1) = 0.25;
+        s.model.ParBinaer(11, 12, 2, 1) = 4.5;
+        s.model.aParEinheit(3, 1) = 2;
+        s.model.aParEinheitTKoeff(3, 1) = 1;
+        s.mix.nKomp = neu;
+        EXPECT_FALSE(neu > 3 && KomponentenArraysFassenMischung(s));
+        KomponentenArraysAngleichen(s);
+
+        ProgramState frisch;
+        DimKomponentenArrays(frisch, neu);
+        const size_t slots = static_cast<size_t>(neu) + 1;
+        EXPECT_TRUE(KomponentenArraysFassenMischung(s));
+        EXPECT_EQ(s.mix.nBinaerPaare, frisch.mix.nBinaerPaare);
+        EXPECT_EQ(s.mix.aKompIndex.size(), slots);
+        EXPECT_EQ(s.mix.aKompIndex[2], 7);
+        EXPECT_EQ(s.mix.aStoff.size(), slots);
+        EXPECT_EQ(s.res.aY.size(), slots);
+        EXPECT_EQ(s.res.aN0.size(), slots);
+        EXPECT_EQ(s.model.aEosTExpD.size(), slots);
+        EXPECT_EQ(s.mix.aTc[2], 500.0f);
+        EXPECT_EQ(s.mix.aP0Code[1], "WAG");
+        EXPECT_EQ(s.mix.aP0Code[neu], "   ");
+        EXPECT_EQ(s.mix.aTcCross.UBound(), neu);
+        EXPECT_EQ(s.mix.aTcCross(1, 2), 450);
+        EXPECT_EQ(s.res.aXPhase.UBound1(), neu);
+        EXPECT_EQ(s.res.aXPhase.UBound2(), 1);
+        EXPECT_EQ(s.res.aXPhase(2, 1), 0.25);
+        EXPECT_EQ(s.model.ParBinaer.UBoundKomp(), neu);
+        EXPECT_EQ(s.model.ParBinaer(11, 12, 2, 1), 4.5);
+        EXPECT_EQ(s.model.aParEinheit.UBound2(), frisch.mix.nBinaerPaare);
+        EXPECT_EQ(s.model.aParEinheit(3, 1), 2);
+        EXPECT_EQ(s.model.aParEinheitTKoeff(3, 1), 1);
+        // A new pair's coefficients come in no known unit, as DimKomponentenArrays has them.
+        EXPECT_EQ(s.model.aParEinheitTKoeff(3, frisch.mix.nBinaerPaare), neu > 3 ? -1 : 1);
+    }
+}
+
 TEST(DimDatenbankIndex, OneEntryPerSubstanceFromOne) {
     ProgramState s;
     s.bank.nBankStoffe = 50;

@@ -262,6 +262,36 @@ TEST_F(Wache, UnwatchedMembersStayAndListenersHearWhatChanged) {
     w.Abmelden(id);
 }
 
+// The window took another mixture for its work (a project of fewer components loaded under its record)
+// and is left without its take: the count comes back, while the results, which are never given back,
+// and the arrays another window made since keep the size of the mixture left behind. Every array is to
+// follow the count again, keeping what the components that stay hold.
+TEST_F(Wache, AMixtureCountGivenBackBringsEveryArrayOfTheMixtureToIt) {
+    s.mix.nKomp = 3;
+    DimKomponentenArrays(s, 3);
+    const auto stand = w.Oeffnen("frmTest");
+    Ereignis(stand, [&] {
+        DimKomponentenArrays(s, 2);
+        s.mix.nKomp = 2;
+    });
+    Ereignis(kAndere, [&] {
+        DimKomponentenArrays(s, 2);  // another window loads its own two components
+        s.mix.aTc[2] = 562.0f;
+        s.model.ParBinaer(1, 1, 1, 2) = 0.5;
+    });
+    w.Zurueckgeben(stand);
+    ASSERT_EQ(s.mix.nKomp, 3);
+    EXPECT_TRUE(KomponentenArraysFassenMischung(s));
+    EXPECT_EQ(s.res.aY.size(), 4u);
+    EXPECT_EQ(s.res.aXPhase.UBound1(), 3);
+    EXPECT_EQ(s.mix.aTc.size(), 4u);
+    EXPECT_EQ(s.mix.aTc[2], 562.0f);
+    EXPECT_EQ(s.model.ParBinaer.UBoundKomp(), 3);
+    EXPECT_EQ(s.model.ParBinaer(1, 1, 1, 2), 0.5);
+    EXPECT_EQ(s.mix.nBinaerPaare, 3);
+    EXPECT_EQ(s.model.aParEinheit.UBound2(), 3);
+}
+
 // Nobody needs news: the watch rests, and a listener that wakes is told only what changes from then on.
 TEST_F(Wache, AListenerThatNeedsNoNewsIsToldNothingAndWakesToWhatChangesFromThen) {
     std::vector<std::string> gehoert;

@@ -340,6 +340,10 @@ void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,
         k.dY = dY;
         if (aXKurve.size() < static_cast<size_t>(s.mix.nKomp) + 1)
             throw kurven::KurvenFehler("Subscript out of range");
+        // The diagram's pair must be components of the mixture: with none selected (a database just
+        // opened) aY above holds no component, and the curve's solvers are handed components 1 and 2.
+        if (std::min(iKomp1, iKomp2) < 1 || std::max(iKomp1, iKomp2) > s.mix.nKomp)
+            throw kurven::KurvenFehler("Subscript out of range");
 
         bool rechnen = true;
         if (BrauchtReinstoffdatenBeiT(iTyp)) {

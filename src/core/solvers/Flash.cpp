@@ -6,11 +6,13 @@
 #include "core/solvers/FlashKlammer.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/KFaktorenEOS.h"
+#include "core/solvers/KFaktorenIntern.h"
 #include "core/solvers/LiquidProperties.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/VaporPressure.h"
+#include "core/solvers/Vektorpruefung.h"
 
 namespace mixtherm {
 
@@ -63,7 +65,7 @@ bool SplitVapour(ProgramState& s, bool eos, double T, double p, const std::vecto
         for (int i = 1; i <= n; ++i) y[i] = phiL[i] * s.res.aXWork[i] / phiV[i];
     } else {
         int16_t e = 0;
-        CalcKValues(s, T, p, s.res.aXWork, s.res.aK, y, e);
+        kfaktoren::KWerte(s, T, p, s.res.aXWork, s.res.aK, y, e);
         if (e != 0) return false;  // y would be the neutral y = x, not a vapour
     }
     double sum = 0;
@@ -158,6 +160,7 @@ double ConfirmedOrRetried(ProgramState& s, bool pressure, double fixed, double r
 }  // namespace
 
 double CalcFlashEtaV(ProgramState& s, double T, double p, const std::vector<double>& z) {
+    if (!HaltenMischung(s, z)) return -1;
     if (s.model.bPhiPhiKonzept == kFalse) {
         // The secant iteration on eta, started at 0.5 and pulled back to 0.1 or 0.9 when it leaves
         // [0, 1], finds no split next to the bubble or the dew point (ethanol/water z1 = 0.05 at
@@ -302,6 +305,10 @@ double GammaPhiGeprueft(ProgramState& s, bool pressure, double fixed, double res
 double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::vector<double>& z,
                             double& TStart, const std::vector<double>& yStart, Status& status) {
     status = {};
+    if (!HaltenMischung(s, z, yStart)) {
+        status = MischungNichtGehalten();
+        return 0;
+    }
     const double T = FlashTemperatureIteration(s, p, etaV, z, TStart, yStart);
     if (s.model.bPhiPhiKonzept != kFalse) return ConfirmedOrRetried(s, false, p, T, etaV, z);
     return GammaPhiGeprueft(s, false, p, T, etaV, z, TStart, yStart, status);
@@ -316,6 +323,10 @@ double CalcFlashTemperature(ProgramState& s, double p, double etaV, const std::v
 double CalcFlashPressure(ProgramState& s, double T, double etaV, const std::vector<double>& z,
                          Status& status) {
     status = {};
+    if (!HaltenMischung(s, z)) {
+        status = MischungNichtGehalten();
+        return 0;
+    }
     const double p = FlashPressureIteration(s, T, etaV, z);
     if (s.model.bPhiPhiKonzept != kFalse) return ConfirmedOrRetried(s, true, T, p, etaV, z);
     double TStart = 0;

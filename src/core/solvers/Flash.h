@@ -5,7 +5,9 @@
 // stability test of the feed, the direct dew-point iteration) are tried before failure is reported.
 // In the activity-coefficient concept the secant iteration's result stands when it is a split at the
 // given vapour fraction; otherwise the fraction is bracketed between the bubble and the dew point of the
-// feed. A binary liquid that lies in a mixing gap is reported by the status, not as a result.
+// feed. A binary liquid that lies in a mixing gap is reported by the status, not as a result. A feed, a
+// start vapour or a state's per-component array that holds fewer components than the mixture is refused
+// as a failure (status code -1).
 #pragma once
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/solvers/KFaktoren.h"
+#include "core/solvers/KFaktorenIntern.h"
 #include "core/solvers/PhasenZerlegung.h"
 #include "core/solvers/RegulaFalsi.h"
 #include "core/solvers/Siedepunkt.h"
@@ -18,7 +19,7 @@ namespace {
 bool KGammaPhi(ProgramState& s, double T, double p, const std::vector<double>& x, std::vector<double>& K) {
     std::vector<double> y = x, xc = x;
     int16_t err = 0;
-    CalcKValues(s, T, p, xc, K, y, err);
+    kfaktoren::KWerte(s, T, p, xc, K, y, err);
     if (err != 0) return false;
     for (int i = 1; i <= s.mix.nKomp; ++i)
         if (!(K[i] > 0) || !std::isfinite(K[i])) return false;

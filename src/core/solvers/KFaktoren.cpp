@@ -5,8 +5,10 @@
 #include "core/models/BinaerSpeicher.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/KFaktorenEOS.h"
+#include "core/solvers/KFaktorenIntern.h"
 #include "core/solvers/LiquidProperties.h"
 #include "core/solvers/VaporPressure.h"
+#include "core/solvers/Vektorpruefung.h"
 
 namespace mixtherm {
 
@@ -124,8 +126,10 @@ void CalcPhiFactors(ProgramState& s, const std::vector<double>& phiV, double T, 
         Phi[i] = std::exp(-(p - s.res.aP0[i]) * s.res.aVL[i] / (kR * T)) * phiV[i] / s.res.aPhiSat[i];
 }
 
-void CalcKValues(ProgramState& s, double T, double p, const std::vector<double>& x, std::vector<double>& K,
-                 std::vector<double>& y, int16_t& err) {
+namespace kfaktoren {
+
+void KWerte(ProgramState& s, double T, double p, const std::vector<double>& x, std::vector<double>& K,
+            std::vector<double>& y, int16_t& err) {
     err = 0;
     const int n = s.mix.nKomp;
     std::vector<double>& gamma = s.res.aGamma;
@@ -186,6 +190,18 @@ void CalcKValues(ProgramState& s, double T, double p, const std::vector<double>&
         }
         if (std::fabs(y[1] - y1) < 0.001) return;
     }
+}
+
+}  // namespace kfaktoren
+
+void CalcKValues(ProgramState& s, double T, double p, const std::vector<double>& x, std::vector<double>& K,
+                 std::vector<double>& y, int16_t& err) {
+    // K and y are filled to the mixture's size; x and the state's arrays must hold it.
+    if (!HaltenMischung(s, x)) {
+        err = -1;
+        return;
+    }
+    kfaktoren::KWerte(s, T, p, x, K, y, err);
 }
 
 }  // namespace mixtherm

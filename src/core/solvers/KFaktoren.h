@@ -38,8 +38,9 @@ void CalcPhiFactors(ProgramState& s, const std::vector<double>& phiV, double T, 
                     std::vector<double>& Phi);
 
 // gamma (aGamma), phiV (aPhiV), Phi (aPhi), K and y = K x at (T, p, x), iterating phiV over y.
-// err -1 when the activity coefficients or the vapour's fugacity coefficients fail, when a vapour
-// pressure is 0 in the real-vapour iteration, when ten passes did not converge, or on an arithmetic fault.
+// err -1 when x or a state's per-component array holds fewer components than the mixture, when the
+// activity coefficients or the vapour's fugacity coefficients fail, when a vapour pressure is 0 in the
+// real-vapour iteration, when ten passes did not converge, or on an arithmetic fault.
 void CalcKValues(ProgramState& s, double T, double p, const std::vector<double>& x, std::vector<double>& K,
                  std::vector<double>& y, int16_t& err);
 

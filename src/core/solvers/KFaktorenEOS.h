@@ -1,5 +1,6 @@
 // The equation-of-state side of the phase-equilibrium solvers: saturated and mixture fugacity
-// coefficients with one cubic equation of state.
+// coefficients with one cubic equation of state. The bubble-point solvers refuse, as a failure, vectors
+// or a state whose per-component arrays hold fewer components than the mixture.
 #pragma once
 #include <cstdint>
 #include <vector>

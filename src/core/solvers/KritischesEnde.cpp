@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/solvers/KFaktorenEOS.h"
+#include "core/solvers/Vektorpruefung.h"
 
 namespace mixtherm {
 
@@ -177,7 +178,7 @@ double KritischAbstand(double K1, double K2) {
 KritischesEnde VerfolgeKritischesEnde(ProgramState& s, bool isotherm, const ZweiphasenZustand& start,
                                       double schrittX) {
     KritischesEnde ende;
-    if (s.mix.nKomp != 2) return ende;
+    if (s.mix.nKomp != 2 || !HaltenMischung(s)) return ende;
     const double x1 = 1 - start.x2, y1 = 1 - start.y2;
     if (!(x1 > 0 && x1 < 1 && y1 > 0 && y1 < 1 && start.T > 0 && start.p > 0)) return ende;
     Aufgabe a{s, isotherm, isotherm ? start.T : start.p};
@@ -231,7 +232,7 @@ KritischesEnde VerfolgeKritischesEnde(ProgramState& s, bool isotherm, const Zwei
 
 bool SetzeSiedepunktFort(ProgramState& s, bool isotherm, const ZweiphasenZustand& start, double x2,
                          double fest, ZweiphasenZustand& ziel, double& vL, double& vV) {
-    if (s.mix.nKomp != 2 || !(x2 > 0 && x2 < 1) || !(fest > 0)) return false;
+    if (s.mix.nKomp != 2 || !HaltenMischung(s) || !(x2 > 0 && x2 < 1) || !(fest > 0)) return false;
     const double x1 = 1 - start.x2, y1 = 1 - start.y2;
     if (!(x1 > 0 && x1 < 1 && y1 > 0 && y1 < 1 && start.T > 0 && start.p > 0)) return false;
     const double fest0 = isotherm ? start.T : start.p;
@@ -276,7 +277,8 @@ bool SetzeSiedepunktFort(ProgramState& s, bool isotherm, const ZweiphasenZustand
 bool LoeseSiedepunkt(ProgramState& s, bool isotherm, double fest, double x2, ZweiphasenZustand& zustand,
                      double& vL, double& vV) {
     const double x1 = 1 - x2, y1 = 1 - zustand.y2;
-    if (s.mix.nKomp != 2 || !(x1 > 0 && x1 < 1 && y1 > 0 && y1 < 1) || !(fest > 0)) return false;
+    if (s.mix.nKomp != 2 || !HaltenMischung(s) || !(x1 > 0 && x1 < 1 && y1 > 0 && y1 < 1) || !(fest > 0))
+        return false;
     const double frei = isotherm ? zustand.p : zustand.T;
     if (!(frei > 0)) return false;
     Aufgabe a{s, isotherm, fest};

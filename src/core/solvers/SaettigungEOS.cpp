@@ -6,6 +6,7 @@
 #include "core/solvers/KFaktorenEOS.h"
 #include "core/solvers/PhasenZerlegung.h"
 #include "core/solvers/RegulaFalsi.h"
+#include "core/solvers/Vektorpruefung.h"
 
 namespace mixtherm {
 
@@ -128,6 +129,7 @@ bool PhasesDiffer(double vL, double vV, double tol) {
 
 double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::vector<double>& fest,
                      std::vector<double>& incipient, std::vector<double>& K, double& vL, double& vV) {
+    if (!HaltenMischung(s, fest, incipient, K)) return 0;
     const double u0 = WilsonStart(s, a, fest);
     if (!std::isfinite(u0)) return 0;
     // Trivial solutions lie where the phases merge: at higher pressure for bubble points, so the later

@@ -1,7 +1,8 @@
 // Standard starts and a guarded iteration for the equation-of-state phase equilibria of the
 // fugacity-coefficient concept: used where the solvers' own start lands on the trivial solution (both
 // phases alike), leaves the physical range or finds nothing. A result is taken only when the two phases
-// really differ.
+// really differ. SaettigungEOS refuses, as a failure, vectors or a state whose per-component arrays hold
+// fewer components than the mixture.
 #pragma once
 #include <vector>
 

@@ -5,9 +5,11 @@
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/KFaktorenEOS.h"
+#include "core/solvers/KFaktorenIntern.h"
 #include "core/solvers/LiquidProperties.h"
 #include "core/solvers/SaturationBracket.h"
 #include "core/solvers/VaporPressure.h"
+#include "core/solvers/Vektorpruefung.h"
 
 namespace mixtherm {
 
@@ -51,7 +53,7 @@ double BubblePressureGammaPhi(ProgramState& s, double T, const std::vector<doubl
             break;
         }
         int16_t ek = 0;
-        CalcKValues(s, T, p, x, K, s.res.aY, ek);
+        kfaktoren::KWerte(s, T, p, x, K, s.res.aY, ek);
         if (ek != 0) {
             failed = true;
             break;
@@ -64,7 +66,7 @@ double BubblePressureGammaPhi(ProgramState& s, double T, const std::vector<doubl
     }
     // K and aY must belong to the returned pressure; a failure here leaves them neutral.
     int16_t ek = 0;
-    CalcKValues(s, T, p, x, K, s.res.aY, ek);
+    kfaktoren::KWerte(s, T, p, x, K, s.res.aY, ek);
     if (ek != 0) {
         iErr = -1;
         return 0;
@@ -78,6 +80,10 @@ double CalcBubblePointPressure(ProgramState& s, double T, const std::vector<doub
                                const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                                double& vV, int16_t& iErr, bool vonReinstoffen) {
     iErr = 0;
+    if (!HaltenMischung(s, x, yStart, K)) {
+        iErr = -1;
+        return 0;
+    }
     if (T == 0) return 0;
     if (T >= s.mix.dTcMax && s.mix.dTcMax >= 1e-11) return 0;
     if (s.model.bPhiPhiKonzept != kFalse)
@@ -87,7 +93,7 @@ double CalcBubblePointPressure(ProgramState& s, double T, const std::vector<doub
         CalcPureProperties(s, T, e, dev);
         const double p = s.res.aP0[i];
         if (e != 0) return p;
-        CalcKValues(s, T, p, x, K, s.res.aY, e);
+        kfaktoren::KWerte(s, T, p, x, K, s.res.aY, e);
         return e != 0 ? 0 : p;
     }
     return BubblePressureGammaPhi(s, T, x, pStart, K, iErr);
@@ -113,13 +119,13 @@ double BubbleTemperatureGammaPhi(ProgramState& s, double p, const std::vector<do
         int16_t e = 0, ek = 0;
         CalcPureProperties(s, T, e, deviation);
         if (e != 0) return 0;
-        CalcKValues(s, T, p, x, K, s.res.aY, ek);
+        kfaktoren::KWerte(s, T, p, x, K, s.res.aY, ek);
         if (ek != 0) return 0;
         const double F1 = BubbleResidual(s, p, x);
         CalcPureProperties(s, T + dT, e, deviation);
         if (e != 0) return 0;
         if (std::fabs(dT) < 0.08) {
-            CalcKValues(s, T + dT, p, x, K, s.res.aY, ek);
+            kfaktoren::KWerte(s, T + dT, p, x, K, s.res.aY, ek);
             if (ek != 0) return 0;
         }
         const double F2 = BubbleResidual(s, p, x);
@@ -134,7 +140,7 @@ double BubbleTemperatureGammaPhi(ProgramState& s, double p, const std::vector<do
     CalcPureProperties(s, T, e, deviation);
     if (e == 0) {
         int16_t ek = 0;
-        CalcKValues(s, T, p, x, K, s.res.aY, ek);
+        kfaktoren::KWerte(s, T, p, x, K, s.res.aY, ek);
         if (ek != 0) return 0;  // K and aY would not belong to T
     }
     return T;
@@ -148,7 +154,7 @@ double BubbleTemperatureBracketed(ProgramState& s, double p, const std::vector<d
         int16_t e = 0, ek = 0;
         CalcPureProperties(s, Tt, e, deviation);
         if (e != 0) return false;
-        CalcKValues(s, Tt, p, x, K, s.res.aY, ek);
+        kfaktoren::KWerte(s, Tt, p, x, K, s.res.aY, ek);
         g = -BubbleResidual(s, p, x);
         return ek == 0 && std::isfinite(g);
     };
@@ -163,6 +169,7 @@ double CalcBubblePointTemperature(ProgramState& s, double p, const std::vector<d
                                   std::vector<double>& K, double& vL, double& vV, bool vonReinstoffen) {
     vL = 0;
     vV = 0;
+    if (!HaltenMischung(s, x, yStart, K)) return 0;
     if (s.model.bPhiPhiKonzept != kFalse)
         return BubbleTemperatureEOS(s, p, x, TStart, yStart, K, vL, vV, vonReinstoffen);
     if (const int i = PureComponent(s, x)) {
@@ -172,7 +179,7 @@ double CalcBubblePointTemperature(ProgramState& s, double p, const std::vector<d
         CalcPureProperties(s, T, e, deviation);
         if (e != 0) return T;
         int16_t ek = 0;
-        CalcKValues(s, T, p, x, K, s.res.aY, ek);
+        kfaktoren::KWerte(s, T, p, x, K, s.res.aY, ek);
         return T;
     }
     double T = 0;

@@ -1,5 +1,7 @@
 // Bubble points of a liquid: the pressure at a temperature and the temperature at a pressure. Both
-// return 0 when there is no result; callers drop such a point.
+// return 0 when there is no result; callers drop such a point. A call whose vectors or the state's
+// per-component arrays hold fewer components than the mixture (or no mixture) fails so too, with
+// iErr = -1 where there is one.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/SiedepunktEOSIteration.h"
+#include "core/solvers/Vektorpruefung.h"
 
 namespace mixtherm {
 
@@ -102,7 +103,7 @@ bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<doubl
 
 bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start, double& vL,
                       double& vV) {
-    if (s.mix.nKomp != 2 || (rein != 1 && rein != 2)) return false;
+    if (s.mix.nKomp != 2 || !HaltenMischung(s) || (rein != 1 && rein != 2)) return false;
     // No saturation of the pure component above its critical point.
     if (!(fixed < (pressure ? s.mix.aTc[rein] : s.mix.aPc[rein]))) return false;
     const int andere = 3 - rein;
@@ -127,6 +128,10 @@ bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, Zw
 double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                          const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
                          int16_t& iErr, bool vonReinstoffen) {
+    if (!HaltenMischung(s, x, yStart, K)) {
+        iErr = -1;
+        return 0;
+    }
     double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
     if (!IsMixture(s, x)) return p;
     if (Retry(s, true, T, x, p, K, vL, vV, vonReinstoffen)) {
@@ -139,6 +144,10 @@ double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x
 double BubblePressureEOSSubstitution(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                                      const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                                      double& vV, int16_t& iErr) {
+    if (!HaltenMischung(s, x, yStart, K)) {
+        iErr = -1;
+        return 0;
+    }
     const double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
     return p > 0 && iErr == 0 && PhasesDiffer(vL, vV) ? p : 0;
 }
@@ -146,6 +155,7 @@ double BubblePressureEOSSubstitution(ProgramState& s, double T, const std::vecto
 double BubbleTemperatureEOSSubstitution(ProgramState& s, double p, const std::vector<double>& x, double TStart,
                                         const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                                         double& vV) {
+    if (!HaltenMischung(s, x, yStart, K)) return 0;
     const double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV);
     return T > 0 && PhasesDiffer(vL, vV) ? T : 0;
 }
@@ -153,6 +163,7 @@ double BubbleTemperatureEOSSubstitution(ProgramState& s, double p, const std::ve
 double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                             const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
                             bool vonReinstoffen) {
+    if (!HaltenMischung(s, x, yStart, K)) return 0;
     double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV);
     if (!IsMixture(s, x)) return T;
     return Retry(s, false, p, x, T, K, vL, vV, vonReinstoffen) ? T : 0;

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/solvers/KFaktoren.h"
+#include "core/solvers/KFaktorenIntern.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/LiquidProperties.h"
 #include "core/solvers/VaporPressure.h"
+#include "core/solvers/Vektorpruefung.h"
 
 namespace mixtherm {
 
@@ -20,7 +22,7 @@ bool InnerLoop(ProgramState& s, double T, double p, const std::vector<double>& y
     for (int pass = 1;; ++pass) {
         const double previous = F;
         int16_t err = 0;
-        CalcKValues(s, T, p, x, s.res.aK, yLocal, err);
+        kfaktoren::KWerte(s, T, p, x, s.res.aK, yLocal, err);
         if (err != 0) return false;
         double sum = 0;
         for (int i = 1; i <= n; ++i) {
@@ -40,7 +42,7 @@ bool TrialResidual(ProgramState& s, double T, double p, const std::vector<double
     const int n = s.mix.nKomp;
     std::vector<double> yLocal(static_cast<size_t>(n) + 1, 0.0);
     int16_t err = 0;
-    CalcKValues(s, T, p, s.res.aXWork, s.res.aK, yLocal, err);
+    kfaktoren::KWerte(s, T, p, s.res.aXWork, s.res.aK, yLocal, err);
     if (err != 0) return false;
     F2 = -1.0;
     for (int i = 1; i <= n; ++i) F2 += y[i] / s.res.aK[i];
@@ -60,6 +62,7 @@ bool SecantStep(double F, double F2, double h, double tol, double& step, double&
 }  // namespace
 
 double CalcDewPointPressure(ProgramState& s, double T, const std::vector<double>& y) {
+    if (!HaltenMischung(s, y)) return 0;
     const int n = s.mix.nKomp;
     s.res.aXWork.assign(static_cast<size_t>(n) + 1, 0.0);
     double inv = 0;
@@ -85,6 +88,7 @@ double CalcDewPointPressure(ProgramState& s, double T, const std::vector<double>
 }
 
 double CalcDewPointTemperature(ProgramState& s, double p, const std::vector<double>& y, double TStart) {
+    if (!HaltenMischung(s, y)) return 0;
     const int n = s.mix.nKomp;
     s.res.aXWork.assign(static_cast<size_t>(n) + 1, 0.0);
     double T = 0;

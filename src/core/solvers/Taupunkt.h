@@ -1,5 +1,6 @@
 // Dew points of a vapour in the activity-coefficient concept; the first drop's liquid is left in aXWork.
-// Both return 0 on failure.
+// Both return 0 on failure, also for a vapour or a state's per-component array that holds fewer
+// components than the mixture.
 #pragma once
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/curves/KurvenFixture.h"
+#include "support/EosFixtures.h"
 
 namespace mixtherm {
 namespace {
@@ -78,6 +79,28 @@ TEST(CalcCurveFrame, FaultTakesTheTrappedPathAndKeepsTheHeaders) {
     ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
     EXPECT_EQ(b.prog.msg.boxes[0].title, "Message from Sub CalcCurve");
     EXPECT_EQ(b.prog.msg.boxes[0].icon, MsgIcon::Critical);
+}
+
+// Opening a database drops the mixture (nKomp 0) and leaves the diagram's pair 1, 2; a relative
+// volatility diagram drawn then (the walk reached it through the diagram menu) is the fault of a
+// subscript outside the mixture, under either concept, before any solver is handed the pair.
+TEST(CalcCurveFrame, ADiagramWithoutAMixtureIsAFault) {
+    for (const bool eos : {false, true}) {
+        SCOPED_TRACE(eos ? "equation of state" : "activity coefficients");
+        KurvenBinaer b;
+        ProgramState& s = b.prog.s;
+        if (eos) {
+            ASSERT_EQ(test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133), 0);
+        }
+        s.diag.fYMin = 0;
+        s.diag.fYMax = 50;
+        s.mix.nKomp = 0;
+        const auto e = b.Rechne(10, 350, 0);
+        EXPECT_EQ(e.bFailed, kTrue);
+        EXPECT_EQ(Anzahl(e.k1), 0);
+        ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
+        EXPECT_EQ(b.prog.msg.boxes[0].text, "Subscript out of range");
+    }
 }
 
 TEST(CalcCurveFrame, NoPointsPerCurveIsAFault) {

@@ -199,6 +199,12 @@ std::vector<Zustandsfeld> Zustandswache::Zurueckzugeben(Stand stand) {
     return v;
 }
 
+const ProgrammThemen* Zustandswache::Grundstand(Stand stand) const {
+    const auto it = staende_.find(stand);
+    if (it == staende_.end() || !it->second->offen || it->second->alles) return nullptr;
+    return it->second->basis.get();
+}
+
 std::vector<Zustandswache::Stand> Zustandswache::OffeneStaende() const {
     std::vector<Stand> v;
     for (const auto& [stand, a] : staende_)

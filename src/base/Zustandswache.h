@@ -60,6 +60,9 @@ class Zustandswache {
     std::vector<Zustandsfeld> Zurueckzugeben(Stand stand);
     // The open records, oldest first.
     std::vector<Stand> OffeneStaende() const;
+    // The state an open record gives back to, for the members its window changes (what others changed
+    // meanwhile in it); null for a record that is not open or keeps everything.
+    const ProgrammThemen* Grundstand(Stand stand) const;
     // Gives back every open record, the newest first: the program ends, and no window's untaken work
     // goes into what it leaves behind.
     void AlleZurueckgeben();

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +40,7 @@
 #include "base/Zustandsausnahmen.h"
 #include "base/Zustandsbild.h"
 #include "support/FensterBedienen.h"
+#include "support/ErgebnisBild.h"
 #include "support/FensterBesuch.h"
 #include "support/Startlagen.h"
 
@@ -447,6 +449,9 @@ struct Karte {
     std::vector<Kante> kanten;
     std::vector<Wechsel> wechsel;
     std::map<QString, QStringList> ergebnisse;  // by window: the kinds of result it holds when open
+    // By window: its commands that put figures on it without opening a window (what it computes), in the
+    // controls that are not its inputs.
+    std::map<QString, QStringList> rechnen;
     QStringList fenster;  // every window found, in the order found
     QStringList notizen;  // ways the crawl could not go again, and why
 };
@@ -513,6 +518,25 @@ inline bool AbgelehntOderAbgebrochen(const Antwortliste& g, const Befund& b) {
         if (e == RecordingMessages::kCancelInput) return true;
     for (const std::string& d : g.dateien)
         if (d.empty()) return true;
+    return false;
+}
+
+// What a window shows that a user cannot type: its labels and read-only boxes, by name.
+inline ergebnisbild::Bild Ergebnisfelder(QWidget* fenster) {
+    ergebnisbild::Bild b;
+    for (QWidget* c : fenster->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || !c->isVisibleTo(fenster)) continue;
+        if (auto* l = qobject_cast<QLabel*>(c)) b.insert(c->objectName(), l->text());
+        if (auto* e = qobject_cast<QLineEdit*>(c); e && e->isReadOnly()) b.insert(c->objectName(), e->text());
+    }
+    return b;
+}
+
+// Whether a figure came where there was none.
+inline bool ZahlenErschienen(const ergebnisbild::Bild& vorher, const ergebnisbild::Bild& nachher) {
+    static const QRegularExpression kZiffer(QStringLiteral("[0-9]"));
+    for (auto it = nachher.cbegin(); it != nachher.cend(); ++it)
+        if (it.value().contains(kZiffer) && !vorher.value(it.key()).contains(kZiffer)) return true;
     return false;
 }
 
@@ -613,6 +637,7 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     arbeit.pop_front();
                     const std::optional<Befehl> b = FindeBefehl(*l.h.main, hier, BefehlsName(gemerkt));
                     if (!b) continue;  // not offered in this state of the window
+                    const ergebnisbild::Bild anzeige = Ergebnisfelder(hier);
                     auto geoeffnet = std::make_shared<Offen>();
                     l.prozesse->gestartet.clear();
                     Befund befund;
@@ -665,6 +690,15 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         }
                     };
                     WeitereAntworten(l, *b, antworten, gegeben, befund, arbeit);
+                    // A command that put figures where its window showed none computes something: not one
+                    // that reads a file, nor one of a window that works live (its figures are what it shows
+                    // of the state in force, as the diagram's curves, each with its legend).
+                    if (laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible() &&
+                        befund.dateien.empty() && !BehaeltAlles(k.name.toStdString()) &&
+                        ZahlenErschienen(anzeige, Ergebnisfelder(hier))) {
+                        QStringList& r = karte.rechnen[k.name];
+                        if (!r.contains(BefehlsName(*b))) r << BefehlsName(*b);
+                    }
                     // A command that made others offered (a design computed can now be recorded): the window
                     // after it is a window of its own for the crawl.
                     if (laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible()) {
@@ -866,11 +900,13 @@ inline QByteArray AlsJson(const Karte& k) {
                                    {QStringLiteral("handlungen"), handlungen},
                                    {QStringLiteral("felder"), QJsonArray::fromStringList(w.felder)}});
     }
-    QJsonObject ergebnisse;
+    QJsonObject ergebnisse, rechnen;
     for (const auto& [fenster, arten] : k.ergebnisse) ergebnisse[fenster] = QJsonArray::fromStringList(arten);
+    for (const auto& [fenster, befehle] : k.rechnen) rechnen[fenster] = QJsonArray::fromStringList(befehle);
     return QJsonDocument(QJsonObject{{QStringLiteral("kanten"), kanten},
                                      {QStringLiteral("wechsel"), wechsel},
                                      {QStringLiteral("ergebnisse"), ergebnisse},
+                                     {QStringLiteral("rechnen"), rechnen},
                                      {QStringLiteral("fenster"), QJsonArray::fromStringList(k.fenster)},
                                      {QStringLiteral("notizen"), QJsonArray::fromStringList(k.notizen)}})
         .toJson();
@@ -905,6 +941,9 @@ inline std::optional<Karte> KarteAus(const QByteArray& json) {
     const QJsonObject ergebnisse = d[QStringLiteral("ergebnisse")].toObject();
     for (auto it = ergebnisse.begin(); it != ergebnisse.end(); ++it)
         for (const QJsonValue& v : it.value().toArray()) k.ergebnisse[it.key()] << v.toString();
+    const QJsonObject rechnen = d[QStringLiteral("rechnen")].toObject();
+    for (auto it = rechnen.begin(); it != rechnen.end(); ++it)
+        for (const QJsonValue& v : it.value().toArray()) k.rechnen[it.key()] << v.toString();
     for (const QJsonValue& v : d[QStringLiteral("fenster")].toArray()) k.fenster << v.toString();
     for (const QJsonValue& v : d[QStringLiteral("notizen")].toArray()) k.notizen << v.toString();
     return k;

@@ -27,6 +27,9 @@ struct Gesucht {
     std::vector<std::string> protokoll, annehmen;  // the buttons that record it, that accept it
     std::vector<std::string> felder;
     std::vector<std::string> schreibt;  // what its accept buttons write
+    // Known by what its window shows alone (a window that computes, as the crawl found, without a result
+    // of the register): it holds while the figures its computation put there are shown.
+    bool anzeige = false;
     std::vector<std::string> Knoepfe() const {
         std::vector<std::string> v = protokoll;
         v.insert(v.end(), annehmen.begin(), annehmen.end());

@@ -105,14 +105,11 @@ inline QString DiagrammOffen(HauptFenster& h) {
         return QStringLiteral("cannot set the Options to add curves");
     Aufraeumen();
     if (h.s().opt.bKurvenMischen == kFalse) return QStringLiteral("the Options did not take \"add curves\"");
-    bool gezeichnet = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = nullptr;
-        (void)QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 3000);
-        if (dialog && dialog->objectName() == QLatin1String("frmTpxInput"))
-            gezeichnet = KlickInSicht(Kind<QPushButton>(dialog, "cmdOKAndDraw"));
+    bool gesehen = false, gezeichnet = false;
+    Antworten(h, gesehen, [&gezeichnet](frmTpxInput& d) {
+        gezeichnet = KlickInSicht(d.findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw")));
     });
-    if (!MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_1")))) || !gezeichnet)
+    if (!MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("graf_3")))) || !gezeichnet)
         return QStringLiteral("the T-x diagram was not drawn");
     Aufraeumen();
     QWidget* diagramm = h.main->Form(QStringLiteral("frmGraph2D"));

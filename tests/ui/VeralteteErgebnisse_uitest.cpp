@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/Declare.h"
 #include "base/Ergebnisse.h"
@@ -152,9 +153,9 @@ std::vector<const test::Wechsel*> Wechsel() {
     return v;
 }
 
-// The ways to the windows that hold a result or get a fixture to compute one (the input window of the
-// single-point results): the first way the crawl found to each.
-std::vector<const test::Kante*> Ergebniswege();
+// The windows that hold a result, compute one, or get a fixture to compute one (the input window of the
+// single-point results), as the crawl found them.
+std::vector<QString> Ergebnisfenster();
 
 // Acts out the steps; what went wrong, else empty.
 QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
@@ -228,17 +229,39 @@ QString Aendere(test::Lauf& l, const WechselZeile& w, const std::vector<Gesucht>
     return {};
 }
 
-std::vector<const test::Kante*> Ergebniswege() {
+std::vector<QString> Ergebnisfenster() {
+    std::vector<QString> v;
+    auto hat = [](const std::map<QString, QStringList>& m, const QString& f) {
+        const auto it = m.find(f);
+        return it != m.end() && !it->second.isEmpty();
+    };
+    for (const QString& f : Karte().fenster)
+        if (hat(Karte().ergebnisse, f) || hat(Karte().rechnen, f) || VorbereitungVon(f)) v.push_back(f);
+    return v;
+}
+
+// The ways to a window of its own (a window that holds a result is no modal dialog), in the order found.
+std::vector<const test::Kante*> WegeZu(const QString& fenster) {
     std::vector<const test::Kante*> v;
-    QStringList fenster;
-    for (const test::Kante& k : Karte().kanten) {
-        if (k.ziel.isEmpty() || k.modal || fenster.contains(k.ziel)) continue;
-        const auto it = Karte().ergebnisse.find(k.ziel);
-        const bool ergebnis = it != Karte().ergebnisse.end() && !it->second.isEmpty();
-        if (!ergebnis && !VorbereitungVon(k.ziel)) continue;
-        fenster << k.ziel;
-        v.push_back(&k);
-    }
+    for (const test::Kante& k : Karte().kanten)
+        if (k.ziel == fenster && !k.modal) v.push_back(&k);
+    return v;
+}
+
+// Whether the result is computed now: a result of the register that holds; for one known by its window
+// alone, figures its computation put where the window showed none before (`leer`).
+bool Gerechnet(test::HauptFenster& h, const Gesucht& g, std::map<std::string, Bild>& leer) {
+    if (!g.anzeige) return Haelt(h, g);
+    return test::ergebnisbild::ZeigtZahlen(leer[g.fenster], test::ergebnisbild::Aufnahme(Offen(h, g.fenster)));
+}
+
+// The controls a computation filled (from `leer` to `berechnet`) that show a figure in `jetzt`.
+QStringList Zahlen(const Bild& leer, const Bild& berechnet, const Bild& jetzt) {
+    static const QRegularExpression kZiffer(QStringLiteral("[0-9]"));
+    QStringList v;
+    for (auto it = berechnet.cbegin(); it != berechnet.cend(); ++it)
+        if (leer.value(it.key()) != it.value() && jetzt.value(it.key()).contains(kZiffer))
+            v << QStringLiteral("%1 \"%2\"").arg(it.key(), jetzt.value(it.key())).simplified();
     return v;
 }
 
@@ -248,13 +271,13 @@ class VeralteteErgebnisseTest : public QObject {
     Q_OBJECT
   private slots:
     void jederWegJederWechsel_data() {
-        QTest::addColumn<int>("weg");
+        QTest::addColumn<int>("fenster");
         QTest::addColumn<int>("wechsel");  // -1: a failed run
-        const std::vector<const test::Kante*> wege = Ergebniswege();
+        const std::vector<QString> fenster = Ergebnisfenster();
         const std::vector<const test::Wechsel*> wechsel = Wechsel();
-        QVERIFY2(!wege.empty(), "the crawl found no window with a result");
+        QVERIFY2(!fenster.empty(), "the crawl found no window with a result");
         size_t zeile = 0;
-        for (size_t i = 0; i < wege.size(); ++i)
+        for (size_t i = 0; i < fenster.size(); ++i)
             for (int j = -1; j < static_cast<int>(wechsel.size()); ++j) {
                 // Under the sanitizers, where a program costs fifteen times as much, every fourth change of
                 // each window (a failed run always).
@@ -262,49 +285,86 @@ class VeralteteErgebnisseTest : public QObject {
                 if (!test::ImTeil(zeile++)) continue;
                 const QString was = j < 0 ? QStringLiteral("a failed run")
                                           : test::WechselText(*wechsel[static_cast<size_t>(j)]);
-                QTest::newRow(qPrintable(QStringLiteral("%1 => %2: %3").arg(test::PfadText(wege[i]->pfad), wege[i]->ziel, was)))
-                    << static_cast<int>(i) << j;
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(fenster[i], was))) << static_cast<int>(i) << j;
             }
     }
-    // Every window with a result, every change: each in a program of its own.
+    // Every window with a result, every change: each in a program of its own. The window is opened by the
+    // first way the crawl found to it along which its results compute.
     void jederWegJederWechsel() {
-        QFETCH(int, weg);
+        QFETCH(int, fenster);
         QFETCH(int, wechsel);
-        const test::Kante& k = *Ergebniswege()[static_cast<size_t>(weg)];
+        const QString name = Ergebnisfenster()[static_cast<size_t>(fenster)];
         const std::vector<const test::Wechsel*> alle = Wechsel();
         const WechselZeile w{wechsel < 0,
                              wechsel < 0 ? QStringLiteral("a failed run") : test::WechselText(*alle[static_cast<size_t>(wechsel)]),
                              wechsel < 0 ? nullptr : alle[static_cast<size_t>(wechsel)], wechsel % 2 == 0};
-        test::Lauf l(kStart);
-        QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
-        QString fehlt;
-        QStringList geoeffnet;
-        // The window stays open once the way is gone: a window that holds a result is a window of its own.
-        test::Gehe(l, k.pfad, k.ziel, [&](QWidget*) {}, fehlt);
-        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
-        for (QWidget* f : test::OffeneFenster(*l.h.main)) geoeffnet << test::FensterName(f);
-        for (const QString& f : geoeffnet)
-            if (const Vorbereitung* v = VorbereitungVon(f)) {
-                const QString ging = Tue(l.h, v->schritte);
-                QVERIFY2(ging.isEmpty(), qPrintable(f + QStringLiteral(": ") + ging));
+        QStringList versucht;
+        std::set<QString> oeffner;
+        for (const test::Kante* k : WegeZu(name)) {
+            // One way from each window it opens from: another command there opens it with the same inputs.
+            test::Pfad bis = k->pfad;
+            bis.pop_back();
+            if (!oeffner.insert(test::PfadText(bis)).second) continue;
+            if (versucht.size() >= 6) break;
+            test::Lauf l(kStart);
+            QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
+            QString fehlt;
+            test::Gehe(l, k->pfad, k->ziel, [&](QWidget*) {}, fehlt);
+            if (!fehlt.isEmpty()) {
+                versucht << test::PfadText(k->pfad) + QStringLiteral(": ") + fehlt;
+                continue;
             }
-        const std::vector<Gesucht> ergebnisse = ErgebnisseOffenerFenster(l.h);
-        if (ergebnisse.empty()) {
-            qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
+            QStringList geoeffnet;
+            for (QWidget* f : test::OffeneFenster(*l.h.main)) geoeffnet << test::FensterName(f);
+            for (const QString& f : geoeffnet)
+                if (const Vorbereitung* v = VorbereitungVon(f)) {
+                    const QString ging = Tue(l.h, v->schritte);
+                    QVERIFY2(ging.isEmpty(), qPrintable(f + QStringLiteral(": ") + ging));
+                }
+            const std::vector<Gesucht> ergebnisse = ErgebnisseDer(l.h, geoeffnet);
+            if (ergebnisse.empty()) {
+                qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
+                return;
+            }
+            Runde r;
+            const QString gerechnet = Berechne(l.h, ergebnisse, r);
+            if (!gerechnet.isEmpty()) {
+                versucht << test::PfadText(k->pfad) + QStringLiteral(": ") + gerechnet;
+                continue;
+            }
+            qInfo("  by %s", qPrintable(test::PfadText(k->pfad)));
+            QStringList fehler;
+            Wechsle(l, ergebnisse, w, r, fehler);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
             return;
         }
-        QStringList fehler;
-        Wechsle(l, ergebnisse, w, fehler);
-        if (QTest::currentTestFailed()) return;
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+        QFAIL(qPrintable(QStringLiteral("no way to %1 computes its results (give its window a fixture in "
+                                        "kVorbereitungen):\n%2")
+                             .arg(name, versucht.join(QLatin1Char('\n')))));
     }
 
   private:
     // One change for the results of the open windows.
-    static void Wechsle(test::Lauf& l, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
-                        QStringList& fehler) {
-        test::HauptFenster& h = l.h;
-        Runde r;
+    // The results of the open windows and what they compute without a result of the register, as the
+    // crawl found it.
+    static std::vector<Gesucht> ErgebnisseDer(test::HauptFenster& h, const QStringList& geoeffnet) {
+        std::vector<Gesucht> ergebnisse = ErgebnisseOffenerFenster(h);
+        for (const QString& f : geoeffnet)
+            if (const auto it = Karte().rechnen.find(f); it != Karte().rechnen.end())
+                for (const QString& befehl : it->second) {
+                    bool registriert = false;
+                    for (const Gesucht& g : ergebnisse)
+                        registriert = registriert || (g.fenster == f.toStdString() && g.rechnen == befehl.toStdString());
+                    if (!registriert)
+                        ergebnisse.push_back({"what " + befehl.toStdString() + " shows", f.toStdString(),
+                                              befehl.toStdString(), {}, {}, {}, {}, true});
+                }
+        return ergebnisse;
+    }
+
+    // Computes every result with its compute button; empty when each one computed.
+    static QString Berechne(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse, Runde& r) {
         auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
         for (const Gesucht& g : ergebnisse)
             leer[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
@@ -314,20 +374,33 @@ class VeralteteErgebnisseTest : public QObject {
             // after the change then starts from the same inputs.
             const Bild eingaben = test::ergebnisbild::Eingaben(Offen(h, g.fenster));
             QString ging = Rechne(h, g);
-            if (ging.isEmpty() && Haelt(h, g) && eingaben != test::ergebnisbild::Eingaben(Offen(h, g.fenster)))
+            if (ging.isEmpty() && Gerechnet(h, g, leer) && eingaben != test::ergebnisbild::Eingaben(Offen(h, g.fenster)))
                 ging = Rechne(h, g);
-            QVERIFY2(ging.isEmpty() && Haelt(h, g),
-                     qPrintable(QStringLiteral(
-                                    "%1 (%2) computes no result with the inputs it opens with (%3%4): give "
-                                    "its window a fixture in kVorbereitungen")
-                                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
-                                         ging, test::Meldungen(h))));
+            if (!ging.isEmpty() || !Gerechnet(h, g, leer))
+                return QStringLiteral("%1 (%2) computes no result (%3%4)")
+                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster), ging, test::Meldungen(h));
         }
         for (const Gesucht& g : ergebnisse)
             berechnet[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
+        return {};
+    }
+
+    // One change for the results of the open windows, computed.
+    static void Wechsle(test::Lauf& l, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w, Runde& r,
+                        QStringList& fehler) {
+        test::HauptFenster& h = l.h;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
         if (w.vorherAufgezeichnet)
             for (const Gesucht& g : ergebnisse)
                 for (const std::string& k : g.protokoll) Druecken(h, QString::fromStdString(k));
+        // A change whose command computes one of the results is no change of what they were computed from.
+        if (w.wechsel && w.wechsel->fenster.isEmpty())
+            for (const Gesucht& g : ergebnisse)
+                if (w.wechsel->pfad.back().fenster.toStdString() == g.fenster &&
+                    w.wechsel->pfad.back().befehl.toStdString() == g.rechnen) {
+                    qInfo("  %s computes %s", qPrintable(w.name), g.name.c_str());
+                    return;
+                }
         const ProgrammThemen vorher = h.s();
         h.msg.boxes.clear();
         const QString ging = Aendere(l, w, ergebnisse);
@@ -349,9 +422,14 @@ class VeralteteErgebnisseTest : public QObject {
         const std::vector<Zustandsfeld> felder = Unterschiede(vorher, h.s());
         const bool gesagt = !h.msg.boxes.empty();
         for (const Gesucht& g : ergebnisse) {
-            haelt[g.name] = Haelt(h, g);
             jetzt[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
             markiert[g.fenster] = test::ergebnisbild::Markiert(Offen(h, g.fenster));
+            // A result known by its window alone holds while the figures its computation put there are shown.
+            haelt[g.name] = g.anzeige ? !markiert[g.fenster] && !test::ergebnisbild::Gleichgeblieben(
+                                                                    leer[g.fenster], berechnet[g.fenster],
+                                                                    jetzt[g.fenster], nullptr)
+                                                                    .isEmpty()
+                                      : Haelt(h, g);
         }
         for (const Gesucht& g : ergebnisse) {
             const QString wer = QStringLiteral("%1 (%2) after %3")
@@ -367,7 +445,7 @@ class VeralteteErgebnisseTest : public QObject {
             for (const Gesucht& g : ergebnisse) {
                 h.msg.boxes.clear();
                 const QString ging2 = Rechne(h, g);
-                wieder[g.name] = ging2.isEmpty() && Haelt(h, g);
+                wieder[g.name] = ging2.isEmpty() && Gerechnet(h, g, leer);
                 const Feldmenge basis = Basis(g);
                 bool zurueck = true;
                 for (Zustandsfeld f : Unterschiede(vorher, h.s())) zurueck = zurueck && !basis.Enthaelt(f);
@@ -409,6 +487,11 @@ class VeralteteErgebnisseTest : public QObject {
                     !(fehlschlag && gesagt))
                     fehler << wer + QStringLiteral(": the earlier result stays shown: ") +
                                   alt.join(QStringLiteral(", ")) + (fehlschlag ? QString() : was);
+                // What a window computes alone shows no figure once its computation failed, where a
+                // computation puts its figures.
+                if (offen && fehlschlag && g.anzeige)
+                    for (const QString& z : Zahlen(leer[g.fenster], b0, b1))
+                        fehler << wer + QStringLiteral(": the failed run shows a figure: ") + z;
                 continue;
             }
             const Bild& b2 = neu[g.fenster];

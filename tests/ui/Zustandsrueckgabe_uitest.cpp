@@ -21,6 +21,7 @@
 // The crawl of each start runs once, in Erkundung_uitest, which leaves its map in the folder
 // MIXTHERM_KARTE names; the sweep's parts read it from there (or crawl themselves when there is none).
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
@@ -30,6 +31,7 @@
 #include "base/TextFile.h"
 #include "core/projects/LoadSave.h"
 #include "platform/Anwendung.h"
+#include "platform/Fensterstand.h"
 #include "support/Erkundung.h"
 #include "support/KleinerSchirm.h"
 #include "support/Teil.h"
@@ -203,22 +205,66 @@ class ZustandsrueckgabeTest : public QObject {
         test::Pfad bis = k.pfad;
         const test::Schritt letzter = bis.back();
         bis.pop_back();
-        QString fehler, notiz;
+        Feldmenge ohne = test::OhneFuer({k.ziel});
+        QStringList geschlossen{k.ziel};
+        QString fehler, notiz, unterschiede, ausserhalb;
         std::optional<test::Bild> basis, vorher;
         bool verglichen = false, gefunden = false;
         QStringList getan;
         QPointer<QWidget> von;
+        Zustandswache& wache = l.h.s().wache();
+        bool modal = false;
         // The window may come up once the window of the last command has closed (a dialog's take): the
         // work is kept here, beyond the window of the command.
         auto amZiel = [&](QWidget* w) {
             if (gefunden || test::FensterName(w) != k.ziel) return;
             gefunden = true;
-            // A take that closed the window it was in led on: this window is compared with the state it
-            // opened with.
+            modal = QApplication::activeModalWidget() == w;
+            const Zustandswache::Stand stand = StandVon(w);
+            wache.Abgleich();
+            const test::Bild beimOeffnen = test::BildVon(l);
+            // A command that opens a window of its own changes nothing itself but under the window's
+            // record, unless it took something on its way (a file given, a question answered Yes), or was
+            // the take of the window it was in, or that window works live. (A modal window's command is
+            // compared as a whole once it has returned.)
+            const bool genommen =
+                std::any_of(letzter.antworten.dateien.begin(), letzter.antworten.dateien.end(),
+                            [](const std::string& d) { return !d.empty(); }) ||
+                std::count(letzter.antworten.boxen.begin(), letzter.antworten.boxen.end(), MsgAnswer::Yes) > 0;
             const bool weitergefuehrt = von.isNull() || !von->isVisible();
-            basis = weitergefuehrt && von != l.h.main.get() ? test::BildVon(l) : *vorher;
+            const Feldmenge beide = test::OhneFuer({k.ziel, letzter.fenster});
+            if (const ProgrammThemen* g = wache.Grundstand(stand);
+                g && !modal && !genommen && !weitergefuehrt && !BehaeltAlles(letzter.fenster.toStdString()))
+                ausserhalb = QString::fromStdString(UnterschiedeText(vorher->s, *g, &beide));
             getan = test::BedieneAlles(w);
+            // Left without its take, a window gives back what its record holds, and a way out that closes
+            // other windows (the window it was opened from, the program) theirs: compared with the state the
+            // oldest record the way out ended gives back to, and the main window's commands as the window
+            // opened.
+            wache.Abgleich();
+            std::map<Zustandswache::Stand, ProgrammThemen> grund;
+            for (Zustandswache::Stand st : wache.OffeneStaende())
+                if (const ProgrammThemen* g = wache.Grundstand(st)) grund.emplace(st, *g);
+            const QStringList offenVorher = test::erkundung::OffeneNamen(l);
             verglichen = Verlasse(l, w, von, weg, notiz);
+            if (!verglichen) return;
+            // What the windows the way out closed keep on every way out stays (a window that works live
+            // gives nothing back: what it changed is in the state its record's neighbours give back to).
+            const QStringList offenJetzt = test::erkundung::OffeneNamen(l);
+            for (const QString& f : offenVorher)
+                if (!offenJetzt.contains(f) && !BehaeltAlles(f.toStdString())) geschlossen << f;
+            ohne = test::OhneFuer(geschlossen);
+            for (const auto& [st, g] : grund)
+                if (!wache.Offen(st)) {
+                    basis = test::Bild{g, beimOeffnen.befehle};
+                    break;
+                }
+            if (!basis) {
+                verglichen = false;
+                notiz = QStringLiteral("the way out ended no record that gives something back");
+                return;
+            }
+            if (weg != Ausweg::Programm) unterschiede = test::Vergleiche(*basis, test::BildVon(l), ohne);
         };
         test::Gehe(
             l, bis, letzter.fenster,
@@ -232,9 +278,15 @@ class ZustandsrueckgabeTest : public QObject {
                 }
                 test::Befund befund;
                 test::WaehleAmZiel(l, *b, letzter.antworten, befund, amZiel);
+                // A modal window returns to its command: the command, its window left without the take, is
+                // a command cancelled, and changes nothing.
+                if (gefunden && modal && verglichen && weg != Ausweg::Programm) {
+                    wache.Abgleich();
+                    unterschiede += test::Vergleiche(*vorher, test::BildVon(l), ohne);
+                }
             },
             fehler);
-        if (fehler.isEmpty() && !basis) fehler = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
+        if (fehler.isEmpty() && !gefunden) fehler = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
         test::Aufraeumen();
         if (!fehler.isEmpty()) {
             QTest::qFail(qPrintable(fehler), __FILE__, __LINE__);
@@ -243,14 +295,20 @@ class ZustandsrueckgabeTest : public QObject {
         const QString runde = QStringLiteral("%1 => %2, left by %3").arg(test::PfadText(k.pfad), k.ziel, AuswegName(weg));
         if (qEnvironmentVariableIsSet("MIXTHERM_SWEEP_VERBOSE"))
             qInfo("    in %s: %s", qPrintable(k.ziel), qPrintable(getan.join(QStringLiteral("; "))));
-        if (!verglichen || !basis) {
+        if (!ausserhalb.isEmpty())
+            ausserhalb = QStringLiteral("the command changed, outside the window's record:\n") + ausserhalb;
+        if (!verglichen) {
             qInfo("  %s: not compared (%s)", qPrintable(runde), qPrintable(notiz));
-            return {};
+            return ausserhalb.isEmpty() ? QString() : runde + QStringLiteral(":\n") + ausserhalb;
         }
-        const Feldmenge ohne = test::OhneFuer({k.ziel});
         // After the program's close, what it leaves is the last session it wrote.
-        const QString unterschiede = weg == Ausweg::Programm ? LetzteSitzungVergleich(l, basis->s)
-                                                             : test::Vergleiche(*basis, test::BildVon(l), ohne);
+        if (weg == Ausweg::Programm) {
+            ProgrammThemen soll = basis->s;
+            for (size_t f = 0; f < Feldanzahl(); ++f)
+                if (ohne.Enthaelt(static_cast<Zustandsfeld>(f))) Uebertrage(soll, l.h.s(), static_cast<Zustandsfeld>(f));
+            unterschiede = LetzteSitzungVergleich(l, soll);
+        }
+        unterschiede += ausserhalb;
         qInfo("  %s: %s, %lld controls operated", qPrintable(runde), unterschiede.isEmpty() ? "as before" : "CHANGED",
               static_cast<long long>(getan.size()));
         if (unterschiede.isEmpty()) return {};

@@ -331,7 +331,7 @@ inline std::optional<Befehl> FindeBefehl(mdiNUV& haupt, QWidget* fenster, const 
 // opens the window once the dialog's loop has ended. Such a window, seen by a step before, goes on the
 // way as well (Lauf::spaet). False, with the reason, when the way could not be gone.
 inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::function<void(QWidget*)>& amZiel,
-                 QString& fehler) {
+                 QString& fehler, const std::function<void(size_t)>& vorSchritt = {}) {
     bool amEnde = false;
     std::function<void(size_t, QWidget*)> schritt = [&](size_t i, QWidget* hier) {
         if (i == pfad.size()) {
@@ -339,6 +339,7 @@ inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::func
             amZiel(hier);
             return;
         }
+        if (vorSchritt) vorSchritt(i);
         const Schritt& s = pfad[i];
         if (s.befehl == kAllesBedienen) {
             QPointer<QWidget> w(hier);
@@ -532,6 +533,21 @@ inline ergebnisbild::Bild Ergebnisfelder(QWidget* fenster) {
     return b;
 }
 
+// What a window holds: the rows of its lists and tables, and what it shows that a user cannot type.
+inline QStringList Inhalt(QWidget* fenster) {
+    QStringList v;
+    for (QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
+        if (liste->objectName().isEmpty() || !liste->isVisibleTo(fenster) || !liste->model()) continue;
+        const QAbstractItemModel* m = liste->model();
+        for (int r = 0; r < qMin(m->rowCount(), 200); ++r)
+            for (int c = 0; c < qMin(m->columnCount(), 20); ++c)
+                v << liste->objectName() + QLatin1Char(':') + m->index(r, c).data().toString();
+    }
+    const ergebnisbild::Bild e = Ergebnisfelder(fenster);
+    for (auto it = e.cbegin(); it != e.cend(); ++it) v << it.key() + QLatin1Char('=') + it.value();
+    return v;
+}
+
 // Whether a figure came where there was none.
 inline bool ZahlenErschienen(const ergebnisbild::Bild& vorher, const ergebnisbild::Bild& nachher) {
     static const QRegularExpression kZiffer(QStringLiteral("[0-9]"));
@@ -638,6 +654,7 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     const std::optional<Befehl> b = FindeBefehl(*l.h.main, hier, BefehlsName(gemerkt));
                     if (!b) continue;  // not offered in this state of the window
                     const ergebnisbild::Bild anzeige = Ergebnisfelder(hier);
+                    const QStringList inhalt = Inhalt(hier);
                     auto geoeffnet = std::make_shared<Offen>();
                     l.prozesse->gestartet.clear();
                     Befund befund;
@@ -699,13 +716,18 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         QStringList& r = karte.rechnen[k.name];
                         if (!r.contains(BefehlsName(*b))) r << BefehlsName(*b);
                     }
-                    // A command that made others offered (a design computed can now be recorded): the window
-                    // after it is a window of its own for the crawl.
-                    if (laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible()) {
+                    // A command that made others offered (a design computed can now be recorded), or that
+                    // changed what the window holds (a component taken out of the mixture): the window after
+                    // it is a window of its own for the crawl, once (not after a command of such a window, nor
+                    // in a window that works live, whose commands change what it holds as their work).
+                    if (laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible() &&
+                        !k.pfad.empty() && k.pfad.back().fenster != k.name) {
                         bool mehr = false;
                         for (const Befehl& n : BefehleDesFensters(*l.h.main, hier))
                             mehr = mehr || !gesehen.count(BefehlsName(n));
-                        if (mehr && bekannt.insert(k.name + QStringLiteral("|after|") + BefehlsName(*b)).second)
+                        const bool anders = !BehaeltAlles(k.name.toStdString()) && Inhalt(hier) != inhalt;
+                        if ((mehr || anders) &&
+                            bekannt.insert(k.name + QStringLiteral("|after|") + BefehlsName(*b)).second)
                             offen.push_back({p, k.name});
                     }
                     // Another command in the same program only as long as it is as it was.

@@ -150,7 +150,87 @@ class ZustandsrueckgabeTest : public QObject {
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
+    // What only shows changes nothing, whatever the state in force: every command of the main window that
+    // opens a window in which nothing can be changed, or opens none and changes nothing, after every change
+    // the crawl found a user can make (one for each set of members it changes), each in a program of its own.
+    void ansichtNachWechsel_data() {
+        QTest::addColumn<int>("ansicht");
+        QTest::addColumn<int>("wechsel");
+        const std::vector<const test::Kante*> ansichten = Ansichten();
+        const std::vector<const test::Wechsel*> wechsel = WechselVon(kAnsichtStart);
+        size_t zeile = 0;
+        for (size_t i = 0; i < ansichten.size(); ++i)
+            for (size_t j = 0; j < wechsel.size(); ++j) {
+                // Under the sanitizers every eighth pair, chosen so that each view and each change comes.
+                if (test::kUnterSanitizern && (i + j) % 8 != 0) continue;
+                if (!test::ImTeil(zeile++)) continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1 after %2")
+                                             .arg(test::PfadText(ansichten[i]->pfad), test::WechselText(*wechsel[j]))))
+                    << static_cast<int>(i) << static_cast<int>(j);
+            }
+    }
+    void ansichtNachWechsel() {
+        QFETCH(int, ansicht);
+        QFETCH(int, wechsel);
+        const test::Kante& k = *Ansichten()[static_cast<size_t>(ansicht)];
+        const test::Wechsel& w = *WechselVon(kAnsichtStart)[static_cast<size_t>(wechsel)];
+        test::Lauf l(kAnsichtStart);
+        QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
+        const QString gemacht = test::Mache(l, w);
+        if (!gemacht.isEmpty()) {
+            QVERIFY2(gemacht.startsWith(QLatin1String("n/a")), qPrintable(gemacht));
+            qInfo("  %s", qPrintable(gemacht));
+            return;
+        }
+        test::Aufraeumen();
+        const test::Bild vorher = test::BildVon(l);
+        QString fehler;
+        test::Gehe(
+            l, k.pfad, k.ziel, [](QWidget* w) { if (w) (void)test::VerlasseIrgendwie(w); }, fehler);
+        test::Aufraeumen();
+        if (!fehler.isEmpty()) {
+            qInfo("  n/a: %s", qPrintable(fehler));
+            return;
+        }
+        const QString unterschiede = test::Vergleiche(vorher, test::BildVon(l), test::OhneFuer({k.ziel}));
+        QVERIFY2(unterschiede.isEmpty(), qPrintable(QStringLiteral("it changed:\n") + unterschiede));
+    }
+
   private:
+    static constexpr Start kAnsichtStart = Start::Unifac;
+
+    // The changes of the start's map, one for each set of members they change.
+    static std::vector<const test::Wechsel*> WechselVon(Start start) {
+        std::vector<const test::Wechsel*> v;
+        std::set<QStringList> gesehen;
+        for (const test::Wechsel& w : KarteVon(start).wechsel) {
+            QStringList felder = w.felder;
+            felder.sort();
+            if (gesehen.insert(felder).second) v.push_back(&w);
+        }
+        return v;
+    }
+
+    // The main window's commands that only show: a window that is no dialog, works not live and in which
+    // the crawl changed nothing (one command for each such window), or no window, no refusal and no change.
+    static std::vector<const test::Kante*> Ansichten() {
+        const test::Karte& karte = KarteVon(kAnsichtStart);
+        std::set<QString> aendernd, gesehen;
+        for (const test::Wechsel& w : karte.wechsel)
+            aendernd.insert(w.fenster.isEmpty() ? w.pfad.back().fenster : w.fenster);
+        std::vector<const test::Kante*> v;
+        for (const test::Kante& k : karte.kanten) {
+            // (A command that starts a program of its own shows nothing of this one.)
+            if (k.pfad.size() != 1 || k.modal || k.abgelehnt || k.zustand || k.programmEnde ||
+                k.notiz.startsWith(QLatin1String("started")))
+                continue;
+            const QString ziel = k.ziel.isEmpty() ? QStringLiteral("command:") + k.pfad.back().befehl : k.ziel;
+            if (!k.ziel.isEmpty() && (aendernd.count(k.ziel) || BehaeltAlles(k.ziel.toStdString()))) continue;
+            if (gesehen.insert(ziel).second) v.push_back(&k);
+        }
+        return v;
+    }
+
     // The ways out a round takes: each the window has; under the sanitizers, where a window costs fifteen
     // times as much, one of them, chosen by the way's name, so that across the ways each is taken.
     static std::vector<Ausweg> Wege(const test::Kante& k) {
@@ -162,7 +242,9 @@ class ZustandsrueckgabeTest : public QObject {
         return {alle[qHash(QByteArray(QTest::currentDataTag())) % alle.size()]};
     }
 
-    // A way whose last command opened no window: refused, cancelled or failed, it changes nothing.
+    // A way whose last command opened no window: refused, cancelled or failed, it changes nothing. A
+    // command in a modal dialog is part of the command that opened the dialog (its take may be refused
+    // once the dialog has closed): that command, begun in a window of its own, changes nothing as a whole.
     static void OhneFenster(Start start, const test::Kante& k) {
         if (!k.abgelehnt) {
             qInfo("  the command did its work without a window%s", k.zustand ? " (the state changed)" : "");
@@ -170,28 +252,35 @@ class ZustandsrueckgabeTest : public QObject {
         }
         test::Lauf l(start);
         QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
-        test::Pfad bis = k.pfad;
-        const test::Schritt letzter = bis.back();
-        bis.pop_back();
-        QString fehler, unterschiede;
+        std::vector<test::Bild> vorSchritt;
+        std::vector<bool> modal;
+        QString fehler;
+        bool laeuft = true;
         test::Gehe(
-            l, bis, letzter.fenster,
-            [&](QWidget* hier) {
-                const test::Bild vorher = test::BildVon(l);
-                const std::optional<test::Befehl> b = test::FindeBefehl(*l.h.main, hier, letzter.befehl);
-                if (!b) {
-                    fehler = letzter.text + QStringLiteral(" is not offered");
-                    return;
-                }
-                test::Befund befund;
-                test::Waehle(l, *b, letzter.antworten, befund, [](QWidget* w) { (void)test::VerlasseIrgendwie(w); });
+            l, k.pfad, QString(),
+            [&](QWidget*) {
                 test::Aufraeumen();
-                if (!l.Laeuft()) return;
-                unterschiede = test::Vergleiche(vorher, test::BildVon(l), test::OhneFuer({letzter.fenster}));
+                laeuft = l.Laeuft();
             },
-            fehler);
+            fehler,
+            [&](size_t) {
+                vorSchritt.push_back(test::BildVon(l));
+                modal.push_back(QApplication::activeModalWidget() != nullptr);
+            });
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-        qInfo("  refused or cancelled: %s", unterschiede.isEmpty() ? "as before" : "CHANGED");
+        test::Aufraeumen();
+        if (!laeuft || !l.Laeuft()) return;
+        // The last step begun outside a modal dialog.
+        size_t beginn = vorSchritt.size() - 1;
+        while (beginn > 0 && modal[beginn]) --beginn;
+        // What the windows on the way keep on every way out stays theirs; a window that works live keeps
+        // what it changes, but a refused command of it is no change it makes.
+        QStringList fenster;
+        for (size_t i = beginn; i < k.pfad.size(); ++i)
+            if (!BehaeltAlles(k.pfad[i].fenster.toStdString())) fenster << k.pfad[i].fenster;
+        const QString unterschiede = test::Vergleiche(vorSchritt[beginn], test::BildVon(l), test::OhneFuer(fenster));
+        qInfo("  refused or cancelled (%s): %s", qPrintable(k.pfad[beginn].text),
+              unterschiede.isEmpty() ? "as before" : "CHANGED");
         QVERIFY2(unterschiede.isEmpty(), qPrintable(QStringLiteral("refused or cancelled, yet changed:\n") + unterschiede));
     }
 
@@ -254,16 +343,15 @@ class ZustandsrueckgabeTest : public QObject {
             for (const QString& f : offenVorher)
                 if (!offenJetzt.contains(f) && !BehaeltAlles(f.toStdString())) geschlossen << f;
             ohne = test::OhneFuer(geschlossen);
+            // The program's close ends every record: the oldest one that was open.
             for (const auto& [st, g] : grund)
-                if (!wache.Offen(st)) {
+                if (weg == Ausweg::Programm || !wache.Offen(st)) {
                     basis = test::Bild{g, beimOeffnen.befehle};
                     break;
                 }
-            if (!basis) {
-                verglichen = false;
-                notiz = QStringLiteral("the way out ended no record that gives something back");
-                return;
-            }
+            // A window without a record of its own gives back nothing: the state is as before the command
+            // that opened it, or as it opened when that command took something or was a take that led on.
+            if (!basis) basis = genommen || weitergefuehrt ? beimOeffnen : *vorher;
             if (weg != Ausweg::Programm) unterschiede = test::Vergleiche(*basis, test::BildVon(l), ohne);
         };
         test::Gehe(

@@ -512,6 +512,50 @@ class ModelsWindowTest : public QObject {
         QCOMPARE(Ctrl<QLineEdit>(modelle, "txtSignal_Raoult")->styleSheet(), signal);
     }
 
+    // The GE-parameter window left by Esc leaves the models as they were when it opened, also where the
+    // Models window has recorded a choice it has not applied: the GE mixing rule chosen, its model not
+    // yet, so that the k(ij) set of the van der Waals rule is still the one in force. "back" takes the
+    // window's work, and the Models window, loaded anew, applies the models with the rule's set.
+    void geWindowLeftByEscLeavesTheModels_data() {
+        QTest::addColumn<bool>("zurueck");
+        QTest::newRow("Esc") << false;
+        QTest::newRow("back") << true;
+    }
+    void geWindowLeftByEscLeavesTheModels() {
+        QFETCH(bool, zurueck);
+        ModelleOffen m;
+        ProgramState& s = m.s;
+        QPointer<frmVModell> f(m.f);
+        QVERIFY(f);
+        test::Reiter(Ctrl<QTabWidget>(f, "tabModellKonzept"), 1);
+        QVERIFY(test::Klick(Ctrl<QRadioButton>(f, "optMixRule_1")));
+        QCOMPARE(s.model.iMixRule, int16_t(6));
+        QCOMPARE(s.model.iParSet, int16_t(11));  // Peng-Robinson's k(ij) set, until a GE model is chosen
+        const ProgrammThemen vorher = s;
+
+        QVERIFY(test::Klick(Ctrl<QPushButton>(f, "cmdEOS_GEPar")));
+        auto* ed = qobject_cast<frmGEInput*>(m.w.Form(QStringLiteral("frmGEInput")));
+        QVERIFY(ed);
+        QCOMPARE(s.model.iParSet, int16_t(5));  // the window shows the set of the rule's Wilson model
+        QVERIFY(Eingeben(Ctrl<QLineEdit>(ed, "par_1"), QStringLiteral("250")));
+        if (zurueck)
+            QVERIFY(test::Klick(Ctrl<QPushButton>(ed, "OK_GE")));
+        else
+            QVERIFY(test::TasteImFokus(Qt::Key_Escape));
+        mixtherm::Anwendung::Aufraeumen();
+        QVERIFY(!m.w.Form(QStringLiteral("frmGEInput")));
+        f = qobject_cast<frmVModell*>(m.w.Form(QStringLiteral("frmVModell")));
+        QVERIFY(f && f->isVisible());
+        QVERIFY(Ctrl<QRadioButton>(f, "optMixRule_1")->isChecked());
+        if (zurueck) {
+            QCOMPARE(s.model.iParSet, int16_t(5));
+            QCOMPARE(s.model.ParBinaer(5, 1, 1, 2), 250.0);
+        } else {
+            QCOMPARE(QString::fromStdString(UnterschiedeText(vorher, s, &s.wache().Ungewacht())), QString());
+        }
+        QVERIFY(m.msg.boxes.empty());
+    }
+
     // The k(ij) window takes what the user typed with O.K. in the same way.
     void kijBoxesAreTakenWithOK_data() { Eingaben(); }
     void kijBoxesAreTakenWithOK() {

@@ -87,7 +87,8 @@ class GEInputController {
     void SubSystVor_Click();
     void SubSystRueck_Click();
     void OK_GE_Click();
-    // Esc: back to the models window without taking; what this window changed is given back.
+    // Esc: back to the models window without taking; what this window changed is given back, and the
+    // models window, not loaded anew, applies nothing.
     void Esc_Click();
     void cmdFit_Click();
     void cmdSuchKIJ_Click();

@@ -47,9 +47,13 @@ void GEInputController::OK_GE_Click() {
 }
 
 void GEInputController::Esc_Click() {
-    // Given back before the models window loads again, so that it shows the settings in force.
     view_->Zurueckgeben();
-    ZurueckZuModellen();
+    // The models are as they were when this window opened, and the models window still shows them. Loaded
+    // anew, it would choose and apply the models again from what it reads: a GE mixing rule chosen without
+    // its model yet would get that model's set, and the models in force would change on a way out that
+    // takes nothing.
+    view_->UnloadWindow();
+    s_.ui.shell->ShowForm("frmVModell");
 }
 
 void GEInputController::ZurueckZuModellen() {

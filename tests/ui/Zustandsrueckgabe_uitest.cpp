@@ -298,6 +298,7 @@ class ZustandsrueckgabeTest : public QObject {
         QStringList geschlossen{k.ziel};
         QString fehler, notiz, unterschiede, ausserhalb;
         std::optional<test::Bild> basis, vorher;
+        std::optional<ProgrammThemen> programmEnde;
         bool verglichen = false, gefunden = false;
         QStringList getan;
         QPointer<QWidget> von;
@@ -335,6 +336,23 @@ class ZustandsrueckgabeTest : public QObject {
             for (Zustandswache::Stand st : wache.OffeneStaende())
                 if (const ProgrammThemen* g = wache.Grundstand(st)) grund.emplace(st, *g);
             const QStringList offenVorher = test::erkundung::OffeneNamen(l);
+            // What closing the program leaves: every open record gives back, the newest first, what it
+            // changed itself; a member is given back by the newest record whose basis differs in it (what
+            // it gives back moves into the older records' bases as another's work).
+            if (weg == Ausweg::Programm) {
+                ProgrammThemen s = l.h.s();
+                const ProgrammThemen vorDemEnde = l.h.s();
+                Feldmenge erledigt = wache.Ungewacht();
+                for (auto it = grund.rbegin(); it != grund.rend(); ++it) {
+                    const Feldmenge behalten = AusgenommeneFelder(wache.Fenster(it->first));
+                    for (Zustandsfeld f : Unterschiede(it->second, vorDemEnde, &erledigt)) {
+                        if (behalten.Enthaelt(f)) continue;
+                        Uebertrage(s, it->second, f);
+                        erledigt.Setze(f);
+                    }
+                }
+                programmEnde = s;
+            }
             verglichen = Verlasse(l, w, von, weg, notiz);
             if (!verglichen) return;
             // What the windows the way out closed keep on every way out stays (a window that works live
@@ -391,7 +409,7 @@ class ZustandsrueckgabeTest : public QObject {
         }
         // After the program's close, what it leaves is the last session it wrote.
         if (weg == Ausweg::Programm) {
-            ProgrammThemen soll = basis->s;
+            ProgrammThemen soll = programmEnde ? *programmEnde : basis->s;
             for (size_t f = 0; f < Feldanzahl(); ++f)
                 if (ohne.Enthaelt(static_cast<Zustandsfeld>(f))) Uebertrage(soll, l.h.s(), static_cast<Zustandsfeld>(f));
             unterschiede = LetzteSitzungVergleich(l, soll);

@@ -533,8 +533,8 @@ inline ergebnisbild::Bild Ergebnisfelder(QWidget* fenster) {
     return b;
 }
 
-// What a window holds: the rows of its lists and tables, and what it shows that a user cannot type.
-inline QStringList Inhalt(QWidget* fenster) {
+// The rows of a window's lists and tables.
+inline QStringList Zeilen(QWidget* fenster) {
     QStringList v;
     for (QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
         if (liste->objectName().isEmpty() || !liste->isVisibleTo(fenster) || !liste->model()) continue;
@@ -543,6 +543,12 @@ inline QStringList Inhalt(QWidget* fenster) {
             for (int c = 0; c < qMin(m->columnCount(), 20); ++c)
                 v << liste->objectName() + QLatin1Char(':') + m->index(r, c).data().toString();
     }
+    return v;
+}
+
+// What a window holds: the rows of its lists and tables, and what it shows that a user cannot type.
+inline QStringList Inhalt(QWidget* fenster) {
+    QStringList v = Zeilen(fenster);
     const ergebnisbild::Bild e = Ergebnisfelder(fenster);
     for (auto it = e.cbegin(); it != e.cend(); ++it) v << it.key() + QLatin1Char('=') + it.value();
     return v;
@@ -655,6 +661,7 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     if (!b) continue;  // not offered in this state of the window
                     const ergebnisbild::Bild anzeige = Ergebnisfelder(hier);
                     const QStringList inhalt = Inhalt(hier);
+                    const QStringList zeilen = Zeilen(hier);
                     auto geoeffnet = std::make_shared<Offen>();
                     l.prozesse->gestartet.clear();
                     Befund befund;
@@ -709,10 +716,11 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     WeitereAntworten(l, *b, antworten, gegeben, befund, arbeit);
                     // A command that put figures where its window showed none computes something: not one
                     // that reads a file, nor one of a window that works live (its figures are what it shows
-                    // of the state in force, as the diagram's curves, each with its legend).
+                    // of the state in force, as the diagram's curves, each with its legend), nor one that
+                    // changed the rows of the window's lists (a substance added: its figures are its data).
                     if (laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible() &&
                         befund.dateien.empty() && !BehaeltAlles(k.name.toStdString()) &&
-                        ZahlenErschienen(anzeige, Ergebnisfelder(hier))) {
+                        ZahlenErschienen(anzeige, Ergebnisfelder(hier)) && Zeilen(hier) == zeilen) {
                         QStringList& r = karte.rechnen[k.name];
                         if (!r.contains(BefehlsName(*b))) r << BefehlsName(*b);
                     }

@@ -240,11 +240,27 @@ std::vector<QString> Ergebnisfenster() {
     return v;
 }
 
-// The ways to a window of its own (a window that holds a result is no modal dialog), in the order found.
-std::vector<const test::Kante*> WegeZu(const QString& fenster) {
-    std::vector<const test::Kante*> v;
+// The ways to a window of its own (a window that holds a result is no modal dialog), in the order found;
+// after them, the same last command reached by every other way to the window it is given in (the window
+// of a diagram drawn under another type, say), since the crawl goes on from a window by its first way.
+std::vector<test::Kante> WegeZu(const QString& fenster) {
+    std::vector<test::Kante> v;
     for (const test::Kante& k : Karte().kanten)
-        if (k.ziel == fenster && !k.modal) v.push_back(&k);
+        if (k.ziel == fenster && !k.modal) v.push_back(k);
+    const size_t gefunden = v.size();
+    for (size_t i = 0; i < gefunden; ++i) {
+        const test::Schritt letzter = v[i].pfad.back();
+        if (letzter.fenster.isEmpty()) continue;
+        test::Pfad bis = v[i].pfad;
+        bis.pop_back();
+        for (const test::Kante& u : Karte().kanten) {
+            if (u.ziel != letzter.fenster || u.modal || u.abgelehnt || test::PfadText(u.pfad) == test::PfadText(bis)) continue;
+            test::Kante c = v[i];
+            c.pfad = u.pfad;
+            c.pfad.push_back(letzter);
+            v.push_back(c);
+        }
+    }
     return v;
 }
 
@@ -300,7 +316,8 @@ class VeralteteErgebnisseTest : public QObject {
                              wechsel < 0 ? nullptr : alle[static_cast<size_t>(wechsel)], wechsel % 2 == 0};
         QStringList versucht;
         std::set<QString> oeffner;
-        for (const test::Kante* k : WegeZu(name)) {
+        for (const test::Kante& weg : WegeZu(name)) {
+            const test::Kante* k = &weg;
             // One way from each window it opens from: another command there opens it with the same inputs.
             test::Pfad bis = k->pfad;
             bis.pop_back();

@@ -369,8 +369,9 @@ class ZustandsrueckgabeTest : public QObject {
                 }
             // A window without a record of its own gives back nothing: the state is as before the command
             // that opened it, or as it opened when that command took something or was a take that led on.
-            if (!basis) basis = genommen || weitergefuehrt ? beimOeffnen : *vorher;
-            if (weg != Ausweg::Programm) unterschiede = test::Vergleiche(*basis, test::BildVon(l), ohne);
+            // (A modal window whose records its command still holds is compared once the command returned.)
+            if (!basis && !modal) basis = genommen || weitergefuehrt ? beimOeffnen : *vorher;
+            if (basis && weg != Ausweg::Programm) unterschiede = test::Vergleiche(*basis, test::BildVon(l), ohne);
         };
         test::Gehe(
             l, bis, letzter.fenster,

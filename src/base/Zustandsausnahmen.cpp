@@ -58,6 +58,10 @@ const std::vector<Zustandsausnahme>& Zustandsausnahmen() {
         {"", "diag.bOC2Hinweis",
          "the one-time note before a chart-file import has been shown: the user has read it, whatever the "
          "import then does"},
+        {"", "mix.bDatenGeaendert",
+         "the UNIFAC models' note to rebuild their group tables at the next call, which every such call "
+         "clears: it is set with every change of the mixture or its substance data, so a table built by "
+         "any call is the one the next call would build, and no setting of the user's depends on it"},
         {"", "exp.aExpDatenSaetze",
          "the levels of the measured data sets, derived from the points anew by whoever classifies them"},
         {"", "calc.aProtZeile", kRechnung},

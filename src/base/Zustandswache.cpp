@@ -25,6 +25,19 @@ Zustandsfeld KompAnzahl() {
     }();
     return f;
 }
+// What the UNIFAC models build their group tables from: the substances' group strings and the
+// parameter files the models name.
+bool TraegtUnifacTabellen(Zustandsfeld f) {
+    static const std::vector<Zustandsfeld> felder = [] {
+        std::vector<Zustandsfeld> v;
+        for (const char* n : {"mix.nKomp", "mix.aStoff", "model.sModUnifDatei", "model.sOUnifDatei"}) {
+            Zustandsfeld g = 0;
+            if (FeldNachName(n, g)) v.push_back(g);
+        }
+        return v;
+    }();
+    return std::find(felder.begin(), felder.end(), f) != felder.end();
+}
 }  // namespace
 
 Zustandswache::Zustandswache(ProgrammThemen& s)
@@ -160,6 +173,9 @@ void Zustandswache::Zurueckgeben(Stand stand) {
     // results and work vectors, which are never given back: they follow the count again.
     if (std::find(zurueck.begin(), zurueck.end(), KompAnzahl()) != zurueck.end())
         KomponentenArraysAngleichen(s_);
+    // The tables a calculation in the window built are those of the data it saw: given back, the data
+    // are read again at the next call, whatever the note stood at when the window opened.
+    if (std::any_of(zurueck.begin(), zurueck.end(), TraegtUnifacTabellen)) s_.mix.bDatenGeaendert = kTrue;
     // The windows it opened worked for it: their records end with it.
     for (auto& [andere, b] : staende_)
         if (andere != stand && b->offen && GehoertZu(andere, stand)) {

@@ -107,6 +107,32 @@ TEST_F(Wache, GivingBackRestoresWhatTheWindowChangedAndKeepsWhatOthersChanged) {
     EXPECT_FALSE(w.Offen(stand));
 }
 
+TEST_F(Wache, GivenBackSubstanceDataAreReadAgainByTheUnifacModels) {
+    // A calculation in the window built the group tables of the data it changed and cleared the note to
+    // rebuild them, which is no member a record gives back; the data given back must be read again.
+    s.mix.nKomp = 2;
+    s.mix.aStoff.resize(3);
+    s.mix.bDatenGeaendert = kFalse;
+    const auto stand = w.Oeffnen("frmTest");
+    Ereignis(stand, [&] {
+        s.mix.aStoff[1].ModUnifGruppen = "1 2";
+        s.mix.bDatenGeaendert = kTrue;
+    });
+    Ereignis(stand, [&] { s.mix.bDatenGeaendert = kFalse; });
+    w.Zurueckgeben(stand);
+    EXPECT_TRUE(s.mix.aStoff[1].ModUnifGruppen.empty());
+    EXPECT_EQ(s.mix.bDatenGeaendert, kTrue);
+
+    // A window that changed nothing the tables are built from leaves the note alone.
+    const auto andere = w.Oeffnen("frmTest");
+    Ereignis(andere, [&] {
+        s.diag.dSystemT = 320;
+        s.mix.bDatenGeaendert = kFalse;
+    });
+    w.Zurueckgeben(andere);
+    EXPECT_EQ(s.mix.bDatenGeaendert, kFalse);
+}
+
 TEST_F(Wache, TakingKeepsTheChangesAndTheRecordGoesOnFromThere) {
     const auto stand = w.Oeffnen("frmTest");
     Ereignis(stand, [&] { s.diag.dSystemT = 320; });

@@ -14,7 +14,6 @@ constexpr int32_t kRot = Rgb(255, 0, 0);
 constexpr int32_t kPfirsich = Rgb(255, 224, 192);
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kKompositionsForm = "0.00000####";
-constexpr double kKeineSteigung = -9999;
 
 // The boxes of the results: the ordinates y_A, y_B, the vapour of the tie line, the partial molar
 // quantities, the liquids of the tie line.
@@ -154,18 +153,18 @@ void GraphCalcController::chkTangente_Click(bool ticked) {
         v_.SetVisible(c, ticked);
 }
 
-void GraphCalcController::ZeigeTangente(const SinglePointRec& r) {
+void GraphCalcController::ZeigeTangente(const SinglePointRec& r, bool veroeffentlicht) {
     const DiagramData& d = s_.diag;
-    if (r.iPartialInfinite == -1) {
+    if (!veroeffentlicht) {
+        // Without a finite tangent there is no intercept to read.
+        ZeigeUngueltig("lblResult_3");
+        ZeigeUngueltig("lblResult_4");
+    } else if (r.iPartialInfinite == -1) {
         v_.SetText("lblResult_3", " 0");
         v_.SetText("lblResult_4", "- infinite");
     } else if (r.iPartialInfinite == -2) {
         v_.SetText("lblResult_3", "- infinite");
         v_.SetText("lblResult_4", " 0");
-    } else if (d.dTangenteSteigung == kKeineSteigung) {
-        // Without a finite tangent there is no intercept to read; the slope marker is no number.
-        ZeigeUngueltig("lblResult_3");
-        ZeigeUngueltig("lblResult_4");
     } else {
         ZeigeZahl("lblResult_3", static_cast<float>(d.dTangenteY0));
         ZeigeZahl("lblResult_4", static_cast<float>(d.dTangenteY0 + d.dTangenteSteigung));
@@ -173,7 +172,7 @@ void GraphCalcController::ZeigeTangente(const SinglePointRec& r) {
 }
 
 void GraphCalcController::cmdGraphCalcExec_Click(double eingabe, const TangentLink& tangent) {
-    DiagramData& d = s_.diag;
+    const DiagramData& d = s_.diag;
     const int16_t typ = d.iDiagrammTyp;
     double x = eingabe;
     if (Massenbrueche() && !IstTemperaturTyp()) {
@@ -185,12 +184,17 @@ void GraphCalcController::cmdGraphCalcExec_Click(double eingabe, const TangentLi
     }
     float lo = 0, hi = 0, yv = 0, gy = 0, fYV = 0;
     SinglePointRec r;
-    // The tangent is valid only for the abscissa of this evaluation: a refused one must not show
-    // the intercepts of an earlier calculation.
-    d.dTangenteSteigung = kKeineSteigung;
+    // The tangent in the state is valid only when this evaluation published it: one that publishes none
+    // (refused, say) must not show the intercepts of an earlier calculation, nor change the state.
+    bool veroeffentlicht = false;
+    TangentLink link = tangent;
+    link.press = [&veroeffentlicht, &tangent] {
+        veroeffentlicht = true;
+        if (tangent.press) tangent.press();
+    };
     ErgebnisseLeeren();
     CalcSinglePoint(s_, typ, x, d.dSystemT, d.dSystemP, d.fSystemX2, lo, hi, yv, gy, d.iDiagKomp1,
-                    d.iDiagKomp2, fYV, r, tangent);
+                    d.iDiagKomp2, fYV, r, link);
 
     // A diagram whose quantity has no single-point value (a2 against a1, the batch curves) gets the mark
     // rather than the 0 the evaluation leaves.
@@ -214,7 +218,7 @@ void GraphCalcController::cmdGraphCalcExec_Click(double eingabe, const TangentLi
     if (gueltig) ZeigeZusammensetzungen(eingabe, x, lo, hi, yv, fYV);
 
     // An invalid ordinate keeps its marks: the evaluation drew no tangent at this abscissa.
-    if (tangent.wantTangent && gueltig) ZeigeTangente(r);
+    if (tangent.wantTangent && gueltig) ZeigeTangente(r, veroeffentlicht);
     if (gueltig || yB)
         punkt_.Berechnet(txtX_);
     else

@@ -54,7 +54,8 @@ class GraphCalcController {
     double Anzeige(double xMol) const;
     void ZeigeZahl(const char* control, float v);
     void ZeigeUngueltig(const char* control);
-    void ZeigeTangente(const SinglePointRec& r);
+    // The partial molar quantities of the tangent the evaluation published, else their marks.
+    void ZeigeTangente(const SinglePointRec& r, bool veroeffentlicht);
     // The tie line of p-x and T-x diagrams, or the binodal liquids, of the entry `eingabe` (the mole
     // fraction `x`): the evaluation's gap ends lo, hi, the three-phase vapour yv, the vapour fYV.
     void ZeigeZusammensetzungen(double eingabe, double x, float lo, float hi, float yv, float fYV);

@@ -306,19 +306,17 @@ void ThieleMcCabeLogik::cmdDistHelp_Click() {
     s_.ui.shell->ShowHelp(20242);
 }
 
-// Steps 5 and 6 of the calculation: the message about the stored inputs, then the azeotrope and
-// volatility checks that replace it.
-std::string ThieleMcCabeLogik::Pruefen() {
-    const DistillationData& d = s_.dist;
-    const float xD = d.fXKopf, xF = d.fXFeed, xB = d.fXSumpf;
-    bool ok = xD > 0 && xD < 1 && xB > 0 && xB < 1 && xD > xB;
-    if (d.bMcCabeBatch == kFalse) ok = ok && xF > 0 && xF < 1 && xF < xD && xB <= xF;
+// Steps 5 and 6 of the calculation: the message about the inputs, then the azeotrope and volatility
+// checks that replace it.
+std::string ThieleMcCabeLogik::Pruefen(const McCabeEingabe& e) {
+    bool ok = e.xD > 0 && e.xD < 1 && e.xB > 0 && e.xB < 1 && e.xD > e.xB;
+    if (!e.batch) ok = ok && e.xF > 0 && e.xF < 1 && e.xF < e.xD && e.xB <= e.xF;
     if (!ok) return kHinweis;
-    if (d.fRuecklauf <= 0) return kRRNull;
+    if (e.RR <= 0) return kRRNull;
     return {};
 }
 
-std::string ThieleMcCabeLogik::AzeotropPruefung(std::string meldung, bool& abbruch) {
+std::string ThieleMcCabeLogik::AzeotropPruefung(std::string meldung, const McCabeEingabe& e, bool& abbruch) {
     abbruch = false;
     double x2 = 0;
     Flag maximum = kFalse;
@@ -337,9 +335,9 @@ std::string ThieleMcCabeLogik::AzeotropPruefung(std::string meldung, bool& abbru
         const std::string N = std::to_string(s_.diag.iDiagKomp2);
         const std::string S = masse ? "ksi" : "x";
         const std::string V = StrSingle(static_cast<float>(xaz));
-        if (maximum != kFalse && xaz < s_.dist.fXKopf)
+        if (maximum != kFalse && xaz < e.xD)
             meldung = DruckMaximum(N, S, V);
-        else if (maximum == kFalse && xaz > s_.dist.fXSumpf)
+        else if (maximum == kFalse && xaz > e.xB)
             meldung = TemperaturMaximum(N, S, V);
     } else if (Siedetemperatur(s_, s_.diag.iDiagKomp2) > Siedetemperatur(s_, s_.diag.iDiagKomp1)) {
         meldung = kFluechtig;
@@ -384,51 +382,39 @@ void ThieleMcCabeLogik::ZeigeErgebnisse() {
     ZeileSetzen(3, d.fXFeed);
 }
 
-void ThieleMcCabeLogik::cmdCalc_Click(const std::array<float, 4>& x) {
-    DistillationData& d = s_.dist;
-    v.lblKsi[3] = "x";
-    // The values as taken; in batch operation the hidden feed box is not.
-    const bool batch = v.iOption == 1;
-    for (int i = 0; i < 3; ++i)
-        if (i != 1 || !batch) Speichern(i, x[static_cast<size_t>(i)]);
-    if (!batch) fXFeedKont = x[1];
+McCabeEingabe ThieleMcCabeLogik::Nehmen(const std::array<float, 4>& x) {
+    McCabeEingabe e;
+    e.batch = v.iOption == 1;
+    e.xD = x[0];
+    // Batch operation has no feed: its hidden box is not taken.
+    e.xF = e.batch ? 0.0f : x[1];
+    e.xB = x[2];
     const std::string rr = ZweiStellen(Trim(v.txtX[3]));
     double gekuerzt = x[3];
-    if (rr != Trim(v.txtX[3]) && EingabeZahlFehler("RR", rr, gekuerzt).empty())
-        Speichern(3, static_cast<float>(gekuerzt));
-    else
-        Speichern(3, x[3]);
-    v.txtX[3] = StrSingle(d.fRuecklauf);
-
-    d.bMitHLV = ToFlag(v.chkHLV);
-    if (d.bMitHLV != kFalse) {
+    e.RR = rr != Trim(v.txtX[3]) && EingabeZahlFehler("RR", rr, gekuerzt).empty() ? static_cast<float>(gekuerzt)
+                                                                                   : x[3];
+    e.chkHLV = v.chkHLV;
+    e.mitHLV = e.batch && v.chkHLV;
+    e.fHLVParameter = s_.dist.fHLVParameter;
+    if (e.chkHLV) {
         const double Tm = (Siedetemperatur(s_, 1) + Siedetemperatur(s_, 2)) / 2;
         const double dh2 = CalcEnthalpyOfVaporization(s_, s_.diag.iDiagKomp2, Tm);
         const double dh1 = CalcEnthalpyOfVaporization(s_, s_.diag.iDiagKomp1, Tm);
         const float diff = static_cast<float>(dh1 - dh2);
-        d.fHLVParameter = diff != 0 ? static_cast<float>(dh1 / diff) : 1e10f;
+        e.fHLVParameter = diff != 0 ? static_cast<float>(dh1 / diff) : 1e10f;
     }
+    return e;
+}
 
-    const int gewaehlt = v.iOption == 1 ? 1 : 0;
-    d.bMcCabeBatch = ToFlag(gewaehlt == 1);
-    Betriebsart(1 - gewaehlt);
-    Betriebsart(gewaehlt);
-    d.bMitHLV = ToFlag(gewaehlt == 1 && v.chkHLV);
-
-    bool abbruch = false;
-    std::string meldung = AzeotropPruefung(Pruefen(), abbruch);
-    if (abbruch) return;
-    if (!meldung.empty()) {
-        // The order of the compositions or the reflux ratio: the box to correct.
-        if (meldung == kRRNull)
-            v.fehlerBox = 3;
-        else if (meldung == kHinweis)
-            v.fehlerBox = d.fXSumpf >= d.fXKopf || (d.bMcCabeBatch == kFalse && d.fXSumpf > d.fXFeed) ? 2 : 1;
-        s_.ui.msg->Error(meldung);
-        return;
-    }
-
-    SanduhrEin(s_);
+void ThieleMcCabeLogik::Uebernehmen(const McCabeEingabe& e) {
+    DistillationData& d = s_.dist;
+    d.bMcCabeBatch = ToFlag(e.batch);
+    d.fXKopf = e.xD;
+    d.fXFeed = e.xF;
+    d.fXSumpf = e.xB;
+    d.fRuecklauf = e.RR;
+    d.bMitHLV = ToFlag(e.mitHLV);
+    d.fHLVParameter = e.fHLVParameter;
     const double R = d.fRuecklauf;
     const float steigung = static_cast<float>(R / (R + 1));
     d.aVerstaerkungsGerade[1] = steigung;
@@ -438,39 +424,61 @@ void ThieleMcCabeLogik::cmdCalc_Click(const std::array<float, 4>& x) {
             (steigung * d.fXFeed + (1 - steigung) * d.fXKopf - d.fXSumpf) / (d.fXFeed - d.fXSumpf);
         d.aAbtriebsGerade[1] = b;
         d.aAbtriebsGerade[0] = d.fXSumpf * (1 - b);
-    } else if (d.bMcCabeBatch == kFalse) {
+    } else if (!e.batch) {
         // A feed at the bottom composition leaves no stripping section: the rectifying line reaches down to
         // it, so no line of an earlier design is used.
         d.aAbtriebsGerade[1] = d.aVerstaerkungsGerade[1];
         d.aAbtriebsGerade[0] = d.aVerstaerkungsGerade[0];
     }
+}
 
+std::string ThieleMcCabeLogik::Entwerfen(const McCabeEingabe& e) {
     double RRmin = 0;
     int16_t err = 0;
-    BerechneMinRuecklauf(s_, RRmin, err);
-    if (err != 0) {
-        meldung = std::string(kRRMinFehler) + (d.bMitHLV != kFalse ? kRRMinRat : "");
-    } else {
-        v.lblX[5] = RRmin < 0 ? " 0" : StrDouble(RRmin);
-        if (static_cast<float>(RRmin) >= d.fRuecklauf) meldung = kRRZuKlein;
+    BerechneMinRuecklauf(s_, e.batch ? e.xB : e.xF, e.xD, e.mitHLV, e.fHLVParameter, RRmin, err);
+    if (err != 0) return std::string(kRRMinFehler) + (e.mitHLV ? kRRMinRat : "");
+    v.lblX[5] = RRmin < 0 ? " 0" : StrDouble(RRmin);
+    if (static_cast<float>(RRmin) >= e.RR) return kRRZuKlein;
+    Uebernehmen(e);
+    // The staircase steps on the equilibrium curve of the model it was computed with: a curve drawn under
+    // other settings (another model in the models window, say) is drawn anew, its legend and status line
+    // with it.
+    if (kurve_.Leer() || !kurve_.Abweichungen(s_).empty()) {
+        diagramm_.GleichgewichtNeu();
+        kurve_ = Grundlage(s_, McCabeGrundlage());
     }
+    diagramm_.cmdDest();
+    Beschriften();
+    ZeigeErgebnisse();
+    // The design holds for the state in force now and the inputs as the window shows them.
+    entwurf_.Berechnet(Eigene());
+    v.cmdProtokollAktiv = !bProtokollOffen_;
+    return {};
+}
+
+void ThieleMcCabeLogik::cmdCalc_Click(const std::array<float, 4>& x) {
+    v.lblKsi[3] = "x";
+    const McCabeEingabe e = Nehmen(x);
+    if (!e.batch) fXFeedKont = x[1];
+    v.txtX[3] = StrSingle(e.RR);
+    // The operation is set up anew, its result labels empty, before the checks; a refused design puts
+    // none of its inputs in force, the boxes keep them as typed.
+    ErgebnisseLoeschen();
+    bool abbruch = false;
+    const std::string meldung = AzeotropPruefung(Pruefen(e), e, abbruch);
+    if (abbruch) return;
     if (!meldung.empty()) {
+        // The order of the compositions or the reflux ratio: the box to correct.
+        if (meldung == kRRNull)
+            v.fehlerBox = 3;
+        else if (meldung == kHinweis)
+            v.fehlerBox = e.xB >= e.xD || (!e.batch && e.xB > e.xF) ? 2 : 1;
         s_.ui.msg->Error(meldung);
-    } else {
-        // The staircase steps on the equilibrium curve of the model it was computed with: a curve drawn
-        // under other settings (another model in the models window, say) is drawn anew, its legend and
-        // status line with it.
-        if (kurve_.Leer() || !kurve_.Abweichungen(s_).empty()) {
-            diagramm_.GleichgewichtNeu();
-            kurve_ = Grundlage(s_, McCabeGrundlage());
-        }
-        diagramm_.cmdDest();
-        Beschriften();
-        ZeigeErgebnisse();
-        // The design holds for the state in force now and the inputs as the window shows them.
-        entwurf_.Berechnet(Eigene());
-        v.cmdProtokollAktiv = !bProtokollOffen_;
+        return;
     }
+    SanduhrEin(s_);
+    const std::string abgelehnt = Entwerfen(e);
+    if (!abgelehnt.empty()) s_.ui.msg->Error(abgelehnt);
     bErsteRechnung = kFalse;
     SanduhrAus(s_);
 }

@@ -37,6 +37,16 @@ struct ThieleMcCabeAnsicht {
     int fehlerBox = -1;
 };
 
+// The inputs of one design as "Calculate and Draw" takes them: none of them is in force until the design
+// goes through.
+struct McCabeEingabe {
+    float xD = 0, xF = 0, xB = 0, RR = 0;  // top, feed (0 in batch operation), bottom, reflux ratio
+    bool batch = false;
+    bool chkHLV = false;  // C computed for the box ticked, the line curved in batch operation only
+    bool mitHLV = false;
+    float fHLVParameter = 0;
+};
+
 class ThieleMcCabeLogik {
   public:
     ThieleMcCabeLogik(ProgramState& s, DestDiagramm& diagramm);
@@ -78,9 +88,14 @@ class ThieleMcCabeLogik {
     // The program's own value for box `index`: shown as `text`, stored as `wert`.
     void Vorgeben(int index, float wert, const std::string& text);
     void Betriebsart(int index);
-    std::string Pruefen();
+    McCabeEingabe Nehmen(const std::array<float, 4>& x);
+    static std::string Pruefen(const McCabeEingabe& e);
     void Speichern(int index, float wert);
-    std::string AzeotropPruefung(std::string meldung, bool& abbruch);
+    std::string AzeotropPruefung(std::string meldung, const McCabeEingabe& e, bool& abbruch);
+    // The design goes through: its inputs and operating lines are in force for the construction.
+    void Uebernehmen(const McCabeEingabe& e);
+    // The design of inputs that passed their checks; the message that refuses it, else empty.
+    std::string Entwerfen(const McCabeEingabe& e);
     void ZeigeErgebnisse();
     // Results of other inputs are not shown nor recorded: the design is gone (with the reason, when its
     // inputs changed) and its display with it.

@@ -1,6 +1,7 @@
 // The fitting window's run of the fitting program and the hand-over of its result.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/expdata/FittingController.h"
 #include "app/expdata/FittingControllerIntern.h"
@@ -48,6 +49,22 @@ void ErfasseFitEinheit(ModelData& m, int set, int sub) {
         m.aParEinheit(set, sub) =
             static_cast<int16_t>(set == 3 || set == 7 ? kEinheitDimensionslos : kEinheitK);
 }
+
+// The rows a run hands to the fitting program. A run that yields no result put none of them in force:
+// they go back to what the last usable run, or the window's choices, left.
+struct FitZeilenStand {
+    std::vector<Flag> fix;
+    std::vector<float> start, min, max;
+
+    explicit FitZeilenStand(const ExpData& e)
+        : fix(e.aFitFix), start(e.aFitStart), min(e.aFitMin), max(e.aFitMax) {}
+    void Zurueck(ExpData& e) const {
+        e.aFitFix = fix;
+        e.aFitStart = start;
+        e.aFitMin = min;
+        e.aFitMax = max;
+    }
+};
 
 }  // namespace
 
@@ -164,9 +181,11 @@ void FittingController::Laufen() {
     fit_.Verwerfen();
     fitVeraltet_ = false;
     lblResult1Visible = false;
+    const FitZeilenStand zeilenVorher(e);
     ZeilenUebernehmen();
     const bool zust = s_.model.bPhiPhiKonzept != kFalse;
     if (!EingabeSchreiben(zust)) {
+        zeilenVorher.Zurueck(e);
         e.bFitOK = kFalse;
         return;
     }
@@ -180,6 +199,7 @@ void FittingController::Laufen() {
     if (ergebnis != ProcessOutcome::Finished) {
         // Nothing ran to its end: the window is as before the run, save that no fit is usable now.
         caption = vorher;
+        zeilenVorher.Zurueck(e);
         LaufFehlgeschlagen(ergebnis, programm);
         return;
     }
@@ -204,6 +224,7 @@ void FittingController::Laufen() {
     } else {
         // Nothing of an unreadable result may be accepted later by "Continue >".
         e.bFitOK = kFalse;
+        zeilenVorher.Zurueck(e);
         if (exitCode != 0)
             s_.ui.msg->Box(std::string(kKeinErgebnis) + "\r\n\r\n" + meldung, "Message from " + programm,
                            MsgIcon::Critical, MsgButtons::Ok);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "base/TextForms.h"
 
@@ -168,12 +169,13 @@ void Bereich(float vmin, float vmax, float& lo, float& hi) {
 
 void XYZeichnen(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, int n, bool& alsKurve,
                 Graph2DExtern& graph) {
-    std::vector<KurvenPunktRec>& ext = s.exp.aExternPunkte;
-    ext.assign(1, KurvenPunktRec{});
     if (n < 1) {
         s.ui.msg->Error("empty list");
         return;
     }
+    // The points go to the diagram only when some are left to draw: a refused list leaves the points
+    // handed over before as they were.
+    std::vector<KurvenPunktRec> liste(1);
     n = std::min(n, static_cast<int>(punkte.size()) - 1);
     for (int k = 1; k <= n; ++k) {
         const KurvenPunktRec& p = punkte[static_cast<size_t>(k)];
@@ -181,15 +183,17 @@ void XYZeichnen(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, int 
         KurvenPunktRec e;
         e.X = static_cast<float>(p.X);
         e.Y = static_cast<float>(p.Y);
-        ext.push_back(e);
+        liste.push_back(e);
     }
-    const int i = static_cast<int>(ext.size()) - 1;
-    ext[0].X = i;
-    if (i == 1) alsKurve = false;
+    const int i = static_cast<int>(liste.size()) - 1;
     if (i == 0) {
         s.ui.msg->Error(" empty list !");
         return;
     }
+    liste[0].X = static_cast<float>(i);
+    if (i == 1) alsKurve = false;
+    std::vector<KurvenPunktRec>& ext = s.exp.aExternPunkte;
+    ext = std::move(liste);
     auto druecke = [&] {
         s.exp.iExternQuelle = 1;
         if (alsKurve)

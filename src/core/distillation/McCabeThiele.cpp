@@ -206,8 +206,12 @@ void ThieleMcCabeKonstruktion(ProgramState& s) {
 void BerechneMinRuecklauf(ProgramState& s, double& RRmin, int16_t& iErr) {
     const DistillationData& d = s.dist;
     const bool batch = d.bMcCabeBatch != kFalse;
-    const double xs = batch ? d.fXSumpf : d.fXFeed;
-    const double xD = d.fXKopf;
+    BerechneMinRuecklauf(s, batch ? d.fXSumpf : d.fXFeed, d.fXKopf, d.bMitHLV != kFalse, d.fHLVParameter, RRmin,
+                         iErr);
+}
+
+void BerechneMinRuecklauf(ProgramState& s, double xs, double xD, bool mitHLV, double fHLV, double& RRmin,
+                          int16_t& iErr) {
     SinglePointRec r;
     float lo = 0, hi = 0, yv = 0, gy = 0, fyv = 0;
     CalcSinglePoint(s, s.diag.iDiagrammTyp, AnzeigeZuMol(s, xs), s.diag.dSystemT, s.diag.dSystemP,
@@ -217,11 +221,11 @@ void BerechneMinRuecklauf(ProgramState& s, double& RRmin, int16_t& iErr) {
         return;
     }
     const double yStern = MolZuAnzeige(s, r.fY1);
-    if (d.bMitHLV == kFalse) {
+    if (!mitHLV) {
         const float L = F((xD - yStern) / (xD - xs));
         RRmin = static_cast<double>(L) / (1 - static_cast<double>(L));
     } else {
-        const double C = d.fHLVParameter, h = 1e-7;
+        const double C = fHLV, h = 1e-7;
         auto Fr = [&](double R) { return GekruemmteGerade(xs, xD, R, C) - yStern; };
         double R = 5.0;
         int i = 0, neustarts = 0;

@@ -38,5 +38,9 @@ void ThieleMcCabeKonstruktion(ProgramState& s);
 // The minimum reflux ratio at the feed (continuous) or at the bottom composition (batch), rounded to three
 // decimals. iErr = -1 when the equilibrium point or the curved-line iteration fails.
 void BerechneMinRuecklauf(ProgramState& s, double& RRmin, int16_t& iErr);
+// The same for inputs not (yet) in force: the abscissa xs (the feed, or the bottom composition in batch
+// operation), the top composition xD, and the curved rectifying line of C = `fHLV` when `mitHLV`.
+void BerechneMinRuecklauf(ProgramState& s, double xs, double xD, bool mitHLV, double fHLV, double& RRmin,
+                          int16_t& iErr);
 
 }  // namespace mixtherm

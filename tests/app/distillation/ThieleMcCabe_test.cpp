@@ -148,6 +148,9 @@ TEST_F(Fenster, RefluxIsCutToTwoDecimalsAndMustExceedTheRoundedMinimum) {
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(LetzteMeldung(), kZuKlein);
     EXPECT_EQ(p.msg.boxes.back().title, "Execution not possible");
+    // Refused: the design in force keeps its ratio, the box shows the one taken.
+    EXPECT_FLOAT_EQ(s.dist.fRuecklauf, 1.23f);
+    EXPECT_EQ(f.v.txtX[3], " 1.1");
 
     // The cut takes decimals only: a number with an exponent stays whole.
     const struct {

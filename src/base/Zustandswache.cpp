@@ -25,6 +25,7 @@ Zustandsfeld KompAnzahl() {
     }();
     return f;
 }
+
 // What the UNIFAC models build their group tables from: the substances' group strings and the
 // parameter files the models name.
 bool TraegtUnifacTabellen(Zustandsfeld f) {

@@ -50,7 +50,7 @@ void ErfasseFitEinheit(ModelData& m, int set, int sub) {
             static_cast<int16_t>(set == 3 || set == 7 ? kEinheitDimensionslos : kEinheitK);
 }
 
-// The rows a run hands to the fitting program. A run that yields no result put none of them in force:
+// The rows a run hands to the fitting program. A run that yields no result puts none of them in force:
 // they go back to what the last usable run, or the window's choices, left.
 struct FitZeilenStand {
     std::vector<Flag> fix;

@@ -211,8 +211,9 @@ class ZustandsrueckgabeTest : public QObject {
         return v;
     }
 
-    // The main window's commands that only show: a window that is no dialog, works not live and in which
-    // the crawl changed nothing (one command for each such window), or no window, no refusal and no change.
+    // The main window's commands that only show: a window (a report in a dialog too) that works not live and
+    // in which the crawl changed nothing (one command for each such window), or no window, no refusal and
+    // no change.
     static std::vector<const test::Kante*> Ansichten() {
         const test::Karte& karte = KarteVon(kAnsichtStart);
         std::set<QString> aendernd, gesehen;
@@ -221,7 +222,7 @@ class ZustandsrueckgabeTest : public QObject {
         std::vector<const test::Kante*> v;
         for (const test::Kante& k : karte.kanten) {
             // (A command that starts a program of its own shows nothing of this one.)
-            if (k.pfad.size() != 1 || k.modal || k.abgelehnt || k.zustand || k.programmEnde ||
+            if (k.pfad.size() != 1 || k.abgelehnt || k.zustand || k.programmEnde ||
                 k.notiz.startsWith(QLatin1String("started")))
                 continue;
             const QString ziel = k.ziel.isEmpty() ? QStringLiteral("command:") + k.pfad.back().befehl : k.ziel;

@@ -176,6 +176,9 @@ void BankEditController::Form_Load() {
     }
     escToolTip = vorschau ? "" : kEscToolTip;
     bWerteGeaendert = kFalse;
+    ppGeladen_ = pp;
+    puGeladen_ = pu;
+    poGeladen_ = po;
 }
 
 void BankEditController::Form_Activate() {

@@ -316,8 +316,8 @@ void CalcInputController::MengenNehmen(const std::vector<double>& werte) {
         const double wert = werte[k - 1];
         // A box that shows the amount in force keeps it: its text is rounded to single precision, and in
         // the mass unit divided by the molar mass again, which would move the feed in its last digits.
-        const auto box = v_.text.find(N0("txtCInput", i));
-        if (box != v_.text.end() && box->second == MengenText(i)) continue;
+        double gezeigt = 0;
+        if (ZahlBoxFehler(Box(N0("txtCInput", i)), MengenText(i), gezeigt).empty() && gezeigt == wert) continue;
         // A component without a molar mass has no amount to derive from a mass.
         if (!masse)
             s_.res.aN0[k] = static_cast<float>(wert);

@@ -162,6 +162,8 @@ class BankEditController {
     void FuelleBoxen();
     void Neuladen();
     void NachbarLaden();
+    // What the boxes show now counts as what they showed when loaded.
+    void MerkeGeladen();
     // Stores the boxes whose text differs from what they showed when loaded; whether it stored any.
     bool SpeichereBoxen(const Werte& w);
 

@@ -157,9 +157,13 @@ bool BankEditController::SpeichereBoxen(const Werte& w) {
         if (f.f) *f.f = static_cast<float>(v);
         if (f.n) RoundToInt16(v, *f.n);
     }
-    // The AUGUST range follows the boiling and the critical temperature.
-    if (geaendert(11)) RoundToInt16(m.aTb[k], m.aP0ParAUG[k].TLo);
-    if (geaendert(7)) RoundToInt16(m.aTc[k], m.aP0ParAUG[k].THi);
+    // The AUGUST equation is stored whole: its range follows the boiling and the critical temperature.
+    bool august = false;
+    for (const int i : {7, 11, 61, 62}) august = geaendert(i) || august;
+    if (august) {
+        RoundToInt16(m.aTb[k], m.aP0ParAUG[k].TLo);
+        RoundToInt16(m.aTc[k], m.aP0ParAUG[k].THi);
+    }
     if (pu != puGeladen_) {
         SpeichereGruppen(w.pu, st.ModUnifGruppen);
         gespeichert = true;
@@ -189,8 +193,9 @@ void BankEditController::Uebernehmen(Werte w) {
         else if (w.pp[k] == 0)
             w.pp[k] = kEchteNull;
     }
-    // Data that changed asks for the model again; a take of what was loaded changes nothing.
-    if (KompGueltig() && SpeichereBoxen(w)) {
+    // Data that changed asks for the model again; a take of what was loaded changes nothing (not even
+    // the AUGUST coefficients the loading correlated beside the stored ones).
+    if (KompGueltig() && bWerteGeaendert != kFalse && SpeichereBoxen(w)) {
         s_.mix.bDatenGeaendert = kTrue;
         s_.model.iGEModell = -1;
     }
@@ -203,9 +208,7 @@ void BankEditController::Uebernehmen(Werte w) {
             SetzeBox(i, " 0");
     }
     bWerteGeaendert = kFalse;
-    ppGeladen_ = pp;
-    puGeladen_ = pu;
-    poGeladen_ = po;
+    MerkeGeladen();
     DatenDiagnose(s_);
     ZeigeAmpel(s_);
     view_->Annehmen();

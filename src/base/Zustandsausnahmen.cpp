@@ -172,6 +172,9 @@ const std::vector<NichtGerechnet>& NichtGerechneteFelder() {
         {"model.ParBinaerFit",
          "the fitting window's working copy of the parameters, until it hands them over"},
         {"model.iGEKombiIndex", "the Models window's position in its model list"},
+        {"model.bFitOhneTAbh",
+         "the fitting window's choice whether a fit varies the temperature-dependent parameters: only a fit "
+         "reads it, and the parameters it gives are members of their own"},
         {"model.aParSetInfo",
          "each parameter set's record of the settings it was fitted with and of the fit's quality: windows "
          "read it to set the models, whose members a calculation reads"},

@@ -334,6 +334,52 @@ class CalcWindowTest : public QObject {
         QVERIFY(warnung->isVisible());
         QCOMPARE(warnung->text(),
                  QStringLiteral("WARNING: Only for homogeniuous systems!\nTest if a mixing gap exists."));
+
+        // The failed calculation is said in a box too, once: the result window computes anew whenever it
+        // becomes active and says it no more; "Calculation" asks again and is told again.
+        const auto gesagt = [&t] {
+            return std::count_if(t.msg.boxes.begin(), t.msg.boxes.end(), [](const test::RecordedBox& b) {
+                return b.text.find("could not be calculated") != std::string::npos &&
+                       b.text.find("mixing gap") != std::string::npos;
+            });
+        };
+        QTRY_COMPARE(gesagt(), 1);
+        test::NachVorne(*t.w, in);
+        test::NachVorne(*t.w, out);
+        QTRY_COMPARE(t.w->MdiArea()->activeSubWindow(), out->parentWidget());
+        QTest::qWait(20);
+        QCOMPARE(gesagt(), 1);
+        test::NachVorne(*t.w, in);
+        Press(in, "cmdWeiter");
+        QTRY_COMPARE(gesagt(), 2);
+    }
+
+    // The feed amounts shown in mass and taken again are the amounts in force, not their rounded
+    // figures divided by the molar masses: the result calculated again is the same to the last digit.
+    void anotherInputUnitKeepsTheFeed() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        Type(in, "txtCInput_1", "0.123457");
+        Type(in, "txtCInput_2", "0.876543");
+        Type(in, "txtT", "350");
+        Type(in, "txtetaV", "0.5");
+        Press(in, "cmdWeiter");
+        frmVCalcOut* out = t.Out();
+        QVERIFY(out);
+        QTRY_VERIFY(!Box(out, "txtp_res")->text().isEmpty());
+        const std::vector<float> n0 = t.s->res.aN0;
+        const std::vector<double> z = t.s->res.aZFeed;
+        const QString p = Box(out, "txtp_res")->text();
+        for (const char* einheit : {"optInput_Unit_1", "optInput_Unit_0", "optInput_Unit_1"}) {
+            test::NachVorne(*t.w, in);
+            QVERIFY(test::Klick(in->findChild<QRadioButton*>(QLatin1String(einheit))));
+            Press(in, "cmdWeiter");
+            QCOMPARE(t.s->res.aN0, n0);
+            QCOMPARE(t.s->res.aZFeed, z);
+            QTRY_COMPARE(Box(out, "txtp_res")->text(), p);
+        }
     }
 
     // A paste inserts the clipboard's text as it stands, the keyboard's and the context menu's alike;

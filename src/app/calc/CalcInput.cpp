@@ -268,11 +268,14 @@ void CalcInputController::optEnthalpie_Click(int i) {
     ApplyEnthalpie();
 }
 
-void CalcInputController::FillAmount(int i) {
+std::string CalcInputController::MengenText(int i) const {
     const size_t k = static_cast<size_t>(i);
     const float n0 = s_.res.aN0[k];
-    const float value = s_.calc.iMengenEinheit == 1 ? s_.mix.aMolMasse[k] * n0 : n0;
-    v_.text[N0("txtCInput", i)] = StrSingle(value);
+    return StrSingle(s_.calc.iMengenEinheit == 1 ? s_.mix.aMolMasse[k] * n0 : n0);
+}
+
+void CalcInputController::FillAmount(int i) {
+    v_.text[N0("txtCInput", i)] = MengenText(i);
 }
 
 void CalcInputController::ShowSum(float sum) {
@@ -311,6 +314,10 @@ void CalcInputController::MengenNehmen(const std::vector<double>& werte) {
     for (int i = 1; i <= N() && static_cast<size_t>(i) <= werte.size(); ++i) {
         const size_t k = static_cast<size_t>(i);
         const double wert = werte[k - 1];
+        // A box that shows the amount in force keeps it: its text is rounded to single precision, and in
+        // the mass unit divided by the molar mass again, which would move the feed in its last digits.
+        double gezeigt = 0;
+        if (ZahlBoxFehler(Box(N0("txtCInput", i)), MengenText(i), gezeigt).empty() && gezeigt == wert) continue;
         // A component without a molar mass has no amount to derive from a mass.
         if (!masse)
             s_.res.aN0[k] = static_cast<float>(wert);
@@ -347,9 +354,12 @@ void CalcInputController::optInput_Unit_Click(int i) {
     if (i < 0 || i > 1) return;
     const int alt = s_.calc.iMengenEinheit == 1 ? 1 : 0;
     std::vector<std::optional<double>> kmol(static_cast<size_t>(N()) + 1);
+    // A box that shows the amount in force shows it in the new unit, not its rounded text converted.
+    std::vector<bool> inKraft(static_cast<size_t>(N()) + 1, false);
     for (int k = 1; k <= N(); ++k) {
         const size_t m = static_cast<size_t>(k);
         const std::string box = N0("txtCInput", k);
+        inKraft[m] = v_.text[box] == MengenText(k);
         double w = 0;
         if (!ZahlBoxFehler(Box(box), v_.text[box], w).empty()) continue;
         if (alt == 1 && !(s_.mix.aMolMasse[m] > 0)) continue;
@@ -359,6 +369,10 @@ void CalcInputController::optInput_Unit_Click(int i) {
     if (i != alt)
         for (int k = 1; k <= N(); ++k) {
             const size_t m = static_cast<size_t>(k);
+            if (inKraft[m]) {
+                FillAmount(k);
+                continue;
+            }
             if (!kmol[m] || (i == 1 && !(s_.mix.aMolMasse[m] > 0))) continue;
             v_.text[N0("txtCInput", k)] =
                 StrSingle(static_cast<float>(i == 1 ? *kmol[m] * s_.mix.aMolMasse[m] : *kmol[m]));
@@ -531,6 +545,9 @@ bool CalcInputController::cmdWeiter_Click() {
             return false;
         }
     }
+    // Asked anew: a calculation that fails again says so again.
+    for (Ergebnis* e : s_.ergebnisse().Von("frmVCalcOut"))
+        if (!e->Vorhanden()) e->Verwerfen();
     s_.ui.shell->ShowForm("frmVCalcOut");
     return true;
 }

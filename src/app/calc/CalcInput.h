@@ -62,6 +62,8 @@ class CalcInputController {
   private:
     int N() const;
     void FillAmount(int i);
+    // What the amount box of component i shows for the amount in force, in the input unit.
+    std::string MengenText(int i) const;
     void ShowSum(float sum);
     void SummeZeigen();
     void EinheitZeigen(int i);

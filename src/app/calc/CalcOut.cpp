@@ -53,6 +53,7 @@ CalcOutController::CalcOutController(ProgramState& s) : s_(s), ergebnis_(s, ArtF
 void CalcOutController::Fehlschlag(const std::string& satz) {
     LeereSeite();
     v_.text["lblMLwarn"] = satz;
+    satz_ = satz;
 }
 
 void CalcOutController::LeereSeite() {
@@ -105,6 +106,8 @@ void CalcOutController::Form_Load() {
 
 void CalcOutController::Form_Activate() {
     bSelbstEntladen_ = false;
+    satz_.clear();
+    meldung_.clear();
     const int kind = s_.calc.iCalcTyp;
     // The page of the kind keeps its place whatever the calculation gives: a failure empties its values
     // and says what could not be calculated.
@@ -152,9 +155,13 @@ void CalcOutController::Form_Activate() {
         ergebnis_.Berechnet();
         if (schonProtokolliert) ergebnis_.Protokollieren();
     } else {
-        // A calculation that stopped leaves no row, so "Record results" cannot take an earlier one.
-        ergebnis_.Verwerfen();
+        // A calculation that stopped leaves no row, so "Record results" cannot take an earlier one. The
+        // result keeps the sentence why, so that the next activation under it does not say it again.
+        std::string vorher;
+        const bool gesagt = !ergebnis_.Vorhanden() && !ergebnis_.Gilt(&vorher) && vorher == satz_;
+        ergebnis_.Verwerfen(satz_);
         s_.calc.aProtZeile.clear();
+        if (!gesagt && !bSelbstEntladen_) meldung_ = satz_;
     }
     v_.enabled["cmdProtokoll"] = ok && !ergebnis_.Protokolliert();
 }

@@ -40,6 +40,10 @@ class CalcOutController {
 
     // The failed vapour-fraction flash asks the window to close itself; the message follows the closing.
     bool SelbstEntladen() const { return bSelbstEntladen_; }
+    // The sentence of a calculation the activation could not complete, for a box once the activation is
+    // over: empty when it computed, and when the same sentence was told already and no "Calculation"
+    // asked again since (every activation computes anew, and would say it again).
+    const std::string& Meldung() const { return meldung_; }
     static void ZeigeEntladeMeldung(ProgramState& s);
 
     const FormAnzeige& Anzeige() const { return v_; }
@@ -84,6 +88,7 @@ class CalcOutController {
     FormAnzeige v_;
     Ergebnis ergebnis_;
     bool bSelbstEntladen_ = false;
+    std::string satz_, meldung_;
     // Flash state, kept while the window is loaded.
     double dNSumme_ = 0, dMSumme_ = 0, dNVSumme_ = 0, dMVSumme_ = 0, dNLSumme_ = 0, dMLSumme_ = 0;
     std::vector<float> aNV_, aNL_;

@@ -39,7 +39,10 @@ void CalcOutController::FlashFehler(const std::string& field, const Status& stat
     const std::string was = field == "txtT_res" ? "temperature" : "pressure";
     Fehlschlag("The " + was + " of the flash could not be calculated for this feed and these conditions.");
     // A liquid that would split into two liquids has no one-liquid result: the page says why.
-    if (status.code == kFlashInMischungsluecke) v_.text["lblMLwarn"] = kMischungslueckeWarnung;
+    if (status.code == kFlashInMischungsluecke) {
+        v_.text["lblMLwarn"] = kMischungslueckeWarnung;
+        satz_ += std::string("\n\n") + kMischungslueckeWarnung;
+    }
     v_.backColor[field] = kFarbeDunkelrot;
     v_.foreColor[field] = kFarbeWeiss;
     v_.text[field] = "Error";

@@ -176,6 +176,22 @@ void BankEditController::Form_Load() {
     }
     escToolTip = vorschau ? "" : kEscToolTip;
     bWerteGeaendert = kFalse;
+    MerkeGeladen();
+}
+
+void BankEditController::MerkeGeladen() {
+    ppGeladen_ = pp;
+    puGeladen_ = pu;
+    poGeladen_ = po;
+    if (!KompGueltig()) return;
+    // The AUGUST boxes show coefficients correlated at loading, not the stored ones: a take of edits
+    // stores them unless they are what is stored.
+    for (const int i : {61, 62}) {
+        const FeldRef f = Feld(s_.mix, static_cast<size_t>(iKomp), i);
+        const float v = f.f ? *f.f : 0.0f;
+        ppGeladen_[static_cast<size_t>(i)] =
+            v == 0 ? "<>" : v == static_cast<float>(kEchteNull) ? " 0" : ZahlText(v);
+    }
 }
 
 void BankEditController::Form_Activate() {

@@ -162,10 +162,18 @@ class BankEditController {
     void FuelleBoxen();
     void Neuladen();
     void NachbarLaden();
-    void SpeichereBoxen(const Werte& w);
+    // What the boxes show now counts as what they showed when loaded.
+    void MerkeGeladen();
+    // Stores the boxes whose text differs from what they showed when loaded; whether it stored any.
+    bool SpeichereBoxen(const Werte& w);
 
     ProgramState& s_;
     BankEditView* view_;
+    // What the boxes showed when loaded (or last applied): a box still showing it is not stored, as its
+    // text is a rounding of the value in force (or, for the AUGUST coefficients, a value computed
+    // beside it).
+    std::array<std::string, kBoxen> ppGeladen_{};
+    std::array<std::string, kGruppen + 1> puGeladen_{}, poGeladen_{};
 };
 
 }  // namespace mixtherm

@@ -136,25 +136,43 @@ void BankEditController::Neuladen() {
     view_->Anzeigen();
 }
 
-void BankEditController::SpeichereBoxen(const Werte& w) {
+bool BankEditController::SpeichereBoxen(const Werte& w) {
     MixtureData& m = s_.mix;
     const size_t k = static_cast<size_t>(iKomp);
     StoffRec& st = m.aStoff[k];
-    st.Name = FixedText(pp[0], StoffRec::kName);
-    st.Formel = FixedText(pp[64], StoffRec::kFormel);
-    st.CASRN = FixedText(pp[65], StoffRec::kCASRN);
-    st.Struktur = FixedText(pp[66], StoffRec::kStruktur);
+    bool gespeichert = false;
+    const auto geaendert = [this, &gespeichert](int i) {
+        const bool ja = pp[static_cast<size_t>(i)] != ppGeladen_[static_cast<size_t>(i)];
+        gespeichert = gespeichert || ja;
+        return ja;
+    };
+    if (geaendert(0)) st.Name = FixedText(pp[0], StoffRec::kName);
+    if (geaendert(64)) st.Formel = FixedText(pp[64], StoffRec::kFormel);
+    if (geaendert(65)) st.CASRN = FixedText(pp[65], StoffRec::kCASRN);
+    if (geaendert(66)) st.Struktur = FixedText(pp[66], StoffRec::kStruktur);
     for (int i = 1; i < kBoxen; ++i) {
-        if (!IstZahlBox(i)) continue;
+        if (!IstZahlBox(i) || !geaendert(i)) continue;
         const FeldRef f = Feld(m, k, i);
         const double v = w.pp[static_cast<size_t>(i)];
         if (f.f) *f.f = static_cast<float>(v);
         if (f.n) RoundToInt16(v, *f.n);
     }
-    RoundToInt16(m.aTb[k], m.aP0ParAUG[k].TLo);
-    RoundToInt16(m.aTc[k], m.aP0ParAUG[k].THi);
-    SpeichereGruppen(w.pu, st.ModUnifGruppen);
-    SpeichereGruppen(w.po, st.OUnifGruppen);
+    // The AUGUST equation is stored whole: its range follows the boiling and the critical temperature.
+    bool august = false;
+    for (const int i : {7, 11, 61, 62}) august = geaendert(i) || august;
+    if (august) {
+        RoundToInt16(m.aTb[k], m.aP0ParAUG[k].TLo);
+        RoundToInt16(m.aTc[k], m.aP0ParAUG[k].THi);
+    }
+    if (pu != puGeladen_) {
+        SpeichereGruppen(w.pu, st.ModUnifGruppen);
+        gespeichert = true;
+    }
+    if (po != poGeladen_) {
+        SpeichereGruppen(w.po, st.OUnifGruppen);
+        gespeichert = true;
+    }
+    return gespeichert;
 }
 
 bool BankEditController::UebernehmeAenderungen() {
@@ -167,8 +185,6 @@ bool BankEditController::UebernehmeAenderungen() {
 // Boxes 1 to 63 keep "no value" (stored 0) apart from a genuine zero (stored 1E-37); an
 // enthalpy-of-vaporization box stores 0 either way.
 void BankEditController::Uebernehmen(Werte w) {
-    s_.mix.bDatenGeaendert = kTrue;
-    s_.model.iGEModell = -1;
     for (int i = 1; i <= 63; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (!IstZahlBox(i)) continue;
@@ -177,7 +193,12 @@ void BankEditController::Uebernehmen(Werte w) {
         else if (w.pp[k] == 0)
             w.pp[k] = kEchteNull;
     }
-    if (KompGueltig()) SpeichereBoxen(w);
+    // Data that changed asks for the model again; a take of what was loaded changes nothing (not even
+    // the AUGUST coefficients the loading correlated beside the stored ones).
+    if (KompGueltig() && bWerteGeaendert != kFalse && SpeichereBoxen(w)) {
+        s_.mix.bDatenGeaendert = kTrue;
+        s_.model.iGEModell = -1;
+    }
     for (int i = 1; i <= 63; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (!IstZahlBox(i)) continue;
@@ -187,6 +208,7 @@ void BankEditController::Uebernehmen(Werte w) {
             SetzeBox(i, " 0");
     }
     bWerteGeaendert = kFalse;
+    MerkeGeladen();
     DatenDiagnose(s_);
     ZeigeAmpel(s_);
     view_->Annehmen();

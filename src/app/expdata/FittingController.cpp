@@ -23,13 +23,14 @@ namespace {
 
 // What a fit is computed from beyond what every calculation reads: the pair fitted, which the
 // GE-parameter window names; of the experimental data the points, their pair and kind, and this window's
-// options (fit type, fixed rows, the rows a run took), not the file they were saved under.
+// options (fit type, temperature dependence, fixed rows, the rows a run took), not the file they were
+// saved under.
 std::vector<std::string> FitGrundlage() {
     return Rechengrundlage({"mix.iSubSystem", "mix.iBinKomp1", "mix.iBinKomp2", "exp.aExpPunkte",
                             "exp.nExpPunkte", "exp.aExpDatenSaetze", "exp.aExpKompOrdnung",
                             "exp.iExpDatenTyp", "exp.sExpCAS1", "exp.sExpCAS2", "exp.bOhneXV",
                             "exp.bExpKompGetauscht", "exp.bKonsistenzTest", "exp.aFitFix", "exp.aFitStart",
-                            "exp.aFitMin", "exp.aFitMax", "exp.iFitArt"});
+                            "exp.aFitMin", "exp.aFitMax", "exp.iFitArt", "model.bFitOhneTAbh"});
 }
 
 }  // namespace

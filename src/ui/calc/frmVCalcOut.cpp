@@ -392,6 +392,9 @@ void frmVCalcOut::Form_Activate() {
         });
         return;
     }
+    // Said over the page that shows it; the activation its closing brings about says it no more.
+    if (const std::string satz = c_.Meldung(); !satz.empty())
+        s_.ui.msg->Box(satz, "Calculation", MsgIcon::Exclamation, MsgButtons::Ok);
     QTimer::singleShot(0, this, [this] { PlaceBesideInput(); });
 }
 

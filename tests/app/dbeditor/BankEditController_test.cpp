@@ -374,13 +374,35 @@ TEST_F(EditorTest, StoreBackWritesEveryFieldWithItsForm) {
     EXPECT_EQ(m.aP0Code[1], "WAG");
 }
 
-TEST_F(EditorTest, EveryStoreBackResetsTheModelAndColoursTheTrafficLight) {
+// A store-back of what was loaded writes nothing: the boxes show the stored values rounded, and the
+// AUGUST boxes coefficients correlated beside the stored ones; the model stays. An edited box is stored
+// alone, and the model is chosen again. Either way the traffic light shows the data.
+TEST_F(EditorTest, OnlyAStoreBackOfEditsChangesTheDataAndResetsTheModel) {
+    ProgramState& s = p_.s;
+    s.mix.aMolMasse[1] = 18.01528f;  // shown as 18.01528, which reads back as another single
+    s.mix.aP0ParAUG[1] = {11.5f, -3000.0f, 0, 300, 600};
     Laden();
-    c_.UebernehmeAenderungen();
-    EXPECT_EQ(p_.s.model.iGEModell, -1);
-    EXPECT_EQ(p_.s.mix.bDatenGeaendert, kTrue);
+    ASSERT_NE(c_.pp[61], BankEditController::ZahlText(11.5f));
+    const MixtureData vorher = s.mix;
+    EXPECT_TRUE(c_.UebernehmeAenderungen());
+    EXPECT_EQ(s.model.iGEModell, 3);
+    EXPECT_EQ(s.mix.aMolMasse[1], vorher.aMolMasse[1]);
+    EXPECT_EQ(s.mix.aStoff[1].Name, vorher.aStoff[1].Name);
+    EXPECT_EQ(s.mix.aP0ParAUG[1].A, 11.5f);
+    EXPECT_EQ(s.mix.aP0ParAUG[1].TLo, 300);
     EXPECT_EQ(p_.shell.backColor.count("txtAmpel"), 1u);
-    EXPECT_GE(p_.s.lage.iDatenLage, 1);
+    EXPECT_GE(s.lage.iDatenLage, 1);
+
+    s.mix.bDatenGeaendert = kFalse;
+    c_.pp_Change(2, "18.1");
+    EXPECT_TRUE(c_.UebernehmeAenderungen());
+    EXPECT_EQ(s.mix.aStoff[1].WilsonV, 18.1f);
+    EXPECT_EQ(s.mix.aMolMasse[1], vorher.aMolMasse[1]);
+    // A take of edits stores the AUGUST equation shown, with its range.
+    EXPECT_EQ(s.mix.aP0ParAUG[1].A, 17.33444f);
+    EXPECT_EQ(s.mix.aP0ParAUG[1].TLo, 373);
+    EXPECT_EQ(s.model.iGEModell, -1);
+    EXPECT_EQ(s.mix.bDatenGeaendert, kTrue);
 }
 
 TEST_F(EditorTest, GroupPairsAreSortedByLargestSubgroup) {

@@ -271,6 +271,14 @@ bool Gerechnet(test::HauptFenster& h, const Gesucht& g, std::map<std::string, Bi
     return test::ergebnisbild::ZeigtZahlen(leer[g.fenster], test::ergebnisbild::Aufnahme(Offen(h, g.fenster)));
 }
 
+// Whether a place a computation fills shows the mark of a value that could not be computed ("!").
+bool FehlerMarke(const Bild& leer, const Bild& jetzt) {
+    for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it)
+        if (it.value().trimmed() == QLatin1String("!") && leer.value(it.key()).trimmed() != it.value().trimmed())
+            return true;
+    return false;
+}
+
 // The controls a computation filled (from `leer` to `berechnet`) that show a figure in `jetzt`.
 QStringList Zahlen(const Bild& leer, const Bild& berechnet, const Bild& jetzt) {
     static const QRegularExpression kZiffer(QStringLiteral("[0-9]"));
@@ -469,7 +477,9 @@ class VeralteteErgebnisseTest : public QObject {
                 zurueckgesetzt[g.name] = zurueck;
                 neu[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
                 if (wieder[g.name]) continue;
-                if (h.msg.boxes.empty())
+                // The window says so by a box, or by the mark of a value it could not compute in one of the
+                // places its computation filled.
+                if (h.msg.boxes.empty() && !FehlerMarke(leer[g.fenster], neu[g.fenster]))
                     fehler << QStringLiteral("%1 (%2) does not compute again after %3, and says nothing: %4")
                                   .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
                                        w.name, ging2);

@@ -218,9 +218,10 @@ class FittingBasisTest : public QObject {
         QCOMPARE(s.model.aParSetInfo(set, 6), 0.0f);
     }
 
-    // The quality of a fit describes the fitted values: once the user changes one of them by hand in the
-    // GE-parameter window and takes it ("back to window Models"), the window opened again shows no
-    // quality, and the set keeps none. A value typed again as it stood changes nothing.
+    // The quality of a fit describes the fitted values: once the user types another value into one of them
+    // in the GE-parameter window the quality is no longer shown, and once it is taken ("back to window
+    // Models") the window opened again shows none, and the set keeps none. A value typed again as it stood
+    // changes nothing.
     void aValueChangedByHandEndsTheFitsQuality() {
         ProgramState& s = h_->s();
         QWidget* f = nullptr;
@@ -236,6 +237,8 @@ class FittingBasisTest : public QObject {
         for (const QString& wert : {gefittet, QString::number(gefittet.toDouble() + 100)}) {
             test::NachVorne(*h_->main, ge);
             QVERIFY(Eintippen(Ctl<QLineEdit>(ge, "par_1"), wert.toLatin1().constData()));
+            // Beside a value typed otherwise the quality is not shown, before the value is taken too.
+            QCOMPARE(Ctl<QLineEdit>(ge, "txtFQS")->text(), wert == gefittet ? QStringLiteral(" .0125") : QString());
             QVERIFY(test::Klick(Ctl<QPushButton>(ge, "OK_GE")));
             test::Aufraeumen();
             QWidget* m = h_->main->Form(QStringLiteral("frmVModell"));

@@ -175,6 +175,15 @@ void GEInputController::Form_Load() {
 void GEInputController::ZeigeGuete() {
     const ModelData& m = s_.model;
     txtFQS.clear();
+    // The quality describes the fitted values: not beside a value typed otherwise, not yet taken (as a
+    // value taken, a typed one counts as typed otherwise when single precision tells it apart).
+    int i = 0, j = 0;
+    if (BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) && PaarImSpeicher(m.iParSet, i, j))
+        for (int v = 1; v <= kBoxen; ++v)
+            if (getippt_[static_cast<size_t>(v)] &&
+                static_cast<float>(Val(par[static_cast<size_t>(v)])) !=
+                    static_cast<float>(ParBinaerWert(m.ParBinaer, m.iParSet, v, i, j)))
+                return;
     if (SatzGueltig() && m.aParSetInfo.UBound2() >= 6 && m.aParSetInfo(m.iParSet, 6) > 0)
         txtFQS = StrSingle(m.aParSetInfo(m.iParSet, 6));
 }

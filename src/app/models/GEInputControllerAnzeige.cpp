@@ -229,6 +229,7 @@ void GEInputController::par_Getippt(int v, const std::string& text) {
     if (v < 1 || v > kBoxen) return;
     par[static_cast<size_t>(v)] = text;
     getippt_[static_cast<size_t>(v)] = true;
+    ZeigeGuete();
 }
 
 std::string GEInputController::BoxName(int v) const {

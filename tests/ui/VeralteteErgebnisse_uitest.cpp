@@ -545,7 +545,13 @@ class VeralteteErgebnisseTest : public QObject {
             const Feldmenge schreibt = Felder(g.schreibt);
             bool ueberschriebe = false;
             for (Zustandsfeld f : felder) ueberschriebe = ueberschriebe || schreibt.Enthaelt(f);
-            if (offen && !nurOptionen && !zurueckgesetzt[g.name] && !ueberschriebe &&
+            // A setting (a control operated) of the basis that leaves the figures as they were is one the
+            // computation does not read. Data a command changed (a file added once more) or values converted
+            // into another unit may leave them so by their nature: the result is rightly computed anew.
+            bool einstellung = w.wechsel && !w.wechsel->handlungen.empty();
+            for (Zustandsfeld f : felder)
+                einstellung = einstellung && !(basis.Enthaelt(f) && Feldname(f).find("Einheit") != std::string::npos);
+            if (offen && einstellung && !nurOptionen && !zurueckgesetzt[g.name] && !ueberschriebe &&
                 test::ergebnisbild::ZeigtZahlen(leer[g.fenster], b0) &&
                 test::ergebnisbild::Verschieden(b0, b2).isEmpty())
                 fehler << wer +

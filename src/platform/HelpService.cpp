@@ -103,6 +103,10 @@ void HelpService::ShowHinweis() {
     ui_.msg->Box(HilfeHinweisText(), kHilfeHinweisTitel, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
+HelpService::~HelpService() {
+    for (const auto& w : windows_) delete w.data();
+}
+
 void HelpService::CloseAll() {
     for (const auto& w : windows_)
         if (w) w->close();

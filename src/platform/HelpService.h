@@ -14,6 +14,10 @@ namespace mixtherm {
 class HelpService {
   public:
     HelpService(QString appFolder, Services& ui) : appFolder_(std::move(appFolder)), ui_(ui) {}
+    // The pages still open go with the service: a page whose dialog has closed belongs to no window.
+    ~HelpService();
+    HelpService(const HelpService&) = delete;
+    HelpService& operator=(const HelpService&) = delete;
     // Opens the topic's page; without a help folder, explains where help is expected.
     void ShowTopic(int topic, QWidget* parent);
     // Opens the contents page; without it, explains where help is expected.

@@ -37,7 +37,8 @@ void JedesKomponentenArray(Themen& s, Tu&& tu) {
     tu(m.aP0ParWAG);
     tu(m.aDeltaHvPar);
     tu(m.aRhoLPar);
-    tu(m.aP0Code, std::string("   "));
+    static const std::string kOhneCode("   ");
+    tu(m.aP0Code, kOhneCode);
     tu(m.aP0Nr);
     for (auto* a : {&m.aTcCross, &m.aPcCross, &m.aOmegaCross}) tu(*a);
 
@@ -112,12 +113,17 @@ struct Angleichen {
     }
 };
 
-// Whether every array holds n components (a longer one is no fault).
+// Whether every array holds n components (a longer one is no fault). Asked at the entry of every solver:
+// no entry value is made for the check (a substance record is dear to make).
 struct Fasst {
     int n;
     bool ja = true;
     template <typename T>
-    void operator()(const std::vector<T>& v, const T& = T{}) {
+    void operator()(const std::vector<T>& v) {
+        ja = ja && v.size() > static_cast<size_t>(n);
+    }
+    template <typename T>
+    void operator()(const std::vector<T>& v, const T&) {
         ja = ja && v.size() > static_cast<size_t>(n);
     }
     template <typename T>

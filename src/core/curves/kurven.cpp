@@ -12,6 +12,7 @@
 #include "core/eos/SatEOS.h"
 #include "core/solvers/KFaktoren.h"
 #include "core/solvers/Siedepunkt.h"
+#include "core/solvers/Vektorpruefung.h"
 
 namespace mixtherm {
 
@@ -370,6 +371,9 @@ void CalcCurve(ProgramState& s, int16_t iTyp, double dT, double dP, float vX2,
                 k.xLow = std::min(k.xA, k.xB);
             }
         }
+        // The state's arrays hold the mixture (checked once here, not at each point's solvers).
+        if (!KomponentenArraysFassenMischung(s)) throw kurven::KurvenFehler("Subscript out of range");
+        const MischungGeprueft geprueft(s);
         if (rechnen) Kern(k);
 
         if (aKurve1.at(0).X + aKurve2.at(0).X < 3) {

@@ -10,11 +10,31 @@
 
 namespace mixtherm {
 
+// A computation of many points (a curve) checks the state's arrays once and holds this while its
+// points are computed: nothing in the computation changes the mixture, so the solvers' entries check
+// only the vectors they are handed. One per thread; nested holds of the same state are fine.
+class MischungGeprueft {
+  public:
+    explicit MischungGeprueft(const ProgramState& s) : vorher_(Aktuell()) { Aktuell() = &s; }
+    ~MischungGeprueft() { Aktuell() = vorher_; }
+    MischungGeprueft(const MischungGeprueft&) = delete;
+    MischungGeprueft& operator=(const MischungGeprueft&) = delete;
+    static bool Gilt(const ProgramState& s) { return Aktuell() == &s; }
+
+  private:
+    static const ProgramState*& Aktuell() {
+        thread_local const ProgramState* s = nullptr;
+        return s;
+    }
+    const ProgramState* vorher_;
+};
+
 template <class... Vektoren>
 bool HaltenMischung(const ProgramState& s, const Vektoren&... v) {
     // Unused where the state alone is checked.
     [[maybe_unused]] const auto n = static_cast<size_t>(s.mix.nKomp);
-    return s.mix.nKomp >= 1 && ((v.size() > n) && ...) && KomponentenArraysFassenMischung(s);
+    return s.mix.nKomp >= 1 && ((v.size() > n) && ...) &&
+           (MischungGeprueft::Gilt(s) || KomponentenArraysFassenMischung(s));
 }
 
 // The status of a calculation refused by that check.

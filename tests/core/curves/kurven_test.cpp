@@ -103,6 +103,28 @@ TEST(CalcCurveFrame, ADiagramWithoutAMixtureIsAFault) {
     }
 }
 
+// A state whose per-component arrays hold fewer components than the mixture (what a record once left
+// behind) is refused by the curve as a whole, before its points are computed: the points' solvers rely on
+// that one check.
+TEST(CalcCurveFrame, AStateArrayShorterThanTheMixtureIsAFault) {
+    for (const bool eos : {false, true}) {
+        SCOPED_TRACE(eos ? "equation of state" : "activity coefficients");
+        KurvenBinaer b;
+        ProgramState& s = b.prog.s;
+        if (eos) {
+            ASSERT_EQ(test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133), 0);
+        }
+        s.diag.fYMin = 0;
+        s.diag.fYMax = 50;
+        s.res.aGamma.resize(static_cast<size_t>(s.mix.nKomp));
+        const auto e = b.Rechne(10, 350, 0);
+        EXPECT_EQ(e.bFailed, kTrue);
+        EXPECT_EQ(Anzahl(e.k1), 0);
+        ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
+        EXPECT_EQ(b.prog.msg.boxes[0].text, "Subscript out of range");
+    }
+}
+
 TEST(CalcCurveFrame, NoPointsPerCurveIsAFault) {
     KurvenBinaer b;
     b.prog.s.diag.iPunkteProKurve = 0;

@@ -53,8 +53,10 @@ using namespace test::ergebnisse;
 
 namespace {
 
-// What a window needs before its results compute, where the inputs it opens with do not: steps in
-// order, each a control of an open window (by object names) typed into (`wert`) or clicked (no `wert`).
+// What a window needs before its results compute, where the inputs it opens with do not: the values a
+// user chooses, which no window shows by itself (the crawl finds the windows and their buttons; these are
+// only the figures typed into them). Steps in order, each a control of an open window (by object names)
+// typed into (`wert`) or clicked (no `wert`).
 struct Schritt {
     const char* fenster;
     const char* control;
@@ -102,9 +104,9 @@ const Fehlschlag kFehlschlaege[] = {
     {"frmBatchDist", {{"frmBatchDist", "cmdCalc"}}, "DOZEZADO.EXE"},
     // The fitting program breaks off: no parameters come back.
     {"frmFitting", {{"frmFitting", "cmdStart"}}, "QELMAR.EXE"},
-    // A temperature far above the critical ones where the kind takes one, and no amounts: refused.
     // A composition beyond 0..1.
     {"frmGraphCalc", {{"frmGraphCalc", "txtX", "1.5"}, {"frmGraphCalc", "cmdGraphCalcExec"}}},
+    // A temperature far above the critical ones where the kind takes one, and no amounts: refused.
     {"frmVCalcOut",
      {{"frmCalcInput", "txtT", "2000"},
       {"frmCalcInput", "txtCInput_1", "0"},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <utility>
 
 #include "core/curves/KurvenFixture.h"
@@ -81,48 +82,34 @@ TEST(CalcCurveFrame, FaultTakesTheTrappedPathAndKeepsTheHeaders) {
     EXPECT_EQ(b.prog.msg.boxes[0].icon, MsgIcon::Critical);
 }
 
-// Opening a database drops the mixture (nKomp 0) and leaves the diagram's pair 1, 2; a relative
-// volatility diagram drawn then (the walk reached it through the diagram menu) is the fault of a
-// subscript outside the mixture, under either concept, before any solver is handed the pair.
-TEST(CalcCurveFrame, ADiagramWithoutAMixtureIsAFault) {
-    for (const bool eos : {false, true}) {
-        SCOPED_TRACE(eos ? "equation of state" : "activity coefficients");
-        KurvenBinaer b;
-        ProgramState& s = b.prog.s;
-        if (eos) {
-            ASSERT_EQ(test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133), 0);
+// A curve whose mixture the state does not hold is the fault of a subscript outside the mixture, under
+// either concept, before any solver is handed the pair: opening a database drops the mixture (nKomp 0)
+// and leaves the diagram's pair 1, 2 (a relative volatility diagram drawn then, as a walk reached it
+// through the diagram menu), or a per-component array of the state is one short (what a record once left
+// behind). The curve checks the state's arrays once; its points' solvers rely on that check.
+TEST(CalcCurveFrame, ADiagramWhoseMixtureTheStateDoesNotHoldIsAFault) {
+    const std::pair<const char*, void (*)(ProgramState&)> faelle[] = {
+        {"no mixture", [](ProgramState& s) { s.mix.nKomp = 0; }},
+        {"activity coefficients one short",
+         [](ProgramState& s) { s.res.aGamma.resize(static_cast<size_t>(s.mix.nKomp)); }},
+    };
+    for (const auto& [was, kuerzen] : faelle)
+        for (const bool eos : {false, true}) {
+            SCOPED_TRACE(std::string(was) + (eos ? ", equation of state" : ", activity coefficients"));
+            KurvenBinaer b;
+            ProgramState& s = b.prog.s;
+            if (eos) {
+                ASSERT_EQ(test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133), 0);
+            }
+            s.diag.fYMin = 0;
+            s.diag.fYMax = 50;
+            kuerzen(s);
+            const auto e = b.Rechne(10, 350, 0);
+            EXPECT_EQ(e.bFailed, kTrue);
+            EXPECT_EQ(Anzahl(e.k1), 0);
+            ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
+            EXPECT_EQ(b.prog.msg.boxes[0].text, "Subscript out of range");
         }
-        s.diag.fYMin = 0;
-        s.diag.fYMax = 50;
-        s.mix.nKomp = 0;
-        const auto e = b.Rechne(10, 350, 0);
-        EXPECT_EQ(e.bFailed, kTrue);
-        EXPECT_EQ(Anzahl(e.k1), 0);
-        ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
-        EXPECT_EQ(b.prog.msg.boxes[0].text, "Subscript out of range");
-    }
-}
-
-// A state whose per-component arrays hold fewer components than the mixture (what a record once left
-// behind) is refused by the curve as a whole, before its points are computed: the points' solvers rely on
-// that one check.
-TEST(CalcCurveFrame, AStateArrayShorterThanTheMixtureIsAFault) {
-    for (const bool eos : {false, true}) {
-        SCOPED_TRACE(eos ? "equation of state" : "activity coefficients");
-        KurvenBinaer b;
-        ProgramState& s = b.prog.s;
-        if (eos) {
-            ASSERT_EQ(test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133), 0);
-        }
-        s.diag.fYMin = 0;
-        s.diag.fYMax = 50;
-        s.res.aGamma.resize(static_cast<size_t>(s.mix.nKomp));
-        const auto e = b.Rechne(10, 350, 0);
-        EXPECT_EQ(e.bFailed, kTrue);
-        EXPECT_EQ(Anzahl(e.k1), 0);
-        ASSERT_EQ(b.prog.msg.boxes.size(), 1u);
-        EXPECT_EQ(b.prog.msg.boxes[0].text, "Subscript out of range");
-    }
 }
 
 TEST(CalcCurveFrame, NoPointsPerCurveIsAFault) {

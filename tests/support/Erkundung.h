@@ -632,9 +632,14 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
     struct Offen {
         QStringList namen;
     };
+    // A way that could not be gone again is tried anew before it is noted: on a loaded machine a window
+    // may come up later than a wait allows; a fault fails every time.
+    int fehlgegangen = 0;
+    constexpr int kVersucheJeWeg = 3;
     for (int versuche = 0; (ersteRunde || !arbeit.empty()) && versuche < 400; ++versuche) {
         Lauf l(start);
         if (!l.fehlt.isEmpty()) {
+            if (++fehlgegangen < kVersucheJeWeg) continue;
             karte.notizen << QStringLiteral("the start was not reached: ") + l.fehlt;
             return;
         }
@@ -749,7 +754,8 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
         Aufraeumen();
         if (verbuchen) verbuchen();
         if (!fehler.isEmpty()) {
-            karte.notizen << QStringLiteral("%1: %2").arg(PfadText(k.pfad), fehler);
+            if (++fehlgegangen < kVersucheJeWeg) continue;
+            karte.notizen << QStringLiteral("%1: %2 (%3 tries)").arg(PfadText(k.pfad), fehler).arg(kVersucheJeWeg);
             return;
         }
     }

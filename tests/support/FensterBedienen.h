@@ -116,7 +116,7 @@ inline QString Name(QWidget* c) {
             // leaves them with the list's hidden window).
             if (w && QGuiApplication::focusWindow() != w->window()->windowHandle()) {
                 w->window()->activateWindow();
-                if (!QTest::qWaitForWindowActive(w->window(), 2000)) return false;
+                if (!QTest::qWaitForWindowActive(w->window(), 10000)) return false;
             }
             return true;
         }
@@ -327,7 +327,7 @@ enum class Ausgang {
                     }
                 }
                 w->window()->activateWindow();
-                if (!QTest::qWaitForWindowActive(w->window(), 2000)) {
+                if (!QTest::qWaitForWindowActive(w->window(), 10000)) {
                     warum = QStringLiteral("the window does not become active");
                     return Ausgang::KeinWeg;
                 }

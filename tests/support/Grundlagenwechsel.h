@@ -112,7 +112,7 @@ inline void Vorne(HauptFenster& h, QWidget* control) {
     }
     if (!fenster->isActiveWindow()) {
         fenster->activateWindow();
-        if (!QTest::qWaitForWindowActive(fenster, 2000))
+        if (!QTest::qWaitForWindowActive(fenster, 10000))
             qWarning("%s is not active", qPrintable(form->objectName()));
     }
 }

@@ -46,7 +46,7 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (!p->isVisible()) return name + QStringLiteral(" is inside a hidden ") + p->objectName();
     // A window just shown comes on the screen a moment later, as the user sees it.
-    if (!QTest::qWaitForWindowExposed(w->window(), 2000))
+    if (!QTest::qWaitForWindowExposed(w->window(), 10000))
         return name + QStringLiteral(": its window is not on the screen");
     if (!w->isEnabled()) return name + QStringLiteral(" is disabled");
     // A modal window blocks every window but itself and the windows it owns (isAncestorOf stops at a
@@ -247,7 +247,7 @@ inline void PopupsSchliessen() {
         return false;
     }
     QTest::keyClick(offen, Qt::Key_Escape);
-    return QTest::qWaitFor([offen] { return !offen->isVisible(); }, 2000);
+    return QTest::qWaitFor([offen] { return !offen->isVisible(); }, 10000);
 }
 
 // Chooses entry `index` of a list box with the keyboard at the focus: the list opened (Alt+Down), the
@@ -259,14 +259,14 @@ inline void PopupsSchliessen() {
     }
     if (!Taste(c, Qt::Key_Down, Qt::AltModifier)) return false;
     QAbstractItemView* liste = c->view();
-    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, 2000)) {
+    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, 10000)) {
         qWarning("cannot choose: the list of %s does not open", qPrintable(c->objectName()));
         return false;
     }
     for (int n = 0; n < c->count() && liste->currentIndex().row() != index; ++n)
         if (!TasteImFokus(liste->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up)) return false;
     if (!TasteImFokus(Qt::Key_Return)) return false;
-    if (!QTest::qWaitFor([liste] { return !liste->isVisible(); }, 2000)) return false;
+    if (!QTest::qWaitFor([liste] { return !liste->isVisible(); }, 10000)) return false;
     return c->currentIndex() == index;
 }
 

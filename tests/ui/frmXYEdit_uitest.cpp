@@ -278,14 +278,35 @@ class XYEditorWindowTest : public QObject {
         QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optManip_2")));
         auto* W = Ctl<QLineEdit>(w, "txtW");
         QVERIFY(W->isEnabled());
-        // W is taken when the recalculation runs: a text that is no number is refused naming the box,
-        // which keeps it as typed, selected; nothing is recalculated.
+        // W is taken when the recalculation runs: an empty box or a text that is no number is refused
+        // naming the box, which keeps it as typed, selected; nothing is recalculated (an empty W once
+        // made every y 0 without a word).
+        for (const char* text : {"", "-", "1e999", "1.5.3"}) {
+            const size_t vorher = msg_.boxes.size();
+            QVERIFY(test::TippeIn(W, QString::fromLatin1(text)));
+            if (!*text) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+            QCOMPARE(W->text(), QString::fromLatin1(text));
+            QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));
+            QCOMPARE(msg_.boxes.size(), vorher + 1);
+            const std::string& meldung = msg_.boxes.back().text;
+            QVERIFY2(meldung.rfind("W: ", 0) == 0 || meldung.rfind("W is empty", 0) == 0, meldung.c_str());
+            QTRY_COMPARE(QApplication::focusWidget(), W);
+            QCOMPARE(W->text(), QString::fromLatin1(text));
+            QCOMPARE(W->selectedText(), QString::fromLatin1(text));
+            QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("100"));
+        }
+        QCOMPARE(msg_.boxes.back().text, std::string("W: \"1.5.3\" is no number"));
+        // A formula without W leaves the box alone, whatever it holds: x = 1 - x twice gives x back.
         QVERIFY(test::TippeIn(W, QStringLiteral("-")));
+        QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optManip_5")));
+        QVERIFY(!W->isEnabled());
+        const size_t vorher = msg_.boxes.size();
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));
-        QCOMPARE(msg_.boxes.back().text, std::string("W: \"-\" is no number"));
-        QCOMPARE(QApplication::focusWidget(), W);
-        QCOMPARE(W->selectedText(), QStringLiteral("-"));
-        QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("100"));
+        QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 2), QStringLiteral("-9"));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));
+        QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 2), QStringLiteral("10"));
+        QCOMPARE(msg_.boxes.size(), vorher);
+        QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optManip_2")));
         QVERIFY(test::TippeIn(W, QStringLiteral("0,5")));  // "," is the decimal point
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdExecManip")));
         QCOMPARE(Cell(Ctl<QTableWidget>(w, "Grid"), 1, 3), QStringLiteral("50"));

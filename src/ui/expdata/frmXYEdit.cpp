@@ -158,7 +158,8 @@ void frmXYEdit::Build() {
     }
     lblW = Named(new QLabel(QStringLiteral("W = "), fraManipulation), QStringLiteral("lblW"));
     txtW = Named(new QLineEdit(fraManipulation), QStringLiteral("txtW"));
-    ZahlBoxErklaeren(txtW, ZahlBox::Double("W").LeerHeisst(0));  // the box starts as " 1"; empty is 0
+    // The box starts as " 1"; an empty box is no factor and no summand: refused, the list untouched.
+    ZahlBoxErklaeren(txtW, ZahlBox::Double("W"));
     manip->addWidget(lblW, 7, 0);
     manip->addWidget(txtW, 7, 1);
     cmdExecManip = Named(new QPushButton(QStringLiteral("Execute recalculation"), fraManipulation),
@@ -264,8 +265,10 @@ void frmXYEdit::Connect() {
     click(cmdCloseManip, &XYEditor::cmdCloseManip_Click);
     connect(cmdExecManip, &QPushButton::clicked, this, [this] {
         Run([this] {
-            double w = 0;
-            if (ZahlNehmen(txtW, *s_.ui.msg, w)) c_->cmdExecManip_Click(w);
+            // W is read only for the formulas that use it; the others leave the box alone.
+            double w = c_->dManipW;
+            if (c_->txtWEnabled && !ZahlNehmen(txtW, *s_.ui.msg, w)) return;
+            c_->cmdExecManip_Click(w);
         });
     });
     click(cmdPrint, &XYEditor::cmdPrint_Click);

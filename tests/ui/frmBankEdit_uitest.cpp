@@ -216,6 +216,53 @@ class BankEditWindowTest : public QObject {
         QCOMPARE(f.s().mix.aTc[1], static_cast<float>(QString::number(Tb + 1).toDouble()));
     }
 
+    // A CAS number is checked when the user applies: one without the form or with a wrong check digit is
+    // refused naming the box, which keeps the focus and the text as typed; nothing is stored. A right
+    // one is stored, and so is an empty box (a substance may have no CAS number).
+    void casNumbersAreCheckedAtApply() {
+        EditorFenster f;
+        QVERIFY(f.gewaehlt);
+        frmBankEdit* form = f.Oeffne(1);
+        QVERIFY(form);
+        QLineEdit* cas = Box(form, 65);
+        const std::string geladen = f.s().mix.aStoff[1].CASRN;
+        const float M = f.s().mix.aMolMasse[1];
+        const struct {
+            const char* text;
+            const char* meldung;
+        } falsch[] = {
+            {"7-abc", "CAS-RN: \"7-abc\" is no CAS number"},
+            {"64-17", "CAS-RN: \"64-17\" is no CAS number"},
+            {"64-17-6", "CAS-RN: 64-17-6 has the check digit 6, 5 is expected"},
+        };
+        for (const auto& fall : falsch) {
+            const QString wer = QString::fromLatin1(fall.text);
+            QVERIFY(Tippe(Box(form, 1), QStringLiteral("99")));  // another edit, which must not be stored
+            QVERIFY(Tippe(cas, wer));
+            QCOMPARE(cas->text(), wer);
+            QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+            QCOMPARE(f.msg.boxes.size(), size_t{1});
+            QVERIFY2(f.msg.boxes[0].text.rfind(fall.meldung, 0) == 0, f.msg.boxes[0].text.c_str());
+            QCOMPARE(f.main->Form(QStringLiteral("frmBankEdit")), form);
+            QTRY_COMPARE(QApplication::focusWidget(), cas);
+            QCOMPARE(cas->selectedText(), wer);
+            QCOMPARE(f.s().mix.aStoff[1].CASRN, geladen);
+            QCOMPARE(f.s().mix.aMolMasse[1], M);
+            f.msg.boxes.clear();
+        }
+        QVERIFY(Tippe(Box(form, 1), QString::fromStdString(Trim(StrSingle(M)))));
+        QVERIFY(Tippe(cas, QStringLiteral("64-17-5")));
+        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QVERIFY(f.msg.boxes.empty());
+        QCOMPARE(Trim(f.s().mix.aStoff[1].CASRN), std::string("64-17-5"));
+        QVERIFY(Tippe(cas, QString()));
+        QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+        QCOMPARE(cas->text(), QString());
+        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QVERIFY(f.msg.boxes.empty());
+        QCOMPARE(Trim(f.s().mix.aStoff[1].CASRN), std::string());
+    }
+
     // A refusal's message stays in front while it is up; the editor comes back with the box at fault
     // once it is closed.
     void theRefusalStaysInFrontOfTheEditor() {

@@ -50,6 +50,8 @@ class BankEditController {
     static constexpr int kTabs = 6;
     static constexpr int kVerborgeneBox = 42;  // exists, never shows, holds nothing
     static constexpr int kHLVBoxVersatz = 30;  // pp(67) holds E(97): the enthalpy-of-vaporization block
+    static constexpr int kCasBox = 65;         // pp(65): the CAS number, a text box
+    static constexpr const char* kCasName = "CAS-RN";
     static constexpr const char* kCaption = "View/Edit Data";
     static constexpr const char* kStatusText =
         " All changes are temporary; after new subst. selection the original data of *.Z07/*.Z06 are "

@@ -10,6 +10,7 @@
 #include "base/TextForms.h"
 #include "base/Wertebereich.h"
 #include "core/models/DatenDiagnose.h"
+#include "core/substances/CasNummer.h"
 #include "core/substances/UnifacGruppen.h"
 
 namespace mixtherm {
@@ -68,6 +69,13 @@ bool BankEditController::NimmBox(BoxArt art, int i, double& v) {
 
 // A critical temperature at or below the normal boiling (or melting) point leaves no liquid range.
 bool BankEditController::Nehmen(Werte& w) {
+    // A CAS number typed must have its form and check digit: projects and data files find the substance
+    // by it. An empty box gives none, as a substance may have none; one loaded as it is stays.
+    const std::string& cas = pp[kCasBox];
+    if (cas != ppGeladen_[kCasBox] && !Trim(cas).empty()) {
+        const std::string grund = CasFehler(cas);
+        if (!grund.empty()) return Ablehnen(BoxArt::pp, kCasBox, std::string(kCasName) + ": " + grund);
+    }
     for (int i = 1; i < kBoxen; ++i) {
         if (!IstZahlBox(i)) continue;
         if (!NimmBox(BoxArt::pp, i, w.pp[static_cast<size_t>(i)])) return false;

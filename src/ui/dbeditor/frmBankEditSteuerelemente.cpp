@@ -95,8 +95,8 @@ QWidget* frmBankEdit::BuildKopf() {
     grid->addWidget(textBox(0), 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Formula"), kopf), 1, 0);
     grid->addWidget(textBox(64), 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("CAS-RN"), kopf), 1, 2);
-    grid->addWidget(textBox(65), 1, 3);
+    grid->addWidget(new QLabel(QString::fromLatin1(BankEditController::kCasName), kopf), 1, 2);
+    grid->addWidget(textBox(BankEditController::kCasBox), 1, 3);
     Label17 = Named(new QLabel(QStringLiteral("Structure"), kopf), QStringLiteral("Label17"));
     grid->addWidget(Label17, 2, 0);
     grid->addWidget(textBox(66), 2, 1, 1, 3);

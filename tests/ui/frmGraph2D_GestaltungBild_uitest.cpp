@@ -33,10 +33,10 @@ void Bildmenue(frmGraph2D* f, int eintrag) {
     Menue(f, QStringLiteral("mnuBildsenden"), {QStringLiteral("mnuBild_%1").arg(eintrag)});
 }
 
-// Types the number into the spin box.
-void Zahl(QSpinBox* box, int wert) {
+// Types the number into the box.
+void Zahl(QLineEdit* box, int wert) {
     test::Ersetze(box, QString::number(wert));
-    QCOMPARE(box->value(), wert);
+    QCOMPARE(box->text(), QString::number(wert));
 }
 
 }  // namespace
@@ -278,6 +278,9 @@ void frmGraph2D_GestaltungBildTest::restyledTxyDiagramExportedAsPngSvgPdf() {
     Zahl(g->UpDown1_KBreite[2], 3);
     Druecke(g->cmdKurvenFarbe[2]);
     test::Foto(g, QStringLiteral("gestaltung_kurve"));
+    Druecke(g->cmdKurven_OK);  // the widths are taken
+    QCOMPARE(c.FindSeries(1, 1)->lineWidth, 4);
+    QCOMPARE(c.FindSeries(1, 2)->lineWidth, 3);
     // Symbols of the point set.
     Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuPunktDesign")});
     QVERIFY(Zeigt(g, 3));
@@ -287,9 +290,9 @@ void frmGraph2D_GestaltungBildTest::restyledTxyDiagramExportedAsPngSvgPdf() {
     QVERIFY(test::Waehle(g->cmbPunktStil[1], 10));  // "open diamond"
     Zahl(g->UpDown1_PointSize[1], 12);
     QCOMPARE(c.FindSeries(2, 1)->symbolShape, int(kSymbolRauteOffen));
-    QCOMPARE(c.FindSeries(2, 1)->symbolSize, 12);
     test::Foto(g, QStringLiteral("gestaltung_punkte"));
     Druecke(g->cmdPunkte_OK);
+    QCOMPARE(c.FindSeries(2, 1)->symbolSize, 12);
     QCoreApplication::processEvents();
     test::Foto(d.f, QStringLiteral("gestaltung_txy_fenster"));
 

@@ -5,6 +5,7 @@
 // (page 5 has frmGraph2D_GestaltungBild_uitest.cpp). Set MIXTHERM_SHOTS to a folder to keep the
 // pictures.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 #include "app/diagram/BildExport.h"
 #include "base/TextFile.h"
@@ -68,6 +70,7 @@ class frmGraph2D_GestaltungTest : public QObject {
     void rangeRefusalsOfPage6AndOfTheApplyTab();
     void logAxisOverZeroGetsAMessageAndStaysDrawable();
     void curveStyleReachesChartModelAndSvg();
+    void lineWidthAndPointSizeAreTakenWhenThePageCloses();
     void curveExportReadsBackWithTheXYReader();
     void textPageWritesHeaderAndFooter();
     void legendSwitchColoursAndPatterns();
@@ -262,12 +265,15 @@ void frmGraph2D_GestaltungTest::curveStyleReachesChartModelAndSvg() {
     Druecke(g->cmdKurvenFarbe[1]);
     const ChartSeries& s = *d.f->Chart().FindSeries(1, 1);
     QCOMPARE(s.linePattern, int(kLinieGestrichelt));
-    QCOMPARE(s.lineWidth, 4);
+    QCOMPARE(s.lineWidth, 1);  // the width is taken when the page closes
     QCOMPARE(s.lineColor, Rgb(0x12, 0x34, 0xAB));
     QCOMPARE(h.s().diag.aKurvenFarbe[1], Rgb(0x12, 0x34, 0xAB));
-    QVERIFY(test::Fokus(g->UpDown1_KBreite[1]));
-    for (int n = 0; n < 5; ++n) QVERIFY(test::TasteImFokus(Qt::Key_Up));
-    QCOMPARE(s.lineWidth, 5);  // the width stays within 1 to 5
+    Druecke(g->cmdKurven_OK);
+    QCOMPARE(s.lineWidth, 4);
+    QVERIFY(!g->isVisible());
+    Menue(d.f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuKurvenDesign")});
+    QVERIFY(Zeigt(g, 2));
+    QCOMPARE(g->UpDown1_KBreite[1]->text(), QStringLiteral("4"));
     // Single points and back: solid, no symbol, symbol size 1.
     test::Reiter(g->tabKurven, 1);
     QVERIFY(test::Waehle(g->cmbKStil[2], 0));
@@ -301,8 +307,74 @@ void frmGraph2D_GestaltungTest::curveStyleReachesChartModelAndSvg() {
             gestrichelt = g.contains(QStringLiteral("stroke-dasharray"));
         }
     }
-    QVERIFY2(breite >= 5 && breite < 6, qPrintable(QString::number(breite)));  // width 5 after the clamp
+    QVERIFY2(breite >= 4 && breite < 5, qPrintable(QString::number(breite)));  // width 4 as taken
     QVERIFY(gestrichelt);
+}
+
+// The line width of a curve and the symbol size of a point set are whole numbers in the range the chart
+// draws, taken when their page closes: a text the box refuses keeps the page open, the box (its tab in
+// front) focused with the text as typed and selected, the message naming the box and its curve, and
+// nothing drawn; a whole number in range is drawn.
+void frmGraph2D_GestaltungTest::lineWidthAndPointSizeAreTakenWhenThePageCloses() {
+    test::HauptFenster h;
+    Diagramm d(h);
+    frmGraph2D_Gestaltung* g = d.g;
+    ChartModel& c = d.f->Chart();
+    // A point set of three points, as the data editors hand one over.
+    for (int k = 1; k <= 3; ++k) c.SetPoint(2, 1, k, 0.25 * k, 10.0 + k);
+    h.s().diag.nPunktSets = 1;
+    h.s().diag.aPunktSetFrei[0] = kFalse;
+    const struct {
+        const char* text;
+        const char* meldung;  // its beginning, "" for a value taken
+    } faelle[] = {
+        {"2.5", "is no whole number"}, {"", "is empty"},         {"-", "is no number"},
+        {"0", "is out of range"},      {"99", "is out of range"}, {"1e999", ""},
+    };
+    struct Seite {
+        const char* menue;
+        int seite;
+        QTabWidget* tabs;
+        QLineEdit* box;
+        QPushButton* schliessen;
+        const char* name;
+        int gueltig;
+        std::function<int()> gezeichnet;
+    } seiten[] = {
+        {"mnuKurvenDesign", 2, g->tabKurven, g->UpDown1_KBreite[2], g->cmdKurven_OK, "line width (C.2)", 3,
+         [&c] { return c.FindSeries(1, 2)->lineWidth; }},
+        {"mnuPunktDesign", 3, g->tabPunkte, g->UpDown1_PointSize[1], g->cmdPunkte_OK, "point size (P. 1)", 9,
+         [&c] { return c.FindSeries(2, 1)->symbolSize; }},
+    };
+    for (const Seite& seite : seiten) {
+        Menue(d.f, QStringLiteral("mnuDesign"), {QString::fromLatin1(seite.menue)});
+        QVERIFY(Zeigt(g, seite.seite));
+        const int vorher = seite.gezeichnet();
+        for (const auto& fall : faelle) {
+            const QString text = QString::fromLatin1(fall.text);
+            test::Reiter(seite.tabs, seite.tabs->indexOf(seite.box->parentWidget()));
+            QVERIFY(test::TippeIn(seite.box, text));
+            if (text.isEmpty()) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+            QCOMPARE(seite.box->text(), text);
+            test::Reiter(seite.tabs, 0);  // another tab in front: the refusal brings the box back
+            h.msg.boxes.clear();
+            Druecke(seite.schliessen);
+            QCOMPARE(h.msg.boxes.size(), size_t{1});
+            const std::string& m = h.msg.boxes[0].text;
+            QVERIFY2(m.rfind(seite.name, 0) == 0, m.c_str());
+            if (*fall.meldung) QVERIFY2(m.find(fall.meldung) != std::string::npos, m.c_str());
+            QVERIFY(Zeigt(g, seite.seite));
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(seite.box));
+            QCOMPARE(seite.box->selectedText(), text);
+            QCOMPARE(seite.gezeichnet(), vorher);
+        }
+        QVERIFY(test::TippeIn(seite.box, QString::number(seite.gueltig)));
+        h.msg.boxes.clear();
+        Druecke(seite.schliessen);
+        QVERIFY(h.msg.boxes.empty());
+        QVERIFY(!g->isVisible());
+        QCOMPARE(seite.gezeichnet(), seite.gueltig);
+    }
 }
 
 void frmGraph2D_GestaltungTest::curveExportReadsBackWithTheXYReader() {

@@ -18,6 +18,14 @@ void KurvenStilSetzen(ChartSeries& s, int eintrag) {
     }
 }
 
+ZahlBox LinienbreiteBox(int n) {
+    return ZahlBox::Int16("line width (C." + std::to_string(n) + ")").Ab(1).Bis(5);
+}
+
+ZahlBox PunktgroesseBox(int n) {
+    return ZahlBox::Int16("point size (P. " + std::to_string(n) + ")").Ab(4).Bis(16);
+}
+
 int KurvenStilEintrag(int linePattern) {
     for (size_t i = 0; i < kKurvenStile.size(); ++i)
         if (kKurvenStile[i].muster == linePattern) return static_cast<int>(i);

@@ -7,6 +7,7 @@
 
 #include "app/diagram/ChartModel.h"
 #include "base/ProgramState.h"
+#include "base/ZahlBox.h"
 
 namespace mixtherm {
 
@@ -43,6 +44,11 @@ inline constexpr std::array<SymbolForm, 13> kSymbolFormen{
      {"open inverted triangle", kSymbolDreieckUntenOffen},
      {"hide points", kSymbolKeins}}};
 int SymbolEintrag(int shape);
+
+// The line width of curve slot n and the symbol size of point set n: whole numbers in the range the
+// chart draws; an empty box is refused (the width or size stays as it is drawn).
+ZahlBox LinienbreiteBox(int n);
+ZahlBox PunktgroesseBox(int n);
 
 // The slot of a tab captioned "C.7" or "P. 12": the caption without its first two characters, read as
 // a number and rounded; 0 for an empty caption.

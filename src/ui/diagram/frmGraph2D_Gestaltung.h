@@ -2,7 +2,8 @@
 // grid, frame, colours, borders, legend, range, scaling, origin, numbering, labels, log axes and
 // texts; 2 curves; 3 point sets; 4 header, footer and axis titles; 5 image and print; 6 the
 // coordinate range). It keeps no look of its own: every control writes the diagram window's chart
-// model at once, which the screen, the image files, the printer and the chart file all draw from. Its
+// model, which the screen, the image files, the printer and the chart file all draw from; a choice at
+// once, a number box when its page takes it (its OK or Close button). Its
 // members are defined by page: the container (frmGraph2D_Gestaltung.cpp), page 1 and 6
 // (...Tabs.cpp, ...Bereich.cpp), pages 2 and 3 (...Kurven.cpp), page 4 (...Text.cpp), page 5
 // (...Bild.cpp).
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QWidget>
 #include <array>
@@ -115,7 +115,7 @@ class frmGraph2D_Gestaltung : public QWidget {
     QTabWidget* tabKurven = nullptr;
     std::array<QComboBox*, kKurvenSlots + 1> cmbKStil{};
     std::array<QPushButton*, kKurvenSlots + 1> cmdKurvenFarbe{};
-    std::array<QSpinBox*, kKurvenSlots + 1> UpDown1_KBreite{};
+    std::array<QLineEdit*, kKurvenSlots + 1> UpDown1_KBreite{};
     std::array<QLineEdit*, kKurvenSlots + 1> txtLabel{}, txtLegend{};
     std::array<QCheckBox*, kKurvenSlots + 1> chkEinzelLabelSichtbar{};
     std::array<QScrollBar*, kKurvenSlots + 1> scrShiftLab{};
@@ -126,7 +126,7 @@ class frmGraph2D_Gestaltung : public QWidget {
     QTabWidget* tabPunkte = nullptr;
     std::array<QComboBox*, kPunktSets + 1> cmbPunktStil{};
     std::array<QPushButton*, kPunktSets + 1> cmdPunktFarbe{};
-    std::array<QSpinBox*, kPunktSets + 1> UpDown1_PointSize{};
+    std::array<QLineEdit*, kPunktSets + 1> UpDown1_PointSize{};
     std::array<QLineEdit*, kPunktSets + 1> txtLegPoints{};
     std::array<QLabel*, kPunktSets + 1> lblNumPoints{};
     QPushButton *cmdDelPointSet = nullptr, *cmdDelSinglePoint = nullptr, *cmdPunkte_OK = nullptr;
@@ -171,6 +171,10 @@ class frmGraph2D_Gestaltung : public QWidget {
     QWidget* BaueKurvenTab(int n);
     void BaueSeitePunkte();
     QWidget* BauePunktTab(int n);
+    // Close of the curve page and of the point-set page: the line widths and point sizes typed on the
+    // tabs shown are taken together and drawn, then the window hides; a refused box keeps it open.
+    void KurvenSeiteNehmen();
+    void PunktSeiteNehmen();
     void BaueSeiteText();
     void BaueSeiteBild();
     void Anfangszustand();

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/diagram/GestaltungKurven.h"
 #include "base/Declare.h"
@@ -50,7 +53,7 @@ void frmGraph2D_Gestaltung::BaueSeiteKurven() {
     });
     connect(cmdClipboard, &QPushButton::clicked, this, [this] { cmdClipboard_Click(); });
     connect(cmdSaveCurveAsXY, &QPushButton::clicked, this, [this] { cmdSaveCurveAsXY_Click(); });
-    connect(cmdKurven_OK, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
+    connect(cmdKurven_OK, &QPushButton::clicked, this, [this] { KurvenSeiteNehmen(); });
 }
 
 QWidget* frmGraph2D_Gestaltung::BaueKurvenTab(int n) {
@@ -61,8 +64,9 @@ QWidget* frmGraph2D_Gestaltung::BaueKurvenTab(int n) {
     for (const KurvenStil& k : kKurvenStile) cmbKStil[i]->addItem(QString::fromUtf8(k.text));
     cmdKurvenFarbe[i] = Knopf(w, qPrintable(Idx("cmdKurvenFarbe", n)), "");
     cmdKurvenFarbe[i]->setFixedWidth(40);
-    UpDown1_KBreite[i] = Named(new QSpinBox(w), Idx("UpDown1_KBreite", n));
-    UpDown1_KBreite[i]->setRange(1, 5);
+    UpDown1_KBreite[i] = Named(new QLineEdit(QStringLiteral("1"), w), Idx("UpDown1_KBreite", n));
+    ZahlBoxErklaeren(UpDown1_KBreite[i], LinienbreiteBox(n));
+    UpDown1_KBreite[i]->setMaximumWidth(60);
     txtLabel[i] = Named(new QLineEdit(w), Idx("txtLabel", n));
     TextBoxErklaeren(txtLabel[i]);
     chkEinzelLabelSichtbar[i] = Kasten(w, qPrintable(Idx("chkEinzelLabelSichtbar", n)), "visible");
@@ -105,8 +109,6 @@ QWidget* frmGraph2D_Gestaltung::BaueKurvenTab(int n) {
             }
         });
     });
-    connect(UpDown1_KBreite[i], &QSpinBox::valueChanged, this,
-            [this, n](int v) { Aendere([n, v](ChartModel& c) { c.Series(1, n).lineWidth = v; }); });
     connect(txtLabel[i], &QLineEdit::textChanged, this,
             [this, n](const QString& t) { Aendere([n, &t](ChartModel& c) { c.Label(n).text = FromQ(t); }); });
     connect(chkEinzelLabelSichtbar[i], &QCheckBox::toggled, this, [this, n](bool an) {
@@ -159,7 +161,7 @@ void frmGraph2D_Gestaltung::KurvenSeiteAuffrischen() {
             b5(chkEinzelLabelSichtbar[i]);
         Malen(cmdKurvenFarbe[i], s.lineColor);
         cmbKStil[i]->setCurrentIndex(KurvenStilEintrag(s.linePattern));
-        UpDown1_KBreite[i]->setValue(s.lineWidth);
+        UpDown1_KBreite[i]->setText(QString::number(s.lineWidth));
         txtLegend[i]->setText(ToQ(Chart().SeriesLabel(1, n)));
         txtLabel[i]->setText(ToQ(lb.text));
         chkEinzelLabelSichtbar[i]->setChecked(lb.visible);
@@ -205,7 +207,7 @@ void frmGraph2D_Gestaltung::BaueSeitePunkte() {
         const auto h = HinweisMesspunkt();
         s_.ui.msg->Box(h[1], h[0], MsgIcon::Information, MsgButtons::Ok);
     });
-    connect(cmdPunkte_OK, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
+    connect(cmdPunkte_OK, &QPushButton::clicked, this, [this] { PunktSeiteNehmen(); });
 }
 
 QWidget* frmGraph2D_Gestaltung::BauePunktTab(int n) {
@@ -217,9 +219,9 @@ QWidget* frmGraph2D_Gestaltung::BauePunktTab(int n) {
     cmbPunktStil[i]->setCurrentIndex(n - 1);
     cmdPunktFarbe[i] = Knopf(w, qPrintable(Idx("cmdPunktFarbe", n)), "");
     cmdPunktFarbe[i]->setFixedWidth(40);
-    UpDown1_PointSize[i] = Named(new QSpinBox(w), Idx("UpDown1_PointSize", n));
-    UpDown1_PointSize[i]->setRange(4, 16);
-    UpDown1_PointSize[i]->setValue(6);
+    UpDown1_PointSize[i] = Named(new QLineEdit(QStringLiteral("6"), w), Idx("UpDown1_PointSize", n));
+    ZahlBoxErklaeren(UpDown1_PointSize[i], PunktgroesseBox(n));
+    UpDown1_PointSize[i]->setMaximumWidth(60);
     txtLegPoints[i] = Named(new QLineEdit(w), Idx("txtLegPoints", n));
     TextBoxErklaeren(txtLegPoints[i]);
     txtLegPoints[i]->setMinimumWidth(260);
@@ -248,13 +250,56 @@ QWidget* frmGraph2D_Gestaltung::BauePunktTab(int n) {
             s_.diag.aPunktSetFarbe[static_cast<size_t>(n)] = c;
         });
     });
-    connect(UpDown1_PointSize[i], &QSpinBox::valueChanged, this,
-            [this, n](int v) { Aendere([n, v](ChartModel& c) { c.Series(2, n).symbolSize = v; }); });
     connect(txtLegPoints[i], &QLineEdit::textChanged, this, [this, n](const QString& t) {
         Aendere([n, &t](ChartModel& c) { c.SetSeriesLabel(2, n, FromQ(t)); });
     });
     connect(leg, &QCheckBox::clicked, this, [this](bool an) { LegendeSchalten(an); });
     return w;
+}
+
+namespace {
+
+// The boxes the user typed into on the tabs shown, read together; the first refused stops the take.
+// A box as the page filled it is not taken: it holds what the chart draws, whatever a chart file put
+// there. The slots taken are returned with their values.
+template <size_t N>
+std::optional<std::vector<std::pair<int, int>>> SeiteNehmen(const QTabWidget* tabs,
+                                                            const std::array<QLineEdit*, N>& boxen,
+                                                            Messages& msg) {
+    std::array<int, N> werte{};
+    std::vector<ZahlZiel> ziele;
+    std::vector<std::pair<int, int>> genommen;
+    for (size_t n = 1; n < N; ++n)
+        if (tabs->isTabVisible(static_cast<int>(n) - 1) && boxen[n]->isModified())
+            ziele.push_back({boxen[n], &werte[n]});
+    if (!ZahlenNehmen(ziele, msg)) return std::nullopt;
+    for (size_t n = 1; n < N; ++n)
+        if (tabs->isTabVisible(static_cast<int>(n) - 1) && boxen[n]->isModified()) {
+            genommen.emplace_back(static_cast<int>(n), werte[n]);
+            boxen[n]->setModified(false);
+        }
+    return genommen;
+}
+
+}  // namespace
+
+void frmGraph2D_Gestaltung::KurvenSeiteNehmen() {
+    const auto breiten = SeiteNehmen(tabKurven, UpDown1_KBreite, *s_.ui.msg);
+    if (!breiten) return;
+    Aendere([&breiten](ChartModel& c) {
+        for (const auto& [n, breite] : *breiten) c.Series(1, n).lineWidth = breite;
+    });
+    FormGST_Hide(true);
+}
+
+void frmGraph2D_Gestaltung::PunktSeiteNehmen() {
+    const auto groessen = SeiteNehmen(tabPunkte, UpDown1_PointSize, *s_.ui.msg);
+    if (!groessen) return;
+    Aendere([&groessen](ChartModel& c) {
+        for (const auto& [n, groesse] : *groessen)
+            if (std::as_const(c).FindSeries(2, n)) c.Series(2, n).symbolSize = groesse;
+    });
+    FormGST_Hide(true);
 }
 
 void frmGraph2D_Gestaltung::PunktTabZeigen(int n) {
@@ -286,7 +331,7 @@ void frmGraph2D_Gestaltung::PunktSeiteAuffrischen() {
         tabPunkte->setTabVisible(n - 1, true);
         const QSignalBlocker b1(cmbPunktStil[i]), b2(UpDown1_PointSize[i]), b3(txtLegPoints[i]);
         cmbPunktStil[i]->setCurrentIndex(SymbolEintrag(s->symbolShape));
-        UpDown1_PointSize[i]->setValue(s->symbolSize);
+        UpDown1_PointSize[i]->setText(QString::number(s->symbolSize));
         txtLegPoints[i]->setText(ToQ(Chart().SeriesLabel(2, n)));
         lblNumPoints[i]->setText(QString::number(s->Count()));
         Malen(cmdPunktFarbe[i], s->symbolColor);

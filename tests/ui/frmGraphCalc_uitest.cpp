@@ -120,10 +120,22 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
     QVERIFY(Named<QLabel>(f, "lblResult_1")->isVisible());
     test::Foto(f, QStringLiteral("frmGraphCalc_px"));
 
-    QVERIFY(test::TippeIn(f->txtX, QStringLiteral("1.2")));
-    QVERIFY(test::Klick(Named<QPushButton>(f, "cmdGraphCalcExec")));
-    QCOMPARE(yA->text(), QStringLiteral("  !  "));
-    QVERIFY(yA->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+    // A mole fraction lies in 0..1: another is refused naming the box, which keeps it as typed and
+    // selected, and no figure of the point before stays beside it.
+    for (const char* x : {"1.2", "-0.5", "", "-"}) {
+        QVERIFY(test::TippeIn(f->txtX, QString::fromLatin1(x)));
+        if (!*x) QVERIFY(test::TasteImFokus(Qt::Key_Delete));
+        QVERIFY(test::Klick(Named<QPushButton>(f, "cmdGraphCalcExec")));
+        QCOMPARE(h.msg.boxes.size(), size_t{1});
+        const std::string& m = h.msg.boxes[0].text;
+        QVERIFY2(m.rfind("x(2)", 0) == 0, m.c_str());
+        if (*x && std::string(x) != "-") QVERIFY2(m.find("from 0 to 1 is expected") != std::string::npos, m.c_str());
+        QVERIFY(f->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txtX));
+        QCOMPARE(f->txtX->selectedText(), QString::fromLatin1(x));
+        QVERIFY2(MitZahl(f).isEmpty(), qPrintable(MitZahl(f).join(QStringLiteral(", "))));
+        h.msg.boxes.clear();
+    }
 
     f->move(300, 200);
     const QPoint innen = f->geometry().topLeft();  // the place of its inside is remembered
@@ -230,8 +242,8 @@ void frmGraphCalcTest::aChangeOfWhatItReadsEmptiesTheBoxes() {
 }
 
 // Peng-Robinson for ethanol and water at 360 degC, above the critical temperature of ethanol: a liquid of
-// x(2) = 0.95 has no bubble point there, while the water-richer 0.98 has one. That liquid, and entries
-// outside 0..1, mark y_A, and no box beside the mark shows a figure, neither a partial one of this
+// x(2) = 0.95 has no bubble point there, while the water-richer 0.98 has one. That liquid marks y_A,
+// entries outside 0..1 are refused, and no box beside shows a figure, neither a partial one of this
 // evaluation nor one of the valid point computed before.
 void frmGraphCalcTest::aFailedPointShowsNoFigureBesideItsMark() {
     test::HauptFenster h;
@@ -263,11 +275,21 @@ void frmGraphCalcTest::aFailedPointShowsNoFigureBesideItsMark() {
     QVERIFY(f);
     h.msg.boxes.clear();  // the warning of the fugacity-coefficient concept
 
+    // 1.5 and -0.5 are no mole fractions: refused by name, with nothing beside the box.
     for (const char* x : {"0.95", "1.5", "-0.5"}) {
         QVERIFY(Rechne(f, "0.98"));
         QVERIFY2(!MitZahl(f).isEmpty(), qPrintable(test::Meldungen(h)));
         QVERIFY(Rechne(f, x));
-        QCOMPARE(Named<QLabel>(f, "lblResult_0")->text(), QStringLiteral("  !  "));
+        const bool bruch = std::string(x) == "0.95";
+        if (bruch) {
+            QCOMPARE(Named<QLabel>(f, "lblResult_0")->text(), QStringLiteral("  !  "));
+            h.msg.boxes.clear();
+        } else {
+            QCOMPARE(h.msg.boxes.size(), size_t{1});
+            QCOMPARE(h.msg.boxes[0].text, std::string("x(2): ") + x + " is out of range: from 0 to 1 is expected");
+            QCOMPARE(f->txtX->selectedText(), QString::fromLatin1(x));
+            h.msg.boxes.clear();
+        }
         QVERIFY2(MitZahl(f).isEmpty(), qPrintable(QString::fromLatin1(x) + QStringLiteral(": ") +
                                                   MitZahl(f).join(QStringLiteral(", "))));
     }

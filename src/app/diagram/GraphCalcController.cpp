@@ -103,6 +103,16 @@ void GraphCalcController::txtX_Change(const std::string& text) {
     if (punkt_.Abgleichen(txtX_)) ErgebnisseLeeren();
 }
 
+ZahlBox GraphCalcController::Box() const {
+    if (IstTemperaturTyp())
+        return s_.opt.dTAnzeigeOffset != 0 ? ZahlBox::Single("t/\xC2\xB0"
+                                                             "C")
+                                                 .Ueber(-s_.opt.dTAnzeigeOffset)
+                                           : ZahlBox::Single("T/K").Ueber(0);
+    const std::string j = std::to_string(s_.diag.iDiagKomp2);
+    return ZahlBox::Single((Massenbrueche() ? "ksi(" : "x(") + j + ")").Ab(0).Bis(1);
+}
+
 void GraphCalcController::Form_Activate(bool tangentTicked) {
     tangente_ = tangentTicked;
     const DiagramData& d = s_.diag;

@@ -8,6 +8,7 @@
 
 #include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
+#include "base/ZahlBox.h"
 #include "core/curves/SingleCalc.h"
 
 namespace mixtherm {
@@ -39,6 +40,9 @@ class GraphCalcController {
     // Lays the window out for the open diagram; `tangentTicked` is the state of chkTangente.
     void Form_Activate(bool tangentTicked);
     void chkTangente_Click(bool ticked);
+    // The declaration of txtX for the open diagram: a mole (or mass) fraction from 0 to 1, a
+    // temperature above absolute zero in the unit shown; named as its label names it.
+    ZahlBox Box() const;
     // The user changed the text of txtX: a result of another abscissa goes.
     void txtX_Change(const std::string& text);
     // "Calculation" with the abscissa the window took from its box; `tangent` carries chkTangente and

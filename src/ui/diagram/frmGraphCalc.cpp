@@ -68,8 +68,9 @@ void frmGraphCalc::BuildControls() {
     txtX = new QLineEdit(QStringLiteral(" 0"), this);
     txtX->setObjectName(QStringLiteral("txtX"));
     txtX->installEventFilter(this);
-    // Checked when "Calculation" takes it, named by its label: no message while the user types.
-    ZahlBoxErklaeren(txtX, ZahlBox::Single(std::string()));
+    // Checked when "Calculation" takes it: no message while the user types. Declared for the open
+    // diagram when the window becomes active.
+    ZahlBoxErklaeren(txtX, ctl_.Box());
     lblXEingabe = label(QStringLiteral("lblXEingabe"), QStringLiteral(" x(x) ="));
     lblY1[0] = label(QStringLiteral("lblY1_0"), QStringLiteral("y_A ="));
     lblY1[1] = label(QStringLiteral("lblY1_1"), QStringLiteral("y_B ="));
@@ -164,6 +165,7 @@ void frmGraphCalc::Form_Load() {
 
 void frmGraphCalc::Form_Activate() {
     ctl_.Form_Activate(chkTangente->isChecked());
+    ZahlBoxErklaeren(txtX, ctl_.Box());  // the diagram or its units may have changed
 }
 
 void frmGraphCalc::chkTangente_Click() {
@@ -175,6 +177,7 @@ void frmGraphCalc::cmdGraphCalcExec_Click() {
     auto* diagramm = DiagrammFenster(main_);
     const TangentLink link = diagramm ? diagramm->TangentenLink(wanted) : TangentLink{wanted, {}};
     double x = 0;
+    ZahlBoxErklaeren(txtX, ctl_.Box());
     if (!ZahlNehmen(txtX, *s_.ui.msg, x)) return;
     // The entry as taken is the one the result belongs to.
     ctl_.txtX_Change(FromQ(txtX->text()));

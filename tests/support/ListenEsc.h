@@ -38,10 +38,12 @@ inline bool WiederAktiv(const QPointer<QWidget>& w) {
 // Presses Esc at the focus while `liste` is open: what went wrong, or an empty text.
 inline QString EscIn(const QPointer<QWidget>& fenster, QWidget* liste, const QString& was) {
     if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, 10000)) return was + QStringLiteral(": does not open");
+    // While a pop-up is open the window system gives it the keys: to its focus widget (a list's view), or
+    // to the pop-up itself (a menu, which takes no focus).
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup || popup != liste->window()) return was + QStringLiteral(": the open list does not take the keys");
     QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || fokus->window() != liste->window())
-        return was + QStringLiteral(": the open list does not have the focus");
-    if (!TasteImFokus(Qt::Key_Escape)) return was + QStringLiteral(": no control has the focus");
+    QTest::keyClick(fokus && fokus->window() == popup ? fokus : popup, Qt::Key_Escape);
     const QPointer<QWidget> l(liste);
     if (!QTest::qWaitFor([&l] { return !l || !l->isVisible(); }, 10000))
         return was + QStringLiteral(": Esc leaves the list open");

@@ -1,6 +1,7 @@
 #include "platform/Anwendung.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -52,6 +53,15 @@ bool OhneHandler(QEvent::Type t) {
             return false;
     }
 }
+// Whether Esc is pressed in an open pop-up (a drop-down list, a menu, a completer): the key is the
+// pop-up's, which closes with it. A shortcut of the window beneath would otherwise take it first (a
+// window's Esc for its cancel button reaches into the lists of its combo boxes) and close the window too.
+bool EscImPopup(const QObject* empfaenger, const QEvent* e) {
+    if (e->type() != QEvent::ShortcutOverride || !empfaenger->isWidgetType()) return false;
+    const QWidget* fenster = static_cast<const QWidget*>(empfaenger)->window();
+    return fenster->windowType() == Qt::Popup && fenster->isVisible() &&
+           static_cast<const QKeyEvent*>(e)->matches(QKeySequence::Cancel);
+}
 }  // namespace
 
 bool Anwendung::notify(QObject* receiver, QEvent* event) {
@@ -63,6 +73,10 @@ bool Anwendung::notify(QObject* receiver, QEvent* event) {
             Loeschen();
         else
             QTimer::singleShot(20, this, [] { QCoreApplication::postEvent(qApp, new QEvent(kWecken)); });
+        return true;
+    }
+    if (EscImPopup(receiver, event)) {
+        event->accept();  // no shortcut: the key goes on to the pop-up
         return true;
     }
     Zustandswache* wache = OhneHandler(event->type()) ? nullptr : wache_;

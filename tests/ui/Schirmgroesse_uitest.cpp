@@ -7,7 +7,7 @@
 // menu entries, and the buttons inside windows that open further windows (listed below). Each window
 // must be wholly usable there: on the screen (a window of the work area inside the work area), every
 // shown button inside what can be seen or inside a part that scrolls, on each of its tab pages, and a
-// diagram's plot at least half its window's height. A diagram placed by the batch window stays where
+// diagram's plot at least half its window's height, its texts neither cut nor over its title. A diagram placed by the batch window stays where
 // the user put it when it is drawn again; a choice in the X-Y editor's recalculation frame leaves the
 // frame where the user scrolled to.
 //
@@ -31,6 +31,8 @@
 #include <QtTest>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Anwendung.h"
 #include "support/BatchMischung.h"
@@ -149,6 +151,38 @@ QString PlotZuKlein(frmGraph2D* f) {
         .arg(rahmen->height());
 }
 
+// Why a text of the diagram is cut or covered, one line each: the title, the legend, the footer and every
+// text in the plot lie wholly on the chart, the title above the plot, and no text over the title.
+QStringList TexteVerdeckt(frmGraph2D* f) {
+    const ChartModel& c = f->Chart();
+    const PixelRect chart{0, 0, double(f->Chart2D1->width()), double(f->Chart2D1->height())};
+    auto leer = [](const PixelRect& r) { return r.width <= 0 || r.height <= 0; };
+    auto ganz = [&chart](const PixelRect& r) {
+        return r.left >= chart.left - 0.5 && r.top >= chart.top - 0.5 && r.Right() <= chart.Right() + 0.5 &&
+               r.Bottom() <= chart.Bottom() + 0.5;
+    };
+    auto text = [](const char* was, const PixelRect& r) {
+        return QStringLiteral("frmGraph2D: the %1 at %2,%3 %4x%5").arg(QString::fromLatin1(was))
+            .arg(r.left).arg(r.top).arg(r.width).arg(r.height);
+    };
+    QStringList out;
+    std::vector<std::pair<QString, PixelRect>> texte;
+    if (!leer(c.legendRect)) texte.push_back({QStringLiteral("legend"), c.legendRect});
+    if (!leer(c.footerRect)) texte.push_back({QStringLiteral("footer"), c.footerRect});
+    for (size_t n = 0; n < c.labelRects.size(); ++n)
+        if (!leer(c.labelRects[n])) texte.push_back({QStringLiteral("text %1").arg(n + 1), c.labelRects[n]});
+    if (!leer(c.headerRect)) {
+        if (!ganz(c.headerRect)) out << text("title", c.headerRect) + QStringLiteral(" is cut at the chart's edge");
+        if (c.headerRect.Bottom() > c.plotRect.top) out << text("title", c.headerRect) + QStringLiteral(" runs into the plot");
+        for (const auto& [name, r] : texte)
+            if (r.Overlaps(c.headerRect))
+                out << text(qPrintable(name), r) + QStringLiteral(" lies over the title");
+    }
+    for (const auto& [name, r] : texte)
+        if (!ganz(r)) out << text(qPrintable(name), r) + QStringLiteral(" is cut at the chart's edge");
+    return out;
+}
+
 // The window checked as it is shown, then on each page of each of its tab widgets (chosen on its tab
 // bar with the mouse, as a user turns the pages) and back on the page it showed.
 QStringList Pruefe(QWidget* form) {
@@ -160,6 +194,7 @@ QStringList Pruefe(QWidget* form) {
             QLatin1Char('_') + Name(form));
     if (auto* f = qobject_cast<frmGraph2D*>(form)) {
         if (const QString w = PlotZuKlein(f); !w.isEmpty()) out << w;
+        out << TexteVerdeckt(f);
     }
     if (!out.isEmpty()) return out;
     for (QTabWidget* t : form->findChildren<QTabWidget*>()) {

@@ -190,7 +190,8 @@ void ChartBereichAnordnen(const DiagramData& d, ChartModel& c, int breite, int h
     c.legend.top = d.iLegTop != 0 ? d.iLegTop : static_cast<int>(std::round(c.chartArea.height / 5));
     c.legend.gesetzt = d.iLegLeft != 0 || d.iLegTop != 0;
     c.footer.autoTop = false;
-    c.footer.top = static_cast<int>(c.chartArea.height) - 5;
+    // The footer lies on the area's bottom edge: the axis numbers and title above it keep their room.
+    c.footer.top = static_cast<int>(c.chartArea.height);
 }
 
 bool FussMitKomponenten(const ProgramState& s, ChartModel& c) {

@@ -1,5 +1,6 @@
 #include "app/diagram/LabelAbstand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <queue>
 #include <set>
@@ -24,8 +25,21 @@ PixelRect Verschoben(const PixelRect& r, double left, double top) {
 constexpr int kVersuche = 400;
 constexpr double kAussen = 1e6;  // a place outside the area counts as this far off
 
-PixelRect FreierPlatz(const PixelRect& b, const std::vector<PixelRect>& gesetzt, const PixelRect& bereich,
+// The box moved the shortest way inside the area, where it fits there; a text that runs past the plot would
+// lie over the title or the axis numbers, or be cut at the chart's edge.
+PixelRect Hinein(const PixelRect& b, const PixelRect& bereich) {
+    if (bereich.width <= 0 || bereich.height <= 0) return b;
+    auto rein = [](double lage, double laenge, double von, double bis) {
+        if (laenge > bis - von) return lage;
+        return std::clamp(lage, von, bis - laenge);
+    };
+    return Verschoben(b, rein(b.left, b.width, bereich.left, bereich.Right()),
+                      rein(b.top, b.height, bereich.top, bereich.Bottom()));
+}
+
+PixelRect FreierPlatz(const PixelRect& roh, const std::vector<PixelRect>& gesetzt, const PixelRect& bereich,
                       double abstand) {
+    const PixelRect b = Hinein(roh, bereich);
     // Cost, then the order offered (of equal ways, below before above and right before left).
     using Kandidat = std::tuple<double, int, double, double>;
     std::priority_queue<Kandidat, std::vector<Kandidat>, std::greater<>> offen;

@@ -9,6 +9,7 @@
 namespace mixtherm {
 
 // The boxes (pixels) in drawing order, each moved as little as it can be so that no two overlap: a box
+// that runs past `bereich` (when that has a size) is first moved inside it, where it fits; a box then
 // keeps its place when it covers none before it; otherwise it goes beside, above or below those it
 // covers, `abstand` pixels off, preferring places inside `bereich` (when that has a size).
 std::vector<PixelRect> LabelsAuseinander(const std::vector<PixelRect>& boxen, const PixelRect& bereich,

@@ -99,6 +99,12 @@ std::string StoffName(const ProgramState& s, int k) {
                                                         : "";
 }
 
+// A title closed by the model's short name in brackets; without a name (no activity-coefficient model), none.
+std::string MitModell(const char* titel, const ProgramState& s) {
+    const std::string name = KurzModellName(s);
+    return name.empty() ? Trim(titel) : std::string(titel) + "(" + name + ")";
+}
+
 // The per-code choice of title and y caption; x caption and curves only where they differ.
 void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
     const std::string iso = s.diag.iIsoModus == 1 ? "isothermal" : s.diag.iIsoModus == 2 ? "isobaric" : "";
@@ -190,11 +196,11 @@ void ProCode(const ProgramState& s, int16_t code, DiagrammBeschriftung& b) {
             b.yTitel = Energie(s, "Cp(E)/(kJ/kmol/K) ", "(Cp(E)/R) ", "(Cp(E)/RT)/ (1/K) ");
             break;
         case 110:
-            b.titel = "molar Gibbs excess function gE (isothermal) (";
+            b.titel = MitModell("molar Gibbs excess function gE (isothermal) ", s);
             b.yTitel = Energie(s, "gE/ (kJ/kmol) ", "(gE/R)/ K ", "gE/(R T)");
             break;
         case 120:
-            b.titel = "molar Gibbs function of mixing delta(M)g (isothermal)  (";
+            b.titel = MitModell("molar Gibbs function of mixing delta(M)g (isothermal)  ", s);
             b.yTitel = Energie(s, "delta(M)g/ (kJ/kmol) ", "(delta(M)g/R)/ K", "delta(M)g/(R T)");
             break;
         case 130:

@@ -364,8 +364,13 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMin
     std::tie(yZahlBreite, left) = linkerRand(AchsenTeilung(c.yAxis, kMaxTicksY));
     double right = area.right() -
                    (c.marginRight >= 0 ? c.marginRight : fmZahl.horizontalAdvance(QStringLiteral("0000")));
-    const double bottom = area.bottom() - fussH -
-                          (c.marginBottom >= 0 ? c.marginBottom : fmZahl.height() + fmTitel.height() + 10);
+    // The footer's top; the axis numbers and title lie above it, where a footer placed higher than the
+    // area's bottom would otherwise cover them.
+    const double fussOben =
+        fussH > 0 && !c.footer.autoTop ? std::min(area.bottom() - fussH, area.top() + c.footer.top - fussH)
+                                       : area.bottom() - fussH;
+    const double bottom =
+        fussOben - (c.marginBottom >= 0 ? c.marginBottom : fmZahl.height() + fmTitel.height() + 10);
     // With an automatic right margin the legend does not cover the plot: the plot ends left of it (keeping
     // two fifths of the width at least), or, where that would leave too little of the plot's width, the
     // legend goes above the plot. Where that would leave less than half the chart's height to the plot,
@@ -496,10 +501,7 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMin
 
     QRectF fuss;
     if (c.footer.visible && !c.footer.text.empty()) {
-        const double fy =
-            std::min(area.bottom() - fussH,
-                     c.footer.autoTop ? area.bottom() - fussH : area.top() + c.footer.top - fussH);
-        fuss = TextKasten(p, c.footer, QPointF(area.left() + (c.footer.autoLeft ? 5 : c.footer.left), fy),
+        fuss = TextKasten(p, c.footer, QPointF(area.left() + (c.footer.autoLeft ? 5 : c.footer.left), fussOben),
                           false, area.width());
     }
     c.footerRect = Px(fuss);

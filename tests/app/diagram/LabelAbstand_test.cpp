@@ -38,6 +38,22 @@ TEST(LabelAbstand, TheLaterBoxMovesTheShortestWayOffTheEarlierOne) {
     }
 }
 
+// A text placed near the top of the plot whose box reaches above it (the consistency test's result box)
+// would lie over the title: it comes inside, the shortest way; one larger than the area keeps its place
+// on that side.
+TEST(LabelAbstand, ABoxRunningPastTheAreaComesInside) {
+    struct Fall {
+        const char* was;
+        PixelRect box, erwartet;
+    } const faelle[] = {
+        {"above", {60, -20, 120, 30}, {60, 0, 120, 30}},
+        {"right", {380, 100, 40, 14}, {360, 100, 40, 14}},
+        {"below and left", {-5, 295, 40, 14}, {0, 286, 40, 14}},
+        {"taller than the area", {60, -20, 40, 400}, {60, -20, 40, 400}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(LabelsAuseinander({f.box}, kFlaeche)[0], f.erwartet) << f.was;
+}
+
 TEST(LabelAbstand, ACrowdOnOnePointEndsWithNoTwoBoxesOverlapping) {
     const std::vector<PixelRect> boxen(24, PixelRect{150, 120, 12, 14});
     const std::vector<PixelRect> r = LabelsAuseinander(boxen, kFlaeche);

@@ -76,6 +76,18 @@ TEST(DiagrammKatalog, TitleOfTheExcessEntropyCarriesTheShortModelName) {
     EXPECT_EQ(BeschriftungFuer(s, 16).titel, "molar Exzess Entropy  T*S(E) (isohermal)");
 }
 
+// The Gibbs-function titles open a bracket for the model: it is closed with the model's short name, and
+// left out where there is no activity-coefficient model, so that no title ends in an open bracket.
+TEST(DiagrammKatalog, GibbsTitlesCloseTheirBracketWithTheModel) {
+    ProgramState s;
+    s.model.iGEModell = 2;
+    EXPECT_EQ(BeschriftungFuer(s, 110).titel, "molar Gibbs excess function gE (isothermal) (NRTL)");
+    EXPECT_EQ(BeschriftungFuer(s, 120).titel, "molar Gibbs function of mixing delta(M)g (isothermal)  (NRTL)");
+    s.model.bPhiPhiKonzept = kTrue;
+    EXPECT_EQ(BeschriftungFuer(s, 110).titel, "molar Gibbs excess function gE (isothermal)");
+    EXPECT_EQ(BeschriftungFuer(s, 120).titel, "molar Gibbs function of mixing delta(M)g (isothermal)");
+}
+
 TEST(DiagrammKatalog, CaptionsFollowUnitsAndCondition) {
     ProgramState s;
     s.diag.iIsoModus = 1;

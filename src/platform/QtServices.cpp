@@ -88,21 +88,35 @@ void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
     // window opened from one kept above the others must be kept there as well, or it opens behind it.
     Qt::WindowFlags flags = fenster->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, ObenGehalten(halter));
-    if (fenster->parentWidget() != halter)
+    // A dialog made over a control of the owner belongs to it already.
+    const QWidget* jetzt = fenster->parentWidget() ? fenster->parentWidget()->window() : nullptr;
+    if (jetzt != halter)
         fenster->setParent(halter, flags);
     else if (flags != fenster->windowFlags())
         fenster->setWindowFlags(flags);
+}
+
+void DialogVorne(QWidget* dialog, QWidget* besitzer) {
+    VorDemBesitzer(dialog, besitzer);
+    if (ObenGehalten(dialog)) return;
+    const QList<QWidget*> fenster = QApplication::topLevelWidgets();
+    if (std::any_of(fenster.begin(), fenster.end(), [dialog](const QWidget* w) {
+            const Qt::WindowType typ = w->windowType();
+            return w != dialog && typ != Qt::ToolTip && typ != Qt::Popup && BleibtOben(w);
+        }))
+        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner) {
+    DialogVorne(dialog, FensterDesNutzers(oeffner));
 }
 
 MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, MsgIcon icon,
                           MsgButtons buttons) {
     // A box opens over every window of the program: over the window it speaks for, and on top like
     // the tool windows that stay on top of the others.
-    QWidget* fenster = FensterDesNutzers(parent_);
-    QMessageBox box(fenster);
-    const QList<QWidget*> fenstern = QApplication::topLevelWidgets();
-    if (std::any_of(fenstern.begin(), fenstern.end(), BleibtOben))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QMessageBox box;
+    DialogVorDemNutzer(&box, parent_);
     box.setWindowTitle(ToQ(title));
     box.setText(ToQ(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     switch (icon) {
@@ -181,8 +195,8 @@ int PixelsToTwips(int pixels) {
 
 bool QtMessages::Input(const std::string& prompt, const std::string& title, std::string& text,
                        int helpTopic) {
-    QInputDialog dialog(FensterDesNutzers(parent_));
-    if (ObenGehalten(dialog.parentWidget())) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QInputDialog dialog;
+    DialogVorDemNutzer(&dialog, parent_);
     if (helpTopic != 0 && help_) HilfeTaste(&dialog, [this, helpTopic] { help_(helpTopic); });
     dialog.setWindowTitle(ToQ(title));
     dialog.setLabelText(ToQ(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));

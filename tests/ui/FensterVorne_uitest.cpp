@@ -66,6 +66,20 @@ QString NichtDavor(const QWidget* geoeffnet, const QWidget* oeffner) {
     return {};
 }
 
+// Why the window system would not show `spaeter`, shown after `oben`, in front of it, or an empty text:
+// a window kept above the others is in front of every window that is not, and a window is kept in front
+// of the windows it belongs to.
+QString NichtVorDem(const QWidget* spaeter, const QWidget* oben) {
+    const QWindow* s = spaeter->window()->windowHandle();
+    const QWindow* o = oben->window()->windowHandle();
+    if (!s || !o) return QStringLiteral("no window");
+    if (o->flags().testFlag(Qt::WindowStaysOnTopHint) && !s->flags().testFlag(Qt::WindowStaysOnTopHint))
+        return Name(spaeter) + QStringLiteral(" is not kept above like ") + Name(oben);
+    for (const QWindow* w = o->transientParent(); w; w = w->transientParent())
+        if (w == s) return Name(oben) + QStringLiteral(" belongs to ") + Name(spaeter) + QStringLiteral(", in front of it");
+    return {};
+}
+
 QRect Schirm() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
@@ -142,6 +156,9 @@ class FensterVorneTest : public QObject {
         QTest::addColumn<QString>("was");
         QTest::newRow("help of the design dialog") << "design F1";
         QTest::newRow("file dialog of the design dialog") << "design XY";
+        QTest::newRow("colour dialog of the design dialog") << "design colour";
+        QTest::newRow("font dialog of the design dialog") << "design font";
+        QTest::newRow("print dialog of the design dialog") << "design print";
         QTest::newRow("help of the batch window") << "batch F1";
         QTest::newRow("log of the batch window") << "batch log";
     }
@@ -156,7 +173,12 @@ class FensterVorneTest : public QObject {
             test::DiagrammAusDemMenue(h, "graf_4", "cmdOKAndDraw");
             frmGraph2D* f = test::DiagrammVon(h);
             QVERIFY(f);
-            f->OeffneGestaltung(2, 0);
+            // Each page as its menu opens it: a curve, the header text, the image to the printer.
+            if (was.endsWith(QLatin1String("print")))
+                test::Menue(f, QStringLiteral("mnuBildsenden"), {QStringLiteral("mnuBild_3")});
+            else
+                f->OeffneGestaltung(was.endsWith(QLatin1String("font")) ? 4 : 2,
+                                    was.endsWith(QLatin1String("font")) ? 1 : 0);
             oeffner = f->Gestaltung();
         } else {
             test::BatchMischung(h.s());
@@ -197,15 +219,82 @@ class FensterVorneTest : public QObject {
             return;
         }
         h.s().ui.files = &dialoge;
-        QString warum = QStringLiteral("no file dialog");
-        Sobald<QFileDialog>(h.main.get(), [&warum, oeffner](QFileDialog* d) {
+        QString warum = QStringLiteral("no dialog");
+        Sobald<QDialog>(h.main.get(), [&warum, oeffner](QDialog* d) {
             warum = NichtDavor(d, oeffner);
             if (warum.isEmpty()) warum = NichtAufDemSchirm(d);
             d->reject();
         });
-        auto* g = qobject_cast<frmGraph2D_Gestaltung*>(oeffner);
-        test::Druecke(g->findChild<QPushButton*>(QStringLiteral("cmdSaveCurveAsXY")));
+        const char* knopf = was.endsWith(QLatin1String("XY"))       ? "cmdSaveCurveAsXY"
+                            : was.endsWith(QLatin1String("colour")) ? "cmdKurvenFarbe_1"
+                            : was.endsWith(QLatin1String("font"))   ? "cmdFont"
+                                                                    : "cmdPrint";
+        test::Druecke(oeffner->findChild<QPushButton*>(QString::fromLatin1(knopf)));
         h.s().ui.files = &h.files;
+        QVERIFY2(warum.isEmpty(), qPrintable(warum));
+    }
+
+    // A dialog opened while a window kept above the others is up comes up in front of that window as
+    // well: Options from the main menu beside the batch window or the single-point calculator, the
+    // printer dialog of the T-p-x editor beside the calculator.
+    void aDialogComesUpInFrontOfAWindowKeptAbove_data() {
+        QTest::addColumn<QString>("oben");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Options beside the batch window") << "batch" << "options";
+        QTest::newRow("Options beside the calculator") << "calculator" << "options";
+        QTest::newRow("printer of the T-p-x editor beside the calculator") << "calculator" << "print";
+    }
+    void aDialogComesUpInFrontOfAWindowKeptAbove() {
+        QFETCH(QString, oben);
+        QFETCH(QString, dialog);
+        test::HauptFenster h;
+        QTemporaryDir dir;
+        QWidget* fenster = nullptr;
+        if (oben == QLatin1String("batch")) {
+            test::BatchMischung(h.s());
+            QVERIFY(QFile::copy(QStringLiteral(MIXTHERM_BATCH_STANDIN),
+                                dir.filePath(QStringLiteral("DOZEZADO.EXE"))));
+            h.s().app.sAppPfad = dir.path().toStdString();
+            fenster = test::BatchAusDemMenue(h);
+        } else {
+            test::WasserEthanolBinaer(h.s(), 50);
+            test::TxyBeiNormaldruck(h.s());
+            test::DiagrammAusDemMenue(h, "graf_4");
+            frmGraph2D* f = test::DiagrammVon(h);
+            QVERIFY(f);
+            test::Druecke(f->findChild<QPushButton*>(QStringLiteral("cmdGraphCalc")));
+            fenster = h.main->Form(QStringLiteral("frmGraphCalc"));
+        }
+        QVERIFY(fenster && fenster->isVisible());
+        QVERIFY(fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        if (dialog == QLatin1String("options")) {
+            QVERIFY(test::HauptMenue(h, "mnuOptions"));
+            QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
+            QVERIFY(o && o->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(o));
+            QVERIFY2(NichtVorDem(o, fenster).isEmpty(), qPrintable(NichtVorDem(o, fenster)));
+            AUF_DEM_SCHIRM(o);
+            return;
+        }
+        // The editor with two rows, from the Data menu.
+        h.s().exp.aExpPunkte.assign(3, ExpPunktRec{});
+        h.s().exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
+        h.s().exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
+        h.s().exp.nExpPunkte = 2;
+        QVERIFY(test::HauptMenue(h, "mnuExpEdit"));
+        QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
+        QVERIFY(editor && editor->isVisible());
+        QString warum = QStringLiteral("no printer dialog");
+        Sobald<QDialog>(h.main.get(), [&warum, editor, fenster](QDialog* d) {
+            warum = NichtDavor(d, editor);
+            if (warum.isEmpty()) warum = NichtVorDem(d, fenster);
+            if (warum.isEmpty()) warum = NichtAufDemSchirm(d);
+            d->reject();
+        });
+        auto* drucken = editor->findChild<QPushButton*>(QStringLiteral("cmdPrintTpx"));
+        QVERIFY2(test::InSicht(drucken), qPrintable(test::Unerreichbar(drucken)));
+        test::Druecke(drucken);
         QVERIFY2(warum.isEmpty(), qPrintable(warum));
     }
 
@@ -357,6 +446,17 @@ class FensterVorneTest : public QObject {
         auto* summe = Ctl<QLineEdit>(blase, QStringLiteral("txtSumN0"));
         const QRect zeile(summe->mapToGlobal(QPoint(0, 0)), summe->size());
         QVERIFY2(!zeile.intersects(batch->frameGeometry()), qPrintable(NichtAufDemSchirm(batch)));
+        // The diagram comes up in front of the window it was drawn from: the batch window, kept above,
+        // covers none of it.
+        auto* diagramm = qobject_cast<QMdiSubWindow*>(test::DiagrammVon(h)->parentWidget());
+        QVERIFY(diagramm);
+        const QRect d(diagramm->mapToGlobal(QPoint(0, 0)), diagramm->size());
+        auto text = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(!d.intersects(batch->frameGeometry()),
+                 qPrintable(QStringLiteral("the diagram at ") + text(d) +
+                            QStringLiteral(" lies behind the batch window at ") + text(batch->frameGeometry())));
     }
 
     // The single-point calculator opens where it was left, on the screen, however often it is opened.

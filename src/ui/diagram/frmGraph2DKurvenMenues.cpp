@@ -37,7 +37,8 @@ void frmGraph2D::HideDesignDialog() {
 
 void frmGraph2D::cmdFarbe_Click() {
     DiagramData& d = s_.diag;
-    QColorDialog dlg(FarbeAusBGR(d.iFarbVorwahl), this);
+    QColorDialog dlg(FarbeAusBGR(d.iFarbVorwahl));
+    DialogVorDemNutzer(&dlg, this);
     dlg.setObjectName(QStringLiteral("CommonDialog1"));
     dlg.setOption(QColorDialog::DontUseNativeDialog);
     if (dlg.exec() == QDialog::Accepted) {

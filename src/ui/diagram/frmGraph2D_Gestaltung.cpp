@@ -43,20 +43,25 @@ frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
     InhaltRollbar(this);
     HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
 
+    // Its dialogs open in front of it, kept above the others as it is.
     farbWahl = [this](int32_t& farbe) {
-        const QColor c = QColorDialog::getColor(FarbeAusBGR(farbe), this);
-        if (!c.isValid()) return false;
+        QColorDialog dlg(FarbeAusBGR(farbe));
+        DialogVorDemNutzer(&dlg, this);
+        if (dlg.exec() != QDialog::Accepted) return false;
+        const QColor c = dlg.selectedColor();
         farbe = Rgb(c.red(), c.green(), c.blue());
         return true;
     };
     schriftWahl = [this](QFont& font, int32_t& /*farbe*/) {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, font, this);
-        if (ok) font = f;
-        return ok;
+        QFontDialog dlg(font);
+        DialogVorDemNutzer(&dlg, this);
+        if (dlg.exec() != QDialog::Accepted) return false;
+        font = dlg.selectedFont();
+        return true;
     };
     druckerWahl = [this](QPrinter& p) {
-        QPrintDialog dlg(&p, this);
+        QPrintDialog dlg(&p);
+        DialogVorDemNutzer(&dlg, this);
         return dlg.exec() == QDialog::Accepted;
     };
     // Loaded hidden at the screen origin, so the first showing places it.

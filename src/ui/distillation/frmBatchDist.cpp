@@ -53,6 +53,45 @@ class BoxenUeberFenster {
     std::optional<QtMessages> eigene_;
 };
 
+// Where the batch window goes (`fenster`, a screen point) and the diagram it draws (`diagramm`, in the
+// work area's viewport `vp`), chosen among the places `lagen` of the window (size `groesse`). This window
+// stays on top and belongs to the main window, so the diagram is in front of it only where it does not
+// cover it. A place that covers less of the still pot (`blase`, may be null) wins: its boxes stay in
+// view. Then a place with room for a readable diagram beside both windows (most of the work area's
+// height, two thirds of its width: a narrower one puts its legend above the plot and leaves the plot too
+// low); where no place has that (a small screen), the diagram takes the room beside this window, raised
+// over the still pot; then the larger room.
+struct DiagrammLage {
+    QPoint fenster;
+    QRect diagramm;
+};
+DiagrammLage DiagrammLageWaehlen(const QList<QPoint>& lagen, QSize groesse, const QWidget& vp,
+                                 const QMdiSubWindow* blase, const QRect& bereich) {
+    auto flaeche = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
+    auto lesbar = [&bereich](const QRect& r) {
+        return r.height() * 5 >= bereich.height() * 3 && r.width() * 3 >= bereich.width() * 2;
+    };
+    DiagrammLage beste{lagen.value(0), bereich};
+    int bestVerdeckt = -1, bestFlaeche = 0;
+    bool bestLesbar = false;
+    for (const QPoint& lage : lagen) {
+        const QRect hier(vp.mapFromGlobal(lage), groesse);
+        const QRect allein = FreierTeil(bereich, {hier});
+        const QRect beide = blase ? FreierTeil(bereich, {hier, blase->geometry()}) : allein;
+        const bool gut = lesbar(beide);
+        const QRect r = gut ? beide : allein;
+        const int verdeckt = blase ? flaeche(hier & blase->geometry()) : 0;
+        if (bestVerdeckt < 0 || verdeckt < bestVerdeckt ||
+            (verdeckt == bestVerdeckt && (gut > bestLesbar || (gut == bestLesbar && flaeche(r) > bestFlaeche)))) {
+            beste = {lage, r.isEmpty() ? bereich : r};
+            bestVerdeckt = verdeckt;
+            bestLesbar = gut;
+            bestFlaeche = flaeche(r);
+        }
+    }
+    return beste;
+}
+
 }  // namespace
 
 frmBatchDist::frmBatchDist(ProgramState& s, DestDiagramm& diagramm, QWidget* parent)
@@ -314,10 +353,13 @@ void frmBatchDist::DiagrammFreiStellen() {
     QMdiArea* area = Arbeitsbereich();
     QMdiSubWindow* diagramm = Unterfenster("frmGraph2D");
     QMdiSubWindow* blase = Unterfenster("frmCalcInput");
-    if (!area || !diagramm || diagramm == gestellt_) return;
+    if (!area || !diagramm) return;
+    // The diagram this window draws comes up in front of the still-pot window, every time it is drawn:
+    // the sub-window the work area holds in front, so that no later activation of the area puts the
+    // still pot back over it.
+    area->setActiveSubWindow(diagramm);
+    if (diagramm == gestellt_) return;
     gestellt_ = diagramm;
-    // This window stays on top: the diagram it draws goes where neither it nor the still-pot window
-    // covers it. Where its place leaves too little room, this window moves to a side of the screen.
     const QWidget* vp = area->viewport();
     const QRect bereich(QPoint(0, 0), vp->size());
     const QRect schirm = Bereich(this);
@@ -326,35 +368,9 @@ void frmBatchDist::DiagrammFreiStellen() {
     if (!schirm.isEmpty())
         lagen << QPoint(schirm.right() + 1 - rahmen.width(), rahmen.top())
               << QPoint(schirm.left(), rahmen.top());
-    auto flaeche = [](const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); };
-    // The still pot's boxes must stay in view: a place that covers less of it wins, then the larger
-    // room for the diagram.
-    QPoint beste = rahmen.topLeft();
-    QRect frei;
-    int bestVerdeckt = -1;
-    for (const QPoint& lage : lagen) {
-        const QRect hier(vp->mapFromGlobal(lage), rahmen.size());
-        QList<QRect> belegt{hier};
-        if (blase) belegt << blase->geometry();
-        const QRect r = FreierTeil(bereich, belegt);
-        const int verdeckt = blase ? flaeche(hier & blase->geometry()) : 0;
-        if (bestVerdeckt < 0 || verdeckt < bestVerdeckt ||
-            (verdeckt == bestVerdeckt && flaeche(r) > flaeche(frei))) {
-            frei = r;
-            beste = lage;
-            bestVerdeckt = verdeckt;
-        }
-    }
-    if (beste != rahmen.topLeft()) move(beste);
-    // A diagram must be large enough to be read: most of the work area's height, two thirds of its width
-    // (a narrower one puts its legend above the plot and leaves the plot too low). Where
-    // the room beside the two windows is smaller (a small screen), it takes the whole work area, raised
-    // over the still pot, and this window lies over a part of it until the user moves one of them.
-    auto lesbar = [&bereich](const QRect& r) {
-        return r.height() * 5 >= bereich.height() * 3 && r.width() * 3 >= bereich.width() * 2;
-    };
-    diagramm->setGeometry(lesbar(frei) ? frei : bereich);
-    if (!lesbar(frei)) diagramm->raise();
+    const DiagrammLage lage = DiagrammLageWaehlen(lagen, rahmen.size(), *vp, blase, bereich);
+    if (lage.fenster != rahmen.topLeft()) move(lage.fenster);
+    diagramm->setGeometry(lage.diagramm);
 }
 
 void frmBatchDist::ProtokollFreigeben() {

@@ -36,19 +36,24 @@ namespace mixtherm {
 namespace {
 
 // The printer dialog first (one copy, no selection or page range, no printing to a file); a cancelled
-// dialog prints nothing.
+// dialog prints nothing. The dialog opens in front of the editor.
 class QtTpxDrucker : public XYDrucker {
   public:
+    explicit QtTpxDrucker(QWidget* editor) : editor_(editor) {}
     bool Drucke(const std::vector<std::string>& zeilen, const std::string& font, int size) override {
         QPrinter printer;
         printer.setCopyCount(1);
         QPrintDialog dlg(&printer);
+        DialogVorDemNutzer(&dlg, editor_);
         dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
         if (dlg.exec() != QDialog::Accepted) return false;
         return DruckeZeilen(printer, zeilen, font, size);
     }
+
+  private:
+    QWidget* editor_;
 };
 
 }  // namespace
@@ -57,7 +62,7 @@ frmTpxEdit::frmTpxEdit(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker, Q
     : GridEditorFenster(parent), s_(s) {
     setObjectName(QStringLiteral("frmTpxEdit"));
     if (drucker == nullptr) {
-        eigenerDrucker_ = std::make_unique<QtTpxDrucker>();
+        eigenerDrucker_ = std::make_unique<QtTpxDrucker>(this);
         drucker = eigenerDrucker_.get();
     }
     c_ = std::make_unique<TpxEditor>(s, graph, drucker);

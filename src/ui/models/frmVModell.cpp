@@ -206,6 +206,7 @@ void frmVModell::HideWindow() {
 
 void frmVModell::ShowKijInputModal() {
     frmKijInput dlg(s_, this);
+    DialogVorne(&dlg, this);
     dlg.exec();
 }
 

@@ -31,7 +31,7 @@ QtFileDialogs::~QtFileDialogs() {
 bool QtFileDialogs::Choose(const FileDialogRequest& request, std::string& path) {
     if (request.preview && state_ != nullptr) {
         if (preview_ == nullptr) preview_ = new frmCmnDlg(*state_, parent_);
-        VorDemBesitzer(preview_, FensterDesNutzers(parent_));
+        DialogVorDemNutzer(preview_, parent_);
         std::string name = request.fileName, folder = request.folder;
         Flag cancel = kTrue;
         preview_->ShowOpenDialog(name, folder, request.filter, request.title, cancel);
@@ -42,9 +42,8 @@ bool QtFileDialogs::Choose(const FileDialogRequest& request, std::string& path) 
         return true;
     }
     // The dialog opens in front of the window it was asked from, also of one kept above the others.
-    QFileDialog dialog(FensterDesNutzers(parent_), ToQ(request.title), ToQ(request.folder),
-                       NameFilters(request.filter));
-    if (ObenGehalten(dialog.parentWidget())) dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QFileDialog dialog(nullptr, ToQ(request.title), ToQ(request.folder), NameFilters(request.filter));
+    DialogVorDemNutzer(&dialog, parent_);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);

@@ -166,6 +166,7 @@ void mdiNUV::ZeigeTpxInput() {
         s_.diag.bTpxInputCancel = kTrue;
         return;
     }
+    DialogVorne(dialog, this);
     dialog->exec();
     // Every request loads the dialog afresh, as its load resets the cancel flag.
     UnloadForm("frmTpxInput");

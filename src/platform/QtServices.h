@@ -25,7 +25,6 @@ void VorDemBesitzer(QWidget* fenster, QWidget* besitzer);
 class QtMessages : public Messages {
   public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
-    void SetParent(QWidget* parent) { parent_ = parent; }
     MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
                   MsgButtons buttons) override;
     bool Input(const std::string& prompt, const std::string& title, std::string& text,

@@ -41,8 +41,6 @@ class FeldLeser {
     // The same with the line it concerns: "Type mismatch in line 7", or for a file that ends too early
     // "Input past end of file (the file ends after line 6)".
     std::string FehlerMitZeile() const;
-    // The line (from 1) of the item last read or of the read that failed.
-    size_t Zeilennummer() const { return zeile_; }
     // The last failed read was a number too large for its type.
     bool Ueberlauf() const { return ueberlauf_; }
 

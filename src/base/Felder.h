@@ -230,13 +230,4 @@ inline constexpr auto kNamen = NamenVon<std::remove_cv_t<T>>(std::make_index_seq
 #pragma clang diagnostic pop
 #endif
 
-// Calls f(std::integral_constant<size_t, I>, member) for every member of `t` in order.
-template <class T, class F>
-constexpr void FuerJedes(T& t, F&& f) {
-    auto tupel = Binden(t);
-    [&]<size_t... I>(std::index_sequence<I...>) {
-        (f(std::integral_constant<size_t, I>{}, std::get<I>(tupel)), ...);
-    }(std::make_index_sequence<kAnzahl<T>>());
-}
-
 }  // namespace mixtherm::felder

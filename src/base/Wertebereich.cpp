@@ -38,10 +38,6 @@ std::string Wertefehler(double v, Zahltyp typ, Groesse g) {
     return std::string();
 }
 
-bool BoxZahl(const std::string& text, double& v) {
-    return ValChecked(ReplaceAll(text, ",", "."), v);
-}
-
 std::string EingabeZahlFehler(const std::string& name, const std::string& text, double& v) {
     v = 0;
     // The typographic minus (U+2212) is a minus, as the key filter of the boxes enters it.

@@ -15,10 +15,6 @@ enum class Groesse { Zahl, Temperatur, Druck };
 // ("1E+39 is too large for a single-precision number (at most 3.402823E+38)").
 std::string Wertefehler(double v, Zahltyp typ, Groesse g = Groesse::Zahl);
 
-// The number a box text reads (its leading number, "," taken as "."); false when the text reads a
-// number too large for a double, which no type holds.
-bool BoxZahl(const std::string& text, double& v);
-
 // A box whose text must be one number as a whole (blanks around it aside, "," taken as ".", the
 // typographic minus U+2212 as "-"): empty with
 // `v` that number; otherwise the reason, beginning with the box's `name` ("x(min): "-" is no number").

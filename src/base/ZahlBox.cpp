@@ -14,6 +14,25 @@ std::string Zahl(double v) {
     return t;
 }
 
+// The text with the decimals the box keeps, the rest cut off; a number with an exponent ("2.5E3")
+// keeps its exponent whole.
+std::string Gekuerzt(const ZahlBox& b, std::string t) {
+    if (b.stellen < 0) return t;
+    t = Trim(t);
+    const size_t punkt = t.find_first_of(".,");
+    if (punkt != std::string::npos && t.size() - punkt - 1 > static_cast<size_t>(b.stellen) &&
+        t.find_first_of("EeDd", punkt) == std::string::npos)
+        t.resize(punkt + 1 + static_cast<size_t>(b.stellen));
+    return t;
+}
+
+// The number the text reads, with the decimals the box keeps; a refusal speaks of the text as typed.
+std::string Lesen(const ZahlBox& b, const std::string& text, double& v) {
+    std::string grund = EingabeZahlFehler(b.name, text, v);
+    if (grund.empty() && b.stellen >= 0) grund = EingabeZahlFehler(b.name, Gekuerzt(b, text), v);
+    return grund;
+}
+
 bool ImBereich(const ZahlBox& b, double v) {
     const bool unten = b.minOffen ? v > b.min : v >= b.min;
     const bool oben = b.maxOffen ? v < b.max : v <= b.max;
@@ -39,17 +58,24 @@ std::string ZahlBoxFehler(const ZahlBox& b, const std::string& text, double& v) 
         v = *b.leer;
         return std::string();
     }
-    std::string grund = EingabeZahlFehler(b.name, text, v);
+    std::string grund = Lesen(b, text, v);
     if (!grund.empty()) return grund;
     grund = Wertefehler(v, b.typ, b.groesse);
     if (!grund.empty()) return b.name + ": " + grund;
     // The number as the user typed it (a typographic minus shown as "-").
-    const std::string getippt = Trim(ReplaceAll(text, "\xE2\x88\x92", "-"));
+    std::string getippt = Trim(ReplaceAll(text, "\xE2\x88\x92", "-"));
+    // A number cut to the decimals kept says so: "0.001" is out of a range above 0 as the 0.00 it is taken as.
+    const std::string gekuerzt = Gekuerzt(b, getippt);
+    if (gekuerzt != getippt) getippt += " (" + std::to_string(b.stellen) + " decimals kept: " + gekuerzt + ")";
     // A whole-number box takes only a whole number: a fraction rounded to one would be a value the
     // user never typed ("2.5" plates run as 2).
     if (b.typ == Zahltyp::Int16 && v != std::floor(v)) return b.name + ": " + getippt + " is no whole number";
     if (!ImBereich(b, v)) return b.name + ": " + getippt + " is out of range: " + ZahlBoxBereich(b) + " is expected";
     return std::string();
+}
+
+bool ZahlBoxZahl(const ZahlBox& b, const std::string& text, double& v) {
+    return Lesen(b, text, v).empty() && Wertefehler(v, b.typ).empty();
 }
 
 }  // namespace mixtherm

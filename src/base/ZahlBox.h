@@ -27,6 +27,7 @@ struct ZahlBox {
     double max = HUGE_VAL;  // the value must be <= max (< max when maxOffen)
     bool maxOffen = false;
     std::optional<double> leer;  // the value an empty box means; none: an empty box is refused
+    int stellen = -1;            // decimals the box keeps, the rest cut off (not rounded); -1: all
 
     // Declarations read as one line: ZahlBox::Single("Reflux ratio RR").Ueber(0)
     static ZahlBox Single(std::string n) { return Neu(std::move(n), Zahltyp::Single); }
@@ -44,12 +45,19 @@ struct ZahlBox {
     ZahlBox& Unter(double v) { return max = v, maxOffen = true, *this; }
     ZahlBox& Als(Groesse g) { return groesse = g, *this; }
     ZahlBox& LeerHeisst(double v) { return leer = v, *this; }
+    ZahlBox& Stellen(int n) { return stellen = n, *this; }
 };
 
 // Empty when the box's `text` reads a value the declaration allows, with `v` that value (for 16-bit
 // boxes the whole number it is taken as); otherwise the reason, beginning with the box's name:
 // "Reflux ratio RR: "abc" is no number".
 std::string ZahlBoxFehler(const ZahlBox& box, const std::string& text, double& v);
+
+// The number the box's text reads as its declaration's type holds it (its decimals cut as declared),
+// its range, the sign of its quantity and what empty means aside: true with `v`. For what the program does with a text before it is taken (shows a typed temperature in
+// another unit, tells a box holding 0 from one holding something): a text false here stays as typed,
+// for the take to refuse by name.
+bool ZahlBoxZahl(const ZahlBox& box, const std::string& text, double& v);
 
 // The range of the declaration as a message says it ("greater than 0 and at most 100"); empty when the
 // type alone limits it.

@@ -155,16 +155,4 @@ void FeldVerweigert(QWidget* box, Messages& msg, const std::string& text, const 
     if (feld) ZeigeBox(feld);
 }
 
-bool BoxWertNehmen(QLineEdit* box, Zahltyp typ, Messages& msg, double& v, Groesse g) {
-    const std::string name = BoxBeschriftung(box);
-    std::string grund = EingabeZahlFehler(name, FromQ(box->text()), v);
-    if (grund.empty()) {
-        const std::string bereich = Wertefehler(v, typ, g);
-        if (!bereich.empty()) grund = name + ": " + bereich;
-    }
-    if (grund.empty()) return true;
-    LehneBoxAb(box, grund, msg, false);
-    return false;
-}
-
 }  // namespace mixtherm

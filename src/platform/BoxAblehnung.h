@@ -29,8 +29,4 @@ void LehneBoxAb(QWidget* box, const std::string& grund, Messages& msg, bool mitN
 void FeldVerweigert(QWidget* box, Messages& msg, const std::string& text,
                     const std::string& title = kTitleError);
 
-// The value of a box whose text must be one number that `typ` holds (a temperature or pressure also
-// above 0 as `g` says); false after refusing it with LehneBoxAb.
-bool BoxWertNehmen(QLineEdit* box, Zahltyp typ, Messages& msg, double& v, Groesse g = Groesse::Zahl);
-
 }  // namespace mixtherm

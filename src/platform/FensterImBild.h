@@ -22,10 +22,6 @@ QRect InnerhalbVon(const QRect& fenster, const QSize& minimum, const QRect& bere
 // available part of its screen.
 QRect Bereich(const QWidget* window);
 
-// Where the window's frame is, as the window system has it. A window remembers this place: the widget's
-// own pos() may still leave out a frame the window manager put around it after it was shown.
-QPoint RahmenLage(const QWidget* window);
-
 // A top-level window that remembers its place remembers the top left corner of its inside: the program
 // puts the inside there itself, while the frame is the window manager's, known only some time after the
 // window is shown. A window put back by the corner of its frame would climb by the height of its title

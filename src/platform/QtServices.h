@@ -31,7 +31,6 @@ void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner);
 class QtMessages : public Messages {
   public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
-    void SetParent(QWidget* parent) { parent_ = parent; }
     MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
                   MsgButtons buttons) override;
     bool Input(const std::string& prompt, const std::string& title, std::string& text,

@@ -40,14 +40,5 @@ TEST(Wertebereich, EachTypeAndQuantityRefusesWhatItCannotHold) {
     for (const auto& c : cases) EXPECT_EQ(Wertefehler(c.v, c.typ, c.g), c.grund) << c.v;
 }
 
-TEST(Wertebereich, ABoxTextReadsItsLeadingNumberWithADecimalComma) {
-    double v = 0;
-    EXPECT_TRUE(BoxZahl(" 1,5abc", v));
-    EXPECT_EQ(v, 1.5);
-    EXPECT_TRUE(BoxZahl("1E39", v));
-    EXPECT_EQ(v, 1e39);
-    EXPECT_FALSE(BoxZahl("1E400", v));
-}
-
 }  // namespace
 }  // namespace mixtherm

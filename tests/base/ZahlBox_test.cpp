@@ -14,6 +14,7 @@ TEST(ZahlBox, EveryTextIsReadOrRefusedNamingTheBox) {
     const ZahlBox t = ZahlBox::Double("Temperature / K").Als(Groesse::Temperatur);
     const ZahlBox frei = ZahlBox::Double("x(min)");
     const ZahlBox mitLeer = ZahlBox::Double("Estimate").LeerHeisst(-1);
+    const ZahlBox zwei = ZahlBox::Double("RR").Ueber(0).Stellen(2);
     const struct {
         const ZahlBox& box;
         std::string text;
@@ -56,11 +57,39 @@ TEST(ZahlBox, EveryTextIsReadOrRefusedNamingTheBox) {
         {t, "298.15", "", 298.15},
         {mitLeer, "", "", -1},
         {mitLeer, "-", "Estimate: \"-\" is no number", 0},
+        // Decimals beyond those kept are cut, not rounded; an exponent keeps the number whole.
+        {zwei, "1.239", "", 1.23},
+        {zwei, " 1,999 ", "", 1.99},
+        {zwei, "2.5E3", "", 2500},
+        {zwei, "1.2345e2", "", 123.45},
+        {zwei, "0.009", "RR: 0.009 (2 decimals kept: 0.00) is out of range: greater than 0 is expected", 0},
+        {zwei, "1.2.3", "RR: \"1.2.3\" is no number", 0},
     };
     for (const auto& c : cases) {
         double v = 7;
         EXPECT_EQ(ZahlBoxFehler(c.box, c.text, v), c.grund) << c.box.name << " / " << c.text;
         if (c.grund.empty()) {
+            EXPECT_EQ(v, c.v) << c.text;
+        }
+    }
+}
+
+// What the program reads from a box before it is taken (a unit switch, a box left at 0): the text
+// rules and the type hold, the range and the quantity's sign do not.
+TEST(ZahlBox, ANumberOfTheBoxsTypeIsReadWhateverItsRange) {
+    const ZahlBox t = ZahlBox::Single("T / K").Ab(1).Als(Groesse::Temperatur);
+    const struct {
+        std::string text;
+        bool gelesen;
+        double v;
+    } cases[] = {
+        {"0", true, 0}, {"-5", true, -5}, {"1,5", true, 1.5}, {"", false, 0},
+        {"-", false, 0}, {"1e39", false, 0}, {"12 K", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = 7;
+        EXPECT_EQ(ZahlBoxZahl(t, c.text, v), c.gelesen) << c.text;
+        if (c.gelesen) {
             EXPECT_EQ(v, c.v) << c.text;
         }
     }

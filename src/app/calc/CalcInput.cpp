@@ -7,7 +7,6 @@
 
 #include "base/Ergebnisse.h"
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 #include "base/Zustandswache.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/solvers/KFaktoren.h"
@@ -439,8 +438,9 @@ void CalcInputController::TEinheitZeigen() {
         dTGetipptOffset_ = dTOffsetBox_;
         bTGetippt_ = true;
     }
+    // The text read as the box was declared in the unit it was typed in.
     double getippt = 0;
-    if (dTOffsetBox_ == dTGetipptOffset_ || !EingabeZahlFehler("T", sTGetippt_, getippt).empty()) {
+    if (dTOffsetBox_ == dTGetipptOffset_ || !ZahlBoxZahl(TBox(dTGetipptOffset_), sTGetippt_, getippt)) {
         v_.text["txtT"] = sTGetippt_;
         return;
     }
@@ -479,14 +479,17 @@ ZahlBox CalcInputController::Box(const std::string& box) const {
         return ZahlBox::Single((masse ? "m(" : "n(") + box.substr(10) + ",0)" + (masse ? " / kg" : " / kmol"))
             .Ab(0);
     if (box == "txtSumN0") return ZahlBox::Single(masse ? "sum m(i,0) / kg" : "sum n(i,0) / kmol").Ueber(0);
-    if (box == "txtT")
-        return s_.opt.dTOffsetEingabe != 0 ? ZahlBox::Double(
-                                                 "T / \xC2\xB0"
-                                                 "C")
-                                                 .Ueber(-s_.opt.dTOffsetEingabe)
-                                           : ZahlBox::Double("T / K").Als(Groesse::Temperatur);
+    if (box == "txtT") return TBox(s_.opt.dTOffsetEingabe);
     if (box == "txtp") return ZahlBox::Double("p / kPa").Als(Groesse::Druck);
     return ZahlBox::Double("eta(V)").Ab(0).Bis(1);
+}
+
+ZahlBox CalcInputController::TBox(double offset) {
+    return offset != 0 ? ZahlBox::Double(
+                             "T / \xC2\xB0"
+                             "C")
+                             .Ueber(-offset)
+                       : ZahlBox::Double("T / K").Als(Groesse::Temperatur);
 }
 
 bool CalcInputController::TcrCheck() {

@@ -43,6 +43,8 @@ class CalcInputController {
     // The declaration of a number box of the window ("txtCInput_1", "txtSumN0", "txtT", ...), in the
     // units chosen now.
     ZahlBox Box(const std::string& box) const;
+    // The temperature box's declaration in the unit of `offset` (0 kelvin, 273.15 Celsius).
+    static ZahlBox TBox(double offset);
     // "Calculation": false when it stopped before showing the result window.
     bool cmdWeiter_Click();
     // The box a refusal of "Calculation" for the inputs taken together points to (no feed, a component

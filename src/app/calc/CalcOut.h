@@ -56,7 +56,6 @@ class CalcOutController {
     std::function<void()> beiAnzeige;
 
     // Values the display is built from, for the windows' tests.
-    float FlashT() const { return fFlashT_; }
     float FlashP() const { return fFlashP_; }
     float FlashEta() const { return fFlashEta_; }
 

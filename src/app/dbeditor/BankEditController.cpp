@@ -62,8 +62,8 @@ int BankEditController::HilfeThema(const std::string& button) {
     return 0;
 }
 
-double BankEditController::BoxZahl(const std::string& text) {
-    return Val(text);
+std::string BankEditController::Markiert(float v, const std::string& zahl) {
+    return v == 0 ? "<>" : v == static_cast<float>(kEchteNull) ? " 0" : zahl;
 }
 
 std::string BankEditController::ZahlText(float v) {
@@ -112,15 +112,15 @@ void BankEditController::FuelleBoxen() {
     for (int i = 1; i < kBoxen; ++i) {
         if (!HatBox(i) || IstTextBox(i) || i == 61 || i == 62 || i == 63) continue;
         const FeldRef f = Feld(m, k, i);
-        if (f.f) pp[static_cast<size_t>(i)] = ZahlText(*f.f);
-        if (f.n) pp[static_cast<size_t>(i)] = ZahlText(static_cast<float>(*f.n));
+        const float v = f.f ? *f.f : f.n ? static_cast<float>(*f.n) : 0.0f;
+        if (f.f || f.n) pp[static_cast<size_t>(i)] = Markiert(v, ZahlText(v));
     }
 }
 
 void BankEditController::Form_Load() {
     iKomp = s_.mix.iEditKomp;
     const bool gueltig = KompGueltig();
-    for (int i = 0; i < kBoxen; ++i) pp[static_cast<size_t>(i)] = HatBox(i) && !IstTextBox(i) ? "0" : "";
+    for (int i = 0; i < kBoxen; ++i) pp[static_cast<size_t>(i)] = HatBox(i) && !IstTextBox(i) ? "<>" : "";
     for (int i = 1; i <= kGruppen; ++i) pu[static_cast<size_t>(i)] = po[static_cast<size_t>(i)] = "0";
 
     const std::string name = gueltig ? Trim(s_.mix.aStoff[static_cast<size_t>(iKomp)].Name) : std::string();
@@ -148,19 +148,14 @@ void BankEditController::Form_Load() {
 
     if (gueltig) {
         FuelleBoxen();
-        const double Tc = BoxZahl(pp[7]), pc = BoxZahl(pp[8]), Tb = BoxZahl(pp[11]);
-        if (Tc * pc * Tb > 1e-6)
-            August(static_cast<float>(Tc), static_cast<float>(pc), static_cast<float>(Tb));
-        pp[63] = ZahlText(s_.mix.aStoff[k].Tm);
-    }
-    for (int i = 1; i < kBoxen; ++i) {
-        if (!HatBox(i) || IstTextBox(i)) continue;
-        std::string& t = pp[static_cast<size_t>(i)];
-        const double v = BoxZahl(t);
-        if (v == 0)
-            t = "<>";
-        else if (v == kEchteNull)
-            t = " 0";
+        const auto wert = [this, k](int i) {
+            const FeldRef f = Feld(s_.mix, k, i);
+            return f.f ? *f.f : 0.0f;
+        };
+        const float Tc = wert(7), pc = wert(8), Tb = wert(11);
+        if (static_cast<double>(Tc) * pc * Tb > 1e-6) August(Tc, pc, Tb, true);
+        const float Tm = s_.mix.aStoff[k].Tm;
+        pp[63] = Markiert(Tm, ZahlText(Tm));
     }
     if (gueltig) {
         const StoffRec& st = s_.mix.aStoff[k];
@@ -189,8 +184,7 @@ void BankEditController::MerkeGeladen() {
     for (const int i : {61, 62}) {
         const FeldRef f = Feld(s_.mix, static_cast<size_t>(iKomp), i);
         const float v = f.f ? *f.f : 0.0f;
-        ppGeladen_[static_cast<size_t>(i)] =
-            v == 0 ? "<>" : v == static_cast<float>(kEchteNull) ? " 0" : ZahlText(v);
+        ppGeladen_[static_cast<size_t>(i)] = Markiert(v, ZahlText(v));
     }
 }
 
@@ -240,11 +234,11 @@ void BankEditController::cmdCorrelateAUGUST_Click() {
     August(static_cast<float>(Tc), static_cast<float>(pc), static_cast<float>(Tb));
 }
 
-void BankEditController::August(float Tc, float pc, float Tb) {
+void BankEditController::August(float Tc, float pc, float Tb, bool geladen) {
     float A = 0, B = 0;
     if (!AugustKoeffizienten(Tc, pc, Tb, A, B)) s_.ui.msg->Error(kAugustFehlt);
-    SetzeBox(61, GenSingle(A));
-    SetzeBox(62, GenSingle(B));
+    SetzeBox(61, geladen ? Markiert(A, GenSingle(A)) : GenSingle(A));
+    SetzeBox(62, geladen ? Markiert(B, GenSingle(B)) : GenSingle(B));
 }
 
 void BankEditController::AktualisiereModellFenster() {

@@ -88,8 +88,9 @@ class BankEditController {
     // against: its name as the window labels it, its type and range; empty means no value (0), and so
     // does "<>", which a missing value shows.
     static ZahlBox Erklaerung(BoxArt art, int i);
-    // The number of a text the window wrote itself ("<>" reads 0).
-    static double BoxZahl(const std::string& text);
+    // A box's text for a value as the store holds it: "<>" for 0 (no value), " 0" for a genuine zero,
+    // else `zahl`.
+    static std::string Markiert(float v, const std::string& zahl);
     // The form a number box shows a value in (" .5", "-.5", " 1.234568E+08").
     static std::string ZahlText(float v);
     // The AUGUST coefficients through the critical point and the normal boiling point; false when they
@@ -159,7 +160,8 @@ class BankEditController {
     // point, a group cell beyond 16 bits); false after refusing the first box at fault.
     bool Nehmen(Werte& w);
     bool Ablehnen(BoxArt art, int i, const std::string& text);
-    void August(float Tc, float pc, float Tb);
+    // `geladen`: the boxes of a component just loaded, with "<>" and " 0" as every box of it shows them.
+    void August(float Tc, float pc, float Tb, bool geladen = false);
     void Uebernehmen(Werte w);
     void FuelleBoxen();
     void Neuladen();

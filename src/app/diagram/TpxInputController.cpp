@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/VaporPressure.h"
@@ -157,13 +156,12 @@ void TpxInputController::OptIso_Click(int index) {
 
 void TpxInputController::optTUnit_Click(int index) {
     const double alt = s_.opt.dTOffsetEingabe;
-    const Zahltyp typ = Box().typ;
+    const ZahlBox box = Box();  // as declared in the unit still in force
     s_.opt.dTOffsetEingabe = index == 1 ? 273.15 : 0.0;
     // The temperature typed stays; only the digits that show it change. A text that reads no number of
     // the box's type stays as typed, for the take to refuse by name.
     double getippt = 0;
-    if (alt != s_.opt.dTOffsetEingabe && EingabeZahlFehler("T", v_.text["txtpT"], getippt).empty() &&
-        Wertefehler(getippt, typ).empty())
+    if (alt != s_.opt.dTOffsetEingabe && ZahlBoxZahl(box, v_.text["txtpT"], getippt))
         v_.text["txtpT"] = TemperaturText(getippt + alt - s_.opt.dTOffsetEingabe);
     SymbolAndUnit();
     // A text converted here was taken before the switch; one that reads no number stays to be refused.

@@ -44,8 +44,6 @@ class TpxInputController {
 
     const FormAnzeige& Anzeige() const { return v_; }
     float EnteredT() const { return fT_; }
-    float EnteredP() const { return fP_; }
-    float EnteredX2() const { return fX2_; }
     bool InputInvalid() const { return bUngueltig_; }
 
   private:

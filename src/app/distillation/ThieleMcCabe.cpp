@@ -8,7 +8,6 @@
 #include "app/distillation/ThieleMcCabeMeldungen.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 #include "base/Zustandswache.h"
 #include "core/distillation/McCabeThiele.h"
 #include "core/solvers/Azeotrop.h"
@@ -88,24 +87,12 @@ const std::array<ZahlBox, 4>& McCabeBoxen() {
         ZahlBox::Single("Top").Ueber(0).Unter(1),
         ZahlBox::Single("Feed").Ueber(0).Unter(1),
         ZahlBox::Single("Bottom").Ueber(0).Unter(1),
-        ZahlBox::Single("reflux ratio RR").Ueber(0),
+        // A reflux ratio keeps two decimals at most, cut rather than rounded.
+        ZahlBox::Single("reflux ratio RR").Ueber(0).Stellen(2),
     };
     return boxen;
 }
 
-namespace {
-
-// A reflux ratio keeps two decimals at most, cut rather than rounded; a number with an exponent
-// ("2.5E3") keeps its exponent whole.
-std::string ZweiStellen(std::string t) {
-    const size_t punkt = t.find('.');
-    if (punkt != std::string::npos && t.size() - punkt - 1 > 2 &&
-        t.find_first_of("EeDd", punkt) == std::string::npos)
-        t.resize(punkt + 3);
-    return t;
-}
-
-}  // namespace
 
 void ThieleMcCabeLogik::Vorgeben(int index, float wert, const std::string& text) {
     v.txtX[static_cast<size_t>(index)] = text;
@@ -389,10 +376,7 @@ McCabeEingabe ThieleMcCabeLogik::Nehmen(const std::array<float, 4>& x) {
     // Batch operation has no feed: its hidden box is not taken.
     e.xF = e.batch ? 0.0f : x[1];
     e.xB = x[2];
-    const std::string rr = ZweiStellen(Trim(v.txtX[3]));
-    double gekuerzt = x[3];
-    e.RR = rr != Trim(v.txtX[3]) && EingabeZahlFehler("RR", rr, gekuerzt).empty() ? static_cast<float>(gekuerzt)
-                                                                                   : x[3];
+    e.RR = x[3];
     e.chkHLV = v.chkHLV;
     e.mitHLV = e.batch && v.chkHLV;
     e.fHLVParameter = s_.dist.fHLVParameter;

@@ -83,6 +83,8 @@ class FittingController {
     // The numbers of the rows' boxes handed to the window: row k's start value, its lower and upper limit.
     static constexpr int kStartBox(int k) { return k; }
     static constexpr int kGrenzBox(int k, bool oben) { return kZeilen + 2 * k + (oben ? 1 : 0); }
+    // Every start value and limit: a single-precision number, named by its row and column.
+    static ZahlBox Erklaerung() { return ZahlBox::Single(std::string()); }
     static constexpr int32_t kHellgruen = 0x00C0FFC0;  // RGB(192, 255, 192) as 0x00BBGGRR
     static constexpr int kZeitLimitMs = 50000;         // the activity-coefficient program's time limit
     // The equation-of-state program's, generous: its fits take longer, and the user can stop it sooner.

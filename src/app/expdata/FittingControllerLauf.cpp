@@ -85,10 +85,10 @@ bool FittingController::ZeilenNehmen() {
     std::vector<GetippteBox> boxen;
     for (int k = 0; k < kZeilen; ++k) {
         const auto u = static_cast<size_t>(k);
-        if (parFitVisible[u]) boxen.push_back({kStartBox(k), ZahlBox::Single(std::string()), parFit[u]});
+        if (parFitVisible[u]) boxen.push_back({kStartBox(k), Erklaerung(), parFit[u]});
         if (!txtLimVisible[2 * u]) continue;
-        boxen.push_back({kGrenzBox(k, false), ZahlBox::Single(std::string()), txtLim[2 * u]});
-        boxen.push_back({kGrenzBox(k, true), ZahlBox::Single(std::string()), txtLim[2 * u + 1]});
+        boxen.push_back({kGrenzBox(k, false), Erklaerung(), txtLim[2 * u]});
+        boxen.push_back({kGrenzBox(k, true), Erklaerung(), txtLim[2 * u + 1]});
     }
     if (!view_->BoxenNehmen(boxen)) return false;
     std::array<std::optional<double>, 3 * kZeilen> werte{};
@@ -110,10 +110,13 @@ bool FittingController::ZeilenNehmen() {
 
 void FittingController::ZeilenUebernehmen() {
     ExpData& e = s_.exp;
-    // A row not shown is no input of the user's: its boxes are read as the layout filled them.
+    // A row not shown is no input of the user's: its boxes are read as the layout filled them, as their
+    // declaration reads them.
     const auto wert = [this](int nr, const std::string& text) {
         const auto& g = genommen_[static_cast<size_t>(nr)];
-        return static_cast<float>(g ? *g : Val(text));
+        double v = 0;
+        if (!g && !ZahlBoxFehler(Erklaerung(), text, v).empty()) v = 0;
+        return static_cast<float>(g ? *g : v);
     };
     for (int k = 0; k < kZeilen; ++k) {
         const auto u = static_cast<size_t>(k);

@@ -10,7 +10,6 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 
@@ -215,8 +214,7 @@ void TpxEditor::ZeigeZeile() {
 bool TpxEditor::LiestZahl(int box) {
     if (laden_) return true;
     double v = 0;
-    if (!EingabeZahlFehler(std::string(), yText[box], v).empty() || !Wertefehler(v, EingabeBox(box).typ).empty())
-        return false;
+    if (!ZahlBoxZahl(EingabeBox(box), yText[box], v)) return false;
     Arbeitswert(box, v);
     return true;
 }
@@ -320,15 +318,19 @@ void TpxEditor::OKinput_Click() {
     PunkteGeaendert();
 }
 
+// Box `index` reads 0 (in the unit its declaration has now): a box the list left behind emptied.
+bool TpxEditor::HaeltNull(int index) const {
+    double v = 0;
+    return ZahlBoxZahl(EingabeBox(index), yText[index], v) && v == 0;
+}
+
 bool TpxEditor::EingabeOffen() const {
     const int boxen = chkNoY ? 3 : 4;
     bool anders = false, leer = true;
     for (int i = 0; i < boxen; ++i) {
         anders = anders || Trim(yText[i]) != Trim(geschrieben_[i]);
         // Empty, "<>" (x(V) not measured) or a zero.
-        double v = 0;
-        const bool nichts = Trim(yText[i]) == "<>" ||
-                            (ZahlBoxFehler(ZahlBox::Double(std::string()).LeerHeisst(0), yText[i], v).empty() && v == 0);
+        const bool nichts = Trim(yText[i]).empty() || Trim(yText[i]) == "<>" || HaeltNull(i);
         leer = leer && nichts;
     }
     // Boxes emptied or set to 0 hold nothing the list could take.
@@ -354,10 +356,7 @@ bool TpxEditor::EingabePruefen() {
     const int boxen = ohneXV ? 3 : 4;  // the x(V) box is not read while the set has no x(V)
     // A line of zeros (as the boxes read once the list was emptied) is no point typed: a beep.
     bool nullen = true;
-    for (int i = 0; i < boxen && nullen; ++i) {
-        double v = 0;
-        nullen = ZahlBoxFehler(ZahlBox::Double(std::string()), yText[i], v).empty() && v == 0;
-    }
+    for (int i = 0; i < boxen && nullen; ++i) nullen = HaeltNull(i);
     if (nullen) {
         s_.ui.shell->Beep();
         focus = "y_0";

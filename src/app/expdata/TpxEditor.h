@@ -171,6 +171,10 @@ class TpxEditor : public GridEditor {
     }
     // The input boxes hold a line the user typed that the list does not hold.
     bool EingabeOffen() const;
+    bool HaeltNull(int index) const;
+    // The marks of an x(V) not measured in a cell: "<>", as the table shows it for a set without x(V), and
+    // the -1 the point stores for it. Read as a number "<>" would become a measured 0.
+    bool NichtGemessen(const std::string& zelle) const;
     void ModusTexte();
     // The working value of box `index` from its number in the unit or for the component chosen.
     void Arbeitswert(int index, double v);

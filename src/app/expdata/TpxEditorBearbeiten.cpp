@@ -9,7 +9,6 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
-#include "base/Wertebereich.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 
@@ -19,13 +18,6 @@ using tpx_intern::kLeereListe;
 using tpx_intern::kMaxPunkte;
 
 namespace {
-// The marks of an x(V) not measured: "<>", as the table shows it for a set without x(V), and the -1 the
-// point stores for it. Read as a number "<>" would become a measured 0.
-bool NichtGemessen(const std::string& zelle) {
-    double v = 0;
-    return Trim(zelle) == "<>" || (EingabeZahlFehler(std::string(), zelle, v).empty() && v == -1);
-}
-
 constexpr PunktFeld kSpaltenFeld[4] = {PunktFeld::T, PunktFeld::p, PunktFeld::xL, PunktFeld::xV};
 
 void Setze(ExpPunktRec& p, int col, double v) {
@@ -35,6 +27,12 @@ void Setze(ExpPunktRec& p, int col, double v) {
     if (col == 5) p.xV2 = v;
 }
 }  // namespace
+
+bool TpxEditor::NichtGemessen(const std::string& zelle) const {
+    double v = 0;
+    const ZahlBox* xV = SpaltenBox(5);
+    return Trim(zelle) == "<>" || (xV && ZahlBoxZahl(*xV, zelle, v) && v == -1);
+}
 
 bool TpxEditor::Grid_KeyPressEdit(int row, int /*col*/, int& key) {
     // The "empty list" row holds no point to edit; what a cell takes is its column's declaration's

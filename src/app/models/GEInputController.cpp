@@ -179,11 +179,14 @@ void GEInputController::ZeigeGuete() {
     // value taken, a typed one counts as typed otherwise when single precision tells it apart).
     int i = 0, j = 0;
     if (BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) && PaarImSpeicher(m.iParSet, i, j))
-        for (int v = 1; v <= kBoxen; ++v)
+        for (int v = 1; v <= kBoxen; ++v) {
+            // A typed text the box would refuse is no fitted value either.
+            double getippt = 0;
             if (getippt_[static_cast<size_t>(v)] &&
-                static_cast<float>(Val(par[static_cast<size_t>(v)])) !=
-                    static_cast<float>(ParBinaerWert(m.ParBinaer, m.iParSet, v, i, j)))
+                (!ZahlBoxFehler(Erklaerung(v), par[static_cast<size_t>(v)], getippt).empty() ||
+                 static_cast<float>(getippt) != static_cast<float>(ParBinaerWert(m.ParBinaer, m.iParSet, v, i, j))))
                 return;
+        }
     if (SatzGueltig() && m.aParSetInfo.UBound2() >= 6 && m.aParSetInfo(m.iParSet, 6) > 0)
         txtFQS = StrSingle(m.aParSetInfo(m.iParSet, 6));
 }

@@ -222,7 +222,10 @@ void GEInputController::par_Change(int v, const std::string& text) {
     if (v < 1 || v > kBoxen) return;
     par[static_cast<size_t>(v)] = text;
     getippt_[static_cast<size_t>(v)] = false;
-    Speichere(v, Val(text));
+    // The program's own text, read as the box's declaration reads it; a text that reads no value of the
+    // box stores nothing.
+    double wert = 0;
+    if (ZahlBoxFehler(Erklaerung(v), text, wert).empty()) Speichere(v, wert);
 }
 
 void GEInputController::par_Getippt(int v, const std::string& text) {

@@ -129,11 +129,11 @@ void GEInputController::cmdSuchKIJ_Click() {
     if (r.status != KijSuchStatus::Gefunden) return;
     // The found value replaces what the three boxes hold, typed or not, as a value typed there would.
     const std::array<std::string, 3> texte = {KijBoxText(r.kij), "0", "0"};
+    const std::array<double, 3> werte = {KijBoxWert(r.kij), 0, 0};
     for (int v = 1; v <= 3; ++v) {
-        const std::string& text = texte[static_cast<size_t>(v - 1)];
-        par[static_cast<size_t>(v)] = text;
+        par[static_cast<size_t>(v)] = texte[static_cast<size_t>(v - 1)];
         getippt_[static_cast<size_t>(v)] = false;
-        VonHandSpeichern(v, Val(text));
+        VonHandSpeichern(v, werte[static_cast<size_t>(v - 1)]);
     }
 }
 

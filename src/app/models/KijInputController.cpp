@@ -89,7 +89,10 @@ void KijInputController::k_Change(int index, const std::string& text) {
     if (index < 1 || index > 4) return;
     k[static_cast<size_t>(index)] = text;
     getippt_[static_cast<size_t>(index)] = false;
-    Speichere(index, Val(text));
+    // The program's own text, read as the box's declaration reads it; a text that reads no value of the
+    // box stores nothing.
+    double wert = 0;
+    if (ZahlBoxFehler(Erklaerung(index), text, wert).empty()) Speichere(index, wert);
 }
 
 void KijInputController::k_Getippt(int index, const std::string& text) {

@@ -90,7 +90,6 @@ class VModellController {
     void nam_Click(int komp);         // also nr_Click and Enter in nam
     void txtHLVFlag_Click(int komp);  // also Enter in txtHLVFlag
     void AktualisiereCmbP0();
-    void anpassen_von_cmbP0();
 
     // Public procedures other windows call.
     void aktualisiereOptPGrenzfall();

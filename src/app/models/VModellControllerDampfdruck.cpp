@@ -41,10 +41,6 @@ void VModellController::AktualisiereCmbP0() {
     BaueP0Zeilen(false);
 }
 
-void VModellController::anpassen_von_cmbP0() {
-    BaueP0Zeilen(true);
-}
-
 void VModellController::cmbP0_Click(int komp, int index) {
     if (komp < 1 || komp > kMaxZeilen) return;
     ListeAnzeige& liste = zeilen[static_cast<size_t>(komp)].cmbP0;

@@ -40,15 +40,6 @@ bool WaehleBank(ProgramState& s, int16_t iBankTyp, std::string& path) {
 
 }  // namespace
 
-void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr) {
-    std::string path;
-    if (!WaehleBank(s, iBankTyp, path)) {
-        BErr = kTrue;
-        return;
-    }
-    SelectAndLoadBank(s, iBankTyp, path, BErr);
-}
-
 bool ProtokollVorMischungswechsel(ProgramState& s) {
     if (s.ui.shell->IsFormLoaded("frmVCalcOut")) s.ui.shell->UnloadForm("frmVCalcOut");
     return UngeschriebeneProtokollZeilenAufgeben(s);

@@ -8,9 +8,6 @@
 
 namespace mixtherm {
 
-// Asks for a database of type 6 (*.Z06) or 7 (*.Z07) and opens it; BErr = -1 when none was loaded.
-void SelectAndLoadBankDialog(ProgramState& s, int16_t iBankTyp, Flag& BErr);
-
 // Before the mixture changes (another database, project or substance selection): the result window is
 // unloaded, which writes its log for the mixture its rows belong to, and rows the log could not take are
 // written now or let go with the user's word. False when the user keeps them: the mixture must stay.

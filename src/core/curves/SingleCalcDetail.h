@@ -20,7 +20,6 @@ struct Punkt {
 };
 
 // Types 15, 16, 17, 110-116 and 120-126.
-bool IsCaloricType(int16_t iTyp);
 void CalcCaloricPoint(Punkt& c);
 
 // The straight two-phase segment of the current curve at the mole fraction x2 of mixture component 2,

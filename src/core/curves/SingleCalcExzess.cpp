@@ -236,10 +236,6 @@ void GibbsPoint(Punkt& c) {
 
 }  // namespace
 
-bool IsCaloricType(int16_t iTyp) {
-    return IstExzessTyp(iTyp);
-}
-
 void CalcCaloricPoint(Punkt& c) {
     if (IstMischungsfunktion(c.iTyp))
         MixingFunctionPoint(c);

@@ -140,18 +140,6 @@ int16_t SlotResidual(ProgramState& s, int i, double T, double p, const std::vect
 
 }  // namespace
 
-int16_t CalcEOSpvTDerivatives(ProgramState& s, int i, int col, double T, double v,
-                              const std::vector<double>& x, double& a, double& b, double& c, double& d,
-                              EosPhaseTable& pvt, EosPhaseTable& pvt2) {
-    MixJets m{};
-    if (MixtureJets(s, col, T, x, m) != 0) return -1;
-    a = m.a.v;
-    b = m.b.v;
-    c = m.c.v;
-    d = m.d.v;
-    return StorePvT(i, col, T, v, m, pvt, pvt2);
-}
-
 int16_t CalcLnPhiEOS(ProgramState& s, int i, int col, double T, double p, double v,
                      const std::vector<double>& x, double a, double b, double c, double d, EosPhaseTable& pvt,
                      EosPhaseTable& pvt2, EosPhaseTable& lnphi) {

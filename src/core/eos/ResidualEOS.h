@@ -14,19 +14,13 @@
 
 namespace mixtherm {
 
-// Mixture a, b, c, d at T of the composition x (slots 1..nKomp, written into column `col` of aXPhase)
-// and, into slot i and column col of pvt and pvt2 (dimensioned by the caller), the p-v-T derivatives at
-// (T, v): pvt entries 1 (dp/dv)_T, 2 (dp/dT)_v, 3 (dv/dp)_T, 4 (dv/dT)_p, 5 (dT/dv)_p, 6 (dT/dp)_v;
-// pvt2 entries 0 (d2p/dv2)_T, 1 (d2v/dT2)_p, 2 (d2T/dv2)_p, 3 and 4 the T-derivatives of (dp/dT)_v and
-// (dp/dv)_T along the isobar.
-int16_t CalcEOSpvTDerivatives(ProgramState& s, int i, int col, double T, double v,
-                              const std::vector<double>& x, double& a, double& b, double& c, double& d,
-                              EosPhaseTable& pvt, EosPhaseTable& pvt2);
-
 // ln phi of the fluid of composition x with the parameters a, b, c, d at (T, p, v), and its first and
 // second T-derivative at constant p, into lnphi(i, col, 0..2). pvt and pvt2 are re-dimensioned and hold
-// the p-v-T derivatives of this call afterwards. The temperature derivatives of the parameters are
-// those of the mixture of composition x (for a pure component its own).
+// the p-v-T derivatives of this call afterwards, in slot i and column col: pvt entries 1 (dp/dv)_T,
+// 2 (dp/dT)_v, 3 (dv/dp)_T, 4 (dv/dT)_p, 5 (dT/dv)_p, 6 (dT/dp)_v; pvt2 entries 0 (d2p/dv2)_T,
+// 1 (d2v/dT2)_p, 2 (d2T/dv2)_p, 3 and 4 the T-derivatives of (dp/dT)_v and (dp/dv)_T along the isobar.
+// The temperature derivatives of the parameters are those of the mixture of composition x (for a pure
+// component its own).
 int16_t CalcLnPhiEOS(ProgramState& s, int i, int col, double T, double p, double v,
                      const std::vector<double>& x, double a, double b, double c, double d, EosPhaseTable& pvt,
                      EosPhaseTable& pvt2, EosPhaseTable& lnphi);

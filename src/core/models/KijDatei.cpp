@@ -161,12 +161,11 @@ void Melde(ProgramState& s, const KijSuchErgebnis& r, const KijMeldungen& t) {
     }
 }
 
-// The k(ij) enters the store as its box holds it.
-double BoxWert(float kij) {
+}  // namespace
+
+double KijBoxWert(float kij) {
     return Val(KijBoxText(kij));
 }
-
-}  // namespace
 
 std::string KijDateiName(int iCEOS) {
     if (iCEOS == 4) return "KIJ_RKS.DAT";
@@ -237,7 +236,7 @@ KijSuchErgebnis SucheKijGEParameter(ProgramState& s) {
     }
     if (r.status == KijSuchStatus::Gefunden && PaarGueltig(s, i, j)) {
         BinaryParams& P = s.model.ParBinaer;
-        SetzeParBinaerWert(P, s.model.iParSet, 1, i, j, BoxWert(r.kij));
+        SetzeParBinaerWert(P, s.model.iParSet, 1, i, j, KijBoxWert(r.kij));
         SetzeParBinaerWert(P, s.model.iParSet, 2, i, j, 0);
         SetzeParBinaerWert(P, s.model.iParSet, 3, i, j, 0);
     }
@@ -253,7 +252,7 @@ KijSuchErgebnis SucheKijVirial(ProgramState& s, int i, int j) {
     s.mix.iBinKomp2 = static_cast<int16_t>(j);
     if (PaarGueltig(s, i, j)) r = SucheKij(s, i, j);
     if (r.status == KijSuchStatus::Gefunden)
-        SetzeParBinaerWert(s.model.ParBinaer, VirialKijSatz(s.model), 13, i, j, BoxWert(r.kij));
+        SetzeParBinaerWert(s.model.ParBinaer, VirialKijSatz(s.model), 13, i, j, KijBoxWert(r.kij));
     Melde(s, r,
           {"k(ij)-parameter was found and filled in", "Lit. source: ", "Result",
            "Data file KIJ_RKS.DAT or KIJ_PR.DAT", "WARNING"});

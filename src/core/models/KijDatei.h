@@ -55,6 +55,8 @@ KijSuchErgebnis SucheKijVirial(ProgramState& s, int i, int j);
 
 // The box text of a found k(ij): the digits a single-precision number carries, "." as decimal point.
 std::string KijBoxText(float kij);
+// The k(ij) as the store takes it: the value its box text shows.
+double KijBoxWert(float kij);
 
 // The tip on where k(ij) values come from.
 void ZeigeKijTipp(ProgramState& s);

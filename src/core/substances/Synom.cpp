@@ -236,11 +236,24 @@ void FindSynonymVonCAS(ProgramState& s, std::string& CASRN, std::string& Kopf, s
     BErr = kTrue;
 }
 
+namespace {
+
+// A CAS number worth looking up begins with its first group of digits, not all of them 0; "00-00-0"
+// stands for a substance without one and is looked up as written.
+bool CasNummerBrauchbar(const std::string& cas) {
+    if (cas == "00-00-0") return true;
+    const size_t ende = cas.find_first_not_of("0123456789");
+    const std::string erste = cas.substr(0, ende);
+    return !erste.empty() && erste.find_first_not_of('0') != std::string::npos;
+}
+
+}  // namespace
+
 void CallSynomTabelle(ProgramState& s, Flag& BErr) {
     const int16_t k = s.mix.iEditKomp;
     std::string cas =
         k >= 0 && static_cast<size_t>(k) < s.mix.aStoff.size() ? Trim(s.mix.aStoff[k].CASRN) : "";
-    if (cas.empty() || (Val(cas) == 0 && cas != "00-00-0")) {
+    if (!CasNummerBrauchbar(cas)) {
         s.ui.msg->Warning("CASRN not given/ not correct");
         BErr = kTrue;
         return;

@@ -67,7 +67,6 @@ class frmGraph2D_Gestaltung : public QWidget {
     void PunktSeiteAuffrischen();
     // Text page for target 1 header, 2 footer, 3 X-axis title, 4 Y-axis title.
     void TextSeiteVorbereiten(int ziel);
-    int SchriftZiel() const { return iSchriftZiel_; }
     // Image page for the way of output 1 clipboard, 2 image file, 3 printer; shows it.
     void BildSeiteVorbereiten(int16_t iBildZiel);
     void cmbGraphFormat_Click();

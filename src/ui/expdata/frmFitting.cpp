@@ -227,9 +227,9 @@ void frmFitting::Connect() {
     // by its row and column.
     for (QLineEdit* e : txtLim) {
         e->installEventFilter(this);
-        ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
+        ZahlBoxErklaeren(e, FittingController::Erklaerung());
     }
-    for (QLineEdit* e : parFit) ZahlBoxErklaeren(e, ZahlBox::Single(std::string()));
+    for (QLineEdit* e : parFit) ZahlBoxErklaeren(e, FittingController::Erklaerung());
     // A row typed after a run takes the fit shown: it was computed from the rows as they were.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::textEdited, this, [this] { ZeileGetippt(); });
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::textEdited, this, [this] { ZeileGetippt(); });

@@ -21,8 +21,6 @@ class QtFileDialogs : public FileDialogs {
     QtFileDialogs(const QtFileDialogs&) = delete;
     QtFileDialogs& operator=(const QtFileDialogs&) = delete;
     bool Choose(const FileDialogRequest& request, std::string& path) override;
-    // The preview dialog, or null before its first use.
-    frmCmnDlg* PreviewDialog() const { return preview_; }
     // "Database (*.Z06)|*.Z06|All (*.*)|*.*" -> "Database (*.Z06);;All (*.*)"
     static QString NameFilters(const std::string& filter);
 

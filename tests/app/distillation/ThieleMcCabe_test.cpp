@@ -195,12 +195,13 @@ TEST_F(Fenster, InconsistentCompositionsAreRefusedInTheirOrder) {
     Tippen(2, "0.05"), Tippen(1, "0.5"), Tippen(3, "0");
     Rechnen();
     EXPECT_EQ(LetzteMeldung(), "reflux ratio RR: 0 is out of range: greater than 0 is expected");
-    // A ratio above 0 that its two decimals cut to 0.
+    // A ratio above 0 that its two decimals cut to 0: refused by the box's declaration, by name.
     p.msg.boxes.clear();
     Tippen(3, "0.001");
     Rechnen();
-    EXPECT_EQ(LetzteMeldung(), "The reflux ratio must be greater than 0.");
-    EXPECT_EQ(f.v.fehlerBox, 3);
+    EXPECT_EQ(LetzteMeldung(),
+              "reflux ratio RR: 0.001 (2 decimals kept: 0.00) is out of range: greater than 0 is expected");
+    EXPECT_EQ(abgelehnt, 3);
 }
 
 TEST_F(Fenster, BatchHidesTheFeedAndRecordsTheUpperColumnAlone) {

@@ -76,13 +76,15 @@ TEST_F(Editor, WilsonBinaryShowsItsColumnsAndStoresEveryEdit) {
     EXPECT_EQ(c.par[4], "-250.5");
     EXPECT_EQ(view.focus, 1);
 
-    // A pasted "," ends the number; text that is no number stores 0.
+    // A text written into a box is read as the box's declaration reads a typed one: "," is the decimal
+    // point; a text that is no number stores nothing.
     c.par_Change(2, "1,5");
-    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 1, 2, 1, 2), 1);
+    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 1, 2, 1, 2), 1.5);
     c.par_Change(5, "-.25E1");
     EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 1, 5, 1, 2), -2.5);
+    const double vorher = ParBinaerWert(s.model.ParBinaer, 1, 6, 1, 2);
     c.par_Change(6, "abc");
-    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 1, 6, 1, 2), 0);
+    EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 1, 6, 1, 2), vorher);
 }
 
 TEST_F(Editor, UnitChoiceConvertsTheShownValues) {

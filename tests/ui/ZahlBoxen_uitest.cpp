@@ -34,12 +34,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -89,10 +91,10 @@ QString ZahlText(double v) {
 QStringList Ausserhalb(const ZahlBox& d) {
     QStringList v;
     if (std::isfinite(d.min))
-        v << ZahlText(d.minOffen ? d.min : d.min - std::max(1.0, std::fabs(d.min) / 2));
+        v << ZahlText(d.minOffen ? d.min : d.min - std::max(0.5, std::fabs(d.min) / 2));
     else if (d.groesse != Groesse::Zahl)
         v << QStringLiteral("0");
-    if (std::isfinite(d.max)) v << ZahlText(d.maxOffen ? d.max : d.max + std::max(1.0, std::fabs(d.max) / 2));
+    if (std::isfinite(d.max)) v << ZahlText(d.maxOffen ? d.max : d.max + std::max(0.5, std::fabs(d.max) / 2));
     if (d.typ == Zahltyp::Int16) v << ZahlText(test::GuterWert(d).toDouble() + 0.5);
     return v;
 }
@@ -166,11 +168,18 @@ QWidget* XYEditorMitPunkten(test::HauptFenster& h) {
     return editor;
 }
 
+// Whether the box is shown in its window, or would be with its tab page in front.
+bool Gezeigt(QWidget* box, QWidget* fenster) {
+    for (QWidget* p = box; p && p != fenster; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) return false;
+    return true;
+}
+
 // The boxes a user can type into.
 std::vector<QLineEdit*> Boxen(QWidget* w) {
     std::vector<QLineEdit*> boxen;
     for (QLineEdit* b : ZahlBoxenIn(w))
-        if (!b->isReadOnly() && b->isEnabled() && !b->isHidden()) boxen.push_back(b);
+        if (!b->isReadOnly() && b->isEnabled() && Gezeigt(b, w)) boxen.push_back(b);
     return boxen;
 }
 
@@ -307,7 +316,8 @@ QStringList NichtErklaert(QWidget* w) {
             !BoxErklaert(c->lineEdit()))
             out << name(c);
     for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
-        if (v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->model()) continue;
+        if (v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->model() || qobject_cast<QHeaderView*>(v))
+            continue;
         bool inCombo = false;  // a combo box's own list
         for (QWidget* p = v->parentWidget(); p && !inCombo; p = p->parentWidget()) inCombo = qobject_cast<QComboBox*>(p);
         if (inCombo) continue;
@@ -342,6 +352,9 @@ std::vector<test::Befehl> BefehleNahe(test::Lauf& l, QWidget* w, QLineEdit* box)
     });
     return v;
 }
+
+// The take a box may have beside the window's commands: Enter typed in it.
+const QString kEnter = QStringLiteral("(Enter in the box)");
 
 // Chooses the command as a user does; every window it opens is left.
 bool Druecke(test::Lauf& l, const test::Befehl& b) {
@@ -379,7 +392,17 @@ void SucheNehmer(test::Lauf& l, QWidget* fenster, QLineEdit* b, Suche& s) {
                 naechster = c;
                 break;
             }
-        if (!naechster) return;
+        if (!naechster) {
+            // Last, Enter in the box.
+            if (s.versucht.insert(kEnter).second) {
+                const size_t vorher = l.h.msg.boxes.size();
+                (void)test::TasteImFokus(Qt::Key_Return);
+                test::Aufraeumen();
+                for (size_t m = vorher; m < l.h.msg.boxes.size(); ++m)
+                    if (l.h.msg.boxes[m].text.rfind(name, 0) == 0) s.befehl = kEnter;
+            }
+            return;
+        }
         const QString befehl = test::BefehlsName(*naechster);
         s.versucht.insert(befehl);
         for (int wieder = 0; wieder < 20 && naechster; ++wieder) {
@@ -723,7 +746,10 @@ class ZahlBoxenTest : public QObject {
             QVERIFY2(Unterschiede(zustand, h.s()).empty(),
                      qPrintable(wo + QStringLiteral(": typing changed ") +
                                 QString::fromStdString(UnterschiedeText(zustand, h.s()))));
-            if (abgelehnt(fall)) EinheitenWechseln(w, box, getippt);
+            // (A number out of range is a number: another unit converts it.)
+            bool istZahl = false;
+            (void)QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-')).toDouble(&istZahl);
+            if (abgelehnt(fall) && !istZahl) EinheitenWechseln(w, box, getippt);
             if (QTest::currentTestFailed()) return;
 
             double erwartet = 0;
@@ -734,9 +760,14 @@ class ZahlBoxenTest : public QObject {
             if (decl.typ == Zahltyp::Int16 && zahl && gelesen != std::floor(gelesen))
                 QVERIFY2(!grund.empty(), qPrintable(wo + QStringLiteral(": a fraction read by a whole-number box")));
             const std::optional<double> zuvor = ZahlBoxGenommen(box);
-            const std::optional<test::Befehl> knopf = test::FindeBefehl(*h.main, w, nehmen);
-            QVERIFY2(knopf, qPrintable(wo + QStringLiteral(": ") + nehmen + QStringLiteral(" is not offered")));
-            QVERIFY2(Druecke(l, *knopf), qPrintable(wo));
+            if (nehmen == kEnter) {
+                QVERIFY2(test::TasteImFokus(Qt::Key_Return), qPrintable(wo));
+                test::Aufraeumen();
+            } else {
+                const std::optional<test::Befehl> knopf = test::FindeBefehl(*h.main, w, nehmen);
+                QVERIFY2(knopf, qPrintable(wo + QStringLiteral(": ") + nehmen + QStringLiteral(" is not offered")));
+                QVERIFY2(Druecke(l, *knopf), qPrintable(wo));
+            }
             QCoreApplication::processEvents();
             if (!grund.empty()) {
                 QVERIFY2(h.msg.boxes.size() > meldungen, qPrintable(wo + QStringLiteral(": not refused")));
@@ -750,14 +781,13 @@ class ZahlBoxenTest : public QObject {
                 QVERIFY2(jetzt.genommen == vorher.genommen,
                          qPrintable(wo + QStringLiteral(": a value was taken")));
             } else {
-                for (size_t m = meldungen; m < h.msg.boxes.size(); ++m)
+                // A value the box allows may still be refused with the others, by a message, for a rule
+                // across boxes (a critical temperature below the boiling point): then nothing is taken.
+                const bool ueberBoxen = h.msg.boxes.size() > meldungen && box && ZahlBoxGenommen(box) == zuvor;
+                for (size_t m = meldungen; m < h.msg.boxes.size() && !ueberBoxen; ++m)
                     QVERIFY2(
                         h.msg.boxes[m].text.rfind(mitName.name, 0) != 0,
                         qPrintable(wo + QStringLiteral(": ") + QString::fromStdString(h.msg.boxes[m].text)));
-                // A value the box allows may still be refused with the others, by a message naming
-                // another box, for a rule across boxes (a melting point above the critical
-                // temperature): then nothing is taken.
-                const bool ueberBoxen = h.msg.boxes.size() > meldungen && box && ZahlBoxGenommen(box) == zuvor;
                 if (box && !ueberBoxen) {
                     const std::optional<double> genommen = ZahlBoxGenommen(box);
                     QVERIFY2(genommen == erwartet,
@@ -778,6 +808,9 @@ int main(int argc, char** argv) {
     test::KleinerSchirm(dir, 1280, 800);
     Anwendung app(argc, argv);
     ZahlBoxenTest t;
-    return QTest::qExec(&t, argc, argv);
+    // Every window and box the sweep reaches is told: beyond Qt Test's limit of messages too.
+    QStringList args = QCoreApplication::arguments();
+    if (!args.contains(QStringLiteral("-maxwarnings"))) args << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    return QTest::qExec(&t, args);
 }
 #include "ZahlBoxen_uitest.moc"

@@ -1,70 +1,76 @@
-// Every number box of every window, typed into as a user types: the table of boxes comes from the
-// boxes each window declares (ZahlBoxenIn), so a box declared anywhere is swept without a new test.
-// The small table below says only how a user opens each window and which button takes its values.
+// Every box a user can type into, in every window the crawl over the windows finds (support/Erkundung.h):
+// declared, and each declared number box taken as typed. Nothing here names a window, a way or a box: the
+// windows come from the crawl's maps of every start, the boxes from the windows' declarations (ZahlBoxenIn),
+// the button that takes a box from the window itself, so a window or box added to the program is swept
+// without a new line.
 //
-// For each box, each text of kFaelle is typed key by key at the focus or pasted, then the take button
-// is clicked with the mouse. While typing: no message, the focus stays in the box, no tab page, no other
-// box and nothing of the program's state changes. A paste inserts the text as it stands (a line break
-// as a blank). A text the declaration refuses stays as typed when the window's unit options are
-// switched. After the click: a text the box's declaration refuses is refused by a message that names
-// the box, the box keeps the text as typed, focused and selected, and no box's value is taken; a text
-// it accepts is taken as exactly that value. A valid value, typed last, is taken.
+// For each window of the maps (each by the first way the crawl found to it), in a program of its own:
+//   - every control a user can type into (line edits, spin boxes, editable combo boxes, the cells of a
+//     table that can be edited) is declared, as a number or as a text, or the row fails naming
+//     window.control;
+//   - each declared number box, in a program of its own: the command of the window that takes it is the
+//     one that refuses a text no declaration takes by the box's name (the window's buttons nearest the
+//     box tried first); then each case of Faelle() is typed key by key at the focus and pasted, and taken
+//     with that command. While typing: no message, the focus stays in the box, no tab page, no other box
+//     and nothing of the program's state changes; a pasted text stands as it is (a line break as a
+//     blank). A text the declaration refuses stays as typed when the window's unit options are switched.
+//     After the take: a text the box's declaration refuses is refused by a message that names the box,
+//     the window stays, the box keeps the text as typed, focused and selected, and no box's value is
+//     taken; a text it accepts is taken as exactly that value. A valid value, typed last, is taken.
+// The cases come from the declaration as well: beside the texts no number box takes ("", "-", "1.5.3",
+// 1e999, a two-line paste, words with digits), a value just outside the range it declares, and for a
+// whole-number box a fraction.
 //
-// Apart from the typing: every window the main window's own commands open (support/FensterBesuch.h)
-// declares every box a user can type into, as a number or as a text.
-//
-// To add a window: one row in Fensterliste() with its name, how to open it (menus and buttons, with the
-// mouse) and the object name of its take button.
+// The cells of the data editors' tables, a column for each declaration, are swept as well, each cell left
+// as a user leaves it.
 //
 // Texts the declaration accepts ("1,5" is 1.5, the typographic minus a minus) are typed after those it
 // refuses: a dialog closes once it has taken a value.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "base/Zustandsbild.h"
+#include "platform/Anwendung.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/ZahlBoxBindung.h"
-#include "support/BatchMischung.h"
-#include "support/DiagrammAusDemMenue.h"
-#include "support/DiagrammBedienung.h"
+#include "support/Erkundung.h"
 #include "support/ExpPaar.h"
 #include "support/FensterBedienen.h"
 #include "support/FensterBesuch.h"
-#include "support/MischungWaehlen.h"
+#include "support/KleinerSchirm.h"
 #include "support/Nutzer.h"
 #include "support/Teil.h"
-#include "support/RaoultMix.h"
-#include "support/Startlagen.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
-#include "ui/diagram/frmGraph2D.h"
-#include "ui/diagram/frmGraph2D_Gestaltung.h"
-#include "ui/diagram/frmTpxInput.h"
+#include "ui/expdata/GridEditorFenster.h"
 #include "ui/expdata/frmXYEdit.h"
-#include "ui/projects/QtFileDialogs.h"
 
 using namespace mixtherm;
 
@@ -75,19 +81,44 @@ struct Fall {
     QString text;
     bool einfuegen = false;  // pasted from the clipboard (Ctrl+V), else typed key by key
 };
-const Fall kFaelle[] = {{QString()},
-                        {QStringLiteral("-")},
-                        {QStringLiteral("abc")},
-                        {QStringLiteral("1e39")},
-                        {QStringLiteral("1e999")},
-                        {QStringLiteral("1.5.3")},
-                        {QString(QChar(0x2212)) + QStringLiteral("5")},
-                        {QStringLiteral("1,5")},
-                        {QStringLiteral("3.5\n4.5"), true},
-                        {QStringLiteral("ca. 5"), true},
-                        {QStringLiteral("No. 5"), true},
-                        {QStringLiteral("1 2"), true},
-                        {QStringLiteral("1D5"), true}};
+
+QString ZahlText(double v) {
+    return QString::fromStdString(Trim(GenDouble(v)));
+}
+
+// The values just outside the range the box declares: below its lower limit, above its upper one (a
+// temperature or pressure at 0), and a fraction in a whole-number box.
+QStringList Ausserhalb(const ZahlBox& d) {
+    QStringList v;
+    if (std::isfinite(d.min))
+        v << ZahlText(d.minOffen ? d.min : d.min - std::max(0.5, std::fabs(d.min) / 2));
+    else if (d.groesse != Groesse::Zahl)
+        v << QStringLiteral("0");
+    if (std::isfinite(d.max)) v << ZahlText(d.maxOffen ? d.max : d.max + std::max(0.5, std::fabs(d.max) / 2));
+    if (d.typ == Zahltyp::Int16) v << ZahlText(test::GuterWert(d).toDouble() + 0.5);
+    return v;
+}
+
+// The cases for a box with the declaration `d`: each text typed and pasted, and the pastes a user
+// brings from elsewhere (two lines, words around digits).
+std::vector<Fall> Faelle(const ZahlBox& d) {
+    QStringList texte = {QString(),
+                         QStringLiteral("-"),
+                         QStringLiteral("abc"),
+                         QStringLiteral("1e39"),
+                         QStringLiteral("1e999"),
+                         QStringLiteral("1.5.3"),
+                         QString(QChar(0x2212)) + QStringLiteral("5"),
+                         QStringLiteral("1,5")};
+    texte << Ausserhalb(d);
+    std::vector<Fall> v;
+    for (const QString& t : texte) {
+        v.push_back({t, false});
+        if (!t.isEmpty()) v.push_back({t, true});
+    }
+    for (const char* t : {"3.5\n4.5", "ca. 5", "No. 5", "1 2", "1D5"}) v.push_back({QString::fromLatin1(t), true});
+    return v;
+}
 
 // The text a box shows after the case: the keys its filter lets through ("," entered as "."), or the
 // pasted text as it stands.
@@ -99,60 +130,6 @@ QString Getippt(const Fall& f) {
         if (IsNumericKey(key) != kFalse) out += QChar(key);
     }
     return out;
-}
-
-// Opens the window as a user does and runs `arbeit` on it while it is open (a modal dialog runs its own
-// loop: the work is done inside it).
-using Arbeit = std::function<void(QWidget*)>;
-struct Fenster {
-    const char* name;
-    std::function<void(test::HauptFenster&, const Arbeit&)> oeffnen;
-    const char* nehmen;  // the take button
-};
-
-void Diagrammfenster(test::HauptFenster& h, const char* eintrag) {
-    test::WasserEthanolBinaer(h.s(), 50);
-    test::DiagrammAusDemMenue(h, eintrag);
-}
-
-// Range limits far apart, typed as a user types them, so that whatever one box takes passes the test
-// between lower and upper limit: the lowest value its declaration allows below, a large one above.
-void WeiterBereich(const std::array<QLineEdit*, 4>& boxen) {
-    for (size_t i = 0; i < 4; ++i) {
-        const ZahlBox* d = ZahlBoxVon(boxen[i]);
-        QVERIFY(d);
-        const QString grenze = i % 2 != 0              ? QStringLiteral("10000")
-                               : std::isfinite(d->min) ? QString::fromStdString(Trim(GenDouble(d->min)))
-                                                       : QStringLiteral("-100");
-        QVERIFY(test::TippeIn(boxen[i], grenze));
-    }
-}
-
-// The Models window from the main menu, over water and ethanol with NRTL and the vapour-phase model
-// `dampf` (2: the virial equation with k(ij) input).
-QWidget* ModelleAusDemMenue(test::HauptFenster& h, int16_t dampf) {
-    test::WasserEthanolBinaer(h.s(), 50);
-    h.s().model.iDampfKorrektur = dampf;
-    h.s().lage.bOmegaOK = kTrue;  // the virial correction needs the critical data
-    h.s().mix.bKritOK = kTrue;
-    test::MenuesWieNachDemLaden(h.s());
-    if (!test::HauptMenue(h, "mnuModell")) return nullptr;
-    return h.main->Form(QStringLiteral("frmVModell"));
-}
-
-// The print page of the design window as the image menu opens it for the printer, with the height
-// given (`hoehe`) or the width.
-void DruckSeite(test::HauptFenster& h, const Arbeit& arbeit, bool hoehe) {
-    Diagrammfenster(h, "graf_1");
-    frmGraph2D* f = test::DiagrammVon(h);
-    QVERIFY(f);
-    frmGraph2D_Gestaltung* g = f->Gestaltung();
-    QVERIFY(g);
-    g->druckerWahl = [](QPrinter&) { return false; };  // no printer dialog, nothing printed
-    QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuBild_3"))));
-    QVERIFY(g->fraPrintIt->isVisible());
-    if (hoehe) QVERIFY(test::Klick(g->optSM3));
-    arbeit(g->fraPrintIt);
 }
 
 // The T-p-x editor opened from the Data menu on three measured points.
@@ -191,201 +168,18 @@ QWidget* XYEditorMitPunkten(test::HauptFenster& h) {
     return editor;
 }
 
-const std::vector<Fenster>& Fensterliste() {
-    static const std::vector<Fenster> fenster = {
-        {"batch distillation",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             test::BatchMischung(h.s());
-             arbeit(test::BatchAusDemMenue(h));
-         },
-         "cmdCalc"},
-        {"McCabe-Thiele",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             test::EthanolWasser(h.s());
-             bool gesehen = false;
-             test::Antworten(h, gesehen, [](frmTpxInput& d) { test::Druck(d, "101.325"); });
-             test::MenuesWieNachDemLaden(h.s());
-             QVERIFY(
-                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuThiele")))));
-             QVERIFY(gesehen);
-             arbeit(h.main->Form(QStringLiteral("frmThieleMcCabe")));
-         },
-         "cmdCalc"},
-        {"diagram parameters",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             test::EthanolWasser(h.s());
-             test::MenuesWieNachDemLaden(h.s());
-             bool gesehen = false;
-             test::Antworten(h, gesehen, [&arbeit](frmTpxInput& d) { arbeit(&d); });
-             QVERIFY(test::HauptMenue(h, "graf_0"));
-             QVERIFY(gesehen);
-         },
-         "cmdOK"},
-        {"single-point calculator",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             Diagrammfenster(h, "graf_1");
-             frmGraph2D* f = test::DiagrammVon(h);
-             QVERIFY(f);
-             test::Druecke(f->findChild<QPushButton*>(QStringLiteral("cmdGraphCalc")));
-             arbeit(h.main->Form(QStringLiteral("frmGraphCalc")));
-         },
-         "cmdGraphCalcExec"},
-        {"calculation input",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             test::WasserEthanolBinaer(h.s(), 100);
-             test::MenuesWieNachDemLaden(h.s());
-             QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("calc_1")))));
-             arbeit(h.main->Form(QStringLiteral("frmCalcInput")));
-         },
-         "cmdWeiter"},
-        {"fitting",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             // A fit needs a model and measured points; its program folder is one of the test's own,
-             // without the fitting program, so a start that takes every box ends in "not found".
-             static QTemporaryDir ordner;
-             ProgramState& s = h.s();
-             test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
-             s.lage.bOmegaOK = kTrue;
-             s.mix.bKritOK = kTrue;
-             s.exp.aExpPunkte.assign(4, ExpPunktRec{});
-             for (size_t k = 1; k <= 3; ++k) {
-                 s.exp.aExpPunkte[k].T = 328.15;
-                 s.exp.aExpPunkte[k].p = 60.0 + 10.0 * static_cast<double>(k);
-                 s.exp.aExpPunkte[k].xL2 = 0.25 * static_cast<double>(k);
-                 s.exp.aExpPunkte[k].xV2 = 0.25 * static_cast<double>(k);
-             }
-             s.exp.nExpPunkte = 3;
-             s.app.sAppPfad = ordner.path().toStdString();
-             QVERIFY(
-                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))));
-             QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
-             QVERIFY(editor);
-             QVERIFY(test::Klick(editor->findChild<QPushButton*>(QStringLiteral("cmdFit"))));
-             arbeit(h.main->Form(QStringLiteral("frmFitting")));
-         },
-         "cmdStart"},
-        {"coordinates",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             Diagrammfenster(h, "graf_1");
-             frmGraph2D* f = test::DiagrammVon(h);
-             QVERIFY(f);
-             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuCoord"))));
-             frmGraph2D_Gestaltung* g = f->Gestaltung();
-             QVERIFY(g && g->fraCoordInput->isVisible());
-             WeiterBereich(g->coord);
-             if (!QTest::currentTestFailed()) arbeit(g->fraCoordInput);
-         },
-         "cmdCoord_OK"},
-        {"design, coordinate range",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             Diagrammfenster(h, "graf_1");
-             frmGraph2D* f = test::DiagrammVon(h);
-             QVERIFY(f);
-             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuDesignMore"))));
-             frmGraph2D_Gestaltung* g = f->Gestaltung();
-             QVERIFY(g && g->Tabcoord[0]->isVisible());
-             WeiterBereich(g->Tabcoord);
-             if (!QTest::currentTestFailed()) arbeit(g->Tabcoord[0]->parentWidget());
-         },
-         "cmdTabCoord_OK"},
-        // GE parameters, opened from the Models window
-        {"GE parameters",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             QWidget* modelle = ModelleAusDemMenue(h, 0);
-             QVERIFY(modelle);
-             QVERIFY(test::Klick(modelle->findChild<QPushButton*>(QStringLiteral("GEParButton"))));
-             arbeit(h.main->Form(QStringLiteral("frmGEInput")));
-         },
-         "OK_GE"},
-        // k(ij) of the virial vapour-phase correction, opened (modal) from the Models window
-        {"k(ij)",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             QWidget* modelle = ModelleAusDemMenue(h, 2);
-             QVERIFY(modelle);
-             bool gesehen = false;
-             QTimer warte;
-             warte.setInterval(10);
-             QObject::connect(&warte, &QTimer::timeout, [&] {
-                 auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                 if (!d || d->objectName() != QStringLiteral("frmKijInput")) return;
-                 warte.stop();
-                 gesehen = true;
-                 arbeit(d);
-                 if (d->isVisible()) d->done(QDialog::Rejected);  // a refused value must not leave it open
-             });
-             warte.start();
-             QVERIFY(test::Klick(modelle->findChild<QPushButton*>(QStringLiteral("kParButton"))));
-             QVERIFY(gesehen);
-         },
-         "OK"},
-        // The design window's tab "Scaling", manual spacing.
-        {"design, scaling",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             Diagrammfenster(h, "graf_1");
-             frmGraph2D* f = test::DiagrammVon(h);
-             QVERIFY(f);
-             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuDesignMore"))));
-             frmGraph2D_Gestaltung* g = f->Gestaltung();
-             QVERIFY(g && g->fraTabs->isVisible());
-             test::Reiter(g->tabDesign, 6);
-             QVERIFY(test::Klick(g->optScaling[1]));
-             QVERIFY(g->txtXGridValue->isEnabled());
-             arbeit(g->txtXGridValue->parentWidget());
-         },
-         "cmdScaling_OK"},
-        // The design window's print page, the width given.
-        {"design, print by width",
-         [](test::HauptFenster& h, const Arbeit& arbeit) { DruckSeite(h, arbeit, false); }, "cmdPrint"},
-        // The design window's print page, the height given.
-        {"design, print by height",
-         [](test::HauptFenster& h, const Arbeit& arbeit) { DruckSeite(h, arbeit, true); }, "cmdPrint"},
-        // the database editor, component 1 of a mixture from a copy of the sample database
-        {"database editor",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             QTemporaryDir ordner;
-             const std::string bank = ordner.path().toStdString() + "/SAMPLE50.Z07";
-             std::filesystem::copy_file(std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07", bank);
-             QVERIFY(test::WaehleMischung(h, bank, {0, 1}));
-             QVERIFY(
-                 test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuSubEdit_1")))));
-             QWidget* editor = h.main->Form(QStringLiteral("frmBankEdit"));
-             QVERIFY(editor);
-             // Without boiling and melting point any critical temperature typed has a liquid range.
-             for (const char* box : {"pp_11", "pp_63"}) {
-                 auto* b = editor->findChild<QLineEdit*>(QString::fromLatin1(box));
-                 QVERIFY(test::InSicht(b) && test::TippeIn(b, QString()));
-                 QVERIFY(test::TasteImFokus(Qt::Key_Delete));
-             }
-             auto* apply = editor->findChild<QPushButton*>(QStringLiteral("cmdApply"));
-             QVERIFY(test::InSicht(apply) && test::Klick(apply));
-             QCOMPARE(h.s().mix.aStoff[1].Tb, 0.0f);
-             QVERIFY(h.msg.boxes.empty());
-             arbeit(editor);
-         },
-         "cmdApply"},
-        // the T-p-x editor's input line
-        {"T-p-x editor, input line",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             QWidget* editor = TpxEditorMitPunkten(h);
-             if (editor) arbeit(editor->findChild<QGroupBox*>(QStringLiteral("R1")));
-         },
-         "OKinput"},
-        // the X-Y editor's input line
-        {"X-Y editor, input line",
-         [](test::HauptFenster& h, const Arbeit& arbeit) {
-             QWidget* editor = XYEditorMitPunkten(h);
-             if (editor) arbeit(editor->findChild<QGroupBox*>(QStringLiteral("R1")));
-         },
-         "OKinput"},
-    };
-    return fenster;
+// Whether the box is shown in its window, or would be with its tab page in front.
+bool Gezeigt(QWidget* box, QWidget* fenster) {
+    for (QWidget* p = box; p && p != fenster; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) return false;
+    return true;
 }
 
 // The boxes a user can type into.
 std::vector<QLineEdit*> Boxen(QWidget* w) {
     std::vector<QLineEdit*> boxen;
     for (QLineEdit* b : ZahlBoxenIn(w))
-        if (!b->isReadOnly() && b->isEnabled() && !b->isHidden()) boxen.push_back(b);
+        if (!b->isReadOnly() && b->isEnabled() && Gezeigt(b, w)) boxen.push_back(b);
     return boxen;
 }
 
@@ -419,6 +213,7 @@ Stand StandVon(QWidget* w, QLineEdit* ausser) {
     }
     return s;
 }
+
 
 // The tables whose cells take numbers: how a user opens the editor on a few points, and the value the
 // data hold for table cell (row, col). Which columns take numbers comes from the columns' declarations
@@ -463,95 +258,231 @@ QLineEdit* ZellenEditor(const QTableWidget* grid) {
     return e && e->parentWidget() == grid->viewport() ? e : nullptr;
 }
 
-}  // namespace
+// ---- the windows of the crawl ----
 
-// Commands the declaration check does not choose: they open no window of this program.
-const char* const kNichtGewaehlt[] = {"mnuExit", "mnuUmrex"};
+const test::Karte& KarteVon(test::Start start) {
+    static std::map<test::Start, test::Karte> karten;
+    auto it = karten.find(start);
+    if (it == karten.end()) it = karten.emplace(start, test::KarteFuer(start)).first;
+    return it->second;
+}
 
-// The boxes of the window a user can type into (its own line edits, not a combo's or a spin box's,
-// not a table's cell editor) that are declared neither as a number nor as a text, by name.
+// A window of the maps: the first way a start found to it. Its boxes are swept by the first start that
+// reaches it; whether each start's window declares its boxes is looked at for every start.
+struct Zeile {
+    test::Start start;
+    size_t kante;
+    bool fegen;
+};
+
+const std::vector<Zeile>& Zeilen() {
+    static const std::vector<Zeile> zeilen = [] {
+        std::vector<Zeile> v;
+        std::set<QString> gefegt;
+        for (test::Start start : test::kAlleStarts) {
+            const test::Karte& karte = KarteVon(start);
+            std::set<QString> schon;
+            for (size_t i = 0; i < karte.kanten.size(); ++i) {
+                const test::Kante& k = karte.kanten[i];
+                if (k.ziel.isEmpty() || k.programmEnde) continue;
+                const QString fenster = test::erkundung::Schluessel(k);
+                if (!schon.insert(fenster).second) continue;
+                v.push_back({start, i, gefegt.insert(fenster).second});
+            }
+        }
+        return v;
+    }();
+    return zeilen;
+}
+
+// The controls of the window a user can type into that are declared neither as a number nor as a text,
+// as window.control: its own line edits, spin boxes, editable combo boxes (declared through their line
+// edit or as a whole) and the columns of its tables whose cells can be edited (a data editor declares a
+// column's number).
 QStringList NichtErklaert(QWidget* w) {
     QStringList out;
+    auto name = [w](QWidget* c, const QString& zusatz = QString()) {
+        return test::FensterName(w) + QLatin1Char('.') +
+               (c->objectName().isEmpty() ? QStringLiteral("(unnamed %1)").arg(QLatin1String(c->metaObject()->className()))
+                                          : c->objectName()) +
+               zusatz;
+    };
     for (QLineEdit* e : w->findChildren<QLineEdit*>())
-        if (!e->isReadOnly() && test::EigeneBox(e) && !BoxErklaert(e))
-            out << test::FensterName(w) + QLatin1Char('.') +
-                       (e->objectName().isEmpty() ? QStringLiteral("(unnamed box)") : e->objectName());
+        if (!e->isReadOnly() && test::EigeneBox(e) && !BoxErklaert(e)) out << name(e);
+    for (QAbstractSpinBox* s : w->findChildren<QAbstractSpinBox*>())
+        if (!s->isReadOnly() && !BoxErklaert(s) && !BoxErklaert(s->findChild<QLineEdit*>())) out << name(s);
+    for (QComboBox* c : w->findChildren<QComboBox*>())
+        if (c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly() && !BoxErklaert(c) &&
+            !BoxErklaert(c->lineEdit()))
+            out << name(c);
+    for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
+        if (v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->model() || qobject_cast<QHeaderView*>(v))
+            continue;
+        bool inCombo = false;  // a combo box's own list
+        for (QWidget* p = v->parentWidget(); p && !inCombo; p = p->parentWidget()) inCombo = qobject_cast<QComboBox*>(p);
+        if (inCombo) continue;
+        const GridEditorFenster* editor = nullptr;
+        for (QWidget* p = v; p && !editor; p = p->parentWidget()) editor = qobject_cast<GridEditorFenster*>(p);
+        const QAbstractItemModel* m = v->model();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            bool editierbar = false;
+            for (int r = 0; r < m->rowCount() && !editierbar; ++r)
+                editierbar = m->flags(m->index(r, c)).testFlag(Qt::ItemIsEditable);
+            if (editierbar && !(editor && editor->Grid == v && editor->SpaltenBox(c)))
+                out << name(v, QStringLiteral(" column %1").arg(c + 1));
+        }
+    }
     return out;
 }
+
+// How far the control lies from the box: the box's parents passed until one holds it too.
+int Abstand(QWidget* box, QWidget* c) {
+    if (!c) return 1000;
+    int n = 0;
+    for (QWidget* p = box->parentWidget(); p; p = p->parentWidget(), ++n)
+        if (p->isAncestorOf(c)) return n;
+    return 1000;
+}
+
+// The commands the window offers now, those nearest the box first, its menu entries last.
+std::vector<test::Befehl> BefehleNahe(test::Lauf& l, QWidget* w, QLineEdit* box) {
+    std::vector<test::Befehl> v = test::BefehleDesFensters(*l.h.main, w);
+    std::stable_sort(v.begin(), v.end(), [box](const test::Befehl& a, const test::Befehl& b) {
+        return Abstand(box, a.knopf) < Abstand(box, b.knopf);
+    });
+    return v;
+}
+
+// The take a box may have beside the window's commands: Enter typed in it.
+const QString kEnter = QStringLiteral("(Enter in the box)");
+
+// Chooses the command as a user does; every window it opens is left.
+bool Druecke(test::Lauf& l, const test::Befehl& b) {
+    test::Befund befund;
+    const bool ok = test::WaehleAmZiel(l, b, {}, befund, [](QWidget* f) { (void)test::VerlasseIrgendwie(f); });
+    test::Aufraeumen();
+    return ok;
+}
+
+// The search for the command that takes a box, over the programs it needs.
+struct Suche {
+    QString befehl;              // found
+    std::set<QString> versucht;  // the commands pressed so far
+    bool geschlossen = false;    // the window closed under a command: the search goes on in a new program
+    bool anderes = false;        // a command other than the take was pressed in this program
+};
+
+// With a text no declaration takes in the box, the window's commands are chosen, nearest first, until
+// one refuses it by the box's name: that command takes the box. A refusal that names another box (its
+// text as the window opened it holds no value) gets that box a value its declaration takes, and the
+// command is chosen again.
+void SucheNehmer(test::Lauf& l, QWidget* fenster, QLineEdit* b, Suche& s) {
+    QPointer<QWidget> w(fenster);
+    QPointer<QLineEdit> box(b);
+    const std::string name = ZahlBoxName(b) + ":";
+    for (;;) {
+        if (!w || !w->isVisible() || !box || !ZurSeite(box) || !test::InSicht(box) ||
+            !test::TippeIn(box, QStringLiteral("-"))) {
+            s.geschlossen = true;
+            return;
+        }
+        std::optional<test::Befehl> naechster;
+        for (const test::Befehl& c : BefehleNahe(l, w, box))
+            if (!s.versucht.count(test::BefehlsName(c))) {
+                naechster = c;
+                break;
+            }
+        if (!naechster) {
+            // Last, Enter in the box.
+            if (s.versucht.insert(kEnter).second) {
+                const size_t vorher = l.h.msg.boxes.size();
+                (void)test::TasteImFokus(Qt::Key_Return);
+                test::Aufraeumen();
+                for (size_t m = vorher; m < l.h.msg.boxes.size(); ++m)
+                    if (l.h.msg.boxes[m].text.rfind(name, 0) == 0) s.befehl = kEnter;
+            }
+            return;
+        }
+        const QString befehl = test::BefehlsName(*naechster);
+        s.versucht.insert(befehl);
+        for (int wieder = 0; wieder < 20 && naechster; ++wieder) {
+            const size_t vorher = l.h.msg.boxes.size();
+            (void)Druecke(l, *naechster);
+            for (size_t m = vorher; m < l.h.msg.boxes.size(); ++m)
+                if (l.h.msg.boxes[m].text.rfind(name, 0) == 0) {
+                    s.befehl = befehl;
+                    return;
+                }
+            auto* andere = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (l.h.msg.boxes.size() == vorher || !w || !w->isVisible() || !andere || andere == box ||
+                !w->isAncestorOf(andere) || !ZahlBoxVon(andere) || !test::TippeIn(andere, test::GuterWert(*ZahlBoxVon(andere))))
+                break;
+            naechster = test::FindeBefehl(*l.h.main, w, befehl);
+        }
+        s.anderes = true;
+    }
+}
+
+}  // namespace
 
 class ZahlBoxenTest : public QObject {
     Q_OBJECT
   private slots:
-    // One row per command of the main window's menus and toolbar, with the mixture, the models and the
-    // measured points in place (support/Startlagen.h), so that every command opens its window.
-    void everyBoxOfEveryWindowIsDeclared_data() {
-        QTest::addColumn<QString>("befehl");
-        test::HauptFenster h;
-        const QString fehlt = test::Starte(h, test::Start::Unifac);
-        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
-        size_t zeile = 0;
-        for (const test::Befehl& b : test::BefehleDesHauptfensters(*h.main))
-            if (test::ImTeil(zeile++))
-                QTest::newRow(qPrintable(b.pfad + QStringLiteral(" (") + b.name + QLatin1Char(')'))) << b.name;
-    }
-
-    // The command chosen with the mouse; every window it opens is looked through (a parameter dialog
-    // that leads on is taken with its button, and the window after it looked through as well), on every
-    // tab page, for boxes a user can type into that are not declared.
-    void everyBoxOfEveryWindowIsDeclared() {
-        QFETCH(QString, befehl);
-        for (const char* n : kNichtGewaehlt)
-            if (befehl == QLatin1String(n)) QSKIP("opens no window of this program");
-        test::HauptFenster h;
-        const QString fehlt = test::Starte(h, test::Start::Unifac);
-        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
-        // The real file dialogs: their boxes are boxes of the program too.
-        QtFileDialogs dateien(h.main.get(), &h.s());
-        h.s().ui.files = &dateien;
-        std::optional<test::Befehl> b;
-        for (const test::Befehl& e : test::BefehleDesHauptfensters(*h.main))
-            if (e.name == befehl) b = e;
-        QVERIFY(b);
-        QStringList offen;
-        bool gefuehrt = false;
-        test::Besuch besuch(*h.main, [&](QWidget* w) {
-            offen << NichtErklaert(w);
-            if (gefuehrt || test::FensterName(w) != QLatin1String("frmTpxInput")) return;
-            auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"));
-            if (ok && ok->isVisible() && ok->isEnabled() && test::Klick(ok)) gefuehrt = true;
-        });
-        besuch.Laufe(*b);
-        test::Aufraeumen();
-        h.s().ui.files = &h.files;
-        test::PopupsSchliessen();
-        offen.removeDuplicates();
-        QVERIFY2(offen.isEmpty(), qPrintable(QStringLiteral("not declared: ") + offen.join(QStringLiteral(", "))));
-    }
-
-    void everyBoxTakesWhatWasTypedWhenItIsTaken_data() {
-        QTest::addColumn<int>("fenster");
-        for (size_t i = 0; i < Fensterliste().size(); ++i)
-            QTest::newRow(Fensterliste()[i].name) << static_cast<int>(i);
-    }
-
-    void everyBoxTakesWhatWasTypedWhenItIsTaken() {
-        QFETCH(int, fenster);
-        const Fenster& f = Fensterliste()[static_cast<size_t>(fenster)];
-        // How many boxes the window declares: each is swept in a window of its own.
-        size_t anzahl = 0;
-        {
-            test::HauptFenster h;
-            f.oeffnen(h, [&anzahl](QWidget* w) {
-                QVERIFY(w);
-                anzahl = Boxen(w).size();
-            });
+    void everyBoxOfEveryWindowIsDeclaredAndTakenAsTyped_data() {
+        QTest::addColumn<int>("zeile");
+        size_t fenster = 0;
+        for (size_t i = 0; i < Zeilen().size(); ++i) {
+            const Zeile& z = Zeilen()[i];
+            // Under the sanitizers, where a program costs fifteen times as much, each window once.
+            if (test::kUnterSanitizern && !z.fegen) continue;
+            const test::Kante& k = KarteVon(z.start).kanten[z.kante];
+            fenster += z.fegen ? 1 : 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2 => %3")
+                                         .arg(QString::fromLatin1(test::StartName(z.start)), test::PfadText(k.pfad), k.ziel)))
+                << static_cast<int>(i);
         }
-        QVERIFY2(anzahl > 0, "the window declares no number box");
-        for (size_t k = 0; k < anzahl; ++k) {
-            if (!test::ImTeil(static_cast<size_t>(fenster) + k)) continue;
-            test::HauptFenster h;
-            f.oeffnen(h, [&](QWidget* w) { Box(h, w, k, f.nehmen); });
-            if (QTest::currentTestFailed()) return;
+        qInfo("%zu windows of the maps, %zu ways to them", fenster, Zeilen().size());
+    }
+
+    // The window opened by its way: its controls a user can type into are declared (in the part the row
+    // falls to), and each declared number box (in the part it falls to) is taken as typed.
+    void everyBoxOfEveryWindowIsDeclaredAndTakenAsTyped() {
+        QFETCH(int, zeile);
+        const Zeile& z = Zeilen()[static_cast<size_t>(zeile)];
+        const test::Kante& k = KarteVon(z.start).kanten[z.kante];
+        QStringList nicht, namen;
+        {
+            test::Lauf l(z.start);
+            QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
+            QString weg;
+            test::Gehe(
+                l, k.pfad, k.ziel,
+                [&](QWidget* w) {
+                    if (!w) return;
+                    // Qt's own dialogs (colours, fonts, printing) are Qt's boxes.
+                    if (!test::QtDialog(w)) {
+                        nicht = NichtErklaert(w);
+                        for (QLineEdit* b : Boxen(w))
+                            namen << QString::fromStdString(ZahlBoxName(b)) + QStringLiteral(" (") + b->objectName() +
+                                         QLatin1Char(')');
+                    }
+                    (void)test::VerlasseIrgendwie(w);
+                },
+                weg);
+            test::Aufraeumen();
+            QVERIFY2(weg.isEmpty(), qPrintable(weg));
+        }
+        qInfo("  %s: %lld number boxes%s", qPrintable(k.ziel), static_cast<long long>(namen.size()),
+              z.fegen ? "" : " (swept with the first start that reaches it)");
+        if (test::ImTeil(static_cast<size_t>(zeile)))
+            QVERIFY2(nicht.isEmpty(), qPrintable(QStringLiteral("not declared: ") + nicht.join(QStringLiteral(", "))));
+        if (!z.fegen) return;
+        for (qsizetype b = 0; b < namen.size(); ++b) {
+            if (!test::ImTeil(static_cast<size_t>(zeile + 1 + b))) continue;
+            if (test::kUnterSanitizern && b % 3 != 0) continue;
+            qInfo("    %s", qPrintable(namen[b]));
+            BoxFegen(z, k, static_cast<size_t>(b), namen[b]);
+            // Every box is swept: a fault in one leaves the others to show theirs.
         }
     }
 
@@ -561,7 +492,7 @@ class ZahlBoxenTest : public QObject {
             QTest::newRow(Tabellenliste()[i].name) << static_cast<int>(i);
     }
 
-    // For each column that takes numbers, each text of kFaelle is typed into a cell of the first row
+    // For each column that takes numbers, each case of Faelle() is typed into a cell of the first row
     // through its editor (opened by a double click), and the cell is left by Enter, Tab, a click on
     // another cell or a click into the input line, in turn. A text the column's declaration refuses is
     // refused by a message naming the line and the column, the cell's editor open again on the text as
@@ -632,9 +563,9 @@ class ZahlBoxenTest : public QObject {
             return !ZahlBoxFehler(decl, FromQ(Getippt(fall)), v).empty();
         };
         std::vector<Fall> faelle;
-        for (const Fall& fall : kFaelle)
+        for (const Fall& fall : Faelle(decl))
             if (abgelehnt(fall)) faelle.push_back(fall);
-        for (const Fall& fall : kFaelle)
+        for (const Fall& fall : Faelle(decl))
             if (!abgelehnt(fall)) faelle.push_back(fall);
         faelle.push_back({test::GuterWert(decl)});
         int wie = 0;  // how the cell is left, in turn
@@ -716,13 +647,54 @@ class ZahlBoxenTest : public QObject {
         }
     }
 
-    // Types every case into box `k` of the window and takes it.
-    void Box(test::HauptFenster& h, QWidget* fenster, size_t k, const char* nehmen) {
+    // Box `b` of the window at the end of the way, in programs of their own: the command that takes it
+    // found, then every case typed and taken.
+    static void BoxFegen(const Zeile& z, const test::Kante& k, size_t b, const QString& name) {
+        const QString wo = k.ziel + QStringLiteral(".") + name;
+        Suche s;
+        bool fertig = false;
+        for (int programm = 0; programm < 8 && !fertig; ++programm) {
+            test::Lauf l(z.start);
+            QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
+            QString weg;
+            test::Gehe(
+                l, k.pfad, k.ziel,
+                [&](QWidget* w) {
+                    QPointer<QWidget> fenster(w);
+                    const std::vector<QLineEdit*> boxen = w ? Boxen(w) : std::vector<QLineEdit*>{};
+                    QVERIFY2(b < boxen.size(), qPrintable(wo + QStringLiteral(": not shown this time")));
+                    if (s.befehl.isEmpty()) {
+                        s.geschlossen = s.anderes = false;
+                        SucheNehmer(l, w, boxen[b], s);
+                    }
+                    if (!s.befehl.isEmpty() && !s.anderes && fenster && fenster->isVisible()) {
+                        qInfo("      taken by %s", qPrintable(s.befehl));
+                        fertig = true;
+                        Box(l, w, boxen[b], s.befehl);
+                    } else if (s.befehl.isEmpty() && !s.geschlossen) {
+                        fertig = true;
+                    }
+                    if (fenster && fenster->isVisible()) (void)test::VerlasseIrgendwie(fenster);
+                },
+                weg);
+            test::Aufraeumen();
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(weg.isEmpty(), qPrintable(wo + QStringLiteral(": ") + weg));
+            s.anderes = false;
+        }
+        QVERIFY2(!s.befehl.isEmpty(),
+                 qPrintable(wo + QStringLiteral(": no command of the window refuses a text its declaration "
+                                                "refuses (tried: ") +
+                            QStringList(s.versucht.begin(), s.versucht.end()).join(QStringLiteral(", ")) +
+                            QLatin1Char(')')));
+    }
+
+    // Types every case into the box and takes it with the window's command `nehmen`.
+    static void Box(test::Lauf& l, QWidget* fenster, QLineEdit* dieBox, const QString& nehmen) {
+        test::HauptFenster& h = l.h;
         QVERIFY(fenster);
         QPointer<QWidget> w(fenster);
-        const std::vector<QLineEdit*> boxen = Boxen(w);
-        QVERIFY(k < boxen.size());
-        QPointer<QLineEdit> box(boxen[k]);
+        QPointer<QLineEdit> box(dieBox);
         const ZahlBox decl = *ZahlBoxVon(box);
         ZahlBox mitName = decl;
         mitName.name = ZahlBoxName(box);
@@ -731,9 +703,9 @@ class ZahlBoxenTest : public QObject {
             return !ZahlBoxFehler(mitName, FromQ(Getippt(fall).left(box->maxLength())), v).empty();
         };
         std::vector<Fall> faelle;
-        for (const Fall& fall : kFaelle)
+        for (const Fall& fall : Faelle(decl))
             if (abgelehnt(fall)) faelle.push_back(fall);
-        for (const Fall& fall : kFaelle)
+        for (const Fall& fall : Faelle(decl))
             if (!abgelehnt(fall)) faelle.push_back(fall);
         faelle.push_back({test::GuterWert(decl)});
         for (const Fall& fall : faelle) {
@@ -774,7 +746,10 @@ class ZahlBoxenTest : public QObject {
             QVERIFY2(Unterschiede(zustand, h.s()).empty(),
                      qPrintable(wo + QStringLiteral(": typing changed ") +
                                 QString::fromStdString(UnterschiedeText(zustand, h.s()))));
-            if (abgelehnt(fall)) EinheitenWechseln(w, box, getippt);
+            // (A number out of range is a number: another unit converts it.)
+            bool istZahl = false;
+            (void)QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-')).toDouble(&istZahl);
+            if (abgelehnt(fall) && !istZahl) EinheitenWechseln(w, box, getippt);
             if (QTest::currentTestFailed()) return;
 
             double erwartet = 0;
@@ -785,9 +760,14 @@ class ZahlBoxenTest : public QObject {
             if (decl.typ == Zahltyp::Int16 && zahl && gelesen != std::floor(gelesen))
                 QVERIFY2(!grund.empty(), qPrintable(wo + QStringLiteral(": a fraction read by a whole-number box")));
             const std::optional<double> zuvor = ZahlBoxGenommen(box);
-            auto* knopf = w->findChild<QPushButton*>(QString::fromLatin1(nehmen));
-            QVERIFY2(test::InSicht(knopf) && test::Klick(knopf), qPrintable(wo));
-            QCoreApplication::processEvents();
+            if (nehmen == kEnter) {
+                QVERIFY2(test::TasteImFokus(Qt::Key_Return), qPrintable(wo));
+                test::Aufraeumen();
+            } else {
+                const std::optional<test::Befehl> knopf = test::FindeBefehl(*h.main, w, nehmen);
+                QVERIFY2(knopf, qPrintable(wo + QStringLiteral(": ") + nehmen + QStringLiteral(" is not offered")));
+                QVERIFY2(Druecke(l, *knopf), qPrintable(wo));
+            }
             QCoreApplication::processEvents();
             if (!grund.empty()) {
                 QVERIFY2(h.msg.boxes.size() > meldungen, qPrintable(wo + QStringLiteral(": not refused")));
@@ -801,14 +781,13 @@ class ZahlBoxenTest : public QObject {
                 QVERIFY2(jetzt.genommen == vorher.genommen,
                          qPrintable(wo + QStringLiteral(": a value was taken")));
             } else {
-                for (size_t m = meldungen; m < h.msg.boxes.size(); ++m)
+                // A value the box allows may still be refused with the others, by a message, for a rule
+                // across boxes (a critical temperature below the boiling point): then nothing is taken.
+                const bool ueberBoxen = h.msg.boxes.size() > meldungen && box && ZahlBoxGenommen(box) == zuvor;
+                for (size_t m = meldungen; m < h.msg.boxes.size() && !ueberBoxen; ++m)
                     QVERIFY2(
                         h.msg.boxes[m].text.rfind(mitName.name, 0) != 0,
                         qPrintable(wo + QStringLiteral(": ") + QString::fromStdString(h.msg.boxes[m].text)));
-                // A value the box allows may still be refused with the others, by a message naming
-                // another box, for a rule across boxes (a melting point above the critical
-                // temperature): then nothing is taken.
-                const bool ueberBoxen = h.msg.boxes.size() > meldungen && box && ZahlBoxGenommen(box) == zuvor;
                 if (box && !ueberBoxen) {
                     const std::optional<double> genommen = ZahlBoxGenommen(box);
                     QVERIFY2(genommen == erwartet,
@@ -823,5 +802,15 @@ class ZahlBoxenTest : public QObject {
     }
 };
 
-MIXTHERM_UITEST_MAIN(ZahlBoxenTest)
+// The screen the windows are swept on is a laptop's, 1280 x 800, as the crawl found them.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    test::KleinerSchirm(dir, 1280, 800);
+    Anwendung app(argc, argv);
+    ZahlBoxenTest t;
+    // Every window and box the sweep reaches is told: beyond Qt Test's limit of messages too.
+    QStringList args = QCoreApplication::arguments();
+    if (!args.contains(QStringLiteral("-maxwarnings"))) args << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    return QTest::qExec(&t, args);
+}
 #include "ZahlBoxen_uitest.moc"

@@ -20,6 +20,15 @@ bool IstGrenze(int i) {
     return false;
 }
 
+// The quantities that are positive in nature (0 stands for a value not present): the molar mass, the
+// volume and size parameters, the critical point, densities and every temperature of the record (the
+// temperature limits too). Not so the coefficients of the equations and the acentric factor.
+bool IstPositiv(int i) {
+    for (const int p : {1, 2, 3, 4, 7, 8, 9, 11, 63, 21, 57, 58, 73})
+        if (i == p) return true;
+    return IstGrenze(i);
+}
+
 // Frame title and label as the window shows them, blanks at the ends dropped.
 const std::string& Name(int i) {
     static const std::array<std::string, BankEditController::kBoxen> namen = [] {
@@ -76,7 +85,7 @@ ZahlBox BankEditController::Erklaerung(BoxArt art, int i) {
     // vapour-pressure curve and sends the saturation solvers astray. T(cr) also becomes the upper limit
     // of the AUGUST equation, a whole number in 16 bits.
     if (i == 7) d.Ab(0).Bis(32767);
-    if (i == 8) d.Ab(0);
+    if (IstPositiv(i)) d.Ab(0);
     return d;
 }
 

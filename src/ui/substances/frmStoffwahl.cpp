@@ -82,6 +82,8 @@ void frmStoffwahl::BuildControls() {
     NameCombo = Named(new QComboBox(this), "NameCombo");
     NameCombo->setEditable(true);
     NameCombo->setInsertPolicy(QComboBox::NoInsert);
+    // A name or a CAS number is looked up as typed.
+    TextBoxErklaeren(NameCombo->lineEdit());
     NameCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Bez2 = Named(new QLabel(QStringLiteral("KVT Syst.No:"), this), "Bez2");
     Text1 = Named(new QLineEdit(this), "Text1");

@@ -64,32 +64,37 @@ void Maximiert(test::HauptFenster& h) {
 // drop-down list of each page opened and left with Esc.
 QStringList Pruefe(QWidget* form, bool listen = false) {
     QPointer<QWidget> fenster(form);
+    const QString name = Name(form);
     QTest::qWait(30);  // a window fits itself once its layout has settled
-    if (const QString w = NichtAufDemSchirm(form); !w.isEmpty()) return {Name(form) + QStringLiteral(": ") + w};
-    test::Foto(
-        Rahmen(form),
-        QString::fromLatin1(QTest::currentDataTag()).left(40).replace(QLatin1Char('/'), QLatin1Char('_')) +
-            QLatin1Char('_') + Name(form));
+    if (!fenster) return {name + QStringLiteral(" closed as it came up")};
+    if (const QString w = NichtAufDemSchirm(form); !w.isEmpty()) return {name + QStringLiteral(": ") + w};
+    test::Foto(Rahmen(form),
+               QString::fromLatin1(QTest::currentDataTag()).left(40).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                   QLatin1Char('_') + name);
     QStringList out;
     bool zu = false;
+    // (A list's Esc may close the window: nothing of it is read after that.)
     auto seite = [&](const QString& wo) {
         QStringList hier = KnoepfeAusserSicht(form);
         hier << TexteAbgeschnitten(form) << DiagrammUnlesbar(form);
         if (listen) hier << ListenMitEsc(form, zu);
-        for (const QString& w : hier) out << (w.startsWith(Name(form)) ? w : Name(form) + QStringLiteral(": ") + w) + wo;
+        for (const QString& w : hier) out << (w.startsWith(name) ? w : name + QStringLiteral(": ") + w) + wo;
     };
     seite(QString());
+    if (zu || !fenster) return out;
     for (QTabWidget* t : form->findChildren<QTabWidget*>()) {
         if (zu || !fenster || !t->isVisible()) continue;
+        QPointer<QTabWidget> reiter(t);
         const int vorher = t->currentIndex();
-        for (int i = 0; i < t->count() && !zu; ++i) {
-            if (i == vorher || !t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
-            test::Reiter(t, i);
+        for (int i = 0; reiter && i < reiter->count() && !zu; ++i) {
+            if (i == vorher || !reiter->isTabEnabled(i) || !reiter->isTabVisible(i)) continue;
+            test::Reiter(reiter, i);
             if (QTest::currentTestFailed()) return out;
             QTest::qWait(10);
-            seite(QStringLiteral(" (page ") + t->tabText(i) + QLatin1Char(')'));
+            const QString seitenName = reiter->tabText(i);
+            seite(QStringLiteral(" (page ") + seitenName + QLatin1Char(')'));
         }
-        if (!zu && t->currentIndex() != vorher) test::Reiter(t, vorher);
+        if (!zu && fenster && reiter && reiter->currentIndex() != vorher) test::Reiter(reiter, vorher);
     }
     out.removeDuplicates();
     return out;
@@ -132,7 +137,7 @@ QStringList WasDasHauptfensterOeffnet(Start start, const test::Kante& weg, std::
         if (!b) continue;  // not offered while the window is up
         test::Befund befund;
         test::WaehleAmZiel(*l, *b, k->pfad[0].antworten, befund, [&](QWidget* w) {
-            if (w == oben) return;
+            if (!oben || w == oben) return;
             ++geprueft;
             if (const QString warum = HinterOben(w, oben); !warum.isEmpty())
                 out << QStringLiteral("%1, chosen while %2 is up: %3").arg(k->pfad[0].text, Name(oben), warum);
@@ -204,8 +209,11 @@ class SchirmgroesseTest : public QObject {
                     ziel = w;
                     // A window opened by the take of the dialog it was chosen in comes up once that closed:
                     // in front of the window the dialog was opened from, the main window at least.
-                    if (!QTest::qWaitForWindowExposed(Rahmen(w)->window(), 10000))
-                        fehler << Name(w) + QStringLiteral(" is not shown");
+                    QPointer<QWidget> fenster(w);
+                    if (!QTest::qWaitForWindowExposed(Rahmen(w)->window(), 10000) || !fenster) {
+                        fehler << k.ziel + QStringLiteral(" is not shown");
+                        return;
+                    }
                     if (const QString warum = NichtVorne(w, von, l->h.main.get()); !warum.isEmpty())
                         fehler << warum;
                     fehler << Pruefe(w, erster);

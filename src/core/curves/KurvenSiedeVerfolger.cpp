@@ -124,8 +124,8 @@ bool SiedeVerfolger::Fein(const SiedePunkt& neu) const {
 double SiedeVerfolger::KuerzerFuerY(const SiedePunkt& neu, double h) const {
     const double dy = std::fabs(neu.y - letzt_.y);
     if (!(dy > kFeinY) || feinPunkte_ >= kFeinPunkte || std::fabs(h) < 2 * kFeinsterSchritt) return 0;
-    // Where y changes about linearly, to about half the bound; by a factor of 2 to 64 at once.
-    const double f = std::clamp(kFeinY / (2 * dy), 1.0 / 64, 0.5);
+    // Where y changes about linearly, to a little below the bound; by a factor of 1.25 to 64 at once.
+    const double f = std::clamp(0.9 * kFeinY / dy, 1.0 / 64, 0.8);
     return std::copysign(std::max(std::fabs(h) * f, kFeinsterSchritt), h);
 }
 

@@ -15,9 +15,14 @@ namespace {
 // A step whose substitution moves ln p (ln T) or y further than this may have left the line for another
 // solution of the same equations: the step is taken again by Newton's method from the prediction.
 constexpr double kSprungLnP = 0.5, kSprungLnT = 0.1, kSprungY = 0.25;
-// A step that moves ln p (ln T) or y further than this is taken in halves, so that the drawn line follows a
-// steep stretch (a pure component at which the other is very volatile) instead of cutting across it.
-constexpr double kFeinLnP = 0.3, kFeinLnT = 0.05, kFeinY = 0.25;
+// A step that moves ln p (ln T) further than this is taken in halves, so that the drawn line follows a
+// steep stretch instead of cutting across it.
+constexpr double kFeinLnP = 0.3, kFeinLnT = 0.05;
+// A step that moves y further than this is shortened in proportion, down to kFeinsterSchritt: at a pure
+// component at which the other is very volatile the vapour line may fall across most of its range within
+// a few parts per million of the liquid. A stretch gains at most kFeinPunkte points so.
+constexpr double kFeinY = 0.05, kFeinsterSchritt = 1e-7;
+constexpr int kFeinPunkte = 200;
 // A failed step is halved down to this before its stretch ends: the same for every step, so that the
 // diagrams of one condition end their stretches at the same compositions.
 constexpr double kKleinsterSchritt = 1e-5;
@@ -83,6 +88,7 @@ bool SiedeVerfolger::Anfang(double x0, Zweig& z) {
     letzt_ = {x0_, x0_, isotherm_ ? rand_.p : rand_.T};
     amRand_ = true;
     hatVor_ = false;
+    feinPunkte_ = 0;
     for (int n = 1; n <= 2; ++n) s.res.aK.at(static_cast<size_t>(n)) = n == rein ? 1 : kInf_;
     z.punkte.push_back(MitGroessen(letzt_));
     return true;
@@ -92,6 +98,7 @@ void SiedeVerfolger::Uebernehme(const SiedePunkt& q) {
     letzt_ = q;
     amRand_ = false;
     hatVor_ = false;
+    feinPunkte_ = 0;
     ProgramState& s = k_.s;
     s.res.aK.at(static_cast<size_t>(k_.j)) = q.y / q.x;
     s.res.aK.at(static_cast<size_t>(k_.i)) = (1 - q.y) / (1 - q.x);
@@ -109,8 +116,17 @@ bool SiedeVerfolger::Stetig(double u, double y) const {
 }
 
 bool SiedeVerfolger::Fein(const SiedePunkt& neu) const {
-    return std::fabs(std::log(neu.u / letzt_.u)) <= (isotherm_ ? kFeinLnP : kFeinLnT) &&
-           std::fabs(neu.y - letzt_.y) <= kFeinY;
+    return std::fabs(std::log(neu.u / letzt_.u)) <= (isotherm_ ? kFeinLnP : kFeinLnT);
+}
+
+// The step h to `neu` where it moves y too far: the shorter step to take in its place, else 0 (also where
+// it cannot be shortened further, or the stretch has gained its points so).
+double SiedeVerfolger::KuerzerFuerY(const SiedePunkt& neu, double h) const {
+    const double dy = std::fabs(neu.y - letzt_.y);
+    if (!(dy > kFeinY) || feinPunkte_ >= kFeinPunkte || std::fabs(h) < 2 * kFeinsterSchritt) return 0;
+    // Where y changes about linearly, to a little below the bound; by a factor of 1.25 to 64 at once.
+    const double f = std::clamp(0.9 * kFeinY / dy, 1.0 / 64, 0.8);
+    return std::copysign(std::max(std::fabs(h) * f, kFeinsterSchritt), h);
 }
 
 // The bubble point at x as the last step points to it: from the pure component along its K at infinite
@@ -244,12 +260,19 @@ SiedeVerfolger::Gang SiedeVerfolger::Gehe(double ziel, KritischeUebergabe& kriti
     // Near the mixture critical point a step that fails hands over to the trace to that point, once after
     // each point the stretch gains, as long as the trace gets there.
     bool uebergabeVersucht = false;
+    bool verkuerzt = false;  // the step was shortened since the last point
     for (;;) {
         const double x = std::fabs(h) >= std::fabs(ziel - letzt_.x) ? ziel : letzt_.x + h;
         SiedePunkt neu;
         const bool geloest = Loese(x, neu, gescheitert);
         if (geloest && !Fein(neu) && std::fabs(h) >= 2 * hMin_) {
             h /= 2;
+            continue;
+        }
+        const double kuerzer = geloest ? KuerzerFuerY(neu, x - letzt_.x) : 0;
+        if (kuerzer != 0) {
+            h = kuerzer;
+            verkuerzt = true;
             continue;
         }
         if (geloest) {
@@ -266,7 +289,14 @@ SiedeVerfolger::Gang SiedeVerfolger::Gehe(double ziel, KritischeUebergabe& kriti
             uebergabeVersucht = false;
             z.punkte.push_back(MitGroessen(neu));
             if (x == ziel) return Gang::Weiter;
+            // After a step shortened where y changes fast, the next is at most four times as long: the line
+            // is steep on.
             h = ziel - letzt_.x;
+            if (verkuerzt) {
+                ++feinPunkte_;
+                h = std::copysign(std::min(std::fabs(h), 4 * std::fabs(letzt_.x - vor_.x)), h);
+            }
+            verkuerzt = false;
             continue;
         }
         if (kritisch.Bereit() && !uebergabeVersucht) {

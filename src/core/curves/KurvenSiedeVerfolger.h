@@ -45,6 +45,7 @@ class SiedeVerfolger {
     double DampfStart(double x) const;
     bool Stetig(double u, double y) const;
     bool Fein(const SiedePunkt& neu) const;
+    double KuerzerFuerY(const SiedePunkt& neu, double h) const;
     SiedeEnde Warum();
     void Uebernehme(const SiedePunkt& q);
     SiedePunkt& MitGroessen(SiedePunkt& q) const;
@@ -59,6 +60,7 @@ class SiedeVerfolger {
     double x0_ = 0, kInf_ = 1;  // the pure start's abscissa, K of the other component there
     SiedePunkt letzt_, vor_;
     bool amRand_ = false, hatVor_ = false, kritisch_ = true;
+    int feinPunkte_ = 0;  // points the stretch gained by shortening steps where y changes fast
 };
 
 }  // namespace mixtherm::kurven

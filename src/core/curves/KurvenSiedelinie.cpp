@@ -227,6 +227,24 @@ std::string Zahl(const Kontext& k, double xj) {
     return AnzeigeZahl(k.s, k.Abszisse(xj), "0.0000");
 }
 
+// The compositions between the drawn points xa and xb as the status names them, "a and b": rounded towards
+// each other, so that the named stretch holds neither (0.999986 is no "1.0000"), to as many places beyond
+// four as keep the two apart, up to six.
+std::string Zwischen(const Kontext& k, double xa, double xb) {
+    double a = k.Abszisse(xa), b = k.Abszisse(xb);
+    if (a > b) std::swap(a, b);
+    // The abscissa is a float: a value that is a multiple of the last place but for that stays.
+    constexpr double kFloat = 2e-7;
+    std::string maske = "0.0000";
+    for (int stellen = 4;; ++stellen, maske += '0') {
+        const double f = std::pow(10.0, stellen);
+        // (+ 0.0: a -0 of ceil is 0.)
+        const double ra = std::ceil((a - kFloat) * f) / f + 0.0, rb = std::floor((b + kFloat) * f) / f;
+        if (ra < rb) return AnzeigeZahl(k.s, ra, maske.c_str()) + " and " + AnzeigeZahl(k.s, rb, maske.c_str());
+        if (stellen == 6) return AnzeigeZahl(k.s, a, maske.c_str()) + " and " + AnzeigeZahl(k.s, b, maske.c_str());
+    }
+}
+
 // What ends a stretch, when it is a volume root.
 const char* Wurzel(SiedeEnde e) {
     return e == SiedeEnde::Fluessig ? "the liquid root ends at " : e == SiedeEnde::Dampf ? "the vapour root ends at " : nullptr;
@@ -256,7 +274,7 @@ std::string Luecke(const Kontext& k, Seite a, Seite b) {
         return sa.empty() ? sb : sb.empty() ? sa : sa + "; " + sb;
     }
     if (a.x > b.x) std::swap(a, b);
-    std::string text = "no bubble point found for " + Anteil(k) + " between " + Zahl(k, a.x) + " and " + Zahl(k, b.x);
+    std::string text = "no bubble point found for " + Anteil(k) + " between " + Zwischen(k, a.x, b.x);
     const char* wa = a.rein ? nullptr : Wurzel(a.ende);
     const char* wb = b.rein ? nullptr : Wurzel(b.ende);
     if (wa != nullptr && wb != nullptr && a.ende == b.ende)

@@ -335,14 +335,17 @@ TEST_P(EosKurvenTabelle, EveryBubblePointOfTheSinglePointLiesOnTheDrawnCurve) {
 
 // The K-factor, relative-volatility and density curves follow the same bubble line as the boiling curve:
 // ethanol/water (Peng-Robinson, k(ij) 0.1) at 70 degC breaks between x(2) = 0.9095 and 0.9962 in each of
-// them, with the same note, as in the p-x diagram.
+// them, with the same note as in the p-x diagram up to the last place of the stretch, which each names as
+// it draws it (its steps end it a little apart).
 TEST_F(EosKurven, TheOtherCurvesOfTheBubbleLineBreakWhereItBreaks) {
     Mische(Paare()[0], kPR, 0.1);
     const double T = 343.15;
     const Kurve px = Zeichne(1, T, 0, 1, 2);
     ASSERT_EQ(px.teile.size(), 2u) << px.status;
     const std::string hinweis = px.status.substr(0, px.status.find("   "));
-    EXPECT_EQ(hinweis.rfind("no bubble point found for x(2) between 0.9095 and 0.9962", 0), 0u) << hinweis;
+    const std::string anfang = "no bubble point found for x(2) between 0.9095 and 0.996";
+    EXPECT_EQ(hinweis.rfind(anfang, 0), 0u) << hinweis;
+    const std::string rest = hinweis.substr(anfang.size() + 1);
     for (const int16_t typ : {5, 10, 181}) {
         const Kurve k = Zeichne(typ, T, 0, 1, 2);
         ASSERT_FALSE(k.failed) << typ;
@@ -351,7 +354,8 @@ TEST_F(EosKurven, TheOtherCurvesOfTheBubbleLineBreakWhereItBreaks) {
             EXPECT_NEAR(k.teile[t].front().x, px.teile[t].front().x, 1e-3) << typ;
             EXPECT_NEAR(k.teile[t].back().x, px.teile[t].back().x, 1e-3) << typ;
         }
-        EXPECT_EQ(k.status.rfind(hinweis, 0), 0u) << typ << ": " << k.status;
+        EXPECT_EQ(k.status.rfind(anfang, 0), 0u) << typ << ": " << k.status;
+        EXPECT_EQ(k.status.substr(anfang.size() + 1, rest.size()), rest) << typ << ": " << k.status;
     }
 }
 

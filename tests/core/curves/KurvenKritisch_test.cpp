@@ -84,14 +84,15 @@ TEST_F(KurvenKritisch, BothListsEndAtTheCriticalPoint) {
 
 // The p-x diagram at 310.93 K over 0 to 15000 kPa: the sweep from n-butane reaches the critical region,
 // where substitution no longer finds the bubble points, and the trace ends the curve at the critical
-// point. Both lists hold 127 points (the count the sweep and the trace gave when the curve was timed in
-// bench/eos_curve_bench.cpp) and end at the reference critical point above.
+// point. Both lists hold 136 points (the count the sweep and the trace give as the curve is timed in
+// bench/eos_curve_bench.cpp: 127, and 9 where the steps at pure n-butane, at which methane is very
+// volatile, are shortened so that y moves by 0.05 at most) and end at the reference critical point above.
 TEST_F(KurvenKritisch, PxCurveKeepsItsPointsUpToTheCriticalPoint) {
     Setup(kMethan, kButan, 0.0133);
     const auto e = Rechne(1, 310.93, 0, 0, 15000);
     ASSERT_EQ(e.bFailed, kFalse);
-    EXPECT_EQ(Anzahl(e.k1), 127);
-    EXPECT_EQ(Anzahl(e.k2), 127);
+    EXPECT_EQ(Anzahl(e.k1), 136);
+    EXPECT_EQ(Anzahl(e.k2), 136);
     const KurvenPunktRec& ende = e.k1[static_cast<size_t>(Anzahl(e.k1))];
     EXPECT_NEAR(ende.Y, 13766.79, 0.1);
     EXPECT_NEAR(ende.X, 0.26151, 2e-4);

@@ -373,12 +373,14 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     QVERIFY(f);
     QTest::qWait(50);
     Schirmfoto(QStringLiteral("09_batch_diagram"));
-    // On this screen the room beside the batch window and the still-pot window is too small to read a
-    // diagram in: the diagram takes the whole work area, its plot at least
-    // half its height.
+    // The diagram takes the room beside the batch window, which is kept above the others: it covers none
+    // of the diagram, whose plot is at least half its height.
     auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QVERIFY(rahmen);
-    QCOMPARE(rahmen->geometry(), QRect(QPoint(0, 0), h.main->MdiArea()->viewport()->size()));
+    const QRect diagramm(rahmen->mapToGlobal(QPoint(0, 0)), rahmen->size());
+    QVERIFY2(!diagramm.intersects(batch->frameGeometry()), qPrintable(QStringLiteral("diagram %1,%2 %3x%4")
+                                                                          .arg(diagramm.x()).arg(diagramm.y())
+                                                                          .arg(diagramm.width()).arg(diagramm.height())));
     f->Chart2D1->grab();
     QVERIFY2(f->Chart().plotRect.height >= rahmen->height() / 2.0,
              qPrintable(QString::number(f->Chart().plotRect.height)));

@@ -87,13 +87,14 @@ QString ZahlText(double v) {
 }
 
 // The values just outside the range the box declares: below its lower limit, above its upper one (a
-// temperature or pressure at 0), and a fraction in a whole-number box.
+// temperature or pressure below 0: not at 0, since a line of boxes that all read 0 is no point typed and
+// may be met with a beep alone), and a fraction in a whole-number box.
 QStringList Ausserhalb(const ZahlBox& d) {
     QStringList v;
     if (std::isfinite(d.min))
         v << ZahlText(d.minOffen ? d.min : d.min - std::max(0.5, std::fabs(d.min) / 2));
     else if (d.groesse != Groesse::Zahl)
-        v << QStringLiteral("0");
+        v << QStringLiteral("-1");
     if (std::isfinite(d.max)) v << ZahlText(d.maxOffen ? d.max : d.max + std::max(0.5, std::fabs(d.max) / 2));
     if (d.typ == Zahltyp::Int16) v << ZahlText(test::GuterWert(d).toDouble() + 0.5);
     return v;

@@ -236,12 +236,7 @@ TEST_F(EditorTest, StoreBackConvertsMissingAndZeroValues) {
     };
     for (const Fall& f : {Fall{"", 0, "<>"}, Fall{"0", 1e-37f, " 0"}, Fall{"0.000", 1e-37f, " 0"},
                           Fall{"<>", 0, "<>"}, Fall{" <> ", 0, " <> "}, Fall{"1E-37", 1e-37f, " 0"},
-                          Fall{"   ", 0, "<>"}, Fall{"1,5", 1.5f, "1,5"},
-                          Fall{"\xE2\x88\x92"
-                               "2",
-                               -2,
-                               "\xE2\x88\x92"
-                               "2"}}) {
+                          Fall{"   ", 0, "<>"}, Fall{"1,5", 1.5f, "1,5"}}) {
         Laden();
         c_.pp_Change(9, f.text);
         EXPECT_EQ(c_.bWerteGeaendert, kTrue);
@@ -274,6 +269,8 @@ TEST_F(EditorTest, ATextTheBoxCannotTakeIsRefusedBeforeAnythingIsStored) {
         {BoxArt::pp, 7, "-5", "T(cr) /K: -5 is out of range: from 0 to 32767 is expected"},
         {BoxArt::pp, 7, "1E9", "T(cr) /K: 1E9 is out of range: from 0 to 32767 is expected"},
         {BoxArt::pp, 8, "-22064", "p(cr) /kPa: -22064 is out of range: at least 0 is expected"},
+        // The typographic minus is read as a minus: a density below 0 is none.
+        {BoxArt::pp, 9, "\xE2\x88\x92" "2", "rho(cr) /kg/m^3: \xE2\x88\x92" "2 is out of range"},
         {BoxArt::pp, 7, "-1E-3", "T(cr) /K: -1E-3 is out of range", 8, "-1"},
         {BoxArt::pp, 7, "300", "T(cr) /K: the critical temperature must lie above the normal boiling"},
         {BoxArt::pp, 7, "250", "T(cr) /K: the critical temperature must lie above the melting", 11, ""},

@@ -270,7 +270,7 @@ TEST_F(EditorTest, ATextTheBoxCannotTakeIsRefusedBeforeAnythingIsStored) {
         {BoxArt::pp, 7, "1E9", "T(cr) /K: 1E9 is out of range: from 0 to 32767 is expected"},
         {BoxArt::pp, 8, "-22064", "p(cr) /kPa: -22064 is out of range: at least 0 is expected"},
         // The typographic minus is read as a minus: a density below 0 is none.
-        {BoxArt::pp, 9, "\xE2\x88\x92" "2", "rho(cr) /kg/m^3: \xE2\x88\x92" "2 is out of range"},
+        {BoxArt::pp, 9, "\xE2\x88\x92" "2", "rho(cr) /kg/m^3: -2 is out of range"},
         {BoxArt::pp, 7, "-1E-3", "T(cr) /K: -1E-3 is out of range", 8, "-1"},
         {BoxArt::pp, 7, "300", "T(cr) /K: the critical temperature must lie above the normal boiling"},
         {BoxArt::pp, 7, "250", "T(cr) /K: the critical temperature must lie above the melting", 11, ""},

@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "base/TextForms.h"
@@ -152,6 +153,22 @@ inline QString Name(QWidget* c) {
 
 }  // namespace bedienen
 
+// The next tab page of the window not seen yet (one shown and enabled, its tab bar in reach), marked as
+// seen with the pages in front now; none when every page was seen.
+inline std::optional<std::pair<QTabWidget*, int>> NaechsteSeite(QWidget* w,
+                                                                 std::set<std::pair<QTabWidget*, int>>& seiten) {
+    for (QTabWidget* t : w ? w->findChildren<QTabWidget*>() : QList<QTabWidget*>()) {
+        if (!t->isVisible() || !t->isEnabled()) continue;
+        seiten.insert({t, t->currentIndex()});
+        for (int i = 0; i < t->count(); ++i) {
+            if (seiten.count({t, i}) || !t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
+            seiten.insert({t, i});
+            if (InSicht(t->tabBar())) return std::make_pair(t, i);
+        }
+    }
+    return std::nullopt;
+}
+
 // Operates every control of the window a user can reach, page by page: what it did, one line each
 // (`nachJeder` hears each as it is done). A control comes in reach when an option or a page shows it; each
 // is operated once.
@@ -227,22 +244,12 @@ inline QStringList BedieneAlles(QWidget* fenster, const std::function<void(const
         }
         if (etwas) continue;
         // Every control in reach is done: the next page not seen yet.
-        bool weiter = false;
-        for (QTabWidget* t : w->findChildren<QTabWidget*>()) {
-            if (!t->isVisible() || !t->isEnabled()) continue;
-            seiten.insert({t, t->currentIndex()});
-            for (int i = 0; i < t->count() && !weiter; ++i) {
-                if (seiten.count({t, i}) || !t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
-                seiten.insert({t, i});
-                if (!InSicht(t->tabBar())) continue;
-                getan << Handlung{Handlung::Art::Reiter, Name(t), i}.Text();
-                Reiter(t, i);
-                if (nachJeder) nachJeder({Handlung::Art::Reiter, Name(t), i});
-                weiter = true;
-            }
-            if (weiter) break;
-        }
-        if (!weiter) break;
+        const std::optional<std::pair<QTabWidget*, int>> seite = NaechsteSeite(w, seiten);
+        if (!seite) break;
+        const auto [t, i] = *seite;
+        getan << Handlung{Handlung::Art::Reiter, Name(t), i}.Text();
+        Reiter(t, i);
+        if (nachJeder) nachJeder({Handlung::Art::Reiter, Name(t), i});
     }
     return getan;
 }

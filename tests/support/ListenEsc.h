@@ -12,6 +12,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -118,20 +119,9 @@ inline QStringList EscInListen(QWidget* fenster, int* geprueft = nullptr) {
             notiere(listenesc::ListeDerBox(w, c));
         }
         // The next tab page not seen yet.
-        bool weiter = false;
-        for (QTabWidget* t : w ? w->findChildren<QTabWidget*>() : QList<QTabWidget*>()) {
-            if (!t->isVisible() || !t->isEnabled()) continue;
-            seiten.insert({t, t->currentIndex()});
-            for (int i = 0; i < t->count() && !weiter; ++i) {
-                if (seiten.count({t, i}) || !t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
-                seiten.insert({t, i});
-                if (!InSicht(t->tabBar())) continue;
-                Reiter(t, i);
-                weiter = true;
-            }
-            if (weiter) break;
-        }
-        if (!weiter) break;
+        const std::optional<std::pair<QTabWidget*, int>> seite = NaechsteSeite(w, seiten);
+        if (!seite) break;
+        Reiter(seite->first, seite->second);
     }
     if (geprueft) *geprueft += n;
     return fehler;

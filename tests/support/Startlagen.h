@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <string>
+#include <vector>
 
 #include "support/DiagrammBedienung.h"
 #include "support/MischungWaehlen.h"
@@ -32,6 +33,16 @@ enum class Start { Unifac, NrtlInK, Zustandsgleichung, Ideal, Diagramm };
 
 inline constexpr Start kAlleStarts[] = {Start::Unifac, Start::NrtlInK, Start::Zustandsgleichung, Start::Ideal,
                                         Start::Diagramm};
+
+// The starts a sweep goes from: all of them, or the k-th alone where MIXTHERM_START=k says so.
+inline std::vector<Start> GewaehlteStarts() {
+    bool nurEiner = false;
+    const int nur = qEnvironmentVariableIntValue("MIXTHERM_START", &nurEiner);
+    std::vector<Start> v;
+    for (Start start : kAlleStarts)
+        if (!nurEiner || static_cast<int>(start) == nur) v.push_back(start);
+    return v;
+}
 
 inline const char* StartName(Start s) {
     switch (s) {

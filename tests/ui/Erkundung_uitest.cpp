@@ -18,11 +18,8 @@ class ErkundungTest : public QObject {
   private slots:
     void erkunden_data() {
         QTest::addColumn<int>("start");
-        bool nurEiner = false;
-        const int nur = qEnvironmentVariableIntValue("MIXTHERM_START", &nurEiner);
-        for (Start start : test::kAlleStarts)
-            if (!nurEiner || static_cast<int>(start) == nur)
-                QTest::newRow(test::StartName(start)) << static_cast<int>(start);
+        for (Start start : test::GewaehlteStarts())  // MIXTHERM_START=k: the k-th start alone
+            QTest::newRow(test::StartName(start)) << static_cast<int>(start);
     }
     void erkunden() {
         QFETCH(int, start);

@@ -38,10 +38,7 @@ class ListenEscTest : public QObject {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("kante");
         size_t zeile = 0;
-        bool nurEiner = false;  // MIXTHERM_START=k: the k-th start alone
-        const int nur = qEnvironmentVariableIntValue("MIXTHERM_START", &nurEiner);
-        for (Start start : test::kAlleStarts) {
-            if (nurEiner && static_cast<int>(start) != nur) continue;
+        for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
             const QString s = QString::fromLatin1(test::StartName(start));
             if (test::ImTeil(zeile++))
                 QTest::newRow(qPrintable(s + QStringLiteral(": (main window)"))) << static_cast<int>(start) << kHauptfenster;

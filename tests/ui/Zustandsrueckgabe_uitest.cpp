@@ -102,10 +102,7 @@ class ZustandsrueckgabeTest : public QObject {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("kante");
         size_t zeile = 0;
-        bool nurEiner = false;  // MIXTHERM_START=k: the k-th start alone
-        const int nur = qEnvironmentVariableIntValue("MIXTHERM_START", &nurEiner);
-        for (Start start : test::kAlleStarts) {
-            if (nurEiner && static_cast<int>(start) != nur) continue;
+        for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
             const test::Karte& karte = KarteVon(start);
             std::set<QString> schon, fenster;
             size_t ohneFenster = 0;

@@ -331,6 +331,8 @@ void frmGraph2D_GestaltungTest::lineWidthAndPointSizeAreTakenWhenThePageCloses()
         {"2.5", "is no whole number"}, {"", "is empty"},         {"-", "is no number"},
         {"0", "is out of range"},      {"99", "is out of range"}, {"1e999", ""},
     };
+    // The two boxes of the window whose take is their page's Close, with the curve each draws; the sweep
+    // over every declared box of every window is ZahlBoxen_uitest, this is the take of these two.
     struct Seite {
         const char* menue;
         int seite;

@@ -101,7 +101,7 @@ QString NichtAufDemSchirm(const QWidget* w) {
 // The window lies on the screen once the window manager has framed it: while it frames the window, the
 // place reported can still be the one of before.
 #define AUF_DEM_SCHIRM(w) \
-    QTRY_VERIFY2_WITH_TIMEOUT(NichtAufDemSchirm(w).isEmpty(), qPrintable(NichtAufDemSchirm(w)), 3000)
+    QTRY_VERIFY2_WITH_TIMEOUT(NichtAufDemSchirm(w).isEmpty(), qPrintable(NichtAufDemSchirm(w)), 10000)
 
 QList<QTextBrowser*> Hilfeseiten() {
     QList<QTextBrowser*> out;

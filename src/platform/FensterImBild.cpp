@@ -14,31 +14,55 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 namespace mixtherm {
 
 namespace {
-
-// The margins a window manager adds around a top-level window. Before the window is mapped its frame
-// is not known yet; a title bar of the style's height and thin borders stand in for it.
-QMargins Rahmen(const QWidget* w) {
-    const QRect innen = w->geometry(), aussen = w->frameGeometry();
-    if (aussen != innen)
-        return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-                aussen.bottom() - innen.bottom()};
-    const int rand = 4;
-    return {rand, w->style()->pixelMetric(QStyle::PM_TitleBarHeight) + rand, rand, rand};
-}
 
 bool IstSubFenster(const QWidget* w) {
     const auto* sub = qobject_cast<const QMdiSubWindow*>(w);
     return sub && sub->mdiArea();
 }
 
+// While the window manager frames a top-level window, the window system reports the places it passes
+// through: the inside at the corner of a frame not yet placed, a frame smaller than the inside. A frame
+// that does not lie around the inside is such a passing state.
+bool RahmenImWerden(const QWidget* w) {
+    if (!w->isWindow() || IstSubFenster(w)) return false;
+    const QRect innen = w->geometry(), aussen = w->frameGeometry();
+    return aussen != innen && !aussen.contains(innen);
+}
+
+// The margins a window manager adds around a top-level window. Before the window is framed its frame
+// is not known yet; a title bar of the style's height and thin borders stand in for it.
+QMargins Rahmen(const QWidget* w) {
+    const QRect innen = w->geometry(), aussen = w->frameGeometry();
+    if (aussen != innen && !RahmenImWerden(w))
+        return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                aussen.bottom() - innen.bottom()};
+    const int rand = 4;
+    return {rand, w->style()->pixelMetric(QStyle::PM_TitleBarHeight) + rand, rand, rand};
+}
+
 bool IstEigenesFenster(const QWidget* w) {
     if (!w->isWindow() || qobject_cast<const QMainWindow*>(w)) return false;
     const Qt::WindowType typ = w->windowType();
     return typ == Qt::Window || typ == Qt::Dialog || typ == Qt::Tool;
+}
+
+// A change of a top-level window's size sends the place the window system last reported with it, and
+// the window manager keeps the window there: a place passed through while it framed the window would
+// become the window's place, its title bar above the screen. So `tun` runs once the frame lies around
+// the inside (looked at every 20 ms; after 10 s it runs as things are).
+void NachDemRahmen(QWidget* fenster, std::function<void()> tun, int versuche = 500) {
+    if (versuche <= 0 || !RahmenImWerden(fenster)) {
+        tun();
+        return;
+    }
+    QTimer::singleShot(20, fenster, [fenster, tun = std::move(tun), versuche]() mutable {
+        NachDemRahmen(fenster, std::move(tun), versuche - 1);
+    });
 }
 
 QSize Mindestens(const QWidget* w) {
@@ -93,13 +117,16 @@ class WachsMit : public QObject {
   private:
     void Wachse() {
         if (!form_ || !rolle_ || !form_->isVisible()) return;
-        // A scroll area does not pass its content's new size on by itself.
-        rolle_->updateGeometry();
-        if (form_->layout()) form_->layout()->activate();
         QWidget* fenster = IstSubFenster(form_->parentWidget()) ? form_->parentWidget() : form_.data();
-        const QSize soll = ImRaum(fenster, fenster->size().expandedTo(fenster->sizeHint()));
-        if (soll != fenster->size()) fenster->resize(soll);
-        InsBild(fenster);
+        NachDemRahmen(fenster, [this, fenster] {
+            if (!form_ || !rolle_ || !form_->isVisible()) return;
+            // A scroll area does not pass its content's new size on by itself.
+            rolle_->updateGeometry();
+            if (form_->layout()) form_->layout()->activate();
+            const QSize soll = ImRaum(fenster, fenster->size().expandedTo(fenster->sizeHint()));
+            if (soll != fenster->size()) fenster->resize(soll);
+            InsBild(fenster);
+        });
     }
 
     QPointer<QWidget> form_, rolle_;
@@ -156,6 +183,10 @@ QRect Bereich(const QWidget* window) {
 void InsBild(QWidget* window) {
     const QRect bereich = Bereich(window);
     if (bereich.isEmpty()) return;
+    if (RahmenImWerden(window)) {
+        NachDemRahmen(window, [window] { InsBild(window); });
+        return;
+    }
     if (IstSubFenster(window)) {
         const QRect r = InnerhalbVon(window->geometry(), Mindestens(window), bereich);
         if (r != window->geometry()) window->setGeometry(r);
@@ -246,6 +277,10 @@ void InhaltAnpassen(QWidget* fenster) {
     for (auto* rolle : form->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
         if (rolle->objectName().endsWith(QLatin1String("_Rolle"))) rolle->updateGeometry();
     if (form->layout()) form->layout()->activate();
+    if (RahmenImWerden(fenster)) {
+        NachDemRahmen(fenster, [fenster] { InhaltAnpassen(fenster); });
+        return;
+    }
     fenster->resize(fenster->sizeHint());
     InsBild(fenster);
 }

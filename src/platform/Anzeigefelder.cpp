@@ -1,5 +1,7 @@
 #include "platform/Anzeigefelder.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,13 +72,78 @@ void StatusZeile::resizeEvent(QResizeEvent* e) {
     Anpassen();
 }
 
+void StatusZeile::Schrift() {
+    const QMargins m = layout_->contentsMargins();
+    int rest = width() - m.left() - m.right() - layout_->spacing() * (static_cast<int>(panels_.size()) - 1);
+    for (QWidget* w : boxen_) rest -= std::max(w->width(), w->minimumWidth()) + layout_->spacing();
+    auto breite = [this](const QFont& f) {
+        const QFontMetrics fm(f);
+        int n = 0;
+        // A label lays its text out with a little room at its sides.
+        for (QLabel* l : panels_) n += fm.horizontalAdvance(l->text()) + 2 * l->margin() + 4;
+        return n;
+    };
+    const QFont normal = font();
+    QFont gewaehlt = normal;  // where no smaller font makes one line, the texts wrap at the normal one
+    for (int stufe = 0; stufe <= 4; ++stufe) {
+        QFont f = normal;
+        const qreal faktor = 1.0 - 0.05 * stufe;
+        if (normal.pointSizeF() > 0)
+            f.setPointSizeF(normal.pointSizeF() * faktor);
+        else
+            f.setPixelSize(static_cast<int>(normal.pixelSize() * faktor));
+        if (breite(f) <= rest) {
+            gewaehlt = f;
+            break;
+        }
+    }
+    for (QLabel* l : panels_)
+        if (l->font() != gewaehlt) l->setFont(gewaehlt);
+}
+
 void StatusZeile::Anpassen() {
+    Schrift();
     layout_->activate();  // the panels' widths for the texts and the line as they are now
     int hoehe = 0;
     for (QWidget* w : boxen_) hoehe = std::max(hoehe, w->height());
     for (QLabel* l : panels_) hoehe = std::max(hoehe, l->heightForWidth(l->width()));
     const QMargins m = layout_->contentsMargins();
     setFixedHeight(hoehe + m.top() + m.bottom());
+}
+
+Zeilenpaar::Zeilenpaar(QWidget* parent, QLayout* vorn, QLayout* hinten)
+    : QWidget(parent), layout_(new QBoxLayout(QBoxLayout::TopToBottom, this)), vorn_(vorn), hinten_(hinten) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addLayout(vorn);
+    layout_->addLayout(hinten);
+}
+
+int Zeilenpaar::Nebeneinander() const {
+    return vorn_->minimumSize().width() + hinten_->minimumSize().width();
+}
+
+QSize Zeilenpaar::minimumSizeHint() const {
+    // Narrower than both side by side: the groups then lie one above the other.
+    const int breite = std::max(vorn_->minimumSize().width(), hinten_->minimumSize().width());
+    return {breite, layout_->minimumSize().height()};
+}
+
+QSize Zeilenpaar::sizeHint() const {
+    return {std::max(Nebeneinander(), layout_->sizeHint().width()), layout_->sizeHint().height()};
+}
+
+bool Zeilenpaar::event(QEvent* e) {
+    // A box whose text has grown asks for a new layout: whether both still fit side by side.
+    if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) Richten();
+    return QWidget::event(e);
+}
+
+void Zeilenpaar::Richten() {
+    const auto richtung = width() >= Nebeneinander() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (layout_->direction() == richtung) return;
+    layout_->setDirection(richtung);
+    updateGeometry();
 }
 
 }  // namespace mixtherm

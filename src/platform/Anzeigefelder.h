@@ -6,8 +6,10 @@
 #include <initializer_list>
 #include <vector>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace mixtherm {
@@ -22,8 +24,9 @@ void ZeigeText(QLabel* l, const QString& text);
 void Beschrifte(QPushButton* b, const QString& text);
 
 // A status line: fixed boxes at the left and panels of text that share the rest of the line in
-// proportion to their texts, so that both are whole where there is room. In a narrower window a panel
-// breaks its text into lines and the line grows instead of cutting the text off.
+// proportion to their texts, so that both are whole where there is room. Where they do not fit, the
+// panels first take a somewhat smaller font, so that the line stays one line high; in a window narrower
+// still a panel breaks its text into lines and the line grows instead of cutting the text off.
 class StatusZeile : public QWidget {
   public:
     explicit StatusZeile(QWidget* parent);
@@ -37,10 +40,34 @@ class StatusZeile : public QWidget {
   private:
     // As high as the panels' texts need at their present widths.
     void Anpassen();
+    // The panels' font: the window's, or the largest smaller one (down to four fifths) with which all
+    // texts fit on one line.
+    void Schrift();
 
     QHBoxLayout* layout_;
     std::vector<QWidget*> boxen_;
     std::vector<QLabel*> panels_;
+};
+
+// Two groups of controls, `vorn` and `hinten`, side by side in one row where the row has room for both
+// at their smallest widths, else `hinten` in a row below `vorn`. A window then gives its content the
+// height of one row wherever it is wide enough.
+class Zeilenpaar : public QWidget {
+  public:
+    Zeilenpaar(QWidget* parent, QLayout* vorn, QLayout* hinten);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+  protected:
+    bool event(QEvent* e) override;
+
+  private:
+    void Richten();
+    int Nebeneinander() const;  // the width both groups need side by side
+
+    QBoxLayout* layout_;
+    QLayout* vorn_;
+    QLayout* hinten_;
 };
 
 }  // namespace mixtherm

@@ -97,12 +97,10 @@ void frmGraph2D::BuildControls() {
     cmdTausch12->setToolTip(QStringLiteral(" Swap components  "));
     cmdGraphCalc = Knopf(QStringLiteral("cmdGraphCalc"), QStringLiteral("SingleCalc"));
     cmdGraphCalc->setStyleSheet(Farbstil(Rgb(192, 255, 192)));
-    // The buttons keep their widths whatever the read-out shows: the read-out has a row of its own.
     for (QPushButton* b :
          {cmdDraw, cmdFarbe, cmdFarbVorwahl, cmdZoom, cmdZoomReset, cmdZInput, cmdTausch12, cmdGraphCalc})
         leiste->addWidget(b);
     leiste->addStretch(1);
-    haupt->addLayout(leiste);
 
     auto* anzeige = new QHBoxLayout;
     anzeige->setContentsMargins(2, 0, 2, 2);
@@ -141,7 +139,9 @@ void frmGraph2D::BuildControls() {
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
     }
-    haupt->addLayout(anzeige);
+    // The read-out lies beside the buttons where the window is wide enough for both, else in a row of
+    // its own: the plot keeps the height of a row.
+    haupt->addWidget(new Zeilenpaar(this, leiste, anzeige));
 
     Chart2D1 = new Chart2D(this);
     Chart2D1->setObjectName(QStringLiteral("Chart2D1"));

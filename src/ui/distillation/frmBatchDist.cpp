@@ -358,6 +358,13 @@ void frmBatchDist::DiagrammFreiStellen() {
     // the sub-window the work area holds in front, so that no later activation of the area puts the
     // still pot back over it.
     area->setActiveSubWindow(diagramm);
+    // The work area gives the active sub-window to the window holding the main window's focus when the
+    // main window becomes active again: the focus the user left in the still pot's boxes would put the
+    // still pot back over the diagram. The focus the main window keeps goes into the diagram.
+    if (QWidget* inhalt = diagramm->widget()) {
+        QWidget* ziel = inhalt->focusWidget();
+        (ziel && inhalt->isAncestorOf(ziel) ? ziel : inhalt)->setFocus(Qt::OtherFocusReason);
+    }
     if (diagramm == gestellt_) return;
     gestellt_ = diagramm;
     const QWidget* vp = area->viewport();

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProcess>
@@ -436,13 +437,19 @@ class FensterVorneTest : public QObject {
         QTRY_VERIFY(zeichnen->isVisible());
         // As a user, once the windows the run opened have settled.
         QTRY_VERIFY2(test::Unerreichbar(zeichnen).isEmpty(), qPrintable(test::Unerreichbar(zeichnen)));
+        // The user has typed the filling into the still pot's box: the main window's focus is there.
+        QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput"));
+        QVERIFY(blase && blase->isVisible());
+        blase->window()->activateWindow();  // as the window manager does on the click into it
+        QTRY_VERIFY_WITH_TIMEOUT(blase->isActiveWindow(), 10000);
+        QVERIFY(test::TippeIn(Ctl<QLineEdit>(blase, QStringLiteral("txtCInput_1")), QStringLiteral("0.2")));
+        batch->activateWindow();  // the user goes back to the batch window to draw
+        QTRY_VERIFY_WITH_TIMEOUT(batch->isActiveWindow(), 10000);
         test::Druecke(zeichnen);
         QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
         QTRY_VERIFY(test::DiagrammVon(h));
         QTest::qWait(50);
         AUF_DEM_SCHIRM(batch);
-        QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput"));
-        QVERIFY(blase && blase->isVisible());
         auto* summe = Ctl<QLineEdit>(blase, QStringLiteral("txtSumN0"));
         const QRect zeile(summe->mapToGlobal(QPoint(0, 0)), summe->size());
         QVERIFY2(!zeile.intersects(batch->frameGeometry()), qPrintable(NichtAufDemSchirm(batch)));
@@ -457,6 +464,13 @@ class FensterVorneTest : public QObject {
         QVERIFY2(!d.intersects(batch->frameGeometry()),
                  qPrintable(QStringLiteral("the diagram at ") + text(d) +
                             QStringLiteral(" lies behind the batch window at ") + text(batch->frameGeometry())));
+        // Once the main window is active again, the still pot holding its focus before does not come back
+        // over the diagram.
+        h.main->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(h.main->isActiveWindow(), 10000);
+        QTest::qWait(50);
+        QCOMPARE(diagramm->mdiArea()->activeSubWindow(), diagramm);
+        QCOMPARE(diagramm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), diagramm);
     }
 
     // The single-point calculator opens where it was left, on the screen, however often it is opened.

@@ -2,220 +2,57 @@
 // 150 % (853 x 533 logical pixels) and 1024 x 768. MIXTHERM_SCHIRM names the screen ("1280x800x1.5", the
 // default, or "1024x768x1"); ctest runs the program once per screen, in parts (support/Teil.h).
 //
-// The windows are opened as a user opens them: the main window's own menu entries and toolbar buttons
-// (support/FensterBesuch.h, so a new entry is checked without a new line here), the diagram window's
-// menu entries, and the buttons inside windows that open further windows (listed below). Each window
-// must be wholly usable there: on the screen (a window of the work area inside the work area), every
-// shown button inside what can be seen or inside a part that scrolls, on each of its tab pages, and a
-// diagram's plot at least half its window's height, its texts neither cut nor over its title. A diagram placed by the batch window stays where
-// the user put it when it is drawn again; a choice in the X-Y editor's recalculation frame leaves the
-// frame where the user scrolled to.
+// The windows come from the crawl over the windows (support/Erkundung.h): every way of its maps that opens
+// a window is gone, in a program of its own, and the window it opens checked as it comes up
+// (support/Schirmpruefung.h): on the screen with its title bar, in front of the window it was opened
+// from, every shown button in view or in a part that scrolls, on each of its tab pages, a diagram's plot
+// at least half its window's height, no text of a label cut or covered. On the first way to each window,
+// each of its drop-down lists and menus is opened with a click and left with Esc: the list closes, the
+// window stays; and where the window is kept above the others, every window the main window's commands open
+// while it is up comes up in front of it. Nothing here names a window or a way: a window or a button
+// added to the program is swept as the crawl finds it.
+//
+// A diagram placed by the batch window stays where the user put it when it is drawn again; a choice in the
+// X-Y editor's recalculation frame leaves the frame where the user scrolled to.
 //
 // Under an X server with a window manager (scripts/mit-fenstermanager.sh) the display scale is set here.
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QWindow>
 #include <QtTest>
-#include <functional>
-#include <optional>
-#include <utility>
-#include <vector>
+#include <map>
+#include <set>
 
 #include "platform/Anwendung.h"
 #include "support/BatchMischung.h"
-#include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
-#include "support/FensterBedienen.h"
-#include "support/FensterBesuch.h"
+#include "support/Erkundung.h"
 #include "support/KleinerSchirm.h"
-#include "support/Startlagen.h"
+#include "support/ListenEsc.h"
+#include "support/Schirmpruefung.h"
 #include "support/Teil.h"
 #include "ui/diagram/frmGraph2D.h"
 
 using namespace mixtherm;
+using namespace mixtherm::test::schirm;
 using test::Ctl;
+using test::Start;
 
 namespace {
 
-QString Name(const QWidget* w) {
-    return test::FensterName(w);
+const test::Karte& KarteVon(Start start) {
+    static std::map<Start, test::Karte> karten;
+    auto it = karten.find(start);
+    if (it == karten.end()) it = karten.emplace(start, test::KarteFuer(start)).first;
+    return it->second;
 }
-
-QString Lage(const QWidget* w, const QRect& r) {
-    return QStringLiteral("%1 at %2,%3 %4x%5")
-        .arg(Name(w))
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height());
-}
-
-QRect Global(const QWidget* w) {
-    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
-}
-
-QRect Schirm() {
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// The window itself: a sub-window's frame in the work area, else the window of its own.
-QWidget* Rahmen(QWidget* form) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return sub;
-    return form->window();
-}
-
-// Why the window does not lie on the screen (a sub-window: inside its work area, which lies on the
-// screen), or an empty text.
-QString NichtAufDemSchirm(QWidget* form) {
-    QWidget* rahmen = Rahmen(form);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(rahmen)) {
-        QWidget* vp = sub->mdiArea()->viewport();
-        if (!QRect(QPoint(0, 0), vp->size()).contains(sub->geometry()))
-            return Lage(sub, sub->geometry()) +
-                   QStringLiteral(" past its work area of %1x%2").arg(vp->width()).arg(vp->height());
-        // At a display scale of 150 % a logical pixel at the edge may round either way.
-        const QRect sichtbar = (Schirm() & Global(vp->window())).adjusted(0, 0, 1, 1);
-        if (!sichtbar.contains(Global(sub)))
-            return Lage(sub, Global(sub)) + QStringLiteral(" past the main window on the screen, ") +
-                   Lage(vp->window(), sichtbar);
-        return {};
-    }
-    const QRect r = rahmen->frameGeometry();
-    return Schirm().contains(r) ? QString() : Lage(rahmen, r) + QStringLiteral(" past the screen");
-}
-
-// Why a user could not see the control, or an empty text: it lies inside every widget around it up to
-// the screen; inside a part that scrolls, the part shows at least a piece of the control's size and
-// lies on the screen itself (scrolling brings any part of its content into view).
-QString NichtInSicht(QWidget* c) {
-    QRect r = Global(c);
-    for (QWidget* p = c->parentWidget(); p; p = p->parentWidget()) {
-        auto* rolle = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
-        if (rolle && rolle->viewport() == p && !qobject_cast<QMdiArea*>(rolle)) {
-            if (p->height() < std::min(c->height(), 40) || p->width() < std::min(c->width(), 60))
-                return Name(c) + QStringLiteral(" in a scrolling part too small to show it");
-            r = Global(p);
-            continue;
-        }
-        if (!Global(p).contains(r)) return Name(c) + QStringLiteral(" cut off by ") + Name(p);
-        if (p->isWindow()) break;
-    }
-    return Schirm().contains(r) ? QString() : Name(c) + QStringLiteral(" past the screen");
-}
-
-bool IstKnopf(const QWidget* c) {
-    return qobject_cast<const QPushButton*>(c) || qobject_cast<const QToolButton*>(c) ||
-           qobject_cast<const QRadioButton*>(c) || qobject_cast<const QCheckBox*>(c);
-}
-
-// What of the window a user cannot use as it is shown now: off the screen, or a shown button out of
-// reach. Empty when all is usable.
-QStringList Unbenutzbar(QWidget* form) {
-    if (const QString w = NichtAufDemSchirm(form); !w.isEmpty())
-        return {Name(form) + QStringLiteral(": ") + w};
-    QStringList out;
-    QWidget* fenster = form->window();
-    for (QWidget* c : form->findChildren<QWidget*>()) {
-        if (!IstKnopf(c) || c->isWindow() || !c->isVisibleTo(fenster) || c->width() <= 0 || c->height() <= 0)
-            continue;
-        // The arrows a tab bar or a scroll bar shows for itself are reached where they are.
-        if (qobject_cast<QTabBar*>(c->parentWidget())) continue;
-        if (const QString w = NichtInSicht(c); !w.isEmpty()) out << Name(form) + QStringLiteral(": ") + w;
-    }
-    return out;
-}
-
-// Why the diagram's plot is less than half as high as its window, or an empty text.
-QString PlotZuKlein(frmGraph2D* f) {
-    f->Chart2D1->grab();  // the plot is laid out as it is drawn
-    const QWidget* rahmen = Rahmen(f);
-    const double hoehe = f->Chart().plotRect.height;
-    if (hoehe >= rahmen->height() / 2.0) return {};
-    return QStringLiteral("frmGraph2D: the plot is %1x%2 in a window of %3x%4")
-        .arg(f->Chart().plotRect.width)
-        .arg(hoehe)
-        .arg(rahmen->width())
-        .arg(rahmen->height());
-}
-
-// Why a text of the diagram is cut or covered, one line each: the title, the legend, the footer and every
-// text in the plot lie wholly on the chart, the title above the plot, and no text over the title.
-QStringList TexteVerdeckt(frmGraph2D* f) {
-    const ChartModel& c = f->Chart();
-    const PixelRect chart{0, 0, double(f->Chart2D1->width()), double(f->Chart2D1->height())};
-    auto leer = [](const PixelRect& r) { return r.width <= 0 || r.height <= 0; };
-    auto ganz = [&chart](const PixelRect& r) {
-        return r.left >= chart.left - 0.5 && r.top >= chart.top - 0.5 && r.Right() <= chart.Right() + 0.5 &&
-               r.Bottom() <= chart.Bottom() + 0.5;
-    };
-    auto text = [](const char* was, const PixelRect& r) {
-        return QStringLiteral("frmGraph2D: the %1 at %2,%3 %4x%5").arg(QString::fromLatin1(was))
-            .arg(r.left).arg(r.top).arg(r.width).arg(r.height);
-    };
-    QStringList out;
-    std::vector<std::pair<QString, PixelRect>> texte;
-    if (!leer(c.legendRect)) texte.push_back({QStringLiteral("legend"), c.legendRect});
-    if (!leer(c.footerRect)) texte.push_back({QStringLiteral("footer"), c.footerRect});
-    for (size_t n = 0; n < c.labelRects.size(); ++n)
-        if (!leer(c.labelRects[n])) texte.push_back({QStringLiteral("text %1").arg(n + 1), c.labelRects[n]});
-    if (!leer(c.headerRect)) {
-        if (!ganz(c.headerRect)) out << text("title", c.headerRect) + QStringLiteral(" is cut at the chart's edge");
-        if (c.headerRect.Bottom() > c.plotRect.top) out << text("title", c.headerRect) + QStringLiteral(" runs into the plot");
-        for (const auto& [name, r] : texte)
-            if (r.Overlaps(c.headerRect))
-                out << text(qPrintable(name), r) + QStringLiteral(" lies over the title");
-    }
-    for (const auto& [name, r] : texte)
-        if (!ganz(r)) out << text(qPrintable(name), r) + QStringLiteral(" is cut at the chart's edge");
-    return out;
-}
-
-// The window checked as it is shown, then on each page of each of its tab widgets (chosen on its tab
-// bar with the mouse, as a user turns the pages) and back on the page it showed.
-QStringList Pruefe(QWidget* form) {
-    QTest::qWait(30);  // a window fits itself once its layout has settled
-    QStringList out = Unbenutzbar(form);
-    test::Foto(
-        Rahmen(form),
-        QString::fromLatin1(QTest::currentDataTag()).left(40).replace(QLatin1Char('/'), QLatin1Char('_')) +
-            QLatin1Char('_') + Name(form));
-    if (auto* f = qobject_cast<frmGraph2D*>(form)) {
-        if (const QString w = PlotZuKlein(f); !w.isEmpty()) out << w;
-        out << TexteVerdeckt(f);
-    }
-    if (!out.isEmpty()) return out;
-    for (QTabWidget* t : form->findChildren<QTabWidget*>()) {
-        if (!t->isVisibleTo(form)) continue;
-        const int vorher = t->currentIndex();
-        for (int i = 0; i < t->count(); ++i) {
-            if (i == vorher || !t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
-            test::Reiter(t, i);
-            if (QTest::currentTestFailed()) return out;
-            QTest::qWait(10);
-            for (const QString& w : Unbenutzbar(form))
-                out << w + QStringLiteral(" (page ") + t->tabText(i) + QLatin1Char(')');
-        }
-        if (t->currentIndex() != vorher) test::Reiter(t, vorher);
-    }
-    out.removeDuplicates();
-    return out;
-}
-
-// Commands a user has that are not windows of this program.
-const char* const kNichtGewaehlt[] = {"mnuExit", "mnuUmrex"};
 
 // The main window as the program shows it: maximised.
 void Maximiert(test::HauptFenster& h) {
@@ -223,20 +60,43 @@ void Maximiert(test::HauptFenster& h) {
     QTest::qWait(20);
 }
 
-// A program of its own, at the start every window can open in (support/Startlagen.h).
-struct Programm {
-    explicit Programm(test::Start start) {
-        Maximiert(h);
-        fehlt = test::Starte(h, start);
+// The window checked as it is shown, then on each page of each of its tab widgets (chosen on its tab
+// bar with the mouse, as a user turns the pages) and back on the page it showed; `listen`: each
+// drop-down list and menu of each page opened and left with Esc (support/ListenEsc.h).
+QStringList Pruefe(QWidget* form, bool listen = false) {
+    QPointer<QWidget> fenster(form);
+    const QString name = Name(form);
+    QTest::qWait(30);  // a window fits itself once its layout has settled
+    if (!fenster) return {name + QStringLiteral(" closed as it came up")};
+    if (const QString w = NichtAufDemSchirm(form); !w.isEmpty()) return {name + QStringLiteral(": ") + w};
+    test::Foto(Rahmen(form),
+               QString::fromLatin1(QTest::currentDataTag()).left(40).replace(QLatin1Char('/'), QLatin1Char('_')) +
+                   QLatin1Char('_') + name);
+    QStringList out;
+    auto seite = [&](const QString& wo) {
+        QStringList hier = KnoepfeAusserSicht(form);
+        hier << TexteAbgeschnitten(form) << DiagrammUnlesbar(form);
+        for (const QString& w : hier) out << (w.startsWith(name) ? w : name + QStringLiteral(": ") + w) + wo;
+    };
+    seite(QString());
+    for (QTabWidget* t : form->findChildren<QTabWidget*>()) {
+        if (!fenster || !t->isVisible()) continue;
+        QPointer<QTabWidget> reiter(t);
+        const int vorher = t->currentIndex();
+        for (int i = 0; reiter && i < reiter->count(); ++i) {
+            if (i == vorher || !reiter->isTabEnabled(i) || !reiter->isTabVisible(i)) continue;
+            test::Reiter(reiter, i);
+            if (QTest::currentTestFailed()) return out;
+            QTest::qWait(10);
+            const QString seitenName = reiter->tabText(i);
+            seite(QStringLiteral(" (page ") + seitenName + QLatin1Char(')'));
+        }
+        if (fenster && reiter && reiter->currentIndex() != vorher) test::Reiter(reiter, vorher);
     }
-    test::HauptFenster h;
-    QString fehlt;
-};
-
-std::optional<test::Befehl> HauptBefehl(test::HauptFenster& h, const QString& name) {
-    for (const test::Befehl& e : test::BefehleDesHauptfensters(*h.main))
-        if (e.name == name) return e;
-    return std::nullopt;
+    // Last, as a list's Esc may close the window: nothing of it is read after that.
+    if (listen && fenster) out << test::EscInListen(form);
+    out.removeDuplicates();
+    return out;
 }
 
 // Clicks the control of the window, scrolled into view first; false when it is not there or cannot be
@@ -246,100 +106,47 @@ bool Druecke(QWidget* form, const char* name) {
     return test::InSicht(w) && test::Klick(w);
 }
 
-// Chooses the command and checks each window it opens. A diagram parameter dialog is taken with
-// "Draw curve now", so that the diagram it leads to is checked as well.
-QStringList BesucheUndPruefe(test::HauptFenster& h, const test::Befehl& b) {
-    QStringList fehler;
-    test::Besuch besuch(*h.main, [&](QWidget* w) {
-        fehler << Pruefe(w);
-        if (Name(w) == QLatin1String("frmTpxInput")) {
-            auto* zeichnen = w->findChild<QPushButton*>(QStringLiteral("cmdOKAndDraw"));
-            if (zeichnen && zeichnen->isVisible() && !Druecke(w, "cmdOKAndDraw"))
-                fehler << QStringLiteral("frmTpxInput: \"Draw curve now\" cannot be clicked");
-        }
-    });
-    if (!besuch.Laufe(b)) qInfo("  %s: not offered", qPrintable(b.name));
-    qInfo("  %s -> %s", qPrintable(b.pfad), qPrintable(besuch.Besucht().join(QStringLiteral(" -> "))));
-    return fehler;
+// The ways of the map that open a window by a command of the main window, one for each command.
+std::vector<const test::Kante*> HauptBefehle(Start start) {
+    std::vector<const test::Kante*> v;
+    std::set<QString> gesehen;
+    for (const test::Kante& k : KarteVon(start).kanten)
+        if (k.pfad.size() == 1 && !k.ziel.isEmpty() && !k.programmEnde && gesehen.insert(k.pfad[0].befehl).second)
+            v.push_back(&k);
+    return v;
 }
 
-// A window opened from inside another: from a start, the main window's command (a parameter dialog
-// on the way taken with "Draw curve now"), then the controls clicked in turn ("window/control"; "=n"
-// after a list's name chooses its entry n). The last control is the command whose windows are checked.
-struct Zugang {
-    const char* name;
-    test::Start start;
-    const char* befehl;
-    std::vector<const char*> schritte;
-};
-const Zugang kZugaenge[] = {
-    {"GE parameters", test::Start::NrtlInK, "mnuModell", {"frmVModell/GEParButton"}},
-    {"GE parameters > fitting",
-     test::Start::NrtlInK,
-     "mnuModell",
-     {"frmVModell/GEParButton", "frmGEInput/cmdFit"}},
-    {"parameters of the equation of state",
-     test::Start::Zustandsgleichung,
-     "mnuModell",
-     {"frmVModell/cmdEOS_GEPar"}},
-    {"k(ij) of the virial equation",
-     test::Start::Unifac,
-     "mnuModell",
-     {"frmVModell/DampfKombi=2", "frmVModell/kParButton"}},
-    {"fitting", test::Start::NrtlInK, "mnuExpEdit", {"frmTpxEdit/cmdFit"}},
-    {"consistency test", test::Start::NrtlInK, "mnuExpEdit", {"frmTpxEdit/cmdKonsTest"}},
-    {"single-point calculator", test::Start::Unifac, "graf_0", {"frmGraph2D/cmdGraphCalc"}},
-    {"diagram parameters", test::Start::Unifac, "graf_0", {"frmGraph2D/cmdZInput"}},
-    {"McCabe-Thiele log",
-     test::Start::Unifac,
-     "mnuThiele",
-     {"frmThieleMcCabe/cmdCalc", "frmThieleMcCabe/cmdProtokoll"}},
-};
-
-// Takes the way to the window with the last control; that control as a command, or what is missing.
-std::optional<test::Befehl> Hin(test::HauptFenster& h, const Zugang& z, QString& fehlt) {
-    const std::optional<test::Befehl> b = HauptBefehl(h, QString::fromLatin1(z.befehl));
-    if (!b) {
-        fehlt = QStringLiteral("no command ") + QString::fromLatin1(z.befehl);
-        return std::nullopt;
-    }
-    test::Besuch besuch(*h.main, [](QWidget* w) {
-        if (Name(w) == QLatin1String("frmTpxInput") && !Druecke(w, "cmdOKAndDraw")) Druecke(w, "cmdOK");
-    });
-    besuch.Laufe(*b);
-    for (size_t i = 0; i < z.schritte.size(); ++i) {
-        const QStringList teile = QString::fromLatin1(z.schritte[i]).split(QLatin1Char('/'));
-        QWidget* fenster = h.main->Form(teile[0]);
-        const QStringList wahl = teile[1].split(QLatin1Char('='));
-        fehlt = QString::fromLatin1(z.schritte[i]) + QStringLiteral(" cannot be reached");
-        if (wahl.size() == 2) {
-            auto* liste = fenster ? fenster->findChild<QComboBox*>(wahl[0]) : nullptr;
-            if (!test::InSicht(liste) || !test::Waehle(liste, wahl[1].toInt())) return std::nullopt;
-            continue;
+// While the window `oben`, kept above the others, is up: every window the main window's commands open
+// comes up in front of it. Each command in the program as it is, while `oben` is still up; else in a
+// program of its own, the way to `oben` gone again.
+QStringList WasDasHauptfensterOeffnet(Start start, const test::Kante& weg, std::unique_ptr<test::Lauf>& l,
+                                      QPointer<QWidget> oben) {
+    QStringList out;
+    size_t geprueft = 0;
+    for (const test::Kante* k : HauptBefehle(start)) {
+        if (!oben || !oben->isVisible()) {
+            l.reset();
+            l = std::make_unique<test::Lauf>(start);
+            Maximiert(l->h);
+            QString fehler;
+            test::Gehe(*l, weg.pfad, weg.ziel, [&](QWidget* w) { oben = w; }, fehler);
+            if (!fehler.isEmpty() || !oben) return out << QStringLiteral("the way to %1 again: %2").arg(weg.ziel, fehler);
         }
-        auto* knopf = fenster ? fenster->findChild<QAbstractButton*>(wahl[0]) : nullptr;
-        if (!test::InSicht(knopf)) return std::nullopt;
-        if (i + 1 == z.schritte.size()) {
-            fehlt.clear();
-            return test::KnopfBefehl(knopf);
-        }
-        if (!test::Klick(knopf)) return std::nullopt;
+        const std::optional<test::Befehl> b = test::FindeBefehl(*l->h.main, l->h.main.get(), k->pfad[0].befehl);
+        if (!b) continue;  // not offered while the window is up
+        test::Befund befund;
+        test::WaehleAmZiel(*l, *b, k->pfad[0].antworten, befund, [&](QWidget* w) {
+            if (!oben || w == oben) return;
+            ++geprueft;
+            if (const QString warum = HinterOben(w, oben); !warum.isEmpty())
+                out << QStringLiteral("%1, chosen while %2 is up: %3").arg(k->pfad[0].text, Name(oben), warum);
+            (void)test::VerlasseIrgendwie(w);
+        });
         test::Aufraeumen();
     }
-    return std::nullopt;
+    qInfo("  %zu windows of the main window's commands opened while %s is up", geprueft, qPrintable(Name(oben)));
+    return out;
 }
-
-// The diagram window, drawn from the main window's first diagram entry, with its menu commands.
-std::vector<test::Befehl> Diagrammbefehle(test::HauptFenster& h) {
-    const Zugang z{"diagram window", test::Start::Unifac, "graf_0", {}};
-    QString fehlt;
-    Hin(h, z, fehlt);
-    QWidget* f = h.main->Form(QStringLiteral("frmGraph2D"));
-    auto* bar = f ? f->findChild<QMenuBar*>() : nullptr;
-    return bar ? test::BefehleIn(bar) : std::vector<test::Befehl>{};
-}
-
-enum class Art { Haupt, Zugang, Diagramm };
 
 }  // namespace
 
@@ -348,37 +155,76 @@ class SchirmgroesseTest : public QObject {
   private slots:
     void cleanup() { test::Aufraeumen(); }
 
-    // Every command of the main window, and every window it opens.
-    void befehleDesHauptfensters_data() {
-        Spalten();
-        Programm p(test::Start::Unifac);
+    // Every way of the crawl's maps that opens a window, and the window it opens.
+    void wege_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("kante");
+        QTest::addColumn<bool>("erster");
         size_t zeile = 0;
-        for (const test::Befehl& b : test::BefehleDesHauptfensters(*p.h.main)) {
-            if (std::find_if(std::begin(kNichtGewaehlt), std::end(kNichtGewaehlt), [&b](const char* n) {
-                    return b.name == QLatin1String(n);
-                }) != std::end(kNichtGewaehlt))
-                continue;
-            if (test::ImTeil(zeile++))
-                QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(b.pfad, b.name)))
-                    << static_cast<int>(Art::Haupt) << b.name;
+        for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
+            const test::Karte& karte = KarteVon(start);
+            std::set<QString> schon, fenster;
+            for (size_t i = 0; i < karte.kanten.size(); ++i) {
+                const test::Kante& k = karte.kanten[i];
+                if (k.ziel.isEmpty() || k.programmEnde) continue;
+                const QString name = QStringLiteral("%1: %2 => %3")
+                                         .arg(QString::fromLatin1(test::StartName(start)), test::PfadText(k.pfad), k.ziel);
+                if (!schon.insert(name).second) continue;
+                const bool erster = fenster.insert(k.ziel).second;
+                if (!test::ImTeil(zeile++)) continue;
+                QTest::newRow(qPrintable(name)) << static_cast<int>(start) << static_cast<int>(i) << erster;
+            }
         }
     }
-    void befehleDesHauptfensters() { Zeile(); }
-
-    // Windows opened from inside others, and the diagram window's menu commands.
-    void fensterAusFenstern_data() {
-        Spalten();
-        size_t zeile = 100;
-        for (size_t i = 0; i < std::size(kZugaenge); ++i)
-            if (test::ImTeil(zeile++))
-                QTest::newRow(kZugaenge[i].name) << static_cast<int>(Art::Zugang) << QString::number(i);
-        Programm p(test::Start::Unifac);
-        for (const test::Befehl& b : Diagrammbefehle(p.h))
-            if (test::ImTeil(zeile++))
-                QTest::newRow(qPrintable(QStringLiteral("diagram window: %1 (%2)").arg(b.pfad, b.name)))
-                    << static_cast<int>(Art::Diagramm) << b.name;
+    void wege() {
+        QFETCH(int, start);
+        QFETCH(int, kante);
+        QFETCH(bool, erster);
+        const Start s = static_cast<Start>(start);
+        const test::Kante& k = KarteVon(s).kanten[static_cast<size_t>(kante)];
+        auto l = std::make_unique<test::Lauf>(s);
+        QVERIFY2(l->fehlt.isEmpty(), qPrintable(l->fehlt));
+        Maximiert(l->h);
+        test::Pfad bis = k.pfad;
+        const test::Schritt letzter = bis.back();
+        bis.pop_back();
+        QStringList fehler;
+        QString fehlt;
+        bool gefunden = false;
+        QPointer<QWidget> von, ziel;
+        test::Gehe(
+            *l, bis, letzter.fenster,
+            [&](QWidget* oeffner) {
+                von = oeffner;
+                const std::optional<test::Befehl> b = test::FindeBefehl(*l->h.main, oeffner, letzter.befehl);
+                if (!b) {
+                    fehlt = letzter.text + QStringLiteral(" is not offered");
+                    return;
+                }
+                test::Befund befund;
+                test::WaehleAmZiel(*l, *b, letzter.antworten, befund, [&](QWidget* w) {
+                    if (gefunden || test::FensterName(w) != k.ziel) return;
+                    gefunden = true;
+                    ziel = w;
+                    // A window opened by the take of the dialog it was chosen in comes up once that closed:
+                    // in front of the window the dialog was opened from, the main window at least.
+                    QPointer<QWidget> fenster(w);
+                    if (!QTest::qWaitForWindowExposed(Rahmen(w)->window(), 10000) || !fenster) {
+                        fehler << k.ziel + QStringLiteral(" is not shown");
+                        return;
+                    }
+                    if (const QString warum = NichtVorne(w, von, l->h.main.get()); !warum.isEmpty())
+                        fehler << warum;
+                    fehler << Pruefe(w, erster);
+                });
+            },
+            fehlt);
+        if (fehlt.isEmpty() && !gefunden) fehlt = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        if (erster && !k.modal && ziel && ziel->isVisible() && ObenGehaltenImSystem(ziel))
+            fehler << WasDasHauptfensterOeffnet(s, k, l, ziel);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
-    void fensterAusFenstern() { Zeile(); }
 
     // The batch window, its log and its diagram: the diagram is placed where it can be read; drawn
     // again after the user moved and resized it, it stays where the user put it.
@@ -387,35 +233,6 @@ class SchirmgroesseTest : public QObject {
     // The X-Y editor with its recalculation frame: every choice, the factor W and "Execute" in reach,
     // and a click on a choice leaves the frame where it was.
     void xyEditorRecalculationFrame();
-
-  private:
-    static void Spalten() {
-        QTest::addColumn<int>("art");
-        QTest::addColumn<QString>("befehl");
-    }
-
-    void Zeile() {
-        QFETCH(int, art);
-        QFETCH(QString, befehl);
-        const Zugang* z = art == static_cast<int>(Art::Zugang) ? &kZugaenge[befehl.toUInt()] : nullptr;
-        Programm p(z ? z->start : test::Start::Unifac);
-        QVERIFY2(p.fehlt.isEmpty(), qPrintable(p.fehlt));
-        std::optional<test::Befehl> b;
-        if (art == static_cast<int>(Art::Haupt)) {
-            b = HauptBefehl(p.h, befehl);
-        } else if (z) {
-            QString fehlt;
-            b = Hin(p.h, *z, fehlt);
-            QVERIFY2(b, qPrintable(fehlt));
-        } else {
-            // The diagram window itself is checked as its main menu entry opens it.
-            for (const test::Befehl& e : Diagrammbefehle(p.h))
-                if (e.name == befehl) b = e;
-        }
-        QVERIFY2(b, "the command is not offered");
-        const QStringList fehler = BesucheUndPruefe(p.h, *b);
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-    }
 };
 
 void SchirmgroesseTest::batchDiagramStaysWhereTheUserPutIt() {
@@ -436,12 +253,16 @@ void SchirmgroesseTest::batchDiagramStaysWhereTheUserPutIt() {
     QWidget* log = h.main->Form(QStringLiteral("frmDistProtokoll"));
     QVERIFY(log);
     fehler << Pruefe(log);
+    // What the batch window opens comes up in front of it: it is kept above the others.
+    QStringList vorne{NichtVorne(log, batch, h.main.get())};
     QVERIFY(test::Schliessfeld(log));
     QVERIFY(test::InSicht(zeichnen) && test::Klick(zeichnen));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
     frmGraph2D* f = nullptr;
     QTRY_VERIFY((f = test::DiagrammVon(h)) != nullptr);
     fehler << Pruefe(f);
+    vorne << NichtVorne(f, batch, h.main.get());
+    vorne.removeAll(QString());
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     // The user makes the diagram smaller with a corner of its frame; drawing again keeps its size and place.
     auto* rahmen = qobject_cast<QMdiSubWindow*>(Rahmen(f));
@@ -473,6 +294,7 @@ void SchirmgroesseTest::batchDiagramStaysWhereTheUserPutIt() {
     QVERIFY(test::InSicht(zeichnen) && test::Klick(zeichnen));
     QTest::qWait(50);
     QCOMPARE(rahmen->geometry(), vomNutzer);
+    QVERIFY2(vorne.isEmpty(), qPrintable(vorne.join(QLatin1Char('\n'))));
 }
 
 void SchirmgroesseTest::xyEditorRecalculationFrame() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <queue>
 #include <set>
 #include <tuple>
@@ -73,11 +74,14 @@ PixelRect FreierPlatz(const PixelRect& roh, const std::vector<PixelRect>& gesetz
 }  // namespace
 
 std::vector<PixelRect> LabelsAuseinander(const std::vector<PixelRect>& boxen, const PixelRect& bereich,
-                                         double abstand) {
+                                         const std::vector<PixelRect>& belegt, double abstand) {
     std::vector<PixelRect> gesetzt;
-    gesetzt.reserve(boxen.size());
+    gesetzt.reserve(belegt.size() + boxen.size());
+    for (const PixelRect& b : belegt)
+        if (b.width > 0 && b.height > 0) gesetzt.push_back(b);
+    const size_t erste = gesetzt.size();
     for (const PixelRect& b : boxen) gesetzt.push_back(FreierPlatz(b, gesetzt, bereich, abstand));
-    return gesetzt;
+    return {gesetzt.begin() + static_cast<std::ptrdiff_t>(erste), gesetzt.end()};
 }
 
 }  // namespace mixtherm

@@ -8,11 +8,12 @@
 
 namespace mixtherm {
 
-// The boxes (pixels) in drawing order, each moved as little as it can be so that no two overlap: a box
-// that runs past `bereich` (when that has a size) is first moved inside it, where it fits; a box then
+// The boxes (pixels) in drawing order, each moved as little as it can be so that no two overlap, nor
+// any of them one of the texts laid before (`belegt`: the title, the footer, a legend beside the plot): a
+// box that runs past `bereich` (when that has a size) is first moved inside it, where it fits; a box then
 // keeps its place when it covers none before it; otherwise it goes beside, above or below those it
 // covers, `abstand` pixels off, preferring places inside `bereich` (when that has a size).
 std::vector<PixelRect> LabelsAuseinander(const std::vector<PixelRect>& boxen, const PixelRect& bereich,
-                                         double abstand = 2);
+                                         const std::vector<PixelRect>& belegt = {}, double abstand = 2);
 
 }  // namespace mixtherm

@@ -316,6 +316,42 @@ void LegendeZeichnen(QPainter& p, const ChartModel& c, const Legende& l, const Q
     }
 }
 
+// The chart's labels (curve labels at their point, marker texts at their coordinate), drawn where none
+// covers another, nor a text of `belegt` (title, footer, a legend beside the plot), where a crowd leaves
+// no room in the plot; their boxes, as the model keeps them. None without axes to place them on.
+std::vector<PixelRect> LabelsSetzen(QPainter& p, ChartModel& c, const QRectF& plot,
+                                    const std::vector<PixelRect>& belegt, bool bereichOk) {
+    const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
+    std::vector<LabelLage> lagen;
+    std::vector<int> nummern;
+    c.labelRects.assign(static_cast<size_t>(c.LabelCount()), PixelRect{});
+    for (int n = 1; n <= c.LabelCount() && bereichOk; ++n) {
+        const ChartLabel& l = c.Label(n);
+        if (!l.visible || l.text.empty()) continue;
+        QPointF at;
+        if (l.attachedToPoint) {
+            const ChartSeries* s = c.FindSeries(1, l.series);
+            if (!s || s->Count() == 0 || s->display != kAnzeigeSichtbar) continue;
+            const int k = std::clamp(l.point, 1, s->Count()) - 1;
+            at = QPointF(mx.Pixel(s->x[static_cast<size_t>(k)]), my.Pixel(s->y[static_cast<size_t>(k)]));
+        } else {
+            at = QPointF(mx.Pixel(l.x), my.Pixel(l.y));
+        }
+        if (!plot.adjusted(-3, -3, 3, 3).contains(at)) continue;  // a point on the frame keeps its label
+        lagen.push_back(LabelMessen(l, at));
+        nummern.push_back(n);
+    }
+    // In the order of their numbers.
+    std::vector<PixelRect> kaesten;
+    for (const LabelLage& l : lagen) kaesten.push_back(Px(l.kasten));
+    const std::vector<PixelRect> frei = LabelsAuseinander(kaesten, c.plotRect, belegt);
+    for (size_t i = 0; i < lagen.size(); ++i) {
+        LabelZeichnen(p, lagen[i], QPointF(frei[i].left - kaesten[i].left, frei[i].top - kaesten[i].top));
+        c.labelRects[static_cast<size_t>(nummern[i] - 1)] = frei[i];
+    }
+    return frei;
+}
+
 }  // namespace
 
 void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMindestens) {
@@ -461,34 +497,16 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMin
         }
     p.restore();
 
-    // Chart labels (curve labels at their point, marker texts at their coordinate).
-    std::vector<LabelLage> lagen;
-    std::vector<int> nummern;
-    c.labelRects.assign(static_cast<size_t>(c.LabelCount()), PixelRect{});
-    for (int n = 1; n <= c.LabelCount() && bereichOk; ++n) {
-        const ChartLabel& l = c.Label(n);
-        if (!l.visible || l.text.empty()) continue;
-        QPointF at;
-        if (l.attachedToPoint) {
-            const ChartSeries* s = c.FindSeries(1, l.series);
-            if (!s || s->Count() == 0 || s->display != kAnzeigeSichtbar) continue;
-            const int k = std::clamp(l.point, 1, s->Count()) - 1;
-            at = QPointF(mx.Pixel(s->x[static_cast<size_t>(k)]), my.Pixel(s->y[static_cast<size_t>(k)]));
-        } else {
-            at = QPointF(mx.Pixel(l.x), my.Pixel(l.y));
-        }
-        if (!plot.adjusted(-3, -3, 3, 3).contains(at)) continue;  // a point on the frame keeps its label
-        lagen.push_back(LabelMessen(l, at));
-        nummern.push_back(n);
+    // The footer before the texts, so that they keep off it as off the title.
+    QRectF fuss;
+    if (c.footer.visible && !c.footer.text.empty()) {
+        fuss = TextKasten(p, c.footer, QPointF(area.left() + (c.footer.autoLeft ? 5 : c.footer.left), fussOben),
+                          false, area.width());
     }
-    // Texts that would cover one another are moved apart, in the order of their numbers.
-    std::vector<PixelRect> kaesten;
-    for (const LabelLage& l : lagen) kaesten.push_back(Px(l.kasten));
-    const std::vector<PixelRect> frei = LabelsAuseinander(kaesten, c.plotRect);
-    for (size_t i = 0; i < lagen.size(); ++i) {
-        LabelZeichnen(p, lagen[i], QPointF(frei[i].left - kaesten[i].left, frei[i].top - kaesten[i].top));
-        c.labelRects[static_cast<size_t>(nummern[i] - 1)] = frei[i];
-    }
+    c.footerRect = Px(fuss);
+    std::vector<PixelRect> belegt{c.headerRect, c.footerRect};
+    if (!legendeUeberPlot && !leg.isEmpty()) belegt.push_back(Px(leg));
+    const std::vector<PixelRect> frei = LabelsSetzen(p, c, plot, belegt, bereichOk);
 
     if (legendeUeberPlot && !c.legend.gesetzt) {
         // Over the plot it goes where it covers least of the curves and none of the texts; where the user
@@ -498,13 +516,6 @@ void RenderChart(QPainter& p, ChartModel& c, const QRect& target, double plotMin
     }
     if (!leg.isEmpty()) LegendeZeichnen(p, c, legende, leg);
     c.legendRect = Px(leg);
-
-    QRectF fuss;
-    if (c.footer.visible && !c.footer.text.empty()) {
-        fuss = TextKasten(p, c.footer, QPointF(area.left() + (c.footer.autoLeft ? 5 : c.footer.left), fussOben),
-                          false, area.width());
-    }
-    c.footerRect = Px(fuss);
     p.restore();
 }
 

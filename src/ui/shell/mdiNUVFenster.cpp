@@ -20,8 +20,6 @@ void mdiNUV::RegisterShellForms() {
     RegisterFormFactory(QStringLiteral("frmOptions"), [this](mdiNUV&) {
         auto* w = new frmOptions(s_, this);
         w->setModal(true);
-        // Opened while a window kept above the others is up, it comes up in front of that one too.
-        DialogVorne(w, this);
         return w;
     });
     RegisterFormFactory(QStringLiteral("frmUnifInkr"),

@@ -65,6 +65,22 @@ TEST(LabelAbstand, ACrowdOnOnePointEndsWithNoTwoBoxesOverlapping) {
     }
 }
 
+// A crowd of curve labels ("1", "2", "3" ...) on a low plot that cannot hold them all: those that must go
+// outside it keep off the title above, the footer below and a legend beside it, as off one another.
+TEST(LabelAbstand, ACrowdPastAPlotKeepsOffTheTextsLaidBefore) {
+    const PixelRect plot{40, 30, 60, 16};
+    const std::vector<PixelRect> belegt = {{0, 0, 200, 26}, {0, 80, 200, 18}, {104, 28, 60, 40}};
+    for (const int n : {4, 8, 16}) {
+        const std::vector<PixelRect> boxen(static_cast<size_t>(n), PixelRect{50, 32, 8, 14});
+        const std::vector<PixelRect> r = LabelsAuseinander(boxen, plot, belegt);
+        ASSERT_EQ(r.size(), boxen.size());
+        for (size_t i = 0; i < r.size(); ++i) {
+            for (const PixelRect& b : belegt) EXPECT_FALSE(Ueberlappen(r[i], b)) << n << " labels, " << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(r[i], r[j])) << n << " labels, " << i << " " << j;
+        }
+    }
+}
+
 TEST(LabelAbstand, WithoutAnAreaEveryPlaceCounts) {
     const std::vector<PixelRect> r = LabelsAuseinander({{0, 0, 40, 14}, {0, 0, 40, 14}}, PixelRect{});
     EXPECT_FALSE(Ueberlappen(r[0], r[1]));

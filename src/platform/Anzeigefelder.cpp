@@ -56,6 +56,10 @@ void StatusZeile::AddPanel(QLabel* l) {
     panels_.push_back(l);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its height is the line's, made as high as the texts need at their widths (Anpassen): the least
+    // height a wrapping label asks for by itself is that of its text broken at a narrow width, and a
+    // panel given that would run out of the line.
+    l->setMinimumHeight(1);
     layout_->addWidget(l, 1);
 }
 
@@ -109,6 +113,9 @@ void StatusZeile::Anpassen() {
     for (QLabel* l : panels_) hoehe = std::max(hoehe, l->heightForWidth(l->width()));
     const QMargins m = layout_->contentsMargins();
     setFixedHeight(hoehe + m.top() + m.bottom());
+    // Made lower inside its own resize, the line is not laid out again by itself: the panels would keep
+    // the height of the line before.
+    layout_->setGeometry(QRect(QPoint(0, 0), QSize(width(), hoehe + m.top() + m.bottom())));
 }
 
 Zeilenpaar::Zeilenpaar(QWidget* parent, QLayout* vorn, QLayout* hinten)

@@ -20,11 +20,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QRegularExpression>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWindow>
@@ -41,7 +41,12 @@ inline QString Name(const QWidget* w) {
 }
 
 inline QString Lage(const QWidget* w, const QRect& r) {
-    return QStringLiteral("%1 at %2,%3 %4x%5").arg(Name(w)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(Name(w))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
 }
 
 inline QRect Global(const QWidget* w) {
@@ -99,9 +104,9 @@ inline QString GehoertNichtZu(const QWidget* g, const QWidget* o) {
     if (!gehoert)
         return Name(g) + QStringLiteral(" does not belong to ") + Name(o->window()) +
                QStringLiteral(" (its transient parent is ") +
-               (gw->transientParent() ? gw->transientParent()->objectName() + QLatin1Char(' ') +
-                                            gw->transientParent()->title()
-                                      : QStringLiteral("none")) +
+               (gw->transientParent()
+                    ? gw->transientParent()->objectName() + QLatin1Char(' ') + gw->transientParent()->title()
+                    : QStringLiteral("none")) +
                QStringLiteral("): the window system may show it behind");
     if (ow->flags().testFlag(Qt::WindowStaysOnTopHint) && !gw->flags().testFlag(Qt::WindowStaysOnTopHint))
         return Name(g) + QStringLiteral(" is not kept above the others like ") + Name(o->window()) +
@@ -126,7 +131,8 @@ inline QString NichtVorne(QWidget* geoeffnet, QWidget* oeffner, QWidget* haupt) 
     if (os && os->mdiArea() == gs->mdiArea()) {
         const QList<QMdiSubWindow*> stapel = gs->mdiArea()->subWindowList(QMdiArea::StackingOrder);
         if (stapel.indexOf(gs) > stapel.indexOf(os)) return {};
-        return Name(geoeffnet) + QStringLiteral(" lies behind ") + Name(oeffner) + QStringLiteral(" in the work area");
+        return Name(geoeffnet) + QStringLiteral(" lies behind ") + Name(oeffner) +
+               QStringLiteral(" in the work area");
     }
     // A window of the work area lies in the main window, behind every window of its own: where such a
     // window it was opened from covers it, the user does not see it.
@@ -143,12 +149,15 @@ inline QString NichtVorne(QWidget* geoeffnet, QWidget* oeffner, QWidget* haupt) 
 // Why the window of its own, opened while `oben` (kept above the others) is up, would lie behind it.
 inline QString HinterOben(QWidget* geoeffnet, QWidget* oben) {
     QWidget* g = Rahmen(geoeffnet);
-    if (qobject_cast<QMdiSubWindow*>(g) || g == oben->window()) return {};
+    // A window kept above that the command closed covers nothing any more.
+    if (!oben->isVisible() || qobject_cast<QMdiSubWindow*>(g) || g == oben->window()) return {};
     if (ObenGehaltenImSystem(g) || GehoertNichtZu(g, oben).isEmpty()) return {};
     const QRect deckt = g->frameGeometry() & oben->window()->frameGeometry();
     if (deckt.isEmpty()) return {};
     return Name(geoeffnet) + QStringLiteral(" opens behind ") + Name(oben) +
-           QStringLiteral(", kept above the others, which covers %1x%2 of it").arg(deckt.width()).arg(deckt.height());
+           QStringLiteral(", kept above the others, which covers %1x%2 of it")
+               .arg(deckt.width())
+               .arg(deckt.height());
 }
 
 // ---- buttons in reach ----
@@ -219,7 +228,8 @@ inline QRect TextKasten(const QLabel* l) {
     const QRect cr = l->contentsRect().adjusted(m, m, -m, -m);
     if (l->wordWrap()) return cr;
     const QSize braucht = l->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, text).size();
-    return QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+    return QStyle::alignedRect(l->layoutDirection(),
+                               QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
                                braucht.boundedTo(cr.size()), cr);
 }
 
@@ -235,19 +245,26 @@ inline QString TextAbgeschnitten(QLabel* l) {
     if (l->wordWrap()) {
         const int hoehe = l->heightForWidth(l->width());
         if (hoehe > l->height() + 1)
-            return wer + QStringLiteral(" is cut: it needs %1 px of height, its label has %2").arg(hoehe).arg(l->height());
+            return wer + QStringLiteral(" is cut: it needs %1 px of height, its label has %2")
+                             .arg(hoehe)
+                             .arg(l->height());
     } else {
         const QSize braucht = fm.boundingRect(QRect(), Qt::AlignLeft, text).size();
         if (braucht.width() > cr.width() + 1)
-            return wer + QStringLiteral(" is cut: %1 px wide in a label of %2").arg(braucht.width()).arg(cr.width());
+            return wer + QStringLiteral(" is cut: %1 px wide in a label of %2")
+                             .arg(braucht.width())
+                             .arg(cr.width());
         if (braucht.height() - fm.descent() > cr.height() + 1)
-            return wer + QStringLiteral(" is cut: %1 px high in a label of %2").arg(braucht.height()).arg(cr.height());
+            return wer + QStringLiteral(" is cut: %1 px high in a label of %2")
+                             .arg(braucht.height())
+                             .arg(cr.height());
     }
     const QRect r(l->mapToGlobal(TextKasten(l).topLeft()), TextKasten(l).size());
     for (QWidget* p = l->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
         auto* rolle = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
         if (rolle && rolle->viewport() == p) break;  // scrolling shows it
-        if (!Global(p).adjusted(-1, -1, 1, 1).contains(r)) return wer + QStringLiteral(" is cut off by ") + Name(p);
+        if (!Global(p).adjusted(-1, -1, 1, 1).contains(r))
+            return wer + QStringLiteral(" is cut off by ") + Name(p);
     }
     return {};
 }
@@ -269,9 +286,10 @@ inline bool DarueberGezeichnet(const QWidget* oben, const QWidget* unten) {
 // Whether the widget paints over what lies below it (a container without a background of its own lets
 // its children do that).
 inline bool Deckend(const QWidget* w) {
-    return w->autoFillBackground() || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const Chart2D*>(w);
+    return w->autoFillBackground() || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const Chart2D*>(w);
 }
 
 // What of the widget its parents show, on the screen.
@@ -341,19 +359,23 @@ inline QStringList DiagrammUnlesbar(QWidget* form) {
                        .arg(rahmen->height());
         const PixelRect flaeche{0, 0, double(c->width()), double(c->height())};
         auto drin = [&](const PixelRect& r) {
-            return r.left >= flaeche.left - 1 && r.top >= flaeche.top - 1 && r.Right() <= flaeche.Right() + 1 &&
-                   r.Bottom() <= flaeche.Bottom() + 1;
+            return r.left >= flaeche.left - 1 && r.top >= flaeche.top - 1 &&
+                   r.Right() <= flaeche.Right() + 1 && r.Bottom() <= flaeche.Bottom() + 1;
         };
         std::vector<std::pair<QString, PixelRect>> texte;
-        if (m.header.visible && m.headerRect.width > 0) texte.push_back({QStringLiteral("title"), m.headerRect});
-        if (m.footer.visible && m.footerRect.width > 0) texte.push_back({QStringLiteral("footer"), m.footerRect});
-        if (m.legend.visible && m.legendRect.width > 0) texte.push_back({QStringLiteral("legend"), m.legendRect});
+        if (m.header.visible && m.headerRect.width > 0)
+            texte.push_back({QStringLiteral("title"), m.headerRect});
+        if (m.footer.visible && m.footerRect.width > 0)
+            texte.push_back({QStringLiteral("footer"), m.footerRect});
+        if (m.legend.visible && m.legendRect.width > 0)
+            texte.push_back({QStringLiteral("legend"), m.legendRect});
         for (size_t i = 0; i < m.labelRects.size(); ++i)
             if (m.labelRects[i].width > 0)
-                texte.push_back({QStringLiteral("text %1 (\"%2\")")
-                                     .arg(i + 1)
-                                     .arg(QString::fromStdString(m.Label(int(i) + 1).text).simplified().left(40)),
-                                 m.labelRects[i]});
+                texte.push_back(
+                    {QStringLiteral("text %1 (\"%2\")")
+                         .arg(i + 1)
+                         .arg(QString::fromStdString(m.Label(int(i) + 1).text).simplified().left(40)),
+                     m.labelRects[i]});
         for (const auto& [was, r] : texte) {
             if (!drin(r))
                 out << QStringLiteral("%1: the diagram's %2 at %3 is cut by its edge (%4x%5)")

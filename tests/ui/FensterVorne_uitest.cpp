@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -77,7 +78,9 @@ QString NichtVorDem(const QWidget* spaeter, const QWidget* oben) {
     if (o->flags().testFlag(Qt::WindowStaysOnTopHint) && !s->flags().testFlag(Qt::WindowStaysOnTopHint))
         return Name(spaeter) + QStringLiteral(" is not kept above like ") + Name(oben);
     for (const QWindow* w = o->transientParent(); w; w = w->transientParent())
-        if (w == s) return Name(oben) + QStringLiteral(" belongs to ") + Name(spaeter) + QStringLiteral(", in front of it");
+        if (w == s)
+            return Name(oben) + QStringLiteral(" belongs to ") + Name(spaeter) +
+                   QStringLiteral(", in front of it");
     return {};
 }
 
@@ -241,9 +244,12 @@ class FensterVorneTest : public QObject {
     void aDialogComesUpInFrontOfAWindowKeptAbove_data() {
         QTest::addColumn<QString>("oben");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("Options beside the batch window") << "batch" << "options";
-        QTest::newRow("Options beside the calculator") << "calculator" << "options";
-        QTest::newRow("printer of the T-p-x editor beside the calculator") << "calculator" << "print";
+        QTest::newRow("Options beside the batch window") << "batch"
+                                                         << "options";
+        QTest::newRow("Options beside the calculator") << "calculator"
+                                                       << "options";
+        QTest::newRow("printer of the T-p-x editor beside the calculator") << "calculator"
+                                                                           << "print";
     }
     void aDialogComesUpInFrontOfAWindowKeptAbove() {
         QFETCH(QString, oben);
@@ -406,11 +412,34 @@ class FensterVorneTest : public QObject {
         QTemporaryDir dir;
         QVERIFY(test::BeispielBankMitMischung(h.s(), dir.path().toStdString()));
         test::MenuesWieNachDemLaden(h.s());
-        QVERIFY(test::HauptMenue(h, "mnuOptions"));
-        QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
-        QVERIFY(o && o->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(o));
-        AUF_DEM_SCHIRM(o);
+        // Opened again and again, it comes back whole: a size taken while the window manager framed it
+        // once made it larger than the screen at the next opening.
+        QPointer<QWidget> o;
+        for (int mal = 0; mal < 3; ++mal) {
+            if (o) {
+                o->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(o, 10000));
+                QVERIFY(test::TasteImFenster(Qt::Key_Escape));
+                QTRY_VERIFY_WITH_TIMEOUT(!o || !o->isVisible(), 10000);
+            }
+            QVERIFY(test::HauptMenue(h, "mnuOptions"));
+            o = h.main->Form(QStringLiteral("frmOptions"));
+            QVERIFY(o && o->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(o, 10000));
+            AUF_DEM_SCHIRM(o);
+            for (const char* knopf : {"cmdOK", "cmdClose"}) {
+                auto* b = o->findChild<QPushButton*>(QString::fromLatin1(knopf));
+                QVERIFY(b && b->isVisible());
+                const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+                QTRY_VERIFY2_WITH_TIMEOUT(Schirm().contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())),
+                                          qPrintable(QStringLiteral("%1 at %2,%3 off the screen, opening %4")
+                                                         .arg(QString::fromLatin1(knopf))
+                                                         .arg(r.x())
+                                                         .arg(r.y())
+                                                         .arg(mal + 1)),
+                                          10000);
+            }
+        }
         QVERIFY(F1Im(o));
         QTextBrowser* seite = EineHilfeseite();
         QVERIFY(seite);
@@ -461,9 +490,10 @@ class FensterVorneTest : public QObject {
         auto text = [](const QRect& r) {
             return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         };
-        QVERIFY2(!d.intersects(batch->frameGeometry()),
-                 qPrintable(QStringLiteral("the diagram at ") + text(d) +
-                            QStringLiteral(" lies behind the batch window at ") + text(batch->frameGeometry())));
+        QVERIFY2(
+            !d.intersects(batch->frameGeometry()),
+            qPrintable(QStringLiteral("the diagram at ") + text(d) +
+                       QStringLiteral(" lies behind the batch window at ") + text(batch->frameGeometry())));
         // Once the main window is active again, the still pot holding its focus before does not come back
         // over the diagram.
         h.main->activateWindow();

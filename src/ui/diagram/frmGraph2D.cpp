@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <utility>
@@ -343,6 +344,25 @@ void frmGraph2D::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Anordnen();
     SetFooterKompNames();
+}
+
+void frmGraph2D::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (plotGeprueft_) return;
+    plotGeprueft_ = true;
+    // Once the window is laid out and fitted into its room.
+    QTimer::singleShot(0, this, [this] { PlotHalbHoch(); });
+}
+
+void frmGraph2D::PlotHalbHoch() {
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!rahmen || !rahmen->mdiArea() || !isVisible()) return;
+    Chart2D1->grab();  // the plot is laid out as it is drawn
+    const int plot = static_cast<int>(Chart2D1->Model().plotRect.height);
+    const int raum = rahmen->mdiArea()->viewport()->height();
+    const int soll = std::min(2 * (rahmen->height() - plot), raum);
+    if (plot <= 0 || rahmen->height() >= soll) return;
+    rahmen->setGeometry(rahmen->x(), std::min(rahmen->y(), raum - soll), rahmen->width(), soll);
 }
 
 bool frmGraph2D::event(QEvent* e) {

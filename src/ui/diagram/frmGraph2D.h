@@ -142,6 +142,11 @@ class frmGraph2D : public QWidget, public Graph2DView {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    // A window opened too low for its fixed rows keeps at least half its height for the plot, as far
+    // as the work area allows.
+    void PlotHalbHoch();
+    bool plotGeprueft_ = false;
     bool event(QEvent* e) override;
 
   private:

@@ -71,7 +71,9 @@ frmOptions::frmOptions(ProgramState& s, QWidget* parent)
     ctl_.Form_Load();
     Anzeigen();
     AnGemerkteLage(this, QPoint(TwipsToPixels(ctl_.anzeige.left), TwipsToPixels(ctl_.anzeige.top)));
-    InhaltRollbar(this);  // on a small screen the window scrolls rather than running past the edge
+    // On a small screen the window scrolls its options rather than running past the edge; the commands
+    // stay below them, in view.
+    InhaltRollbar(this, befehle_);
 }
 
 QGroupBox* frmOptions::DateiRahmen(const char* titel, const char* rahmen, const char* label, const char* name,
@@ -228,6 +230,7 @@ void frmOptions::Build() {
     auto* top = new QVBoxLayout(this);
     top->addLayout(spalten);
     top->addLayout(knoepfe);
+    befehle_ = knoepfe;
 }
 
 void frmOptions::Verbinde() {

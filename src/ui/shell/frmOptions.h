@@ -62,6 +62,7 @@ class frmOptions : public QDialog {
 
   private:
     QAction* f1_ = nullptr;
+    QLayout* befehle_ = nullptr;  // O.K., Cancel and the help note: always in view
     void Build();
     QGroupBox* DateiRahmen(const char* titel, const char* rahmen, const char* label, const char* name,
                            std::array<QRadioButton*, OptionenAnzeige::kDateiOptionen>& optionen, QLabel*& lbl,

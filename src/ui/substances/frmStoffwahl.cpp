@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/BoxAblehnung.h"
+#include "platform/FensterImBild.h"
 #include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -47,6 +48,7 @@ frmStoffwahl::frmStoffwahl(ProgramState& s, QWidget* parent) : QWidget(parent), 
     BuildControls();
     Connect();
     Run([this] { ctrl_.Form_Load(); });
+    InhaltRollbar(this);  // in a work area lower than the window, its content scrolls
     resize(TwipsToPixels(ctrl_.widthTwips), TwipsToPixels(ctrl_.heightTwips));
     // A name typed at once goes into the name box the hint below it speaks of, not into the list.
     NameCombo->setFocus();

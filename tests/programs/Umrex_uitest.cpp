@@ -56,9 +56,9 @@ class UmrexTest : public QObject {
         s.opt.bEnglisch = englisch ? kTrue : kFalse;
         mnuUmrex_Click(s);
         if (!msg.boxes.empty()) return QString::fromStdString(msg.boxes[0].text);
+        // The title is written in one piece: the sign is there once the file holds anything.
         QFile f(zeichen);
-        for (int k = 0; k < 300 && !f.exists(); ++k) QTest::qWait(100);
-        QTest::qWait(100);
+        (void)QTest::qWaitFor([&f] { return f.size() > 0; }, 30000);
         if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(no sign of life)");
         return QString::fromUtf8(f.readAll());
     }

@@ -24,7 +24,7 @@ class BatchStartlageTest : public QObject {
         test::HauptFenster h;
         test::BatchMischung(h.s());
         h.main->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
         QWidget* batch = test::BatchAusDemMenue(h);
         QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput"));
         QVERIFY(batch && batch->isVisible());

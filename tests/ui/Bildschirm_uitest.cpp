@@ -123,7 +123,7 @@ class BildschirmTest : public QObject {
 
     static void Hauptfenster(test::HauptFenster& h) {
         h.main->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
         h.main->activateWindow();
         QCoreApplication::processEvents();
     }

@@ -473,8 +473,11 @@ class FensterVorneTest : public QObject {
             QWidget* rechner = h.main->Form(QStringLiteral("frmGraphCalc"));
             QVERIFY(rechner && rechner->isVisible());
             QVERIFY(QTest::qWaitForWindowExposed(rechner, 10000));
-            // A user looks at it before closing it: the window manager has framed it by then.
-            QTest::qWait(300);
+            // A user looks at it before closing it: the window manager has framed it by then (on the
+            // offscreen platform no window has a frame).
+            QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::platformName() != QLatin1String("xcb") ||
+                                         !rechner->windowHandle()->frameMargins().isNull(),
+                                     10000);
             AUF_DEM_SCHIRM(rechner);
             // Where the window system has its frame: the widget may not know of the frame yet.
             QVERIFY(rechner->windowHandle());

@@ -56,9 +56,9 @@ class UmrexTest : public QObject {
         s.opt.bEnglisch = englisch ? kTrue : kFalse;
         mnuUmrex_Click(s);
         if (!msg.boxes.empty()) return QString::fromStdString(msg.boxes[0].text);
+        // The title is written in one piece: the sign is there once the file holds anything.
         QFile f(zeichen);
-        for (int k = 0; k < 300 && !f.exists(); ++k) QTest::qWait(100);
-        QTest::qWait(100);
+        (void)QTest::qWaitFor([&f] { return f.size() > 0; }, 30000);
         if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(no sign of life)");
         return QString::fromUtf8(f.readAll());
     }
@@ -100,7 +100,7 @@ class UmrexTest : public QObject {
     void unitsInEnglish() {
         frmUmrex w(Sprache::Englisch, nullptr, ProgrammOrdner());
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QCOMPARE(w.windowTitle(), QStringLiteral("Unit Converter"));
         auto* liste = Control<QListWidget>(w, "lstGroesse");
         QCOMPARE(liste->count(), 10);
@@ -130,7 +130,7 @@ class UmrexTest : public QObject {
     void noTemperatureBelowAbsoluteZero() {
         frmUmrex w(Sprache::Englisch, nullptr, ProgrammOrdner());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
         auto* liste = Control<QListWidget>(w, "lstGroesse");
         QVERIFY(test::Klick(liste->viewport(), liste->visualItemRect(liste->item(0)).center()));
         auto* wert = Control<QLineEdit>(w, "txtWert");
@@ -163,7 +163,7 @@ class UmrexTest : public QObject {
     void aRefusedValueConvertsToNothing() {
         frmUmrex w(Sprache::Englisch, nullptr, ProgrammOrdner());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
         auto* liste = Control<QListWidget>(w, "lstGroesse");
         QVERIFY(test::Klick(liste->viewport(), liste->visualItemRect(liste->item(1)).center()));
         QCOMPARE(liste->currentItem()->text(), QStringLiteral("Pressure"));
@@ -222,7 +222,7 @@ class UmrexTest : public QObject {
     void compositionInGerman() {
         frmUmrex w(Sprache::Deutsch, nullptr, ProgrammOrdner());
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QCOMPARE(w.windowTitle(), QStringLiteral("Umrechnung von Einheiten"));
         auto* liste = Control<QListWidget>(w, "lstGroesse");
         QCOMPARE(liste->item(9)->text(), QStringLiteral("Zusammensetzung"));
@@ -255,7 +255,7 @@ class UmrexTest : public QObject {
         for (Sprache sprache : {Sprache::Englisch, Sprache::Deutsch}) {
             frmUmrex w(sprache, nullptr, ProgrammOrdner());
             w.show();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
             auto* liste = Control<QListWidget>(w, "lstGroesse");
             auto* wert = Control<QLineEdit>(w, "txtWert");
             auto* tabelle = Control<QTableWidget>(w, "tblZusammensetzung");
@@ -283,7 +283,7 @@ class UmrexTest : public QObject {
                 --offen;
                 QTRY_COMPARE(HilfeFenster(w).size(), offen);
                 w.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&w));
+                QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
             }
             auto* hilfe = Control<QPushButton>(w, "cmdHilfe");
             QCOMPARE(hilfe->text(), QStringLiteral("Hilfe"));
@@ -298,14 +298,14 @@ class UmrexTest : public QObject {
     void helpOpensOnTheScreen() {
         frmUmrex w(Sprache::Englisch, nullptr, ProgrammOrdner());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
         const QRect schirm = w.screen()->availableGeometry();
         w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
         QTRY_COMPARE(w.frameGeometry().bottom(), schirm.bottom());
         Klicken(Control<QPushButton>(w, "cmdHilfe"));
         QTRY_COMPARE(HilfeFenster(w).size(), 1);
         QTextBrowser* seite = HilfeFenster(w).first();
-        QVERIFY(QTest::qWaitForWindowExposed(seite));
+        QVERIFY(QTest::qWaitForWindowExposed(seite, 10000));
         const QRect r = seite->frameGeometry();
         QVERIFY2(schirm.contains(r) && r.contains(w.frameGeometry().center()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
@@ -317,7 +317,7 @@ class UmrexTest : public QObject {
                                 .arg(schirm.height())));
         // It comes up active, and Esc closes it: the key goes where the window system sends it, to the
         // focus, or to the active window where no control of it has the focus.
-        QVERIFY(QTest::qWaitForWindowActive(seite));
+        QVERIFY(QTest::qWaitForWindowActive(seite, 10000));
         QWidget* fokus =
             QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
         QVERIFY(fokus && (fokus == seite || seite->isAncestorOf(fokus)));
@@ -330,12 +330,12 @@ class UmrexTest : public QObject {
         QTemporaryDir leer;
         frmUmrex w(Sprache::Englisch, nullptr, leer.path());
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
         const auto nachKlick = Box([&] { Klicken(Control<QPushButton>(w, "cmdHilfe")); });
         QCOMPARE(nachKlick.second, QStringLiteral("Hinweis zur HTML-Hilfe (german)"));
         QVERIFY(nachKlick.first.contains(QStringLiteral("First check if the help folder HELP")));
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
         Klicken(Control<QLineEdit>(w, "txtWert"));
         QVERIFY(QApplication::focusWidget());
         const auto nachF1 = Box([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });

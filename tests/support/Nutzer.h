@@ -135,7 +135,7 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
         return false;
     }
     w->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(w->window())) {
+    if (!QTest::qWaitForWindowActive(w->window(), 10000)) {
         qWarning("cannot type: the window of %s does not become active", qPrintable(w->objectName()));
         return false;
     }

@@ -49,9 +49,9 @@ struct HauptFenster {
         // The whole screen, as a user works with it; what lies beyond it cannot be reached.
         main->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         main->show();
-        if (!QTest::qWaitForWindowExposed(main.get())) qFatal("the main window is not shown");
+        if (!QTest::qWaitForWindowExposed(main.get(), 10000)) qFatal("the main window is not shown");
         main->activateWindow();
-        if (!QTest::qWaitForWindowActive(main.get())) qWarning("the main window is not active");
+        if (!QTest::qWaitForWindowActive(main.get(), 10000)) qWarning("the main window is not active");
     }
     ~HauptFenster() {
         // Windows unloaded at the end of the test go first; the window hands the state back its own

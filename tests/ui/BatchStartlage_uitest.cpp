@@ -24,7 +24,7 @@ class BatchStartlageTest : public QObject {
         test::HauptFenster h;
         test::BatchMischung(h.s());
         h.main->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
         QWidget* batch = test::BatchAusDemMenue(h);
         QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput"));
         QVERIFY(batch && batch->isVisible());
@@ -35,12 +35,13 @@ class BatchStartlageTest : public QObject {
         auto lage = [](const QRect& r) {
             return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         };
-        // The window manager has placed it a moment after it was shown.
-        QTest::qWait(50);
+        // The window manager places it a moment after it was shown: as long as that takes.
         const QRect unten(rahmen->mapToGlobal(QPoint(0, 0)), rahmen->size());
-        const QRect oben = batch->frameGeometry();
-        QVERIFY2(!oben.intersects(unten), qPrintable(lage(oben) + QStringLiteral(" over ") + lage(unten)));
-        QVERIFY2(schirm.contains(oben), qPrintable(lage(oben) + QStringLiteral(" off ") + lage(schirm)));
+        QTRY_VERIFY2_WITH_TIMEOUT(!batch->frameGeometry().intersects(unten) &&
+                                      schirm.contains(batch->frameGeometry()),
+                                  qPrintable(lage(batch->frameGeometry()) + QStringLiteral(" over ") + lage(unten) +
+                                             QStringLiteral(" or off ") + lage(schirm)),
+                                  10000);
     }
 };
 

@@ -103,11 +103,13 @@ class BildschirmTest : public QObject {
         return !a->horizontalScrollBar()->isVisible() && !a->verticalScrollBar()->isVisible();
     }
 
+    static QRect Arbeitsflaeche(test::HauptFenster& h) {
+        return QRect(QPoint(0, 0), h.main->MdiArea()->viewport()->size());
+    }
     static void ImBereich(test::HauptFenster& h, QWidget* form) {
         QWidget* frame = form->parentWidget();
         QVERIFY(qobject_cast<QMdiSubWindow*>(frame));
-        const QRect area(QPoint(0, 0), h.main->MdiArea()->viewport()->size());
-        QVERIFY2(area.contains(frame->geometry()), qPrintable(Lage(frame)));
+        QVERIFY2(Arbeitsflaeche(h).contains(frame->geometry()), qPrintable(Lage(frame)));
         QVERIFY2(OhneRollbalken(h), qPrintable(Lage(frame)));
         QString was;
         QVERIFY2(Erreichbar(form, was), qPrintable(was));
@@ -121,7 +123,7 @@ class BildschirmTest : public QObject {
 
     static void Hauptfenster(test::HauptFenster& h) {
         h.main->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
         h.main->activateWindow();
         QCoreApplication::processEvents();
     }
@@ -315,7 +317,8 @@ void BildschirmTest::flashResultsFitBesideTheirInput() {
     QWidget* out = h.main->Form(QStringLiteral("frmVCalcOut"));
     QVERIFY2(out, qPrintable(test::Meldungen(h)));
     QTRY_VERIFY(!Ctl<QLineEdit>(out, QStringLiteral("txtp_res"))->text().isEmpty());
-    QTest::qWait(50);  // the placement beside the input window follows the activation
+    // The placement beside the input window follows the activation: as late as that comes.
+    (void)QTest::qWaitFor([&h, out] { return Arbeitsflaeche(h).contains(out->parentWidget()->geometry()); }, 10000);
     Schirmfoto(QStringLiteral("08_flash_results"));
     ImBereich(h, out);
     // The results start at the top of the window, with no empty band above them.
@@ -371,7 +374,8 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
     auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
     QVERIFY(f);
-    QTest::qWait(50);
+    // The diagram is placed once its window has come up.
+    (void)QTest::qWaitFor([&h, f] { return Arbeitsflaeche(h).contains(f->parentWidget()->geometry()); }, 10000);
     Schirmfoto(QStringLiteral("09_batch_diagram"));
     // The diagram takes the room beside the batch window, which is kept above the others: it covers none
     // of the diagram, whose plot is at least half its height.

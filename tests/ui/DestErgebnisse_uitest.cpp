@@ -50,7 +50,7 @@ int Kurven(const ProgramState& s) {
 void Vorne(test::HauptFenster& h, QWidget* fenster) {
     fenster->window()->raise();
     fenster->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster->window()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster->window(), 10000));
     for (QWidget* w = fenster; w; w = w->parentWidget())
         if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
             test::NachVorne(*h.main, w);

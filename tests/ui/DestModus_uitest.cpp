@@ -126,7 +126,7 @@ void Verlassen(QWidget* fenster, frmGraph2D* graph, Weg weg) {
             // focus (the window system activates the window clicked into); Esc goes there.
             QWidget* diagrammRahmen = graph->parentWidget();
             diagrammRahmen->window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(diagrammRahmen->window()));
+            QVERIFY(QTest::qWaitForWindowActive(diagrammRahmen->window(), 10000));
             QVERIFY(test::Klick(diagrammRahmen, QPoint(diagrammRahmen->width() / 2, 8)));
             QVERIFY(diagrammRahmen->isAncestorOf(QApplication::focusWidget()));
             QVERIFY(test::TasteImFokus(Qt::Key_Escape));

@@ -249,7 +249,7 @@ class DiagrammStandTest : public QObject {
             test::Optionen(h, nullptr, knopf);
             if (QTest::currentTestFailed()) return;
             h.main->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(h.main.get()));
+            QVERIFY(QTest::qWaitForWindowActive(h.main.get(), 10000));
             QCoreApplication::processEvents();
             QVERIFY2(h.main->Form(QStringLiteral("frmVCalcOut")), knopf);
         }

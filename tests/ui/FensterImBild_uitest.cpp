@@ -81,7 +81,7 @@ class FensterImBildTest : public QObject {
         test::HauptFenster h;
         h.main->resize(1000, 650);
         h.main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
         h.main->RegisterFormFactory(QStringLiteral("weit"), [](mdiNUV& m) -> QWidget* {
             auto* w = new QWidget;
             w->setMinimumSize(200, 100);

@@ -139,7 +139,7 @@ void Sobald(QObject* halter, std::function<void(W*)> tun) {
 
 // F1 where the window system delivers it, once the window has the focus.
 bool F1Im(QWidget* fenster) {
-    if (!QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster->window(); }, 2000))
+    if (!QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster->window(); }, 10000))
         return false;
     return test::TasteImFenster(Qt::Key_F1);
 }
@@ -203,7 +203,7 @@ class FensterVorneTest : public QObject {
                 test::Druecke(log);
                 QWidget* fenster = h.main->Form(QStringLiteral("frmDistProtokoll"));
                 QVERIFY(fenster && fenster->isVisible());
-                QVERIFY(QTest::qWaitForWindowExposed(fenster));
+                QVERIFY(QTest::qWaitForWindowExposed(fenster, 10000));
                 const QString warum = NichtDavor(fenster, oeffner);
                 QVERIFY2(warum.isEmpty(), qPrintable(warum));
                 AUF_DEM_SCHIRM(fenster);
@@ -274,12 +274,12 @@ class FensterVorneTest : public QObject {
         }
         QVERIFY(fenster && fenster->isVisible());
         QVERIFY(fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QVERIFY(QTest::qWaitForWindowExposed(fenster, 10000));
         if (dialog == QLatin1String("options")) {
             QVERIFY(test::HauptMenue(h, "mnuOptions"));
             QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
             QVERIFY(o && o->isVisible());
-            QVERIFY(QTest::qWaitForWindowExposed(o));
+            QVERIFY(QTest::qWaitForWindowExposed(o, 10000));
             QVERIFY2(NichtVorDem(o, fenster).isEmpty(), qPrintable(NichtVorDem(o, fenster)));
             AUF_DEM_SCHIRM(o);
             return;
@@ -341,9 +341,9 @@ class FensterVorneTest : public QObject {
         QVERIFY2(warum.isEmpty(), qPrintable(warum));
         QTextBrowser* seite = EineHilfeseite();
         QVERIFY2(seite, "the page went with the dialog");
-        QVERIFY(QTest::qWaitForWindowExposed(seite));
+        QVERIFY(QTest::qWaitForWindowExposed(seite, 10000));
         seite->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(seite));
+        QVERIFY(QTest::qWaitForWindowActive(seite, 10000));
         QVERIFY(test::TasteImFenster(Qt::Key_F1));
         QVERIFY(test::TasteImFenster(Qt::Key_F1));
         QCOMPARE(Hilfeseiten().size(), 1);
@@ -516,9 +516,12 @@ class FensterVorneTest : public QObject {
             test::Druecke(f->findChild<QPushButton*>(QStringLiteral("cmdGraphCalc")));
             QWidget* rechner = h.main->Form(QStringLiteral("frmGraphCalc"));
             QVERIFY(rechner && rechner->isVisible());
-            QVERIFY(QTest::qWaitForWindowExposed(rechner));
-            // A user looks at it before closing it: the window manager has framed it by then.
-            QTest::qWait(300);
+            QVERIFY(QTest::qWaitForWindowExposed(rechner, 10000));
+            // A user looks at it before closing it: the window manager has framed it by then (on the
+            // offscreen platform no window has a frame).
+            QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::platformName() != QLatin1String("xcb") ||
+                                         !rechner->windowHandle()->frameMargins().isNull(),
+                                     10000);
             AUF_DEM_SCHIRM(rechner);
             // Where the window system has its frame: the widget may not know of the frame yet.
             QVERIFY(rechner->windowHandle());

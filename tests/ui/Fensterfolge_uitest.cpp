@@ -40,7 +40,7 @@ struct Fenster : test::HauptFenster {
         main->resize(1200, 760);
         main->show();
         main->activateWindow();
-        aktiv = QTest::qWaitForWindowActive(main.get());
+        aktiv = QTest::qWaitForWindowActive(main.get(), 10000);
     }
     QMdiSubWindow* Rahmen(const char* form) const {
         QWidget* f = main->Form(QString::fromLatin1(form));
@@ -112,7 +112,7 @@ Box BeobachteBox(const std::function<void()>& handlung) {
 void Aktiviere(QWidget* w) {
     // A click into a top-level window makes it the active one; the offscreen platform needs telling.
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, 10000));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void F1ImDateidialog(test::HauptFenster& h, QString& seite) {
         seite = QStringLiteral("no page");
         // The key goes where the user types: into the dialog, once it has the focus.
         const bool imDialog =
-            QTest::qWaitFor([d] { return d->isAncestorOf(QApplication::focusWidget()); }, 2000);
+            QTest::qWaitFor([d] { return d->isAncestorOf(QApplication::focusWidget()); }, 10000);
         if (!imDialog) seite = QStringLiteral("the focus is not in the dialog");
         if (imDialog && test::TasteImFokus(Qt::Key_F1))
             if (QTextBrowser* hilfe = Hilfefenster(h)) {
@@ -164,7 +164,7 @@ class HelpKeyTest : public QObject {
         if (f == h.main.get()) {
             // The main window by itself: the key goes to whatever has the focus in it.
             f->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f));
+            QVERIFY(QTest::qWaitForWindowActive(f, 10000));
             QVERIFY(test::TasteImFenster(Qt::Key_F1));
         } else {
             QWidget* box = ErsteBox(f);
@@ -239,7 +239,7 @@ class HelpKeyTest : public QObject {
             }
             h.main->Help().CloseAll();
             d.activateWindow();
-            if (!QTest::qWaitForWindowActive(&d) || !test::TasteImFokus(Qt::Key_Escape))
+            if (!QTest::qWaitForWindowActive(&d, 10000) || !test::TasteImFokus(Qt::Key_Escape))
                 d.reject();  // the test must not stay in the dialog
         });
         test::MenuesWieNachDemLaden(h.s());

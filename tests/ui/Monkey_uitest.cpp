@@ -750,7 +750,7 @@ class MonkeyTest : public QObject {
         state->ui.files = &files;
         main->resize(1280, 800);
         main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(main.get(), 10000));
         main->MDIForm_Load(QString::fromStdString(dir.string()), QString());
         // Some windows ask for their services when they are made: the walk's must stay installed.
         state->ui.msg = &boxes;

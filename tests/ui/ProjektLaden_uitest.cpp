@@ -69,7 +69,7 @@ class ProjektLadenTest : public QObject {
             test::HauptFenster h;
             Gemisch(h.s());
             h.main->show();
-            QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
             h.main->ShowForm("frmVModell");
             QVERIFY(h.main->Form(QStringLiteral("frmVModell")));
             QCOMPARE(SichtbareRahmen(*h.main), 1);

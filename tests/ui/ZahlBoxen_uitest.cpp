@@ -574,7 +574,7 @@ class ZahlBoxenTest : public QObject {
             QVERIFY(w && w->isVisible());
             const QString wo = QString::fromStdString(decl.name) + QStringLiteral(" <- ") + fall.text;
             w->window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w->window()));
+            QVERIFY(QTest::qWaitForWindowActive(w->window(), 10000));
             const QPoint zelle = grid->visualItemRect(grid->item(row, col)).center();
             QVERIFY2(test::Klick(grid->viewport(), zelle), qPrintable(wo));
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, zelle);
@@ -713,7 +713,7 @@ class ZahlBoxenTest : public QObject {
             QVERIFY2(w && w->isVisible(), "the window closed before a value was accepted");
             const QString wo = QString::fromStdString(ZahlBoxName(box)) + QStringLiteral(" <- ") + fall.text;
             w->window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w->window()));
+            QVERIFY(QTest::qWaitForWindowActive(w->window(), 10000));
             QVERIFY2(ZurSeite(box), qPrintable(wo));
             QVERIFY2(test::InSicht(box) && test::Klick(box), qPrintable(wo));
             QCOMPARE(QApplication::focusWidget(), box.data());

@@ -51,7 +51,7 @@ class BatchWindowTest : public QObject {
         test::DestDiagrammFake diagramm(s_);
         frmBatchDist w(s_, diagramm);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QCOMPARE(Control<QLineEdit>(w, "txtKol_0")->text(), QStringLiteral("25"));
         QCOMPARE(Control<QLineEdit>(w, "txtNStep")->text(), QStringLiteral("600"));
         QVERIFY(!Control<QGroupBox>(w, "fraBatchGraph")->isVisible());
@@ -130,7 +130,7 @@ class BatchWindowTest : public QObject {
         test::DestDiagrammFake diagramm(s_);
         frmBatchDist w(s_, diagramm);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         auto* start = Control<QPushButton>(w, "cmdCalc");
         QVERIFY(start->isVisible() && start->isEnabled());
         QTest::mouseClick(start, Qt::LeftButton);
@@ -155,7 +155,7 @@ class BatchWindowTest : public QObject {
         test::DestDiagrammFake diagramm(s_);
         frmBatchDist w(s_, diagramm);
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
         auto* tabs = Control<QTabWidget>(w, "SSTab1");
         const struct {
             int tab;
@@ -203,7 +203,7 @@ class BatchWindowTest : public QObject {
         test::DestDiagrammFake diagramm(s_);
         frmBatchDist w(s_, diagramm);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QWidget* eigner = nullptr;
         QString text;
         QTimer t;

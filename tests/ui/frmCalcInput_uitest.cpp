@@ -61,7 +61,7 @@ struct Sitzung {
         s->lage.bDampfdruckOK = kTrue;
         test::MenuesWieNachDemLaden(*s);
         w->activateWindow();
-        ok = QTest::qWaitForWindowActive(w.get());
+        ok = QTest::qWaitForWindowActive(w.get(), 10000);
     }
     ~Sitzung() { w.reset(); }  // the window hands the state back its own services first
 

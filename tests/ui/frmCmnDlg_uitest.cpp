@@ -63,7 +63,7 @@ class FileDialogTest : public QObject {
         haupt.setGeometry(schirm.right() - 20, schirm.bottom() - 20, 10, 10);
         haupt.show();
         haupt.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&haupt));
+        QVERIFY(QTest::qWaitForWindowActive(&haupt, 10000));
         // A failed check inside returns early: the dialog is closed then, so the test cannot hang.
         QTimer::singleShot(0, &dlg, [&dlg, inside] {
             // The user acts once the dialog is on the screen and takes the keys.
@@ -203,7 +203,7 @@ class FileDialogTest : public QObject {
         s_.exp.sExpDateiTitel.clear();
         std::string daten = "OTHER.EX5";
         Show(dlg, daten, folder, "*.EX5", cancel, [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg, 10000));
             QCOMPARE(dlg.Text1->toPlainText(), QString());
             QCOMPARE(dlg.Text2->toPlainText(), QString());
             QCOMPARE(dlg.lblDatum->text(), QString());
@@ -230,7 +230,7 @@ class FileDialogTest : public QObject {
         std::string name, folder = FromQ(dir_.path());
         Flag cancel = kTrue;
         Show(dlg, name, folder, "*.NU7", cancel, [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg, 10000));
             QLineEdit* e = dlg.txtOpenFile;
             QVERIFY(e->isVisible() && e->isEnabled());
             QVERIFY(test::TippeIn(e, sub));
@@ -256,7 +256,7 @@ class FileDialogTest : public QObject {
         std::string name, folder = FromQ(eigen.path());
         Flag cancel = kTrue;
         Show(dlg, name, folder, "*.EX5", cancel, [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg, 10000));
             QListWidget* l = dlg.filOpenList;
             QCOMPARE(l->count(), 1);
             QCOMPARE(l->textElideMode(), Qt::ElideNone);
@@ -276,7 +276,7 @@ class FileDialogTest : public QObject {
         QTimer::singleShot(0, [&] {
             auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             QVERIFY(d);
-            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QVERIFY(QTest::qWaitForWindowExposed(d, 10000));
             breite = d->width();
             noetig = d->fontMetrics().horizontalAdvance(d->windowTitle()) + 120;
             auto* e = d->findChild<QLineEdit*>();

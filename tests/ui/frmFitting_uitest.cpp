@@ -285,7 +285,7 @@ class FittingWindowTest : public QObject {
         QFile cfg(dir_.filePath(QStringLiteral("STANDIN.CFG")));
         QVERIFY(StandIn(cfg, "fail"));
         h_->main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get(), 10000));
         QWidget* f = Oeffnen();
         auto* start = Ctl<QPushButton>(f, "cmdStart");
         QVERIFY(test::Klick(start));
@@ -348,7 +348,7 @@ class FittingWindowTest : public QObject {
                                        std::filesystem::copy_options::overwrite_existing);
         test::MenuesWieNachDemLaden(s);
         h_->main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get(), 10000));
         QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuModell")))));
         auto* modelle = h_->main->Form(QStringLiteral("frmVModell"));
         QVERIFY(modelle);
@@ -399,7 +399,7 @@ class FittingWindowTest : public QObject {
         s.exp.sExpCAS2 = s.mix.aStoff[2].CASRN;
         test::MenuesWieNachDemLaden(s);
         h_->main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get(), 10000));
         QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h_->main->Control(QStringLiteral("mnuModell")))));
         QWidget* modelle = h_->main->Form(QStringLiteral("frmVModell"));
         QVERIFY(modelle);

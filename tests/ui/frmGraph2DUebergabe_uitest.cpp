@@ -422,7 +422,7 @@ void Graph2DUebergabeTest::mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed
     } else if (weg == QLatin1String("close box of the design window")) {
         QVERIFY(DiagrammMenue(f, "mnuDesignMore"));
         frmGraph2D_Gestaltung* g = f->Gestaltung();
-        QVERIFY(QTest::qWaitForWindowExposed(g));
+        QVERIFY(QTest::qWaitForWindowExposed(g, 10000));
         QVERIFY(test::Schliessfeld(static_cast<QWidget*>(g)));
     } else if (weg == QLatin1String("Esc in the McCabe-Thiele window")) {
         QVERIFY(test::Taste(Ctl<QLineEdit>(mt, QStringLiteral("txtX_3")), Qt::Key_Escape));
@@ -534,7 +534,7 @@ void Graph2DUebergabeTest::toMainMenuBringsTheMainWindowForward() {
         h.main->MdiArea()->setActiveSubWindow(rahmen);
         f->activateWindow();
         f->setFocus();
-        QVERIFY(QTest::qWaitForWindowActive(f->window()));
+        QVERIFY(QTest::qWaitForWindowActive(f->window(), 10000));
         QCOMPARE(h.main->MdiArea()->activeSubWindow(), rahmen);
         if (maus)
             QVERIFY(DiagrammMenue(f, "mnuHaupt"));

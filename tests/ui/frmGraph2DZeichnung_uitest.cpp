@@ -35,7 +35,7 @@ namespace {
 void Zeigen(test::HauptFenster& h, frmGraph2D* f) {
     h.main->resize(1200, 800);
     h.main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
     if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget())) frame->resize(1000, 640);
     QCoreApplication::processEvents();
     f->grab();  // lays out the chart

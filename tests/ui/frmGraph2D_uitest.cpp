@@ -138,7 +138,7 @@ void frmGraph2DTest::diagramOpensInsideTheAreaWithItsTextsWhole() {
     test::HauptFenster h;
     h.main->resize(1000, 650);
     h.main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
     frmGraph2D* f = PxDiagramm(h);
     QVERIFY(f);
     auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget());

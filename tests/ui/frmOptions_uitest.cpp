@@ -137,9 +137,9 @@ class OptionsDialogTest : public QObject {
         QVERIFY(ClickHelp(f));
         auto* hilfe = h_->main->findChild<QTextBrowser*>(QStringLiteral("HelpWindow"));
         QVERIFY(hilfe);
-        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe, 10000));
         // The help window comes up active; the keys go to its page.
-        QVERIFY(QTest::qWaitForWindowActive(hilfe));
+        QVERIFY(QTest::qWaitForWindowActive(hilfe, 10000));
         QVERIFY(test::TasteImFenster(Qt::Key_Tab));
         QVERIFY(hilfe->textCursor().hasSelection());  // the first link: the contents page
         QVERIFY(test::TasteImFenster(Qt::Key_Return));

@@ -200,7 +200,7 @@ class SelectionWindowTest : public QObject {
         auto* name = Child<QComboBox>(form, "NameCombo");
         auto* rechts = Child<QListWidget>(form, "lstSelected");
         // The window opens with the focus in the box, what it shows selected: the typing replaces it.
-        QVERIFY(QTest::qWaitForWindowActive(form->window()));
+        QVERIFY(QTest::qWaitForWindowActive(form->window(), 10000));
         QVERIFY(test::TippenImFokus(QStringLiteral("Unobtainium")));
         QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QVERIFY(test::TasteImFokus(Qt::Key_Return));
@@ -277,7 +277,7 @@ class SelectionWindowTest : public QObject {
             const char* getippt;
             const char* zeile;
         } faelle[] = {{"water", "1     Water"}, {"ethanol", "3     Ethanol"}};
-        QVERIFY(QTest::qWaitForWindowActive(a.form->window()));
+        QVERIFY(QTest::qWaitForWindowActive(a.form->window(), 10000));
         for (const auto& f : faelle) {
             const int vorher = rechts->count();
             QVERIFY(test::TippenImFokus(QString::fromUtf8(f.getippt)));  // where the window has the focus

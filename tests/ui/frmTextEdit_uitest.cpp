@@ -93,7 +93,7 @@ class TextWindowTest : public QObject {
         QCOMPARE(h_->msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(h_->msg.boxes[0].title),
                  QStringLiteral("Data situation (\"Traffic lights\")"));
-        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h_->main.get(), 10000));
         const QPoint ampel = h_->main->txtAmpel->mapTo(h_->main.get(), h_->main->txtAmpel->rect().center());
         // The traffic light lets the click through to the button it sits on.
         QCOMPARE(h_->main->childAt(ampel), static_cast<QWidget*>(h_->main->cmdDatenDiagnose));

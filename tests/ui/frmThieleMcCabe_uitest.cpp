@@ -46,7 +46,7 @@ class ThieleMcCabeWindowTest : public QObject {
         diagramm.OpenDiagram(6);
         frmThieleMcCabe w(s_, diagramm);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QCOMPARE(w.windowTitle(), QStringLiteral("No. of theor.plates (McCabe-Thiele)"));
         auto* rr = Control<QLineEdit>(w, "txtX_3");
         QCOMPARE(rr->text(), QStringLiteral(" 1E+10"));
@@ -117,7 +117,7 @@ class ThieleMcCabeWindowTest : public QObject {
         diagramm.OpenDiagram(6);
         frmThieleMcCabe w(s_, diagramm);
         w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, 10000));
         const struct {
             int box;
             const char* text;
@@ -160,7 +160,7 @@ class ThieleMcCabeWindowTest : public QObject {
         diagramm.OpenDiagram(6);
         frmThieleMcCabe w(s_, diagramm);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         auto* rr = Control<QLineEdit>(w, "txtX_3");
         auto* rechnen = Control<QPushButton>(w, "cmdCalc");
         auto* aufzeichnen = Control<QPushButton>(w, "cmdProtokoll");
@@ -205,7 +205,7 @@ class ThieleMcCabeWindowTest : public QObject {
         test::DestDiagrammFake diagramm(s_);
         frmThieleMcCabe w(s_, diagramm);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         w.activateWindow();
         auto* top = Control<QLineEdit>(w, "txtX_0");
         top->setFocus();

@@ -33,7 +33,7 @@ using namespace mixtherm;
 void EditorAusDemDatenMenue(mdiNUV& main) {
     if (!main.isVisible()) {
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&main, 10000));
     }
     QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(main.Control(QStringLiteral("mnuExpEdit")))));
 }
@@ -132,7 +132,7 @@ class TpxEditorWindowTest : public QObject {
     void headingsStandOverTheirColumnsAndEveryColumnIsInView() {
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         auto* grid = Ctl<QTableWidget>(w, "Grid");
         const struct {
             const char* wort;
@@ -169,7 +169,7 @@ class TpxEditorWindowTest : public QObject {
     void typingStoresPointsInTheChosenUnits() {
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optTEinheit_1")));
         QCOMPARE(Ctl<QLabel>(w, "U_T")->text(), QString::fromUtf8("t/°C"));
         QLineEdit* y[4];
@@ -268,7 +268,7 @@ class TpxEditorWindowTest : public QObject {
         QTemporaryDir dir;
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         auto* grid = Ctl<QTableWidget>(w, "Grid");
         QLineEdit* y[4];
         for (int i = 0; i < 4; ++i)
@@ -378,7 +378,7 @@ class TpxEditorWindowTest : public QObject {
     void aRefusedInputLineNamesTheBoxAndKeepsTheTyping() {
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QLineEdit* y[4];
         for (int i = 0; i < 4; ++i)
             y[i] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i).toLatin1().constData());
@@ -487,7 +487,7 @@ class TpxEditorWindowTest : public QObject {
         s_.exp.sExpKommentar1 = "authors";
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QVERIFY(w.grab().save(QDir::temp().filePath(QStringLiteral("frmTpxEdit.png"))));
     }
 };

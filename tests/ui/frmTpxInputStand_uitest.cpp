@@ -279,7 +279,7 @@ void frmTpxInputStandTest::leftFromTheParameterButtonTheDiagramAndTheCalculatorG
     auto rechne = [&]() -> QString {
         // The click into the calculator makes it the active window, as the window system does.
         rechner->activateWindow();
-        if (!QTest::qWaitForWindowActive(rechner)) return QStringLiteral("not active");
+        if (!QTest::qWaitForWindowActive(rechner, 10000)) return QStringLiteral("not active");
         if (!test::TippeIn(rechner->txtX, QStringLiteral("0.3")) || !test::TasteImFokus(Qt::Key_Return))
             return QStringLiteral("not calculated");
         return ergebnis->text();

@@ -56,7 +56,7 @@ frmVCalcOut* AktivitaetBerechnet(test::HauptFenster& h, const char* T) {
     Tippe(in->txtT, T);
     Klicke(in->cmdWeiter);
     frmVCalcOut* out = RechenErgebnis(h);
-    if (out && !QTest::qWaitFor([out] { return !out->txt_f[1]->text().isEmpty(); }, 3000)) return nullptr;
+    if (out && !QTest::qWaitFor([out] { return !out->txt_f[1]->text().isEmpty(); }, 10000)) return nullptr;
     return out;
 }
 

@@ -160,7 +160,7 @@ class XYEditorWindowTest : public QObject {
     void typingAndTransfer() {
         frmXYEdit w(s_, &graph_, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         auto* x = Ctl<QLineEdit>(w, "y_0");
         auto* y = Ctl<QLineEdit>(w, "y_1");
         x->setFocus();
@@ -234,7 +234,7 @@ class XYEditorWindowTest : public QObject {
     void editCellWithEnter() {
         frmXYEdit w(s_, &graph_, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4"));
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
         auto* grid = Ctl<QTableWidget>(w, "Grid");
@@ -345,7 +345,7 @@ class XYEditorWindowTest : public QObject {
     void popupEnablesItsEntriesWhenItOpens() {
         test::HauptFenster h;
         h.main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
         h.main->ShowForm("frmXYEdit");
         auto* w = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
         QVERIFY(w);
@@ -419,7 +419,7 @@ class XYEditorWindowTest : public QObject {
     void closeBoxAsksAboutAnUnsavedList() {
         test::HauptFenster h;
         h.main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(h.main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
         h.main->ShowForm("frmXYEdit");
         auto* w = qobject_cast<frmXYEdit*>(h.main->Form(QStringLiteral("frmXYEdit")));
         QVERIFY(w);
@@ -457,7 +457,7 @@ class XYEditorWindowTest : public QObject {
     void aRefusedInputLineNamesAndFocusesTheBox() {
         frmXYEdit w(s_, &graph_, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QLineEdit* box[2] = {Ctl<QLineEdit>(w, "y_0"), Ctl<QLineEdit>(w, "y_1")};
         const struct {
             const char* werte[2];
@@ -489,7 +489,7 @@ class XYEditorWindowTest : public QObject {
         QTemporaryDir dir;
         frmXYEdit w(s_, &graph_, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         auto* x = Ctl<QLineEdit>(w, "y_0");
         auto* y = Ctl<QLineEdit>(w, "y_1");
         auto* grid = Ctl<QTableWidget>(w, "Grid");
@@ -620,12 +620,12 @@ class XYEditorWindowTest : public QObject {
     void grabTheWindow() {
         frmXYEdit leer(s_, &graph_, &printer_);
         leer.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&leer));
+        QVERIFY(QTest::qWaitForWindowExposed(&leer, 10000));
         QVERIFY(leer.grab().save(QDir::temp().filePath(QStringLiteral("frmXYEdit_empty.png"))));
         leer.hide();
         frmXYEdit w(s_, &graph_, &printer_);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QApplication::clipboard()->setText(QStringLiteral("0.1\t1.5\r\n0.2\t2.25\r\n0.3\t-3.125\r\n0.4\t4"));
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdClipEinfuegen")));
         QVERIFY(test::Fokus(Ctl<QPlainTextEdit>(w, "txtComment")));

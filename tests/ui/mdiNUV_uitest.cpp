@@ -168,7 +168,7 @@ class MainWindowTest : public QObject {
         s.ui.msg = &msg;
         w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());  // the toolbar shows it whole
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QVERIFY(test::Klick(w.cmdErstnutzer));
         QCOMPARE(msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(msg.boxes[0].title),

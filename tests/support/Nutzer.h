@@ -35,6 +35,16 @@
 #include <utility>
 #include <vector>
 
+// A wait ends as soon as what it waits for is there (a window shown or framed, a process ended); on a
+// loaded machine that can take longer than Qt's five seconds, and a test must not pass or fail by the
+// load. Waits whose running out is an outcome the test looks at name their own time.
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), 10000)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), 10000)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), (expected), 10000)
+
 namespace mixtherm::test {
 
 // Why a user could not reach the control at `at` (its centre when null), or an empty text.

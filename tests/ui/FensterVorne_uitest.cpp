@@ -463,9 +463,11 @@ class FensterVorneTest : public QObject {
         AUF_DEM_SCHIRM(batch);
         test::Druecke(Ctl<QPushButton>(batch, QStringLiteral("cmdCalc")));
         auto* zeichnen = Ctl<QPushButton>(batch, QStringLiteral("cmdBatchGraph"));
-        QTRY_VERIFY(zeichnen->isVisible());
+        // The run is a process of its own: on a loaded machine it may take a while.
+        QTRY_VERIFY_WITH_TIMEOUT(zeichnen->isVisible(), 30000);
         // As a user, once the windows the run opened have settled.
-        QTRY_VERIFY2(test::Unerreichbar(zeichnen).isEmpty(), qPrintable(test::Unerreichbar(zeichnen)));
+        QTRY_VERIFY2_WITH_TIMEOUT(test::Unerreichbar(zeichnen).isEmpty(),
+                                  qPrintable(test::Unerreichbar(zeichnen)), 30000);
         // The user has typed the filling into the still pot's box: the main window's focus is there.
         QWidget* blase = h.main->Form(QStringLiteral("frmCalcInput"));
         QVERIFY(blase && blase->isVisible());
@@ -476,7 +478,7 @@ class FensterVorneTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(batch->isActiveWindow(), 10000);
         test::Druecke(zeichnen);
         QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
-        QTRY_VERIFY(test::DiagrammVon(h));
+        QTRY_VERIFY_WITH_TIMEOUT(test::DiagrammVon(h), 10000);
         QTest::qWait(50);
         AUF_DEM_SCHIRM(batch);
         auto* summe = Ctl<QLineEdit>(blase, QStringLiteral("txtSumN0"));

@@ -376,7 +376,8 @@ inline void PopupsSchliessen() {
     // While the window manager frames or restacks a window, the window is for a moment not where it is
     // drawn: the user waits for it.
     if (warum.endsWith(QLatin1String("nothing of the program")))
-        QTest::qWaitFor([&] { return (warum = Unerreichbar(leiste, g.center())).isEmpty(); }, 10000);
+        static_cast<void>(
+            QTest::qWaitFor([&] { return (warum = Unerreichbar(leiste, g.center())).isEmpty(); }, 10000));
     if (!warum.isEmpty()) {
         qWarning("cannot open the menu %s: %s", qPrintable(titel->text()), qPrintable(warum));
         return false;

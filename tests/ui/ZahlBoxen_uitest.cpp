@@ -117,7 +117,8 @@ std::vector<Fall> Faelle(const ZahlBox& d) {
         v.push_back({t, false});
         if (!t.isEmpty()) v.push_back({t, true});
     }
-    for (const char* t : {"3.5\n4.5", "ca. 5", "No. 5", "1 2", "1D5"}) v.push_back({QString::fromLatin1(t), true});
+    for (const char* t : {"3.5\n4.5", "ca. 5", "No. 5", "1 2", "1D5"})
+        v.push_back({QString::fromLatin1(t), true});
     return v;
 }
 
@@ -215,7 +216,6 @@ Stand StandVon(QWidget* w, QLineEdit* ausser) {
     return s;
 }
 
-
 // The tables whose cells take numbers: how a user opens the editor on a few points, and the value the
 // data hold for table cell (row, col). Which columns take numbers comes from the columns' declarations
 // (GridEditorFenster::SpaltenBox), so a column declared anywhere is swept without a new test.
@@ -304,8 +304,9 @@ QStringList NichtErklaert(QWidget* w) {
     QStringList out;
     auto name = [w](QWidget* c, const QString& zusatz = QString()) {
         return test::FensterName(w) + QLatin1Char('.') +
-               (c->objectName().isEmpty() ? QStringLiteral("(unnamed %1)").arg(QLatin1String(c->metaObject()->className()))
-                                          : c->objectName()) +
+               (c->objectName().isEmpty()
+                    ? QStringLiteral("(unnamed %1)").arg(QLatin1String(c->metaObject()->className()))
+                    : c->objectName()) +
                zusatz;
     };
     for (QLineEdit* e : w->findChildren<QLineEdit*>())
@@ -317,13 +318,16 @@ QStringList NichtErklaert(QWidget* w) {
             !BoxErklaert(c->lineEdit()))
             out << name(c);
     for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>()) {
-        if (v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->model() || qobject_cast<QHeaderView*>(v))
+        if (v->editTriggers() == QAbstractItemView::NoEditTriggers || !v->model() ||
+            qobject_cast<QHeaderView*>(v))
             continue;
         bool inCombo = false;  // a combo box's own list
-        for (QWidget* p = v->parentWidget(); p && !inCombo; p = p->parentWidget()) inCombo = qobject_cast<QComboBox*>(p);
+        for (QWidget* p = v->parentWidget(); p && !inCombo; p = p->parentWidget())
+            inCombo = qobject_cast<QComboBox*>(p);
         if (inCombo) continue;
         const GridEditorFenster* editor = nullptr;
-        for (QWidget* p = v; p && !editor; p = p->parentWidget()) editor = qobject_cast<GridEditorFenster*>(p);
+        for (QWidget* p = v; p && !editor; p = p->parentWidget())
+            editor = qobject_cast<GridEditorFenster*>(p);
         const QAbstractItemModel* m = v->model();
         for (int c = 0; c < m->columnCount(); ++c) {
             bool editierbar = false;
@@ -360,7 +364,8 @@ const QString kEnter = QStringLiteral("(Enter in the box)");
 // Chooses the command as a user does; every window it opens is left.
 bool Druecke(test::Lauf& l, const test::Befehl& b) {
     test::Befund befund;
-    const bool ok = test::WaehleAmZiel(l, b, {}, befund, [](QWidget* f) { (void)test::VerlasseIrgendwie(f); });
+    const bool ok =
+        test::WaehleAmZiel(l, b, {}, befund, [](QWidget* f) { (void)test::VerlasseIrgendwie(f); });
     test::Aufraeumen();
     return ok;
 }
@@ -416,7 +421,8 @@ void SucheNehmer(test::Lauf& l, QWidget* fenster, QLineEdit* b, Suche& s) {
                 }
             auto* andere = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             if (l.h.msg.boxes.size() == vorher || !w || !w->isVisible() || !andere || andere == box ||
-                !w->isAncestorOf(andere) || !ZahlBoxVon(andere) || !test::TippeIn(andere, test::GuterWert(*ZahlBoxVon(andere))))
+                !w->isAncestorOf(andere) || !ZahlBoxVon(andere) ||
+                !test::TippeIn(andere, test::GuterWert(*ZahlBoxVon(andere))))
                 break;
             naechster = test::FindeBefehl(*l.h.main, w, befehl);
         }
@@ -438,8 +444,9 @@ class ZahlBoxenTest : public QObject {
             if (test::kUnterSanitizern && !z.fegen) continue;
             const test::Kante& k = KarteVon(z.start).kanten[z.kante];
             fenster += z.fegen ? 1 : 0;
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2 => %3")
-                                         .arg(QString::fromLatin1(test::StartName(z.start)), test::PfadText(k.pfad), k.ziel)))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1: %2 => %3")
+                    .arg(QString::fromLatin1(test::StartName(z.start)), test::PfadText(k.pfad), k.ziel)))
                 << static_cast<int>(i);
         }
         qInfo("%zu windows of the maps, %zu ways to them", fenster, Zeilen().size());
@@ -452,31 +459,23 @@ class ZahlBoxenTest : public QObject {
         const Zeile& z = Zeilen()[static_cast<size_t>(zeile)];
         const test::Kante& k = KarteVon(z.start).kanten[z.kante];
         QStringList nicht, namen;
-        {
-            test::Lauf l(z.start);
-            QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
-            QString weg;
-            test::Gehe(
-                l, k.pfad, k.ziel,
-                [&](QWidget* w) {
-                    if (!w) return;
-                    // Qt's own dialogs (colours, fonts, printing) are Qt's boxes.
-                    if (!test::QtDialog(w)) {
-                        nicht = NichtErklaert(w);
-                        for (QLineEdit* b : Boxen(w))
-                            namen << QString::fromStdString(ZahlBoxName(b)) + QStringLiteral(" (") + b->objectName() +
-                                         QLatin1Char(')');
-                    }
-                    (void)test::VerlasseIrgendwie(w);
-                },
-                weg);
-            test::Aufraeumen();
-            QVERIFY2(weg.isEmpty(), qPrintable(weg));
-        }
+        const QString weg = ImEigenenProgramm(z, k, [&](test::Lauf&, QWidget* w) {
+            if (!w) return;
+            // Qt's own dialogs (colours, fonts, printing) are Qt's boxes.
+            if (!test::QtDialog(w)) {
+                nicht = NichtErklaert(w);
+                for (QLineEdit* b : Boxen(w))
+                    namen << QString::fromStdString(ZahlBoxName(b)) + QStringLiteral(" (") + b->objectName() +
+                                 QLatin1Char(')');
+            }
+            (void)test::VerlasseIrgendwie(w);
+        });
+        QVERIFY2(weg.isEmpty(), qPrintable(weg));
         qInfo("  %s: %lld number boxes%s", qPrintable(k.ziel), static_cast<long long>(namen.size()),
               z.fegen ? "" : " (swept with the first start that reaches it)");
         if (test::ImTeil(static_cast<size_t>(zeile)))
-            QVERIFY2(nicht.isEmpty(), qPrintable(QStringLiteral("not declared: ") + nicht.join(QStringLiteral(", "))));
+            QVERIFY2(nicht.isEmpty(),
+                     qPrintable(QStringLiteral("not declared: ") + nicht.join(QStringLiteral(", "))));
         if (!z.fegen) return;
         for (qsizetype b = 0; b < namen.size(); ++b) {
             if (!test::ImTeil(static_cast<size_t>(zeile + 1 + b))) continue;
@@ -648,6 +647,21 @@ class ZahlBoxenTest : public QObject {
         }
     }
 
+    // Goes the way `k` from its start in a program of its own, runs `amZiel` on the window at its end and
+    // clears the program away; returns why the way could not be gone, or an empty text.
+    static QString ImEigenenProgramm(const Zeile& z, const test::Kante& k,
+                                     const std::function<void(test::Lauf&, QWidget*)>& amZiel) {
+        QString weg;
+        {
+            test::Lauf l(z.start);
+            if (!l.fehlt.isEmpty()) return l.fehlt;
+            test::Gehe(
+                l, k.pfad, k.ziel, [&](QWidget* w) { amZiel(l, w); }, weg);
+            test::Aufraeumen();
+        }
+        return weg;
+    }
+
     // Box `b` of the window at the end of the way, in programs of their own: the command that takes it
     // found, then every case typed and taken.
     static void BoxFegen(const Zeile& z, const test::Kante& k, size_t b, const QString& name) {
@@ -655,37 +669,31 @@ class ZahlBoxenTest : public QObject {
         Suche s;
         bool fertig = false;
         for (int programm = 0; programm < 8 && !fertig; ++programm) {
-            test::Lauf l(z.start);
-            QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
-            QString weg;
-            test::Gehe(
-                l, k.pfad, k.ziel,
-                [&](QWidget* w) {
-                    QPointer<QWidget> fenster(w);
-                    const std::vector<QLineEdit*> boxen = w ? Boxen(w) : std::vector<QLineEdit*>{};
-                    QVERIFY2(b < boxen.size(), qPrintable(wo + QStringLiteral(": not shown this time")));
-                    if (s.befehl.isEmpty()) {
-                        s.geschlossen = s.anderes = false;
-                        SucheNehmer(l, w, boxen[b], s);
-                    }
-                    if (!s.befehl.isEmpty() && !s.anderes && fenster && fenster->isVisible()) {
-                        qInfo("      taken by %s", qPrintable(s.befehl));
-                        fertig = true;
-                        Box(l, w, boxen[b], s.befehl);
-                    } else if (s.befehl.isEmpty() && !s.geschlossen) {
-                        fertig = true;
-                    }
-                    if (fenster && fenster->isVisible()) (void)test::VerlasseIrgendwie(fenster);
-                },
-                weg);
-            test::Aufraeumen();
+            const QString weg = ImEigenenProgramm(z, k, [&](test::Lauf& l, QWidget* w) {
+                QPointer<QWidget> fenster(w);
+                const std::vector<QLineEdit*> boxen = w ? Boxen(w) : std::vector<QLineEdit*>{};
+                QVERIFY2(b < boxen.size(), qPrintable(wo + QStringLiteral(": not shown this time")));
+                if (s.befehl.isEmpty()) {
+                    s.geschlossen = s.anderes = false;
+                    SucheNehmer(l, w, boxen[b], s);
+                }
+                if (!s.befehl.isEmpty() && !s.anderes && fenster && fenster->isVisible()) {
+                    qInfo("      taken by %s", qPrintable(s.befehl));
+                    fertig = true;
+                    Box(l, w, boxen[b], s.befehl);
+                } else if (s.befehl.isEmpty() && !s.geschlossen) {
+                    fertig = true;
+                }
+                if (fenster && fenster->isVisible()) (void)test::VerlasseIrgendwie(fenster);
+            });
             if (QTest::currentTestFailed()) return;
             QVERIFY2(weg.isEmpty(), qPrintable(wo + QStringLiteral(": ") + weg));
             s.anderes = false;
         }
         QVERIFY2(!s.befehl.isEmpty(),
-                 qPrintable(wo + QStringLiteral(": no command of the window refuses a text its declaration "
-                                                "refuses (tried: ") +
+                 qPrintable(wo +
+                            QStringLiteral(": no command of the window refuses a text its declaration "
+                                           "refuses (tried: ") +
                             QStringList(s.versucht.begin(), s.versucht.end()).join(QStringLiteral(", ")) +
                             QLatin1Char(')')));
     }
@@ -749,7 +757,10 @@ class ZahlBoxenTest : public QObject {
                                 QString::fromStdString(UnterschiedeText(zustand, h.s()))));
             // (A number out of range is a number: another unit converts it.)
             bool istZahl = false;
-            (void)QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-')).toDouble(&istZahl);
+            (void)QString(getippt)
+                .replace(QLatin1Char(','), QLatin1Char('.'))
+                .replace(QChar(0x2212), QLatin1Char('-'))
+                .toDouble(&istZahl);
             if (abgelehnt(fall) && !istZahl) EinheitenWechseln(w, box, getippt);
             if (QTest::currentTestFailed()) return;
 
@@ -757,16 +768,19 @@ class ZahlBoxenTest : public QObject {
             const std::string grund = ZahlBoxFehler(mitName, FromQ(getippt), erwartet);
             // A whole-number box refuses a fraction: rounded, it would take a number nobody typed.
             bool zahl = false;
-            const double gelesen = QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&zahl);
+            const double gelesen =
+                QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&zahl);
             if (decl.typ == Zahltyp::Int16 && zahl && gelesen != std::floor(gelesen))
-                QVERIFY2(!grund.empty(), qPrintable(wo + QStringLiteral(": a fraction read by a whole-number box")));
+                QVERIFY2(!grund.empty(),
+                         qPrintable(wo + QStringLiteral(": a fraction read by a whole-number box")));
             const std::optional<double> zuvor = ZahlBoxGenommen(box);
             if (nehmen == kEnter) {
                 QVERIFY2(test::TasteImFokus(Qt::Key_Return), qPrintable(wo));
                 test::Aufraeumen();
             } else {
                 const std::optional<test::Befehl> knopf = test::FindeBefehl(*h.main, w, nehmen);
-                QVERIFY2(knopf, qPrintable(wo + QStringLiteral(": ") + nehmen + QStringLiteral(" is not offered")));
+                QVERIFY2(knopf,
+                         qPrintable(wo + QStringLiteral(": ") + nehmen + QStringLiteral(" is not offered")));
                 QVERIFY2(Druecke(l, *knopf), qPrintable(wo));
             }
             QCoreApplication::processEvents();
@@ -784,7 +798,8 @@ class ZahlBoxenTest : public QObject {
             } else {
                 // A value the box allows may still be refused with the others, by a message, for a rule
                 // across boxes (a critical temperature below the boiling point): then nothing is taken.
-                const bool ueberBoxen = h.msg.boxes.size() > meldungen && box && ZahlBoxGenommen(box) == zuvor;
+                const bool ueberBoxen =
+                    h.msg.boxes.size() > meldungen && box && ZahlBoxGenommen(box) == zuvor;
                 for (size_t m = meldungen; m < h.msg.boxes.size() && !ueberBoxen; ++m)
                     QVERIFY2(
                         h.msg.boxes[m].text.rfind(mitName.name, 0) != 0,
@@ -793,7 +808,8 @@ class ZahlBoxenTest : public QObject {
                     const std::optional<double> genommen = ZahlBoxGenommen(box);
                     QVERIFY2(genommen == erwartet,
                              qPrintable(wo + QStringLiteral(": taken ") +
-                                        (genommen ? QString::number(*genommen, 'g', 17) : QStringLiteral("nothing")) +
+                                        (genommen ? QString::number(*genommen, 'g', 17)
+                                                  : QStringLiteral("nothing")) +
                                         QStringLiteral(", expected ") + QString::number(erwartet, 'g', 17)));
                 }
                 // A dialog closes once it has taken its value; a result window may come over the box.
@@ -811,7 +827,8 @@ int main(int argc, char** argv) {
     ZahlBoxenTest t;
     // Every window and box the sweep reaches is told: beyond Qt Test's limit of messages too.
     QStringList args = QCoreApplication::arguments();
-    if (!args.contains(QStringLiteral("-maxwarnings"))) args << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    if (!args.contains(QStringLiteral("-maxwarnings")))
+        args << QStringLiteral("-maxwarnings") << QStringLiteral("0");
     return QTest::qExec(&t, args);
 }
 #include "ZahlBoxen_uitest.moc"

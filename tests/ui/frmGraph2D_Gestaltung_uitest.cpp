@@ -331,8 +331,10 @@ void frmGraph2D_GestaltungTest::lineWidthAndPointSizeAreTakenWhenThePageCloses()
         {"2.5", "is no whole number"}, {"", "is empty"},         {"-", "is no number"},
         {"0", "is out of range"},      {"99", "is out of range"}, {"1e999", ""},
     };
-    // The two boxes of the window whose take is their page's Close, with the curve each draws; the sweep
-    // over every declared box of every window is ZahlBoxen_uitest, this is the take of these two.
+    // Listed, because the program cannot show it by itself: which property of the chart each box sets
+    // (its declaration names the box, not what it draws), so that a refusal is seen to leave the drawn
+    // curve as it was and a value taken to draw it. Typing and refusing in every declared box of every
+    // window, these two included, is the crawl-driven ZahlBoxen_uitest.
     struct Seite {
         const char* menue;
         int seite;

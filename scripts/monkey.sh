@@ -14,7 +14,7 @@ scripts/deps.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIXTHERM_WERROR=ON -DMIXTHERM_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   >/dev/null
-cmake --build build-asan -j "$(nproc)" --target Monkey_uitest appdata
+cmake --build build-asan -j "$(nproc)" --target fenster_tests appdata
 end=$((SECONDS + seconds))
 rounds=0 actions=0
 while [ $SECONDS -lt $end ]; do
@@ -25,7 +25,7 @@ while [ $SECONDS -lt $end ]; do
   if ! out=$(QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         QTEST_FUNCTION_TIMEOUT=$(( (left + 300) * 1000 )) \
         MIXTHERM_MONKEY_SEED=$seed MIXTHERM_MONKEY_ACTIONS=100000 MIXTHERM_MONKEY_SECONDS=$left \
-        MIXTHERM_MONKEY_LOG=$log build-asan/tests/Monkey_uitest 2>&1); then
+        MIXTHERM_MONKEY_LOG=$log build-asan/tests/fenster_tests Monkey_uitest 2>&1); then
     echo "$out" | tail -120
     echo "The walk failed with seed $seed; replay: scripts/monkey.sh $seconds $seed"
     exit 1

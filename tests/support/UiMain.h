@@ -1,19 +1,74 @@
 // The main() of a window test: the program's own application object, so that windows closed from a
 // handler are deleted as in the program (only once no handler is on the stack any more).
+//
+// The window tests made with these macros share one program (fenster_tests): each is entered in the
+// program's table, whose main() runs the test named by its first argument, the rest of the arguments
+// Qt Test's. Each test still runs in a process of its own, as ctest starts it. A test that must do
+// something before its application object is made has a main() and a program of its own.
 #pragma once
 #include <QtTest>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
 
 #include "platform/Anwendung.h"
 #include "support/KleinerSchirm.h"
 
-#define MIXTHERM_UITEST_MAIN(TestObject) QTEST_MAIN_WRAPPER(TestObject, QTEST_QAPP_SETUP(mixtherm::Anwendung))
+namespace mixtherm::test {
+
+using UiTestLauf = int (*)(int argc, char** argv);
+
+// The tests of the shared program, by name.
+inline std::map<std::string, UiTestLauf>& UiTests() {
+    static std::map<std::string, UiTestLauf> tests;
+    return tests;
+}
+
+inline bool UiTestEintragen(const char* name, UiTestLauf lauf) {
+    if (!UiTests().emplace(name, lauf).second) {
+        std::fprintf(stderr, "two window tests named %s\n", name);
+        std::abort();
+    }
+    return true;
+}
+
+// The shared program's main(): argv[1] names the test.
+inline int UiTestsAusfuehren(int argc, char** argv) {
+    const auto it = argc > 1 ? UiTests().find(argv[1]) : UiTests().end();
+    if (it == UiTests().end()) {
+        std::fprintf(stderr, "usage: %s <test> [Qt Test options]; the tests:\n", argc > 0 ? argv[0] : "fenster_tests");
+        for (const auto& [name, lauf] : UiTests()) std::fprintf(stderr, "  %s\n", name.c_str());
+        return 2;
+    }
+    // The test sees the program's name and its own options, as in a program of its own.
+    argv[1] = argv[0];
+    return it->second(argc - 1, argv + 1);
+}
+
+}  // namespace mixtherm::test
+
+#define MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher)     \
+    [](int argc, char** argv) -> int {                        \
+        QTest::Internal::callInitMain<TestObject>();          \
+        vorher;                                               \
+        mixtherm::Anwendung app(argc, argv);                  \
+        nachher;                                              \
+        TestObject tc;                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                            \
+        return QTest::qExec(&tc, argc, argv);                 \
+    }
+
+// MIXTHERM_UITEST_NAME, the test's name, is defined by the build for each test's file.
+#define MIXTHERM_UITEST_EINTRAG_(TestObject, vorher, nachher)                              \
+    namespace {                                                                             \
+    [[maybe_unused]] const bool mixtherm_uitest_eingetragen = mixtherm::test::UiTestEintragen( \
+        MIXTHERM_UITEST_NAME, MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher));          \
+    }
+
+#define MIXTHERM_UITEST_MAIN(TestObject) \
+    MIXTHERM_UITEST_EINTRAG_(TestObject, (void)0, app.setAttribute(Qt::AA_Use96Dpi, true))
 
 // The same on a screen of the given size (without a display of its own, on the offscreen platform).
-#define MIXTHERM_UITEST_MAIN_AUF(TestObject, breite, hoehe)  \
-    int main(int argc, char** argv) {                         \
-        QTemporaryDir dir;                                    \
-        mixtherm::test::KleinerSchirm(dir, breite, hoehe);    \
-        mixtherm::Anwendung app(argc, argv);                  \
-        TestObject t;                                         \
-        return QTest::qExec(&t, argc, argv);                  \
-    }
+#define MIXTHERM_UITEST_MAIN_AUF(TestObject, breite, hoehe) \
+    MIXTHERM_UITEST_EINTRAG_(TestObject, QTemporaryDir dir; mixtherm::test::KleinerSchirm(dir, breite, hoehe), (void)0)

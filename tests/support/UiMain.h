@@ -2,13 +2,13 @@
 // handler are deleted as in the program (only once no handler is on the stack any more).
 //
 // The window tests made with these macros share one program (fenster_tests): each is entered in the
-// program's table, whose main() runs the test named by its first argument, the rest of the arguments
+// program's table under the name of its file, whose main() runs the test named by its first argument, the rest of the arguments
 // Qt Test's. Each test still runs in a process of its own, as ctest starts it. A test that must do
 // something before its application object is made has a main() and a program of its own.
 #pragma once
 #include <QtTest>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -25,9 +25,12 @@ inline std::map<std::string, UiTestLauf>& UiTests() {
     return tests;
 }
 
-inline bool UiTestEintragen(const char* name, UiTestLauf lauf) {
+// Enters the test of the file `datei` under the file's name without its folder and ending.
+inline bool UiTestEintragen(std::string datei, UiTestLauf lauf) {
+    datei = datei.substr(datei.find_last_of('/') + 1);
+    const std::string name = datei.substr(0, datei.find('.'));
     if (!UiTests().emplace(name, lauf).second) {
-        std::fprintf(stderr, "two window tests named %s\n", name);
+        std::fprintf(stderr, "two window tests named %s\n", name.c_str());
         std::abort();
     }
     return true;
@@ -59,11 +62,10 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
         return QTest::qExec(&tc, argc, argv);                 \
     }
 
-// MIXTHERM_UITEST_NAME, the test's name, is defined by the build for each test's file.
 #define MIXTHERM_UITEST_EINTRAG_(TestObject, vorher, nachher)                              \
     namespace {                                                                             \
     [[maybe_unused]] const bool mixtherm_uitest_eingetragen = mixtherm::test::UiTestEintragen( \
-        MIXTHERM_UITEST_NAME, MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher));          \
+        __FILE__, MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher));                      \
     }
 
 #define MIXTHERM_UITEST_MAIN(TestObject) \

@@ -2,9 +2,10 @@
 // handler are deleted as in the program (only once no handler is on the stack any more).
 //
 // The window tests made with these macros share one program (fenster_tests): each is entered in the
-// program's table under the name of its file, whose main() runs the test named by its first argument, the rest of the arguments
-// Qt Test's. Each test still runs in a process of its own, as ctest starts it. A test that must do
-// something before its application object is made has a main() and a program of its own.
+// program's table under the name of its file, and the program's main() runs the test its first argument
+// names, the rest of the arguments being Qt Test's. Each test still runs in a process of its own, as ctest
+// starts it. A test that must do something before its application object is made has a main() and a
+// program of its own.
 #pragma once
 #include <QtTest>
 #include <cstdio>

@@ -63,10 +63,12 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
         return QTest::qExec(&tc, argc, argv);                 \
     }
 
+#define MIXTHERM_UITEST_NAME2_(a, b) a##b
+#define MIXTHERM_UITEST_NAME_(a, b) MIXTHERM_UITEST_NAME2_(a, b)
 #define MIXTHERM_UITEST_EINTRAG_(TestObject, vorher, nachher)                              \
     namespace {                                                                             \
-    [[maybe_unused]] const bool mixtherm_uitest_eingetragen = mixtherm::test::UiTestEintragen( \
-        __FILE__, MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher));                      \
+    [[maybe_unused]] const bool MIXTHERM_UITEST_NAME_(mixtherm_uitest_eingetragen_, __COUNTER__) = \
+        mixtherm::test::UiTestEintragen(__FILE__, MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher)); \
     }
 
 #define MIXTHERM_UITEST_MAIN(TestObject) \

@@ -7,8 +7,9 @@ build=$(cd "$1" && pwd); target=${2:-mixtherm_tests}
 einheiten=$(ls "$build/CMakeFiles/$target.dir/Unity/"unity_*_cxx.cxx)
 alle=$(mktemp --suffix=.cxx); trap 'rm -f "$alle"' EXIT
 grep -h '^#include' $einheiten >"$alle"
-# What the unit includes that the build makes (the window tests' moc files, the precompiled headers).
-(cd "$build" && ninja $(ninja -t targets all | grep -oE '^[^:]*(\.moc|cmake_pch\.hxx\.gch)' | grep -E "uitest_moc|$target|uitest_koepfe") >/dev/null)
+# What the unit includes that the build makes (the window tests' moc files, the precompiled headers), as far
+# as it can be made: the check reads the headers themselves where a layer below does not build yet.
+(cd "$build" && ninja $(ninja -t targets all | grep -oE '^[^:]*(\.moc|cmake_pch\.hxx\.gch)' | grep -E "uitest_moc|$target|uitest_koepfe") >/dev/null) || true
 erste=$(basename "$(echo "$einheiten" | head -1)")
 cmd=$(cd "$build" && ninja -t commands "CMakeFiles/$target.dir/Unity/$erste.o" | tail -1)
 cmd=${cmd#ccache }

@@ -997,4 +997,12 @@ inline Karte KarteFuer(Start start) {
     return Erkunde(start);
 }
 
+// The map of the start, read or crawled once per program.
+inline const Karte& KarteVon(Start start) {
+    static std::map<Start, Karte> karten;
+    auto it = karten.find(start);
+    if (it == karten.end()) it = karten.emplace(start, KarteFuer(start)).first;
+    return it->second;
+}
+
 }  // namespace mixtherm::test

@@ -4,8 +4,8 @@
 // The window tests made with these macros share one program (fenster_tests): each is entered in the
 // program's table under the name of its file, and the program's main() runs the test its first argument
 // names, the rest of the arguments being Qt Test's. Each test still runs in a process of its own, as ctest
-// starts it. A test that must do something before its application object is made has a main() and a
-// program of its own.
+// starts it. A test that must do something before its application object is made enters a run of its own
+// (MIXTHERM_UITEST_LAUF); one that starts its own program anew has a main() and a program of its own.
 #pragma once
 #include <QtTest>
 #include <cstdio>
@@ -77,3 +77,11 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
 // The same on a screen of the given size (without a display of its own, on the offscreen platform).
 #define MIXTHERM_UITEST_MAIN_AUF(TestObject, breite, hoehe) \
     MIXTHERM_UITEST_EINTRAG_(TestObject, QTemporaryDir dir; mixtherm::test::KleinerSchirm(dir, breite, hoehe), (void)0)
+
+// A test that makes its application object its own way enters its own run, `int lauf(int argc, char** argv)`,
+// which does what a main() of its own would do.
+#define MIXTHERM_UITEST_LAUF(lauf)                                                                       \
+    namespace {                                                                                           \
+    [[maybe_unused]] const bool MIXTHERM_UITEST_NAME_(mixtherm_uitest_eingetragen_, __COUNTER__) =        \
+        mixtherm::test::UiTestEintragen(__FILE__, lauf);                                                  \
+    }

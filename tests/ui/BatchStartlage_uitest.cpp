@@ -14,6 +14,7 @@
 #include "support/KleinerSchirm.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 
@@ -45,12 +46,13 @@ class BatchStartlageTest : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
+static int BatchStartlageLauf(int argc, char** argv) {
     QTemporaryDir dir;
     test::KleinerSchirm(dir, 1024, 768);
     QApplication app(argc, argv);
     BatchStartlageTest t;
     return QTest::qExec(&t, argc, argv);
 }
+MIXTHERM_UITEST_LAUF(BatchStartlageLauf)
 
 #include "BatchStartlage_uitest.moc"

@@ -35,6 +35,7 @@
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
+#include "support/UiMain.h"
 #include "ui/dbeditor/frmBankEdit.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
@@ -391,7 +392,7 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     ImBereich(h, f);
 }
 
-int main(int argc, char** argv) {
+static int BildschirmLauf(int argc, char** argv) {
     // Without a display of its own the test sets up the small screen on the offscreen platform.
     QTemporaryDir dir;
     test::KleinerSchirm(dir, 1280, 800, 1.5);
@@ -399,5 +400,6 @@ int main(int argc, char** argv) {
     BildschirmTest t;
     return QTest::qExec(&t, argc, argv);
 }
+MIXTHERM_UITEST_LAUF(BildschirmLauf)
 
 #include "Bildschirm_uitest.moc"

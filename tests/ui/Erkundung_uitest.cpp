@@ -9,6 +9,7 @@
 #include "platform/Anwendung.h"
 #include "support/Erkundung.h"
 #include "support/KleinerSchirm.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Start;
@@ -44,12 +45,13 @@ class ErkundungTest : public QObject {
 };
 
 // On a laptop's screen, 1280 x 800, as the sweeps that go the ways.
-int main(int argc, char** argv) {
+static int ErkundungLauf(int argc, char** argv) {
     QTemporaryDir dir;
     test::KleinerSchirm(dir, 1280, 800);
     Anwendung app(argc, argv);
     ErkundungTest t;
     return QTest::qExec(&t, argc, argv);
 }
+MIXTHERM_UITEST_LAUF(ErkundungLauf)
 
 #include "Erkundung_uitest.moc"

@@ -14,18 +14,12 @@
 #include "support/KleinerSchirm.h"
 #include "support/ListenEsc.h"
 #include "support/Teil.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Start;
 
 namespace {
-
-const test::Karte& KarteVon(Start start) {
-    static std::map<Start, test::Karte> karten;
-    auto it = karten.find(start);
-    if (it == karten.end()) it = karten.emplace(start, test::KarteFuer(start)).first;
-    return it->second;
-}
 
 constexpr int kHauptfenster = -1;
 
@@ -42,7 +36,7 @@ class ListenEscTest : public QObject {
             const QString s = QString::fromLatin1(test::StartName(start));
             if (test::ImTeil(zeile++))
                 QTest::newRow(qPrintable(s + QStringLiteral(": (main window)"))) << static_cast<int>(start) << kHauptfenster;
-            const test::Karte& karte = KarteVon(start);
+            const test::Karte& karte = test::KarteVon(start);
             std::set<QString> schon;
             for (size_t i = 0; i < karte.kanten.size(); ++i) {
                 const test::Kante& k = karte.kanten[i];
@@ -62,9 +56,9 @@ class ListenEscTest : public QObject {
         test::Lauf l(static_cast<Start>(start));
         QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
         const test::Pfad pfad =
-            kante == kHauptfenster ? test::Pfad{} : KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)].pfad;
+            kante == kHauptfenster ? test::Pfad{} : test::KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)].pfad;
         const QString ziel =
-            kante == kHauptfenster ? QString() : KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)].ziel;
+            kante == kHauptfenster ? QString() : test::KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)].ziel;
         QStringList fehler;
         bool erreicht = false;
         int listen = 0;
@@ -86,12 +80,13 @@ class ListenEscTest : public QObject {
 };
 
 // On a laptop's screen, 1280 x 800, as the crawl that found the windows.
-int main(int argc, char** argv) {
+static int ListenEscLauf(int argc, char** argv) {
     QTemporaryDir dir;
     test::KleinerSchirm(dir, 1280, 800);
     Anwendung app(argc, argv);
     ListenEscTest t;
     return QTest::qExec(&t, argc, argv);
 }
+MIXTHERM_UITEST_LAUF(ListenEscLauf)
 
 #include "ListenEsc_uitest.moc"

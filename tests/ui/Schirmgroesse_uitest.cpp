@@ -38,7 +38,11 @@
 #include "support/ListenEsc.h"
 #include "support/Schirmpruefung.h"
 #include "support/Teil.h"
+#include "support/UiMain.h"
 #include "ui/diagram/frmGraph2D.h"
+
+// The file's names in a namespace of their own: the helpers it takes in whole stay out of the other tests.
+namespace schirmgroesse {
 
 using namespace mixtherm;
 using namespace mixtherm::test::schirm;
@@ -46,13 +50,6 @@ using test::Ctl;
 using test::Start;
 
 namespace {
-
-const test::Karte& KarteVon(Start start) {
-    static std::map<Start, test::Karte> karten;
-    auto it = karten.find(start);
-    if (it == karten.end()) it = karten.emplace(start, test::KarteFuer(start)).first;
-    return it->second;
-}
 
 // The main window as the program shows it: maximised.
 void Maximiert(test::HauptFenster& h) {
@@ -110,7 +107,7 @@ bool Druecke(QWidget* form, const char* name) {
 std::vector<const test::Kante*> HauptBefehle(Start start) {
     std::vector<const test::Kante*> v;
     std::set<QString> gesehen;
-    for (const test::Kante& k : KarteVon(start).kanten)
+    for (const test::Kante& k : test::KarteVon(start).kanten)
         if (k.pfad.size() == 1 && !k.ziel.isEmpty() && !k.programmEnde && gesehen.insert(k.pfad[0].befehl).second)
             v.push_back(&k);
     return v;
@@ -162,7 +159,7 @@ class SchirmgroesseTest : public QObject {
         QTest::addColumn<bool>("erster");
         size_t zeile = 0;
         for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
-            const test::Karte& karte = KarteVon(start);
+            const test::Karte& karte = test::KarteVon(start);
             std::set<QString> schon, fenster;
             for (size_t i = 0; i < karte.kanten.size(); ++i) {
                 const test::Kante& k = karte.kanten[i];
@@ -184,7 +181,7 @@ class SchirmgroesseTest : public QObject {
         QFETCH(int, kante);
         QFETCH(bool, erster);
         const Start s = static_cast<Start>(start);
-        const test::Kante& k = KarteVon(s).kanten[static_cast<size_t>(kante)];
+        const test::Kante& k = test::KarteVon(s).kanten[static_cast<size_t>(kante)];
         auto l = std::make_unique<test::Lauf>(s);
         QVERIFY2(l->fehlt.isEmpty(), qPrintable(l->fehlt));
         Maximiert(l->h);
@@ -328,7 +325,7 @@ void SchirmgroesseTest::xyEditorRecalculationFrame() {
     QVERIFY(test::InSicht(Ctl<QPushButton>(xy, QStringLiteral("cmdExecManip"))));
 }
 
-int main(int argc, char** argv) {
+static int SchirmgroesseLauf(int argc, char** argv) {
     const QByteArray schirm = qEnvironmentVariableIsEmpty("MIXTHERM_SCHIRM") ? QByteArray("1280x800x1.5")
                                                                              : qgetenv("MIXTHERM_SCHIRM");
     const QList<QByteArray> teile = schirm.split('x');
@@ -343,5 +340,8 @@ int main(int argc, char** argv) {
     SchirmgroesseTest t;
     return QTest::qExec(&t, argc, argv);
 }
+}  // namespace schirmgroesse
+
+MIXTHERM_UITEST_LAUF(schirmgroesse::SchirmgroesseLauf)
 
 #include "Schirmgroesse_uitest.moc"

@@ -45,6 +45,10 @@
 #include "support/OffeneErgebnisse.h"
 #include "support/Startlagen.h"
 #include "support/Teil.h"
+#include "support/UiMain.h"
+
+// The file's names in a namespace of their own: the helpers it takes in whole stay out of the other tests.
+namespace veraltete_ergebnisse {
 
 using namespace mixtherm;
 using test::ergebnisbild::Bild;
@@ -565,12 +569,15 @@ class VeralteteErgebnisseTest : public QObject {
 };
 
 // The screen is a laptop's, 1280 x 800, as a user has it.
-int main(int argc, char** argv) {
+static int VeralteteErgebnisseLauf(int argc, char** argv) {
     QTemporaryDir dir;
     test::KleinerSchirm(dir, 1280, 800);
     Anwendung app(argc, argv);
     VeralteteErgebnisseTest t;
     return QTest::qExec(&t, argc, argv);
 }
+}  // namespace veraltete_ergebnisse
+
+MIXTHERM_UITEST_LAUF(veraltete_ergebnisse::VeralteteErgebnisseLauf)
 
 #include "VeralteteErgebnisse_uitest.moc"

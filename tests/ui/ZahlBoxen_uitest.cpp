@@ -261,13 +261,6 @@ QLineEdit* ZellenEditor(const QTableWidget* grid) {
 
 // ---- the windows of the crawl ----
 
-const test::Karte& KarteVon(test::Start start) {
-    static std::map<test::Start, test::Karte> karten;
-    auto it = karten.find(start);
-    if (it == karten.end()) it = karten.emplace(start, test::KarteFuer(start)).first;
-    return it->second;
-}
-
 // A window of the maps: the first way a start found to it. Its boxes are swept by the first start that
 // reaches it; whether each start's window declares its boxes is looked at for every start.
 struct Zeile {
@@ -281,7 +274,7 @@ const std::vector<Zeile>& Zeilen() {
         std::vector<Zeile> v;
         std::set<QString> gefegt;
         for (test::Start start : test::kAlleStarts) {
-            const test::Karte& karte = KarteVon(start);
+            const test::Karte& karte = test::KarteVon(start);
             std::set<QString> schon;
             for (size_t i = 0; i < karte.kanten.size(); ++i) {
                 const test::Kante& k = karte.kanten[i];
@@ -442,7 +435,7 @@ class ZahlBoxenTest : public QObject {
             const Zeile& z = Zeilen()[i];
             // Under the sanitizers, where a program costs fifteen times as much, each window once.
             if (test::kUnterSanitizern && !z.fegen) continue;
-            const test::Kante& k = KarteVon(z.start).kanten[z.kante];
+            const test::Kante& k = test::KarteVon(z.start).kanten[z.kante];
             fenster += z.fegen ? 1 : 0;
             QTest::newRow(qPrintable(
                 QStringLiteral("%1: %2 => %3")
@@ -457,7 +450,7 @@ class ZahlBoxenTest : public QObject {
     void everyBoxOfEveryWindowIsDeclaredAndTakenAsTyped() {
         QFETCH(int, zeile);
         const Zeile& z = Zeilen()[static_cast<size_t>(zeile)];
-        const test::Kante& k = KarteVon(z.start).kanten[z.kante];
+        const test::Kante& k = test::KarteVon(z.start).kanten[z.kante];
         QStringList nicht, namen;
         const QString weg = ImEigenenProgramm(z, k, [&](test::Lauf&, QWidget* w) {
             if (!w) return;
@@ -820,7 +813,7 @@ class ZahlBoxenTest : public QObject {
 };
 
 // The screen the windows are swept on is a laptop's, 1280 x 800, as the crawl found them.
-int main(int argc, char** argv) {
+static int ZahlBoxenLauf(int argc, char** argv) {
     QTemporaryDir dir;
     test::KleinerSchirm(dir, 1280, 800);
     Anwendung app(argc, argv);
@@ -831,4 +824,5 @@ int main(int argc, char** argv) {
         args << QStringLiteral("-maxwarnings") << QStringLiteral("0");
     return QTest::qExec(&t, args);
 }
+MIXTHERM_UITEST_LAUF(ZahlBoxenLauf)
 #include "ZahlBoxen_uitest.moc"

@@ -35,6 +35,7 @@
 #include "support/Erkundung.h"
 #include "support/KleinerSchirm.h"
 #include "support/Teil.h"
+#include "support/UiMain.h"
 
 using namespace mixtherm;
 using test::Start;
@@ -53,13 +54,6 @@ QString AuswegName(Ausweg a) {
         default:
             return test::WegName(static_cast<test::Weg>(a));
     }
-}
-
-const test::Karte& KarteVon(Start start) {
-    static std::map<Start, test::Karte> karten;
-    auto it = karten.find(start);
-    if (it == karten.end()) it = karten.emplace(start, test::KarteFuer(start)).first;
-    return it->second;
 }
 
 // Whether the window keeps everything it changes: it works live, by its entry in the exceptions.
@@ -103,7 +97,7 @@ class ZustandsrueckgabeTest : public QObject {
         QTest::addColumn<int>("kante");
         size_t zeile = 0;
         for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
-            const test::Karte& karte = KarteVon(start);
+            const test::Karte& karte = test::KarteVon(start);
             std::set<QString> schon, fenster;
             size_t ohneFenster = 0;
             for (size_t i = 0; i < karte.kanten.size(); ++i) {
@@ -127,7 +121,7 @@ class ZustandsrueckgabeTest : public QObject {
     void wege() {
         QFETCH(int, start);
         QFETCH(int, kante);
-        const test::Kante& k = KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)];
+        const test::Kante& k = test::KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)];
         if (k.programmEnde) QSKIP("the command ends the program: swept as the way out of every window");
         if (!k.notiz.isEmpty()) qInfo("  %s", qPrintable(k.notiz));
         if (k.ziel.isEmpty()) {
@@ -200,7 +194,7 @@ class ZustandsrueckgabeTest : public QObject {
     static std::vector<const test::Wechsel*> WechselVon(Start start) {
         std::vector<const test::Wechsel*> v;
         std::set<QStringList> gesehen;
-        for (const test::Wechsel& w : KarteVon(start).wechsel) {
+        for (const test::Wechsel& w : test::KarteVon(start).wechsel) {
             QStringList felder = w.felder;
             felder.sort();
             if (gesehen.insert(felder).second) v.push_back(&w);
@@ -212,7 +206,7 @@ class ZustandsrueckgabeTest : public QObject {
     // in which the crawl changed nothing (one command for each such window), or no window, no refusal and
     // no change.
     static std::vector<const test::Kante*> Ansichten() {
-        const test::Karte& karte = KarteVon(kAnsichtStart);
+        const test::Karte& karte = test::KarteVon(kAnsichtStart);
         std::set<QString> aendernd, gesehen;
         for (const test::Wechsel& w : karte.wechsel)
             aendernd.insert(w.fenster.isEmpty() ? w.pfad.back().fenster : w.fenster);
@@ -470,12 +464,13 @@ class ZustandsrueckgabeTest : public QObject {
 };
 
 // The screen the windows are swept on is a laptop's, 1280 x 800, as a user has it.
-int main(int argc, char** argv) {
+static int ZustandsrueckgabeLauf(int argc, char** argv) {
     QTemporaryDir dir;
     test::KleinerSchirm(dir, 1280, 800);
     Anwendung app(argc, argv);
     ZustandsrueckgabeTest t;
     return QTest::qExec(&t, argc, argv);
 }
+MIXTHERM_UITEST_LAUF(ZustandsrueckgabeLauf)
 
 #include "Zustandsrueckgabe_uitest.moc"

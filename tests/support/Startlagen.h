@@ -61,11 +61,6 @@ inline const char* StartName(Start s) {
 
 namespace startlage {
 
-template <typename W>
-W* Kind(QWidget* f, const char* name) {
-    return f ? f->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-}
-
 // A click on the control, scrolled into view first as a user scrolls to it.
 inline bool KlickInSicht(QWidget* w) {
     return InSicht(w) && Klick(w);

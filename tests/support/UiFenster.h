@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QString>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -81,6 +82,29 @@ W* Ctl(QWidget* form, const QString& name) {
     W* w = form->findChild<W*>(name);
     if (!w) qFatal("control %s missing", qPrintable(name));
     return w;
+}
+
+// The same, the window given by reference.
+template <typename W>
+W* Ctl(QWidget& form, const QString& name) {
+    return Ctl<W>(&form, name);
+}
+
+// The control `name` of type W in the window, or null (also when there is no window).
+template <typename W>
+W* Kind(QWidget* form, const char* name) {
+    return form ? form->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+}
+
+template <typename W>
+W* Kind(QWidget& form, const char* name) {
+    return Kind<W>(&form, name);
+}
+
+// The text of the cell, empty where the cell has no item.
+inline QString Cell(QTableWidget* g, int r, int c) {
+    QTableWidgetItem* i = g->item(r, c);
+    return i ? i->text() : QString();
 }
 
 // Brings the window of the work area forward as a user does when another window covers it: its entry

@@ -13,7 +13,7 @@ using namespace mixtherm;
 
 namespace {
 
-bool Ueberlappen(const PixelRect& a, const PixelRect& b) {
+bool RechteckeUeberlappen(const PixelRect& a, const PixelRect& b) {
     return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
 }
 
@@ -62,7 +62,7 @@ class ChartRendererTest : public QObject {
             p.end();
             const PixelRect ganz{0, 0, double(f.breite), double(f.hoehe)};
             QVERIFY2(c.legendRect.width > 0, f.was);
-            QVERIFY2(!Ueberlappen(c.legendRect, c.plotRect), f.was);
+            QVERIFY2(!RechteckeUeberlappen(c.legendRect, c.plotRect), f.was);
             QVERIFY2(c.legendRect.left >= 0 && c.legendRect.Right() <= ganz.Right() &&
                          c.legendRect.top >= 0 && c.legendRect.Bottom() <= ganz.Bottom(),
                      f.was);
@@ -82,7 +82,7 @@ class ChartRendererTest : public QObject {
             QPainter p(&bild);
             RenderChart(p, c, bild.rect(), 1000);  // more than the chart has: no row above the plot
             p.end();
-            QVERIFY(Ueberlappen(c.legendRect, c.plotRect));
+            QVERIFY(RechteckeUeberlappen(c.legendRect, c.plotRect));
             if (gesetzt) {
                 // Where the user put it, only kept inside the chart.
                 QVERIFY(qAbs(c.legendRect.left - std::min(double(c.legend.left), 560 - c.legendRect.width)) <= 1);

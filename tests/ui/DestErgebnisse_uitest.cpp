@@ -30,9 +30,10 @@
 #include "ui/distillation/frmThieleMcCabe.h"
 
 using namespace mixtherm;
-using test::Ctl;
 
 namespace {
+
+using test::Ctl;
 
 // Whether the button shows the light green of the step that is due.
 bool Gruen(const QPushButton* b) {
@@ -58,7 +59,7 @@ void Vorne(test::HauptFenster& h, QWidget* fenster) {
         }
 }
 
-[[nodiscard]] bool Tippe(frmThieleMcCabe* mt, const char* box, const char* wert) {
+[[nodiscard]] bool TippeWert(frmThieleMcCabe* mt, const char* box, const char* wert) {
     return test::TippeIn(Ctl<QLineEdit>(mt, QString::fromLatin1(box)), QString::fromLatin1(wert));
 }
 
@@ -76,7 +77,7 @@ void McCabeThieleEingegeben(test::HauptFenster& h, frmThieleMcCabe*& mt, frmGrap
     QVERIFY(test::Klick(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0"))));
     for (auto [box, wert] :
          {std::pair{"txtX_0", "0.75"}, {"txtX_1", "0.3"}, {"txtX_2", "0.02"}, {"txtX_3", "8"}})
-        QVERIFY(Tippe(mt, box, wert));
+        QVERIFY(TippeWert(mt, box, wert));
     f = test::DiagrammVon(h);
     QVERIFY(f);
 }
@@ -260,7 +261,7 @@ void DestErgebnisseTest::mcCabeThieleStaircaseGoesWithItsInputs() {
     frmGraph2D* f = nullptr;
     McCabeThieleEingegeben(h, mt, f);
     if (QTest::currentTestFailed()) return;
-    auto tippe = [mt](const char* box, const char* wert) { return Tippe(mt, box, wert); };
+    auto tippe = [mt](const char* box, const char* wert) { return TippeWert(mt, box, wert); };
     auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
     auto* boeden = Ctl<QLabel>(mt, QStringLiteral("lblX_8"));
     const ChartModel& c = f->Chart();
@@ -309,7 +310,7 @@ void DestErgebnisseTest::mcCabeThieleDesignGoesWithWhatItWasComputedFrom() {
     frmGraph2D* f = nullptr;
     McCabeThieleEingegeben(h, mt, f);
     if (QTest::currentTestFailed()) return;
-    auto tippe = [mt](const char* box, const char* wert) { return Tippe(mt, box, wert); };
+    auto tippe = [mt](const char* box, const char* wert) { return TippeWert(mt, box, wert); };
     auto* rechnen = Ctl<QPushButton>(mt, QStringLiteral("cmdCalc"));
     auto* boeden = Ctl<QLabel>(mt, QStringLiteral("lblX_8"));
     auto* erreicht = Ctl<QLabel>(mt, QStringLiteral("lblX_7"));

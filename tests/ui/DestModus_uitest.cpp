@@ -25,15 +25,16 @@
 #include "ui/diagram/frmTpxInput.h"
 
 using namespace mixtherm;
-using test::Ctl;
 
 namespace {
+
+using test::Ctl;
 
 const char* const kMcCabe = "frmThieleMcCabe";
 const char* const kBatch = "frmBatchDist";
 
 // The ways out of a mode. The first three end in its pressure dialog: the mode's window never opens.
-enum class Weg {
+enum class DestWeg {
     DialogEsc,
     DialogAbbrechen,
     Mischungsluecke,  // the dialog refuses the column: the mixture demixes there
@@ -45,8 +46,8 @@ enum class Weg {
     DiagrammMenue,  // a diagram of the main menu while the mode's window is open
 };
 
-bool ImDialog(Weg w) {
-    return w == Weg::DialogEsc || w == Weg::DialogAbbrechen || w == Weg::Mischungsluecke;
+bool ImDialog(DestWeg w) {
+    return w == DestWeg::DialogEsc || w == DestWeg::DialogAbbrechen || w == DestWeg::Mischungsluecke;
 }
 
 // The differences of the state from `vorher`, leaving out what `fenster` keeps and the members in
@@ -60,7 +61,7 @@ QString Unterschied(const ProgrammThemen& vorher, const ProgrammThemen& nachher,
 
 // Ethanol and water with NRTL, the menus offered as after loading them. The Distillation menu is opened
 // and left once, as a user looks into it: its opening applies the models, which is no part of a mode.
-void Mischung(test::HauptFenster& h, bool entmischt) {
+void DestMischung(test::HauptFenster& h, bool entmischt) {
     ProgramState& s = h.s();
     test::EthanolWasser(s);
     // Symmetric NRTL with tau = 1500 K / T: far inside a mixing gap at the boiling points.
@@ -74,16 +75,16 @@ void Mischung(test::HauptFenster& h, bool entmischt) {
 
 // The pressure dialog answered as the way asks: left without its take, or the column pressure typed and
 // "Continue >" pressed.
-void DruckAntworten(frmTpxInput& d, Weg weg, const char* kPa) {
+void DruckAntworten(frmTpxInput& d, DestWeg weg, const char* kPa) {
     auto* box = d.findChild<QLineEdit*>(QStringLiteral("txtpT"));
     QCOMPARE(d.findChild<QLabel*>(QStringLiteral("pro"))->text().trimmed(),
              QStringLiteral("Pressure on top of the column:"));
     switch (weg) {
-        case Weg::DialogEsc:
+        case DestWeg::DialogEsc:
             QVERIFY(test::Tippen(box, QStringLiteral("50")));  // typed, then left
             QVERIFY(test::TasteImFokus(Qt::Key_Escape));
             break;
-        case Weg::DialogAbbrechen:
+        case DestWeg::DialogAbbrechen:
             QVERIFY(test::Tippen(box, QStringLiteral("50")));
             QVERIFY(test::Klick(d.findChild<QPushButton*>(QStringLiteral("cmdEsc"))));
             break;
@@ -93,7 +94,7 @@ void DruckAntworten(frmTpxInput& d, Weg weg, const char* kPa) {
 }
 
 // The mode's command chosen in the main menu with the mouse and its pressure dialog answered.
-void ModusBeginnen(test::HauptFenster& h, const char* eintrag, Weg weg, const char* kPa = "101.325") {
+void ModusBeginnen(test::HauptFenster& h, const char* eintrag, DestWeg weg, const char* kPa = "101.325") {
     bool gesehen = false;
     test::Antworten(h, gesehen, [weg, kPa](frmTpxInput& d) { DruckAntworten(d, weg, kPa); });
     QVERIFY(test::HauptMenue(h, eintrag));
@@ -101,26 +102,26 @@ void ModusBeginnen(test::HauptFenster& h, const char* eintrag, Weg weg, const ch
 }
 
 // Leaves the mode's window `fenster` (with the diagram `graph` beside it) the way `weg` says.
-void Verlassen(QWidget* fenster, frmGraph2D* graph, Weg weg) {
+void DestVerlassen(QWidget* fenster, frmGraph2D* graph, DestWeg weg) {
     auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
     switch (weg) {
-        case Weg::FensterClose:
+        case DestWeg::FensterClose:
             QVERIFY(test::Klick(Ctl<QPushButton>(fenster, QStringLiteral("cmdClose"))));
             break;
-        case Weg::FensterEsc: {
+        case DestWeg::FensterEsc: {
             QLineEdit* box = fenster->findChild<QLineEdit*>(QStringLiteral("txtX_3"));
             if (!box) box = fenster->findChild<QLineEdit*>(QStringLiteral("txtNStep"));
             QVERIFY(test::Taste(box, Qt::Key_Escape));
             break;
         }
-        case Weg::FensterSchliessfeld:
+        case DestWeg::FensterSchliessfeld:
             QVERIFY(rahmen ? test::Schliessfeld(rahmen) : test::Schliessfeld(fenster));
             break;
-        case Weg::DiagrammSchliessfeld:
+        case DestWeg::DiagrammSchliessfeld:
             QVERIFY(graph);
             QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(graph->parentWidget())));
             break;
-        case Weg::DiagrammEsc: {
+        case DestWeg::DiagrammEsc: {
             QVERIFY(graph);
             // A click on its title bar brings the main window and in it the diagram forward with the
             // focus (the window system activates the window clicked into); Esc goes there.
@@ -170,7 +171,7 @@ struct OhneModus {
     explicit OhneModus(bool entmischt) {
         test::HauptFenster h;
         start = h.s();
-        Mischung(h, entmischt);
+        DestMischung(h, entmischt);
         NormalesDiagramm(h);
         test::Aufraeumen();
         nachher = h.s();
@@ -201,18 +202,18 @@ void ProtokollGeschrieben(test::HauptFenster& h, const std::string& datei, const
 // that demixes at the column pressure, and its diagram closes its window.
 void Wege(bool mcCabeThiele) {
     QTest::addColumn<int>("weg");
-    const auto zeile = [](const char* name, Weg w) { QTest::newRow(name) << static_cast<int>(w); };
-    zeile("pressure dialog: Esc", Weg::DialogEsc);
-    zeile("pressure dialog: Cancel", Weg::DialogAbbrechen);
-    if (mcCabeThiele) zeile("pressure dialog: mixing gap refused", Weg::Mischungsluecke);
-    zeile("window: Close", Weg::FensterClose);
-    zeile("window: Esc", Weg::FensterEsc);
-    zeile("window: close box", Weg::FensterSchliessfeld);
+    const auto zeile = [](const char* name, DestWeg w) { QTest::newRow(name) << static_cast<int>(w); };
+    zeile("pressure dialog: Esc", DestWeg::DialogEsc);
+    zeile("pressure dialog: Cancel", DestWeg::DialogAbbrechen);
+    if (mcCabeThiele) zeile("pressure dialog: mixing gap refused", DestWeg::Mischungsluecke);
+    zeile("window: Close", DestWeg::FensterClose);
+    zeile("window: Esc", DestWeg::FensterEsc);
+    zeile("window: close box", DestWeg::FensterSchliessfeld);
     if (mcCabeThiele) {
-        zeile("diagram: close box", Weg::DiagrammSchliessfeld);
-        zeile("diagram: Esc", Weg::DiagrammEsc);
+        zeile("diagram: close box", DestWeg::DiagrammSchliessfeld);
+        zeile("diagram: Esc", DestWeg::DiagrammEsc);
     }
-    zeile("main menu: a diagram", Weg::DiagrammMenue);
+    zeile("main menu: a diagram", DestWeg::DiagrammMenue);
 }
 
 // A mode as its test drives it: its entry of the main menu, its window, what its log writes, and the
@@ -227,19 +228,19 @@ struct Modus {
 // The mode begun from the main menu, its window worked in and left the way `w` says; then the diagram
 // of the main menu. The state is compared with the state before the command and, after the diagram,
 // with the state of a program that drew the diagram without the mode.
-void Hinaus(const Modus& m, Weg w) {
-    const bool entmischt = w == Weg::Mischungsluecke;
+void Hinaus(const Modus& m, DestWeg w) {
+    const bool entmischt = w == DestWeg::Mischungsluecke;
     const OhneModus referenz(entmischt);
 
     test::HauptFenster h;
     ProgramState& s = h.s();
     // Two programs started alike differ in their folders alone.
     const std::vector<Zustandsfeld> ordner = Unterschiede(referenz.start, s);
-    Mischung(h, entmischt);
+    DestMischung(h, entmischt);
     const ProgrammThemen vorher = s;
     ModusBeginnen(h, m.eintrag, w);
     if (QTest::currentTestFailed()) return;
-    if (w == Weg::Mischungsluecke) {
+    if (w == DestWeg::Mischungsluecke) {
         QCOMPARE(h.msg.boxes.size(), size_t{1});
         QVERIFY(h.msg.boxes[0].text.rfind("mixing gap!", 0) == 0);
         h.msg.boxes.clear();
@@ -252,7 +253,7 @@ void Hinaus(const Modus& m, Weg w) {
         if (QTest::currentTestFailed()) return;
         Protokollieren(h, fenster);
         protokoll = s.calc.sProtDatei;
-        if (w != Weg::DiagrammMenue) Verlassen(fenster, test::DiagrammVon(h), w);
+        if (w != DestWeg::DiagrammMenue) DestVerlassen(fenster, test::DiagrammVon(h), w);
         if (QTest::currentTestFailed()) return;
     }
     // The main menu's diagram ends the mode before its dialog shows.
@@ -263,14 +264,14 @@ void Hinaus(const Modus& m, Weg w) {
         QCOMPARE(s.dist.bBatchModus, kFalse);
         QCOMPARE(s.diag.iDiagKomp1, int16_t(1));
     };
-    if (w != Weg::DiagrammMenue) {
+    if (w != DestWeg::DiagrammMenue) {
         test::Aufraeumen();
         beendet();
         QVERIFY(!h.main->IsFormLoaded("frmTpxInput"));
         QCOMPARE(Unterschied(vorher, s, m.fenster), QString());
     }
 
-    NormalesDiagramm(h, w == Weg::DiagrammMenue ? beendet : std::function<void()>());
+    NormalesDiagramm(h, w == DestWeg::DiagrammMenue ? beendet : std::function<void()>());
     test::Aufraeumen();
     QCOMPARE(Unterschied(referenz.nachher, s, m.fenster, ordner), QString());
     if (!protokoll.empty()) ProtokollGeschrieben(h, protokoll, m.protokollArt);
@@ -320,7 +321,7 @@ class DestModusTest : public QObject {
     // However McCabe-Thiele is left, what it put in force goes back and the next diagram is as without it.
     void mcCabeThieleLeavesNothingBehind() {
         QFETCH(int, weg);
-        Hinaus(kMcCabeThiele, static_cast<Weg>(weg));
+        Hinaus(kMcCabeThiele, static_cast<DestWeg>(weg));
     }
 
     void batchLeavesNothingBehind_data() { Wege(false); }
@@ -328,7 +329,7 @@ class DestModusTest : public QObject {
     // it put in force goes back and the next diagram is as without it.
     void batchLeavesNothingBehind() {
         QFETCH(int, weg);
-        Hinaus(kBatchDestillation, static_cast<Weg>(weg));
+        Hinaus(kBatchDestillation, static_cast<DestWeg>(weg));
     }
 
     void whatTheModesKeep();
@@ -340,11 +341,11 @@ class DestModusTest : public QObject {
 void DestModusTest::whatTheModesKeep() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    Mischung(h, false);
+    DestMischung(h, false);
     const Flag betrieb = s.dist.bMcCabeBatch;
     QCOMPARE(betrieb, kTrue);  // batch operation at start-up
 
-    ModusBeginnen(h, "mnuThiele", Weg::FensterSchliessfeld, "50");
+    ModusBeginnen(h, "mnuThiele", DestWeg::FensterSchliessfeld, "50");
     auto* mt = h.main->Form(QString::fromLatin1(kMcCabe));
     QVERIFY(mt);
     QVERIFY(test::Klick(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0"))));
@@ -366,7 +367,7 @@ void DestModusTest::whatTheModesKeep() {
     QVERIFY(Ctl<QRadioButton>(mt, QStringLiteral("OptKontDest_0"))->isChecked());
 
     // The batch mode: a run with 30 plates and a reflux ratio of 15, the bottom composition drawn.
-    ModusBeginnen(h, "mnuBatchDist", Weg::FensterSchliessfeld, "70");
+    ModusBeginnen(h, "mnuBatchDist", DestWeg::FensterSchliessfeld, "70");
     test::Aufraeumen();
     QVERIFY(!h.main->IsFormLoaded(kMcCabe));
     QWidget* b = h.main->Form(QString::fromLatin1(kBatch));
@@ -383,7 +384,7 @@ void DestModusTest::whatTheModesKeep() {
     QCOMPARE(s.dist.iBatchGrafik, int16_t(1));
     QCOMPARE(s.diag.dSystemP, 70.0);
 
-    ModusBeginnen(h, "mnuBatchDist", Weg::FensterClose, "70");
+    ModusBeginnen(h, "mnuBatchDist", DestWeg::FensterClose, "70");
     b = h.main->Form(QString::fromLatin1(kBatch));
     QVERIFY(b);
     QCOMPARE(Ctl<QLineEdit>(b, QStringLiteral("txtKol_0"))->text(), QStringLiteral("30"));

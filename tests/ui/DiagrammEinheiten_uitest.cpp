@@ -65,7 +65,7 @@ bool GleicherText(const QString& a, const QString& b) {
     return !ia.hasNext() && !ib.hasNext();
 }
 
-QString Legende(frmGraph2D* f, int n) {
+QString LegendeOhneNummer(frmGraph2D* f, int n) {
     // Without "C." and the slot number.
     return QString::fromStdString(f->Chart().SeriesLabel(1, n)).mid(3);
 }
@@ -139,7 +139,7 @@ class DiagrammEinheitenTest : public QObject {
         QCOMPARE(static_cast<float>(f->Chart().yAxis.max), s.diag.fYMax);
         const QString knopf = f->cmdZInput->text(), status = f->panel2->text();
         QStringList legenden;
-        for (int n = 1; n <= kurven; ++n) legenden << Legende(f, n);
+        for (int n = 1; n <= kurven; ++n) legenden << LegendeOhneNummer(f, n);
 
         // Drawn again at the same condition: the new curves lie on the converted ones and are labelled
         // alike.
@@ -152,8 +152,8 @@ class DiagrammEinheitenTest : public QObject {
                               &neu = *f->Chart().FindSeries(1, n + kurven);
             const QString abseits = Abseits(alt, neu, f->Chart().yAxis.max - f->Chart().yAxis.min);
             QVERIFY2(abseits.isEmpty(), qPrintable(QStringLiteral("curve %1: ").arg(n) + abseits));
-            QVERIFY2(GleicherText(legenden[n - 1], Legende(f, n + kurven)),
-                     qPrintable(legenden[n - 1] + QStringLiteral(" | ") + Legende(f, n + kurven)));
+            QVERIFY2(GleicherText(legenden[n - 1], LegendeOhneNummer(f, n + kurven)),
+                     qPrintable(legenden[n - 1] + QStringLiteral(" | ") + LegendeOhneNummer(f, n + kurven)));
         }
         QVERIFY2(GleicherText(status, f->panel2->text()),
                  qPrintable(status + QStringLiteral(" | ") + f->panel2->text()));

@@ -30,10 +30,7 @@ using namespace mixtherm;
 
 namespace {
 
-template <typename W>
-W* Kind(QWidget* f, const char* name) {
-    return f ? f->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-}
+using test::Kind;
 
 // The models window, opened from the main menu.
 QWidget* Modelle(test::HauptFenster& h) {

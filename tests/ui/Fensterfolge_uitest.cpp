@@ -30,9 +30,10 @@
 #include "ui/distillation/frmThieleMcCabe.h"
 
 using namespace mixtherm;
-using test::Ctl;
 
 namespace {
+
+using test::Ctl;
 
 struct Fenster : test::HauptFenster {
     Fenster() {
@@ -79,13 +80,13 @@ struct Fenster : test::HauptFenster {
 };
 
 // What a box shown while `handlung` runs was placed over; the box is answered with its default.
-struct Box {
+struct GemeldeteBox {
     QPointer<QWidget> eltern;
     bool obenauf = false;
     QString titel;
 };
-Box BeobachteBox(const std::function<void()>& handlung) {
-    Box box;
+GemeldeteBox BeobachteBox(const std::function<void()>& handlung) {
+    GemeldeteBox box;
     // Looks until the box is up (it may come after a loop of the program's own), for a while.
     QTimer t;
     t.setInterval(10);
@@ -145,7 +146,7 @@ void FensterfolgeTest::aBoxOpensOverTheWindowItSpeaksFor() {
     xMin->setFocus();
     xMin->selectAll();
     QTest::keyClicks(xMin, QStringLiteral("5"));
-    Box box = BeobachteBox([g] { QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton); });
+    GemeldeteBox box = BeobachteBox([g] { QTest::mouseClick(g->cmdCoord_OK, Qt::LeftButton); });
     QCOMPARE(box.titel, QStringLiteral("INPUT ERROR"));
     QVERIFY(box.eltern);
     QCOMPARE(box.eltern->window(), static_cast<QWidget*>(g));

@@ -57,7 +57,7 @@ QTextBrowser* Hilfefenster(test::HauptFenster& h) {
 
 // Opens the window as a user does and returns it: the diagram window from the diagram menu, its design
 // window from its menu "Design ...", its calculator by "SingleCalc", any other window by name.
-QWidget* Oeffne(test::HauptFenster& h, const QString& form) {
+QWidget* OeffneFenster(test::HauptFenster& h, const QString& form) {
     if (form == QLatin1String("mdiNUV")) return h.main.get();
     if (!form.startsWith(QLatin1String("frmGraph"))) {
         h.main->ShowForm(form.toStdString());
@@ -159,7 +159,7 @@ class HelpKeyTest : public QObject {
         else
             QVERIFY(test::BeispielBankMitMischung(h.s(), dir.path().toStdString()));
         h.s().model.iGEModell = 2;  // NRTL: the GE-parameter window has a model to show
-        QWidget* f = Oeffne(h, form);
+        QWidget* f = OeffneFenster(h, form);
         QVERIFY(f);
         if (f == h.main.get()) {
             // The main window by itself: the key goes to whatever has the focus in it.

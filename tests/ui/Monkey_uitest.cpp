@@ -53,6 +53,7 @@
 #include "base/TextForms.h"
 #include "core/substances/LadeBank.h"
 #include "platform/Anwendung.h"
+#include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -67,7 +68,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The last actions, kept for the report of a crash or a hang.
-class Protokoll {
+class AffenProtokoll {
   public:
     void Setze(uint64_t seed, const std::string& logPath) {
         seed_ = seed;
@@ -98,7 +99,7 @@ class Protokoll {
     std::deque<std::string> last_;
 };
 
-Protokoll gProtokoll;
+AffenProtokoll gProtokoll;
 
 void BeiAbsturz(int sig) {
     gProtokoll.Melde(sig == SIGSEGV ? "SIGSEGV" : sig == SIGABRT ? "SIGABRT" : "signal");
@@ -112,14 +113,14 @@ void BeiSanitizer() {
 }
 #endif
 
-std::string Name(const QObject* o) {
+std::string ObjektName(const QObject* o) {
     const QString n = o->objectName();
     return n.isEmpty() ? std::string(o->metaObject()->className()) : n.toStdString();
 }
 
 // Where a widget sits: its window's name and its own.
 std::string Ort(const QWidget* w) {
-    return Name(w->window()) + "/" + Name(w);
+    return ObjektName(w->window()) + "/" + ObjektName(w);
 }
 
 class Affe;
@@ -224,7 +225,8 @@ class Affe : public QObject {
                 Weiter(5);
             return;
         }
-        gProtokoll.Schreibe(std::string(ende ? "end of the walk" : "too deep") + ": close box of " + Name(m));
+        gProtokoll.Schreibe(std::string(ende ? "end of the walk" : "too deep") + ": close box of " +
+                            ObjektName(m));
         QDialog* d = qobject_cast<QDialog*>(m);
         if (d && ++schliessVersuche_ > 3)
             d->reject();
@@ -354,7 +356,7 @@ class Affe : public QObject {
         if (Modal()) return Knopf();
         QAction* a = Eines(MenueEintraege());
         if (!a) return;
-        gProtokoll.Schreibe("menu " + Name(a) + " \"" + a->text().toStdString() + "\"");
+        gProtokoll.Schreibe("menu " + ObjektName(a) + " \"" + a->text().toStdString() + "\"");
         a->trigger();
     }
 
@@ -429,7 +431,7 @@ class Affe : public QObject {
         };
         const auto& [a, b] = paare[Zufall(static_cast<int>(std::size(paare)))];
         gProtokoll.Schreibe(std::string("range \"") + a + "\" .. \"" + b + "\" into " + Ort(min) + ", " +
-                            Name(max));
+                            ObjektName(max));
         QPointer<QLineEdit> gMax(max);
         TippeIn(min, a);
         if (gMax && Erreichbar(gMax)) TippeIn(gMax, b);
@@ -481,7 +483,7 @@ class Affe : public QObject {
     // The close box of a tool window or of the modal dialog (never the main window's).
     void Schliessen() {
         if (QWidget* m = Modal()) {
-            gProtokoll.Schreibe("close box of " + Name(m));
+            gProtokoll.Schreibe("close box of " + ObjektName(m));
             m->close();
             return;
         }
@@ -495,10 +497,11 @@ class Affe : public QObject {
                 tops.push_back(t);
         if (!frames.empty() && (tops.empty() || Wahr(80))) {
             QMdiSubWindow* f = Eines(frames);
-            gProtokoll.Schreibe("close box of " + Name(f->widget() ? static_cast<QObject*>(f->widget()) : f));
+            gProtokoll.Schreibe("close box of " +
+                                ObjektName(f->widget() ? static_cast<QObject*>(f->widget()) : f));
             f->close();
         } else if (QWidget* t = Eines(tops)) {
-            gProtokoll.Schreibe("close box of " + Name(t));
+            gProtokoll.Schreibe("close box of " + ObjektName(t));
             t->close();
         }
     }
@@ -508,7 +511,8 @@ class Affe : public QObject {
         if (Modal()) return;
         QMdiSubWindow* f = Eines(Sammle<QMdiSubWindow>());
         if (!f) return;
-        gProtokoll.Schreibe("bring forward " + Name(f->widget() ? static_cast<QObject*>(f->widget()) : f));
+        gProtokoll.Schreibe("bring forward " +
+                            ObjektName(f->widget() ? static_cast<QObject*>(f->widget()) : f));
         if (f->mdiArea()) f->mdiArea()->setActiveSubWindow(f);
     }
 
@@ -637,10 +641,7 @@ void Vorbereiten(const fs::path& dir) {
     }
 }
 
-template <typename T>
-T* Kind(QWidget* w, const char* name) {
-    return w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
+using test::Kind;
 
 void Klick(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());

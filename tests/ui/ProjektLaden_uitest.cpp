@@ -18,7 +18,7 @@ using namespace mixtherm;
 namespace {
 
 // A loaded binary mixture, enough for the models window.
-void Gemisch(ProgramState& s) {
+void GeladenesGemisch(ProgramState& s) {
     DimKomponentenArrays(s, 2);
     s.mix.nKomp = 2;
     s.mix.aStoff[1].Name = "ethanol";
@@ -67,7 +67,7 @@ class ProjektLadenTest : public QObject {
         };
         for (const Weg& weg : wege) {
             test::HauptFenster h;
-            Gemisch(h.s());
+            GeladenesGemisch(h.s());
             h.main->show();
             QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
             h.main->ShowForm("frmVModell");

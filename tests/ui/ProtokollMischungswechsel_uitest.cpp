@@ -24,12 +24,13 @@
 #include "ui/calc/frmVCalcOut.h"
 
 using namespace mixtherm;
-using test::Ctl;
 
 namespace {
 
+using test::Ctl;
+
 // Types the text into the box as a user does: into the box, End, Shift+Home, Delete, the keys.
-bool Tippe(QLineEdit* box, const QString& text) {
+bool TippeNeu(QLineEdit* box, const QString& text) {
     if (!test::Taste(box, Qt::Key_End)) return false;
     QWidget* fokus = QApplication::focusWidget();
     QTest::keyClick(fokus, Qt::Key_End);
@@ -86,10 +87,10 @@ class ProtokollMischungswechselTest : public QObject {
         QVERIFY(in);
         QVERIFY(test::Klick(Ctl<QRadioButton>(in, "optVorgabe_0")));
         QVERIFY(test::Klick(Ctl<QRadioButton>(in, "optTUnit_0")));
-        QVERIFY(Tippe(Ctl<QLineEdit>(in, "txtCInput_1"), QStringLiteral("0.3")));
-        QVERIFY(Tippe(Ctl<QLineEdit>(in, "txtCInput_2"), QStringLiteral("0.7")));
-        QVERIFY(Tippe(Ctl<QLineEdit>(in, "txtT"), QStringLiteral("350")));
-        QVERIFY(Tippe(Ctl<QLineEdit>(in, "txtetaV"), QStringLiteral("0")));
+        QVERIFY(TippeNeu(Ctl<QLineEdit>(in, "txtCInput_1"), QStringLiteral("0.3")));
+        QVERIFY(TippeNeu(Ctl<QLineEdit>(in, "txtCInput_2"), QStringLiteral("0.7")));
+        QVERIFY(TippeNeu(Ctl<QLineEdit>(in, "txtT"), QStringLiteral("350")));
+        QVERIFY(TippeNeu(Ctl<QLineEdit>(in, "txtetaV"), QStringLiteral("0")));
         QVERIFY(test::Klick(Ctl<QPushButton>(in, "cmdWeiter")));
         QWidget* out = h.main->Form(QStringLiteral("frmVCalcOut"));
         QVERIFY(out);
@@ -101,7 +102,7 @@ class ProtokollMischungswechselTest : public QObject {
         QVERIFY(QDir(ordner.path()).mkdir(log));
         QVERIFY(test::Klick(Ctl<QPushButton>(out, "cmdProtokoll")));
         test::NachVorne(*h.main, in);
-        QVERIFY(Tippe(Ctl<QLineEdit>(in, "txtT"), QStringLiteral("355")));
+        QVERIFY(TippeNeu(Ctl<QLineEdit>(in, "txtT"), QStringLiteral("355")));
         QVERIFY(test::Klick(Ctl<QPushButton>(in, "cmdWeiter")));
         QTRY_VERIFY(Ctl<QPushButton>(out, "cmdProtokoll")->isEnabled());
         QVERIFY(Hinscrollen(h.main->mdiArea, Ctl<QPushButton>(out, "cmdProtokoll")));

@@ -24,15 +24,16 @@
 #include "ui/expdata/frmTpxEdit.h"
 
 using namespace mixtherm;
-using test::Ctl;
 
 namespace {
+
+using test::Ctl;
 
 const char* const kZeileFrage =
     "The input line has not yet been put into the list.\r\n\r\nPut it into the list now?";
 const char* const kFitTitel = " Fitted parameters are not yet saved ";
 
-bool Menue(test::HauptFenster& h, const char* name) {
+bool HauptMenuePunkt(test::HauptFenster& h, const char* name) {
     return test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QString::fromLatin1(name))));
 }
 
@@ -81,7 +82,7 @@ void UngesicherteArbeitTest::aTypedInputLineIsAskedAboutBeforeTheEditorGoes() {
     ProgramState& s = h.s();
     test::ExpPaar(s);
     test::MenuesWieNachDemLaden(s);
-    QVERIFY(Menue(h, "mnuExpInput"));
+    QVERIFY(HauptMenuePunkt(h, "mnuExpInput"));
     auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
     QVERIFY(w);
     QMdiSubWindow* sub = Rahmen(w);
@@ -142,7 +143,7 @@ void UngesicherteArbeitTest::anotherProjectAsksAboutUnsavedPointsAndFittedParame
     s.exp.bExpGeaendert = kTrue;  // typed, never saved
     test::MenuesWieNachDemLaden(s);
 
-    QVERIFY(Menue(h, "mnuExpEdit"));
+    QVERIFY(HauptMenuePunkt(h, "mnuExpEdit"));
     QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
     QVERIFY(editor);
     QVERIFY(test::Klick(Ctl<QPushButton>(editor, QStringLiteral("cmdFit"))));
@@ -155,7 +156,7 @@ void UngesicherteArbeitTest::anotherProjectAsksAboutUnsavedPointsAndFittedParame
     const double gefittet = s.model.ParBinaer(2, 1, 1, 2);
 
     auto waehle = [&] {
-        if (!werkzeug) return Menue(h, befehl.toLatin1().constData());
+        if (!werkzeug) return HauptMenuePunkt(h, befehl.toLatin1().constData());
         auto* a = qobject_cast<QAction*>(h.main->Control(befehl));
         return a && test::Klick(h.main->Toolbar1->widgetForAction(a));
     };

@@ -62,10 +62,10 @@ T* Child(QWidget* w, const QString& name) {
 }
 
 // On a small screen the editor scrolls: the box or button is scrolled into view first.
-bool Tippe(QLineEdit* e, const QString& text) {
+bool TippeSichtbar(QLineEdit* e, const QString& text) {
     return test::InSicht(e) && test::TippeIn(e, text);
 }
-bool Druecke(QWidget* w) {
+bool InSichtKlicken(QWidget* w) {
     return test::InSicht(w) && test::Klick(w);
 }
 
@@ -75,7 +75,7 @@ bool Seite(QTabWidget* tabs, int i) {
     return test::InSicht(bar, bar->tabRect(i).center()) && test::Klick(bar, bar->tabRect(i).center());
 }
 
-QLineEdit* Box(QWidget* w, int i) {
+QLineEdit* ParBox(QWidget* w, int i) {
     return Child<QLineEdit>(w, QStringLiteral("pp_%1").arg(i));
 }
 
@@ -122,25 +122,25 @@ class BankEditWindowTest : public QObject {
         QVERIFY(Child<QLineEdit>(form, QStringLiteral("pu_14")));
         QVERIFY(Child<QLineEdit>(form, QStringLiteral("po_14")));
         QVERIFY(!form->findChild<QLineEdit*>(QStringLiteral("pp_5")));
-        QVERIFY(Box(form, 66)->isVisible());
-        QCOMPARE(Box(form, 1)->text(), QString::fromStdString(StrSingle(f.s().mix.aMolMasse[1])));
+        QVERIFY(ParBox(form, 66)->isVisible());
+        QCOMPARE(ParBox(form, 1)->text(), QString::fromStdString(StrSingle(f.s().mix.aMolMasse[1])));
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab0"));
 
-        QVERIFY(Tippe(Box(form, 7),
-                      QStringLiteral("6x00,5")));  // the letter is refused, the comma is a point
-        QCOMPARE(Box(form, 7)->text(), QStringLiteral("600.5"));
+        QVERIFY(TippeSichtbar(ParBox(form, 7),
+                              QStringLiteral("6x00,5")));  // the letter is refused, the comma is a point
+        QCOMPARE(ParBox(form, 7)->text(), QStringLiteral("600.5"));
         QCOMPARE(form->Controller().bWerteGeaendert, kTrue);
-        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
         QCOMPARE(f.s().mix.aTc[1], 600.5f);
         QCOMPARE(f.s().model.iGEModell, int16_t(-1));
-        QCOMPARE(Box(form, 7)->text(), QStringLiteral(" 600.5"));
+        QCOMPARE(ParBox(form, 7)->text(), QStringLiteral(" 600.5"));
         QCOMPARE(form->Controller().bWerteGeaendert, kFalse);
 
-        QVERIFY(Tippe(Box(form, 8), QStringLiteral("5000")));
+        QVERIFY(TippeSichtbar(ParBox(form, 8), QStringLiteral("5000")));
         const std::string privat = f.Ordner() + "/MINE.Z07";
         f.files.answers.push_back(privat);
         auto* link = Child<QLabel>(form, QStringLiteral("txtWriteDatabaseZ"));
-        QVERIFY(Druecke(link));
+        QVERIFY(InSichtKlicken(link));
         QVERIFY(std::filesystem::exists(privat));
         QCOMPARE(f.files.requests.back().title,
                  std::string("Save a private file *.Z07 for the present mixture"));
@@ -186,33 +186,34 @@ class BankEditWindowTest : public QObject {
         };
         for (const auto& fall : faelle) {
             const QString wer = QString::fromLatin1(fall.text);
-            QLineEdit* box = Box(form, fall.box);
+            QLineEdit* box = ParBox(form, fall.box);
             const QString vorher = box->text();
             QVERIFY(Seite(tabs, 0));
-            QVERIFY(Tippe(Box(form, 1), QStringLiteral("99")));  // another edit, which must survive
+            QVERIFY(
+                TippeSichtbar(ParBox(form, 1), QStringLiteral("99")));  // another edit, which must survive
             QVERIFY(Seite(tabs, fall.tab));
-            QVERIFY2(Tippe(box, wer), qPrintable(wer));
+            QVERIFY2(TippeSichtbar(box, wer), qPrintable(wer));
             QVERIFY(Seite(tabs, fall.tab == 0 ? 2 : 0));
             QCoreApplication::processEvents();
             QVERIFY2(f.msg.boxes.empty(), qPrintable(wer));  // nothing said while typing
             QCOMPARE(box->text(), wer);                      // and no key lost
-            QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+            QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
             QVERIFY2(f.msg.boxes.size() == 1, qPrintable(wer));
             QVERIFY2(f.msg.boxes[0].text.rfind(fall.meldung, 0) == 0, f.msg.boxes[0].text.c_str());
             QCOMPARE(f.main->Form(QStringLiteral("frmBankEdit")), form);
             QCOMPARE(tabs->currentIndex(), fall.tab);
             QCOMPARE(QApplication::focusWidget(), box);
             QCOMPARE(box->selectedText(), wer);
-            QCOMPARE(Box(form, 1)->text(), QStringLiteral("99"));
+            QCOMPARE(ParBox(form, 1)->text(), QStringLiteral("99"));
             QCOMPARE(f.s().mix.aTc[1], Tc);
             QVERIFY(f.s().mix.aMolMasse[1] != 99.0f);
             f.msg.boxes.clear();
-            QVERIFY(Tippe(box, vorher));
+            QVERIFY(TippeSichtbar(box, vorher));
         }
         // Above the normal boiling point the critical temperature is taken.
         QVERIFY(Seite(tabs, 0));
-        QVERIFY(Tippe(Box(form, 7), QString::number(Tb + 1)));
-        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QVERIFY(TippeSichtbar(ParBox(form, 7), QString::number(Tb + 1)));
+        QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
         QCOMPARE(f.s().mix.aTc[1], static_cast<float>(QString::number(Tb + 1).toDouble()));
     }
 
@@ -224,7 +225,7 @@ class BankEditWindowTest : public QObject {
         QVERIFY(f.gewaehlt);
         frmBankEdit* form = f.Oeffne(1);
         QVERIFY(form);
-        QLineEdit* cas = Box(form, 65);
+        QLineEdit* cas = ParBox(form, 65);
         const std::string geladen = f.s().mix.aStoff[1].CASRN;
         const float M = f.s().mix.aMolMasse[1];
         const struct {
@@ -237,10 +238,11 @@ class BankEditWindowTest : public QObject {
         };
         for (const auto& fall : falsch) {
             const QString wer = QString::fromLatin1(fall.text);
-            QVERIFY(Tippe(Box(form, 1), QStringLiteral("99")));  // another edit, which must not be stored
-            QVERIFY(Tippe(cas, wer));
+            QVERIFY(TippeSichtbar(ParBox(form, 1),
+                                  QStringLiteral("99")));  // another edit, which must not be stored
+            QVERIFY(TippeSichtbar(cas, wer));
             QCOMPARE(cas->text(), wer);
-            QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+            QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
             QCOMPARE(f.msg.boxes.size(), size_t{1});
             QVERIFY2(f.msg.boxes[0].text.rfind(fall.meldung, 0) == 0, f.msg.boxes[0].text.c_str());
             QCOMPARE(f.main->Form(QStringLiteral("frmBankEdit")), form);
@@ -250,15 +252,15 @@ class BankEditWindowTest : public QObject {
             QCOMPARE(f.s().mix.aMolMasse[1], M);
             f.msg.boxes.clear();
         }
-        QVERIFY(Tippe(Box(form, 1), QString::fromStdString(Trim(StrSingle(M)))));
-        QVERIFY(Tippe(cas, QStringLiteral("64-17-5")));
-        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QVERIFY(TippeSichtbar(ParBox(form, 1), QString::fromStdString(Trim(StrSingle(M)))));
+        QVERIFY(TippeSichtbar(cas, QStringLiteral("64-17-5")));
+        QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
         QVERIFY(f.msg.boxes.empty());
         QCOMPARE(Trim(f.s().mix.aStoff[1].CASRN), std::string("64-17-5"));
-        QVERIFY(Tippe(cas, QString()));
+        QVERIFY(TippeSichtbar(cas, QString()));
         QVERIFY(test::TasteImFokus(Qt::Key_Delete));
         QCOMPARE(cas->text(), QString());
-        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
         QVERIFY(f.msg.boxes.empty());
         QCOMPARE(Trim(f.s().mix.aStoff[1].CASRN), std::string());
     }
@@ -272,9 +274,9 @@ class BankEditWindowTest : public QObject {
         QVERIFY(form);
         MeldungenImVordergrund meldungen;
         f.s().ui.msg = &meldungen;
-        QLineEdit* box = Box(form, 7);
-        QVERIFY(Tippe(box, QStringLiteral("-5")));
-        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
+        QLineEdit* box = ParBox(form, 7);
+        QVERIFY(TippeSichtbar(box, QStringLiteral("-5")));
+        QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdApply"))));
         QCOMPARE(meldungen.imVordergrund, std::vector<bool>{true});
         QTRY_COMPARE(QApplication::focusWidget(), box);
         QVERIFY(form->isActiveWindow());
@@ -294,7 +296,7 @@ class BankEditWindowTest : public QObject {
         for (QLineEdit* b : boxen)
             if (b->objectName().startsWith(QLatin1String("pp_")))
                 QCOMPARE(QString::fromStdString(ZahlBoxName(b)), QString::fromStdString(BoxBeschriftung(b)));
-        for (int i : {0, 64, 65, 66}) QVERIFY(!ZahlBoxVon(Box(form, i)));
+        for (int i : {0, 64, 65, 66}) QVERIFY(!ZahlBoxVon(ParBox(form, i)));
     }
 
     void opensInsideTheMainWindowFromItsStartUpPlace() {
@@ -322,31 +324,32 @@ class BankEditWindowTest : public QObject {
         QVERIFY(f.gewaehlt);
         frmBankEdit* form = f.Oeffne(1);
         QVERIFY(form);
-        QVERIFY(Tippe(Box(form, 0), QStringLiteral("1,2-dichloroethane")));
-        QCOMPARE(Box(form, 0)->text(), QStringLiteral("1,2-dichloroethane"));
+        QVERIFY(TippeSichtbar(ParBox(form, 0), QStringLiteral("1,2-dichloroethane")));
+        QCOMPARE(ParBox(form, 0)->text(), QStringLiteral("1,2-dichloroethane"));
         auto* pu1 = Child<QLineEdit>(form, QStringLiteral("pu_1"));
         auto* po1 = Child<QLineEdit>(form, QStringLiteral("po_1"));
 
         auto* tabs = Child<QTabWidget>(form, QStringLiteral("SSTab1"));
         test::Reiter(tabs, 3);  // the modified UNIFAC groups
-        QVERIFY(Tippe(pu1, QStringLiteral("a3")));
+        QVERIFY(TippeSichtbar(pu1, QStringLiteral("a3")));
         QCOMPARE(pu1->text(), QStringLiteral("3"));
         test::Reiter(tabs, 4);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(po1));
         QTRY_COMPARE(po1->selectedText(), po1->text());
         const QString gruppe = po1->text();
-        QVERIFY(Tippe(po1, QStringLiteral("b")));  // a number box like the others: the letter is refused
+        QVERIFY(
+            TippeSichtbar(po1, QStringLiteral("b")));  // a number box like the others: the letter is refused
         QCOMPARE(po1->text(), gruppe);
         test::Reiter(tabs, 1);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 25)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ParBox(form, 25)));
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab1"));
         QVERIFY(test::TasteImFokus(Qt::Key_Down));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 26)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ParBox(form, 26)));
         QVERIFY(test::TasteImFokus(Qt::Key_Up));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Box(form, 25)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ParBox(form, 25)));
 
         // Next: component 2 on the same tab, the edits dropped without a question.
-        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("cmdDown"))));
+        QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdDown"))));
         QCOMPARE(f.s().mix.iEditKomp, int16_t(2));
         QCOMPARE(tabs->currentIndex(), 1);
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("(2)")));
@@ -375,13 +378,13 @@ class BankEditWindowTest : public QObject {
         QVERIFY(f.gewaehlt);
         frmBankEdit* form = f.Oeffne(2);
         QVERIFY(form);
-        QVERIFY(Tippe(Box(form, 1), QStringLiteral("99")));
+        QVERIFY(TippeSichtbar(ParBox(form, 1), QStringLiteral("99")));
         f.msg.answers.push_back(MsgAnswer::No);
         QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         QCOMPARE(f.msg.boxes.size(), size_t(1));
         QCOMPARE(f.msg.boxes[0].title, std::string("WARNING"));
         QVERIFY(f.main->Form(QStringLiteral("frmBankEdit")));
-        QCOMPARE(Box(form, 1)->text(), QStringLiteral("99"));
+        QCOMPARE(ParBox(form, 1)->text(), QStringLiteral("99"));
 
         // Ending the program asks too; No keeps it running.
         f.msg.answers.push_back(MsgAnswer::No);
@@ -390,7 +393,7 @@ class BankEditWindowTest : public QObject {
         QVERIFY(f.main->isVisible());
 
         f.msg.answers.push_back(MsgAnswer::Yes);
-        QVERIFY(Druecke(Child<QPushButton>(form, QStringLiteral("esc"))));
+        QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("esc"))));
         QTRY_VERIFY(!f.main->Form(QStringLiteral("frmBankEdit")));
         QVERIFY(f.main->Form(QStringLiteral("frmVModell")));
         QCOMPARE(f.s().mix.aMolMasse[2] == 99.0f, false);
@@ -404,11 +407,11 @@ class BankEditWindowTest : public QObject {
         QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(f.main->Control(QStringLiteral("mnuStoff")))));
         QWidget* wahl = f.main->Form(QStringLiteral("frmStoffwahl"));
         QVERIFY(wahl);
-        QVERIFY(Druecke(Child<QLineEdit>(wahl, QStringLiteral("txtIndex_1"))));
+        QVERIFY(InSichtKlicken(Child<QLineEdit>(wahl, QStringLiteral("txtIndex_1"))));
         auto* form = qobject_cast<frmBankEdit*>(f.main->Form(QStringLiteral("frmBankEdit")));
         QVERIFY(form);
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("(0)")));
-        QVERIFY(Box(form, 1)->isReadOnly());
+        QVERIFY(ParBox(form, 1)->isReadOnly());
         QVERIFY(!Child<QPushButton>(form, QStringLiteral("cmdApply"))->isVisible());
         QVERIFY(!Child<QPushButton>(form, QStringLiteral("cmdUp"))->isEnabled());
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_preview"));

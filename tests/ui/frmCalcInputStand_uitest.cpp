@@ -30,14 +30,14 @@ using namespace mixtherm;
 
 namespace {
 
-QString Abweichungen(const ProgrammThemen& vorher, const ProgramState& s) {
+QString RechenAbweichungen(const ProgrammThemen& vorher, const ProgramState& s) {
     const Feldmenge ohne = AusgenommeneFelder("frmCalcInput");
     return QString::fromStdString(UnterschiedeText(vorher, s, &ohne));
 }
 
 // Ethanol/water with NRTL, molar masses and enthalpies of vaporization, the menus as after loading it;
 // temperatures typed in K, amounts in kmol, T and eta(V) given.
-void Mischung(test::HauptFenster& h) {
+void RechenMischungMitVerdampfung(test::HauptFenster& h) {
     test::RechenMischung(h, [](ProgramState& s) {
         for (size_t i = 1; i <= 2; ++i) {
             HLVRec& r = s.mix.aDeltaHvPar[i];
@@ -55,29 +55,29 @@ void Mischung(test::HauptFenster& h) {
 using test::RechenEingabe;
 using test::RechenErgebnis;
 
-void Klicke(QWidget* w) {
+void KlickeSichtbar(QWidget* w) {
     QVERIFY2(test::Klick(w), w ? qPrintable(w->objectName()) : "no control");
 }
 
-void Tippe(QLineEdit* box, const char* text) {
+void TippeText(QLineEdit* box, const char* text) {
     QVERIFY2(test::TippeIn(box, QString::fromLatin1(text)), qPrintable(box->objectName()));
 }
 
 // The ways out of the input window but its take.
-enum class Weg { Schliessen, Esc, Schliessfeld };
-const char* Name(Weg w) {
-    return w == Weg::Schliessen ? "Close \"Calculation\"" : w == Weg::Esc ? "Esc" : "close box";
+enum class RechenWeg { Schliessen, Esc, Schliessfeld };
+const char* WegName(RechenWeg w) {
+    return w == RechenWeg::Schliessen ? "Close \"Calculation\"" : w == RechenWeg::Esc ? "Esc" : "close box";
 }
 
-void Verlassen(frmCalcInput* in, Weg weg) {
+void RechenVerlassen(frmCalcInput* in, RechenWeg weg) {
     switch (weg) {
-        case Weg::Schliessen:
-            Klicke(in->cmdCancel);
+        case RechenWeg::Schliessen:
+            KlickeSichtbar(in->cmdCancel);
             break;
-        case Weg::Esc:
+        case RechenWeg::Esc:
             QVERIFY(test::Taste(in->txtCInput[1], Qt::Key_Escape));
             break;
-        case Weg::Schliessfeld:
+        case RechenWeg::Schliessfeld:
             QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(in->parentWidget())));
             break;
     }
@@ -106,36 +106,36 @@ class frmCalcInputStandTest : public QObject {
 void frmCalcInputStandTest::leftWithoutCalculationTheStateIsAsBefore() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    Mischung(h);
+    RechenMischungMitVerdampfung(h);
     struct Fall {
         const char* eintrag;
         std::function<void(frmCalcInput*)> bedienen;
     } faelle[] = {
         {"calc_1",
          [](frmCalcInput* in) {
-             Klicke(in->optVorgabe[2]);     // p and T
-             Klicke(in->optTUnit[1]);       // degC
-             Klicke(in->optInput_Unit[1]);  // masses
-             Tippe(in->txtT, "60");
-             Tippe(in->txtp, "50");
+             KlickeSichtbar(in->optVorgabe[2]);     // p and T
+             KlickeSichtbar(in->optTUnit[1]);       // degC
+             KlickeSichtbar(in->optInput_Unit[1]);  // masses
+             TippeText(in->txtT, "60");
+             TippeText(in->txtp, "50");
          }},
         {"calc_3",
          [](frmCalcInput* in) {
-             Klicke(in->optTUnit[1]);
-             Tippe(in->txtT, "45");
+             KlickeSichtbar(in->optTUnit[1]);
+             TippeText(in->txtT, "45");
          }},
         {"calc_5",
          [](frmCalcInput* in) {
-             Klicke(in->optEnthalpie[2]);  // isothermal total vaporization
-             Klicke(in->optTUnit[1]);
-             Tippe(in->txtT, "70");
-             Klicke(in->optEnthalpie[0]);  // equilibrium vaporization, p given
-             Tippe(in->txtp, "120");
+             KlickeSichtbar(in->optEnthalpie[2]);  // isothermal total vaporization
+             KlickeSichtbar(in->optTUnit[1]);
+             TippeText(in->txtT, "70");
+             KlickeSichtbar(in->optEnthalpie[0]);  // equilibrium vaporization, p given
+             TippeText(in->txtp, "120");
          }},
     };
     for (const Fall& f : faelle) {
-        for (Weg weg : {Weg::Schliessen, Weg::Esc, Weg::Schliessfeld}) {
-            const QByteArray fall = QByteArray(f.eintrag) + " left by " + Name(weg);
+        for (RechenWeg weg : {RechenWeg::Schliessen, RechenWeg::Esc, RechenWeg::Schliessfeld}) {
+            const QByteArray fall = QByteArray(f.eintrag) + " left by " + WegName(weg);
             const ProgrammThemen vorher = s;
             QVERIFY2(test::HauptMenue(h, f.eintrag), fall.constData());
             frmCalcInput* in = RechenEingabe(h);
@@ -145,13 +145,13 @@ void frmCalcInputStandTest::leftWithoutCalculationTheStateIsAsBefore() {
             if (QTest::currentTestFailed()) return;
             // No feed: the calculation is refused, the conditions it took are not in force.
             const size_t boxen = h.msg.boxes.size();
-            Klicke(in->cmdWeiter);
+            KlickeSichtbar(in->cmdWeiter);
             QCOMPARE(h.msg.boxes.size(), boxen + 1);
             QCOMPARE(h.msg.boxes.back().text, std::string("no composition of the mixture specified"));
             QVERIFY(!RechenErgebnis(h));
-            Verlassen(in, weg);
+            RechenVerlassen(in, weg);
             QTRY_VERIFY2(!RechenEingabe(h), fall.constData());
-            const QString anders = Abweichungen(vorher, s);
+            const QString anders = RechenAbweichungen(vorher, s);
             QVERIFY2(anders.isEmpty(),
                      qPrintable(QString::fromLatin1(fall) + QStringLiteral(":\n") + anders));
         }
@@ -163,33 +163,33 @@ void frmCalcInputStandTest::leftWithoutCalculationTheStateIsAsBefore() {
 void frmCalcInputStandTest::calculationPutsTheInputsInForceAndRecordedRowsStay() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    Mischung(h);
+    RechenMischungMitVerdampfung(h);
     s.calc.iFlashVorgabe = 2;  // p and T given
     QVERIFY(test::HauptMenue(h, "calc_1"));
     frmCalcInput* in = RechenEingabe(h);
     QVERIFY(in);
     // The bubble point at 80 degC.
-    Klicke(in->optVorgabe[0]);
-    Klicke(in->optTUnit[1]);
-    Tippe(in->txtCInput[1], "0.3");
-    Tippe(in->txtCInput[2], "0.7");
-    Tippe(in->txtT, "80");
-    Tippe(in->txtetaV, "0");
-    Klicke(in->cmdWeiter);
+    KlickeSichtbar(in->optVorgabe[0]);
+    KlickeSichtbar(in->optTUnit[1]);
+    TippeText(in->txtCInput[1], "0.3");
+    TippeText(in->txtCInput[2], "0.7");
+    TippeText(in->txtT, "80");
+    TippeText(in->txtetaV, "0");
+    KlickeSichtbar(in->cmdWeiter);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
     frmVCalcOut* out = RechenErgebnis(h);
     QVERIFY(out);
     const QString datei = QString::fromStdString(s.calc.sProtDatei);
     QTRY_VERIFY2(test::Unerreichbar(out->cmdProtokoll).isEmpty(),
                  qPrintable(test::Unerreichbar(out->cmdProtokoll)));
-    Klicke(out->cmdProtokoll);
+    KlickeSichtbar(out->cmdProtokoll);
     QCOMPARE(s.calc.nProtZeilen, int16_t(1));
 
     // Back in the input window: K again, not calculated, then Close.
     test::NachVorne(*h.main, in);
-    Klicke(in->optTUnit[0]);
+    KlickeSichtbar(in->optTUnit[0]);
     QCOMPARE(s.opt.dTOffsetEingabe, 0.0);
-    Klicke(in->cmdCancel);
+    KlickeSichtbar(in->cmdCancel);
     QTRY_VERIFY(!RechenEingabe(h));
     QVERIFY(!RechenErgebnis(h));
     QCOMPARE(s.opt.dTOffsetEingabe, 273.15);
@@ -218,7 +218,7 @@ void frmCalcInputStandTest::calculationPutsTheInputsInForceAndRecordedRowsStay()
 void frmCalcInputStandTest::theEnthalpyVariantLeavesTheOpenDiagramItsCondition() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    Mischung(h);
+    RechenMischungMitVerdampfung(h);
     bool seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) {
         QVERIFY(test::TippeIn(d.txtpT, QStringLiteral("101.325")));
@@ -234,11 +234,11 @@ void frmCalcInputStandTest::theEnthalpyVariantLeavesTheOpenDiagramItsCondition()
     QVERIFY(test::HauptMenue(h, "calc_5"));
     frmCalcInput* in = RechenEingabe(h);
     QVERIFY(in);
-    Klicke(in->optEnthalpie[2]);  // isothermal total vaporization
-    Tippe(in->txtCInput[1], "1");
-    Tippe(in->txtCInput[2], "1");
-    Tippe(in->txtT, "330");
-    Klicke(in->cmdWeiter);
+    KlickeSichtbar(in->optEnthalpie[2]);  // isothermal total vaporization
+    TippeText(in->txtCInput[1], "1");
+    TippeText(in->txtCInput[2], "1");
+    TippeText(in->txtT, "330");
+    KlickeSichtbar(in->cmdWeiter);
     frmVCalcOut* out = RechenErgebnis(h);
     QVERIFY2(out, qPrintable(test::Meldungen(h)));
     QTRY_COMPARE(out->cmbHLV->currentText(), QStringLiteral("molar mol. enthalpies of vaporization at T"));
@@ -269,41 +269,41 @@ void frmCalcInputStandTest::pendingRowsAreWrittenUnderTheHeadingsTheyWereCalcula
     } faelle[] = {
         {"calc_1",
          [](frmCalcInput* in) {
-             Klicke(in->optVorgabe[0]);
-             Tippe(in->txtT, "350");
-             Tippe(in->txtetaV, "0");
+             KlickeSichtbar(in->optVorgabe[0]);
+             TippeText(in->txtT, "350");
+             TippeText(in->txtetaV, "0");
          },
          [](test::HauptFenster& h, frmCalcInput*) { QVERIFY(test::HauptMenue(h, "calc_3")); },
          "Line#;Concept;GE-model;EOS;"},
         {"calc_5",
          [](frmCalcInput* in) {
-             Klicke(in->optEnthalpie[1]);  // isobaric total vaporization
-             Tippe(in->txtp, "101.325");
+             KlickeSichtbar(in->optEnthalpie[1]);  // isobaric total vaporization
+             TippeText(in->txtp, "101.325");
          },
          [](test::HauptFenster& h, frmCalcInput* in) {
              test::NachVorne(*h.main, in);
-             Klicke(in->optEnthalpie[2]);
+             KlickeSichtbar(in->optEnthalpie[2]);
          },
          "Line#;p;delta(LV)h(molar);delta(LV)H;"},
     };
     for (const Fall& f : faelle) {
         test::HauptFenster h;
         ProgramState& s = h.s();
-        Mischung(h);
+        RechenMischungMitVerdampfung(h);
         QVERIFY(test::HauptMenue(h, f.eintrag));
         frmCalcInput* in = RechenEingabe(h);
         QVERIFY(in);
-        Tippe(in->txtCInput[1], "0.3");
-        Tippe(in->txtCInput[2], "0.7");
+        TippeText(in->txtCInput[1], "0.3");
+        TippeText(in->txtCInput[2], "0.7");
         f.vorbereiten(in);
-        Klicke(in->cmdWeiter);
+        KlickeSichtbar(in->cmdWeiter);
         frmVCalcOut* out = RechenErgebnis(h);
         QVERIFY2(out, qPrintable(test::Meldungen(h)));
         QTRY_VERIFY(out->cmdProtokoll->isEnabled());
         QTRY_VERIFY2(test::Unerreichbar(out->cmdProtokoll).isEmpty(),
                      qPrintable(test::Unerreichbar(out->cmdProtokoll)));
         const QString datei = QString::fromStdString(s.calc.sProtDatei);
-        Klicke(out->cmdProtokoll);
+        KlickeSichtbar(out->cmdProtokoll);
         f.wechseln(h, in);
         QTRY_VERIFY(!RechenErgebnis(h));
         QCOMPARE(s.calc.nProtZeilen, int16_t(0));

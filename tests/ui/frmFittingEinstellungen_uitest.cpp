@@ -24,12 +24,12 @@
 
 using namespace mixtherm;
 
-using test::Ctl;
-
 namespace {
 
+using test::Ctl;
+
 enum class Eingang { Editor, GEFenster, KonsistenzMenue, KonsistenzEditor };
-enum class Weg { Abbrechen, Esc, Schliessfeld, AbbrechenNachLauf };
+enum class FitWeg { Abbrechen, Esc, Schliessfeld, AbbrechenNachLauf };
 // What the user chooses in the Models window while the fitting window is open: nothing, another model,
 // or the model the fitting window has put in force (which changes nothing).
 enum class Dazwischen { Nichts, AndereModell, GleichesModell };
@@ -52,7 +52,7 @@ std::string Einstellungen(const ProgramState& s, int modell = -1, int satz = -1)
 }  // namespace
 
 Q_DECLARE_METATYPE(Eingang)
-Q_DECLARE_METATYPE(Weg)
+Q_DECLARE_METATYPE(FitWeg)
 Q_DECLARE_METATYPE(Dazwischen)
 
 class FittingSettingsTest : public QObject {
@@ -76,7 +76,7 @@ class FittingSettingsTest : public QObject {
 
     void leavingGivesEverySettingBack_data() {
         QTest::addColumn<Eingang>("eingang");
-        QTest::addColumn<Weg>("weg");
+        QTest::addColumn<FitWeg>("weg");
         QTest::addColumn<bool>("phi");
         QTest::addColumn<Dazwischen>("dazwischen");
         const struct {
@@ -88,11 +88,11 @@ class FittingSettingsTest : public QObject {
                          {"editor's consistency test", Eingang::KonsistenzEditor}};
         const struct {
             const char* name;
-            Weg w;
-        } wege[] = {{"Cancel", Weg::Abbrechen},
-                    {"Esc", Weg::Esc},
-                    {"close box", Weg::Schliessfeld},
-                    {"Cancel after a run", Weg::AbbrechenNachLauf}};
+            FitWeg w;
+        } wege[] = {{"Cancel", FitWeg::Abbrechen},
+                    {"Esc", FitWeg::Esc},
+                    {"close box", FitWeg::Schliessfeld},
+                    {"Cancel after a run", FitWeg::AbbrechenNachLauf}};
         for (const auto& e : eingaenge)
             for (const auto& w : wege)
                 QTest::addRow("%s, %s", e.name, w.name) << e.e << w.w << false << Dazwischen::Nichts;
@@ -100,13 +100,13 @@ class FittingSettingsTest : public QObject {
             QTest::addRow("GE mixing rule, %s", w.name)
                 << Eingang::Editor << w.w << true << Dazwischen::Nichts;
         QTest::newRow("another model chosen meanwhile")
-            << Eingang::GEFenster << Weg::Abbrechen << false << Dazwischen::AndereModell;
+            << Eingang::GEFenster << FitWeg::Abbrechen << false << Dazwischen::AndereModell;
         QTest::newRow("the model in force chosen again meanwhile")
-            << Eingang::Editor << Weg::Esc << false << Dazwischen::GleichesModell;
+            << Eingang::Editor << FitWeg::Esc << false << Dazwischen::GleichesModell;
     }
     void leavingGivesEverySettingBack() {
         QFETCH(Eingang, eingang);
-        QFETCH(Weg, weg);
+        QFETCH(FitWeg, weg);
         QFETCH(bool, phi);
         QFETCH(Dazwischen, dazwischen);
         ProgramState& s = h_->s();
@@ -144,7 +144,7 @@ class FittingSettingsTest : public QObject {
         else
             QVERIFY(test::Waehle(Ctl<QComboBox>(f, "DampfKombi"), 1));
         QVERIFY(Einstellungen(s) != davor);
-        if (weg == Weg::AbbrechenNachLauf) {
+        if (weg == FitWeg::AbbrechenNachLauf) {
             QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
             QCOMPARE(s.exp.bFitOK, kTrue);
             // The window shows the fit; the parameter table keeps the user's values until "Continue >".
@@ -164,14 +164,14 @@ class FittingSettingsTest : public QObject {
         }
 
         switch (weg) {
-            case Weg::Abbrechen:
-            case Weg::AbbrechenNachLauf:
+            case FitWeg::Abbrechen:
+            case FitWeg::AbbrechenNachLauf:
                 QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdEsc")));
                 break;
-            case Weg::Esc:
+            case FitWeg::Esc:
                 QVERIFY(test::Taste(Ctl<QLineEdit>(f, "txtLim_1"), Qt::Key_Escape));
                 break;
-            case Weg::Schliessfeld:
+            case FitWeg::Schliessfeld:
                 QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(f->parentWidget())));
                 break;
         }

@@ -22,9 +22,9 @@
 
 using namespace mixtherm;
 
-using test::Ctl;
-
 namespace {
+
+using test::Ctl;
 
 enum class Aenderung {
     // In the fitting window.

@@ -20,9 +20,9 @@
 
 using namespace mixtherm;
 
-using test::Ctl;
-
 namespace {
+
+using test::Ctl;
 
 bool Nahe(double a, double b) {
     return std::fabs(a - b) <= 1e-4 * std::fabs(b);

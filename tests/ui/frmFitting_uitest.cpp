@@ -27,7 +27,9 @@
 
 using namespace mixtherm;
 
+namespace {
 using test::Ctl;
+}  // namespace
 
 class FittingWindowTest : public QObject {
     Q_OBJECT

@@ -23,7 +23,7 @@ using namespace mixtherm;
 namespace {
 
 // A p-x diagram with its two model curves drawn.
-frmGraph2D* Diagramm(test::HauptFenster& h) {
+frmGraph2D* DiagrammMitKurven(test::HauptFenster& h) {
     ProgramState& s = h.s();
     test::EthanolWasserPxDiagramm(s, 100);
     s.diag.bDrawCurveNow = kTrue;
@@ -72,7 +72,7 @@ class frmGraph2DDateiTest : public QObject {
 void frmGraph2DDateiTest::chartFileRoundTripsEveryPropertyAndRebuildsTheBookkeeping() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = DiagrammMitKurven(h);
     QVERIFY(f);
     QCOMPARE(s.diag.nKurven, int16_t(2));
     QTemporaryDir dir;
@@ -151,7 +151,7 @@ void frmGraph2DDateiTest::damagedFilesLeaveTheWindowAsItWas() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     s.diag.bOC2Hinweis = kFalse;
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = DiagrammMitKurven(h);
     QVERIFY(f);
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("d.oc2"));
@@ -185,7 +185,7 @@ void frmGraph2DDateiTest::damagedFilesLeaveTheWindowAsItWas() {
 void frmGraph2DDateiTest::designMenuPreparesItsPages() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = DiagrammMitKurven(h);
     QVERIFY(f);
     auto* design = f->findChild<QMenu*>(QStringLiteral("mnuDesign"));
     QVERIFY(design);
@@ -222,7 +222,7 @@ void frmGraph2DDateiTest::logarithmicAxesDrawForAnyRange() {
     test::HauptFenster h;
     ProgramState& s = h.s();
     s.diag.bOC2Hinweis = kFalse;
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = DiagrammMitKurven(h);
     QVERIFY(f);
     ChartModel& c = f->Chart();
     c.yAxis.logarithmic = c.xAxis.logarithmic = c.yAxis.grid = c.xAxis.grid = true;

@@ -122,7 +122,7 @@ QColor Farbfeld(frmGraph2D* f) {
     return feld->grab().toImage().pixelColor(feld->rect().center());
 }
 
-void Foto(frmGraph2D* f, const char* name) {
+void KurvenFoto(frmGraph2D* f, const char* name) {
     QCoreApplication::processEvents();
     test::Foto(f->parentWidget() ? f->parentWidget() : f, QString::fromLatin1(name));
 }
@@ -169,7 +169,7 @@ void frmGraph2DKurvenTest::eachCurveTakesThePreselectedColourAndTheMiddleOneIsDe
     QCOMPARE(s.diag.iFarbVorwahl, Rgb(200, 0, 200));
     QVERIFY(Waehle(f, "mnuInsert", {"mnuAddLegend"}));
     QVERIFY(c.legend.visible);
-    Foto(f, "frmGraph2D_drei_farben");
+    KurvenFoto(f, "frmGraph2D_drei_farben");
 
     // The Delete menu offers the three taken slots and "all".
     QVERIFY(Oeffne(f, "mnuDelete"));
@@ -184,7 +184,7 @@ void frmGraph2DKurvenTest::eachCurveTakesThePreselectedColourAndTheMiddleOneIsDe
     QCOMPARE(c.FindSeries(1, 2)->Count(), 0);
     QCOMPARE(c.FindSeries(1, 2)->display, int(kAnzeigeVersteckt));
     QCOMPARE(c.FindSeries(1, 3)->lineColor, Rgb(200, 0, 200));
-    Foto(f, "frmGraph2D_mitte_geloescht");
+    KurvenFoto(f, "frmGraph2D_mitte_geloescht");
     QVERIFY(Oeffne(f, "mnuDelete"));
     QVERIFY(!f->Aktion(QStringLiteral("mnuSubDelKurv_2"))->isEnabled());
     QVERIFY(Schliesse(f, "mnuDelete"));
@@ -380,7 +380,7 @@ void frmGraph2DKurvenTest::aChartFileOfTheDiagramOpensInANewWindow() {
     QVERIFY(f->Aktion(QStringLiteral("mnuSubDelKurv_3"))->isEnabled());
     QVERIFY(!f->Aktion(QStringLiteral("mnuSubDelKurv_2"))->isEnabled());
     QVERIFY(Schliesse(f, "mnuDelete"));
-    Foto(f, "frmGraph2D_importiert");
+    KurvenFoto(f, "frmGraph2D_importiert");
 }
 
 // CO2 (1)/ethane (2) with Peng-Robinson, k12 = 0.13, at 250 K: the equilibrium curve crosses the diagonal
@@ -416,7 +416,7 @@ void frmGraph2DKurvenTest::anEquationOfStateXyDiagramReportsItsAzeotrope() {
     QVERIFY2(h.msg.boxes.empty(), h.msg.boxes.empty() ? "" : h.msg.boxes[0].text.c_str());
     QCOMPARE(s.diag.nKurven, int16_t(1));
     QCOMPARE(f->panel2->text(), QStringLiteral("p-maximum azeotrope, x(2),az = 0.3341"));
-    Foto(f, "frmGraph2D_eos_azeotrop");
+    KurvenFoto(f, "frmGraph2D_eos_azeotrop");
 }
 
 MIXTHERM_UITEST_MAIN(frmGraph2DKurvenTest)

@@ -37,14 +37,15 @@
 #include "ui/expdata/frmXYEdit.h"
 
 using namespace mixtherm;
-using test::Ctl;
 
 namespace {
+
+using test::Ctl;
 
 using test::Antworten;
 using test::EthanolWasser;
 
-frmGraph2D* Diagramm(test::HauptFenster& h) {
+frmGraph2D* OffenesDiagramm(test::HauptFenster& h) {
     return qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
 }
 
@@ -75,7 +76,7 @@ void DiagrammAusDemMenue(test::HauptFenster& h, int eintrag, const char* wert, b
 }
 
 // Ethanol and water at normal pressure in the McCabe-Thiele mode, opened from the main menu.
-frmThieleMcCabe* McCabeThiele(test::HauptFenster& h) {
+frmThieleMcCabe* McCabeThieleAusDemMenue(test::HauptFenster& h) {
     ProgramState& s = h.s();
     EthanolWasser(s);
     test::MenuesWieNachDemLaden(s);
@@ -86,7 +87,7 @@ frmThieleMcCabe* McCabeThiele(test::HauptFenster& h) {
     return qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
 }
 
-void Foto(frmGraph2D* f, const char* name) {
+void DiagrammFoto(frmGraph2D* f, const char* name) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
         frame->resize(1000, 640);
         QCoreApplication::processEvents();
@@ -120,7 +121,7 @@ void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
     EthanolWasser(s);
     DiagrammAusDemMenue(h, 0, "76.85", false);  // 350 K, typed in degrees Celsius
     QVERIFY2(std::fabs(s.diag.dSystemT - 350) < 1e-3, qPrintable(QString::number(s.diag.dSystemT)));
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
 
     QVERIFY(test::HauptMenue(h, "mnuEditXY"));
@@ -148,10 +149,10 @@ void Graph2DUebergabeTest::xyEditorDrawsIntoTheOpenDiagram() {
 
     // Without a diagram, "Draw" opens one ranged around the points.
     QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(f->parentWidget())));
-    QTRY_VERIFY(!Diagramm(h));
+    QTRY_VERIFY(!OffenesDiagramm(h));
     QVERIFY(test::Klick(Ctl<QRadioButton>(xy, QStringLiteral("optIsPoints_1"))));
     QVERIFY(test::Klick(Ctl<QPushButton>(xy, QStringLiteral("cmdDrawXY"))));
-    f = Diagramm(h);
+    f = OffenesDiagramm(h);
     QVERIFY(f);
     QCOMPARE(f->Chart().FindSeries(2, 1)->Count(), 3);
     QVERIFY(s.diag.fXMin < 0.2f && s.diag.fXMax > 0.8f);
@@ -165,7 +166,7 @@ void Graph2DUebergabeTest::tpxEditorPointsTakeTheTemperatureUnitOfTheAxis() {
     // An isobaric T-x diagram shown in degrees Celsius.
     s.opt.dTAnzeigeOffset = 273.15;
     DiagrammAusDemMenue(h, 3, "101.325", false);
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
 
     // Two isobaric points: T/K, p/kPa, x2(L), x2(V).
@@ -211,7 +212,7 @@ void Graph2DUebergabeTest::measuredPointsOverTheModelsTxy() {
     s.exp.nExpPunkte = 10;
     s.exp.iExpDatenTyp = 2;
     DiagrammAusDemMenue(h, 3, "101.325", true);
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     QCOMPARE(s.diag.nKurven, int16_t(2));
@@ -237,7 +238,7 @@ void Graph2DUebergabeTest::measuredPointsOverTheModelsTxy() {
     }
     QCOMPARE(c.SeriesLabel(2, 1), std::string("P.1 \"Insert\" experimental data "));
     QVERIFY(f->Aktion(QStringLiteral("mnusubDelPoints_1"))->isEnabled());
-    Foto(f, "frmGraph2D_MeasuredTxy");
+    DiagrammFoto(f, "frmGraph2D_MeasuredTxy");
     QVERIFY(DiagrammMenue(f, "mnusubDelPoints_0"));
     QCOMPARE(c.FindSeries(2, 1)->Count(), 0);
     QCOMPARE(s.diag.nPunktSets, int16_t(0));
@@ -254,7 +255,7 @@ void Graph2DUebergabeTest::tieLineAndThreePhasePointOfADemixingMixture() {
     s.opt.dTAnzeigeOffset = 273.15;
     DiagrammAusDemMenue(h, 3, "101.325", true);
     QCOMPARE(s.diag.bRealKurve, kTrue);  // the dialog's "draw real curve" for a pair that demixes
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
     QCOMPARE(s.diag.bMixGap, kTrue);
@@ -273,7 +274,7 @@ void Graph2DUebergabeTest::tieLineAndThreePhasePointOfADemixingMixture() {
     QCOMPARE(f->Chart().FindSeries(1, 33)->Count(), 2);
     QCOMPARE(f->Chart().FindSeries(1, 32)->Count(), 1);
     QVERIFY(f->panel2->text().startsWith(QStringLiteral("3-phase point: x2(V) = ")));
-    Foto(f, "frmGraph2D_TieLine");
+    DiagrammFoto(f, "frmGraph2D_TieLine");
 }
 
 void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
@@ -306,7 +307,7 @@ void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
     QCOMPARE(s.exp.bFitOK, kTrue);
     QVERIFY(test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdWeiter"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
     const ChartModel& c = f->Chart();
     QCOMPARE(c.FindSeries(1, 28)->Count(), 2);  // Y = 0
@@ -321,7 +322,7 @@ void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
     QVERIFY(!f->cmdDraw->isVisible());
     QCOMPARE(s.exp.bKonsistenzTest, kFalse);
     QVERIFY(!h.main->IsFormLoaded("frmFitting"));
-    Foto(f, "frmGraph2D_Consistency");
+    DiagrammFoto(f, "frmGraph2D_Consistency");
 }
 
 void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {
@@ -340,7 +341,7 @@ void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {
     QVERIFY(test::HauptMenue(h, "mnuThiele"));
     QVERIFY(seen);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
     QCOMPARE(s.diag.iDiagrammTyp, int16_t(6));
     auto* mt = qobject_cast<frmThieleMcCabe*>(h.main->Form(QStringLiteral("frmThieleMcCabe")));
@@ -368,7 +369,7 @@ void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {
     QCOMPARE(c.FindSeries(1, 31)->Count(), 2);  // the top line
     QCOMPARE(c.FindSeries(1, 29)->Count(), 2);  // the stripping line
     QVERIFY(c.FindSeries(1, 1)->Count() > 10);  // the equilibrium curve of the model
-    Foto(f, "frmGraph2D_McCabeThiele");
+    DiagrammFoto(f, "frmGraph2D_McCabeThiele");
 }
 
 void Graph2DUebergabeTest::mcCabeThieleRefusesADemixingMixture() {
@@ -384,7 +385,7 @@ void Graph2DUebergabeTest::mcCabeThieleRefusesADemixingMixture() {
     QVERIFY(seen);
     QVERIFY(!h.msg.boxes.empty());
     QVERIFY(h.msg.boxes[0].text.rfind("mixing gap!", 0) == 0);
-    QVERIFY(!Diagramm(h));
+    QVERIFY(!OffenesDiagramm(h));
     QVERIFY(!h.main->Form(QStringLiteral("frmThieleMcCabe")));
     QCOMPARE(s.dist.bThieleMcCabe, kFalse);
 }
@@ -403,10 +404,10 @@ void Graph2DUebergabeTest::mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed
     QFETCH(QString, weg);
     test::HauptFenster h;
     ProgramState& s = h.s();
-    frmThieleMcCabe* mt = McCabeThiele(h);
+    frmThieleMcCabe* mt = McCabeThieleAusDemMenue(h);
     QVERIFY(mt);
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
     const QPointer<QWidget> diagramm(f), mcCabe(mt);
     auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
@@ -437,7 +438,7 @@ void Graph2DUebergabeTest::mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed
     QVERIFY(!mcCabe);
     // The main window goes on: the diagram opens again.
     DiagrammAusDemMenue(h, 0, "76.85", false);  // 350 K, typed in degrees Celsius
-    QVERIFY(Diagramm(h));
+    QVERIFY(OffenesDiagramm(h));
 }
 
 void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
@@ -448,7 +449,7 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
     QVERIFY2(b, qPrintable(Meldungen(h)));
     QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdBatchGraph"))));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
     QCOMPARE(s.diag.nKurven, int16_t(3));
     for (int n = 1; n <= 3; ++n) {
@@ -457,7 +458,7 @@ void Graph2DUebergabeTest::batchRunDrawsItsCurves() {
                     "C." + std::to_string(n) + "  x(" + std::to_string(n) + ")", 0) == 0);
     }
     QVERIFY(f->panel2->text().startsWith(QStringLiteral(" Batch distillation, p = ")));
-    Foto(f, "frmGraph2D_Batch");
+    DiagrammFoto(f, "frmGraph2D_Batch");
 }
 
 // "Draw diagram" for another quantity than the open diagram shows: that diagram closes and the chosen
@@ -482,7 +483,7 @@ void Graph2DUebergabeTest::batchDiagramOfAnotherKindOpensWithItsOwnAxes() {
         QVERIFY(test::Klick(Ctl<QRadioButton>(b, QString::fromLatin1(z.option))));
         QVERIFY(test::Klick(Ctl<QPushButton>(b, QStringLiteral("cmdBatchGraph"))));
         QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
-        frmGraph2D* f = Diagramm(h);
+        frmGraph2D* f = OffenesDiagramm(h);
         QVERIFY(f);
         QVERIFY2(f->Chart().header.text.rfind(z.titel, 0) == 0, f->Chart().header.text.c_str());
         QCOMPARE(s.diag.nKurven, int16_t(z.kurven));
@@ -502,7 +503,7 @@ void Graph2DUebergabeTest::batchDiagramOfAnotherKindOpensWithItsOwnAxes() {
         QCOMPARE(y.max > 2, z.celsius);
     }
     // The second drawing of the bottom composition: its curves differ from the first one's in their line.
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     for (int n = 1; n <= 3; ++n)
         QVERIFY(f->Chart().FindSeries(1, n)->linePattern != f->Chart().FindSeries(1, n + 3)->linePattern);
 }
@@ -523,9 +524,9 @@ void Graph2DUebergabeTest::toMainMenuBringsTheMainWindowForward() {
         EthanolWasser(h.s());
         DiagrammAusDemMenue(h, eintrag, "76.85", false);
     } else {
-        QVERIFY(McCabeThiele(h));
+        QVERIFY(McCabeThieleAusDemMenue(h));
     }
-    frmGraph2D* f = Diagramm(h);
+    frmGraph2D* f = OffenesDiagramm(h);
     QVERIFY(f);
     auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     QVERIFY(rahmen);

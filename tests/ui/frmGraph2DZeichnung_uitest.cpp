@@ -26,10 +26,11 @@
 #include "ui/projects/QtFileDialogs.h"
 
 using namespace mixtherm;
-using test::Druecke;
-using test::Menue;
 
 namespace {
+
+using test::Druecke;
+using test::Menue;
 
 // The main window shown, the diagram window in it at a fixed size.
 void Zeigen(test::HauptFenster& h, frmGraph2D* f) {
@@ -47,7 +48,7 @@ int Punkte(frmGraph2D* f, int serie) {
 }
 
 // A p-x diagram of ethanol + water at 350 K, drawn.
-frmGraph2D* PxDiagramm(test::HauptFenster& h) {
+frmGraph2D* GezeichnetesPxDiagramm(test::HauptFenster& h) {
     ProgramState& s = h.s();
     test::EthanolWasserPxDiagramm(s, 100);
     s.diag.bDrawCurveNow = kTrue;
@@ -107,7 +108,7 @@ class frmGraph2DZeichnungTest : public QObject {
 void frmGraph2DZeichnungTest::yesToTheAxisQuestionDrawsTheRequestedDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    frmGraph2D* px = PxDiagramm(h);
+    frmGraph2D* px = GezeichnetesPxDiagramm(h);
     QVERIFY(px);
     const QPointer<frmGraph2D> alt(px);
     s.opt.bKurvenMischen = kTrue;
@@ -205,7 +206,7 @@ void frmGraph2DZeichnungTest::aZoomResetKeepsTheThreePhasePoint() {
 
 void frmGraph2DZeichnungTest::theZoomButtonClosesTheDesignWindowAndPutsTheOriginBack() {
     test::HauptFenster h;
-    frmGraph2D* f = PxDiagramm(h);
+    frmGraph2D* f = GezeichnetesPxDiagramm(h);
     QVERIFY(f);
     frmGraph2D_Gestaltung* g = f->Gestaltung();
     Menue(f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuDesignMore")});
@@ -239,7 +240,7 @@ void frmGraph2DZeichnungTest::theCurvePageHasTabsForDrawnCurvesInTheirOwnColours
     test::HauptFenster h;
     ProgramState& s = h.s();
     s.diag.iFarbVorwahl = Rgb(0, 0, 255);
-    frmGraph2D* f = PxDiagramm(h);
+    frmGraph2D* f = GezeichnetesPxDiagramm(h);
     QVERIFY(f);
     // The preselected colour's swatch shows that colour as it is.
     QVERIFY(f->cmdFarbVorwahl->isVisible());
@@ -274,7 +275,7 @@ void frmGraph2DZeichnungTest::theCurvePageHasTabsForDrawnCurvesInTheirOwnColours
 void frmGraph2DZeichnungTest::savingACurveOverAFileAsksOnce() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    frmGraph2D* f = PxDiagramm(h);
+    frmGraph2D* f = GezeichnetesPxDiagramm(h);
     QVERIFY(f);
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("kurve.XY"));
@@ -340,7 +341,7 @@ void frmGraph2DZeichnungTest::savingACurveOverAFileAsksOnce() {
 void frmGraph2DZeichnungTest::closeCriticalPressuresKeepTheirTextsApart() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    frmGraph2D* f = PxDiagramm(h);
+    frmGraph2D* f = GezeichnetesPxDiagramm(h);
     QVERIFY(f);
     s.mix.aPc[1] = 6137;
     s.mix.aPc[2] = 6250;  // 113 kPa apart: a few pixels on a range of 10000 kPa

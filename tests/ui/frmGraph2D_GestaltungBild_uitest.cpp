@@ -20,13 +20,14 @@
 #include "support/UiMain.h"
 
 using namespace mixtherm;
+
+namespace {
+
 using test::Anfang;
 using test::Diagramm;
 using test::Druecke;
 using test::Menue;
 using test::Zeigt;
-
-namespace {
 
 // An entry of the Image menu: 1 clipboard, 2 image file, 3 printer.
 void Bildmenue(frmGraph2D* f, int eintrag) {

@@ -40,7 +40,7 @@ struct TxDiagramm {
 
 // Types the text into the box as a user does: into the box, End, Shift+Home to select what it holds,
 // Delete, the keys. True when the box then shows the text.
-bool Tippe(QLineEdit* box, const QString& text) {
+bool TippeErsetzend(QLineEdit* box, const QString& text) {
     QTest::qWait(20);  // the window activations the last command asked for come first
     if (!test::Taste(box, Qt::Key_End)) return false;
     QWidget* fokus = QApplication::focusWidget();
@@ -119,7 +119,8 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             QVERIFY(test::Zeigt(g, 1));
             QCOMPARE(g->tabDesign->currentIndex(), 5);
             const QString vorher = g->Tabcoord[static_cast<size_t>(f.box)]->text();
-            QVERIFY2(Tippe(g->Tabcoord[static_cast<size_t>(f.box)], QString::fromUtf8(f.text)), f.text);
+            QVERIFY2(TippeErsetzend(g->Tabcoord[static_cast<size_t>(f.box)], QString::fromUtf8(f.text)),
+                     f.text);
             t.h.msg.boxes.clear();
             QVERIFY(test::Klick(g->cmdTabCoord_OK));
             QCOMPARE(t.h.msg.boxes.size(), size_t(1));
@@ -137,12 +138,12 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             QCOMPARE(box->text(), QString::fromUtf8(f.text));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
             QCOMPARE(box->selectedText(), box->text());
-            QVERIFY(Tippe(box, vorher));  // the next case finds the other boxes sound
+            QVERIFY(TippeErsetzend(box, vorher));  // the next case finds the other boxes sound
         }
 
         // A range just above 0 K in degrees Celsius is a temperature range like any other.
         QVERIFY(test::MenueMitMaus(t.d->f->Aktion(QStringLiteral("mnuDesignMore"))));
-        QVERIFY(Tippe(g->Tabcoord[2], QStringLiteral("-273")));
+        QVERIFY(TippeErsetzend(g->Tabcoord[2], QStringLiteral("-273")));
         t.h.msg.boxes.clear();
         QVERIFY(test::Klick(g->cmdTabCoord_OK));
         QVERIFY2(t.h.msg.boxes.empty(), t.h.msg.boxes.empty() ? "" : t.h.msg.boxes[0].text.c_str());
@@ -166,8 +167,8 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
         QVERIFY(kurven > 0);
         QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuCoord"))));
         QVERIFY(test::Zeigt(g, 6));
-        QVERIFY(Tippe(g->coord[0], QStringLiteral("0.2")));  // another edit, to be kept
-        QVERIFY(Tippe(g->coord[2], QStringLiteral("-1e9")));
+        QVERIFY(TippeErsetzend(g->coord[0], QStringLiteral("0.2")));  // another edit, to be kept
+        QVERIFY(TippeErsetzend(g->coord[2], QStringLiteral("-1e9")));
         QVERIFY(test::Klick(g->cmdCoord_OK));
         QCOMPARE(boxen.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(boxen.boxes[0].text),
@@ -198,8 +199,8 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
         frmGraph2D_Gestaltung* g = t.d->g;
         const auto zoomSeite = [&] {
             QVERIFY(test::MenueMitMaus(f->Aktion(QStringLiteral("mnuCoord"))));
-            QVERIFY(Tippe(g->coord[0], QStringLiteral("0")));
-            QVERIFY(Tippe(g->coord[1], QStringLiteral("0.01")));
+            QVERIFY(TippeErsetzend(g->coord[0], QStringLiteral("0")));
+            QVERIFY(TippeErsetzend(g->coord[1], QStringLiteral("0.01")));
             QVERIFY(test::Klick(g->cmdCoord_OK));
             QVERIFY(!g->isVisible());
         };
@@ -270,7 +271,7 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
         };
         for (const Fall& f : faelle) {
             const QString vorher = f.box->text();
-            QVERIFY2(Tippe(f.box, QString::fromUtf8(f.text)), f.text);
+            QVERIFY2(TippeErsetzend(f.box, QString::fromUtf8(f.text)), f.text);
             t.h.msg.boxes.clear();
             QVERIFY(test::Klick(g->cmdPrint));
             QCOMPARE(t.h.msg.boxes.size(), size_t(1));
@@ -280,18 +281,18 @@ class frmGraph2D_GestaltungEingabeTest : public QObject {
             QVERIFY(test::Zeigt(g, 5));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.box));
             QCOMPARE(f.box->selectedText(), QString::fromUtf8(f.text));
-            QVERIFY(Tippe(f.box, vorher));
+            QVERIFY(TippeErsetzend(f.box, vorher));
         }
 
         // The boxes take numbers only: letters are swallowed; nothing is said while typing.
-        QVERIFY(Tippe(g->txtWidth_in_cm, QStringLiteral("12")));
+        QVERIFY(TippeErsetzend(g->txtWidth_in_cm, QStringLiteral("12")));
         QVERIFY(test::Taste(g->txtWidth_in_cm, Qt::Key_End));
         t.h.msg.boxes.clear();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abE39"));
         QTest::qWait(20);
         QVERIFY(t.h.msg.boxes.empty());
         QCOMPARE(g->txtWidth_in_cm->text(), QStringLiteral("12E39"));
-        QVERIFY(Tippe(g->txtWidth_in_cm, QStringLiteral("12")));
+        QVERIFY(TippeErsetzend(g->txtWidth_in_cm, QStringLiteral("12")));
 
         // The height given: the disabled width box is not looked at, the height box is.
         QVERIFY(test::Klick(g->optSM3));

@@ -36,7 +36,7 @@ using test::Druecke;
 using test::Menue;
 using test::Zeigt;
 
-void Tippe(const std::array<QLineEdit*, 4>& boxen, const std::array<const char*, 4>& t) {
+void TippeVier(const std::array<QLineEdit*, 4>& boxen, const std::array<const char*, 4>& t) {
     for (size_t i = 0; i < 4; ++i) {
         test::Ersetze(boxen[i], QString::fromLatin1(t[i]));
         QCOMPARE(boxen[i]->text(), QString::fromLatin1(t[i]));
@@ -149,7 +149,7 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     // The range boxes take numbers only, "," as ".".
     test::Ersetze(g->coord[0], QStringLiteral("0a,1x"));
     QCOMPARE(g->coord[0]->text(), QStringLiteral("0.1"));
-    Tippe(g->coord, {"0.5", "0.5", "0", "100"});
+    TippeVier(g->coord, {"0.5", "0.5", "0", "100"});
     Druecke(g->cmdCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QCOMPARE(h.msg.boxes[0].text, std::string("x(min): Lower limit must be be smaller than upper limit."));
@@ -167,7 +167,7 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     QVERIFY(g->txtXGridValue->isEnabled());
     Menue(d.f, QStringLiteral("mnuCoord"));
     QVERIFY(Zeigt(g, 6));
-    Tippe(g->coord, {"0.1", "0.9", "20", "150"});
+    TippeVier(g->coord, {"0.1", "0.9", "20", "150"});
     Druecke(g->cmdCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(1));
     QVERIFY(!g->isVisible());
@@ -180,7 +180,7 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
 
     // "Apply" of the tab: its own text; the window stays with what was typed.
     DiagrammSeite(d, 5);
-    Tippe(g->Tabcoord, {"0", "1", "200", "100"});
+    TippeVier(g->Tabcoord, {"0", "1", "200", "100"});
     Druecke(g->cmdTabCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(2));
     QCOMPARE(h.msg.boxes[1].text, std::string("y(min): Lower limit must be smaller than upper limit."));
@@ -190,7 +190,7 @@ void frmGraph2D_GestaltungTest::rangeRefusalsOfPage6AndOfTheApplyTab() {
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g->Tabcoord[2]));
     QCOMPARE(s.diag.fYMin, 20.0f);
     DiagrammSeite(d, 5);
-    Tippe(g->Tabcoord, {"0", "1", "10", "110"});
+    TippeVier(g->Tabcoord, {"0", "1", "10", "110"});
     Druecke(g->cmdTabCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(2));
     QCOMPARE(d.f->Chart().yAxis.min, 10.0);
@@ -219,7 +219,7 @@ void frmGraph2D_GestaltungTest::logAxisOverZeroGetsAMessageAndStaysDrawable() {
     frmGraph2D_Gestaltung* g = d.g;
     const QSize groesse = d.f->Chart2D1->size();
     Menue(d.f, QStringLiteral("mnuCoord"));
-    Tippe(g->coord, {"0", "1", "10", "150"});
+    TippeVier(g->coord, {"0", "1", "10", "150"});
     Druecke(g->cmdCoord_OK);
     QVERIFY(h.msg.boxes.empty());
 
@@ -238,7 +238,7 @@ void frmGraph2D_GestaltungTest::logAxisOverZeroGetsAMessageAndStaysDrawable() {
     QVERIFY(!logBild.isNull());
     // A new range down to 0 takes the log axis back to linear, with a word to the user.
     Menue(d.f, QStringLiteral("mnuCoord"));
-    Tippe(g->coord, {"0", "1", "0", "150"});
+    TippeVier(g->coord, {"0", "1", "0", "150"});
     Druecke(g->cmdCoord_OK);
     QCOMPARE(h.msg.boxes.size(), size_t(2));
     QVERIFY(h.msg.boxes[1].text.find("Y-axis stays linear") != std::string::npos);

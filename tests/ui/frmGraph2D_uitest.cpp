@@ -19,13 +19,13 @@ using namespace mixtherm;
 
 namespace {
 
-void EthanolWasser(ProgramState& s) {
+void EthanolWasserPx(ProgramState& s) {
     test::EthanolWasserPxDiagramm(s, 100);
 }
 
 // The p-x diagram of ethanol and water chosen from the main menu, not drawn yet.
 frmGraph2D* PxDiagramm(test::HauptFenster& h) {
-    EthanolWasser(h.s());
+    EthanolWasserPx(h.s());
     test::DiagrammAusDemMenue(h, "graf_0");
     return test::DiagrammVon(h);
 }

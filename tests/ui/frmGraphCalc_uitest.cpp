@@ -29,7 +29,7 @@ using namespace mixtherm;
 
 namespace {
 
-void EthanolWasser(ProgramState& s) {
+void EthanolWasserPx40(ProgramState& s) {
     test::EthanolWasserPxDiagramm(s, 40);
 }
 
@@ -91,7 +91,7 @@ class frmGraphCalcTest : public QObject {
 void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    EthanolWasser(s);
+    EthanolWasserPx40(s);
     test::DiagrammAusDemMenue(h, "graf_0");
     if (QTest::currentTestFailed()) return;
     auto* g = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
@@ -149,7 +149,7 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
 void frmGraphCalcTest::tangentMenuOfAGibbsExcessDiagram() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    EthanolWasser(s);
+    EthanolWasserPx40(s);
     test::DiagrammAusDemMenue(h, "graf2_0");  // Gibbs excess function GE vs. x(L)
     if (QTest::currentTestFailed()) return;
     QCOMPARE(s.diag.iDiagrammTyp, int16_t(110));

@@ -31,7 +31,7 @@ namespace {
 const std::string kBeispielBank = std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07";
 
 template <typename T>
-T* Child(QWidget* w, const char* name) {
+T* Bedienteil(QWidget* w, const char* name) {
     T* c = w->findChild<T*>(QString::fromLatin1(name));
     if (!c) qWarning("missing control %s", name);
     return c;
@@ -93,7 +93,7 @@ class SelectionWindowTest : public QObject {
         mdiNUV& w = *a.main;
         test::RecordingMessages& msg = a.msg;
         // Closed without a mixture, the window opens again from "Substances".
-        QVERIFY(test::Taste(Child<QListWidget>(a.form, "StoffListe"), Qt::Key_Escape));
+        QVERIFY(test::Taste(Bedienteil<QListWidget>(a.form, "StoffListe"), Qt::Key_Escape));
         QTRY_VERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
         auto* menu = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")));
         QVERIFY(test::MenueMitMaus(menu));
@@ -103,21 +103,21 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(form->windowTitle(),
                  QStringLiteral("  Selection of mixing components (available:   50 substances)"));
 
-        auto* liste = Child<QListWidget>(form, "StoffListe");
-        auto* rechts = Child<QListWidget>(form, "lstSelected");
-        auto* name = Child<QComboBox>(form, "NameCombo");
-        auto* nr = Child<QLineEdit>(form, "Text1");
+        auto* liste = Bedienteil<QListWidget>(form, "StoffListe");
+        auto* rechts = Bedienteil<QListWidget>(form, "lstSelected");
+        auto* name = Bedienteil<QComboBox>(form, "NameCombo");
+        auto* nr = Bedienteil<QLineEdit>(form, "Text1");
         QVERIFY(liste && rechts && name && nr);
         QCOMPARE(liste->count(), 50);
         QCOMPARE(liste->currentRow(), 0);
-        QCOMPARE(Child<QLineEdit>(form, "txtDatenbank")->text(), QStringLiteral("SAMPLE50.Z07"));
+        QCOMPARE(Bedienteil<QLineEdit>(form, "txtDatenbank")->text(), QStringLiteral("SAMPLE50.Z07"));
 
         // By the list: highlight ethanol and press ">".
         QVERIFY(test::KlickZeile(liste, 2));
-        QCOMPARE(Child<QLineEdit>(form, "tex4")->text(), QStringLiteral("CASRN   64-17-5     "));
-        QCOMPARE(Child<QLineEdit>(form, "Text2")->text(), QStringLiteral("structure:CCO"));
+        QCOMPARE(Bedienteil<QLineEdit>(form, "tex4")->text(), QStringLiteral("CASRN   64-17-5     "));
+        QCOMPARE(Bedienteil<QLineEdit>(form, "Text2")->text(), QStringLiteral("structure:CCO"));
         QCOMPARE(nr->text(), QStringLiteral("3"));
-        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdRightOne")));
+        QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdRightOne")));
         QCOMPARE(liste->item(2)->text(), QStringLiteral("3"));
 
         // By name: the first Enter highlights, the second moves it right.
@@ -129,8 +129,8 @@ class SelectionWindowTest : public QObject {
         QVERIFY(test::TasteImFokus(Qt::Key_Return));
         QCOMPARE(rechts->count(), 2);
         QCOMPARE(rechts->item(1)->text(), QStringLiteral("10    Toluene"));
-        QVERIFY(Child<QLineEdit>(form, "txtIndex_1")->isVisibleTo(form));
-        QVERIFY(!Child<QLineEdit>(form, "txtIndex_2")->isVisibleTo(form));
+        QVERIFY(Bedienteil<QLineEdit>(form, "txtIndex_1")->isVisibleTo(form));
+        QVERIFY(!Bedienteil<QLineEdit>(form, "txtIndex_2")->isVisibleTo(form));
 
         // By system number: typing changes nothing but the box, Enter takes the number and moves its
         // substance right; removed again with "<".
@@ -141,7 +141,7 @@ class SelectionWindowTest : public QObject {
         QCOMPARE(liste->currentRow(), 35);
         QCOMPARE(name->currentText(), QStringLiteral("Ethylene glycol"));
         QCOMPARE(rechts->count(), 3);
-        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdLeftOne")));
+        QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdLeftOne")));
         QCOMPARE(rechts->count(), 2);
         QCOMPARE(liste->item(35)->text().left(6), QStringLiteral("36    "));
         QVERIFY(msg.boxes.empty());
@@ -168,7 +168,7 @@ class SelectionWindowTest : public QObject {
             msg.boxes.clear();
         }
 
-        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
+        QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdGemischOK")));
         QCOMPARE(s.mix.nKomp, int16_t(2));
         QCOMPARE(s.mix.aKompIndex, (std::vector<int16_t>{0, 3, 10}));
         QCOMPARE(QString::fromStdString(Trim(s.mix.aStoff[2].Name)), QStringLiteral("Toluene"));
@@ -182,9 +182,9 @@ class SelectionWindowTest : public QObject {
         QVERIFY(test::MenueMitMaus(menu));
         form = w.Form(QStringLiteral("frmStoffwahl"));
         QVERIFY(form);
-        QCOMPARE(Child<QListWidget>(form, "lstSelected")->count(), 2);
+        QCOMPARE(Bedienteil<QListWidget>(form, "lstSelected")->count(), 2);
         form->parentWidget()->move(TwipsToPixels(900), TwipsToPixels(600));
-        QVERIFY(test::Taste(Child<QListWidget>(form, "StoffListe"), Qt::Key_Escape));
+        QVERIFY(test::Taste(Bedienteil<QListWidget>(form, "StoffListe"), Qt::Key_Escape));
         QVERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
         QCOMPARE(s.win.iStoffwahlLeft, PixelsToTwips(TwipsToPixels(900)));
         QCOMPARE(s.mix.nKomp, int16_t(2));
@@ -197,8 +197,8 @@ class SelectionWindowTest : public QObject {
         QVERIFY(a.form);
         QWidget* form = a.form;
         test::RecordingMessages& msg = a.msg;
-        auto* name = Child<QComboBox>(form, "NameCombo");
-        auto* rechts = Child<QListWidget>(form, "lstSelected");
+        auto* name = Bedienteil<QComboBox>(form, "NameCombo");
+        auto* rechts = Bedienteil<QListWidget>(form, "lstSelected");
         // The window opens with the focus in the box, what it shows selected: the typing replaces it.
         QVERIFY(QTest::qWaitForWindowActive(form->window(), 10000));
         QVERIFY(test::TippenImFokus(QStringLiteral("Unobtainium")));
@@ -230,10 +230,10 @@ class SelectionWindowTest : public QObject {
         QVERIFY(a.form);
         QWidget* form = a.form;
         test::RecordingMessages& msg = a.msg;
-        auto* name = Child<QComboBox>(form, "NameCombo");
-        auto* liste = Child<QListWidget>(form, "StoffListe");
-        auto* rechts = Child<QListWidget>(form, "lstSelected");
-        auto* nachRechts = Child<QPushButton>(form, "cmdRightOne");
+        auto* name = Bedienteil<QComboBox>(form, "NameCombo");
+        auto* liste = Bedienteil<QListWidget>(form, "StoffListe");
+        auto* rechts = Bedienteil<QListWidget>(form, "lstSelected");
+        auto* nachRechts = Bedienteil<QPushButton>(form, "cmdRightOne");
         QCOMPARE(liste->currentRow(), 0);  // Water
         struct Fall {
             const char* getippt;
@@ -270,8 +270,8 @@ class SelectionWindowTest : public QObject {
     void theSecondEnterMovesTheRowHighlightedBefore() {
         Auswahl a;
         QVERIFY(a.form);
-        auto* liste = Child<QListWidget>(a.form, "StoffListe");
-        auto* rechts = Child<QListWidget>(a.form, "lstSelected");
+        auto* liste = Bedienteil<QListWidget>(a.form, "StoffListe");
+        auto* rechts = Bedienteil<QListWidget>(a.form, "lstSelected");
         QCOMPARE(liste->currentRow(), 0);  // Water
         const struct {
             const char* getippt;
@@ -294,8 +294,8 @@ class SelectionWindowTest : public QObject {
         Auswahl a;
         QWidget* form = a.form;
         QVERIFY(form);
-        QVERIFY(test::Taste(Child<QListWidget>(form, "StoffListe"), Qt::Key_Return));  // Water
-        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
+        QVERIFY(test::Taste(Bedienteil<QListWidget>(form, "StoffListe"), Qt::Key_Return));  // Water
+        QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdGemischOK")));
         QCOMPARE(a.msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(a.msg.boxes[0].text), QStringLiteral("At least two substances!"));
         QVERIFY(a.main->Form(QStringLiteral("frmStoffwahl")));
@@ -319,11 +319,11 @@ class SelectionWindowTest : public QObject {
         QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")))));
         QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
         QVERIFY(form);
-        auto* rechts = Child<QListWidget>(form, "lstSelected");
+        auto* rechts = Bedienteil<QListWidget>(form, "lstSelected");
         QCOMPARE(rechts->count(), 2);
         QVERIFY(test::KlickZeile(rechts, 0));
-        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdLeftOne")));
-        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
+        QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdLeftOne")));
+        QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdGemischOK")));
         QCOMPARE(g.a.msg.boxes.size(), size_t(1));
         QCOMPARE(QString::fromStdString(g.a.msg.boxes[0].text), QStringLiteral("At least two substances!"));
         QVERIFY(w.Form(QStringLiteral("frmStoffwahl")));
@@ -357,24 +357,24 @@ class SelectionWindowTest : public QObject {
         QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QStringLiteral("mnuStoff")))));
         QWidget* form = w.Form(QStringLiteral("frmStoffwahl"));
         QVERIFY(form);
-        QVERIFY(test::Klick(Child<QLineEdit>(form, "txtIndex_0")));  // water
+        QVERIFY(test::Klick(Bedienteil<QLineEdit>(form, "txtIndex_0")));  // water
         auto* daten = qobject_cast<frmBankEdit*>(w.Form(QStringLiteral("frmBankEdit")));
         QVERIFY(daten);
         QCOMPARE(QString::fromStdString(Trim(s.mix.aStoff[0].Name)), QStringLiteral("Water"));
         QVERIFY(test::InSicht(daten->esc) && test::Klick(daten->esc));
         QTRY_VERIFY(!w.Form(QStringLiteral("frmBankEdit")));
         // Toluene as well, for the take.
-        QVERIFY(test::KlickZeile(Child<QListWidget>(form, "StoffListe"), 9));
-        QVERIFY(test::Klick(Child<QPushButton>(form, "cmdRightOne")));
+        QVERIFY(test::KlickZeile(Bedienteil<QListWidget>(form, "StoffListe"), 9));
+        QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdRightOne")));
 
         if (weg == QLatin1String("Cancel"))
-            QVERIFY(test::Klick(Child<QPushButton>(form, "cmdStoffwahlEsc")));
+            QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdStoffwahlEsc")));
         else if (weg == QLatin1String("Esc"))
             QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         else if (weg == QLatin1String("close box"))
             QVERIFY(test::Schliessfeld(qobject_cast<QMdiSubWindow*>(form->parentWidget())));
         else
-            QVERIFY(test::Klick(Child<QPushButton>(form, "cmdGemischOK")));
+            QVERIFY(test::Klick(Bedienteil<QPushButton>(form, "cmdGemischOK")));
         QTRY_VERIFY(!w.Form(QStringLiteral("frmStoffwahl")));
 
         if (weg == QLatin1String("Mixture O.K.")) {

@@ -24,6 +24,7 @@
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "support/XYDruckerFake.h"
 #include "ui/expdata/frmTpxEdit.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -40,26 +41,11 @@ void EditorAusDemDatenMenue(mdiNUV& main) {
 
 namespace {
 
-class FakePrinter : public XYDrucker {
-  public:
-    bool Drucke(const std::vector<std::string>& z, const std::string&, int) override {
-        zeilen = z;
-        return true;
-    }
-    std::vector<std::string> zeilen;
-};
+using test::FakePrinter;
 
-template <typename W>
-W* Ctl(QWidget& form, const char* name) {
-    W* w = form.findChild<W*>(QString::fromLatin1(name));
-    if (!w) qFatal("control %s missing", name);
-    return w;
-}
+using test::Ctl;
 
-QString Cell(QTableWidget* g, int r, int c) {
-    QTableWidgetItem* i = g->item(r, c);
-    return i ? i->text() : QString();
-}
+using test::Cell;
 
 // Marks the cells from (r1, c1) to (r2, c2) with the mouse: a click on the first, Shift and a click on
 // the last.

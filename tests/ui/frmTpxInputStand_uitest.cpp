@@ -36,10 +36,7 @@ using namespace mixtherm;
 
 namespace {
 
-template <class T>
-T* Kind(QWidget& w, const char* name) {
-    return w.findChild<T*>(QString::fromLatin1(name));
-}
+using test::Kind;
 
 // What differs from the state before, leaving out what the dialog keeps on every way out (its answer
 // to the command that asked, window places, results ...): one line per member.
@@ -49,21 +46,21 @@ QString Abweichungen(const ProgrammThemen& vorher, const ProgramState& s) {
 }
 
 // The ways out of the dialog but its take.
-enum class Weg { Abbrechen, Esc, Schliessen };
-const char* Name(Weg w) {
-    return w == Weg::Abbrechen ? "Cancel" : w == Weg::Esc ? "Esc" : "close";
+enum class TpxWeg { Abbrechen, Esc, Schliessen };
+const char* TpxWegName(TpxWeg w) {
+    return w == TpxWeg::Abbrechen ? "Cancel" : w == TpxWeg::Esc ? "Esc" : "close";
 }
-constexpr Weg kWege[] = {Weg::Abbrechen, Weg::Esc, Weg::Schliessen};
+constexpr TpxWeg kWege[] = {TpxWeg::Abbrechen, TpxWeg::Esc, TpxWeg::Schliessen};
 
-void Verlassen(frmTpxInput& d, Weg weg) {
+void Verlassen(frmTpxInput& d, TpxWeg weg) {
     switch (weg) {
-        case Weg::Abbrechen:
+        case TpxWeg::Abbrechen:
             QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdEsc")));
             break;
-        case Weg::Esc:
+        case TpxWeg::Esc:
             QVERIFY(test::TasteImFokus(Qt::Key_Escape));
             break;
-        case Weg::Schliessen:
+        case TpxWeg::Schliessen:
             // The dialog has no close box (a fixed border without a control box): the window system's
             // close, as Alt+F4 asks for it.
             QVERIFY(d.windowHandle());
@@ -73,7 +70,7 @@ void Verlassen(frmTpxInput& d, Weg weg) {
 }
 
 // Clicks the option or check box `name` of the dialog.
-void Klicke(frmTpxInput& d, const char* name) {
+void KlickeFeld(frmTpxInput& d, const char* name) {
     QWidget* w = d.findChild<QWidget*>(QString::fromLatin1(name));
     QVERIFY2(test::Klick(w), name);
 }
@@ -84,7 +81,7 @@ void Wert(frmTpxInput& d, const char* text) {
 }
 
 // A temperature above both critical temperatures, refused with a message; the dialog stays open.
-void Abgelehnt(test::HauptFenster& h, frmTpxInput& d) {
+void ZuHeissAbgelehnt(test::HauptFenster& h, frmTpxInput& d) {
     const size_t vorher = h.msg.boxes.size();
     Wert(d, "700");
     QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
@@ -139,19 +136,19 @@ void frmTpxInputStandTest::leftWithoutItsTakeFromTheMenuTheStateIsAsBefore() {
         // p-x: degC, the real curve unticked, a refused temperature, then one that would do.
         {"graf_0",
          [&h](frmTpxInput& d) {
-             Klicke(d, "optTUnit_1");
-             Klicke(d, "chkRealKurve");
-             Abgelehnt(h, d);
+             KlickeFeld(d, "optTUnit_1");
+             KlickeFeld(d, "chkRealKurve");
+             ZuHeissAbgelehnt(h, d);
              Wert(d, "40");
          }},
         // Activity coefficients: ln(fi), isobaric with a pressure, back to isothermal in degC.
         {"graf_10",
          [](frmTpxInput& d) {
-             Klicke(d, "OptLog_1");
-             Klicke(d, "OptIso_1");
+             KlickeFeld(d, "OptLog_1");
+             KlickeFeld(d, "OptIso_1");
              Wert(d, "90");
-             Klicke(d, "OptIso_0");
-             Klicke(d, "optTUnit_1");
+             KlickeFeld(d, "OptIso_0");
+             KlickeFeld(d, "optTUnit_1");
              Wert(d, "30");
          }},
         // The isobaric equilibrium diagram: a pressure above both critical pressures, then another.
@@ -165,8 +162,8 @@ void frmTpxInputStandTest::leftWithoutItsTakeFromTheMenuTheStateIsAsBefore() {
          }},
     };
     for (const Fall& f : faelle) {
-        for (Weg weg : kWege) {
-            const QByteArray fall = QByteArray(f.eintrag) + " left by " + Name(weg);
+        for (TpxWeg weg : kWege) {
+            const QByteArray fall = QByteArray(f.eintrag) + " left by " + TpxWegName(weg);
             const ProgrammThemen vorher = s;
             bool seen = false;
             test::Antworten(h, seen, [&](frmTpxInput& d) {
@@ -197,8 +194,8 @@ void frmTpxInputStandTest::itsTakePutsUnitLogarithmAndRealCurveInForce() {
         Mischung(h);
         bool seen = false;
         test::Antworten(h, seen, [](frmTpxInput& d) {
-            Klicke(d, "OptLog_1");
-            Klicke(d, "optTUnit_1");
+            KlickeFeld(d, "OptLog_1");
+            KlickeFeld(d, "optTUnit_1");
             Wert(d, "30");
             QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOK")));
         });
@@ -218,8 +215,8 @@ void frmTpxInputStandTest::itsTakePutsUnitLogarithmAndRealCurveInForce() {
         Mischung(h);
         bool seen = false;
         test::Antworten(h, seen, [](frmTpxInput& d) {
-            Klicke(d, "optTUnit_1");
-            Klicke(d, "chkRealKurve");
+            KlickeFeld(d, "optTUnit_1");
+            KlickeFeld(d, "chkRealKurve");
             Wert(d, "40");
             QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
         });
@@ -288,25 +285,25 @@ void frmTpxInputStandTest::leftFromTheParameterButtonTheDiagramAndTheCalculatorG
     const double p350 = Val(bei350.toStdString());
     QVERIFY2(p350 > 50 && p350 < 150, qPrintable(bei350));
 
-    for (Weg weg : kWege) {
+    for (TpxWeg weg : kWege) {
         const ProgrammThemen vorher = s;
         seen = false;
         test::Antworten(h, seen, [&](frmTpxInput& d) {
             WieZuvor(d);
-            Klicke(d, "optTUnit_1");
-            Klicke(d, "chkRealKurve");
-            Abgelehnt(h, d);
+            KlickeFeld(d, "optTUnit_1");
+            KlickeFeld(d, "chkRealKurve");
+            ZuHeissAbgelehnt(h, d);
             Wert(d, "60");
             if (QTest::currentTestFailed()) return;
             Verlassen(d, weg);
             QTRY_VERIFY(!d.isVisible());
         });
-        QVERIFY2(test::Klick(g->cmdZInput), Name(weg));
-        QVERIFY2(seen, Name(weg));
+        QVERIFY2(test::Klick(g->cmdZInput), TpxWegName(weg));
+        QVERIFY2(seen, TpxWegName(weg));
         if (QTest::currentTestFailed()) return;
         const QString anders = Abweichungen(vorher, s);
         QVERIFY2(anders.isEmpty(),
-                 qPrintable(QString::fromLatin1(Name(weg)) + QStringLiteral(":\n") + anders));
+                 qPrintable(QString::fromLatin1(TpxWegName(weg)) + QStringLiteral(":\n") + anders));
         QCOMPARE(g->cmdZInput->text(), knopf);
         QCOMPARE(s.diag.nKurven, int16_t(2));
         QCOMPARE(rechne(), bei350);
@@ -314,8 +311,8 @@ void frmTpxInputStandTest::leftFromTheParameterButtonTheDiagramAndTheCalculatorG
 
     seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) {
-        Klicke(d, "optTUnit_1");
-        Klicke(d, "chkRealKurve");
+        KlickeFeld(d, "optTUnit_1");
+        KlickeFeld(d, "chkRealKurve");
         Wert(d, "60");
         QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOKAndDraw")));
     });
@@ -351,7 +348,7 @@ void frmTpxInputStandTest::theCalculationInputFollowsTheUnitTheDialogPutsInForce
 
     bool seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) {
-        Klicke(d, "optTUnit_1");
+        KlickeFeld(d, "optTUnit_1");
         QVERIFY(test::TasteImFokus(Qt::Key_Escape));
     });
     QVERIFY(test::HauptMenue(h, "graf_0"));
@@ -364,7 +361,7 @@ void frmTpxInputStandTest::theCalculationInputFollowsTheUnitTheDialogPutsInForce
 
     seen = false;
     test::Antworten(h, seen, [](frmTpxInput& d) {
-        Klicke(d, "optTUnit_1");
+        KlickeFeld(d, "optTUnit_1");
         Wert(d, "40");
         QVERIFY(test::Klick(Kind<QPushButton>(d, "cmdOK")));
     });

@@ -26,10 +26,7 @@ namespace {
 using test::Antworten;
 using test::EthanolWasser;
 
-template <class T>
-T* Kind(QWidget& w, const char* name) {
-    return w.findChild<T*>(QString::fromLatin1(name));
-}
+using test::Kind;
 
 }  // namespace
 

@@ -25,23 +25,24 @@
 #include "support/UiMain.h"
 
 using namespace mixtherm;
-using test::Ctl;
 
 namespace {
 
+using test::Ctl;
+
 // Ethanol/water with NRTL (values in K), the menus as after loading it; temperatures typed and shown in K.
-void Mischung(test::HauptFenster& h) {
+void GrundlagenMischung(test::HauptFenster& h) {
     test::RechenMischung(h, [](ProgramState& s) { s.opt.dTAnzeigeOffset = 0; });
 }
 
 using test::RechenEingabe;
 using test::RechenErgebnis;
 
-void Klicke(QWidget* w) {
+void KlickeInSicht(QWidget* w) {
     QVERIFY2(test::InSicht(w) && test::Klick(w), w ? qPrintable(w->objectName()) : "no control");
 }
 
-void Tippe(QLineEdit* box, const char* text) {
+void TippeInSicht(QLineEdit* box, const char* text) {
     QVERIFY2(test::InSicht(box) && test::TippeIn(box, QString::fromLatin1(text)),
              qPrintable(box->objectName()));
 }
@@ -51,10 +52,10 @@ frmVCalcOut* AktivitaetBerechnet(test::HauptFenster& h, const char* T) {
     if (!test::HauptMenue(h, "calc_3")) return nullptr;
     frmCalcInput* in = RechenEingabe(h);
     if (!in) return nullptr;
-    Tippe(in->txtCInput[1], "0.3");
-    Tippe(in->txtCInput[2], "0.7");
-    Tippe(in->txtT, T);
-    Klicke(in->cmdWeiter);
+    TippeInSicht(in->txtCInput[1], "0.3");
+    TippeInSicht(in->txtCInput[2], "0.7");
+    TippeInSicht(in->txtT, T);
+    KlickeInSicht(in->cmdWeiter);
     frmVCalcOut* out = RechenErgebnis(h);
     if (out && !QTest::qWaitFor([out] { return !out->txt_f[1]->text().isEmpty(); }, 10000)) return nullptr;
     return out;
@@ -82,14 +83,14 @@ void TemperaturInGradCelsius(test::HauptFenster& h) {
     QWidget* o = h.main->Form(QStringLiteral("frmOptions"));
     QVERIFY(o);
     o->activateWindow();
-    Klicke(Ctl<QRadioButton>(o, QStringLiteral("OptTOut_1")));
-    Klicke(Ctl<QPushButton>(o, QStringLiteral("cmdOK")));
+    KlickeInSicht(Ctl<QRadioButton>(o, QStringLiteral("OptTOut_1")));
+    KlickeInSicht(Ctl<QPushButton>(o, QStringLiteral("cmdOK")));
     QTRY_VERIFY(!h.main->Form(QStringLiteral("frmOptions")));
     QCOMPARE(h.s().opt.dTAnzeigeOffset, 273.15);
 }
 
 // The Models window from the main menu.
-QWidget* Modelle(test::HauptFenster& h) {
+QWidget* ModellFenster(test::HauptFenster& h) {
     if (!test::HauptMenue(h, "mnuModell")) return nullptr;
     return h.main->Form(QStringLiteral("frmVModell"));
 }
@@ -119,32 +120,32 @@ void frmVCalcOutGrundlageTest::aChangeOfItsBasisLeavesNothingStale() {
     QFETCH(int, fall);
     test::HauptFenster h;
     ProgramState& s = h.s();
-    Mischung(h);
+    GrundlagenMischung(h);
     frmVCalcOut* out = AktivitaetBerechnet(h, "350");
     QVERIFY2(out, qPrintable(test::Meldungen(h)));
     const QString vorher = out->txt_f[1]->text();
     QTRY_VERIFY(out->cmdProtokoll->isEnabled());
-    Klicke(out->cmdProtokoll);
+    KlickeInSicht(out->cmdProtokoll);
     QCOMPARE(s.calc.nProtZeilen, int16_t(1));
     QVERIFY(!out->cmdProtokoll->isEnabled());  // once per calculation
     QPointer<frmVCalcOut> fenster(out);
 
     switch (fall) {
         case 0: {
-            QWidget* m = Modelle(h);
+            QWidget* m = ModellFenster(h);
             QVERIFY(m);
             QVERIFY(test::Waehle(Ctl<QComboBox>(m, QStringLiteral("GEKombi")), 0));  // ideal mixture
             QCOMPARE(s.model.iGEModell, int16_t(0));
             break;
         }
         case 1: {
-            QWidget* m = Modelle(h);
+            QWidget* m = ModellFenster(h);
             QVERIFY(m);
-            Klicke(Ctl<QPushButton>(m, QStringLiteral("GEParButton")));
+            KlickeInSicht(Ctl<QPushButton>(m, QStringLiteral("GEParButton")));
             QWidget* ge = h.main->Form(QStringLiteral("frmGEInput"));
             QVERIFY(ge);
-            Tippe(Ctl<QLineEdit>(ge, QStringLiteral("par_4")), "700");
-            Klicke(Ctl<QPushButton>(ge, QStringLiteral("OK_GE")));
+            TippeInSicht(Ctl<QLineEdit>(ge, QStringLiteral("par_4")), "700");
+            KlickeInSicht(Ctl<QPushButton>(ge, QStringLiteral("OK_GE")));
             test::Aufraeumen();
             QCOMPARE(ParBinaerWert(s.model.ParBinaer, 2, 4, 1, 2), 700.0);
             break;
@@ -157,7 +158,7 @@ void frmVCalcOutGrundlageTest::aChangeOfItsBasisLeavesNothingStale() {
             frmCalcInput* in = RechenEingabe(h);
             QVERIFY(in);
             test::NachVorne(*h.main, in);
-            Tippe(in->txtCInput[1], "0.5");
+            TippeInSicht(in->txtCInput[1], "0.5");
             break;
         }
     }
@@ -172,7 +173,7 @@ void frmVCalcOutGrundlageTest::aChangeOfItsBasisLeavesNothingStale() {
         frmCalcInput* in = RechenEingabe(h);
         QVERIFY(in);
         test::NachVorne(*h.main, in);
-        Klicke(in->cmdWeiter);
+        KlickeInSicht(in->cmdWeiter);
         fenster = RechenErgebnis(h);
         QVERIFY(fenster);
         QTRY_VERIFY(!fenster->txt_f[1]->text().isEmpty());
@@ -189,7 +190,7 @@ void frmVCalcOutGrundlageTest::aChangeOfItsBasisLeavesNothingStale() {
                 QVERIFY(!fenster->cmdProtokoll->isEnabled());
                 frmCalcInput* in = RechenEingabe(h);
                 test::NachVorne(*h.main, in);
-                Klicke(in->cmdWeiter);
+                KlickeInSicht(in->cmdWeiter);
             }
             QTRY_VERIFY(!fenster->txt_f[1]->text().isEmpty());
         }
@@ -197,7 +198,7 @@ void frmVCalcOutGrundlageTest::aChangeOfItsBasisLeavesNothingStale() {
     out = fenster;
     QTRY_VERIFY(out->cmdProtokoll->isEnabled());
     if (fall != 2) QVERIFY(out->txt_f[1]->text() != vorher);
-    Klicke(out->cmdProtokoll);
+    KlickeInSicht(out->cmdProtokoll);
     QCOMPARE(s.calc.nProtZeilen, int16_t(zeile));
     QVERIFY(!out->cmdProtokoll->isEnabled());
     // The row is that of the new state.
@@ -213,16 +214,16 @@ void frmVCalcOutGrundlageTest::aChangeOfItsBasisLeavesNothingStale() {
 // one worked in: it shows the temperature in degC, as calculated under the options in force.
 void frmVCalcOutGrundlageTest::theFlashTemperatureFollowsTheUnitOfTheOptions() {
     test::HauptFenster h;
-    Mischung(h);
+    GrundlagenMischung(h);
     QVERIFY(test::HauptMenue(h, "calc_1"));
     frmCalcInput* in = RechenEingabe(h);
     QVERIFY(in);
-    Klicke(in->optVorgabe[1]);  // p and eta(V) given
-    Tippe(in->txtCInput[1], "0.3");
-    Tippe(in->txtCInput[2], "0.7");
-    Tippe(in->txtp, "101.325");
-    Tippe(in->txtetaV, "0");
-    Klicke(in->cmdWeiter);
+    KlickeInSicht(in->optVorgabe[1]);  // p and eta(V) given
+    TippeInSicht(in->txtCInput[1], "0.3");
+    TippeInSicht(in->txtCInput[2], "0.7");
+    TippeInSicht(in->txtp, "101.325");
+    TippeInSicht(in->txtetaV, "0");
+    KlickeInSicht(in->cmdWeiter);
     frmVCalcOut* out = RechenErgebnis(h);
     QVERIFY2(out, qPrintable(test::Meldungen(h)));
     QTRY_VERIFY(!out->txtT_res->text().isEmpty());
@@ -244,23 +245,23 @@ void frmVCalcOutGrundlageTest::theFlashTemperatureFollowsTheUnitOfTheOptions() {
 void frmVCalcOutGrundlageTest::aCalculationWithTheGEWindowLeftOnDimensionless() {
     test::HauptFenster h;
     ProgramState& s = h.s();
-    Mischung(h);
-    QWidget* m = Modelle(h);
+    GrundlagenMischung(h);
+    QWidget* m = ModellFenster(h);
     QVERIFY(m);
-    Klicke(Ctl<QPushButton>(m, QStringLiteral("GEParButton")));
+    KlickeInSicht(Ctl<QPushButton>(m, QStringLiteral("GEParButton")));
     QWidget* ge = h.main->Form(QStringLiteral("frmGEInput"));
     QVERIFY(ge);
-    Klicke(Ctl<QRadioButton>(ge, QStringLiteral("opt_parEinheit_0")));  // J/mol
-    Tippe(Ctl<QLineEdit>(ge, QStringLiteral("par_1")), "500");
-    Tippe(Ctl<QLineEdit>(ge, QStringLiteral("par_2")), "-12");
-    Tippe(Ctl<QLineEdit>(ge, QStringLiteral("par_3")), "0");
-    Tippe(Ctl<QLineEdit>(ge, QStringLiteral("par_4")), "4000");
-    Tippe(Ctl<QLineEdit>(ge, QStringLiteral("par_5")), "10");
-    Tippe(Ctl<QLineEdit>(ge, QStringLiteral("par_6")), "0");
-    Tippe(Ctl<QLineEdit>(ge, QStringLiteral("par_7")), "0.3");
-    Klicke(Ctl<QRadioButton>(ge, QStringLiteral("opt_parEinheit_2")));  // dimensionless
+    KlickeInSicht(Ctl<QRadioButton>(ge, QStringLiteral("opt_parEinheit_0")));  // J/mol
+    TippeInSicht(Ctl<QLineEdit>(ge, QStringLiteral("par_1")), "500");
+    TippeInSicht(Ctl<QLineEdit>(ge, QStringLiteral("par_2")), "-12");
+    TippeInSicht(Ctl<QLineEdit>(ge, QStringLiteral("par_3")), "0");
+    TippeInSicht(Ctl<QLineEdit>(ge, QStringLiteral("par_4")), "4000");
+    TippeInSicht(Ctl<QLineEdit>(ge, QStringLiteral("par_5")), "10");
+    TippeInSicht(Ctl<QLineEdit>(ge, QStringLiteral("par_6")), "0");
+    TippeInSicht(Ctl<QLineEdit>(ge, QStringLiteral("par_7")), "0.3");
+    KlickeInSicht(Ctl<QRadioButton>(ge, QStringLiteral("opt_parEinheit_2")));  // dimensionless
     QCOMPARE(s.model.aParEinheit(2, 1), int16_t(2));
-    Klicke(Ctl<QPushButton>(ge, QStringLiteral("OK_GE")));
+    KlickeInSicht(Ctl<QPushButton>(ge, QStringLiteral("OK_GE")));
     test::Aufraeumen();
     QVERIFY(!h.main->Form(QStringLiteral("frmGEInput")));
     h.msg.boxes.clear();
@@ -275,7 +276,7 @@ void frmVCalcOutGrundlageTest::aCalculationWithTheGEWindowLeftOnDimensionless() 
     const double f2 = out->txt_f[2]->text().toDouble();
     QVERIFY2(f2 > 1e-3 && f2 < 1e3, qPrintable(out->txt_f[2]->text()));
     QTRY_VERIFY(out->cmdProtokoll->isEnabled());
-    Klicke(out->cmdProtokoll);
+    KlickeInSicht(out->cmdProtokoll);
     QCOMPARE(s.calc.nProtZeilen, int16_t(1));
 }
 

@@ -81,7 +81,7 @@ T* Ctrl(QWidget* form, const char* name) {
 }
 
 // Chooses an entry of a list by keyboard, as a user does.
-void Waehle(QComboBox* c, const QString& text) {
+void WaehleEintrag(QComboBox* c, const QString& text) {
     const int ziel = c->findText(text);
     QVERIFY2(ziel >= 0, qPrintable(text));
     c->setFocus();
@@ -90,7 +90,7 @@ void Waehle(QComboBox* c, const QString& text) {
     QCOMPARE(c->currentText(), text);
 }
 
-void Tippe(QLineEdit* e, const QString& text) {
+void TippeAuswahl(QLineEdit* e, const QString& text) {
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, text);
@@ -259,7 +259,7 @@ class ModelsWindowTest : public QObject {
         auto* f = qobject_cast<frmVModell*>(w.Form(QStringLiteral("frmVModell")));
         QVERIFY(f);
 
-        Waehle(Ctrl<QComboBox>(f, "GEKombi"), QStringLiteral("NRTL"));
+        WaehleEintrag(Ctrl<QComboBox>(f, "GEKombi"), QStringLiteral("NRTL"));
         QCOMPARE(s.model.iGEModell, int16_t(2));
         QCOMPARE(s.model.iParSet, int16_t(2));
         auto* signal = Ctrl<QLineEdit>(f, "txtSignal_Raoult");
@@ -276,11 +276,11 @@ class ModelsWindowTest : public QObject {
         QCOMPARE(Ctrl<QLabel>(ed, "ra5")->text(), QStringLiteral("alpha(1 - 2)"));
         QVERIFY(Ctrl<QLineEdit>(ed, "par_9")->isVisible());
         QVERIFY(!Ctrl<QLineEdit>(ed, "par_10")->isVisible());
-        Tippe(Ctrl<QLineEdit>(ed, "par_1"), QStringLiteral("500"));
+        TippeAuswahl(Ctrl<QLineEdit>(ed, "par_1"), QStringLiteral("500"));
         QTest::keyClick(Ctrl<QLineEdit>(ed, "par_1"), Qt::Key_Return);
         QCOMPARE(ed->focusWidget(), Ctrl<QLineEdit>(ed, "par_2"));
-        Tippe(Ctrl<QLineEdit>(ed, "par_4"), QStringLiteral("-120x"));  // the letter is swallowed
-        Tippe(Ctrl<QLineEdit>(ed, "par_7"), QStringLiteral("0,3"));    // a typed comma is a point
+        TippeAuswahl(Ctrl<QLineEdit>(ed, "par_4"), QStringLiteral("-120x"));  // the letter is swallowed
+        TippeAuswahl(Ctrl<QLineEdit>(ed, "par_7"), QStringLiteral("0,3"));    // a typed comma is a point
         QCOMPARE(Ctrl<QLineEdit>(ed, "par_7")->text(), QStringLiteral("0.3"));
         Bild(ed, QStringLiteral("frmGEInput"));
 
@@ -337,7 +337,7 @@ class ModelsWindowTest : public QObject {
         QCOMPARE(s.model.iMixRule, int16_t(6));
         QVERIFY(Ctrl<QComboBox>(f, "cmbGEMixRule")->isVisible());
         QVERIFY(Ctrl<QRadioButton>(f, "optPGrenzfall_0")->isChecked());
-        Waehle(Ctrl<QComboBox>(f, "cmbGEMixRule"), QStringLiteral("GE model: UNIQUAC"));
+        WaehleEintrag(Ctrl<QComboBox>(f, "cmbGEMixRule"), QStringLiteral("GE model: UNIQUAC"));
         QCOMPARE(s.model.iGEMixRuleModell, int16_t(9));
         QCOMPARE(s.model.iParSet, int16_t(8));
         QCOMPARE(Ctrl<QPushButton>(f, "cmdEOS_GEPar")->text(),
@@ -396,8 +396,8 @@ class ModelsWindowTest : public QObject {
         QVERIFY(ed);
         QVERIFY(test::Klick(Ctrl<QRadioButton>(ed, "opt_parEinheit_0")));  // J/mol
         QCOMPARE(Ctrl<QLabel>(ed, "ra3")->text(), QStringLiteral("g(1 - 2)/J/mol"));
-        Tippe(Ctrl<QLineEdit>(ed, "par_1"), QStringLiteral("831.4462618"));
-        Tippe(Ctrl<QLineEdit>(ed, "par_7"), QStringLiteral("0.3"));
+        TippeAuswahl(Ctrl<QLineEdit>(ed, "par_1"), QStringLiteral("831.4462618"));
+        TippeAuswahl(Ctrl<QLineEdit>(ed, "par_7"), QStringLiteral("0.3"));
         QVERIFY(test::Klick(
             Ctrl<QRadioButton>(ed, QByteArray("opt_parEinheit_" + QByteArray::number(einheit)).constData())));
         QCOMPARE(s.model.aParEinheit(2, 1), int16_t(einheit));

@@ -25,6 +25,7 @@
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "support/XYDruckerFake.h"
 #include "ui/expdata/frmXYEdit.h"
 #include "ui/shell/mdiNUV.h"
 
@@ -46,21 +47,9 @@ class FakeGraph : public Graph2DExtern {
     QStringList calls;
 };
 
-class FakePrinter : public XYDrucker {
-  public:
-    bool Drucke(const std::vector<std::string>& z, const std::string&, int) override {
-        zeilen = z;
-        return true;
-    }
-    std::vector<std::string> zeilen;
-};
+using test::FakePrinter;
 
-template <typename W>
-W* Ctl(QWidget& form, const char* name) {
-    W* w = form.findChild<W*>(QString::fromLatin1(name));
-    if (!w) qFatal("control %s missing", name);
-    return w;
-}
+using test::Ctl;
 
 // Clicks the close box in the frame's title bar, as a user does.
 void KlickeSchliessfeld(QMdiSubWindow* sub) {
@@ -77,10 +66,7 @@ void KlickeSchliessfeld(QMdiSubWindow* sub) {
     QTest::mouseClick(sub, Qt::LeftButton, {}, box.center());
 }
 
-QString Cell(QTableWidget* g, int r, int c) {
-    QTableWidgetItem* i = g->item(r, c);
-    return i ? i->text() : QString();
-}
+using test::Cell;
 
 // Chooses the entry of the main window's pop-up over the editor's table with the mouse: the right
 // button over the table at `at` (its first row when null), then the entry in the menu that opens.

@@ -16,8 +16,7 @@
 namespace mixtherm {
 namespace {
 
-// Records of the sample database.
-constexpr int16_t kWater = 1, kMethanol = 2, kEthanol = 3, kButanone = 8, kToluene = 10, kGlycol = 36;
+namespace satz = test::satz;  // the records of the sample database
 
 struct Art {
     const char* name;
@@ -31,12 +30,27 @@ struct Art {
 std::vector<Art> Arten() {
     return {
         {"ideal binary", {}, 0, "ALP", 0, {0.4f, 0.6f}},
-        {"ethanol/water (NRTL)", {kEthanol, kWater}, 2, "ALP", 0, {0.3f, 0.7f}},
-        {"ethanol/water (mod. UNIFAC, virial vapour)", {kEthanol, kWater}, 20, "WAG", 1, {0.3f, 0.7f}},
-        {"methanol/ethanol/water (UNIFAC)", {kMethanol, kEthanol, kWater}, 21, "ALP", 0, {3, 3, 4}},
-        {"methanol/ethanol/water (mod. UNIFAC)", {kMethanol, kEthanol, kWater}, 20, "FRO", 0, {3, 3, 4}},
-        {"2-butanone/toluene (UNIFAC)", {kButanone, kToluene}, 21, "ALP", 0, {0.5f, 0.5f}},
-        {"water/ethylene glycol (mod. UNIFAC)", {kWater, kGlycol}, 20, "FRO", 0, {0.5f, 0.5f}},
+        {"ethanol/water (NRTL)", {satz::kEthanol, satz::kWater}, 2, "ALP", 0, {0.3f, 0.7f}},
+        {"ethanol/water (mod. UNIFAC, virial vapour)",
+         {satz::kEthanol, satz::kWater},
+         20,
+         "WAG",
+         1,
+         {0.3f, 0.7f}},
+        {"methanol/ethanol/water (UNIFAC)",
+         {satz::kMethanol, satz::kEthanol, satz::kWater},
+         21,
+         "ALP",
+         0,
+         {3, 3, 4}},
+        {"methanol/ethanol/water (mod. UNIFAC)",
+         {satz::kMethanol, satz::kEthanol, satz::kWater},
+         20,
+         "FRO",
+         0,
+         {3, 3, 4}},
+        {"2-butanone/toluene (UNIFAC)", {satz::kButanone, satz::kToluene}, 21, "ALP", 0, {0.5f, 0.5f}},
+        {"water/ethylene glycol (mod. UNIFAC)", {satz::kWater, satz::kGlycol}, 20, "FRO", 0, {0.5f, 0.5f}},
     };
 }
 

@@ -19,7 +19,7 @@
 namespace mixtherm {
 namespace {
 
-struct Mischung {
+struct SweepMischung {
     const char* name;
     std::function<void(ProgramState&)> fill;
     int n;
@@ -27,19 +27,20 @@ struct Mischung {
 };
 
 TEST(BatchColumnRange, RandomInputsOfTheAcceptedRangeGiveResults) {
-    const std::vector<Mischung> gemische = {
+    const std::vector<SweepMischung> gemische = {
         {"ideal binary", [](ProgramState& s) { test::KonstanteFluechtigkeit(s, 2.5); }, 2, false},
         {"benzene/toluene/o-xylene", test::BenzolToluolXylol, 3, true},
         {"acetone/methanol/water", test::AcetonMethanolWasser, 3, true},
         {"ethanol/water",
-         [](ProgramState& s) { test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater); }, 2, true},
+         [](ProgramState& s) { test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater); },
+         2, true},
         {"methanol/water (mod. UNIFAC)", test::MethanolWasserUnifac, 2, true},
     };
     std::mt19937 rng(20261213u);
     const auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
     const auto pick = [&](unsigned n) { return static_cast<int>(rng() % n); };
     for (int draw = 0; draw < 40; ++draw) {
-        const Mischung& g = gemische[static_cast<size_t>(pick(5))];
+        const SweepMischung& g = gemische[static_cast<size_t>(pick(5))];
         const int plates = pick(121);
         const float rr = pick(8) == 0 ? 0.0f : static_cast<float>(std::pow(10.0, uniform(-2, 4)));
         const int steps = 1 + pick(30);

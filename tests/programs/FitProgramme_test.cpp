@@ -56,7 +56,7 @@ Lauf Starte(const char* programm, const TempDir& dir) {
 }
 
 // Known values of rows 0..11 (the rest 0), the rows left free with their start values, the data.
-struct Fall {
+struct FitFall {
     const char* name;
     int16_t modell;
     int16_t fitArt;
@@ -70,7 +70,7 @@ class FitProgramme : public ::testing::Test {
     void SetUp() override { s.app.sAppPfad = dir.str(); }
 
     // Sets the known values into the state's parameter set, makes the points, frees the rows.
-    void Vorbereiten(const Fall& f, int set) {
+    void Vorbereiten(const FitFall& f, int set) {
         for (const auto& [k, v] : f.wahr) SetzeParBinaerWert(s.model.ParBinaer, set, k + 1, 1, 2, v);
         ASSERT_TRUE(test::FitPunkte(s, f.temps, test::FitX(9), f.fitArt != 0));
         s.exp.iFitArt = f.fitArt;
@@ -78,7 +78,7 @@ class FitProgramme : public ::testing::Test {
         for (const auto& [k, v] : f.wahr) test::FitZeile(s, k, static_cast<float>(v), -5000, 5000, true);
         for (const auto& [k, start] : f.frei) test::FitZeile(s, k, start, -5000, 5000, false);
     }
-    double Wahr(const Fall& f, int k) const {
+    double Wahr(const FitFall& f, int k) const {
         for (const auto& [kk, v] : f.wahr)
             if (kk == k) return v;
         return 0;
@@ -93,7 +93,7 @@ class FitProgramme : public ::testing::Test {
 
 // Free rows come back at the values the points were made with; rows the program holds (fixed, or
 // temperature coefficients of data at one temperature) at their start values.
-void PruefeWerte(const Fall& f, const std::function<double(int)>& fit,
+void PruefeWerte(const FitFall& f, const std::function<double(int)>& fit,
                  const std::function<double(int)>& wahr) {
     for (int k = 0; k < 12; ++k) {
         const float* start = nullptr;
@@ -109,7 +109,7 @@ void PruefeWerte(const Fall& f, const std::function<double(int)>& fit,
 }
 
 TEST_F(FitProgramme, ActivityModelsRecoverTheParametersOfTheirPoints) {
-    const Fall faelle[] = {
+    const FitFall faelle[] = {
         {"NRTL, T-p-x-y at two temperatures",
          2,
          1,
@@ -135,7 +135,7 @@ TEST_F(FitProgramme, ActivityModelsRecoverTheParametersOfTheirPoints) {
          {{0, 0.6}, {3, 0.1}, {6, 0.05}},
          {{0, 1}, {3, 0.1f}, {6, 0.01f}}},
     };
-    for (const Fall& f : faelle) {
+    for (const FitFall& f : faelle) {
         test::FitAcetonMethanol(s, f.modell);
         Vorbereiten(f, s.model.iParSet);
         schreib_to_FitRaoult(s);
@@ -157,7 +157,8 @@ TEST_F(FitProgramme, ActivityModelsRecoverTheParametersOfTheirPoints) {
 // rows NRTL does not read and the virial k(ij) values: each comes back as given.
 TEST_F(FitProgramme, LimitsFixedRowsAndUnreadRowsAreKept) {
     test::FitAcetonMethanol(s, 2);
-    const Fall f{"NRTL", 2, 1, {318.15, 338.15}, {{0, 92.73}, {3, 114.0}, {6, 0.3009}}, {{0, 50}, {3, 500}}};
+    const FitFall f{
+        "NRTL", 2, 1, {318.15, 338.15}, {{0, 92.73}, {3, 114.0}, {6, 0.3009}}, {{0, 50}, {3, 500}}};
     Vorbereiten(f, 2);
     test::FitZeile(s, 0, 500, -100, 80, false);  // a start above the upper limit begins there
     test::FitZeile(s, 6, 0.25f, -3, 3, true);
@@ -250,7 +251,7 @@ TEST_F(FitProgramme, EquationOfStateFitsRecoverTheParametersOfTheirPoints) {
         const auto fit = [&](int k) {
             return ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, k + 1, 1, 2);
         };
-        const Fall alsFall{f.name, 0, 1, f.temps, f.wahr, f.frei};
+        const FitFall alsFall{f.name, 0, 1, f.temps, f.wahr, f.frei};
         PruefeWerte(alsFall, fit, [&](int k) { return k == 3 && f.mixRule == 2 ? 500.0 : Wahr(alsFall, k); });
         for (int v = 13; v <= 24; ++v)
             EXPECT_EQ(ParBinaerWert(z.model.ParBinaerFit, z.model.iParSet, v, 1, 2), 0);
@@ -317,7 +318,7 @@ std::vector<std::string> GueltigeZeilen(ProgramState& s) {
     return SplitLines(ToFitRaoultText(s));
 }
 
-std::string Text(const std::vector<std::string>& z) {
+std::string ZeilenText(const std::vector<std::string>& z) {
     std::string t;
     for (const std::string& l : z) t += l + "\r\n";
     return t;
@@ -354,7 +355,7 @@ TEST_F(FitProgramme, MalformedInputGivesAnErrorAndNoResult) {
     for (const auto& [name, aendern] : faelle) {
         std::vector<std::string> z = gut;
         aendern(z);
-        dir.Write(kToFitDatei, Text(z));
+        dir.Write(kToFitDatei, ZeilenText(z));
         dir.Write(kFromFitDatei, "old result");
         const Lauf l = Starte(MIXTHERM_QELMAR, dir);
         EXPECT_EQ(l.code, 1) << name;
@@ -394,7 +395,7 @@ TEST_F(FitProgramme, MalformedEquationOfStateInputGivesAnErrorAndNoResult) {
     for (const auto& [name, aendern] : faelle) {
         std::vector<std::string> z = gut;
         aendern(z);
-        dir.Write(kToFitZDatei, Text(z));
+        dir.Write(kToFitZDatei, ZeilenText(z));
         const Lauf l = Starte(MIXTHERM_RUZUZOV, dir);
         EXPECT_EQ(l.code, 1) << name;
         EXPECT_EQ(l.fehler.rfind("RUZUZOV.EXE: TO_FITZ.DAT", 0), 0u) << name << ": " << l.fehler;
@@ -411,7 +412,7 @@ TEST_F(FitProgramme, NoComputablePointGivesNoResultAndSaysWhy) {
     z.insert(z.begin() + 76,
              {"WAG", "-.7000000E+01", ".0000000E+00", ".0000000E+00", ".0000000E+00", ".0000000E+00",
               ".0000000E+00", ".0000000E+00", ".0000000E+00", ".3000000E+03", ".4700000E+04"});
-    dir.Write(kToFitDatei, Text(z));
+    dir.Write(kToFitDatei, ZeilenText(z));
     dir.Write(kFromFitDatei, "old result");
     const Lauf l = Starte(MIXTHERM_QELMAR, dir);
     EXPECT_EQ(l.code, 4) << l.fehler;
@@ -426,12 +427,12 @@ TEST_F(FitProgramme, ValuesNoDataSetHoldsAreRefusedWithTheirLine) {
     const std::vector<std::string> gut = GueltigeZeilen(s);  // fit type T-p-x(L)-x(V) not yet set: type 0
     ASSERT_EQ(gut[54], " 0 ");
     using Aenderung = std::function<void(std::vector<std::string>&)>;
-    struct Fall {
+    struct FitFall {
         const char* name;
         Aenderung aendern;
         const char* erwartet;  // part of the message
     };
-    const Fall faelle[] = {
+    const FitFall faelle[] = {
         {"pressure 0", [](auto& z) { z[57] = ".3281500E+03  .0000000E+00  .5000000E+00  .5000000E+00"; },
          "line 58: point 2 has no pressure above 0 kPa"},
         {"negative pressure",
@@ -453,10 +454,10 @@ TEST_F(FitProgramme, ValuesNoDataSetHoldsAreRefusedWithTheirLine) {
          "line 2: row 0: start value"},
         {"fixed flag 1", [](auto& z) { z[4] = " 1 "; }, "line 5: row 1: the fixed flag must be -1 or 0"},
     };
-    for (const Fall& f : faelle) {
+    for (const FitFall& f : faelle) {
         std::vector<std::string> z = gut;
         f.aendern(z);
-        dir.Write(kToFitDatei, Text(z));
+        dir.Write(kToFitDatei, ZeilenText(z));
         dir.Write(kFromFitDatei, "old result");
         const Lauf l = Starte(MIXTHERM_QELMAR, dir);
         EXPECT_EQ(l.code, 1) << f.name << ": " << l.fehler;
@@ -468,7 +469,7 @@ TEST_F(FitProgramme, ValuesNoDataSetHoldsAreRefusedWithTheirLine) {
     std::vector<std::string> z = gut;
     z[54] = " 2 ";
     z[56] = ".3281500E+03  .0000000E+00" + z[56].substr(26);
-    dir.Write(kToFitDatei, Text(z));
+    dir.Write(kToFitDatei, ZeilenText(z));
     const Lauf l = Starte(MIXTHERM_QELMAR, dir);
     EXPECT_EQ(l.code, 0) << l.fehler;
 }
@@ -485,7 +486,7 @@ TEST_F(FitProgramme, EquationOfStateInputRefusesPressureZeroAndFlagOne) {
     for (const auto& [aendern, erwartet] : faelle) {
         std::vector<std::string> z = gut;
         aendern(z);
-        dir.Write(kToFitZDatei, Text(z));
+        dir.Write(kToFitZDatei, ZeilenText(z));
         const Lauf l = Starte(MIXTHERM_RUZUZOV, dir);
         EXPECT_EQ(l.code, 1) << erwartet << ": " << l.fehler;
         EXPECT_NE(l.fehler.find(std::string("TO_FITZ.DAT, ") + erwartet), std::string::npos) << l.fehler;
@@ -496,7 +497,7 @@ TEST_F(FitProgramme, EquationOfStateInputRefusesPressureZeroAndFlagOne) {
 // A free row whose limits meet is held at that value; the other free row is fitted around it.
 TEST_F(FitProgramme, FreeRowWithMeetingLimitsIsHeldAtThem) {
     test::FitAcetonMethanol(s, 2);
-    const Fall f{"NRTL", 2, 1, {328.15}, {{0, 92.73}, {3, 114.0}, {6, 0.3009}}, {{0, 500}, {3, 500}}};
+    const FitFall f{"NRTL", 2, 1, {328.15}, {{0, 92.73}, {3, 114.0}, {6, 0.3009}}, {{0, 500}, {3, 500}}};
     Vorbereiten(f, 2);
     test::FitZeile(s, 3, 500, 114, 114, false);
     schreib_to_FitRaoult(s);
@@ -515,20 +516,20 @@ TEST_F(FitProgramme, FreeRowWithMeetingLimitsIsHeldAtThem) {
 // Points that cannot tell the free rows apart give no result but the reason: too few distinct points
 // of the mixture for the free rows.
 TEST_F(FitProgramme, UnderdeterminedFitsSaySoAndGiveNoResult) {
-    struct Fall {
+    struct FitFall {
         const char* name;
         std::vector<double> x2;
         int16_t fitArt;
         bool bestimmt;
     };
-    const Fall faelle[] = {
+    const FitFall faelle[] = {
         {"one point", {0.5}, 0, false},
         {"two identical points", {0.5, 0.5}, 0, false},
         {"a pure component and one point", {0.0, 0.5}, 0, false},
         {"one point with its vapour composition", {0.5}, 1, true},
         {"two points", {0.3, 0.7}, 0, true},
     };
-    for (const Fall& f : faelle) {
+    for (const FitFall& f : faelle) {
         test::FitAcetonMethanol(s, 2);
         test::SetzePaar(s, 2, 1, 2, 300, 150, 0.3);
         ASSERT_TRUE(test::FitPunkte(s, {328.15}, f.x2, f.fitArt != 0)) << f.name;
@@ -557,14 +558,14 @@ TEST_F(FitProgramme, UnderdeterminedFitsSaySoAndGiveNoResult) {
 
 // Carbon dioxide (NIST Chemistry WebBook: Tc 304.13 K, pc 7377.3 kPa; omega 0.2239 of Poling, Prausnitz,
 // O'Connell, The Properties of Gases and Liquids, 5th ed., Appendix A).
-constexpr test::Substance kCO2{304.13f, 7377.3f, 0.2239f, 44.01f};
+constexpr test::Substance kCO2Fit{304.13f, 7377.3f, 0.2239f, 44.01f};
 
 // A k(ij) start at which no point has a bubble point: the fit starts nearer 0, says so, and finds the
 // k(ij) of the points.
 TEST_F(FitProgramme, KijStartWithoutBubblePointsStartsNearerZero) {
     ProgramState z;
     z.app.sAppPfad = dir.str();
-    ASSERT_EQ(test::SetupEos(z, {kCO2, test::kPropane}, 5), 0);
+    ASSERT_EQ(test::SetupEos(z, {kCO2Fit, test::kPropane}, 5), 0);
     Zustandsmodell(z, 5, 2, 1);
     z.model.iParSet = static_cast<int16_t>(ParSetFuerCEOS(5));
     SetzeParBinaerWert(z.model.ParBinaer, z.model.iParSet, 1, 1, 2, 0.13);
@@ -591,7 +592,7 @@ TEST_F(FitProgramme, NoFreeRowSaysThatNothingWasFitted) {
         ProgramState z;
         z.app.sAppPfad = dir.str();
         if (zust) {
-            ASSERT_EQ(test::SetupEos(z, {kCO2, test::kPropane}, 5), 0);
+            ASSERT_EQ(test::SetupEos(z, {kCO2Fit, test::kPropane}, 5), 0);
             Zustandsmodell(z, 5, 2, 1);
             z.model.iParSet = static_cast<int16_t>(ParSetFuerCEOS(5));
             SetzeParBinaerWert(z.model.ParBinaer, z.model.iParSet, 1, 1, 2, 0.13);
@@ -646,7 +647,7 @@ TEST(FitEingabe, NumbersOfTheExchangeFiles) {
 TEST_F(FitProgramme, StoppingAtALimitAsksForAnotherRun) {
     std::vector<std::string> z = GueltigeZeilen(s);
     for (const fit::Grenzen g : {fit::Grenzen{20, 1}, fit::Grenzen{1e-9, 500}}) {
-        fit::Aufgabe a = fit::LiesToFit(Text(z));
+        fit::Aufgabe a = fit::LiesToFit(ZeilenText(z));
         const fit::Ergebnis e = fit::Anpassen(a, g);
         EXPECT_EQ(e.iterationen, fit::kIterationenOhneMinimum);
         EXPECT_GT(e.ziel, 0);

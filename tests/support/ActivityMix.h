@@ -75,6 +75,10 @@ inline std::string Gruppen(std::initializer_list<std::pair<int, int>> cells) {
     return out;
 }
 
+// The UNIFAC groups of ethanol (CH3, CH2, OH) and water (H2O).
+inline const std::string kGruppenEthanol = Gruppen({{1, 1}, {1, 2}, {1, 14}});
+inline const std::string kGruppenWasser = Gruppen({{1, 16}});
+
 // x as the program holds it: slot 0 unused.
 inline std::vector<double> X(std::initializer_list<double> v) {
     std::vector<double> x{0.0};

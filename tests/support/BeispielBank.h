@@ -10,6 +10,13 @@
 
 namespace mixtherm::test {
 
+// Records of the sample database.
+namespace satz {
+inline constexpr int16_t kWater = 1, kMethanol = 2, kEthanol = 3, kPropanol2 = 5, kButanol = 6, kAcetone = 7,
+                         kButanone = 8, kBenzene = 9, kToluene = 10, kHexane = 16, kEthylAcetate = 26,
+                         kGlycol = 36, kButane = 40, kCO2 = 44;
+}  // namespace satz
+
 // A copy of the sample database in `ordner` is opened; false when it could not be read.
 inline bool BeispielBankMitMischung(ProgramState& s, const std::string& ordner) {
     const std::string bank = ordner + "/SAMPLE50.Z07";

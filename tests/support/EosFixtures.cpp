@@ -15,7 +15,7 @@ void SetGEPair(ProgramState& s, int set, int i, int j, const GEPair& p) {
 }
 
 int16_t SetupAcetoneWater(ProgramState& s, int iEOS) {
-    const int16_t err = SetupEos(s, {kAcetone, kWater}, iEOS);
+    const int16_t err = SetupEos(s, {Kritisch(kAcetone), Kritisch(kWater)}, iEOS);
     s.mix.aStoff[1].UniquacR = kAcetoneR;
     s.mix.aStoff[1].UniquacQ = kAcetoneQ;
     s.mix.aStoff[2].UniquacR = kWaterR;

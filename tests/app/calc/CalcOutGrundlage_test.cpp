@@ -13,10 +13,12 @@
 #include "base/Zustandswache.h"
 #include "core/models/BinaerSpeicher.h"
 
-namespace mixtherm {
+// A namespace of its own: the fixture carries the name of base/Ergebnisse.h's class, which the files
+// compiled in the same unit after this one must still find.
+namespace mixtherm::rechengrundlage {
 namespace {
 
-using namespace test;
+using test::HLVFixture;
 
 const char* const kVeraltet =
     "The result no longer holds: what it was calculated from has changed.\nIt is calculated again when you "
@@ -246,4 +248,4 @@ TEST_F(Grundlage, AFailedCalculationSaysWhatCouldNotBeCalculatedAndKeepsThePage)
 }
 
 }  // namespace
-}  // namespace mixtherm
+}  // namespace mixtherm::rechengrundlage

@@ -18,7 +18,9 @@
 namespace mixtherm {
 namespace {
 
-using namespace test;
+using test::CalcFixture;
+using test::kEthanol;
+using test::SetzePaar;
 
 TEST_F(CalcFixture, FlashOfVapourFractionAgreesWithTheReference) {
     s.calc.iFlashVorgabe = 2;

@@ -9,7 +9,8 @@
 namespace mixtherm {
 namespace {
 
-using namespace test;
+using test::HLVFixture;
+using test::TempDir;
 
 TEST_F(HLVFixture, IsobaricTotalVaporizationOfOneComponentFeed) {
     s.calc.iEnthalpieVariante = 1;

@@ -6,11 +6,12 @@
 
 #include "app/diagram/Graph2DFixture.h"
 #include "base/Zustandswache.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm::test {
 namespace {
 
-constexpr double kR = 8.314462618;
+using test::kR;
 
 class Einheiten : public Zeichnen {
   protected:

@@ -22,7 +22,7 @@ namespace {
 using test::FakeProgram;
 using test::TempDir;
 
-class FakeGraph : public Graph2DTpx {
+class FakeTpxGraph : public Graph2DTpx {
   public:
     bool IsLoaded() const override { return loaded; }
     void cmdExternPoints_Click() override {
@@ -54,7 +54,7 @@ class FakeGraph : public Graph2DTpx {
     std::map<int, std::string> legend;
 };
 
-class FakePrinter : public XYDrucker {
+class FakeTpxPrinter : public XYDrucker {
   public:
     bool Drucke(const std::vector<std::string>& z, const std::string& f, int size) override {
         zeilen = z;
@@ -65,7 +65,7 @@ class FakePrinter : public XYDrucker {
     std::string font;
 };
 
-void Paar(ProgramState& s) {
+void SetzeTpxPaar(ProgramState& s) {
     test::ExpPaar(s);
     s.exp.aExpPunkte.assign(2, ExpPunktRec{});
 }
@@ -73,7 +73,7 @@ void Paar(ProgramState& s) {
 class TpxEditorTest : public ::testing::Test {
   protected:
     TpxEditorTest() : e(p.s, &graph, &printer) {
-        Paar(p.s);
+        SetzeTpxPaar(p.s);
         graph.s = &p.s;
         e.Form_Load();
     }
@@ -92,8 +92,8 @@ class TpxEditorTest : public ::testing::Test {
     const ExpPunktRec& P(int k) const { return p.s.exp.aExpPunkte.at(static_cast<size_t>(k)); }
     int N() const { return p.s.exp.nExpPunkte; }
     FakeProgram p;
-    FakeGraph graph;
-    FakePrinter printer;
+    FakeTpxGraph graph;
+    FakeTpxPrinter printer;
     TpxEditor e;
     test::EingabeFensterFake fenster{e, p.msg};
 };

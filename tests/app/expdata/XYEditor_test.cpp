@@ -17,7 +17,7 @@ namespace {
 
 using test::FakeProgram;
 
-class FakeGraph : public Graph2DExtern {
+class FakeXYGraph : public Graph2DExtern {
   public:
     bool IsLoaded() const override { return loaded; }
     void cmdExternKurve_Click() override { calls.push_back("curve"); }
@@ -31,7 +31,7 @@ class FakeGraph : public Graph2DExtern {
     std::vector<std::string> calls;
 };
 
-class FakePrinter : public XYDrucker {
+class FakeXYPrinter : public XYDrucker {
   public:
     bool Drucke(const std::vector<std::string>& z, const std::string& f, int size) override {
         zeilen = z;
@@ -56,8 +56,8 @@ class XYEditorTest : public ::testing::Test {
     float X(int k) const { return static_cast<float>(e.aXYPunkte.at(k).X); }
     float Y(int k) const { return static_cast<float>(e.aXYPunkte.at(k).Y); }
     FakeProgram p;
-    FakeGraph graph;
-    FakePrinter printer;
+    FakeXYGraph graph;
+    FakeXYPrinter printer;
     XYEditor e;
     test::EingabeFensterFake fenster{e, p.msg};
 };
@@ -561,7 +561,7 @@ TEST_F(XYEditorTest, DrawingRangesAndRefusals) {
     EXPECT_FLOAT_EQ(p.s.diag.fYMin, -0.25f);
 
     FakeProgram q;
-    FakeGraph g;
+    FakeXYGraph g;
     XYEditor f(q.s, &g);
     f.Form_Load();
     f.cmdClipEinfuegen_Click("0\t3\r\n0\t3");

@@ -12,7 +12,7 @@
 namespace mixtherm {
 namespace {
 
-struct RecordingView : GEInputView {
+struct RecordingGEView : GEInputView {
     void Beep() override { ++beeps; }
     void FocusBox(int v) override { focus = v; }
     void UnloadWindow() override { ++unloaded; }
@@ -25,7 +25,7 @@ struct Editor : ::testing::Test {
     test::TempDir dir;
     test::FakeProgram p{dir.str()};
     ProgramState& s = p.s;
-    RecordingView view;
+    RecordingGEView view;
 
     void Mischung(int n, int16_t modell) {
         std::vector<test::Substance> stoffe(static_cast<size_t>(n), test::kPropane);

@@ -11,7 +11,7 @@
 namespace mixtherm {
 namespace {
 
-struct RecordingView : KijInputView {
+struct RecordingKijView : KijInputView {
     void Beep() override { ++beeps; }
     void FocusBox(int index) override { focus = index; }
     void CloseWindow() override { ++closed; }
@@ -22,7 +22,7 @@ struct KijWindow : ::testing::Test {
     test::TempDir dir;
     test::FakeProgram p{dir.str()};
     ProgramState& s = p.s;
-    RecordingView view;
+    RecordingKijView view;
 
     void Mischung(int n) {
         std::vector<test::Substance> stoffe(static_cast<size_t>(n), test::kPropane);

@@ -13,7 +13,7 @@
 namespace mixtherm {
 namespace {
 
-struct RecordingView : VModellView {
+struct RecordingVModellView : VModellView {
     void HideWindow() override { ++hidden; }
     void ShowKijInputModal() override { ++kijShown; }
     void ShowBankEditor(int seite) override { bankPages.push_back(seite); }
@@ -27,7 +27,7 @@ struct RecordingView : VModellView {
 struct ModelsWindow : ::testing::Test {
     test::FakeProgram p;
     ProgramState& s = p.s;
-    RecordingView view;
+    RecordingVModellView view;
     VModellController c{s, &view};
 
     void SetUp() override {

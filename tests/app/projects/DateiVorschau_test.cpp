@@ -4,11 +4,12 @@
 
 #include <filesystem>
 
-#include "core/expdata/ExpDatenSatz.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
+#include "core/expdata/ExpDatenSatz.h"
 #include "support/BankFixtures.h"
 #include "support/Fakes.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -17,15 +18,13 @@ namespace fs = std::filesystem;
 using test::FakeProgram;
 using test::TempDir;
 
-const std::string kFixtures = std::string(MIXTHERM_FIXTURES) + "/projects";
-
 class PreviewTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::SchreibRoheBank((dir.path() / "TEST.Z07").string(), *BankLayoutFuerTyp(7), 2,
                               {test::EthanolSatz(), test::EthanolSatz("Water", "7732-18-5")});
-        fs::copy_file(kFixtures + "/binary_marker0.NU7", dir.path() / "p.NU7");
-        fs::copy_file(kFixtures + "/DATA.EX5", dir.path() / "DATA.EX5");
+        fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", dir.path() / "p.NU7");
+        fs::copy_file(test::kFixturesProjects + "/DATA.EX5", dir.path() / "DATA.EX5");
     }
     std::string Pfad(const std::string& name) const { return (dir.path() / name).string(); }
     TempDir dir;

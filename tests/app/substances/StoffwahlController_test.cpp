@@ -17,7 +17,7 @@ using test::NamensSatz;
 using test::SchreibRoheBank;
 using test::TempDir;
 
-class RecordingView : public StoffwahlView {
+class RecordingStoffwahlView : public StoffwahlView {
   public:
     void FocusNameCombo() override { ++focus; }
     void CloseWindow() override { ++closed; }
@@ -49,7 +49,7 @@ struct Auswahl {
         c.cmdRightOne_Click();
     }
     FakeProgram p;
-    RecordingView view;
+    RecordingStoffwahlView view;
     StoffwahlController c;
 };
 

@@ -92,12 +92,12 @@ struct Binaer {
     }
 };
 
-const int kModelle[] = {1, 2, 4, 9};
+const int kGMModelle[] = {1, 2, 4, 9};
 
 TEST(CalcGEDeriv, ExcessGibbsEnergyEqualsTheGammaStepsSum) {
     // gE/RT = x1 ln gamma1 + x2 ln gamma2 with the gammas of the model's own gamma step.
     Binaer b;
-    for (int model : kModelle) {
+    for (int model : kGMModelle) {
         b.Modell(model);
         for (double x2 : {0.05, 0.3, 0.5, 0.83}) {
             double l1 = 0, l2 = 0;
@@ -109,7 +109,7 @@ TEST(CalcGEDeriv, ExcessGibbsEnergyEqualsTheGammaStepsSum) {
 
 TEST(CalcGEDeriv, LimitsAreTheInfiniteDilutionValuesOfTheGammaStep) {
     Binaer b;
-    for (int model : kModelle) {
+    for (int model : kGMModelle) {
         b.Modell(model);
         double l1 = 0, l2 = 0, m1 = 0, m2 = 0;
         b.LnGamma(0.0, l1, l2);
@@ -124,7 +124,7 @@ TEST(CalcGEDeriv, EachOrderIsTheSlopeOfTheOrderBelow) {
     // Central differences of order n-1 against order n, n = 1..6.
     Binaer b;
     const double h = 1e-4;
-    for (int model : kModelle) {
+    for (int model : kGMModelle) {
         b.Modell(model);
         for (double x2 : {0.2, 0.55, 0.9}) {
             for (int n = 1; n <= 6; ++n) {
@@ -140,7 +140,7 @@ TEST(CalcGEDeriv, EachOrderIsTheSlopeOfTheOrderBelow) {
 TEST(CalcGEDeriv, FirstDerivativeIsTheDifferenceOfTheLnGammas) {
     // d(gE/RT)/dx2 = ln gamma2 - ln gamma1 for a binary (Gibbs-Duhem).
     Binaer b;
-    for (int model : kModelle) {
+    for (int model : kGMModelle) {
         b.Modell(model);
         double l1 = 0, l2 = 0;
         b.LnGamma(0.37, l1, l2);
@@ -170,7 +170,7 @@ TEST(CalcGEDeriv, EdgeCases) {
     EXPECT_DOUBLE_EQ(CalcGEDeriv(s, -2, 0.0, 0.8, 0.2, 0.3, 0), 0.2 + 0.8 * std::exp(-0.3 * 0.8));
     EXPECT_DOUBLE_EQ(CalcGEDeriv(s, -1, 0.0, 0.8, 0.2, 0.3, 0), 0.8 + 0.2 * std::exp(-0.3 * 0.2));
     // Outside 0..1, above the 16-bit factorials, and the ideal mixture: 0.
-    for (int model : kModelle) {
+    for (int model : kGMModelle) {
         s.model.iGEModell = static_cast<int16_t>(model);
         for (int n = -2; n <= 6; ++n)
             EXPECT_EQ(CalcGEDeriv(s, static_cast<int16_t>(n), 1.0000001, 0.8, 0.2, 0.3, 0.1), 0);

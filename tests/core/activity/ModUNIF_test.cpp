@@ -17,7 +17,7 @@ using test::Gruppen;
 using test::Mischung;
 using test::X;
 
-std::string Untergruppe(int k, const char* name, double R, double Q, int main, bool layout4B = false) {
+std::string ModUnifUntergruppe(int k, const char* name, double R, double Q, int main, bool layout4B = false) {
     char buf[80];
     // Main group in columns 37-39, or 36-38 in the older layout.
     std::snprintf(buf, sizeof buf, layout4B ? "%5d %-12s%8.4f  %7.4f%3d" : "%5d %-12s%8.4f  %7.4f %3d", k,
@@ -26,33 +26,33 @@ std::string Untergruppe(int k, const char* name, double R, double Q, int main, b
 }
 
 // Dortmund values of CH3, CH2, OH(P), H2O and CH3CO with the pairs of main groups 1, 5 and 7 only.
-const char* const kPaare[] = {"1,5,2777,-4.674,0.001551,1606,-4.746,0.0009181",
-                              "1,7,1391.3,-3.6156,0.001144,-17.253,0.8389,0.0009021",
-                              "5,7,-801.9,3.824,-0.007514,1460,-8.673,0.01641"};
+const char* const kModUnifPaare[] = {"1,5,2777,-4.674,0.001551,1606,-4.746,0.0009181",
+                                     "1,7,1391.3,-3.6156,0.001144,-17.253,0.8389,0.0009021",
+                                     "5,7,-801.9,3.824,-0.007514,1460,-8.673,0.01641"};
 
-std::string Datei(bool layout4B = false, int nPaare = 3) {
+std::string ModUnifDatei(bool layout4B = false, int nPaare = 3) {
     std::string t = std::to_string(nPaare) + "\r\n";
-    for (int i = 0; i < nPaare; ++i) t += std::string(kPaare[i]) + "\r\n";
+    for (int i = 0; i < nPaare; ++i) t += std::string(kModUnifPaare[i]) + "\r\n";
     t += "5\r\n";
-    t += Untergruppe(1, "CH3", 0.6325, 1.0608, 1, layout4B) + "\r\n";
-    t += Untergruppe(2, "CH2", 0.6325, 0.7081, 1, layout4B) + "\r\n";
-    t += Untergruppe(14, "OH(P)", 1.2302, 0.8927, 5, layout4B) + "\r\n";
-    t += Untergruppe(16, "H2O", 1.7334, 2.4561, 7, layout4B) + "\r\n";
-    t += Untergruppe(18, "CH3CO", 1.7048, 1.67, 9, layout4B) + "\r\n";
+    t += ModUnifUntergruppe(1, "CH3", 0.6325, 1.0608, 1, layout4B) + "\r\n";
+    t += ModUnifUntergruppe(2, "CH2", 0.6325, 0.7081, 1, layout4B) + "\r\n";
+    t += ModUnifUntergruppe(14, "OH(P)", 1.2302, 0.8927, 5, layout4B) + "\r\n";
+    t += ModUnifUntergruppe(16, "H2O", 1.7334, 2.4561, 7, layout4B) + "\r\n";
+    t += ModUnifUntergruppe(18, "CH3CO", 1.7048, 1.67, 9, layout4B) + "\r\n";
     return t;
 }
 
-const std::string kEthanol = Gruppen({{1, 1}, {1, 2}, {1, 14}});
-const std::string kWasser = Gruppen({{1, 16}});
+using test::kGruppenEthanol;
+using test::kGruppenWasser;
 
 struct ModUnif : ::testing::Test {
     test::TempDir dir;
     test::FakeProgram p{dir.str()};
     ProgramState& s = p.s;
     void SetUp() override {
-        dir.Write("MODUNIF6PLUS.PAR", Datei());
+        dir.Write("MODUNIF6PLUS.PAR", ModUnifDatei());
         s.model.sModUnifDatei = "MODUNIF6PLUS.PAR";
-        Komponenten({kEthanol, kWasser});
+        Komponenten({kGruppenEthanol, kGruppenWasser});
     }
     void Komponenten(std::initializer_list<std::string> groups) {
         Mischung(s, static_cast<int>(groups.size()));
@@ -149,7 +149,7 @@ TEST_F(ModUnif, FailuresOfTheGroupSetupAndTheCalculation) {
         {"every cell empty", Gruppen({}), X({0.5, 0.5})},
         {"a subgroup the file does not list", Gruppen({{1, 15}}), X({0.5, 0.5})},
         {"a subgroup beyond the tables", Gruppen({{1, 777}}), X({0.5, 0.5})},
-        {"every mole fraction 0", kWasser, X({0.0, 0.0})},
+        {"every mole fraction 0", kGruppenWasser, X({0.0, 0.0})},
     };
     for (const Fehlfall& c : cases) {
         s.mix.aStoff[2].ModUnifGruppen = c.gruppe2;
@@ -174,7 +174,7 @@ TEST_F(ModUnif, EveryNonEmptyCellCountsWhereverItStands) {
     const std::string gaps = "01001,00000,01002,00000,01014,00000,00000";
     const std::string propanol = Gruppen({{1, 1}, {2, 2}, {1, 14}});
     const std::string propanolTwice = Gruppen({{1, 1}, {1, 2}, {1, 2}, {1, 14}});
-    const struct { std::string a, b; } same[] = {{kEthanol, gaps}, {propanol, propanolTwice}};
+    const struct { std::string a, b; } same[] = {{kGruppenEthanol, gaps}, {propanol, propanolTwice}};
     for (const auto& c : same) {
         int16_t err = 1;
         s.mix.aStoff[1].ModUnifGruppen = c.a;
@@ -194,7 +194,7 @@ TEST_F(ModUnif, EveryNonEmptyCellCountsWhereverItStands) {
 TEST_F(ModUnif, AtMost35DistinctSubgroups) {
     // Subgroups 1..36 in one main group; six components share them out.
     std::string t = "0\r\n36\r\n";
-    for (int k = 1; k <= 36; ++k) t += Untergruppe(k, "G", 0.5 + 0.01 * k, 0.4 + 0.01 * k, 1) + "\r\n";
+    for (int k = 1; k <= 36; ++k) t += ModUnifUntergruppe(k, "G", 0.5 + 0.01 * k, 0.4 + 0.01 * k, 1) + "\r\n";
     dir.Write("MODUNIF6PLUS.PAR", t);
     for (int distinct : {35, 36}) {
         Mischung(s, 6);
@@ -223,7 +223,7 @@ TEST_F(ModUnif, OlderLayoutIsChosenByNameInAnyCase) {
     int16_t err = 1;
     const std::vector<double> ref = Gamma(330, X({0.3, 0.7}), err);
     ASSERT_EQ(err, 0);
-    dir.Write("modunif4b.par", Datei(true));
+    dir.Write("modunif4b.par", ModUnifDatei(true));
     s.model.sModUnifDatei = "modunif4b.par";
     s.mix.bDatenGeaendert = kTrue;
     const std::vector<double> g = Gamma(330, X({0.3, 0.7}), err);
@@ -231,7 +231,7 @@ TEST_F(ModUnif, OlderLayoutIsChosenByNameInAnyCase) {
     EXPECT_EQ(g, ref);
     EXPECT_EQ(s.act.mod.aModUnifR.size(), 121u);
     // Its tables end at subgroup 120.
-    dir.Write("modunif4b.par", "0\r\n1\r\n" + Untergruppe(121, "X", 1, 1, 1, true) + "\r\n");
+    dir.Write("modunif4b.par", "0\r\n1\r\n" + ModUnifUntergruppe(121, "X", 1, 1, 1, true) + "\r\n");
     s.mix.bDatenGeaendert = kTrue;
     Gamma(330, X({0.3, 0.7}), err);
     EXPECT_EQ(err, -1);
@@ -256,7 +256,7 @@ TEST_F(ModUnif, AFailedSetupKeepsFailingUntilTheDataChange) {
     Gamma(330, X({0.3, 0.7}), err);
     EXPECT_EQ(err, -1);
     s.mix.bDatenGeaendert = kFalse;
-    s.mix.aStoff[2].ModUnifGruppen = kWasser;
+    s.mix.aStoff[2].ModUnifGruppen = kGruppenWasser;
     for (int call = 0; call < 2; ++call) {
         Gamma(330, X({0.3, 0.7}), err);
         EXPECT_EQ(err, -1);
@@ -284,13 +284,13 @@ TEST_F(ModUnif, FileErrors) {
         const char* what;
         std::string text;
     } cases[] = {
-        {"end of file among the records", "3\r\n" + std::string(kPaare[0]) + "\r\n"},
+        {"end of file among the records", "3\r\n" + std::string(kModUnifPaare[0]) + "\r\n"},
         {"end of file among the subgroup lines",
-         "0\r\n2\r\n" + Untergruppe(1, "CH3", 0.6325, 1.0608, 1) + "\r\n"},
+         "0\r\n2\r\n" + ModUnifUntergruppe(1, "CH3", 0.6325, 1.0608, 1) + "\r\n"},
         {"main group 151 in a record", "1\r\n1,151,1,0,0,1,0,0\r\n0\r\n"},
         {"malformed number", "1\r\n1,5,27x7,0,0,1,0,0\r\n0\r\n"},
         {"no count", "\r\n"},
-        {"subgroup 301", "0\r\n1\r\n" + Untergruppe(301, "X", 1, 1, 1) + "\r\n"},
+        {"subgroup 301", "0\r\n1\r\n" + ModUnifUntergruppe(301, "X", 1, 1, 1) + "\r\n"},
     };
     for (const auto& c : cases) {
         dir.Write("MODUNIF6PLUS.PAR", c.text);
@@ -328,7 +328,7 @@ TEST_F(ModUnif, EveryLoadStartsFromEmptyTables) {
     Gamma(330, X({0.3, 0.7}), err);
     ASSERT_EQ(err, 0);
     // A second file without the pair 5/7: the gap must show, not the value of the first file.
-    dir.Write("MODUNIF5PLUS.PAR", Datei(false, 2));
+    dir.Write("MODUNIF5PLUS.PAR", ModUnifDatei(false, 2));
     s.model.sModUnifDatei = "MODUNIF5PLUS.PAR";
     s.mix.bDatenGeaendert = kTrue;
     Gamma(330, X({0.3, 0.7}), err);
@@ -339,8 +339,8 @@ TEST_F(ModUnif, EveryLoadStartsFromEmptyTables) {
 TEST_F(ModUnif, FreeFormatRecordsMaySpreadOverLinesAndUseBlanks) {
     int16_t err = 1;
     const std::vector<double> ref = Gamma(330, X({0.3, 0.7}), err);
-    std::string t = Datei();
-    t.replace(t.find(kPaare[0]), std::string(kPaare[0]).size(),
+    std::string t = ModUnifDatei();
+    t.replace(t.find(kModUnifPaare[0]), std::string(kModUnifPaare[0]).size(),
               "1   5 2777 -4.674\n 0.001551, 1606 -4.746 .0009181");
     dir.Write("MODUNIF6PLUS.PAR", t);
     s.mix.bDatenGeaendert = kTrue;
@@ -350,7 +350,7 @@ TEST_F(ModUnif, FreeFormatRecordsMaySpreadOverLinesAndUseBlanks) {
 }
 
 TEST_F(ModUnif, DispatchClearsTheChangeFlagWhateverTheOutcome) {
-    for (const std::string& g2 : {kWasser, Gruppen({{1, 199}})}) {
+    for (const std::string& g2 : {kGruppenWasser, Gruppen({{1, 199}})}) {
         s.mix.aStoff[2].ModUnifGruppen = g2;
         s.mix.bDatenGeaendert = kTrue;
         s.model.iGEModell = 20;
@@ -358,7 +358,7 @@ TEST_F(ModUnif, DispatchClearsTheChangeFlagWhateverTheOutcome) {
         int16_t err = 0;
         CalcActivityCoefficients(s, 330, x, g, err);
         EXPECT_EQ(s.mix.bDatenGeaendert, kFalse);
-        EXPECT_EQ(err, g2 == kWasser ? 0 : -1);
+        EXPECT_EQ(err, g2 == kGruppenWasser ? 0 : -1);
     }
 }
 

@@ -4,10 +4,11 @@
 
 #include <cmath>
 
-#include "support/ActivityMix.h"
 #include "core/activity/GM_FOR.h"
 #include "core/activity/ModUNIF.h"
 #include "core/solvers/CalcActivityCoefficients.h"
+#include "support/ActivityMix.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -18,7 +19,7 @@ using test::SetzePaar;
 using test::SetzeWert;
 using test::X;
 
-constexpr double kR = 8.314462618;
+using test::kR;
 
 // Parameter sets the model window uses for the activity-coefficient concept.
 constexpr int kSetWilson = 1, kSetNrtl = 2, kSetRK = 3, kSetUniquac = 4;
@@ -26,8 +27,8 @@ constexpr int kSetWilson = 1, kSetNrtl = 2, kSetRK = 3, kSetUniquac = 4;
 struct Stoff {
     float v, r, q;  // Wilson volume cm3/mol, UNIQUAC r, q (sample substance data)
 };
-constexpr Stoff kEthanol{58.6198f, 2.1055f, 1.972f}, kWater{18.0688f, 0.92f, 1.4f};
-constexpr Stoff kAcetone{73.8386f, 2.5735f, 2.336f}, kMethanol{40.5794f, 1.4311f, 1.432f};
+constexpr Stoff kNwuEthanol{58.6198f, 2.1055f, 1.972f}, kNwuWater{18.0688f, 0.92f, 1.4f};
+constexpr Stoff kNwuAcetone{73.8386f, 2.5735f, 2.336f}, kNwuMethanol{40.5794f, 1.4311f, 1.432f};
 
 void Stoffe(ProgramState& s, std::initializer_list<Stoff> list) {
     int i = 1;
@@ -40,16 +41,16 @@ void Stoffe(ProgramState& s, std::initializer_list<Stoff> list) {
 }
 
 // DECHEMA parameters A12/K, A21/K (NRTL also alpha12) of the sample data (binary-ge-params.csv).
-struct Paar {
+struct NwuPaar {
     double wilson12, wilson21, nrtl12, nrtl21, alpha, uniquac12, uniquac21;
 };
-constexpr Paar kEthanolWater{192.3803, 480.7997, -29.1666, 624.8658, 0.2937, 87.4598, 55.2879};
-constexpr Paar kAcetoneMethanol{-81.4616, 293.4292, 92.7261, 114.0081, 0.3009, 203.2258, -42.3893};
-constexpr Paar kAcetoneWater{221.2348, 707.2680, 409.6917, 666.7522, 0.5663, 351.6482, -55.5467};
-constexpr Paar kMethanolWater{103.3107, 242.6316, -95.1318, 398.9523, 0.2999, -169.6498, 276.4156};
+constexpr NwuPaar kNwuEthanolWater{192.3803, 480.7997, -29.1666, 624.8658, 0.2937, 87.4598, 55.2879};
+constexpr NwuPaar kNwuAcetoneMethanol{-81.4616, 293.4292, 92.7261, 114.0081, 0.3009, 203.2258, -42.3893};
+constexpr NwuPaar kNwuAcetoneWater{221.2348, 707.2680, 409.6917, 666.7522, 0.5663, 351.6482, -55.5467};
+constexpr NwuPaar kNwuMethanolWater{103.3107, 242.6316, -95.1318, 398.9523, 0.2999, -169.6498, 276.4156};
 
 // Every pair's parameters in its own unit: the values in K times the gas constant the model uses for it.
-void SetzeParameter(ProgramState& s, int i, int j, const Paar& p, int unit, double rWilsonNrtl,
+void SetzeParameter(ProgramState& s, int i, int j, const NwuPaar& p, int unit, double rWilsonNrtl,
                     double rUniquac) {
     const int pair = BinaerPaarIndex(s.mix.nKomp, i, j);
     for (int set : {kSetWilson, kSetNrtl, kSetUniquac})
@@ -110,8 +111,8 @@ TEST(BinaryModels, EthanolWaterAgreesWithTheTextbookFormsInEveryUnit) {
     for (const Einheit& e : kEinheiten) {
         ProgramState s;
         Mischung(s, 2);
-        Stoffe(s, {kEthanol, kWater});
-        SetzeParameter(s, 1, 2, kEthanolWater, e.code, e.rWilsonNrtl, e.rUniquac);
+        Stoffe(s, {kNwuEthanol, kNwuWater});
+        SetzeParameter(s, 1, 2, kNwuEthanolWater, e.code, e.rWilsonNrtl, e.rUniquac);
         SCOPED_TRACE(e.name);
         PruefeReferenz(s, 350.0, X({0.3, 0.7}), kBinaer);
     }
@@ -122,10 +123,10 @@ TEST(BinaryModels, TernaryAgreesWithTheTextbookFormsWhenEachPairHasItsOwnUnit) {
     for (int16_t sub : {1, 2, 3}) {
         ProgramState s;
         Mischung(s, 3);
-        Stoffe(s, {kAcetone, kMethanol, kWater});
-        SetzeParameter(s, 1, 2, kAcetoneMethanol, 3, 1, 1);
-        SetzeParameter(s, 1, 3, kAcetoneWater, 0, kR, kR);
-        SetzeParameter(s, 2, 3, kMethanolWater, 1, 1.98584, 1.98588);
+        Stoffe(s, {kNwuAcetone, kNwuMethanol, kNwuWater});
+        SetzeParameter(s, 1, 2, kNwuAcetoneMethanol, 3, 1, 1);
+        SetzeParameter(s, 1, 3, kNwuAcetoneWater, 0, kR, kR);
+        SetzeParameter(s, 2, 3, kNwuMethanolWater, 1, 1.98584, 1.98588);
         s.mix.iSubSystem = sub;
         SCOPED_TRACE(sub);
         PruefeReferenz(s, 330.0, X({0.2, 0.3, 0.5}), kTernaer);
@@ -137,26 +138,26 @@ TEST(BinaryModels, CalMolUsesEachModelsOwnGasConstant) {
     // UNIQUAC with 1.98588, so each tau comes out as A(cal)/(R_model T).
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
-    SetzeParameter(s, 1, 2, kEthanolWater, 1, 1.98721, 1.98721);
+    Stoffe(s, {kNwuEthanol, kNwuWater});
+    SetzeParameter(s, 1, 2, kNwuEthanolWater, 1, 1.98721, 1.98721);
     for (int set : {kSetWilson, kSetNrtl, kSetUniquac}) s.model.aParEinheit(set, 1) = 1;
     const double T = 350;
     s.model.iParSet = kSetNrtl;
     PairArray<double> tau(2), G(2), alpha(2);
     CalcNrtlTauG(s, T, tau, G, alpha);
-    EXPECT_DOUBLE_EQ(tau(1, 2), kEthanolWater.nrtl12 * 1.98721 / (1.98584 * T));
-    EXPECT_DOUBLE_EQ(tau(2, 1), kEthanolWater.nrtl21 * 1.98721 / (1.98584 * T));
+    EXPECT_DOUBLE_EQ(tau(1, 2), kNwuEthanolWater.nrtl12 * 1.98721 / (1.98584 * T));
+    EXPECT_DOUBLE_EQ(tau(2, 1), kNwuEthanolWater.nrtl21 * 1.98721 / (1.98584 * T));
     s.model.iParSet = kSetUniquac;
     PairArray<double> tu(2);
     CalcUniquacTau(s, T, tu);
-    EXPECT_DOUBLE_EQ(tu(1, 2), std::exp(-kEthanolWater.uniquac12 * 1.98721 / (1.98588 * T)));
+    EXPECT_DOUBLE_EQ(tu(1, 2), std::exp(-kNwuEthanolWater.uniquac12 * 1.98721 / (1.98588 * T)));
     s.model.iParSet = kSetWilson;
     PairArray<double> lam(2);
     int16_t err = 1;
     CalcWilsonLambda(s, T, lam, err);
     EXPECT_EQ(err, 0);
-    EXPECT_DOUBLE_EQ(lam(2, 1), double(kEthanol.v) / kWater.v *
-                                    std::exp(-kEthanolWater.wilson21 * 1.98721 / (1.98584 * T)));
+    EXPECT_DOUBLE_EQ(lam(2, 1), double(kNwuEthanol.v) / kNwuWater.v *
+                                    std::exp(-kNwuEthanolWater.wilson21 * 1.98721 / (1.98584 * T)));
 }
 
 TEST(BinaryModels, ValueLayoutFollowsTheParameterEditor) {
@@ -179,14 +180,14 @@ TEST(BinaryModels, ValueLayoutFollowsTheParameterEditor) {
 TEST(Wilson, ZeroEnergiesLeaveTheVolumeRatio) {
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
+    Stoffe(s, {kNwuEthanol, kNwuWater});
     s.model.aParEinheit(1, 1) = 0;
     PairArray<double> lam(2);
     int16_t err = 1;
     CalcWilsonLambda(s, 300, lam, err);
     EXPECT_EQ(err, 0);
-    EXPECT_DOUBLE_EQ(lam(1, 2), double(kWater.v) / kEthanol.v);
-    EXPECT_DOUBLE_EQ(lam(2, 1), double(kEthanol.v) / kWater.v);
+    EXPECT_DOUBLE_EQ(lam(1, 2), double(kNwuWater.v) / kNwuEthanol.v);
+    EXPECT_DOUBLE_EQ(lam(2, 1), double(kNwuEthanol.v) / kNwuWater.v);
     EXPECT_EQ(lam(1, 1), 1);
     // So the mixture is not ideal.
     std::vector<double> g(3);
@@ -198,14 +199,14 @@ TEST(Wilson, ZeroEnergiesLeaveTheVolumeRatio) {
 TEST(Wilson, VolumesAtTUnlessFixedVolumesAreUsable) {
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
+    Stoffe(s, {kNwuEthanol, kNwuWater});
     s.model.aParEinheit(1, 1) = 0;
     test::Volumen(s, 1, 0.06f);
     test::Volumen(s, 2, 0.02f);
     struct Case {
         Flag fest, ok;
         double ratio12;
-    } cases[] = {{kTrue, kTrue, double(kWater.v) / kEthanol.v},
+    } cases[] = {{kTrue, kTrue, double(kNwuWater.v) / kNwuEthanol.v},
                  {kFalse, kTrue, double(0.02f) / 0.06f},
                  {kTrue, kFalse, double(0.02f) / 0.06f}};
     for (const Case& c : cases) {
@@ -226,7 +227,7 @@ TEST(Wilson, InvalidLiquidVolumesFailOnlyTheStepThatUsesThem) {
         SCOPED_TRACE(fest);
         ProgramState s;
         Mischung(s, 2);
-        Stoffe(s, {kEthanol, kWater});
+        Stoffe(s, {kNwuEthanol, kNwuWater});
         s.model.bWilsonVolFest = fest;
         test::Volumen(s, 2, 0);  // no molar volume at T
         PairArray<double> lam(2);
@@ -237,7 +238,7 @@ TEST(Wilson, InvalidLiquidVolumesFailOnlyTheStepThatUsesThem) {
             EXPECT_EQ(s.res.bMolVolOK, kFalse);
         } else {
             EXPECT_EQ(err, 0);
-            EXPECT_DOUBLE_EQ(lam(1, 2), double(kWater.v) / kEthanol.v);
+            EXPECT_DOUBLE_EQ(lam(1, 2), double(kNwuWater.v) / kNwuEthanol.v);
         }
     }
 }
@@ -245,7 +246,7 @@ TEST(Wilson, InvalidLiquidVolumesFailOnlyTheStepThatUsesThem) {
 TEST(BinaryModels, DimensionlessUnit) {
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
+    Stoffe(s, {kNwuEthanol, kNwuWater});
     for (int set = 1; set <= 4; ++set) s.model.aParEinheit(set, 1) = 2;
     for (int set = 1; set <= 4; ++set) {
         SetzeWert(s, set, 1, 1, 2, 0.7);   // a of quantity 1
@@ -280,7 +281,7 @@ TEST(BinaryModels, DimensionlessUnit) {
 TEST(BinaryModels, KelvinUnitDividesByT) {
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
+    Stoffe(s, {kNwuEthanol, kNwuWater});
     SetzePaar(s, kSetNrtl, 1, 2, 300, 150, 0.3);
     SetzePaar(s, kSetUniquac, 1, 2, 300, 150);
     s.model.iParSet = kSetNrtl;
@@ -297,7 +298,7 @@ TEST(BinaryModels, KelvinUnitDividesByT) {
 TEST(BinaryModels, ZeroParametersGiveTheIdealOrCombinatorialMixture) {
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
+    Stoffe(s, {kNwuEthanol, kNwuWater});
     for (int set = 1; set <= 4; ++set) s.model.aParEinheit(set, 1) = 0;
     for (int model : {2, 4}) {
         int16_t err = 1;
@@ -311,7 +312,8 @@ TEST(BinaryModels, ZeroParametersGiveTheIdealOrCombinatorialMixture) {
     int16_t err = 1;
     const std::vector<double> g = Gamma(s, 9, 330, X({0.3, 0.7}), err);
     EXPECT_EQ(err, 0);
-    const double x[3] = {0, 0.3, 0.7}, r[3] = {0, kEthanol.r, kWater.r}, q[3] = {0, kEthanol.q, kWater.q};
+    const double x[3] = {0, 0.3, 0.7}, r[3] = {0, kNwuEthanol.r, kNwuWater.r},
+                 q[3] = {0, kNwuEthanol.q, kNwuWater.q};
     const double sr = x[1] * r[1] + x[2] * r[2], sq = x[1] * q[1] + x[2] * q[2];
     double l[3], sl = 0;
     for (int i = 1; i <= 2; ++i) sl += x[i] * (l[i] = 5 * (r[i] - q[i]) - (r[i] - 1));
@@ -326,8 +328,8 @@ TEST(BinaryModels, ZeroMoleFractionGivesTheInfiniteDilutionValue) {
     // ln gamma2 at x2 = 0 against the limits of the binary excess Gibbs energy.
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
-    SetzeParameter(s, 1, 2, kEthanolWater, 3, 1, 1);
+    Stoffe(s, {kNwuEthanol, kNwuWater});
+    SetzeParameter(s, 1, 2, kNwuEthanolWater, 3, 1, 1);
     const double T = 350;
     for (int model : {1, 2, 9}) {
         int16_t err = 1;
@@ -345,7 +347,8 @@ TEST(BinaryModels, ZeroMoleFractionGivesTheInfiniteDilutionValue) {
         } else {
             PairArray<double> tau(2);
             CalcUniquacTau(s, T, tau);
-            P1 = std::log(tau(2, 1)), P2 = std::log(tau(1, 2)), P3 = std::log(double(kWater.r) / kEthanol.r);
+            P1 = std::log(tau(2, 1)), P2 = std::log(tau(1, 2)),
+            P3 = std::log(double(kNwuWater.r) / kNwuEthanol.r);
         }
         EXPECT_NEAR(std::log(g[2]), CalcGEDeriv(s, -2, 0.0, P1, P2, P3, 0), 1e-12) << model;
         EXPECT_NEAR(g[1], 1.0, 1e-14) << model;
@@ -427,7 +430,7 @@ TEST(BinaryModels, LnGammaOf20OrMoreFailsNrtlAndUniquac) {
     // UNIQUAC: a tiny tau21 drives ln gamma1 at infinite dilution far above 20.
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
+    Stoffe(s, {kNwuEthanol, kNwuWater});
     s.model.aParEinheit(kSetUniquac, 1) = 2;
     SetzePaar(s, kSetUniquac, 1, 2, 1.0, 1e-12);
     int16_t err = 0;
@@ -439,7 +442,7 @@ TEST(BinaryModels, LnGammaOf20OrMoreFailsNrtlAndUniquac) {
 TEST(BinaryModels, NonPositiveSumsFailWilsonAndUniquac) {
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
+    Stoffe(s, {kNwuEthanol, kNwuWater});
     s.model.aParEinheit(kSetWilson, 1) = 2;
     SetzePaar(s, kSetWilson, 1, 2, -3.0, 0.5);  // S1 = x1 + x2 Lambda12 < 0
     int16_t err = 0;
@@ -476,7 +479,7 @@ TEST(BinaryModels, OverflowingGammaIsAFailureNotInfinity) {
 TEST(Wilson, ZeroTemperatureCannotReduceTheEnergies) {
     ProgramState s;
     Mischung(s, 2);
-    Stoffe(s, {kEthanol, kWater});
+    Stoffe(s, {kNwuEthanol, kNwuWater});
     SetzePaar(s, kSetWilson, 1, 2, 100.0, 200.0);
     int16_t err = 0;
     Gamma(s, 1, 0.0, X({0.5, 0.5}), err);

@@ -20,7 +20,8 @@ using test::X;
 
 enum class Layout { Eins, Sechs, Vier };  // OUNIF1.PAR, OUNIF6.PAR, every other name
 
-std::string Untergruppe(int k, const char* name, double R, double Q, int main, Layout lay = Layout::Vier) {
+std::string UnifacUntergruppe(int k, const char* name, double R, double Q, int main,
+                              Layout lay = Layout::Vier) {
     char buf[80];
     if (lay == Layout::Eins)
         std::snprintf(buf, sizeof buf, "%5d %-11s %8.4f  %7.4f%3d", k, name, R, Q, main);
@@ -29,15 +30,16 @@ std::string Untergruppe(int k, const char* name, double R, double Q, int main, L
     return buf;
 }
 
-struct Paar {
+struct UnifacPaar {
     int i, j;
     double aij, aji;
 };
 
 // Original UNIFAC values of CH3, CH2, OH, H2O, CH3CO and DOH (main groups 1, 5, 7, 9, 31).
-std::string Datei(Layout lay, const std::vector<Paar>& paare, const std::vector<std::string>& extra = {}) {
+std::string UnifacDatei(Layout lay, const std::vector<UnifacPaar>& paare,
+                        const std::vector<std::string>& extra = {}) {
     std::string t = std::to_string(paare.size()) + "\r\n";
-    for (const Paar& p : paare) {
+    for (const UnifacPaar& p : paare) {
         char buf[96];
         if (lay == Layout::Vier)
             std::snprintf(buf, sizeof buf, "%d,%d,%g,%g", p.i, p.j, p.aij, p.aji);
@@ -45,19 +47,21 @@ std::string Datei(Layout lay, const std::vector<Paar>& paare, const std::vector<
             std::snprintf(buf, sizeof buf, "%d %d %g 0 0 %g 0 0", p.i, p.j, p.aij, p.aji);
         t += std::string(buf) + "\r\n";
     }
-    std::vector<std::string> lines = {
-        Untergruppe(1, "CH3", 0.9011, 0.848, 1, lay),    Untergruppe(2, "CH2", 0.6744, 0.54, 1, lay),
-        Untergruppe(14, "OH", 1.0, 1.2, 5, lay),         Untergruppe(16, "H2O", 0.92, 1.4, 7, lay),
-        Untergruppe(18, "CH3CO", 1.6724, 1.488, 9, lay), Untergruppe(62, "DOH", 2.4088, 2.248, 31, lay)};
+    std::vector<std::string> lines = {UnifacUntergruppe(1, "CH3", 0.9011, 0.848, 1, lay),
+                                      UnifacUntergruppe(2, "CH2", 0.6744, 0.54, 1, lay),
+                                      UnifacUntergruppe(14, "OH", 1.0, 1.2, 5, lay),
+                                      UnifacUntergruppe(16, "H2O", 0.92, 1.4, 7, lay),
+                                      UnifacUntergruppe(18, "CH3CO", 1.6724, 1.488, 9, lay),
+                                      UnifacUntergruppe(62, "DOH", 2.4088, 2.248, 31, lay)};
     lines.insert(lines.end(), extra.begin(), extra.end());
     t += std::to_string(lines.size()) + "\r\n";
     for (const std::string& l : lines) t += l + "\r\n";
     return t;
 }
 
-const std::vector<Paar> kPaare = {{1, 5, 986.5, 156.4}, {1, 7, 1318, 300}, {5, 7, 353.5, -229.1}};
-const std::string kEthanol = Gruppen({{1, 1}, {1, 2}, {1, 14}});
-const std::string kWasser = Gruppen({{1, 16}});
+const std::vector<UnifacPaar> kUnifacPaare = {{1, 5, 986.5, 156.4}, {1, 7, 1318, 300}, {5, 7, 353.5, -229.1}};
+using test::kGruppenEthanol;
+using test::kGruppenWasser;
 
 struct OUnif : ::testing::Test {
     test::TempDir dir;
@@ -65,9 +69,9 @@ struct OUnif : ::testing::Test {
     ProgramState& s = p.s;
     std::vector<std::string> groups;
     void SetUp() override {
-        dir.Write("OUNIF6BPLUS.PAR", Datei(Layout::Vier, kPaare));
+        dir.Write("OUNIF6BPLUS.PAR", UnifacDatei(Layout::Vier, kUnifacPaare));
         s.model.sOUnifDatei = "OUNIF6BPLUS.PAR";
-        Komponenten({kEthanol, kWasser});
+        Komponenten({kGruppenEthanol, kGruppenWasser});
     }
     void Komponenten(std::initializer_list<std::string> g) {
         Mischung(s, static_cast<int>(g.size()));
@@ -93,7 +97,7 @@ TEST_F(OUnif, EveryLayoutGivesTheReferenceValuesOfEthanolWater) {
                  {"OUNIF6BPLUS.PAR", Layout::Vier},
                  {"ounif6plus.par", Layout::Vier}};
     for (const auto& f : files) {
-        dir.Write(f.file, Datei(f.lay, kPaare));
+        dir.Write(f.file, UnifacDatei(f.lay, kUnifacPaare));
         s.model.sOUnifDatei = f.file;
         s.mix.bDatenGeaendert = kTrue;
         int16_t err = 1;
@@ -128,7 +132,7 @@ TEST_F(OUnif, ZeroMoleFractionIsWrittenBackAsATinyOne) {
 TEST_F(OUnif, ZeroParameterIsAGapExceptForTheTwoPublishedZeros) {
     const struct {
         const char* what;
-        Paar pair;
+        UnifacPaar pair;
         std::string g2;
         int16_t err;
     } cases[] = {
@@ -136,10 +140,10 @@ TEST_F(OUnif, ZeroParameterIsAGapExceptForTheTwoPublishedZeros) {
         {"ethanol with ethylene glycol, a(1,31) = 0 is a gap", {1, 31, 0, 0}, Gruppen({{1, 62}}), -1},
         {"acetone-like groups without any record", {1, 5, 986.5, 156.4}, Gruppen({{1, 1}, {1, 18}}), -1}};
     for (const auto& c : cases) {
-        std::vector<Paar> paare = kPaare;
+        std::vector<UnifacPaar> paare = kUnifacPaare;
         paare.push_back(c.pair);
-        dir.Write("OUNIF6BPLUS.PAR", Datei(Layout::Vier, paare));
-        Komponenten({c.pair.i == 7 ? kWasser : kEthanol, c.g2});
+        dir.Write("OUNIF6BPLUS.PAR", UnifacDatei(Layout::Vier, paare));
+        Komponenten({c.pair.i == 7 ? kGruppenWasser : kGruppenEthanol, c.g2});
         int16_t err = 1;
         const std::vector<double> g = Gamma(330, X({0.4, 0.6}), err);
         EXPECT_EQ(err, c.err) << c.what;
@@ -152,7 +156,7 @@ TEST_F(OUnif, CellsAreTakenWhereverTheyStandAndRepeatedSubgroupsAddUp) {
     const std::string propanol = Gruppen({{1, 1}, {2, 2}, {1, 14}});
     const struct {
         std::string a, b;
-    } same[] = {{kEthanol, "01001,00000,01002,00000,00000,01014,00000"},
+    } same[] = {{kGruppenEthanol, "01001,00000,01002,00000,00000,01014,00000"},
                 {propanol, Gruppen({{1, 1}, {1, 2}, {1, 14}, {1, 2}})}};
     for (const auto& c : same) {
         int16_t err = 1;
@@ -169,7 +173,8 @@ TEST_F(OUnif, CellsAreTakenWhereverTheyStandAndRepeatedSubgroupsAddUp) {
 
 TEST_F(OUnif, Subgroup199IsAnOrdinaryEntry) {
     // Listed as a second CH2 it behaves as CH2.
-    dir.Write("OUNIF6BPLUS.PAR", Datei(Layout::Vier, kPaare, {Untergruppe(199, "CH2B", 0.6744, 0.54, 1)}));
+    dir.Write("OUNIF6BPLUS.PAR",
+              UnifacDatei(Layout::Vier, kUnifacPaare, {UnifacUntergruppe(199, "CH2B", 0.6744, 0.54, 1)}));
     int16_t err = 1;
     const std::vector<double> ref = Gamma(340, X({0.25, 0.75}), err);
     groups[1] = Gruppen({{1, 1}, {1, 199}, {1, 14}});
@@ -180,8 +185,8 @@ TEST_F(OUnif, Subgroup199IsAnOrdinaryEntry) {
 
 TEST_F(OUnif, AtMost12DistinctSubgroups) {
     std::vector<std::string> extra;
-    for (int k = 100; k < 113; ++k) extra.push_back(Untergruppe(k, "G", 0.5 + 0.01 * k, 0.4, 1));
-    dir.Write("OUNIF6BPLUS.PAR", Datei(Layout::Vier, kPaare, extra));
+    for (int k = 100; k < 113; ++k) extra.push_back(UnifacUntergruppe(k, "G", 0.5 + 0.01 * k, 0.4, 1));
+    dir.Write("OUNIF6BPLUS.PAR", UnifacDatei(Layout::Vier, kUnifacPaare, extra));
     for (int distinct : {12, 13}) {
         Komponenten({Gruppen({{1, 100}, {1, 101}, {1, 102}, {1, 103}, {1, 104}, {1, 105}, {1, 106}}),
                      distinct == 12 ? Gruppen({{1, 107}, {1, 108}, {1, 109}, {1, 110}, {1, 111}})
@@ -207,7 +212,7 @@ TEST_F(OUnif, EveryLoadStartsFromEmptyTables) {
     Gamma(330, X({0.3, 0.7}), err);
     ASSERT_EQ(err, 0);
     // A second file without the pair 5/7 must show the gap, not the value of the first file.
-    dir.Write("OUNIF6PLUS.PAR", Datei(Layout::Vier, {kPaare[0], kPaare[1]}));
+    dir.Write("OUNIF6PLUS.PAR", UnifacDatei(Layout::Vier, {kUnifacPaare[0], kUnifacPaare[1]}));
     s.model.sOUnifDatei = "OUNIF6PLUS.PAR";
     s.mix.bDatenGeaendert = kTrue;
     Gamma(330, X({0.3, 0.7}), err);
@@ -221,10 +226,11 @@ TEST_F(OUnif, FileErrorsLeaveGammaAlone) {
         std::string text;
     } cases[] = {
         {"end of file among the records", "2\r\n1,5,986.5,156.4\r\n"},
-        {"end of file among the subgroup lines", "0\r\n3\r\n" + Untergruppe(1, "CH3", 0.9, 0.8, 1) + "\r\n"},
+        {"end of file among the subgroup lines",
+         "0\r\n3\r\n" + UnifacUntergruppe(1, "CH3", 0.9, 0.8, 1) + "\r\n"},
         {"main group 86", "1\r\n1,86,1,1\r\n0\r\n"},
         {"malformed number", "1\r\n1,5,98.6.5,156\r\n0\r\n"},
-        {"subgroup 233", "0\r\n1\r\n" + Untergruppe(233, "X", 1, 1, 1) + "\r\n"},
+        {"subgroup 233", "0\r\n1\r\n" + UnifacUntergruppe(233, "X", 1, 1, 1) + "\r\n"},
     };
     for (const auto& c : cases) {
         dir.Write("OUNIF6BPLUS.PAR", c.text);
@@ -259,8 +265,8 @@ TEST_F(OUnif, FaultsOfTheCalculationAreFailures) {
 }
 
 TEST_F(OUnif, DispatchPassesTheGroupStringsAndClearsTheChangeFlag) {
-    s.mix.aStoff[1].OUnifGruppen = kEthanol;
-    s.mix.aStoff[2].OUnifGruppen = kWasser;
+    s.mix.aStoff[1].OUnifGruppen = kGruppenEthanol;
+    s.mix.aStoff[2].OUnifGruppen = kGruppenWasser;
     s.model.iGEModell = 21;
     std::vector<double> x = X({0.3, 0.7}), g(3);
     int16_t err = 1;

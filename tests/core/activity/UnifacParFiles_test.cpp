@@ -52,7 +52,7 @@ const std::string kHexan = Gruppen({{2, 1}, {4, 2}});
 const std::string kButanon = Gruppen({{1, 1}, {1, 2}, {1, 18}});
 const std::string kAceton = Gruppen({{1, 1}, {1, 18}});
 const std::string kPentan = Gruppen({{2, 1}, {3, 2}});
-const std::string kEthanol = Gruppen({{1, 1}, {1, 2}, {1, 14}});
+using test::kGruppenEthanol;
 
 TEST(ShippedUnifacFiles, OriginalUnifacGivesPublishedActivityCoefficients) {
     const struct {
@@ -107,7 +107,7 @@ TEST(ShippedUnifacFiles, ModifiedUnifacGivesThePublishedQuaternaryExample) {
     g.s.model.sModUnifDatei = "MODUNIF5PLUS.PAR";
     int16_t err = 1;
     const std::vector<double> gamma =
-        g.Gamma(kModUnif, 373.15, {Gruppen({{6, 9}}), Gruppen({{6, 78}}), kAceton, kEthanol},
+        g.Gamma(kModUnif, 373.15, {Gruppen({{6, 9}}), Gruppen({{6, 78}}), kAceton, kGruppenEthanol},
                 {0.2, 0.3, 0.2, 0.2}, err);
     ASSERT_EQ(err, 0);
     const double published[] = {1.18643111, 1.44028013, 1.20447983, 1.97207061};

@@ -10,19 +10,13 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "support/Fakes.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
 
 using test::FakeProgram;
 using test::TempDir;
-
-std::string Bytes(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 std::tm Zeit() {
     std::tm t{};
@@ -161,7 +155,7 @@ TEST_F(LogFixture, ClosingWritesCp1252CopiesWithTabsAndStartsANewFile) {
     Record({2, 351, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     std::string clip;
     ASSERT_TRUE(ProtokollAbschliessen(s, clip));
-    const std::string file = Bytes(dir.path() / "24031501.CSV");
+    const std::string file = test::DateiBytes(dir.path() / "24031501.CSV");
     EXPECT_NE(file.find("2;Wasser \xE4;18.015\r\n"), std::string::npos);  // Windows-1252 on disk
     EXPECT_NE(file.find("\r\n2;2;351;0.5;0;"), std::string::npos);
     EXPECT_EQ(file.find('\n'), file.find("\r\n") + 1);
@@ -180,8 +174,8 @@ TEST_F(LogFixture, ClosingWritesCp1252CopiesWithTabsAndStartsANewFile) {
     Record({2, 352, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(s.dist.aProtMatrix(0, 1), 1.0f);
     ASSERT_TRUE(ProtokollAbschliessen(s, clip));
-    EXPECT_EQ(Bytes(dir.path() / "24031501.CSV"), file);
-    EXPECT_NE(Bytes(dir.path() / next).find("\r\n1;2;352;"), std::string::npos);
+    EXPECT_EQ(test::DateiBytes(dir.path() / "24031501.CSV"), file);
+    EXPECT_NE(test::DateiBytes(dir.path() / next).find("\r\n1;2;352;"), std::string::npos);
 }
 
 TEST_F(LogFixture, AFailedWritingLosesNothing) {
@@ -196,7 +190,7 @@ TEST_F(LogFixture, AFailedWritingLosesNothing) {
     EXPECT_NE(s.calc.sProtDatei.find("no such folder"), std::string::npos);
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub SchreibRechenProtokoll");
-    EXPECT_EQ(Bytes(dir.path() / "24031501.CSV"), "earlier log");
+    EXPECT_EQ(test::DateiBytes(dir.path() / "24031501.CSV"), "earlier log");
 }
 
 TEST_F(LogFixture, RecordingNeedsARowOfTheLayout) {

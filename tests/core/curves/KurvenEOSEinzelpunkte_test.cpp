@@ -32,32 +32,28 @@
 namespace mixtherm {
 namespace {
 
-// Records of the sample database.
-constexpr int16_t kWater = 1, kMethanol = 2, kEthanol = 3, kPropanol2 = 5, kButanol = 6, kAcetone = 7,
-                  kBenzene = 9, kToluene = 10, kHexane = 16, kEthylAcetate = 26, kCO2 = 44, kButane = 40;
+namespace satz = test::satz;  // the records of the sample database
 
-struct Paar {
+struct EosPaar {
     const char* name;
     int16_t r1, r2;
     double T1, T2, p;  // K, K, kPa
 };
 
-const std::vector<Paar>& Paare() {
-    static const std::vector<Paar> p = {
-        {"ethanol/water", kEthanol, kWater, 323.15, 343.15, 101.325},
-        {"methanol/water", kMethanol, kWater, 323.15, 363.15, 101.325},
-        {"acetone/water", kAcetone, kWater, 313.15, 353.15, 101.325},
-        {"1-butanol/water", kButanol, kWater, 343.15, 363.15, 101.325},
-        {"ethanol/n-hexane", kEthanol, kHexane, 313.15, 343.15, 101.325},
-        {"2-propanol/water", kPropanol2, kWater, 333.15, 353.15, 101.325},
-        {"ethyl acetate/water", kEthylAcetate, kWater, 323.15, 343.15, 101.325},
-        {"benzene/toluene", kBenzene, kToluene, 353.15, 383.15, 101.325},
-        {"CO2/n-butane", kCO2, kButane, 280.0, 320.0, 3000},
+const std::vector<EosPaar>& Paare() {
+    static const std::vector<EosPaar> p = {
+        {"ethanol/water", satz::kEthanol, satz::kWater, 323.15, 343.15, 101.325},
+        {"methanol/water", satz::kMethanol, satz::kWater, 323.15, 363.15, 101.325},
+        {"acetone/water", satz::kAcetone, satz::kWater, 313.15, 353.15, 101.325},
+        {"1-butanol/water", satz::kButanol, satz::kWater, 343.15, 363.15, 101.325},
+        {"ethanol/n-hexane", satz::kEthanol, satz::kHexane, 313.15, 343.15, 101.325},
+        {"2-propanol/water", satz::kPropanol2, satz::kWater, 333.15, 353.15, 101.325},
+        {"ethyl acetate/water", satz::kEthylAcetate, satz::kWater, 323.15, 343.15, 101.325},
+        {"benzene/toluene", satz::kBenzene, satz::kToluene, 353.15, 383.15, 101.325},
+        {"CO2/n-butane", satz::kCO2, satz::kButane, 280.0, 320.0, 3000},
     };
     return p;
 }
-
-constexpr int16_t kSRK = 4, kPR = 5;
 
 // Liquid compositions of the checks, symmetric about 0.5 so that the orders meet on them.
 std::vector<double> Raster() {
@@ -83,7 +79,7 @@ double Ordinate(int16_t typ, double v) {
     return XYTyp(typ) ? v : std::log(v);
 }
 
-struct Kurve {
+struct EosKurve {
     std::vector<Teil> teile;  // the parts of list 1, split where the list breaks
     std::vector<size_t> brueche1, brueche2;
     bool failed = false;
@@ -100,7 +96,7 @@ class EosKurven : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(test::BeispielBankMitMischung(p_.s, dir_.str())); }
 
-    void Mische(const Paar& a, int16_t eos, double kij) {
+    void Mische(const EosPaar& a, int16_t eos, double kij) {
         ProgramState& s = p_.s;
         s.mix.nKomp = 2;
         DimKomponentenArrays(s, 2);
@@ -125,7 +121,7 @@ class EosKurven : public ::testing::Test {
     }
 
     // The curve of `typ` as the draw command computes it, on the automatic range of a new diagram.
-    Kurve Zeichne(int16_t typ, double T, double p, int16_t i, int16_t j) {
+    EosKurve Zeichne(int16_t typ, double T, double p, int16_t i, int16_t j) {
         ProgramState& s = p_.s;
         DiagramData& d = s.diag;
         d.iDiagrammTyp = typ;
@@ -141,7 +137,7 @@ class EosKurven : public ::testing::Test {
         std::vector<KurvenPunktRec> k1 = NeueKurve(), k2 = NeueKurve();
         std::vector<double> x(3, 0.0);
         Flag out = 0, failed = 0, abort = 0;
-        Kurve k;
+        EosKurve k;
         CalcCurve(s, typ, T, p, 0.5f, k1, k2, x, s.res.aP0, i, j, out, failed, kFalse, 0, d.dMixGapX1,
                   d.dMixGapY1, d.dMixGapX2, d.dMixGapY2, d.dMixGapXV, k.status, abort);
         k.failed = failed != kFalse || abort != kFalse;
@@ -193,7 +189,7 @@ double Abstand(const Pt& q, const Pt& a, const Pt& b) {
     return std::hypot(q.x - a.x - t * dx, q.w - a.w - t * dw);
 }
 
-double AbstandZurKurve(const Kurve& k, const Pt& q) {
+double AbstandZurKurve(const EosKurve& k, const Pt& q) {
     double best = std::numeric_limits<double>::infinity();
     for (const Teil& t : k.teile)
         for (size_t n = 0; n + 1 < t.size(); ++n) best = std::min(best, Abstand(q, t[n], t[n + 1]));
@@ -201,7 +197,7 @@ double AbstandZurKurve(const Kurve& k, const Pt& q) {
 }
 
 // Whether a drawn segment runs across x, away from its ends by more than the tolerance.
-bool Ueberspannt(const Kurve& k, double x, double tol) {
+bool Ueberspannt(const EosKurve& k, double x, double tol) {
     for (const Teil& t : k.teile)
         for (size_t n = 0; n + 1 < t.size(); ++n) {
             const double lo = std::min(t[n].x, t[n + 1].x), hi = std::max(t[n].x, t[n + 1].x);
@@ -210,7 +206,7 @@ bool Ueberspannt(const Kurve& k, double x, double tol) {
     return false;
 }
 
-bool Gedeckt(const Kurve& k, double x, double tol) {
+bool Gedeckt(const EosKurve& k, double x, double tol) {
     for (const Teil& t : k.teile)
         for (size_t n = 0; n + 1 < t.size(); ++n) {
             const double lo = std::min(t[n].x, t[n + 1].x), hi = std::max(t[n].x, t[n + 1].x);
@@ -229,8 +225,8 @@ bool Genannt(const std::string& status, double x) {
 constexpr double kToleranz = 0.01;
 
 // The curve of the other order seen in this one's terms: fractions of the other component.
-Kurve Gespiegelt(const Kurve& k, bool xy) {
-    Kurve m = k;
+EosKurve Gespiegelt(const EosKurve& k, bool xy) {
+    EosKurve m = k;
     for (Teil& t : m.teile)
         for (Pt& q : t) {
             q.x = 1 - q.x;
@@ -245,7 +241,7 @@ struct Befund {
     std::vector<double> x;
 };
 
-std::string Text(const std::vector<Befund>& befunde) {
+std::string BefundText(const std::vector<Befund>& befunde) {
     std::string t;
     for (const Befund& b : befunde) {
         if (b.x.empty()) continue;
@@ -257,8 +253,8 @@ std::string Text(const std::vector<Befund>& befunde) {
 
 // The checks of one curve against its single points, the other diagram of its condition (`partner`, with
 // its single points) and the curve of the other order (`spiegel`, mirrored into this one's terms).
-std::string Pruefe(int16_t typ, const Kurve& k, const std::vector<Einzel>& punkte, const Kurve& partner,
-                   const std::vector<Einzel>& partnerPunkte, const Kurve& spiegel,
+std::string Pruefe(int16_t typ, const EosKurve& k, const std::vector<Einzel>& punkte, const EosKurve& partner,
+                   const std::vector<Einzel>& partnerPunkte, const EosKurve& spiegel,
                    const std::vector<Einzel>& spiegelPunkte) {
     const std::vector<double> raster = Raster();
     std::vector<Befund> b = {{"a bubble point, but the curve failed", {}},
@@ -290,24 +286,24 @@ std::string Pruefe(int16_t typ, const Kurve& k, const std::vector<Einzel>& punkt
     }
     if (!k.failed && k.teile.empty()) b[8].x.push_back(0);
     if (!XYTyp(typ) && k.brueche1 != k.brueche2) b.push_back({"the dew curve breaks elsewhere", {0}});
-    return Text(b);
+    return BefundText(b);
 }
 
 TEST_P(EosKurvenTabelle, EveryBubblePointOfTheSinglePointLiesOnTheDrawnCurve) {
-    const Paar& a = Paare()[GetParam()];
+    const EosPaar& a = Paare()[GetParam()];
     const std::vector<double> raster = Raster();
     struct Bedingung {
         double T, p;
         int16_t typen[2];
     };
-    for (const int16_t eos : {kPR, kSRK})
+    for (const int16_t eos : {kEosPR, kEosSRK})
         for (const double kij : {0.0, 0.05, 0.1}) {
             Mische(a, eos, kij);
             if (HasFatalFailure()) return;
             for (const Bedingung& c : {Bedingung{a.T1, 0, {1, 3}}, Bedingung{a.T2, 0, {1, 3}},
                                        Bedingung{0, a.p, {4, 6}}}) {
                 // [order][type]: the curves and the single points on the grid.
-                Kurve kurve[2][2];
+                EosKurve kurve[2][2];
                 std::vector<Einzel> punkt[2][2];
                 for (int o = 0; o < 2; ++o)
                     for (int t = 0; t < 2; ++t) {
@@ -319,12 +315,13 @@ TEST_P(EosKurvenTabelle, EveryBubblePointOfTheSinglePointLiesOnTheDrawnCurve) {
                 for (int o = 0; o < 2; ++o)
                     for (int t = 0; t < 2; ++t) {
                         const int16_t typ = c.typen[t];
-                        const Kurve& k = kurve[o][t];
+                        const EosKurve& k = kurve[o][t];
                         const std::string befund =
                             Pruefe(typ, k, punkt[o][t], kurve[o][1 - t], punkt[o][1 - t],
                                    Gespiegelt(kurve[1 - o][t], XYTyp(typ)), punkt[1 - o][t]);
                         EXPECT_TRUE(befund.empty())
-                            << a.name << (eos == kPR ? " PR" : " SRK") << ", k(ij) " << kij << ", type " << typ
+                            << a.name << (eos == kEosPR ? " PR" : " SRK") << ", k(ij) " << kij << ", type "
+                            << typ
                             << (IsotermTyp(typ) ? ", T " + std::to_string(c.T) : ", p " + std::to_string(c.p))
                             << (o == 0 ? "" : ", components in the order 2, 1") << "; status: " << k.status
                             << befund;
@@ -338,16 +335,16 @@ TEST_P(EosKurvenTabelle, EveryBubblePointOfTheSinglePointLiesOnTheDrawnCurve) {
 // them, with the same note as in the p-x diagram up to the last place of the stretch, which each names as
 // it draws it (its steps end it a little apart).
 TEST_F(EosKurven, TheOtherCurvesOfTheBubbleLineBreakWhereItBreaks) {
-    Mische(Paare()[0], kPR, 0.1);
+    Mische(Paare()[0], kEosPR, 0.1);
     const double T = 343.15;
-    const Kurve px = Zeichne(1, T, 0, 1, 2);
+    const EosKurve px = Zeichne(1, T, 0, 1, 2);
     ASSERT_EQ(px.teile.size(), 2u) << px.status;
     const std::string hinweis = px.status.substr(0, px.status.find("   "));
     const std::string anfang = "no bubble point found for x(2) between 0.9095 and 0.996";
     EXPECT_EQ(hinweis.rfind(anfang, 0), 0u) << hinweis;
     const std::string rest = hinweis.substr(anfang.size() + 1);
     for (const int16_t typ : {5, 10, 181}) {
-        const Kurve k = Zeichne(typ, T, 0, 1, 2);
+        const EosKurve k = Zeichne(typ, T, 0, 1, 2);
         ASSERT_FALSE(k.failed) << typ;
         ASSERT_EQ(k.teile.size(), 2u) << typ;
         for (size_t t = 0; t < 2; ++t) {
@@ -359,11 +356,11 @@ TEST_F(EosKurven, TheOtherCurvesOfTheBubbleLineBreakWhereItBreaks) {
     }
 }
 
-std::string Name(const ::testing::TestParamInfo<size_t>& info) {
+std::string PaarName(const ::testing::TestParamInfo<size_t>& info) {
     return std::to_string(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paare, EosKurvenTabelle, ::testing::Range<size_t>(0, Paare().size()), Name);
+INSTANTIATE_TEST_SUITE_P(Paare, EosKurvenTabelle, ::testing::Range<size_t>(0, Paare().size()), PaarName);
 
 }  // namespace
 }  // namespace mixtherm

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/curves/KurvenFixture.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using test::Anzahl;
 using test::KurvenBinaer;
 
-constexpr double R = 8.314462618;
+using test::kR;
 
 void Wert(KurvenBinaer& b, int v, double value) {
     test::SetzeWert(b.prog.s, 3, v, 1, 2, value);
@@ -41,7 +42,7 @@ TEST(Exzess, GibbsOfTheIdealMixture) {
     EXPECT_EQ(e.k1[0].W, -2.0f);
     EXPECT_EQ(s.diag.bMixGapTyp, kTrue);
 
-    s.diag.fEnergieFaktor = static_cast<float>(1 / (R * T));  // energies divided by R T
+    s.diag.fEnergieFaktor = static_cast<float>(1 / (kR * T));  // energies divided by R T
     s.diag.fYMin = -1;
     s.diag.fYMax = 0.1f;
     const auto g = b.Rechne(120, T, 0);
@@ -68,20 +69,20 @@ TEST(Exzess, FirstDerivativesStartAtTheTopAndStayInsideTheEnds) {
     EXPECT_GT(e.k1[1].X, 0.0f);
     for (int k = 1; k <= n; ++k) {
         const double x2 = e.k1[static_cast<size_t>(k)].X;
-        EXPECT_NEAR(e.k1[static_cast<size_t>(k)].Y, R * T * 0.8 * (1 - 2 * x2), 1e-3) << k;
+        EXPECT_NEAR(e.k1[static_cast<size_t>(k)].Y, kR * T * 0.8 * (1 - 2 * x2), 1e-3) << k;
     }
     // The mixing derivative adds R T ln(x2/x1), counted 0 at x2 = 1.
     const auto m = b.Rechne(121, T, 0);
     const int nm = Anzahl(m.k1);
-    EXPECT_NEAR(m.k1[static_cast<size_t>(nm)].Y, R * T * 0.8 * (1 - 2 * 1.0), 1e-2);
+    EXPECT_NEAR(m.k1[static_cast<size_t>(nm)].Y, kR * T * 0.8 * (1 - 2 * 1.0), 1e-2);
     const double x2 = m.k1[10].X;
-    EXPECT_NEAR(m.k1[10].Y, R * T * (0.8 * (1 - 2 * x2) + std::log(x2 / (1 - x2))), 1e-2);
+    EXPECT_NEAR(m.k1[10].Y, kR * T * (0.8 * (1 - 2 * x2) + std::log(x2 / (1 - x2))), 1e-2);
     // Exchanged components: still the derivative with respect to x of mixture component 2.
     s.diag.iDiagKomp1 = 2;
     s.diag.iDiagKomp2 = 1;
     const auto x = b.Rechne(111, T, 0);
     const double xs = 1 - x.k1[10].X;
-    EXPECT_NEAR(x.k1[10].Y, R * T * 0.8 * (1 - 2 * xs), 1e-2);
+    EXPECT_NEAR(x.k1[10].Y, kR * T * 0.8 * (1 - 2 * xs), 1e-2);
 }
 
 TEST(Exzess, EnthalpyDescendsWithoutAGap) {
@@ -97,7 +98,7 @@ TEST(Exzess, EnthalpyDescendsWithoutAGap) {
     EXPECT_EQ(e.k1[1].X, 1.0f);
     for (int k = 1; k <= n; ++k) {
         const KurvenPunktRec& q = e.k1[static_cast<size_t>(k)];
-        EXPECT_NEAR(q.Y, 150 * R * q.X * (1 - q.X), 1e-3) << k;
+        EXPECT_NEAR(q.Y, 150 * kR * q.X * (1 - q.X), 1e-3) << k;
         if (k > 1) {
             EXPECT_LT(q.X, e.k1[static_cast<size_t>(k) - 1].X);
         }
@@ -107,7 +108,7 @@ TEST(Exzess, EnthalpyDescendsWithoutAGap) {
     s.diag.fYMax = 0;
     const auto t = b.Rechne(16, 320, 0);
     const KurvenPunktRec& q = t.k1[20];
-    EXPECT_NEAR(q.Y, -R * 320 * 0.2 * q.X * (1 - q.X), 1e-3);
+    EXPECT_NEAR(q.Y, -kR * 320 * 0.2 * q.X * (1 - q.X), 1e-3);
 }
 
 TEST(Exzess, HeatCapacityInUnitsOfRAndTheEndPoint) {
@@ -115,7 +116,7 @@ TEST(Exzess, HeatCapacityInUnitsOfRAndTheEndPoint) {
     b.Margules(0);
     Wert(b, 3, 0.5);  // A = 0.5 ln T: CpE = -0.5 R x1 x2
     ProgramState& s = b.prog.s;
-    s.diag.fEnergieFaktor = static_cast<float>(1 / R);
+    s.diag.fEnergieFaktor = static_cast<float>(1 / kR);
     s.diag.fYMin = 10;  // nothing lies inside: the curve is still not reported outside
     s.diag.fYMax = 20;
     s.diag.fXMin = 0.05f;
@@ -153,7 +154,7 @@ TEST(Exzess, GibbsAcrossTheGapIsStraight) {
         if (!atEnd && q.X > lo && q.X < hi) ADD_FAILURE() << "point inside the gap at " << q.X;
     }
     EXPECT_GE(ends, 2);
-    EXPECT_NEAR(s.diag.dMixGapY1, R * 300 * 2.6 * lo * (1 - lo), 1e-2);
+    EXPECT_NEAR(s.diag.dMixGapY1, kR * 300 * 2.6 * lo * (1 - lo), 1e-2);
 }
 
 // Across a gap the two liquids together have the ordinate of the lever rule, linear in the mole fraction;
@@ -166,9 +167,9 @@ TEST(Exzess, WithMassFractionsTheTwoPhasePartFollowsTheLeverRule) {
     const double aA = 2.6 - 1 - 0.5 * std::log(T), bA = 300, cA = 0.5, aB = 0.4, bB = 30;
     const auto gemisch = [&](int typ, double x2) {
         const double x1 = 1 - x2, d = x1 - x2;
-        if (typ == 15) return R * x1 * x2 * ((bA - cA * T) + bB * d);
-        if (typ == 17) return -R * x1 * x2 * cA;
-        return R * T * x1 * x2 * (aA + bA / T + cA * std::log(T) + (aB + bB / T) * d);
+        if (typ == 15) return kR * x1 * x2 * ((bA - cA * T) + bB * d);
+        if (typ == 17) return -kR * x1 * x2 * cA;
+        return kR * T * x1 * x2 * (aA + bA / T + cA * std::log(T) + (aB + bB / T) * d);
     };
     const auto masse = [&](double x) { return x * M2 / (x * M2 + (1 - x) * M1); };
     const auto mol = [&](double xi) { return xi / M2 / (xi / M2 + (1 - xi) / M1); };

@@ -23,9 +23,9 @@ namespace {
 
 using test::Anzahl;
 
-constexpr test::Substance kMethan = test::kMethaneRef;
-constexpr test::Substance kButan = test::kButaneRef;
-constexpr test::Substance kCO2{304.21f, 7383.0f, 0.2236f, 44.01f};
+constexpr test::Substance kKritMethan = test::kMethaneRef;
+constexpr test::Substance kKritButan = test::kButaneRef;
+constexpr test::Substance kKritCO2 = test::kCO2Ref;
 constexpr test::Substance kPropan{369.83f, 4248.0f, 0.1523f, 44.0956f};
 
 class KurvenKritisch : public ::testing::Test {
@@ -51,7 +51,7 @@ class KurvenKritisch : public ::testing::Test {
 };
 
 TEST_F(KurvenKritisch, BothListsEndAtTheCriticalPoint) {
-    Setup(kMethan, kButan, 0.0133);
+    Setup(kKritMethan, kKritButan, 0.0133);
     struct Fall {
         int16_t typ;
         double T, p;
@@ -88,7 +88,7 @@ TEST_F(KurvenKritisch, BothListsEndAtTheCriticalPoint) {
 // bench/eos_curve_bench.cpp: 127, and 9 where the steps at pure n-butane, at which methane is very
 // volatile, are shortened so that y moves by 0.05 at most) and end at the reference critical point above.
 TEST_F(KurvenKritisch, PxCurveKeepsItsPointsUpToTheCriticalPoint) {
-    Setup(kMethan, kButan, 0.0133);
+    Setup(kKritMethan, kKritButan, 0.0133);
     const auto e = Rechne(1, 310.93, 0, 0, 15000);
     ASSERT_EQ(e.bFailed, kFalse);
     EXPECT_EQ(Anzahl(e.k1), 136);
@@ -108,7 +108,7 @@ TEST_F(KurvenKritisch, PxCurveKeepsItsPointsUpToTheCriticalPoint) {
 // Above both critical pressures the loop runs from the lower critical point (194.735 K, x2 = 0.00537)
 // to the upper one.
 TEST_F(KurvenKritisch, LoopAboveBothCriticalPressuresStartsAtTheLowerCriticalPoint) {
-    Setup(kMethan, kButan, 0.0133);
+    Setup(kKritMethan, kKritButan, 0.0133);
     const auto e = Rechne(4, 0, 5000, 150, 450);
     ASSERT_GT(Anzahl(e.k1), 50);
     EXPECT_EQ(e.k1[1].X, e.k2[1].X);
@@ -119,7 +119,7 @@ TEST_F(KurvenKritisch, LoopAboveBothCriticalPressuresStartsAtTheLowerCriticalPoi
 
 // The x-y curves built from the same sweeps end on the diagonal at the critical composition.
 TEST_F(KurvenKritisch, EquilibriumCurveEndsOnTheDiagonalAtTheCriticalPoint) {
-    Setup(kMethan, kButan, 0.0133);
+    Setup(kKritMethan, kKritButan, 0.0133);
     for (const auto& [typ, T, p, xKrit] :
          {std::tuple<int16_t, double, double, double>{3, 310.93, 0, 0.26151}, {6, 0, 4200, 0.95196}}) {
         const auto e = Rechne(typ, T, p, 0, 1);
@@ -135,7 +135,7 @@ TEST_F(KurvenKritisch, EquilibriumCurveEndsOnTheDiagonalAtTheCriticalPoint) {
 
 // The automatic range holds every point of the curves, the critical top included.
 TEST_F(KurvenKritisch, AutomaticRangeHoldsEveryPointOfTheCurves) {
-    Setup(kMethan, kButan, 0.0133);
+    Setup(kKritMethan, kKritButan, 0.0133);
     ProgramState& s = p.s;
     for (const auto& [typ, T, pr] : {std::tuple<int16_t, double, double>{1, 310.93, 0},
                                      {1, 250, 0},
@@ -161,7 +161,7 @@ TEST_F(KurvenKritisch, AutomaticRangeHoldsEveryPointOfTheCurves) {
 // Both components subcritical (CO2 / propane at 270 K): the curves run from pure component to pure
 // component as before, each closed by the pure vapour pressure.
 TEST_F(KurvenKritisch, SubcriticalMixtureKeepsItsPureEnds) {
-    Setup(kCO2, kPropan, 0.13);
+    Setup(kKritCO2, kPropan, 0.13);
     const auto e = Rechne(1, 270, 0, 0, 5000);
     const int n1 = Anzahl(e.k1), n2 = Anzahl(e.k2);
     ASSERT_GT(n1, 100);

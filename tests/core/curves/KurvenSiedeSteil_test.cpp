@@ -23,19 +23,17 @@
 namespace mixtherm {
 namespace {
 
-constexpr int16_t kSRK = 4, kPR = 5;
-
-struct Punkt {
+struct SiedePunkt {
     double x, y;  // liquid and vapour fraction of water
 };
 
-struct Kurve {
-    std::vector<std::vector<Punkt>> teile;  // split where the lists break
+struct SiedeKurve {
+    std::vector<std::vector<SiedePunkt>> teile;  // split where the lists break
     std::string status;
     bool failed = false;
 };
 
-Kurve TX(int16_t eos) {
+SiedeKurve TX(int16_t eos) {
     test::FakeProgram prog;
     ProgramState& s = prog.s;
     EXPECT_EQ(test::SetupAcetoneWater(s, eos), 0);
@@ -64,11 +62,11 @@ Kurve TX(int16_t eos) {
     std::vector<KurvenPunktRec> k1 = NeueKurve(), k2 = NeueKurve();
     std::vector<double> x(3, 0.0);
     Flag out = 0, failed = 0, abort = 0;
-    Kurve k;
+    SiedeKurve k;
     CalcCurve(s, typ, 0, p, 0.5f, k1, k2, x, s.res.aP0, 1, 2, out, failed, kFalse, 0, d.dMixGapX1, d.dMixGapY1,
               d.dMixGapX2, d.dMixGapY2, d.dMixGapXV, k.status, abort);
     k.failed = failed != kFalse || abort != kFalse;
-    std::vector<Punkt> teil;
+    std::vector<SiedePunkt> teil;
     for (int n = 1; n <= static_cast<int>(k1[0].X); ++n) {
         const KurvenPunktRec &a = k1[static_cast<size_t>(n)], &b = k2[static_cast<size_t>(n)];
         if (std::isnan(a.X)) {
@@ -101,9 +99,9 @@ constexpr double kSchrittY = 0.05;
 // water once held two points, x(2) = 1 and 0.99999, the vapour line straight from y(2) 0.79 (SRK 0.80) to 1,
 // and the status named the stretch "between 0.8986 and 1.0000".
 TEST(SiedeSteil, TheVapourLineFollowsItsSteepStretchAndTheStatusNamesTheGapAsDrawn) {
-    for (const int16_t eos : {kPR, kSRK}) {
-        SCOPED_TRACE(eos == kPR ? "Peng-Robinson" : "SRK");
-        const Kurve k = TX(eos);
+    for (const int16_t eos : {kEosPR, kEosSRK}) {
+        SCOPED_TRACE(eos == kEosPR ? "Peng-Robinson" : "SRK");
+        const SiedeKurve k = TX(eos);
         ASSERT_FALSE(k.failed) << k.status;
         ASSERT_FALSE(k.teile.empty()) << k.status;
         const auto luecken = Luecken(k.status);
@@ -123,14 +121,14 @@ TEST(SiedeSteil, TheVapourLineFollowsItsSteepStretchAndTheStatusNamesTheGapAsDra
         for (const auto& [a, b] : luecken) {
             EXPECT_LT(a, b) << k.status;
             for (const auto& t : k.teile)
-                for (const Punkt& q : t)
+                for (const SiedePunkt& q : t)
                     EXPECT_FALSE(q.x > a + kFloat && q.x < b - kFloat)
                         << "x(2) = " << q.x << " drawn inside " << a << " .. " << b << "; status: " << k.status;
         }
         // The stretch at pure water.
-        const auto wasser = std::find_if(k.teile.begin(), k.teile.end(), [](const std::vector<Punkt>& t) {
-            return t.front().x == 1.0 || t.back().x == 1.0;
-        });
+        const auto wasser = std::find_if(
+            k.teile.begin(), k.teile.end(),
+            [](const std::vector<SiedePunkt>& t) { return t.front().x == 1.0 || t.back().x == 1.0; });
         ASSERT_NE(wasser, k.teile.end()) << k.status;
         EXPECT_GT(wasser->size(), 2u);
     }

@@ -9,18 +9,12 @@
 #include <sstream>
 
 #include "support/Fakes.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
 
 using test::TempDir;
-
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 float FloatAt(const std::string& bytes, size_t offset) {
     uint32_t v = 0;
@@ -105,7 +99,7 @@ TEST(SchreibBankDatei, HeaderCountsTheRecordsAndCarriesTheDate) {
     kopf.Formel = BankKopfDatum(2024, 3, 7);
     kopf.SystNr = 99;  // replaced by the real count
     ASSERT_TRUE(SchreibBankDatei(path, kZ07Rec, kopf, {DistinctRecord(), DistinctRecord()}));
-    const std::string bytes = Bytes(path);
+    const std::string bytes = test::DateiBytes(path);
     ASSERT_EQ(bytes.size(), 3u * 950);
     EXPECT_EQ(bytes.substr(0, 16), "03-07-2024      ");
     EXPECT_EQ(bytes.substr(123, 60), std::string(60, ' '));
@@ -119,7 +113,7 @@ TEST(SchreibBankDatei, AFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(SchreibBankDatei(path, kZ07Rec, BankSatz{}, {DistinctRecord()}));
     std::filesystem::create_directory(path + ".tmp~");  // the temporary file cannot be created
     EXPECT_FALSE(SchreibBankDatei(path, kZ07Rec, BankSatz{}, {}));
-    EXPECT_EQ(Bytes(path).size(), 2u * 950);
+    EXPECT_EQ(test::DateiBytes(path).size(), 2u * 950);
 }
 
 TEST(BankKopfDatum, MonthDayYear) {

@@ -15,7 +15,7 @@ using test::FakeProgram;
 using test::Mischung;
 using test::TempDir;
 
-std::vector<std::string> Zeilen(const std::string& text) {
+std::vector<std::string> ZeilenVon(const std::string& text) {
     return SplitLines(text);
 }
 
@@ -89,8 +89,8 @@ TEST_F(ToBatch, TwoComponentFileExactly) {
     schreib_to_Batch(s, 64, 100, rest);
     std::string text;
     ASSERT_TRUE(ReadTextFile(dir.str() + "/TO_BATCH.DAT", text));
-    EXPECT_EQ(Zeilen(text)[15], " 250.5 ");
-    EXPECT_EQ(Zeilen(text)[10], ".2500000E+01");
+    EXPECT_EQ(ZeilenVon(text)[15], " 250.5 ");
+    EXPECT_EQ(ZeilenVon(text)[10], ".2500000E+01");
     EXPECT_TRUE(p.msg.boxes.empty());
 }
 
@@ -105,7 +105,7 @@ TEST_F(ToBatch, BlocksFollowTheVapourPressureCodeAndTheGroupLinesTheModel) {
     s.mix.aStoff[3].ModUnifGruppen = "00000,00000,00000,00000,00000,00000,03015";
     s.model.ParBinaer(1, 2, 2, 3) = 7;
     s.res.aN0[3] = 1;
-    std::vector<std::string> z = Zeilen(ToBatchText(s, 60, 80, rest));
+    std::vector<std::string> z = ZeilenVon(ToBatchText(s, 60, 80, rest));
     // Blocks of 20, 28 and 18 lines after the 16 header lines; the third ends with its code.
     EXPECT_EQ(z[16 + 17], "AUG");
     EXPECT_EQ(z[36 + 17], "WAG");
@@ -120,10 +120,10 @@ TEST_F(ToBatch, BlocksFollowTheVapourPressureCodeAndTheGroupLinesTheModel) {
     EXPECT_EQ(z.back(), ".1000000E+01");
 
     s.model.iGEModell = 21;
-    z = Zeilen(ToBatchText(s, 60, 80, rest));
+    z = ZeilenVon(ToBatchText(s, 60, 80, rest));
     EXPECT_EQ(z[82], "1,01005");
     s.model.iGEModell = 9;
-    EXPECT_EQ(Zeilen(ToBatchText(s, 60, 80, rest)).size(), 82u + 60 + 3);
+    EXPECT_EQ(ZeilenVon(ToBatchText(s, 60, 80, rest)).size(), 82u + 60 + 3);
 }
 
 struct FromBatch : ::testing::Test {

@@ -44,7 +44,9 @@ const ModelCase kCases[] = {
 };
 
 void SetupModel(ProgramState& s, const ModelCase& c) {
-    ASSERT_EQ(test::SetupEos(s, {test::kAcetone, test::kWater, test::kMethane}, kEosPR), 0);
+    ASSERT_EQ(test::SetupEos(
+                  s, {test::Kritisch(test::kAcetone), test::Kritisch(test::kWater), test::kMethane}, kEosPR),
+              0);
     const float r[] = {0, test::kAcetoneR, test::kWaterR, 1.1292f},
                 q[] = {0, test::kAcetoneQ, test::kWaterQ, 1.124f};
     for (int i = 1; i <= 3; ++i) {
@@ -63,17 +65,10 @@ void TermsAt(ProgramState& s, int model, double T, int upTo = 2) {
     for (int order = 0; order <= upTo; ++order) CalcBinaryParamsA(s, order, T, s.mix.nKomp, 6, model);
 }
 
-Array2D<double> Composition(std::initializer_list<double> x, int col = 0) {
-    Array2D<double> X(0, static_cast<int>(x.size()), 0, 1);
-    int i = 1;
-    for (double v : x) X(i++, col) = v;
-    return X;
-}
-
 TEST(GEMixModel, LnGammaAgreesWithTheActivityModels) {
     const double T = 330;
     const std::vector<double> x{0, 0.2, 0.5, 0.3};
-    const Array2D<double> X = Composition({0.2, 0.5, 0.3});
+    const Array2D<double> X = test::Composition({0.2, 0.5, 0.3});
     for (const ModelCase& c : kCases) {
         SCOPED_TRACE(c.model);
         ProgramState s;
@@ -111,7 +106,7 @@ TEST(GEMixModel, PorterTermOfWilson) {
     test::SetGEPair(s, 5, 1, 2, {{0, 0, 0}, {0, 0, 0}, {0.7, 0, 0}});
     TermsAt(s, kGEMixWilson, 300);
     for (double x1 : {0.0, 0.25, 0.6}) {
-        const Array2D<double> X = Composition({x1, 1 - x1});
+        const Array2D<double> X = test::Composition({x1, 1 - x1});
         EXPECT_NEAR(CalcGEMixLnGamma(s, X, 1, 0, 2, kGEMixWilson), 0.7 * (1 - x1) * (1 - x1), 1e-14);
         EXPECT_NEAR(CalcGEMixGE(s, X, 0, 2, kGEMixWilson), 0.7 * x1 * (1 - x1), 1e-14);
     }
@@ -119,7 +114,7 @@ TEST(GEMixModel, PorterTermOfWilson) {
     SetupModel(w, kCases[0]);
     test::SetGEPair(w, 5, 1, 3, {{150, 0, 0}, {90, 0.2, 0}, {0.4, 0.01, 0}});
     TermsAt(w, kGEMixWilson, 330);
-    const Array2D<double> X = Composition({0.2, 0.5, 0.3});
+    const Array2D<double> X = test::Composition({0.2, 0.5, 0.3});
     double sum = 0;
     for (int k = 1; k <= 3; ++k) sum += X(k, 0) * CalcGEMixLnGamma(w, X, k, 0, 3, kGEMixWilson);
     EXPECT_NEAR(CalcGEMixGE(w, X, 0, 3, kGEMixWilson), sum, 1e-13);
@@ -127,7 +122,7 @@ TEST(GEMixModel, PorterTermOfWilson) {
 
 TEST(GEMixModel, TemperatureDerivativesAreDifferenceQuotients) {
     const double T = 330, h = 1e-3;
-    const Array2D<double> X = Composition({0.2, 0.5, 0.3});
+    const Array2D<double> X = test::Composition({0.2, 0.5, 0.3});
     for (const ModelCase& c : kCases) {
         SCOPED_TRACE(c.model);
         ProgramState s;
@@ -167,12 +162,13 @@ TEST(GEMixModel, AbsentComponentsAndColumns) {
     SetupModel(s, kCases[2]);
     TermsAt(s, kGEMixUNIQUAC, 330);
     // UNIQUAC at x_k = 0 takes the limit of Phi_k/x_k: continuous with a trace of the component.
-    const Array2D<double> none = Composition({0, 0.6, 0.4}), trace = Composition({1e-10, 0.6, 0.4});
+    const Array2D<double> none = test::Composition({0, 0.6, 0.4}),
+                          trace = test::Composition({1e-10, 0.6, 0.4});
     const double lng = CalcGEMixLnGamma(s, none, 1, 0, 3, kGEMixUNIQUAC);
     ASSERT_TRUE(std::isfinite(lng));
     EXPECT_NEAR(lng, CalcGEMixLnGamma(s, trace, 1, 0, 3, kGEMixUNIQUAC), 1e-8);
     // Only the column named is read.
-    Array2D<double> both = Composition({0.2, 0.5, 0.3}, 1);
+    Array2D<double> both = test::Composition({0.2, 0.5, 0.3}, 1);
     const double v1 = CalcGEMixLnGamma(s, both, 2, 1, 3, kGEMixUNIQUAC);
     for (int i = 1; i <= 3; ++i) both(i, 0) = 0.9;
     EXPECT_EQ(CalcGEMixLnGamma(s, both, 2, 1, 3, kGEMixUNIQUAC), v1);
@@ -182,7 +178,7 @@ TEST(GEMixModel, CodesArgumentsAndStatesWithoutAValue) {
     ProgramState s;
     SetupModel(s, kCases[1]);
     TermsAt(s, kGEMixNRTL, 330);
-    const Array2D<double> X = Composition({0.2, 0.5, 0.3});
+    const Array2D<double> X = test::Composition({0.2, 0.5, 0.3});
     for (int model : {0, 3, 4, 20}) {
         EXPECT_EQ(CalcGEMixGE(s, X, 0, 3, model), 0);
         EXPECT_EQ(CalcGEMixLnGammaDT2(s, X, 1, 0, 3, model), 0);

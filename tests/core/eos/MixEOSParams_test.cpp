@@ -20,15 +20,18 @@ using test::SetParValue;
 using test::SetPhase;
 
 // The outputs of one call.
-struct Phase {
+struct ParamsPhase {
     double a = 0, b = 0, c = 0, d = 0;
     Array2D<double> A, B, C, D;
     int16_t err = 0;
-    explicit Phase(int n) { A.Dim(0, n, 0, 1), B.Dim(0, n, 0, 1), C.Dim(0, n, 0, 1), D.Dim(0, n, 0, 1); }
+    explicit ParamsPhase(int n) {
+        A.Dim(0, n, 0, 1), B.Dim(0, n, 0, 1), C.Dim(0, n, 0, 1), D.Dim(0, n, 0, 1);
+    }
 };
 
-Phase Mix(ProgramState& s, int order, double T, int mixRule, int column, int geModel = 0, double eos = 5) {
-    Phase ph(s.mix.nKomp);
+ParamsPhase MixParams(ProgramState& s, int order, double T, int mixRule, int column, int geModel = 0,
+                      double eos = 5) {
+    ParamsPhase ph(s.mix.nKomp);
     ph.err = CalcMixEOSParams(s, order, s.res.aXPhase, T, eos, mixRule, geModel, s.mix.nKomp, column, ph.a,
                               ph.b, ph.c, ph.d, ph.A, ph.B, ph.C, ph.D);
     return ph;
@@ -40,7 +43,7 @@ TEST(CalcMixEOSParams, GeometricMeanWithoutParameters) {
     s.model.iParSet = 11;
     const double x[] = {0, 0.2, 0.5, 0.3};
     SetPhase(s, 0, {x[1], x[2], x[3]});
-    const Phase ph = Mix(s, 0, 300, kMixVdWGeom, 0);
+    const ParamsPhase ph = MixParams(s, 0, 300, kMixVdWGeom, 0);
     ASSERT_EQ(ph.err, 0);
     const Array2D<double>& par = s.eos.aEOSPar;
     double a = 0, b = 0, c = 0;
@@ -64,7 +67,7 @@ TEST(CalcMixEOSParams, WritesOnlyTheColumnNamed) {
     test::SetupEos(s, {kMethane, kButane}, 4);
     s.model.iParSet = 10;
     SetPhase(s, 1, {0.7, 0.3});
-    Phase ph(2);
+    ParamsPhase ph(2);
     for (int k = 0; k <= 2; ++k) ph.A(k, 0) = ph.B(k, 0) = ph.C(k, 0) = ph.D(k, 0) = 7;
     ASSERT_EQ(CalcMixEOSParams(s, 0, s.res.aXPhase, 300, 4, 2, 0, 2, 1, ph.a, ph.b, ph.c, ph.d, ph.A, ph.B,
                                ph.C, ph.D),
@@ -96,12 +99,12 @@ TEST(CalcMixEOSParams, HigherOrdersAreTemperatureDerivatives) {
         SetPhase(s, 0, {0.2, 0.5, 0.3});
         const double T = 320, h = 1e-3;
         auto run = [&](double t, int upTo) {
-            Phase last(3);
-            for (int order = 0; order <= upTo; ++order) last = Mix(s, order, t, rule, 0);
+            ParamsPhase last(3);
+            for (int order = 0; order <= upTo; ++order) last = MixParams(s, order, t, rule, 0);
             return last;
         };
         for (int order : {1, 2}) {
-            const Phase up = run(T + h, order - 1), down = run(T - h, order - 1), here = run(T, order);
+            const ParamsPhase up = run(T + h, order - 1), down = run(T - h, order - 1), here = run(T, order);
             ASSERT_EQ(here.err, 0);
             auto check = [&](double exact, double u, double d, double scale) {
                 EXPECT_NEAR(exact, (u - d) / (2 * h), 1e-7 * scale) << "order " << order;
@@ -130,7 +133,7 @@ TEST(CalcMixEOSParams, GEMixingRulesMixAAndCacheTheCovolumes) {
     for (int rule : {kMixGEInf, kMixGEZero}) {
         SCOPED_TRACE(rule);
         for (int order = 0; order <= 2; ++order) {
-            const Phase ph = Mix(s, order, 300, rule, 0, kGEMixWilson);
+            const ParamsPhase ph = MixParams(s, order, 300, rule, 0, kGEMixWilson);
             ASSERT_EQ(ph.err, 0);
             EXPECT_TRUE(std::isfinite(ph.a));
             EXPECT_EQ(s.eos.aGEMixB[order], ph.b);
@@ -138,7 +141,7 @@ TEST(CalcMixEOSParams, GEMixingRulesMixAAndCacheTheCovolumes) {
             EXPECT_EQ(s.eos.aGEMixD[order], ph.d);
             for (int k = 1; k <= 2; ++k) EXPECT_EQ(s.eos.aGEMixPartB(k, 0, order), ph.B(k, 0));
         }
-        EXPECT_NEAR(Mix(s, 0, 300, rule, 0, kGEMixWilson).b,
+        EXPECT_NEAR(MixParams(s, 0, 300, rule, 0, kGEMixWilson).b,
                     0.4 * s.eos.aEOSPar(1, 2) + 0.6 * s.eos.aEOSPar(2, 2), 1e-15);
     }
     EXPECT_TRUE(p.msg.boxes.empty());
@@ -169,7 +172,7 @@ TEST(CalcMixEOSParams, CodesAndArgumentsOutsideTheirRangesFail) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Phase ph(2);
+        ParamsPhase ph(2);
         EXPECT_EQ(CalcMixEOSParams(s, c.order, s.res.aXPhase, c.T, c.eos, c.rule, c.ge, c.n, c.column, ph.a,
                                    ph.b, ph.c, ph.d, ph.A, ph.B, ph.C, ph.D),
                   -1);
@@ -181,7 +184,7 @@ TEST(CalcMixEOSParams, CodesAndArgumentsOutsideTheirRangesFail) {
     fresh.mix.nKomp = 2;
     DimKomponentenArrays(fresh, 2);
     fresh.res.aXPhase(1, 0) = 1;
-    EXPECT_EQ(Mix(fresh, 0, 300, 2, 0).err, -1);
+    EXPECT_EQ(MixParams(fresh, 0, 300, 2, 0).err, -1);
 }
 
 TEST(CalcMixEOSParams, ACompositionDependentRuleWithoutParametersFails) {
@@ -190,7 +193,7 @@ TEST(CalcMixEOSParams, ACompositionDependentRuleWithoutParametersFails) {
     test::SetupEos(s, {kMethane, kButane}, 5);
     s.model.iParSet = 11;
     SetPhase(s, 0, {0.4, 0.6});
-    EXPECT_EQ(Mix(s, 0, 300, kMixVdWAsym, 0).err, -1);
+    EXPECT_EQ(MixParams(s, 0, 300, kMixVdWAsym, 0).err, -1);
 }
 
 TEST(CalcMixEOSParams, VapourCorrectionOfTheActivityCoefficientConceptMixesWithoutKij) {
@@ -204,7 +207,7 @@ TEST(CalcMixEOSParams, VapourCorrectionOfTheActivityCoefficientConceptMixesWitho
     }
     SetParValue(s, 1, 1, 1, 2, 1000);
     SetParValue(s, 1, 4, 1, 2, 800);
-    const Phase withWilson = Mix(s, 0, 300, 2, 1), without = Mix(empty, 0, 300, 2, 1);
+    const ParamsPhase withWilson = MixParams(s, 0, 300, 2, 1), without = MixParams(empty, 0, 300, 2, 1);
     ASSERT_EQ(withWilson.err, 0);
     EXPECT_EQ(withWilson.a, without.a);
     EXPECT_EQ(withWilson.A(1, 1), without.A(1, 1));
@@ -233,7 +236,7 @@ TEST(PhaseFugacity, MethaneButaneAgainstTheTextbookForm) {
         SetParValue(s, c.set, 1, 1, 2, 0.0133);
         SetParValue(s, c.set, 2, 1, 2, 1e-5);
         SetPhase(s, c.column, {c.x1, c.x2});
-        const Phase ph = Mix(s, 0, T, 2, c.column, 0, c.eos);
+        const ParamsPhase ph = MixParams(s, 0, T, 2, c.column, 0, c.eos);
         ASSERT_EQ(ph.err, 0);
         EosRoots roots{};
         int16_t nRoots = 0, iErr = 0;

@@ -34,7 +34,7 @@ const GEPair& PairOf(int model) {
     return model == kGEMixWilson ? kWilson : model == kGEMixNRTL ? kNrtl : kUniquac;
 }
 
-struct Phase {
+struct GEPhase {
     double a = 0, b = 0, c = 0, d = 0;
     Array2D<double> A{0, 2, 0, 1}, B{0, 2, 0, 1}, C{0, 2, 0, 1}, D{0, 2, 0, 1};
     int16_t err = 0;
@@ -58,17 +58,17 @@ std::vector<RuleCase> EveryRuleCase() {
     return out;
 }
 
-Phase Mix(ProgramState& s, int order, double T, int eos, int rule, int model, int column = 0) {
-    Phase ph;
+GEPhase MixGE(ProgramState& s, int order, double T, int eos, int rule, int model, int column = 0) {
+    GEPhase ph;
     ph.err = CalcMixEOSParams(s, order, s.res.aXPhase, T, eos, rule, model, 2, column, ph.a, ph.b, ph.c, ph.d,
                               ph.A, ph.B, ph.C, ph.D);
     return ph;
 }
 
 // Orders 0..upTo at T in the sequence the rule relies on; the last one's outputs.
-Phase MixUpTo(ProgramState& s, int upTo, double T, int eos, int rule, int model) {
-    Phase last;
-    for (int order = 0; order <= upTo; ++order) last = Mix(s, order, T, eos, rule, model);
+GEPhase MixUpTo(ProgramState& s, int upTo, double T, int eos, int rule, int model) {
+    GEPhase last;
+    for (int order = 0; order <= upTo; ++order) last = MixGE(s, order, T, eos, rule, model);
     return last;
 }
 
@@ -92,7 +92,7 @@ TEST(ApplyMixRuleGE, AgainstTheTextbookRules) {
         ProgramState s;
         SetupPair(s, c.eos, c.model);
         SetPhase(s, 0, {0.3, 0.7});
-        const Phase ph = Mix(s, 0, T, c.eos, c.rule, c.model);
+        const GEPhase ph = MixGE(s, 0, T, c.eos, c.rule, c.model);
         ASSERT_EQ(ph.err, 0);
         EXPECT_NEAR(ph.a, c.a, 1e-9 * c.a);
         EXPECT_NEAR(ph.A(1, 0), c.abar1, 1e-9 * c.a);
@@ -131,7 +131,7 @@ TEST(ApplyMixRuleGE, VanDerWaalsFormIsTheSameForBothRules) {
         ProgramState s;
         SetupPair(s, kEosVdW, kGEMixWilson);
         SetPhase(s, 0, {0.3, 0.7});
-        const Phase ph = Mix(s, 0, 330, kEosVdW, rule, kGEMixWilson);
+        const GEPhase ph = MixGE(s, 0, 330, kEosVdW, rule, kGEMixWilson);
         ASSERT_EQ(ph.err, 0);
         EXPECT_NEAR(ph.a, 863.1104431064628, 1e-9 * 863.11);
         EXPECT_NEAR(ph.A(1, 0), 676.264110887585, 1e-9 * 863.11);
@@ -145,7 +145,7 @@ TEST(ApplyMixRuleGE, PureComponentKeepsItsOwnAttraction) {
         ProgramState s;
         SetupPair(s, eos, model);
         SetPhase(s, 1, {0, 1});
-        const Phase ph = Mix(s, 0, 330, eos, rule, model, 1);
+        const GEPhase ph = MixGE(s, 0, 330, eos, rule, model, 1);
         ASSERT_EQ(ph.err, 0);
         EXPECT_NEAR(ph.a, s.eos.aEOSPar(2, 1), 1e-12 * ph.a);
         // b + b_k = b_k and 2a + a_k = 2 a_k for the component itself.
@@ -164,9 +164,9 @@ TEST(ApplyMixRuleGE, HigherOrdersAreTemperatureDerivatives) {
             test::SetParValue(s, SetOf(model), v, 1, 2, v % 3 == 1 ? 0.01 : v % 3 == 2 ? 2e-4 : 1e-6);
         SetPhase(s, 0, {0.3, 0.7});
         for (int order : {1, 2}) {
-            const Phase up = MixUpTo(s, order - 1, T + h, eos, rule, model);
-            const Phase down = MixUpTo(s, order - 1, T - h, eos, rule, model);
-            const Phase here = MixUpTo(s, order, T, eos, rule, model);
+            const GEPhase up = MixUpTo(s, order - 1, T + h, eos, rule, model);
+            const GEPhase down = MixUpTo(s, order - 1, T - h, eos, rule, model);
+            const GEPhase here = MixUpTo(s, order, T, eos, rule, model);
             ASSERT_EQ(here.err, 0);
             const double scale = 1e-8 * std::fabs(MixUpTo(s, 0, T, eos, rule, model).a);
             EXPECT_NEAR(here.a, (up.a - down.a) / (2 * h), scale) << "order " << order;
@@ -181,7 +181,7 @@ TEST(ApplyMixRuleGE, ArgumentsAndOrders) {
     ProgramState s;
     SetupPair(s, kEosPR, kGEMixNRTL);
     SetPhase(s, 0, {0.3, 0.7});
-    ASSERT_EQ(Mix(s, 0, 330, kEosPR, 6, kGEMixNRTL).err, 0);
+    ASSERT_EQ(MixGE(s, 0, 330, kEosPR, 6, kGEMixNRTL).err, 0);
     const Array2D<double>& X = s.res.aXPhase;
     const double partial = ApplyMixRuleGE(s, 1, 0, X, 0, 2, 330, 2, kEosPR, 6, kGEMixNRTL);
     EXPECT_TRUE(std::isfinite(partial));
@@ -205,9 +205,9 @@ TEST(ApplyMixRuleGE, StatesWithoutAValueFailTheMixture) {
     SetupPair(s, kEosPR, kGEMixNRTL);
     SetPhase(s, 0, {0.3, 0.7});
     s.model.aEosB[2] = 0;
-    EXPECT_EQ(Mix(s, 0, 330, kEosPR, 6, kGEMixNRTL).err, -1);
+    EXPECT_EQ(MixGE(s, 0, 330, kEosPR, 6, kGEMixNRTL).err, -1);
     // Under either rule (u b_i + c_i)/(u b_i + d_i) is then negative: no logarithm, a failure as well.
-    EXPECT_EQ(Mix(s, 0, 330, kEosPR, 5, kGEMixNRTL).err, -1);
+    EXPECT_EQ(MixGE(s, 0, 330, kEosPR, 5, kGEMixNRTL).err, -1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/eos/ZUSTPar.h"
+#include "support/EosFixtures.h"
 
 namespace mixtherm {
 namespace {
@@ -93,13 +94,7 @@ struct Tables {
     }
 };
 
-Array2D<double> Composition(const std::vector<double>& x, int column = 0) {
-    Array2D<double> X(0, static_cast<int>(x.size()), 0, 1);
-    for (size_t i = 0; i < x.size(); ++i) X(static_cast<int>(i) + 1, column) = x[i];
-    return X;
-}
-
-double Mix(const ProgramState& s, int order, char letter, const Array2D<double>& X, int n, int code) {
+double MixVdW(const ProgramState& s, int order, char letter, const Array2D<double>& X, int n, int code) {
     return ApplyMixRuleVdW(s, 0, order, letter, X, 1, 0, n, code);
 }
 double Part(const ProgramState& s, int order, char letter, const Array2D<double>& X, int k, int n, int code) {
@@ -112,23 +107,23 @@ TEST(ApplyMixRuleVdW, ArithmeticAndGeometricMeansWithoutBinaryFactors) {
     tb.kScale = 0;
     tb.Fill(s, 330);
     const std::vector<double> x = {0.2, 0.5, 0.3};
-    const Array2D<double> X = Composition(x);
+    const Array2D<double> X = test::Composition(x);
     // Code 1: sum x_i t_i, and b + partial = b_k.
     double sum = 0;
     for (int i = 1; i <= 3; ++i) sum += x[i - 1] * s.eos.aEOSPar(i, 2);
-    EXPECT_NEAR(Mix(s, 0, 'b', X, 3, 1), sum, 1e-15);
+    EXPECT_NEAR(MixVdW(s, 0, 'b', X, 3, 1), sum, 1e-15);
     for (int k = 1; k <= 3; ++k) EXPECT_NEAR(sum + Part(s, 0, 'b', X, k, 3, 1), s.eos.aEOSPar(k, 2), 1e-15);
     // Code 2: (sum x_i sqrt(a_i))^2; partial 2 sqrt(a_k) sum x_g sqrt(a_g) - 2 a_m.
     double root = 0;
     for (int i = 1; i <= 3; ++i) root += x[i - 1] * std::sqrt(s.eos.aEOSPar(i, 1));
-    const double am = Mix(s, 0, 'a', X, 3, 2);
+    const double am = MixVdW(s, 0, 'a', X, 3, 2);
     EXPECT_NEAR(am, root * root, 1e-10);
     for (int k = 1; k <= 3; ++k)
         EXPECT_NEAR(Part(s, 0, 'a', X, k, 3, 2), 2 * std::sqrt(s.eos.aEOSPar(k, 1)) * root - 2 * am, 1e-10);
     // Code 0 (and any code outside 1..4): the geometric mean without binary factor, whatever k(ij) holds.
     s.eos.aKijA(1, 2) = s.eos.aKijA(2, 1) = 0.3;
-    EXPECT_NEAR(Mix(s, 0, 'a', X, 3, 0), root * root, 1e-10);
-    EXPECT_NEAR(Mix(s, 0, 'a', X, 3, 9), root * root, 1e-10);
+    EXPECT_NEAR(MixVdW(s, 0, 'a', X, 3, 0), root * root, 1e-10);
+    EXPECT_NEAR(MixVdW(s, 0, 'a', X, 3, 9), root * root, 1e-10);
 }
 
 TEST(ApplyMixRuleVdW, AsymmetricPairWithEqualTermsIsTheGeometricRuleWithThatK) {
@@ -144,11 +139,11 @@ TEST(ApplyMixRuleVdW, AsymmetricPairWithEqualTermsIsTheGeometricRuleWithThatK) {
             s2.eos.aKijADT(i, j) = s3.eos.aBinTermDT(i, j);
             s2.eos.aKijADT2(i, j) = s3.eos.aBinTermDT2(i, j);
         }
-    const Array2D<double> X = Composition({0.35, 0.65});
+    const Array2D<double> X = test::Composition({0.35, 0.65});
     for (int order = 0; order <= 2; ++order) {
         SCOPED_TRACE(order);
-        const double m3 = Mix(s3, order, 'a', X, 2, 3);
-        EXPECT_NEAR(m3, Mix(s2, order, 'a', X, 2, 2), 1e-12 * std::fabs(m3));
+        const double m3 = MixVdW(s3, order, 'a', X, 2, 3);
+        EXPECT_NEAR(m3, MixVdW(s2, order, 'a', X, 2, 2), 1e-12 * std::fabs(m3));
         for (int k = 1; k <= 2; ++k) {
             const double p3 = Part(s3, order, 'a', X, k, 2, 3);
             EXPECT_NEAR(p3, Part(s2, order, 'a', X, k, 2, 2), 1e-11 * (std::fabs(p3) + std::fabs(m3))) << k;
@@ -168,11 +163,11 @@ TEST(ApplyMixRuleVdW, KlmRuleWithoutLIsTheGeometricRuleWithK) {
             s2.eos.aKijADT(i, j) = s4.eos.aMixKDT(i, j);
             s2.eos.aKijADT2(i, j) = s4.eos.aMixKDT2(i, j);
         }
-    const Array2D<double> X = Composition({0.2, 0.5, 0.3});
+    const Array2D<double> X = test::Composition({0.2, 0.5, 0.3});
     for (int order = 0; order <= 2; ++order) {
         SCOPED_TRACE(order);
-        const double m4 = Mix(s4, order, 'a', X, 3, 4);
-        EXPECT_NEAR(m4, Mix(s2, order, 'a', X, 3, 2), 1e-12 * std::fabs(m4));
+        const double m4 = MixVdW(s4, order, 'a', X, 3, 4);
+        EXPECT_NEAR(m4, MixVdW(s2, order, 'a', X, 3, 2), 1e-12 * std::fabs(m4));
         for (int k = 1; k <= 3; ++k)
             EXPECT_NEAR(Part(s4, order, 'a', X, k, 3, 4), Part(s2, order, 'a', X, k, 3, 2),
                         1e-11 * std::fabs(m4));
@@ -191,17 +186,18 @@ TEST(ApplyMixRuleVdW, PartialQuantitiesAreCompositionDerivatives) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " " << c.letter);
         ProgramState s;
         Tables().FillFor(c.code, s, 330);
-        const double m = Mix(s, 0, c.letter, Composition(x), 3, c.code);
+        const double m = MixVdW(s, 0, c.letter, test::Composition(x), 3, c.code);
         for (int k = 1; k <= 3; ++k) {
             auto nTheta = [&](double h) {
                 std::vector<double> xs = x;
                 xs[static_cast<size_t>(k - 1)] += h;
                 for (double& v : xs) v /= 1 + h;
-                return (1 + h) * Mix(s, 0, c.letter, Composition(xs), 3, c.code);
+                return (1 + h) * MixVdW(s, 0, c.letter, test::Composition(xs), 3, c.code);
             };
             const double h = 1e-5;
             const double numeric = (nTheta(h) - nTheta(-h)) / (2 * h) - m;
-            EXPECT_NEAR(Part(s, 0, c.letter, Composition(x), k, 3, c.code), numeric, 1e-8 * std::fabs(m))
+            EXPECT_NEAR(Part(s, 0, c.letter, test::Composition(x), k, 3, c.code), numeric,
+                        1e-8 * std::fabs(m))
                 << k;
         }
     }
@@ -209,7 +205,7 @@ TEST(ApplyMixRuleVdW, PartialQuantitiesAreCompositionDerivatives) {
 
 TEST(ApplyMixRuleVdW, TemperatureDerivativesAreNumericalOnes) {
     // Orders 1 and 2 against central differences in T of orders 0 and 1, mixture value and partials.
-    const Array2D<double> X = Composition({0.2, 0.5, 0.3});
+    const Array2D<double> X = test::Composition({0.2, 0.5, 0.3});
     for (int code : {1, 2, 3, 4}) {
         for (char letter : {'a', 'b', 'c', 'd'}) {
             if (code == 2 && letter == 'c') continue;  // c < 0 has no geometric mean
@@ -238,22 +234,22 @@ TEST(ApplyMixRuleVdW, TemperatureDerivativesAreNumericalOnes) {
 TEST(ApplyMixRuleVdW, EdgesOfTheArguments) {
     ProgramState s;
     Tables().Fill(s, 300);
-    const Array2D<double> X = Composition({0.2, 0.5, 0.3});
+    const Array2D<double> X = test::Composition({0.2, 0.5, 0.3});
     // Orders outside 0..2 give 0 in both modes.
     for (int order : {-1, 3}) {
-        EXPECT_EQ(Mix(s, order, 'a', X, 3, 2), 0);
+        EXPECT_EQ(MixVdW(s, order, 'a', X, 3, 2), 0);
         EXPECT_EQ(Part(s, order, 'a', X, 2, 3, 2), 0);
     }
     // An upper-case letter finds no pure values.
-    EXPECT_EQ(Mix(s, 0, 'A', X, 3, 2), 0);
+    EXPECT_EQ(MixVdW(s, 0, 'A', X, 3, 2), 0);
     // A pure component gives its own value whatever the binary matrices (diagonal included) hold.
     s.eos.aKijA(1, 1) = s.eos.aKijB(1, 1) = 0.7;
-    const Array2D<double> pure = Composition({1, 0, 0});
-    EXPECT_NEAR(Mix(s, 0, 'a', pure, 3, 2), s.eos.aEOSPar(1, 1), 1e-12);
-    EXPECT_NEAR(Mix(s, 0, 'b', pure, 3, 1), s.eos.aEOSPar(1, 2), 1e-15);
+    const Array2D<double> pure = test::Composition({1, 0, 0});
+    EXPECT_NEAR(MixVdW(s, 0, 'a', pure, 3, 2), s.eos.aEOSPar(1, 1), 1e-12);
+    EXPECT_NEAR(MixVdW(s, 0, 'b', pure, 3, 1), s.eos.aEOSPar(1, 2), 1e-15);
     // Arguments that would reach outside the tables give no number.
-    EXPECT_TRUE(std::isnan(Mix(s, 0, 'a', X, 11, 2)));
-    EXPECT_TRUE(std::isnan(Mix(s, 0, 'a', X, 4, 2)));
+    EXPECT_TRUE(std::isnan(MixVdW(s, 0, 'a', X, 11, 2)));
+    EXPECT_TRUE(std::isnan(MixVdW(s, 0, 'a', X, 4, 2)));
     EXPECT_TRUE(std::isnan(Part(s, 0, 'a', X, 0, 3, 2)));
     EXPECT_TRUE(std::isnan(Part(s, 0, 'a', X, 4, 3, 2)));
     EXPECT_TRUE(std::isnan(ApplyMixRuleVdW(s, 0, 0, 'a', X, 1, 2, 3, 2)));
@@ -264,9 +260,9 @@ TEST(ApplyMixRuleVdW, CompositionDependentFactorsWithoutAValueGiveNoNumber) {
     // parameters at any composition; the rule gives no number rather than pretending a factor.
     ProgramState s;
     Tables().FillCode3(s, 300);
-    EXPECT_TRUE(std::isnan(Part(s, 0, 'a', Composition({1, 0, 0}), 1, 3, 3)));
+    EXPECT_TRUE(std::isnan(Part(s, 0, 'a', test::Composition({1, 0, 0}), 1, 3, 3)));
     s.eos.aBinTerm(1, 2) = s.eos.aBinTerm(2, 1) = 0;
-    EXPECT_TRUE(std::isnan(Mix(s, 0, 'a', Composition({0.2, 0.5, 0.3}), 3, 3)));
+    EXPECT_TRUE(std::isnan(MixVdW(s, 0, 'a', test::Composition({0.2, 0.5, 0.3}), 3, 3)));
 }
 
 }  // namespace

@@ -8,11 +8,12 @@
 #include <cmath>
 #include <vector>
 
-#include "support/EosFixtures.h"
 #include "core/eos/BinaryTerms.h"
 #include "core/eos/MixEOSParams.h"
 #include "core/eos/ZUSTPar.h"
 #include "core/eos/ZustCalc.h"
+#include "support/EosFixtures.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -21,7 +22,7 @@ using test::kButane;
 using test::kMethane;
 using test::kPropane;
 
-constexpr double kR = 8.314462618;
+using test::kR;
 
 // Methane (1) / n-butane (2) with the van der Waals rule and k12 = 0.0133 + 1e-5 (T - 273.15).
 void SetupMethaneButane(ProgramState& s, int eos) {
@@ -49,13 +50,13 @@ void SetupAcetoneWaterGE(ProgramState& s, int rule, int model) {
         test::SetGEPair(s, 8, 1, 2, {{351.6482, 0, 0}, {-55.5467, -0.3, 0}, {0, 0, 0}});
 }
 
-struct Excess {
+struct ResidualExcess {
     double r = 7, s = 7, g = 7, h = 7;
     int16_t err = 5;
 };
 
-Excess ExcessAt(ProgramState& st, double T, double p, const std::vector<double>& x) {
-    Excess e;
+ResidualExcess ExcessAt(ProgramState& st, double T, double p, const std::vector<double>& x) {
+    ResidualExcess e;
     e.err = CalcEOSExcessFunctions(st, T, p, x, e.r, e.s, e.g, e.h);
     return e;
 }
@@ -85,7 +86,7 @@ TEST(CalcEOSExcessFunctions, AgainstTheTextbookDepartureFunctions) {
             SetupMethaneButane(s, c.eos);
         else
             SetupAcetoneWaterGE(s, c.rule, kGEMixNRTL);
-        const Excess e = ExcessAt(s, c.T, c.p, {0, c.x1, 1 - c.x1});
+        const ResidualExcess e = ExcessAt(s, c.T, c.p, {0, c.x1, 1 - c.x1});
         ASSERT_EQ(e.err, 0);
         // The liquid near normal pressure sits on a steep branch where the root search (|dv/v| <= 1e-6)
         // leaves ln phi uncertain by some 1e-6 absolute, a few 1e-6 of these sums.
@@ -145,7 +146,7 @@ TEST(CalcEOSExcessFunctions, IdealGasLimit) {
     SetupAcetoneWaterGE(ge, kMixGEZero, kGEMixUNIQUAC);
     for (ProgramState* s : {&vdw, &ge}) {
         const double T = s == &vdw ? 400 : 700;
-        const Excess e = ExcessAt(*s, T, 1e-6, {0, 0.4, 0.6});
+        const ResidualExcess e = ExcessAt(*s, T, 1e-6, {0, 0.4, 0.6});
         ASSERT_EQ(e.err, 0);
         EXPECT_LT(std::fabs(e.r), 1e-8);
         EXPECT_LT(std::fabs(e.s), 1e-8);
@@ -236,7 +237,7 @@ TEST(CalcLnPhiEOS, TemperatureDerivativesAtConstantPressure) {
 TEST(CalcEOSExcessFunctions, PureComponentAsMixtureHasNoExcess) {
     ProgramState s;
     SetupMethaneButane(s, kEosPR);
-    const Excess e = ExcessAt(s, 310, 3000, {0, 1, 0});
+    const ResidualExcess e = ExcessAt(s, 310, 3000, {0, 1, 0});
     ASSERT_EQ(e.err, 0);
     EXPECT_NEAR(e.s, 0, 1e-9);
     EXPECT_NEAR(e.h, 0, 1e-7);
@@ -246,7 +247,7 @@ TEST(ResidualFunctions, FailuresLeaveTheResultsAlone) {
     ProgramState s;
     SetupMethaneButane(s, kEosPR);
     // No root at p = 0: nothing is written, and the failure is reported.
-    const Excess e = ExcessAt(s, 310, 0, {0, 0.15, 0.85});
+    const ResidualExcess e = ExcessAt(s, 310, 0, {0, 0.15, 0.85});
     EXPECT_EQ(e.err, -1);
     EXPECT_EQ(e.r, 7);
     EXPECT_EQ(e.s, 7);

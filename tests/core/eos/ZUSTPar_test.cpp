@@ -12,11 +12,9 @@ namespace {
 using test::kPropane;
 using test::SetupEos;
 
-constexpr double R = kRGas;
-
 // p of the general cubic, for checks by the equation itself.
-double PressureOf(double T, double v, double a, double b, double c, double d) {
-    return R * T / (v - b) - a / ((v + c) * (v + d));
+double PressureOfConstants(double T, double v, double a, double b, double c, double d) {
+    return kRGas * T / (v - b) - a / ((v + c) * (v + d));
 }
 
 TEST(CalcEOSConst, ConstantsOfEachEquation) {
@@ -41,13 +39,13 @@ TEST(CalcEOSConst, ConstantsOfEachEquation) {
         ProgramState s;
         ASSERT_EQ(SetupEos(s, {kPropane}, k.code), 0);
         const ModelData& m = s.model;
-        EXPECT_NEAR(m.aEosA[1] * pc / (R * R * std::pow(Tc, k.tcPowerA)), k.omegaA, 1e-10);
-        EXPECT_NEAR(m.aEosB[1] * pc / (R * Tc), k.omegaB, 1e-10);
+        EXPECT_NEAR(m.aEosA[1] * pc / (kRGas * kRGas * std::pow(Tc, k.tcPowerA)), k.omegaA, 1e-10);
+        EXPECT_NEAR(m.aEosB[1] * pc / (kRGas * Tc), k.omegaB, 1e-10);
         EXPECT_NEAR(m.aEosC[1], k.cOverB * m.aEosB[1], 1e-15);
         EXPECT_NEAR(m.aEosD[1], k.dOverB * m.aEosB[1], 1e-15);
         EXPECT_NEAR(m.aEosM[1], k.m, 1e-12);
         EXPECT_EQ(s.eos.iAlphaForm, k.alphaForm);
-        EXPECT_NEAR(m.aVcEOS[1], k.Zc * R * Tc / pc, 1e-14);
+        EXPECT_NEAR(m.aVcEOS[1], k.Zc * kRGas * Tc / pc, 1e-14);
         EXPECT_NEAR(m.aRhocEOS[1], static_cast<double>(kPropane.M) / m.aVcEOS[1], 1e-9);
     }
 }
@@ -73,8 +71,10 @@ TEST(CalcEOSConst, Peng_RobinsonFormsAndTheCriticalPoint) {
         const double Tc = kPropane.Tc, pc = kPropane.pc;
         CalcEOSParamsAtT(t, Tc);
         const Array2D<double>& par = t.eos.aEOSPar;
-        auto p = [&](double v) { return PressureOf(Tc, v, par(1, 1), par(1, 2), par(1, 3), par(1, 4)); };
-        const double vc = k.Zc * R * Tc / pc, h = 1e-3 * vc;
+        auto p = [&](double v) {
+            return PressureOfConstants(Tc, v, par(1, 1), par(1, 2), par(1, 3), par(1, 4));
+        };
+        const double vc = k.Zc * kRGas * Tc / pc, h = 1e-3 * vc;
         EXPECT_NEAR(p(vc) / pc, 1.0, 1e-9);
         // The central differences carry a truncation of order (h/vc)^2 = 1e-6.
         EXPECT_NEAR((p(vc + h) - p(vc - h)) / (2 * h) * vc / pc, 0.0, 1e-5);

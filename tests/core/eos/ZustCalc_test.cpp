@@ -12,8 +12,6 @@ namespace {
 
 using test::kPropane;
 
-constexpr double R = kRGas;
-
 struct Params {
     double a, b, c, d;
 };
@@ -28,7 +26,7 @@ Params PropanePR(double T) {
 }
 
 double PressureOf(double T, double v, const Params& k) {
-    return R * T / (v - k.b) - k.a / ((v + k.c) * (v + k.d));
+    return kRGas * T / (v - k.b) - k.a / ((v + k.c) * (v + k.d));
 }
 
 TEST(CalcEOSVolumeRoots, RootCases) {
@@ -96,7 +94,7 @@ TEST(CalcEOSVolumeRoots, NoParametersGiveTheIdealGasAndAGivenStartExcludesRTOver
     ASSERT_EQ(nRoots, 3);
     EXPECT_EQ(roots[1], 0);
     EXPECT_EQ(roots[2], 0);
-    EXPECT_DOUBLE_EQ(roots[3], R * T / p);
+    EXPECT_DOUBLE_EQ(roots[3], kRGas * T / p);
     int16_t phiErr = 5;
     EXPECT_DOUBLE_EQ(CalcPhiKompEOS(T, p, roots[3], 6, 0, 0, 0, 0, 0, 0, 0, 0, phiErr), 1.0);
     EXPECT_EQ(phiErr, 0);
@@ -110,8 +108,8 @@ TEST(CalcEOSVolumeRoots, NoParametersGiveTheIdealGasAndAGivenStartExcludesRTOver
 TEST(CalcEOSVolumeRoots, ADoubleRootCountsAsThree) {
     // v^3 - 5 v^2 + 8 v - 4 = (v - 1)(v - 2)^2: c = d = 0, p = 1, R T = 4.5, b = 0.5, a = 8; the start 1
     // is the simple root exactly, so the deflated quadratic has the discriminant 0.
-    const double T = 4.5 / R;
-    ASSERT_EQ(R * T, 4.5);
+    const double T = 4.5 / kRGas;
+    ASSERT_EQ(kRGas * T, 4.5);
     EosRoots roots{};
     int16_t nRoots = 0, iErr = 0;
     CalcEOSVolumeRoots(T, 1, 1, 8, 0.5, 0, 0, roots, nRoots, iErr);

@@ -10,6 +10,7 @@
 #include "base/TextFile.h"
 #include "base/TextForms.h"
 #include "support/Fakes.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -18,17 +19,15 @@ namespace fs = std::filesystem;
 using test::FakeProgram;
 using test::TempDir;
 
-const std::string kFixtures = std::string(MIXTHERM_FIXTURES) + "/expdata";
-
-std::string Bytes(const std::string& path) {
+std::string GelesenerText(const std::string& path) {
     std::string text;
     EXPECT_TRUE(ReadTextFile(path, text));
     return text;
 }
 
 // A binary pair of ethanol (1) and water (2) as the substance selection leaves it.
-void Paar(ProgramState& s, const char* name1 = "Ethanol", const char* cas1 = "64-17-5",
-          const char* name2 = "Water", const char* cas2 = "7732-18-5") {
+void WaehlePaar(ProgramState& s, const char* name1 = "Ethanol", const char* cas1 = "64-17-5",
+                const char* name2 = "Water", const char* cas2 = "7732-18-5") {
     DimKomponentenArrays(s, 2);
     s.mix.nKomp = 2;
     s.mix.iBinKomp1 = 1;
@@ -41,10 +40,11 @@ void Paar(ProgramState& s, const char* name1 = "Ethanol", const char* cas1 = "64
 
 class Ex5Test : public ::testing::Test {
   protected:
-    Ex5Test() : p(dir.str()) { Paar(p.s); }
+    Ex5Test() : p(dir.str()) { WaehlePaar(p.s); }
     std::string Pfad(const std::string& name) const { return (dir.path() / name).string(); }
     std::string Fixture(const std::string& name) const {
-        fs::copy_file(kFixtures + "/" + name, dir.path() / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(test::kFixturesExpdata + "/" + name, dir.path() / name,
+                      fs::copy_options::overwrite_existing);
         return Pfad(name);
     }
     void Punkte(std::initializer_list<ExpPunktRec> punkte) {
@@ -89,10 +89,10 @@ TEST_F(Ex5Test, WritesTheLayoutWithNumberFormsAndReadsItBack) {
         "298.15,101.325,.1,.25\r\n"
         "300,12.5,.5,.75\r\n"
         "1E+07,.0001,1E-06,1\r\n";
-    EXPECT_EQ(Bytes(Pfad("out.EX5")), expected);
+    EXPECT_EQ(GelesenerText(Pfad("out.EX5")), expected);
 
     FakeProgram q(dir.str());
-    Paar(q.s);
+    WaehlePaar(q.s);
     Flag gelesen = kFalse;
     LoadExpFile(q.s, kFalse, kFalse, gelesen, Pfad("out.EX5"));
     EXPECT_EQ(gelesen, kTrue);
@@ -115,7 +115,7 @@ TEST_F(Ex5Test, WithoutVapourEveryXVIsWrittenAsMinusOneAndBecomesIt) {
     p.files.answers = {Pfad("o.EX5")};
     Flag ok = kTrue;
     SaveExpFile(p.s, ok);
-    const auto lines = SplitLines(Bytes(Pfad("o.EX5")));
+    const auto lines = SplitLines(GelesenerText(Pfad("o.EX5")));
     EXPECT_EQ(lines.at(6), "300,10,.1,-1");
     EXPECT_EQ(lines.at(7), "300,11,.2,-1");
     EXPECT_EQ(p.s.exp.aExpPunkte[1].xV2, -1);
@@ -128,7 +128,7 @@ TEST_F(Ex5Test, ExchangedIndexingNamesThePairsSecondSubstanceFirst) {
     p.files.answers = {Pfad("g.EX5")};
     Flag ok = kTrue;
     SaveExpFile(p.s, ok);
-    const auto lines = SplitLines(Bytes(Pfad("g.EX5")));
+    const auto lines = SplitLines(GelesenerText(Pfad("g.EX5")));
     EXPECT_EQ(lines.at(0), "1, 7732-18-5   , \"Water\"");
     EXPECT_EQ(lines.at(1), "2, 64-17-5     , \"Ethanol\"");
 }
@@ -151,12 +151,12 @@ TEST_F(Ex5Test, CancelledOrFailedSavesReportMinusOne) {
 }
 
 TEST_F(Ex5Test, AQuoteInANameIsWrittenAsAnApostropheSoTheFileStaysReadable) {
-    Paar(p.s, "2,2'-Oxy \"Bis\" ethanol", "111-46-6");
+    WaehlePaar(p.s, "2,2'-Oxy \"Bis\" ethanol", "111-46-6");
     Punkte({{kFalse, 300, 10, 0.1, 0.3}});
     p.files.answers = {Pfad("q.EX5")};
     Flag ok = kTrue;
     SaveExpFile(p.s, ok);
-    EXPECT_EQ(SplitLines(Bytes(Pfad("q.EX5"))).at(0), "1, 111-46-6    , \"2,2'-Oxy 'Bis' ethanol\"");
+    EXPECT_EQ(SplitLines(GelesenerText(Pfad("q.EX5"))).at(0), "1, 111-46-6    , \"2,2'-Oxy 'Bis' ethanol\"");
     EXPECT_EQ(Lade(Pfad("q.EX5")), kTrue);
     EXPECT_EQ(p.s.exp.sExpKompLabel1, " (1) 2,2'-oxy 'bis' ethanol");
 }
@@ -215,7 +215,7 @@ TEST_F(Ex5Test, TheOrderQuestionAdaptsTheCompositionsOrKeepsThem) {
     EXPECT_EQ(e.iExpDatenTyp, 2);  // an isobar at 101.325 kPa
 
     FakeProgram q(dir.str());
-    Paar(q.s);
+    WaehlePaar(q.s);
     q.msg.answers = {MsgAnswer::No};
     Flag ok = kFalse;
     LoadExpFile(q.s, kFalse, kFalse, ok, Pfad("REVERSED.EX5"));
@@ -266,7 +266,7 @@ TEST_F(Ex5Test, OtherSubstancesAskWhetherToLoadAnyway) {
 }
 
 TEST_F(Ex5Test, AKeyThatIsPartOfALongerKeyCountsAsPresent) {
-    Paar(p.s, "Ethanol", "4-17-5", "Water", "7732-18-5");
+    WaehlePaar(p.s, "Ethanol", "4-17-5", "Water", "7732-18-5");
     EXPECT_EQ(Lade(Fixture("ETHWAT.EX5")), kTrue);
     // Found inside "64-17-5", but not equal to it: the file's order counts as different.
     ASSERT_EQ(p.msg.boxes.size(), 1u);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/Fakes.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::FakeProgram;
 using test::TempDir;
-
-const std::string kFixtures = std::string(MIXTHERM_FIXTURES) + "/expdata";
 
 std::vector<ExpPunktRec> Punkte(std::initializer_list<std::pair<double, double>> Tp) {
     std::vector<ExpPunktRec> v(1);
@@ -155,7 +154,7 @@ class LoadDialogTest : public ::testing::Test {
   protected:
     LoadDialogTest() : p(dir.str()) {
         for (const char* f : {"ETHWAT.EX5", "OTHER.EX5", "REVERSED.EX5"})
-            fs::copy_file(kFixtures + "/" + f, dir.path() / f);
+            fs::copy_file(test::kFixturesExpdata + "/" + f, dir.path() / f);
         DimKomponentenArrays(p.s, 2);
         p.s.mix.iBinKomp1 = 1;
         p.s.mix.iBinKomp2 = 2;

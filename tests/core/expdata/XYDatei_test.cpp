@@ -10,6 +10,7 @@
 
 #include "base/TextFile.h"
 #include "support/Fakes.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -18,9 +19,7 @@ namespace fs = std::filesystem;
 using test::FakeProgram;
 using test::TempDir;
 
-const std::string kFixtures = std::string(MIXTHERM_FIXTURES) + "/expdata";
-
-std::vector<KurvenPunktRec> Liste(std::initializer_list<std::array<double, 3>> xyz) {
+std::vector<KurvenPunktRec> KurvenPunkte(std::initializer_list<std::array<double, 3>> xyz) {
     std::vector<KurvenPunktRec> v(1);
     for (const auto& p : xyz) {
         KurvenPunktRec r;
@@ -33,13 +32,13 @@ std::vector<KurvenPunktRec> Liste(std::initializer_list<std::array<double, 3>> x
 }
 
 TEST(XYDateiText, EFormActivePointsAndSeparator) {
-    const auto v = Liste({{1.5, 20, 0}, {2, -0.25, 0}, {7, 7, -1}});
+    const auto v = KurvenPunkte({{1.5, 20, 0}, {2, -0.25, 0}, {7, 7, -1}});
     EXPECT_EQ(XYDateiText("Test", v, 3, ";"),
               "Test\r\n.1500000E+01;.2000000E+02\r\n.2000000E+01;-.2500000E+00\r\n");
-    EXPECT_EQ(XYDateiText("", Liste({{0, 1, 0}}), 1, ","), "\r\n.0000000E+00,.1000000E+01\r\n");
-    EXPECT_EQ(XYDateiText("all off", Liste({{1, 1, -1}, {2, 2, -1}}), 2, "\t"), "all off\r\n");
+    EXPECT_EQ(XYDateiText("", KurvenPunkte({{0, 1, 0}}), 1, ","), "\r\n.0000000E+00,.1000000E+01\r\n");
+    EXPECT_EQ(XYDateiText("all off", KurvenPunkte({{1, 1, -1}, {2, 2, -1}}), 2, "\t"), "all off\r\n");
     // A pasted line break would make the rest of the comment a data line.
-    EXPECT_EQ(XYDateiText("a\r\nb\nc", Liste({}), 0, ";"), "a b c\r\n");
+    EXPECT_EQ(XYDateiText("a\r\nb\nc", KurvenPunkte({}), 0, ";"), "a b c\r\n");
 }
 
 TEST(XYTrenner, TheLastCandidateFoundWins) {
@@ -81,7 +80,7 @@ TEST(LiesXYText, SplittingTheLeadingNumberRuleAndSkippedLines) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string kommentar = "old";
-        auto v = Liste({{9, 9, -1}, {9, 9, -1}, {9, 9, -1}, {9, 9, -1}});
+        auto v = KurvenPunkte({{9, 9, -1}, {9, 9, -1}, {9, 9, -1}, {9, 9, -1}});
         const XYLesung l = LiesXYText(c.text, c.sep, kommentar, v);
         EXPECT_EQ(kommentar, "c");
         EXPECT_EQ(l.uebersprungen, c.skipped);
@@ -128,7 +127,7 @@ class XYFileTest : public ::testing::Test {
 };
 
 TEST_F(XYFileTest, SaveAndLoadRoundTripWithEachSeparator) {
-    const auto v = Liste({{1.5, 20, 0}, {-0.001234567, 3.4e12, 0}, {5, 5, -1}});
+    const auto v = KurvenPunkte({{1.5, 20, 0}, {-0.001234567, 3.4e12, 0}, {5, 5, -1}});
     for (const char* sep : {";", ",", "\t"}) {
         SCOPED_TRACE(sep);
         p.s.opt.sXYTrenner = sep;
@@ -170,12 +169,12 @@ TEST_F(XYFileTest, SaveAndLoadRoundTripWithEachSeparator) {
 
 TEST_F(XYFileTest, HandWrittenFilesWithDecimalCommasAndTabs) {
     std::string sep;
-    DetectXYSeparator(kFixtures + "/COMMA.XY", sep);
+    DetectXYSeparator(test::kFixturesExpdata + "/COMMA.XY", sep);
     EXPECT_EQ(sep, ";");
     std::vector<KurvenPunktRec> w(1);
     std::string kommentar, titel;
     Flag cancel = kFalse;
-    p.files.answers = {kFixtures + "/COMMA.XY", kFixtures + "/TABS.LRG"};
+    p.files.answers = {test::kFixturesExpdata + "/COMMA.XY", test::kFixturesExpdata + "/TABS.LRG"};
     LadeXY(p.s, w, kommentar, titel, cancel);
     ASSERT_EQ(p.s.xy.nXYPunkte, 2);
     EXPECT_FLOAT_EQ(w[1].X, 1.5f);
@@ -189,7 +188,7 @@ TEST_F(XYFileTest, HandWrittenFilesWithDecimalCommasAndTabs) {
 }
 
 TEST_F(XYFileTest, EmptyListsAndCancelledDialogs) {
-    auto v = Liste({{1, 2, 0}});
+    auto v = KurvenPunkte({{1, 2, 0}});
     Flag cancel = kFalse;
     SaveXY(p.s, v, "c", cancel);  // nXYPunkte is 0: a beep, no dialog
     EXPECT_EQ(p.shell.beeps, 1);
@@ -212,7 +211,7 @@ TEST_F(XYFileTest, EmptyListsAndCancelledDialogs) {
 }
 
 TEST_F(XYFileTest, AFileWithoutPointsLeavesTheListAndSaysSo) {
-    auto v = Liste({{1, 2, 0}});
+    auto v = KurvenPunkte({{1, 2, 0}});
     p.s.xy.nXYPunkte = 1;
     p.s.xy.sXYDatei = "keep.XY";
     std::string kommentar = "mine", titel = "keep.XY";
@@ -255,7 +254,7 @@ TEST_F(XYFileTest, AWriteFailureIsReportedAndCountsAsNotSaved) {
     p.s.xy.nXYPunkte = 1;
     p.files.answers = {Pfad("no/such/folder/x.XY")};
     Flag cancel = kFalse;
-    SaveXY(p.s, Liste({{1, 2, 0}}), "c", cancel);
+    SaveXY(p.s, KurvenPunkte({{1, 2, 0}}), "c", cancel);
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub SaveXY");
     EXPECT_EQ(cancel, kTrue);

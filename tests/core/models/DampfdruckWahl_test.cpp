@@ -5,7 +5,7 @@
 namespace mixtherm {
 namespace {
 
-using Liste = std::vector<std::string>;
+using Namensliste = std::vector<std::string>;
 
 // Component 1 of a two-component state with the equations named in `codes`.
 struct VaporChoice : ::testing::Test {
@@ -35,8 +35,8 @@ struct VaporChoice : ::testing::Test {
 
 TEST_F(VaporChoice, ListOrderAndTheEntryOfTheStoredChoice) {
     Gleichungen(1, "WAG FRO ALP AHP AUG");
-    EXPECT_EQ(P0Liste(s, 1), (Liste{"WAGNER", "FROST/KALKWARF", "ANTOINE (low p)", "ANTOINE (high p)",
-                                    "AUGUST  (correlated)"}));
+    EXPECT_EQ(P0Liste(s, 1), (Namensliste{"WAGNER", "FROST/KALKWARF", "ANTOINE (low p)", "ANTOINE (high p)",
+                                          "AUGUST  (correlated)"}));
     struct Fall {
         const char* code;
         int eintrag;
@@ -70,17 +70,17 @@ TEST_F(VaporChoice, StoredChoiceWithoutDataFallsBackToAListedEquation) {
 TEST_F(VaporChoice, NegativeFrostLimitCountsAsData) {
     s.mix.aP0ParFRO[1].TLo = -5;
     s.mix.aP0ParALP[1].TLo = -5;  // the Antoine limits must be positive
-    EXPECT_EQ(P0Liste(s, 1), Liste{"FROST/KALKWARF"});
+    EXPECT_EQ(P0Liste(s, 1), Namensliste{"FROST/KALKWARF"});
     EXPECT_EQ(Gewaehlt(1, "FRO"), "FRO");
 }
 
 TEST_F(VaporChoice, AugustNeedsBothCoefficients) {
     s.mix.aP0ParAUG[1].A = 12.5f;
-    EXPECT_EQ(P0Liste(s, 1), Liste{"<>"});
+    EXPECT_EQ(P0Liste(s, 1), Namensliste{"<>"});
     s.mix.aP0ParAUG[1].B = 1e-8f;  // |A B| in single precision is below 1E-6
-    EXPECT_EQ(P0Liste(s, 1), Liste{"<>"});
+    EXPECT_EQ(P0Liste(s, 1), Namensliste{"<>"});
     s.mix.aP0ParAUG[1].B = -1e-7f;
-    EXPECT_EQ(P0Liste(s, 1), Liste{"AUGUST  (correlated)"});
+    EXPECT_EQ(P0Liste(s, 1), Namensliste{"AUGUST  (correlated)"});
 }
 
 TEST_F(VaporChoice, ChoosingAnEntryStoresCodeAndNumber) {
@@ -120,7 +120,7 @@ TEST_F(VaporChoice, OnlyTheMixtureComponentsGetLists) {
     const auto listen = AktualisiereP0Wahl(s);
     ASSERT_EQ(listen.size(), 3u);
     EXPECT_TRUE(listen[0].empty());
-    EXPECT_EQ(listen[2], Liste{"<>"});
+    EXPECT_EQ(listen[2], Namensliste{"<>"});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 using test::FakeProgram;
 
-constexpr int32_t Rgb(int r, int g, int b) {
+constexpr int32_t RgbFarbe(int r, int g, int b) {
     return r | (g << 8) | (b << 16);
 }
 
@@ -31,7 +31,7 @@ void Vollstaendig(ProgramState& s, int n) {
     s.model.ParBinaer(1, 1, 1, 2) = 100;
 }
 
-struct Fall {
+struct DiagnoseFall {
     const char* was;
     std::function<void(ProgramState&)> aendere;
     int16_t lage;
@@ -39,11 +39,11 @@ struct Fall {
 };
 
 TEST(DatenDiagnose, LevelsColoursAndMenus) {
-    const int32_t gruen = Rgb(50, 255, 50), gelb = Rgb(255, 255, 0), orange = Rgb(255, 200, 0),
-                  rot = Rgb(255, 0, 0);
+    const int32_t gruen = RgbFarbe(50, 255, 50), gelb = RgbFarbe(255, 255, 0), orange = RgbFarbe(255, 200, 0),
+                  rot = RgbFarbe(255, 0, 0);
     auto ohneGE = [](ProgramState& s) { s.model.ParBinaer(1, 1, 1, 2) = 0; };
     auto ohneP0 = [](ProgramState& s) { s.mix.aP0ParALP[2].TLo = 0; };
-    const Fall faelle[] = {
+    const DiagnoseFall faelle[] = {
         {"everything", [](ProgramState&) {}, 1, gruen},
         {"r and q missing are slight", [](ProgramState& s) { s.mix.aStoff[1].UniquacQ = 0; }, 1, gruen},
         {"an acentric factor of 0", [](ProgramState& s) { s.mix.aOmega[2] = 0; }, 3, orange},
@@ -88,7 +88,7 @@ TEST(DatenDiagnose, LevelsColoursAndMenus) {
         {"parameters of the Wilson set while NRTL is active", [](ProgramState& s) { s.model.iParSet = 2; }, 3,
          orange},
     };
-    for (const Fall& f : faelle) {
+    for (const DiagnoseFall& f : faelle) {
         FakeProgram p;
         Vollstaendig(p.s, 2);
         f.aendere(p.s);
@@ -147,7 +147,7 @@ TEST(DatenDiagnose, NoComponents) {
 // The parameter signal of the models window: colour, tool tips and the two-line button caption by
 // concept, mixing rule and equation of state; a set number outside the store has no parameters.
 TEST(ParameterSignal, CaptionsFollowConceptRuleAndEquationOfState) {
-    struct Fall {
+    struct DiagnoseFall {
         Flag phiPhi;
         int16_t set, rule, ceos;
         double wert;
@@ -163,7 +163,7 @@ TEST(ParameterSignal, CaptionsFollowConceptRuleAndEquationOfState) {
         {kTrue, 8, 5, 4, 300, kSignalGruen, "GE parameters\r\nViewing|Fitting|Conversion"},
         {kFalse, 40, 2, 5, 0, kSignalRot, "GE parameters\r\ninput | fitting"},  // damaged project file
     };
-    for (const Fall& f : faelle) {
+    for (const DiagnoseFall& f : faelle) {
         SCOPED_TRACE(f.set);
         FakeProgram p;
         DimKomponentenArrays(p.s, 2);

@@ -23,7 +23,7 @@ struct Modell {
 };
 
 // Ethanol (1) + water (2); the NRTL energies are those of a literature set, the others of the same size.
-const Modell kModelle[] = {
+const Modell kEinheitenModelle[] = {
     {"Wilson", kSetWilson, 1, {150.3, -0.5123, 0.0021, 450.7, 1.2345, -0.0031, 0, 0, 0}},
     {"NRTL", kSetNRTL, 2, {27.41, -0.8009, 0.0012, 358.42, 3.4578, -0.0044, 0.3, 0, 0}},
     {"UNIQUAC", kSetUNIQUAC, 9, {-50.25, 0.4012, 0.0011, 250.6, -1.1034, 0.0023, 0, 0, 0}},
@@ -36,14 +36,14 @@ const char* EinheitName(int u) {
     return namen[u];
 }
 
-struct Paar {
+struct EinheitenPaar {
     test::FakeProgram p;
     ProgramState& s = p.s;
     EinheitEditor ed;
 
     // The pair typed in unit `einheit`: the values of the model, in K, expressed in that unit as a box
     // holds them.
-    Paar(const Modell& m, int einheit) {
+    EinheitenPaar(const Modell& m, int einheit) {
         test::Mischung(s, 2);
         s.model.iGEModell = static_cast<int16_t>(m.code);
         s.model.iParSet = static_cast<int16_t>(m.set);
@@ -96,17 +96,17 @@ std::vector<std::vector<int>> Pfade(int start) {
 
 TEST(ParameterEinheiten, EveryPathThroughDimensionlessKeepsTheActivityCoefficients) {
     int geprueft = 0;
-    for (const Modell& m : kModelle)
+    for (const Modell& m : kEinheitenModelle)
         for (int start : kEnergieEinheiten)
             for (const std::vector<int>& pfad : Pfade(start)) {
                 std::string weg = std::string(m.name) + ": " + EinheitName(start);
                 for (int u : pfad) weg += std::string(" -> ") + EinheitName(u);
-                Paar geklickt(m, start);
+                EinheitenPaar geklickt(m, start);
                 for (int u : pfad) geklickt.Klick(u);
                 // Wilson and NRTL reduce cal/mol with a gas constant 2e-5 apart from that of the
                 // conversions: between cal/mol and another unit the reference is the typed pair after
                 // one click straight to the end unit.
-                Paar getippt(m, start);
+                EinheitenPaar getippt(m, start);
                 const int ende = pfad.back();
                 if (m.code != 9 && (start == kEinheitCalMol) != (ende == kEinheitCalMol)) getippt.Klick(ende);
                 for (double T : {313.15, 353.15}) {
@@ -128,16 +128,16 @@ TEST(ParameterEinheiten, EveryPathThroughDimensionlessKeepsTheActivityCoefficien
 // energy pairs themselves.
 TEST(ParameterEinheiten, APairLeftDimensionlessActsWithTheTemperatureCoefficientsOfItsEnergyUnit) {
     const double Tu = 298.15;
-    for (const Modell& m : kModelle)
+    for (const Modell& m : kEinheitenModelle)
         for (int start : {kEinheitJMol, kEinheitK}) {
             const std::string fall = std::string(m.name) + " from " + EinheitName(start);
-            Paar dimlos(m, start);
+            EinheitenPaar dimlos(m, start);
             dimlos.Klick(kEinheitDimensionslos);
             for (double T : {Tu, 353.15}) {
                 Modell skaliert = m;
                 skaliert.werte[0] *= T / Tu;
                 skaliert.werte[3] *= T / Tu;
-                Paar energie(skaliert, start);
+                EinheitenPaar energie(skaliert, start);
                 const std::vector<double> soll = energie.Gamma(T), ist = dimlos.Gamma(T);
                 for (int k = 1; k <= 2; ++k)
                     EXPECT_NEAR(ist[k] / soll[k], 1, 1e-6) << fall << ", gamma" << k << " at " << T << " K";
@@ -150,7 +150,7 @@ TEST(ParameterEinheiten, APairLeftDimensionlessActsWithTheTemperatureCoefficient
 TEST(ParameterEinheiten, NrtlLeftDimensionlessKeepsItsActivityCoefficientsPositive) {
     const double R = 8.314462618;
     const Modell nrtl{"NRTL", kSetNRTL, 2, {500 / R, -12 / R, 0, 4000 / R, 10 / R, 0, 0.3, 0, 0}};
-    Paar paar(nrtl, kEinheitJMol);
+    EinheitenPaar paar(nrtl, kEinheitJMol);
     paar.Klick(kEinheitDimensionslos);
     const std::vector<double> g = paar.Gamma(353.15);
     for (int k = 1; k <= 2; ++k) {
@@ -162,7 +162,7 @@ TEST(ParameterEinheiten, NrtlLeftDimensionlessKeepsItsActivityCoefficientsPositi
 
 // The ethanol + water example: K -> cal/mol -> dimensionless -> K gives back the typed coefficients.
 TEST(ParameterEinheiten, TheTemperatureCoefficientsComeBackInTheUnitShown) {
-    Paar paar(kModelle[1], kEinheitK);
+    EinheitenPaar paar(kEinheitenModelle[1], kEinheitK);
     for (int u : {kEinheitCalMol, kEinheitDimensionslos, kEinheitK}) paar.Klick(u);
     const auto wert = [&](int v) { return ParBinaerWert(paar.s.model.ParBinaer, kSetNRTL, v, 1, 2); };
     EXPECT_NEAR(wert(1), 27.41, 1e-4);

@@ -6,20 +6,14 @@
 #include <sstream>
 
 #include "KijQuelle.h"
-#include "core/models/BinaerSpeicher.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "core/models/BinaerSpeicher.h"
 #include "support/Fakes.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
-
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 TEST(KijFile, WriteThenReadGivesTheRecordsBack) {
     test::TempDir dir;
@@ -30,7 +24,7 @@ TEST(KijFile, WriteThenReadGivesTheRecordsBack) {
         {"64-17-5", "7732-18-5", -1.25e-5f, "Äthanol - Wasser \"rein\"", "Seite 5, oben"},
     };
     ASSERT_TRUE(SchreibeKijDatei(path, saetze));
-    const std::string bytes = Bytes(path);
+    const std::string bytes = test::DateiBytes(path);
     EXPECT_NE(
         bytes.find("\"74-82-8\",\"7783-06-4\",\"Methane - Hydrogen sulfide\"\r\n.08,\"T=277-444K\"\r\n"),
         std::string::npos);

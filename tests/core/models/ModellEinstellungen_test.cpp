@@ -9,7 +9,7 @@ namespace mixtherm {
 namespace {
 
 constexpr int32_t kGruen = 50 | (255 << 8) | (50 << 16);
-constexpr int32_t kRot = 255;
+constexpr int32_t kFarbeRot = 255;
 
 TEST(ModelNames, EquationOfStateNamesByCode) {
     EXPECT_EQ(EOSName(3), "CEOS = Redlich / Kwong");
@@ -177,7 +177,7 @@ TEST_F(Application, NoDataLevelFourHidesCalculationsAndDisablesDiagrams) {
     s.model.ParBinaer(1, 1, 1, 2) = 0;
     ASSERT_EQ(ModelleAnwenden(s, false), ModellAnwendung::Angewendet);
     EXPECT_EQ(s.lage.iDatenLage, 4);
-    EXPECT_EQ(p.shell.backColor["txtAmpel"], kRot);
+    EXPECT_EQ(p.shell.backColor["txtAmpel"], kFarbeRot);
     EXPECT_FALSE(p.shell.enabled["mnuGraph2D"]);
     EXPECT_FALSE(p.shell.visible["mnuCalc"]);
     EXPECT_FALSE(p.shell.visible["mnuDest"]);

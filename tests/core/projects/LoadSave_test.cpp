@@ -17,6 +17,7 @@
 #include "core/substances/LadeAlleKomp.h"
 #include "support/BankFixtures.h"
 #include "support/Fakes.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -24,8 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::FakeProgram;
 using test::TempDir;
-
-const std::string kFixtures = std::string(MIXTHERM_FIXTURES) + "/projects";
 
 // A program folder with a three-substance database TEST.Z07, and programs working in it.
 class ProjectTest : public ::testing::Test {
@@ -259,7 +258,7 @@ TEST_F(ProjectTest, DiagramValuesTypedInSinglePrecisionAreWrittenAsTyped) {
 }
 
 TEST_F(ProjectTest, HandWrittenFileOfAnOlderWriterLoads) {
-    fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("old.NU7"));
+    fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", Pfad("old.NU7"));
     FakeProgram p(dir.str());
     Flag ok = kFalse;
     LoadProject(p.s, Pfad("old.NU7"), ok);
@@ -288,7 +287,7 @@ TEST_F(ProjectTest, HandWrittenFileOfAnOlderWriterLoads) {
 }
 
 TEST_F(ProjectTest, ParameterBlocksAreReadTolerantly) {
-    fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("old.NU7"));
+    fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", Pfad("old.NU7"));
     auto lines = Zeilen("old.NU7");
     lines.back() = "7";
     for (int i = 1; i <= 77; ++i) lines.push_back(i == 2 ? "x" : "2.5");
@@ -332,7 +331,7 @@ Fingerprint Finger(const ProgramState& s) {
 }
 
 TEST_F(ProjectTest, ABrokenOrRefusedProjectLeavesTheStateAsItWas) {
-    fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("good.NU7"));
+    fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", Pfad("good.NU7"));
     const auto good = Zeilen("good.NU7");
     // The program has another database open with a mixture of its own.
     test::SchreibRoheBank(
@@ -406,7 +405,7 @@ TEST_F(ProjectTest, ABrokenOrRefusedProjectLeavesTheStateAsItWas) {
 }
 
 TEST_F(ProjectTest, TwoMissingSubstancesAreBothReported) {
-    fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("p.NU7"));
+    fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", Pfad("p.NU7"));
     auto lines = Zeilen("p.NU7");
     lines[8] = "1-1-1";
     lines[9] = "2-2-2";
@@ -421,7 +420,7 @@ TEST_F(ProjectTest, TwoMissingSubstancesAreBothReported) {
 }
 
 TEST_F(ProjectTest, DatabasePathsOfTheFile) {
-    fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("p.NU7"));
+    fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", Pfad("p.NU7"));
     auto lines = Zeilen("p.NU7");
     TempDir elsewhere;
     fs::current_path(elsewhere.path());
@@ -570,8 +569,8 @@ TEST_F(ProjectTest, CancelledCommentSavesWithoutComment) {
 }
 
 TEST_F(ProjectTest, LoadProjectCommandLoadsComponentsAndItsDataFile) {
-    fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("old.NU7"));
-    fs::copy_file(kFixtures + "/DATA.EX5", Pfad("DATA.EX5"));
+    fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", Pfad("old.NU7"));
+    fs::copy_file(test::kFixturesProjects + "/DATA.EX5", Pfad("DATA.EX5"));
     FakeProgram p(dir.str());
     DimKomponentenArrays(p.s, 2);
     p.s.mix.iBinKomp1 = 1;  // the pair the start-up sets; the data file is checked against it
@@ -626,7 +625,7 @@ class PreviewingDialog : public FileDialogs {
 };
 
 TEST_F(ProjectTest, APreviewedProjectThatIsNotTakenOverLeavesTheCommentAsItWas) {
-    fs::copy_file(kFixtures + "/binary_marker0.NU7", Pfad("p.NU7"));
+    fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", Pfad("p.NU7"));
     auto lines = Zeilen("p.NU7");
     lines[9] = "2-2-2";  // a substance the database lacks: the load is refused
     Schreibe("bad.NU7", lines);

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "support/ActivityMix.h"
 #include "core/activity/GM_FOR.h"
+#include "support/ActivityMix.h"
+#include "support/Testgrundlagen.h"
 
 namespace mixtherm {
 namespace {
@@ -15,7 +16,7 @@ using test::SetzePaar;
 using test::SetzeWert;
 using test::X;
 
-constexpr double R = 8.314462618;
+using test::kR;
 
 // A binary in parameter set 1 (K units); Redlich-Kister A = a + b/T + c ln T, the other terms 0.
 struct Excess : ::testing::Test {
@@ -50,7 +51,7 @@ TEST_F(Excess, IdealMixtureHasOnlyTheIdealGibbsEnergyOfMixing) {
         double ideal = 0;
         for (int i = 1; i <= 2; ++i)
             if (x[i] > 0) ideal += x[i] * std::log(x[i]);
-        EXPECT_NEAR(m.GM, R * T * ideal, 1e-9) << x[1];
+        EXPECT_NEAR(m.GM, kR * T * ideal, 1e-9) << x[1];
         EXPECT_EQ(m.HE, 0);
         EXPECT_EQ(m.TSE, 0);
         EXPECT_EQ(m.err, 0);
@@ -81,20 +82,20 @@ TEST_F(Excess, RedlichKisterAgreesWithTheClosedFormTemperatureDerivatives) {
     for (const Case& c : cases) {
         RedlichKister(c.a, c.b, c.c);
         const double x2 = 1 - c.x1, A = c.a + c.b / c.T + c.c * std::log(c.T);
-        const double GE = R * c.T * c.x1 * x2 * A;
-        const double HE = R * c.x1 * x2 * (c.b - c.c * c.T);
+        const double GE = kR * c.T * c.x1 * x2 * A;
+        const double HE = kR * c.x1 * x2 * (c.b - c.c * c.T);
         const Mixing m = Functions(c.T, X({c.x1, x2}));
         EXPECT_EQ(m.err, 0);
         EXPECT_NEAR(m.HE, HE, 1e-5) << c.a << " " << c.b << " " << c.c;
         EXPECT_NEAR(m.TSE, HE - GE, 1e-5);
-        EXPECT_NEAR(m.GM, GE + R * c.T * (c.x1 * std::log(c.x1) + x2 * std::log(x2)), 1e-9);
+        EXPECT_NEAR(m.GM, GE + kR * c.T * (c.x1 * std::log(c.x1) + x2 * std::log(x2)), 1e-9);
         std::vector<double> x = X({c.x1, x2});
         int16_t err = 7;
-        EXPECT_NEAR(CalcCpE(s, c.T, x, err), -R * c.c * c.x1 * x2, 1e-6);
+        EXPECT_NEAR(CalcCpE(s, c.T, x, err), -kR * c.c * c.x1 * x2, 1e-6);
         EXPECT_EQ(err, 0);
     }
     RedlichKister(0.3, 400);
-    EXPECT_NEAR(Functions(300, X({0.5, 0.5})).HE, R * 400 / 4, 1e-6);
+    EXPECT_NEAR(Functions(300, X({0.5, 0.5})).HE, kR * 400 / 4, 1e-6);
 }
 
 // Reference: tools/reference/lle_reference.py (nrtl_he), the analytic temperature derivative of the
@@ -153,7 +154,7 @@ TEST_F(Excess, GMBinRedlichKisterOnlyAGivesEachOrderOfTheCompositionDerivative) 
     for (double A : {-1.3, 2.7}) {
         RedlichKister(A);
         for (double x2 : {0.1, 0.5, 0.9}) {
-            const double x1 = 1 - x2, RT = R * T;
+            const double x1 = 1 - x2, RT = kR * T;
             const double ge[] = {A * x1 * x2, A * (1 - 2 * x2), -2 * A};
             const double id[] = {x1 * std::log(x1) + x2 * std::log(x2), std::log(x2 / x1), 1 / (x1 * x2)};
             for (int16_t mode = 0; mode <= 2; ++mode) {

@@ -29,20 +29,20 @@ using test::X;
 
 constexpr test::NrtlPaar kNrtlAcetoneWater{50, 600, 0.3};
 
-struct Paar {
+struct FlashPaar {
     const char* name;
     test::RaoultStoff c1, c2;
     test::NrtlPaar nrtl;
     double T, p;  // the fixed temperature of the pressure flash and pressure of the temperature flash
 };
 
-const Paar kPaare[] = {
+const FlashPaar kFlashPaare[] = {
     {"ethanol/water", test::kEthanol, test::kWater, test::kNrtlEthanolWater, 355, 101.325},
     {"acetone/water", test::kAcetone, test::kWater, kNrtlAcetoneWater, 350, 101.325},
     {"acetone/methanol", test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol, 330, 101.325},
 };
 
-void Aufbau(ProgramState& s, const Paar& paar) {
+void FlashAufbau(ProgramState& s, const FlashPaar& paar) {
     test::NrtlBinaer(s, paar.c1, paar.c2, paar.nrtl);
 }
 
@@ -113,14 +113,14 @@ void PruefeBilanz(const ProgramState& s, double etaV, const std::vector<double>&
             << fall << " component " << i;
 }
 
-std::string Beschreibung(const Paar& paar, double z1, double eta) {
+std::string Beschreibung(const FlashPaar& paar, double z1, double eta) {
     return std::string(paar.name) + " z1 = " + std::to_string(z1) + " eta = " + std::to_string(eta);
 }
 
 // Every feed z1 = 0.05 ... 0.95 at every vapour fraction 0, 0.04 ... 1: the temperature at p and the
 // pressure at T are the bisection's, and the phases left behind balance the feed.
 TEST(FlashAtVapourFraction, TemperatureAndPressureFollowTheIsothermalFlashOverTheGrid) {
-    for (const Paar& paar : kPaare) {
+    for (const FlashPaar& paar : kFlashPaare) {
         for (int m = 1; m <= 19; ++m) {
             const double z1 = 0.05 * m;
             const std::vector<double> z = X({z1, 1 - z1}), none = X({0, 0});
@@ -128,7 +128,7 @@ TEST(FlashAtVapourFraction, TemperatureAndPressureFollowTheIsothermalFlashOverTh
                 const double eta = k / 25.0;
                 const std::string fall = Beschreibung(paar, z1, eta);
                 ProgramState s;
-                Aufbau(s, paar);
+                FlashAufbau(s, paar);
                 const double TRef = ReferenzT(s, paar.p, eta, z1);
                 double TStart = 0;
                 const double T = CalcFlashTemperature(s, paar.p, eta, z, TStart, none);
@@ -147,12 +147,12 @@ TEST(FlashAtVapourFraction, TemperatureAndPressureFollowTheIsothermalFlashOverTh
 // The isothermal flash itself at nine temperatures across the two-phase range of every feed, between the
 // test's own bubble and dew temperatures.
 TEST(FlashAtVapourFraction, IsothermalFlashFollowsTheTestsOwnOverTheGrid) {
-    for (const Paar& paar : kPaare) {
+    for (const FlashPaar& paar : kFlashPaare) {
         for (int m = 1; m <= 19; ++m) {
             const double z1 = 0.05 * m;
             const std::vector<double> z = X({z1, 1 - z1});
             ProgramState s;
-            Aufbau(s, paar);
+            FlashAufbau(s, paar);
             const double Tb = ReferenzT(s, paar.p, 0, z1), Td = ReferenzT(s, paar.p, 1, z1);
             for (int k = 1; k <= 9; ++k) {
                 const double T = Tb + k * (Td - Tb) / 10;
@@ -167,12 +167,12 @@ TEST(FlashAtVapourFraction, IsothermalFlashFollowsTheTestsOwnOverTheGrid) {
 // The cases of the report, against the independent script.
 TEST(FlashAtVapourFraction, AgreesWithTheReferenceScript) {
     struct Fall {
-        const Paar& paar;
+        const FlashPaar& paar;
         bool temperature;  // else the pressure at paar.T
         double z1, eta, wert, x1, y1;
     };
-    const Paar& ew = kPaare[0];
-    const Paar& aw = kPaare[1];
+    const FlashPaar& ew = kFlashPaare[0];
+    const FlashPaar& aw = kFlashPaare[1];
     for (const Fall& c : {
              Fall{ew, true, 0.05, 0.68, 371.307284622, 0.00697160286261, 0.0702486909042},
              Fall{ew, true, 0.05, 0.70, 371.353729228, 0.00678373849819, 0.0685212669664},
@@ -183,7 +183,7 @@ TEST(FlashAtVapourFraction, AgreesWithTheReferenceScript) {
              Fall{aw, false, 0.3, 0.55, 81.9954237374, 0.0428235789991, 0.510417071728},
          }) {
         ProgramState s;
-        Aufbau(s, c.paar);
+        FlashAufbau(s, c.paar);
         const std::vector<double> z = X({c.z1, 1 - c.z1}), none = X({0, 0});
         double TStart = 0;
         const double v = c.temperature ? CalcFlashTemperature(s, c.paar.p, c.eta, z, TStart, none)

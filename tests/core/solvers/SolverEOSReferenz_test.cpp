@@ -22,12 +22,9 @@ using test::Substance;
 // Perry 8th ed. table 2-141 as in the substance database.
 constexpr Substance kCH4{190.564f, 4599.0f, 0.0115f, 16.042f};
 constexpr Substance kC4{425.12f, 3796.0f, 0.2002f, 58.122f};
-constexpr Substance kCO2{304.21f, 7383.0f, 0.2236f, 44.01f};
 constexpr Substance kC3{369.83f, 4248.0f, 0.1523f, 44.096f};
 constexpr Substance kC2{305.32f, 4872.0f, 0.0995f, 30.069f};
 constexpr Substance kC3H6{364.85f, 4600.0f, 0.1376f, 42.08f};
-
-constexpr int kSRK = 4, kPR = 5;
 
 void Mische(ProgramState& s, Substance a, Substance b, int eos, double k12) {
     ASSERT_EQ(test::SetupEos(s, {a, b}, eos), 0);
@@ -43,30 +40,30 @@ std::vector<double> Bin(double x1) {
     return {0, x1, 1 - x1};
 }
 
-void ExpectRel(double actual, double expected, double rel, const std::string& what) {
+void ExpectRelFall(double actual, double expected, double rel, const std::string& what) {
     EXPECT_NEAR(actual, expected, rel * std::fabs(expected)) << what;
 }
 
 // x1; bubble p at T and its y1; the bubble T at that p; the dew p at T of the vapour y1 = x1 and its
 // liquid x1; the dew T at that p; the flash of the feed z1 = x1 at T and pf: liquid and vapour x1.
-struct Punkt {
+struct ReferenzPunkt {
     double x1, pb, yb, Tb, pd, xd, Td, pf, xf, yf;
 };
 
-struct Fall {
+struct ReferenzFall {
     const char* name;
     Substance a, b;
     int eos;
     double k12, T;
-    std::vector<Punkt> points;
+    std::vector<ReferenzPunkt> points;
 };
 
-const std::vector<Fall>& Faelle() {
-    static const std::vector<Fall> f = {
+const std::vector<ReferenzFall>& ReferenzFaelle() {
+    static const std::vector<ReferenzFall> f = {
         {"PR methane/n-butane",
          kCH4,
          kC4,
-         kPR,
+         kEosPR,
          0.0133,
          310.93,
          {{0.05, 1286.5016527530602, 0.6813919689238025, 310.93, 375.36166602426755, 0.0011156113185419668,
@@ -82,7 +79,7 @@ const std::vector<Fall>& Faelle() {
         {"SRK methane/n-butane",
          kCH4,
          kC4,
-         kSRK,
+         kEosSRK,
          0.0133,
          310.93,
          {{0.05, 1302.9887618574455, 0.6847982472479455, 310.93, 378.08143308330216, 0.0011036202455229553,
@@ -96,9 +93,9 @@ const std::vector<Fall>& Faelle() {
           {0.65, 13240.609768720986, 0.8178766930396097, 310.93, 1151.7790804909498, 0.042086218561714794,
            310.93, 7196.1944246059675, 0.3398011882379039, 0.8814471872776088}}},
         {"PR CO2/propane",
-         kCO2,
+         test::kCO2Ref,
          kC3,
-         kPR,
+         kEosPR,
          0.1315,
          290.0,
          {{0.1, 1409.49215371381, 0.43869894086078354, 290.0, 859.3525997991487, 0.013808487264203525, 290.0,
@@ -110,9 +107,9 @@ const std::vector<Fall>& Faelle() {
           {0.7, 4279.9856154299805, 0.8504974934614441, 290.0, 2633.2904910631214, 0.3167428651530401, 290.0,
            3456.638053246551, 0.49340478378108826, 0.7822118740644451}}},
         {"SRK CO2/propane",
-         kCO2,
+         test::kCO2Ref,
          kC3,
-         kSRK,
+         kEosSRK,
          0.1315,
          290.0,
          {{0.1, 1394.287489864358, 0.43120262470690346, 290.0, 867.2596429566903, 0.014362513198324432, 290.0,
@@ -126,7 +123,7 @@ const std::vector<Fall>& Faelle() {
         {"PR ethane/propylene",
          kC2,
          kC3H6,
-         kPR,
+         kEosPR,
          0.0089,
          280.0,
          {{0.1, 908.7091034448437, 0.257771066737207, 280.0, 781.9176471662249, 0.033613512866456155, 280.0,
@@ -140,7 +137,7 @@ const std::vector<Fall>& Faelle() {
         {"SRK ethane/propylene",
          kC2,
          kC3H6,
-         kSRK,
+         kEosSRK,
          0.0089,
          280.0,
          {{0.1, 917.3523029259405, 0.25870050398421757, 280.0, 788.739240349869, 0.0334573267584159, 280.0,
@@ -156,25 +153,25 @@ const std::vector<Fall>& Faelle() {
 }
 
 TEST(SolverEosReferenz, BubbleDewAndFlashPointsWithoutAStartValue) {
-    for (const Fall& f : Faelle()) {
+    for (const ReferenzFall& f : ReferenzFaelle()) {
         ProgramState s;
         Mische(s, f.a, f.b, f.eos, f.k12);
-        for (const Punkt& r : f.points) {
+        for (const ReferenzPunkt& r : f.points) {
             const std::string at = std::string(f.name) + " x1=" + std::to_string(r.x1);
             const std::vector<double> x = Bin(r.x1), none = Bin(0);
             double vL = 0, vV = 0, TStart = 0;
             int16_t err = 5, dev = 0;
-            ExpectRel(CalcBubblePointPressure(s, f.T, x, 0, none, s.res.aK, vL, vV, err), r.pb, 1e-6,
-                      at + " pb");
+            ExpectRelFall(CalcBubblePointPressure(s, f.T, x, 0, none, s.res.aK, vL, vV, err), r.pb, 1e-6,
+                          at + " pb");
             EXPECT_EQ(err, 0) << at;
             EXPECT_NEAR(s.res.aY[1], r.yb, 1e-6) << at;
             s.res.aY.assign(3, 0.0);
-            ExpectRel(CalcBubblePointTemperature(s, r.pb, x, TStart, none, dev, s.res.aK, vL, vV), r.Tb, 1e-6,
-                      at + " Tb");
-            ExpectRel(CalcFlashPressure(s, f.T, 1.0, x), r.pd, 1e-6, at + " pd");
+            ExpectRelFall(CalcBubblePointTemperature(s, r.pb, x, TStart, none, dev, s.res.aK, vL, vV), r.Tb,
+                          1e-6, at + " Tb");
+            ExpectRelFall(CalcFlashPressure(s, f.T, 1.0, x), r.pd, 1e-6, at + " pd");
             EXPECT_NEAR(s.res.aXWork[1], r.xd, 1e-6) << at;
             TStart = 0;
-            ExpectRel(CalcFlashTemperature(s, r.pd, 1.0, x, TStart, none), r.Td, 1e-6, at + " Td");
+            ExpectRelFall(CalcFlashTemperature(s, r.pd, 1.0, x, TStart, none), r.Td, 1e-6, at + " Td");
             const double eta = CalcFlashEtaV(s, f.T, r.pf, x);
             EXPECT_NEAR(s.res.aXWork[1], r.xf, 1e-6) << at;
             EXPECT_NEAR(s.res.aY[1], r.yf, 1e-6) << at;
@@ -187,7 +184,7 @@ TEST(SolverEosReferenz, BubbleDewAndFlashPointsWithoutAStartValue) {
 // trivial solution for these liquids; the result is the bubble point.
 TEST(SolverEosReferenz, BubblePressureOfMethaneButaneAtLowMethaneFractions) {
     ProgramState s;
-    Mische(s, kCH4, kC4, kPR, 0.0133);
+    Mische(s, kCH4, kC4, kEosPR, 0.0133);
     const double ref[][3] = {{0.05, 894.6849060884139, 0.8446415185842164},
                              {0.1, 1692.9814989908482, 0.9071294402035185},
                              {0.2, 3367.9494356249293, 0.9390541739255208},
@@ -196,8 +193,8 @@ TEST(SolverEosReferenz, BubblePressureOfMethaneButaneAtLowMethaneFractions) {
         const std::vector<double> x = Bin(r[0]), none = Bin(0);
         double vL = 0, vV = 0;
         int16_t err = 5;
-        ExpectRel(CalcBubblePointPressure(s, 277.59, x, 0, none, s.res.aK, vL, vV, err), r[1], 1e-6,
-                  "x1=" + std::to_string(r[0]));
+        ExpectRelFall(CalcBubblePointPressure(s, 277.59, x, 0, none, s.res.aK, vL, vV, err), r[1], 1e-6,
+                      "x1=" + std::to_string(r[0]));
         EXPECT_EQ(err, 0);
         EXPECT_NEAR(s.res.aY[1], r[2], 1e-6);
         EXPECT_LT(vL, 0.5 * vV);
@@ -209,7 +206,7 @@ TEST(SolverEosReferenz, BubblePressureOfMethaneButaneAtLowMethaneFractions) {
 // smooth curve.
 TEST(SolverEosReferenz, BubbleTemperatureCurveAt3000kPaIsSmooth) {
     ProgramState s;
-    Mische(s, kCH4, kC4, kPR, 0.0133);
+    Mische(s, kCH4, kC4, kEosPR, 0.0133);
     const double ref[][3] = {
         {1, 406.64830441193214, 0.03449200084766627}, {11, 339.1307074661388, 0.670329128281092},
         {21, 258.7784047985602, 0.9666595931310666},  {31, 224.44284259094312, 0.9925485904604904},
@@ -232,7 +229,7 @@ TEST(SolverEosReferenz, BubbleTemperatureCurveAt3000kPaIsSmooth) {
         }
         TStart = T[i];
         if (next < std::size(ref) && i == static_cast<int>(ref[next][0])) {
-            ExpectRel(T[i], ref[next][1], 1e-6, "point " + std::to_string(i));
+            ExpectRelFall(T[i], ref[next][1], 1e-6, "point " + std::to_string(i));
             // the vapour of a continued point carries the iteration's own tolerance (2e-6 in ln sum Kx)
             EXPECT_NEAR(s.res.aY[1], ref[next][2], 1e-4) << i;
             ++next;
@@ -246,7 +243,7 @@ TEST(SolverEosReferenz, BubbleTemperatureCurveAt3000kPaIsSmooth) {
 // dew point has no bubble point of the feed to start from.
 TEST(SolverEosReferenz, FlashAndDewPointThatNeedAStandardStart) {
     ProgramState s;
-    Mische(s, kCH4, kC4, kPR, 0.0133);
+    Mische(s, kCH4, kC4, kEosPR, 0.0133);
     for (const double z1 : {0.3, 0.5}) {
         const double eta = CalcFlashEtaV(s, 310.93, 5000, Bin(z1));
         EXPECT_NEAR(s.res.aXWork[1], 0.23757997305889797, 1e-6);
@@ -254,8 +251,8 @@ TEST(SolverEosReferenz, FlashAndDewPointThatNeedAStandardStart) {
         EXPECT_NEAR(eta, z1 == 0.3 ? 0.09900521614909069 : 0.41622781601278364, 1e-6);
     }
     ProgramState c;
-    Mische(c, kCO2, kC3, kPR, 0.1315);
-    ExpectRel(CalcFlashPressure(c, 290, 1.0, Bin(0.5)), 1587.821499690276, 1e-6, "dew p");
+    Mische(c, test::kCO2Ref, kC3, kEosPR, 0.1315);
+    ExpectRelFall(CalcFlashPressure(c, 290, 1.0, Bin(0.5)), 1587.821499690276, 1e-6, "dew p");
     EXPECT_NEAR(c.res.aXWork[1], 0.12915262211626283, 1e-6);
     // Wilson's K-factors put this feed in one phase; the stability test of the feed finds the split.
     std::vector<double> K(3);
@@ -270,7 +267,7 @@ TEST(SolverEosReferenz, FlashAndDewPointThatNeedAStandardStart) {
 // on states that are no split of the feed; the result is the state the flash confirms.
 TEST(SolverEosReferenz, FlashPressureAndTemperatureAtAVapourFraction) {
     ProgramState s;
-    Mische(s, kCH4, kC4, kPR, 0.0133);
+    Mische(s, kCH4, kC4, kEosPR, 0.0133);
     // pressure or temperature, the fixed T or p, z1, eta(V), result, x1, y1
     const double ref[][7] = {
         {1, 310.93, 0.3, 0.3, 2102.3965069654246, 0.09270853431033815, 0.783680086609211},
@@ -281,7 +278,7 @@ TEST(SolverEosReferenz, FlashPressureAndTemperatureAtAVapourFraction) {
         const std::vector<double> z = Bin(r[2]), none = Bin(0);
         const double u = r[0] != 0 ? CalcFlashPressure(s, r[1], r[3], z)
                                    : CalcFlashTemperature(s, r[1], r[3], z, TStart, none);
-        ExpectRel(u, r[4], 1e-6, "z1=" + std::to_string(r[2]));
+        ExpectRelFall(u, r[4], 1e-6, "z1=" + std::to_string(r[2]));
         EXPECT_NEAR(s.res.aXWork[1], r[5], 1e-6);
         EXPECT_NEAR(s.res.aY[1], r[6], 1e-6);
     }
@@ -299,41 +296,41 @@ TEST(SolverEosReferenz, FlashPressureAndTemperatureAtAVapourFraction) {
 //    liquid has a second, lower bubble temperature (its isopleth passes a pressure maximum in between),
 //    which the temperature solve reaches from below.
 TEST(SolverEosReferenz, BubblePointsAtAnAzeotropeAndNearTheCriticalPoint) {
-    struct Fall {
+    struct ReferenzFall {
         Substance a, b;
         double k12, T, x2, p, y2, Tb, rel;
     } const faelle[] = {
-        {kCO2, kC2, 0.13, 250, 0.1, 2008.7790399734017, 0.1700267585538633, 250, 1e-7},
-        {kCO2, kC2, 0.13, 250, 0.33408, 2138.4752731136696, 0.33408943886234854, 250, 1e-7},
-        {kCO2, kC2, 0.13, 250, 0.3341, 2138.4752737724566, 0.334100012337214, 250, 1e-7},
-        {kCO2, kC2, 0.13, 250, 0.33412, 2138.475273117121, 0.3341105856903953, 250, 1e-7},
-        {kCO2, kC2, 0.13, 250, 0.6, 2025.1781353504766, 0.4842539110234849, 250, 1e-7},
+        {test::kCO2Ref, kC2, 0.13, 250, 0.1, 2008.7790399734017, 0.1700267585538633, 250, 1e-7},
+        {test::kCO2Ref, kC2, 0.13, 250, 0.33408, 2138.4752731136696, 0.33408943886234854, 250, 1e-7},
+        {test::kCO2Ref, kC2, 0.13, 250, 0.3341, 2138.4752737724566, 0.334100012337214, 250, 1e-7},
+        {test::kCO2Ref, kC2, 0.13, 250, 0.33412, 2138.475273117121, 0.3341105856903953, 250, 1e-7},
+        {test::kCO2Ref, kC2, 0.13, 250, 0.6, 2025.1781353504766, 0.4842539110234849, 250, 1e-7},
         {kCH4, kC4, 0.0133, 310.93, 0.3, 13620.882232310494, 0.22795850342211776, 307.5781144428724, 1e-6},
         {kCH4, kC4, 0.0133, 310.93, 0.28, 13730.451334732128, 0.24424513009823678, 300.66744809156086, 1e-6},
         {kCH4, kC4, 0.0133, 310.93, 0.265, 13765.073459365683, 0.25807512138070376, 295.25476641093644, 1e-6},
     };
-    for (const Fall& f : faelle) {
+    for (const ReferenzFall& f : faelle) {
         ProgramState s;
-        Mische(s, f.a, f.b, kPR, f.k12);
+        Mische(s, f.a, f.b, kEosPR, f.k12);
         const std::string at = "Tc1=" + std::to_string(f.a.Tc) + " x2=" + std::to_string(f.x2);
         const std::vector<double> x = Bin(1 - f.x2), none = Bin(0);
         double vL = 0, vV = 0, TStart = 0;
         int16_t err = 5, dev = 0;
-        ExpectRel(CalcBubblePointPressure(s, f.T, x, 0, none, s.res.aK, vL, vV, err), f.p, f.rel, at);
+        ExpectRelFall(CalcBubblePointPressure(s, f.T, x, 0, none, s.res.aK, vL, vV, err), f.p, f.rel, at);
         EXPECT_EQ(err, 0) << at;
         EXPECT_NEAR(s.res.aY[2], f.y2, f.rel) << at;
         EXPECT_NEAR(s.res.aK[2], f.y2 / f.x2, 10 * f.rel) << at;
-        ExpectRel(CalcFlashPressure(s, f.T, 0.0, x), f.p, f.rel, at + " flash");
+        ExpectRelFall(CalcFlashPressure(s, f.T, 0.0, x), f.p, f.rel, at + " flash");
         s.res.aY.assign(3, 0.0);
-        ExpectRel(CalcBubblePointTemperature(s, f.p, x, TStart, none, dev, s.res.aK, vL, vV), f.Tb, f.rel,
-                  at + " T");
+        ExpectRelFall(CalcBubblePointTemperature(s, f.p, x, TStart, none, dev, s.res.aK, vL, vV), f.Tb, f.rel,
+                      at + " T");
     }
 }
 
 // The azeotrope search walks the bubble points across the azeotrope at T and at its pressure p.
 TEST(SolverEosReferenz, AzeotropeFoundAtItsTemperatureAndAtItsPressure) {
     ProgramState s;
-    Mische(s, kCO2, kC2, kPR, 0.13);
+    Mische(s, test::kCO2Ref, kC2, kEosPR, 0.13);
     for (const int16_t mode : {1, 2}) {
         double x2 = 0;
         Flag maximum = kFalse;
@@ -349,7 +346,7 @@ TEST(SolverEosReferenz, AzeotropeFoundAtItsTemperatureAndAtItsPressure) {
 // a failure, not a number.
 TEST(SolverEosReferenz, NoSplitIsAFailure) {
     ProgramState s;
-    Mische(s, kCH4, kC4, kPR, 0.0133);
+    Mische(s, kCH4, kC4, kEosPR, 0.0133);
     EXPECT_EQ(CalcFlashEtaV(s, 310.93, 200, Bin(0.3)), -1);    // all vapour
     EXPECT_EQ(CalcFlashEtaV(s, 310.93, 20000, Bin(0.1)), -1);  // compressed liquid above the bubble point
     EXPECT_EQ(CalcFlashPressure(s, 500, 1.0, Bin(0.5)), 0);    // above both critical temperatures
@@ -360,7 +357,7 @@ TEST(SolverEosReferenz, NoSplitIsAFailure) {
 // at 11616.5 kPa with y2 = 0.209991 and the two volumes 2e-5 apart, and was taken for a bubble point).
 TEST(SolverEosReferenz, NoBubblePointBeyondTheCriticalComposition) {
     ProgramState s;
-    Mische(s, kCH4, kC4, kPR, 0.0133);
+    Mische(s, kCH4, kC4, kEosPR, 0.0133);
     for (const double x2 : {0.195, 0.21, 0.225, 0.25, 0.26}) {
         double vL = 0, vV = 0;
         int16_t err = 0;

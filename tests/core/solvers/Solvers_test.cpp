@@ -28,18 +28,18 @@ using test::X;
 
 enum class Sys { EthanolWater, AcetoneMethanol };
 
-void Aufbau(ProgramState& s, Sys sys) {
+void SystemAufbau(ProgramState& s, Sys sys) {
     if (sys == Sys::EthanolWater)
         test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
     else
         test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
 }
 
-const char* Name(Sys sys) {
+const char* SystemName(Sys sys) {
     return sys == Sys::EthanolWater ? "ethanol/water" : "acetone/methanol";
 }
 
-double BubbleP(ProgramState& s, double T, double x1, int16_t& err, double pStart = 0) {
+double BubblePBinaer(ProgramState& s, double T, double x1, int16_t& err, double pStart = 0) {
     const std::vector<double> x = X({x1, 1 - x1}), none = X({0, 0});
     double vL = 0, vV = 0;
     return CalcBubblePointPressure(s, T, x, pStart, none, s.res.aK, vL, vV, err);
@@ -64,13 +64,13 @@ TEST(ModifiedRaoult, BubblePointPressureAgreesWithTheReference) {
     for (const BubbleCase& c : {BubbleCase{Sys::EthanolWater, 0.3, 350, 85.3173066284, 0.590741632877},
                                 BubbleCase{Sys::AcetoneMethanol, 0.4, 330, 100.090408436, 0.512513690884}}) {
         ProgramState s;
-        Aufbau(s, c.sys);
+        SystemAufbau(s, c.sys);
         int16_t err = 5;
-        const double p = BubbleP(s, c.T, c.x1, err);
-        EXPECT_EQ(err, 0) << Name(c.sys);
-        EXPECT_LT(RelDiff(p, c.p), 1e-6) << Name(c.sys) << " p = " << p;
-        EXPECT_LT(RelDiff(s.res.aY[1], c.y1), 1e-6) << Name(c.sys);
-        EXPECT_NEAR(s.res.aY[1] + s.res.aY[2], 1.0, 1e-9) << Name(c.sys);
+        const double p = BubblePBinaer(s, c.T, c.x1, err);
+        EXPECT_EQ(err, 0) << SystemName(c.sys);
+        EXPECT_LT(RelDiff(p, c.p), 1e-6) << SystemName(c.sys) << " p = " << p;
+        EXPECT_LT(RelDiff(s.res.aY[1], c.y1), 1e-6) << SystemName(c.sys);
+        EXPECT_NEAR(s.res.aY[1] + s.res.aY[2], 1.0, 1e-9) << SystemName(c.sys);
     }
 }
 
@@ -79,10 +79,10 @@ TEST(ModifiedRaoult, BubblePointTemperatureAgreesWithTheReference) {
          {BubbleCase{Sys::EthanolWater, 0.3, 354.380889195, 101.325, 0.589225502935},
           BubbleCase{Sys::AcetoneMethanol, 0.4, 330.330378633, 101.325, 0.511870479683}}) {
         ProgramState s;
-        Aufbau(s, c.sys);
+        SystemAufbau(s, c.sys);
         const double T = BubbleT(s, c.p, c.x1);
-        EXPECT_LT(RelDiff(T, c.T), 1e-6) << Name(c.sys) << " T = " << T;
-        EXPECT_LT(RelDiff(s.res.aY[1], c.y1), 1e-6) << Name(c.sys);
+        EXPECT_LT(RelDiff(T, c.T), 1e-6) << SystemName(c.sys) << " T = " << T;
+        EXPECT_LT(RelDiff(s.res.aY[1], c.y1), 1e-6) << SystemName(c.sys);
     }
 }
 
@@ -96,15 +96,15 @@ TEST(ModifiedRaoult, DewPointPressureAgreesWithTheReference) {
     for (const DewCase& c : {DewCase{Sys::EthanolWater, 0.5, 350, 75.3149664592, 0.138411345635},
                              DewCase{Sys::AcetoneMethanol, 0.6, 330, 103.518489584, 0.524649784657}}) {
         ProgramState s;
-        Aufbau(s, c.sys);
+        SystemAufbau(s, c.sys);
         int16_t e = 0, dev = 0;
         CalcPureProperties(s, c.T, e, dev);  // the dew pressure reads the vapour pressures at T
         const std::vector<double> y = X({c.y1, 1 - c.y1});
         const double p = CalcDewPointPressure(s, c.T, y);
-        EXPECT_LT(RelDiff(p, c.p), 1e-6) << Name(c.sys) << " p = " << p;
+        EXPECT_LT(RelDiff(p, c.p), 1e-6) << SystemName(c.sys) << " p = " << p;
         // The first drop is the liquid of the last inner substitution pass, which stops when the
         // residual sum changes by less than 1e-4: it lies within a few 1e-3 (relative) of the exact one.
-        EXPECT_LT(RelDiff(s.res.aXWork[1], c.x1), 3e-3) << Name(c.sys);
+        EXPECT_LT(RelDiff(s.res.aXWork[1], c.x1), 3e-3) << SystemName(c.sys);
         EXPECT_NEAR(s.res.aXWork[1] + s.res.aXWork[2], 1.0, 1e-12);
     }
 }
@@ -113,11 +113,11 @@ TEST(ModifiedRaoult, DewPointTemperatureAgreesWithTheReference) {
     for (const DewCase& c : {DewCase{Sys::EthanolWater, 0.5, 357.487383976, 101.325, 0.144452352969},
                              DewCase{Sys::AcetoneMethanol, 0.6, 329.423621477, 101.325, 0.523139588603}}) {
         ProgramState s;
-        Aufbau(s, c.sys);
+        SystemAufbau(s, c.sys);
         const std::vector<double> y = X({c.y1, 1 - c.y1});
         const double T = CalcDewPointTemperature(s, c.p, y, 0.5);
-        EXPECT_LT(RelDiff(T, c.T), 1e-6) << Name(c.sys) << " T = " << T;
-        EXPECT_LT(RelDiff(s.res.aXWork[1], c.x1), 3e-3) << Name(c.sys);  // see the dew pressure
+        EXPECT_LT(RelDiff(T, c.T), 1e-6) << SystemName(c.sys) << " T = " << T;
+        EXPECT_LT(RelDiff(s.res.aXWork[1], c.x1), 3e-3) << SystemName(c.sys);  // see the dew pressure
         EXPECT_EQ(y, X({c.y1, 1 - c.y1}));
     }
 }
@@ -133,21 +133,21 @@ TEST(ModifiedRaoult, IsothermalFlashAgreesWithTheReference) {
          {FlashCase{Sys::EthanolWater, 0.4, 355, 101.325, 0.465121866189, 0.252306283379, 0.569843959754},
           FlashCase{Sys::AcetoneMethanol, 0.2, 330, 90, 0.107185579759, 0.185837553682, 0.317967699824}}) {
         ProgramState s;
-        Aufbau(s, c.sys);
+        SystemAufbau(s, c.sys);
         const std::vector<double> z = X({c.z1, 1 - c.z1});
         const double eta = CalcFlashEtaV(s, c.T, c.p, z);
-        EXPECT_LT(RelDiff(eta, c.eta), 1e-6) << Name(c.sys) << " eta = " << eta;
-        EXPECT_LT(RelDiff(s.res.aXWork[1], c.x1), 1e-6) << Name(c.sys);
-        EXPECT_LT(RelDiff(s.res.aY[1], c.y1), 1e-6) << Name(c.sys);
+        EXPECT_LT(RelDiff(eta, c.eta), 1e-6) << SystemName(c.sys) << " eta = " << eta;
+        EXPECT_LT(RelDiff(s.res.aXWork[1], c.x1), 1e-6) << SystemName(c.sys);
+        EXPECT_LT(RelDiff(s.res.aY[1], c.y1), 1e-6) << SystemName(c.sys);
         // The same split found as the temperature and as the pressure of that vapour fraction.
         double TStart = 0;
         const std::vector<double> none = X({0, 0});
         const double T = CalcFlashTemperature(s, c.p, c.eta, z, TStart, none);
-        EXPECT_LT(RelDiff(T, c.T), 1e-6) << Name(c.sys) << " T = " << T;
-        EXPECT_LT(RelDiff(s.res.aXWork[1], c.x1), 1e-6) << Name(c.sys);
+        EXPECT_LT(RelDiff(T, c.T), 1e-6) << SystemName(c.sys) << " T = " << T;
+        EXPECT_LT(RelDiff(s.res.aXWork[1], c.x1), 1e-6) << SystemName(c.sys);
         const double p = CalcFlashPressure(s, c.T, c.eta, z);
-        EXPECT_LT(RelDiff(p, c.p), 1e-6) << Name(c.sys) << " p = " << p;
-        EXPECT_LT(RelDiff(s.res.aY[1], c.y1), 1e-6) << Name(c.sys);
+        EXPECT_LT(RelDiff(p, c.p), 1e-6) << SystemName(c.sys) << " p = " << p;
+        EXPECT_LT(RelDiff(s.res.aY[1], c.y1), 1e-6) << SystemName(c.sys);
     }
 }
 
@@ -176,7 +176,7 @@ void Azeotrop(ProgramState& s, double& x1, double& T) {
 
 TEST(ModifiedRaoult, EthanolWaterAzeotropeLiesWhereTheParametersPutIt) {
     ProgramState s;
-    Aufbau(s, Sys::EthanolWater);
+    SystemAufbau(s, Sys::EthanolWater);
     double x1 = 0, T = 0;
     Azeotrop(s, x1, T);
     EXPECT_NEAR(x1, 0.881919066784, 1e-6);
@@ -196,21 +196,21 @@ TEST(ModifiedRaoult, EthanolWaterAzeotropeLiesWhereTheParametersPutIt) {
 TEST(ModifiedRaoult, BubblePressureSweepConvergesEverywhere) {
     for (Sys sys : {Sys::EthanolWater, Sys::AcetoneMethanol}) {
         ProgramState s;
-        Aufbau(s, sys);
+        SystemAufbau(s, sys);
         const double T = sys == Sys::EthanolWater ? 350 : 330;
         double p = 0;
         int failures = 0;
         for (int k = 0; k <= 1200; ++k) {
             const double x2 = k / 1200.0;
             int16_t err = 5;
-            p = BubbleP(s, T, 1 - x2, err, p);
+            p = BubblePBinaer(s, T, 1 - x2, err, p);
             if (!(p > 0) || err != 0) ++failures;
             if (k == 0) {
-                EXPECT_EQ(p, s.res.aP0[1]) << Name(sys);
+                EXPECT_EQ(p, s.res.aP0[1]) << SystemName(sys);
             }
         }
-        EXPECT_EQ(failures, 0) << Name(sys);
-        EXPECT_EQ(p, s.res.aP0[2]) << Name(sys);
+        EXPECT_EQ(failures, 0) << SystemName(sys);
+        EXPECT_EQ(p, s.res.aP0[2]) << SystemName(sys);
     }
 }
 
@@ -258,10 +258,10 @@ TEST(BubblePressure, NoBubblePointAtOrAboveTheLargestCriticalTemperature) {
     for (const Case& c : {Case{647.096, 647.096, false}, Case{700, 647.096, false}, Case{0, 647.096, false},
                           Case{646.096, 647.096, true}, Case{700, 0, true}}) {
         ProgramState s;
-        Aufbau(s, Sys::EthanolWater);
+        SystemAufbau(s, Sys::EthanolWater);
         s.mix.dTcMax = c.dTcMax;
         int16_t err = 5;
-        const double p = BubbleP(s, c.T, 0.3, err);
+        const double p = BubblePBinaer(s, c.T, 0.3, err);
         EXPECT_EQ(err, 0) << c.T;
         EXPECT_EQ(p > 0, c.found) << c.T << " " << c.dTcMax;
     }
@@ -272,10 +272,10 @@ TEST(BubblePressure, PureComponentGivesItsVapourPressure) {
     for (int i : {1, 2}) {
         for (bool otherMissing : {false, true}) {
             ProgramState s;
-            Aufbau(s, Sys::EthanolWater);
+            SystemAufbau(s, Sys::EthanolWater);
             if (otherMissing) s.mix.aP0Code[static_cast<size_t>(3 - i)] = "<> ";
             int16_t err = 5, dev = 0;
-            const double p = BubbleP(s, 350, i == 1 ? 1.0 : 0.0, err);
+            const double p = BubblePBinaer(s, 350, i == 1 ? 1.0 : 0.0, err);
             EXPECT_EQ(err, 0);
             EXPECT_EQ(p, static_cast<float>(CalcVaporPressure(s, i, 350, "ALP", dev))) << i << otherMissing;
             // The boiling temperature at that pressure is the same point.
@@ -288,7 +288,7 @@ TEST(BubblePressure, PureComponentGivesItsVapourPressure) {
 TEST(DewPressure, IdealMixtureGivesTheHarmonicSum) {
     for (double y1 : {0.1, 0.5, 0.97}) {
         ProgramState s;
-        Aufbau(s, Sys::EthanolWater);
+        SystemAufbau(s, Sys::EthanolWater);
         s.model.iGEModell = 0;
         int16_t e = 0, dev = 0;
         CalcPureProperties(s, 350, e, dev);
@@ -306,7 +306,7 @@ TEST(DewPressure, IdealMixtureGivesTheHarmonicSum) {
 // none, whatever the equal residuals suggest.
 TEST(DewTemperature, EqualResidualsAreADewPointOnlyWhenZero) {
     ProgramState s;
-    Aufbau(s, Sys::EthanolWater);
+    SystemAufbau(s, Sys::EthanolWater);
     s.model.iGEModell = 0;
     for (int i : {1, 2}) {
         s.mix.aP0Code[static_cast<size_t>(i)] = "AUG";
@@ -330,7 +330,7 @@ TEST(IsothermalFlash, VapourFractionStaysInsideOrFails) {
     for (const Case& c : {Case{330, false}, Case{353, false}, Case{355, true}, Case{360, true},
                           Case{361, true}, Case{361.2, false}, Case{400, false}}) {
         ProgramState s;
-        Aufbau(s, Sys::EthanolWater);
+        SystemAufbau(s, Sys::EthanolWater);
         const std::vector<double> z = X({0.4, 0.6});
         const double eta = CalcFlashEtaV(s, c.T, 101.325, z);
         if (c.splits) {
@@ -350,7 +350,7 @@ TEST(IsothermalFlash, VapourFractionStaysInsideOrFails) {
 // at 177.8 kPa at 350 K, so at 500 kPa there is no bubble or dew point and no flash, and the iterations
 // cannot settle.
 void OhneSiedepunkt(ProgramState& s) {
-    Aufbau(s, Sys::EthanolWater);
+    SystemAufbau(s, Sys::EthanolWater);
     s.model.iGEModell = 0;
     for (int i : {1, 2}) {
         FrostRec& f = s.mix.aP0ParFRO[static_cast<size_t>(i)];
@@ -377,7 +377,7 @@ TEST(SolverFailure, NoSolutionGivesZero) {
 // A model without activity coefficients gives no K-factors, so no point of any solver.
 TEST(SolverFailure, FailingActivityCoefficientsGiveZero) {
     ProgramState s;
-    Aufbau(s, Sys::EthanolWater);
+    SystemAufbau(s, Sys::EthanolWater);
     s.model.iGEModell = 3;  // no such model
     const std::vector<double> x = X({0.4, 0.6}), none = X({0, 0});
     int16_t err = 0;
@@ -386,7 +386,7 @@ TEST(SolverFailure, FailingActivityCoefficientsGiveZero) {
     CalcPureProperties(s, 350, e, dev);
     CalcKValues(s, 350, 80, x, K, y, err);
     EXPECT_EQ(err, -1);
-    EXPECT_EQ(BubbleP(s, 350, 0.4, err), 0);
+    EXPECT_EQ(BubblePBinaer(s, 350, 0.4, err), 0);
     EXPECT_EQ(err, -1);
     EXPECT_EQ(BubbleT(s, 101.325, 0.4), 0);
     EXPECT_EQ(BubbleT(s, 101.325, 0.4, 350), 0);
@@ -403,7 +403,7 @@ TEST(SolverFailure, FailingActivityCoefficientsGiveZero) {
 TEST(SolverFailure, ImpossibleFlashPressureIsNoResult) {
     for (double eta : {0.9, 1.0}) {
         ProgramState s;
-        Aufbau(s, Sys::EthanolWater);
+        SystemAufbau(s, Sys::EthanolWater);
         s.model.iGEModell = 0;
         s.mix.aP0ParALP[2].A = -40;  // p0 of about 1e-40 kPa: rounds to 0 in single precision
         const double p = CalcFlashPressure(s, 350, eta, X({0.5, 0.5}));
@@ -414,7 +414,7 @@ TEST(SolverFailure, ImpossibleFlashPressureIsNoResult) {
 // The bubble-point temperature passes on how far it lies outside a vapour-pressure equation's range.
 TEST(BubbleTemperature, ReportsTheRangeDeviation) {
     ProgramState s;
-    Aufbau(s, Sys::EthanolWater);
+    SystemAufbau(s, Sys::EthanolWater);
     s.mix.aP0ParALP[2].THi = 340;
     const std::vector<double> x = X({0.3, 0.7}), none = X({0, 0});
     double TStart = 0, vL = 1, vV = 1;
@@ -432,7 +432,7 @@ TEST(EquilibriumLiquid, IsTheDewPointLiquidOfTheVapour) {
     // Ethanol (i = 1) / water (j = 2) at 101.325 kPa: the vapour of 50 % water is in equilibrium with the
     // dew-point liquid of modified_raoult.py, x1 = 0.144452352969.
     ProgramState s;
-    Aufbau(s, Sys::EthanolWater);
+    SystemAufbau(s, Sys::EthanolWater);
     FluessigErgebnis r;
     r.yUngueltig = 7;
     int16_t err = 5;
@@ -466,7 +466,7 @@ TEST(EquilibriumLiquid, EdgesAndFailures) {
     };
     for (const Case& c : cases) {
         ProgramState s;
-        Aufbau(s, Sys::EthanolWater);
+        SystemAufbau(s, Sys::EthanolWater);
         s.model.iGEModell = static_cast<int16_t>(c.model);
         s.mix.dTcMax = c.dTcMax;
         s.res.aK.assign(3, 2.0);  // stale K-factors must not make a stage
@@ -491,7 +491,7 @@ namespace {
 // secant) must give that temperature back, not "no bubble point".
 TEST(BubbleTemperature, PerfectStartIsAResult) {
     ProgramState s;
-    Aufbau(s, Sys::EthanolWater);
+    SystemAufbau(s, Sys::EthanolWater);
     const double T1 = BubbleT(s, 101.325, 0.3);
     ASSERT_GT(T1, 0);
     for (double start : {T1, T1 + 1e-5, T1 - 0.3}) {

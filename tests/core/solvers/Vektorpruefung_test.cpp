@@ -21,6 +21,7 @@
 #include "core/solvers/SaettigungEOS.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/Taupunkt.h"
+#include "support/EosFixtures.h"
 #include "support/EosMischung.h"
 #include "support/RaoultMix.h"
 
@@ -33,17 +34,16 @@ void Aktivitaet(ProgramState& s) {
     test::NrtlBinaer(s, test::kEthanol, test::kWater, test::kNrtlEthanolWater);
 }
 
-// Methane and n-butane as support/EosFixtures.h has them (whose water and acetone clash with RaoultMix's).
-constexpr test::Substance kMethan{190.56f, 4599.0f, 0.0115f, 16.043f},
-    kButan{425.12f, 3796.0f, 0.2002f, 58.123f};
+using test::kButane;
+using test::kMethane;
 
 void Zustandsgleichung(ProgramState& s) {
-    ASSERT_EQ(test::SetupEos(s, {kMethan, kButan}, 5), 0);
+    ASSERT_EQ(test::SetupEos(s, {kMethane, kButane}, 5), 0);
     s.model.bPhiPhiKonzept = kTrue;
     s.model.iCEOS = 5;
     s.model.iMixRule = 2;
     s.model.iParSet = 11;
-    s.mix.dTcMax = kButan.Tc;
+    s.mix.dTcMax = kButane.Tc;
     test::SetParValue(s, 11, 1, 1, 2, 0.0133);
 }
 
@@ -56,7 +56,7 @@ constexpr int kErgebnis = 1, kFehlschlag = 0;
 using Aufruf = std::function<int(ProgramState&, const std::vector<double>& x, const std::vector<double>& y,
                                  std::vector<double>& K)>;
 
-struct Fall {
+struct VektorFall {
     const char* name;
     void (*aufbau)(ProgramState&);
     bool nimmtX, nimmtY, nimmtK;  // the call takes x, the start vapour, the K-factors
@@ -68,8 +68,8 @@ int Fehlerflag(bool ok, int16_t err) {
     return ok && err == 0 ? kErgebnis : err;
 }
 
-const std::vector<Fall>& Faelle() {
-    static const std::vector<Fall> faelle = {
+const std::vector<VektorFall>& VektorFaelle() {
+    static const std::vector<VektorFall> faelle = {
         {"CalcBubblePointPressure (activity coefficients)", Aktivitaet, true, true, true, -1,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double vL = 0, vV = 0;
@@ -192,21 +192,21 @@ struct Kuerzung {
     const char* was;
     std::function<void(ProgramState&, std::vector<double>& x, std::vector<double>& y, std::vector<double>& K)>
         tu;
-    bool (*gilt)(const Fall&);
+    bool (*gilt)(const VektorFall&);
 };
 
-bool Immer(const Fall&) {
+bool Immer(const VektorFall&) {
     return true;
 }
 
 const std::vector<Kuerzung>& Kuerzungen() {
     static const std::vector<Kuerzung> k = {
         {"x one short", [](ProgramState&, auto& x, auto&, auto&) { x.pop_back(); },
-         [](const Fall& f) { return f.nimmtX; }},
+         [](const VektorFall& f) { return f.nimmtX; }},
         {"the start vapour one short", [](ProgramState&, auto&, auto& y, auto&) { y.pop_back(); },
-         [](const Fall& f) { return f.nimmtY; }},
+         [](const VektorFall& f) { return f.nimmtY; }},
         {"K one short", [](ProgramState&, auto&, auto&, auto& K) { K.pop_back(); },
-         [](const Fall& f) { return f.nimmtK; }},
+         [](const VektorFall& f) { return f.nimmtK; }},
         // The results are never given back with a mixture: what a window's record left behind.
         {"the state's vapour aY one short", [](ProgramState& s, auto&, auto&, auto&) { s.res.aY.pop_back(); },
          Immer},
@@ -226,7 +226,7 @@ const std::vector<Kuerzung>& Kuerzungen() {
 }
 
 TEST(Vektorpruefung, ASolverRefusesAVectorShorterThanTheMixture) {
-    for (const Fall& f : Faelle()) {
+    for (const VektorFall& f : VektorFaelle()) {
         SCOPED_TRACE(f.name);
         {
             ProgramState s;

@@ -16,24 +16,24 @@ using test::NamensSatz;
 using test::SchreibRoheBank;
 using test::TempDir;
 
-std::string Zeilen(std::initializer_list<const char*> lines) {
+std::string SynomZeilen(std::initializer_list<const char*> lines) {
     std::string t;
     for (const char* l : lines) t += std::string(l) + "\r\n";
     return t;
 }
 
 // Three blocks; the second carries the CAS number of the third among its synonyms.
-const std::string kListe = Zeilen({"11-11-1",    "*Alpha_'Alfa'_'Alpha two'_A1",
-                                   "ALPHA",      "ALFA",
-                                   "ME-THYL(X)", "",
-                                   "22-22-2",    "*Beta_B1",
-                                   "BETA",       "33-33-3",
-                                   "NOTANAME",   "",  //
-                                   "33-33-3",    "*Gamma",
-                                   "GAMMA",      "",  //
-                                   "00-00-0",    "*Nothing_X",
-                                   "NULL",       "",
-                                   "END"});
+const std::string kListe = SynomZeilen({"11-11-1",    "*Alpha_'Alfa'_'Alpha two'_A1",
+                                        "ALPHA",      "ALFA",
+                                        "ME-THYL(X)", "",
+                                        "22-22-2",    "*Beta_B1",
+                                        "BETA",       "33-33-3",
+                                        "NOTANAME",   "",  //
+                                        "33-33-3",    "*Gamma",
+                                        "GAMMA",      "",  //
+                                        "00-00-0",    "*Nothing_X",
+                                        "NULL",       "",
+                                        "END"});
 
 TEST(ZerlegeSynonymNamenzeile, SplitsMainNameFurtherNamesAndFormula) {
     struct Case {
@@ -127,7 +127,7 @@ TEST(FindSynonymVonCAS, ReportsMissingNumbersAndBrokenLists) {
     EXPECT_TRUE(ft.empty());
 
     // A last block without its empty line: the error, and the lines read so far stay.
-    dir.Write("SYNOM7.TXT", Zeilen({"44-44-4", "*Delta_D", "DELTA", "DELTA2"}));
+    dir.Write("SYNOM7.TXT", SynomZeilen({"44-44-4", "*Delta_D", "DELTA", "DELTA2"}));
     cas = "44-44-4";
     FindSynonymVonCAS(p.s, cas, kopf, ft, BErr);
     EXPECT_EQ(BErr, kTrue);
@@ -181,7 +181,7 @@ TEST(CallSynomTabelle, ChecksTheCasNumberAndShowsTheTextWindow) {
     EXPECT_EQ(p.shell.textWindows[1].windowHeight, 11900);
 
     // A broken last block: the message, and still the window with the lines read.
-    dir.Write("SYNOM7.TXT", Zeilen({"44-44-4", "*Delta_D", "DELTA"}));
+    dir.Write("SYNOM7.TXT", SynomZeilen({"44-44-4", "*Delta_D", "DELTA"}));
     p.s.mix.aStoff[0].CASRN = "44-44-4";
     CallSynomTabelle(p.s, BErr);
     EXPECT_EQ(BErr, kTrue);

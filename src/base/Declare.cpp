@@ -50,11 +50,11 @@ void GeheInAppPfad(const ProgramState& s) {
     if (!s.app.sAppPfad.empty()) fs::current_path(s.app.sAppPfad, ec);
 }
 
-namespace {
-
-bool HasFolder(const std::string& name) {
+bool HatOrdner(const std::string& name) {
     return name.find_first_of("\\/") != std::string::npos;
 }
+
+namespace {
 
 bool WildMatch(const std::string& pattern, const std::string& text) {
     size_t p = 0, t = 0, star = std::string::npos, mark = 0;
@@ -92,7 +92,7 @@ fs::path SplitPath(const ProgramState& s, const std::string& name, std::string& 
     std::string n = name;
     for (char& c : n)
         if (c == '\\') c = '/';
-    if (!HasFolder(name)) {
+    if (!HatOrdner(name)) {
         fileName = n;
         return fs::path(s.app.sAppPfad.empty() ? "." : s.app.sAppPfad);
     }

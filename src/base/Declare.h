@@ -32,6 +32,9 @@ void EntladeAlleForms(ProgramState& s);
 // A path shortened for display: the first three characters, "..." and the tail from a separator.
 std::string KuerzePfad(const std::string& text, int maxLen);
 
+// Whether a file name names its folder (holds a separator, \ or /).
+bool HatOrdner(const std::string& name);
+
 // Makes the program folder the current folder.
 void GeheInAppPfad(const ProgramState& s);
 

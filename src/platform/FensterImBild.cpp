@@ -72,7 +72,7 @@ QSize Mindestens(const QWidget* w) {
 // `soll` made no larger than the window's room allows (never below its minimum). A window resized
 // past its room and back would lose where its content was scrolled to.
 QSize ImRaum(const QWidget* fenster, QSize soll) {
-    const QRect bereich = Bereich(fenster);
+    const QRect bereich = SchirmBereich(fenster);
     if (bereich.isEmpty()) return soll;
     const QMargins m = IstSubFenster(fenster) ? QMargins() : Rahmen(fenster);
     return soll.boundedTo(bereich.size().shrunkBy(m)).expandedTo(Mindestens(fenster));
@@ -173,7 +173,7 @@ QRect InnerhalbVon(const QRect& fenster, const QSize& minimum, const QRect& bere
     return r;
 }
 
-QRect Bereich(const QWidget* window) {
+QRect SchirmBereich(const QWidget* window) {
     if (const auto* sub = qobject_cast<const QMdiSubWindow*>(window); sub && sub->mdiArea())
         return QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
     const QScreen* screen = window->screen();
@@ -181,7 +181,7 @@ QRect Bereich(const QWidget* window) {
 }
 
 void InsBild(QWidget* window) {
-    const QRect bereich = Bereich(window);
+    const QRect bereich = SchirmBereich(window);
     if (bereich.isEmpty()) return;
     if (RahmenImWerden(window)) {
         NachDemRahmen(window, [window] { InsBild(window); });
@@ -286,7 +286,7 @@ void InhaltAnpassen(QWidget* fenster) {
 }
 
 void DanebenStellen(QWidget* haupt, QWidget* neben) {
-    const QRect bereich = Bereich(neben);
+    const QRect bereich = SchirmBereich(neben);
     if (bereich.isEmpty() || !IstSubFenster(haupt) || !IstSubFenster(neben)) return;
     const auto [h, n] =
         Nebeneinander(haupt->geometry(), Mindestens(haupt).width(), neben->geometry(), bereich);

@@ -20,7 +20,7 @@ QRect InnerhalbVon(const QRect& fenster, const QSize& minimum, const QRect& bere
 
 // The room of a window: for a sub-window the visible part of its MDI area, for a top-level window the
 // available part of its screen.
-QRect Bereich(const QWidget* window);
+QRect SchirmBereich(const QWidget* window);
 
 // A top-level window that remembers its place remembers the top left corner of its inside: the program
 // puts the inside there itself, while the frame is the window manager's, known only some time after the

@@ -89,7 +89,7 @@ void HelpService::ShowFile(const QString& file, QWidget* parent) {
     // Over the window it was asked from, as large as the room allows: the window system would place it
     // anywhere, partly off the screen.
     view->resize(720, 560);
-    const QRect bereich = Bereich(view);
+    const QRect bereich = SchirmBereich(view);
     QRect lage(QPoint(0, 0), view->size());
     lage.moveCenter(besitzer ? besitzer->frameGeometry().center() : bereich.center());
     view->move(lage.topLeft());

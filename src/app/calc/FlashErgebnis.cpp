@@ -26,7 +26,7 @@ std::string Punkt(std::string t) {
 }
 
 // A component value of the phase table: small values (and a zero feed) in the E form.
-std::string Wert(float v, bool feed) {
+std::string FlashWert(float v, bool feed) {
     const bool klein = std::fabs(v) < 0.0001f && (feed || v != 0);
     return Punkt(klein ? FormatMask(v, ".00000E+00") : GenSingle(v));
 }
@@ -273,9 +273,9 @@ void CalcOutController::optResUnit_Click(int u) {
                 l = mXSum > 0 ? M * s_.res.aXWork[k] / mXSum : 0;
                 break;
         }
-        v_.text[Nm("txtNres_Glob", i)] = Wert(static_cast<float>(g), true);
-        v_.text[Nm("txtNres_V", i)] = Wert(static_cast<float>(v), false);
-        v_.text[Nm("txtNres_L", i)] = Wert(static_cast<float>(l), false);
+        v_.text[Nm("txtNres_Glob", i)] = FlashWert(static_cast<float>(g), true);
+        v_.text[Nm("txtNres_V", i)] = FlashWert(static_cast<float>(v), false);
+        v_.text[Nm("txtNres_L", i)] = FlashWert(static_cast<float>(l), false);
     }
     const bool anteile = u == 2 || u == 4;
     const double sg = u == 1 ? dNSumme_ : dMSumme_, sv = u == 1 ? dNVSumme_ : dMVSumme_,

@@ -16,8 +16,6 @@
 
 namespace mixtherm {
 
-using namespace bankedit;
-
 namespace {
 
 struct Gleichung {
@@ -63,7 +61,7 @@ int BankEditController::HilfeThema(const std::string& button) {
 }
 
 std::string BankEditController::Markiert(float v, const std::string& zahl) {
-    return v == 0 ? "<>" : v == static_cast<float>(kEchteNull) ? " 0" : zahl;
+    return v == 0 ? "<>" : v == static_cast<float>(bankedit::kEchteNull) ? " 0" : zahl;
 }
 
 std::string BankEditController::ZahlText(float v) {
@@ -111,7 +109,7 @@ void BankEditController::FuelleBoxen() {
     pp[66] = Trim(st.Struktur);
     for (int i = 1; i < kBoxen; ++i) {
         if (!HatBox(i) || IstTextBox(i) || i == 61 || i == 62 || i == 63) continue;
-        const FeldRef f = Feld(m, k, i);
+        const bankedit::FeldRef f = bankedit::Feld(m, k, i);
         const float v = f.f ? *f.f : f.n ? static_cast<float>(*f.n) : 0.0f;
         if (f.f || f.n) pp[static_cast<size_t>(i)] = Markiert(v, ZahlText(v));
     }
@@ -149,7 +147,7 @@ void BankEditController::Form_Load() {
     if (gueltig) {
         FuelleBoxen();
         const auto wert = [this, k](int i) {
-            const FeldRef f = Feld(s_.mix, k, i);
+            const bankedit::FeldRef f = bankedit::Feld(s_.mix, k, i);
             return f.f ? *f.f : 0.0f;
         };
         const float Tc = wert(7), pc = wert(8), Tb = wert(11);
@@ -182,7 +180,7 @@ void BankEditController::MerkeGeladen() {
     // The AUGUST boxes show coefficients correlated at loading, not the stored ones: a take of edits
     // stores them unless they are what is stored.
     for (const int i : {61, 62}) {
-        const FeldRef f = Feld(s_.mix, static_cast<size_t>(iKomp), i);
+        const bankedit::FeldRef f = bankedit::Feld(s_.mix, static_cast<size_t>(iKomp), i);
         const float v = f.f ? *f.f : 0.0f;
         ppGeladen_[static_cast<size_t>(i)] = Markiert(v, ZahlText(v));
     }

@@ -15,8 +15,6 @@
 
 namespace mixtherm {
 
-using namespace bankedit;
-
 namespace {
 
 // The taken pairs (count, subgroup number), sorted by subgroup number, largest first, as the group
@@ -160,7 +158,7 @@ bool BankEditController::SpeichereBoxen(const Werte& w) {
     if (geaendert(66)) st.Struktur = FixedText(pp[66], StoffRec::kStruktur);
     for (int i = 1; i < kBoxen; ++i) {
         if (!IstZahlBox(i) || !geaendert(i)) continue;
-        const FeldRef f = Feld(m, k, i);
+        const bankedit::FeldRef f = bankedit::Feld(m, k, i);
         const double v = w.pp[static_cast<size_t>(i)];
         if (f.f) *f.f = static_cast<float>(v);
         if (f.n) RoundToInt16(v, *f.n);
@@ -199,7 +197,7 @@ void BankEditController::Uebernehmen(Werte w) {
         if (w.fehlt[k])
             w.pp[k] = 0;
         else if (w.pp[k] == 0)
-            w.pp[k] = kEchteNull;
+            w.pp[k] = bankedit::kEchteNull;
     }
     // Data that changed asks for the model again; a take of what was loaded changes nothing (not even
     // the AUGUST coefficients the loading correlated beside the stored ones).
@@ -212,7 +210,7 @@ void BankEditController::Uebernehmen(Werte w) {
         if (!IstZahlBox(i)) continue;
         if (w.fehlt[k] && Trim(pp[k]) != "<>")
             SetzeBox(i, "<>");
-        else if (!w.fehlt[k] && w.pp[k] == kEchteNull)
+        else if (!w.fehlt[k] && w.pp[k] == bankedit::kEchteNull)
             SetzeBox(i, " 0");
     }
     bWerteGeaendert = kFalse;

@@ -14,7 +14,7 @@ namespace {
 
 // Bounds far above any chart of the program; they keep a damaged count from describing more than a file
 // could hold and a damaged size from asking the renderer for absurd work.
-constexpr int kMaxSerien = 1000, kMaxLabels = 1000, kMaxPunkte = 10000000, kMaxPixel = 1000000,
+constexpr int kMaxSerien = 1000, kMaxLabels = 1000, kMaxChartPunkte = 10000000, kMaxPixel = 1000000,
               kMaxSchrift = 500, kMaxBreite = 100, kMaxFarbe = 0xFFFFFF;
 
 struct LeseFehler {
@@ -206,7 +206,7 @@ class Leser {
     size_t nr_ = 0;
 };
 
-int Pixel(Satz& s, const char* name) {
+int SatzPixel(Satz& s, const char* name) {
     return s.Int(name, -kMaxPixel, kMaxPixel);
 }
 
@@ -216,8 +216,8 @@ void LiesText(Leser& l, const char* satz, ChartText& t) {
     t.visible = s.Flag("visibility");
     t.autoLeft = s.Flag("automatic left");
     t.autoTop = s.Flag("automatic top");
-    t.left = Pixel(s, "left");
-    t.top = Pixel(s, "top");
+    t.left = SatzPixel(s, "left");
+    t.top = SatzPixel(s, "top");
     t.foreColor = s.Farbe("fore colour");
     t.backColor = s.Farbe("back colour");
     t.fontSize = s.Int("font size", 1, kMaxSchrift);
@@ -268,7 +268,7 @@ void LiesGruppe(Leser& l, ChartModel& c, int g) {
         Satz s = l.Naechster("a series");
         s.Wort("SERIES");
         s.Int("series number", n, n);
-        const int punkte = s.Int("point count", 0, kMaxPunkte);
+        const int punkte = s.Int("point count", 0, kMaxChartPunkte);
         ChartSeries& ser = c.Series(g, n);
         ser.display = s.Code("display state", {kAnzeigeSichtbar, kAnzeigeVersteckt});
         ser.lineColor = s.Farbe("line colour");
@@ -306,11 +306,11 @@ void LiesLabels(Leser& l, ChartModel& c) {
         ChartLabel& b = c.Label(c.AddLabel());
         b.attachedToPoint = s.Flag("attachment");
         b.series = s.Int("series", 0, kMaxSerien);
-        b.point = s.Int("point", 0, kMaxPunkte);
+        b.point = s.Int("point", 0, kMaxChartPunkte);
         b.x = s.Real("x");
         b.y = s.Real("y");
         b.visible = s.Flag("visibility");
-        b.offset = Pixel(s, "offset");
+        b.offset = SatzPixel(s, "offset");
         b.anchor = s.Int("anchor", 0, 255);
         b.rotation = s.Code("rotation", {1, 2});
         b.foreColor = s.Farbe("fore colour");
@@ -358,8 +358,8 @@ void LiesAlles(Leser& l, ChartModel& c) {
     Satz g = l.Naechster("the legend");
     g.Wort("LEGEND");
     c.legend.visible = g.Flag("visibility");
-    c.legend.left = Pixel(g, "left");
-    c.legend.top = Pixel(g, "top");
+    c.legend.left = SatzPixel(g, "left");
+    c.legend.top = SatzPixel(g, "top");
     c.legend.vertical = g.Flag("orientation");
     c.legend.foreColor = g.Farbe("fore colour");
     c.legend.backColor = g.Farbe("back colour");

@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kKurve2 = 2;
 
-size_t U(int n) {
+size_t DestIdx(int n) {
     return static_cast<size_t>(n);
 }
 
 // Curve slot 2 given back or taken, keeping the count of taken slots right.
 void Kurve2(DiagramData& d, bool frei) {
     if (d.aKurveFrei.size() < kKurvenSlots) d.aKurveFrei.resize(kKurvenSlots, kTrue);
-    Flag& f = d.aKurveFrei[U(kKurve2 - 1)];
+    Flag& f = d.aKurveFrei[DestIdx(kKurve2 - 1)];
     if ((f != kFalse) == frei) return;
     f = frei ? kTrue : kFalse;
     d.nKurven = static_cast<int16_t>(d.nKurven + (frei ? -1 : 1));
@@ -29,8 +29,8 @@ void Uebertrage(Graph2DKontext& k, int n, const DistillationData::DiagrammSerie&
     const int c = static_cast<int>(q.aPunkte.size());
     k.chart.SetPointCount(1, n, c);
     for (int i = 0; i < c; ++i) {
-        z.x[U(i)] = q.aPunkte[U(i)].X;
-        z.y[U(i)] = q.aPunkte[U(i)].Y;
+        z.x[DestIdx(i)] = q.aPunkte[DestIdx(i)].X;
+        z.y[DestIdx(i)] = q.aPunkte[DestIdx(i)].Y;
     }
     if (c == 0) {
         k.chart.Label(n).visible = false;
@@ -60,7 +60,7 @@ void cmdDest_Click(Graph2DKontext& k) {
     for (int n : {27, 28, 29, 30, kKurve2}) k.chart.SetPointCount(1, n, 0);
     Kurve2(s.diag, true);
     ThieleMcCabeKonstruktion(s);
-    for (int n : {27, 28, 29, 30, 31, 32, 35}) Uebertrage(k, n, s.dist.aMcCabeSerien[U(n)]);
+    for (int n : {27, 28, 29, 30, 31, 32, 35}) Uebertrage(k, n, s.dist.aMcCabeSerien[DestIdx(n)]);
     if (s.dist.bKurve2Frei == kFalse) {
         Kurve2(s.diag, false);
         ChartSeries& z = k.chart.Series(1, kKurve2);
@@ -76,8 +76,8 @@ void KonstruktionEntfernen(Graph2DKontext& k) {
     ProgramState& s = k.s;
     k.chart.RepaintLockOn();
     for (int n : {27, 28, 29, 30, 31, 32, 35}) {
-        s.dist.aMcCabeSerien[U(n)] = {};
-        Uebertrage(k, n, s.dist.aMcCabeSerien[U(n)]);
+        s.dist.aMcCabeSerien[DestIdx(n)] = {};
+        Uebertrage(k, n, s.dist.aMcCabeSerien[DestIdx(n)]);
     }
     if (s.dist.bKurve2Frei == kFalse) {
         k.chart.SetPointCount(1, kKurve2, 0);
@@ -103,8 +103,8 @@ int BatchKurvenImDiagramm::GetFreeCurveNumber(const std::vector<KurvenPunktRec>&
 std::vector<int> BatchKurvenImDiagramm::LinienMuster() const {
     std::vector<int> muster;
     const DiagramData& d = k_.s.diag;
-    for (int n = 1; n <= kKurvenSlots && U(n) <= d.aKurveFrei.size(); ++n)
-        if (d.aKurveFrei[U(n - 1)] == kFalse)
+    for (int n = 1; n <= kKurvenSlots && DestIdx(n) <= d.aKurveFrei.size(); ++n)
+        if (d.aKurveFrei[DestIdx(n - 1)] == kFalse)
             if (const ChartSeries* ser = k_.chart.FindSeries(1, n)) muster.push_back(ser->linePattern);
     return muster;
 }
@@ -123,9 +123,9 @@ void BatchKurvenImDiagramm::ZeigeKurve(const BatchKurve& kurve) {
     k_.chart.Label(n).text = kurve.sLabel;
     k_.view.KurvenTabZeigen(n);
     k_.chart.SetSeriesLabel(1, n, kurve.sLegende);
-    d.aKurvenInfo1[U(n)] = kurve.sInfo1;
-    d.aKurvenInfo2[U(n)] = kurve.sInfo2;
-    d.aKurvenFarbe[U(n)] = kurve.iFarbe;
+    d.aKurvenInfo1[DestIdx(n)] = kurve.sInfo1;
+    d.aKurvenInfo2[DestIdx(n)] = kurve.sInfo2;
+    d.aKurvenFarbe[DestIdx(n)] = kurve.iFarbe;
     k_.view.SetStatusText(1, kurve.sStatus1);
     k_.view.SetStatusText(2, kurve.sInfo2);
     k_.view.SetStatusColor(kurve.iFarbe);

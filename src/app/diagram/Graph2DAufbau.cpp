@@ -12,7 +12,7 @@ namespace mixtherm {
 
 namespace {
 
-constexpr int32_t kWeiss = Rgb(255, 255, 255), kSchwarz = 0;
+constexpr int32_t kAufbauWeiss = Rgb(255, 255, 255), kAufbauSchwarz = 0;
 
 std::string KompName(const ProgramState& s, int i) {
     if (i < 1 || static_cast<size_t>(i) >= s.mix.aStoff.size()) return std::string();
@@ -138,10 +138,10 @@ void ChartEinrichten(Graph2DKontext& k, bool klein) {
 void DiagrammFarben(DiagramData& d, ChartModel& c) {
     if (d.bDiaFarbenInit != kFalse) {
         d.iColorPlotArea = Rgb(251, 251, 251);
-        d.iRandColOut = d.iRandColIn = d.iRandColInF = d.iLegBColor = kWeiss;
-        d.iLegFColor = kSchwarz;
-        d.iHeaderBColor = d.iFooterBColor = kWeiss;
-        d.iHeaderFColor = d.iFooterFColor = kSchwarz;
+        d.iRandColOut = d.iRandColIn = d.iRandColInF = d.iLegBColor = kAufbauWeiss;
+        d.iLegFColor = kAufbauSchwarz;
+        d.iHeaderBColor = d.iFooterBColor = kAufbauWeiss;
+        d.iHeaderFColor = d.iFooterFColor = kAufbauSchwarz;
         d.iGitterFarbe = Rgb(128, 128, 128);
         d.bDiaFarbenInit = kFalse;
     }

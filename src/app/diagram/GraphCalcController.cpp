@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/diagram/ChartModel.h"
+#include "app/diagram/MausAnzeige.h"
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalogFragen.h"
 
@@ -11,7 +12,6 @@ namespace mixtherm {
 namespace {
 
 constexpr int32_t kRot = Rgb(255, 0, 0);
-constexpr int32_t kPfirsich = Rgb(255, 224, 192);
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kKompositionsForm = "0.00000####";
 

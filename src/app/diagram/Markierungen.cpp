@@ -16,7 +16,7 @@ namespace mixtherm {
 
 namespace {
 
-const char* const kCrLf = "\r\n";
+const char* const kMarkeCrLf = "\r\n";
 const char* const kNote = "Note";
 
 size_t U(int n) {
@@ -288,12 +288,12 @@ void mnuMarkML_Click(Graph2DKontext& k) {
         return;
     }
     if (std::fabs(d.dMixGapX1 - d.dMixGapX2) < 0.001) {
-        s.ui.msg->Error(std::string("No correct solution for the mixing gap found") + kCrLf +
+        s.ui.msg->Error(std::string("No correct solution for the mixing gap found") + kMarkeCrLf +
                         "(double solution x(2)1 = x(2)2)");
         return;
     }
     if (err == 1) {
-        s.ui.msg->Error(std::string("Error during vapor pressure calculation;") + kCrLf +
+        s.ui.msg->Error(std::string("Error during vapor pressure calculation;") + kMarkeCrLf +
                         "you should change the vapor phase equation.");
         return;
     }
@@ -321,7 +321,7 @@ void mnuAddKonnode_Click(Graph2DKontext& k) {
     CalcMixingGapEnds(s, d.iIsoModus, d.bMixGap, d.iDiagKomp1, d.iDiagKomp2, xs1, xs2, x1, x2, d.dMixGapX1,
                       d.dMixGapX2, d.dMixGapY1, d.dMixGapY2, err);
     if (err == 1) {
-        s.ui.msg->Error(std::string("Error during vapor pressure calculation; ") + kCrLf +
+        s.ui.msg->Error(std::string("Error during vapor pressure calculation; ") + kMarkeCrLf +
                         "possibly change the vapor pressure equation.");
         return;
     }
@@ -349,7 +349,7 @@ void MarkThreePhasePoint(Graph2DKontext& k) {
                       d.dMixGapX2, d.dMixGapY1, d.dMixGapY2, err);
     // A failed search leaves no liquid to start the bubble point from.
     if (err == 1) {
-        s.ui.msg->Error(std::string("Error during vapor pressure calculation; ") + kCrLf +
+        s.ui.msg->Error(std::string("Error during vapor pressure calculation; ") + kMarkeCrLf +
                         "possibly change the vapor pressure equation.");
         return;
     }

@@ -7,7 +7,7 @@ namespace mixtherm {
 
 namespace {
 
-void Hinweis(MausAnzeige& a, const char* x, const char* y, const char* z) {
+void MausHinweis(MausAnzeige& a, const char* x, const char* y, const char* z) {
     a.x = {true, x, kPfirsich};
     a.y = {true, y, kPfirsich};
     a.z = {true, z, kPfirsich};
@@ -89,7 +89,7 @@ MausAnzeige MausLesen(const DiagramData& d, const ChartModel& c, double px, doub
         const NaechsterPunkt q = c.NearestPoint(px, py, kPickAbstand, 2);
         const ChartSeries* m = q.series >= 1 ? c.FindSeries(2, q.series) : nullptr;
         if (!m || m->y[static_cast<size_t>(q.point - 1)] == kFehlenderPunkt) {
-            Hinweis(a, "  Right click =>", "       Diagram", " Design");
+            MausHinweis(a, "  Right click =>", "       Diagram", " Design");
             return a;
         }
         const size_t i = static_cast<size_t>(q.point - 1);
@@ -105,10 +105,10 @@ MausAnzeige MausLesen(const DiagramData& d, const ChartModel& c, double px, doub
         return a;
     }
     if (region == kRegionHeader || region == kRegionFooter) {
-        Hinweis(a, "  Right click =>", "  Edit Text", " Move text ");
+        MausHinweis(a, "  Right click =>", "  Edit Text", " Move text ");
         a.zeiger = MausZeiger::NordSued;
     } else if (region == kRegionLegend) {
-        Hinweis(a, "  Right click =>", " Edit Legend", " Move Legend");
+        MausHinweis(a, "  Right click =>", " Edit Legend", " Move Legend");
         a.zeiger = MausZeiger::NordSued;
     }
     return a;

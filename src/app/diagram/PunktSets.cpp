@@ -11,27 +11,27 @@ namespace mixtherm {
 
 namespace {
 
-const char* const kCrLf = "\r\n";
+const char* const kSatzCrLf = "\r\n";
 
-size_t U(int n) {
+size_t SetIdx(int n) {
     return static_cast<size_t>(n);
 }
 
 // The colour button of point set n on the point-set page.
 void SetzePunktSetFarbe(DiagramData& d, int n, int32_t farbe) {
-    if (d.aPunktSetFarbe.size() <= U(n)) d.aPunktSetFarbe.resize(kPunktSets + 1);
-    d.aPunktSetFarbe[U(n)] = farbe;
+    if (d.aPunktSetFarbe.size() <= SetIdx(n)) d.aPunktSetFarbe.resize(kPunktSets + 1);
+    d.aPunktSetFarbe[SetIdx(n)] = farbe;
 }
 
 // The lowest free point set, taken; 0 when none is free.
 int NimmPunktSet(DiagramData& d) {
     if (d.aPunktSetFrei.size() < kPunktSets) d.aPunktSetFrei.resize(kPunktSets, kTrue);
     for (int n = 1; n <= kPunktSets; ++n)
-        if (d.aPunktSetFrei[U(n - 1)] != kFalse) {
-            d.aPunktSetFrei[U(n - 1)] = kFalse;
+        if (d.aPunktSetFrei[SetIdx(n - 1)] != kFalse) {
+            d.aPunktSetFrei[SetIdx(n - 1)] = kFalse;
             d.iAktPunktSet = static_cast<int16_t>(n);
-            if (d.aPunktSetFarbe.size() <= U(n)) d.aPunktSetFarbe.resize(kPunktSets + 1);
-            d.aPunktSetFarbe[U(n)] = d.iFarbVorwahl;
+            if (d.aPunktSetFarbe.size() <= SetIdx(n)) d.aPunktSetFarbe.resize(kPunktSets + 1);
+            d.aPunktSetFarbe[SetIdx(n)] = d.iFarbVorwahl;
             return n;
         }
     return 0;
@@ -57,7 +57,7 @@ void SchreibePunkte(Graph2DKontext& k, int n, const std::vector<std::pair<double
     k.chart.RepaintLockOff();
 }
 
-float F(double v) {
+float SetWert(double v) {
     return static_cast<float>(v);
 }
 
@@ -99,7 +99,7 @@ int cmdExternPoints_Click(Graph2DKontext& k) {
     const double versatz = d.sAchsenKlasse == "Tx" && quelle == 2 ? s.opt.dTAnzeigeOffset : 0.0;
     std::vector<std::pair<double, double>> punkte;
     const int c = ListenAnzahl(ext);
-    for (int i = 1; i <= c; ++i) punkte.emplace_back(ext[U(i)].X, ext[U(i)].Y - versatz);
+    for (int i = 1; i <= c; ++i) punkte.emplace_back(ext[SetIdx(i)].X, ext[SetIdx(i)].Y - versatz);
     SchreibePunkte(k, n, punkte);
     k.view.SetEnabled("mnuDelPoints", true);
     k.view.SetEnabled("mnusubDelPoints_" + std::to_string(n), true);
@@ -152,28 +152,28 @@ bool ModellfreieGamma(ProgramState& s, double T, double p, double xL, double xV,
 
 namespace {
 
-bool IstIsotherm(int16_t typ) {
+bool IstIsothermerSatz(int16_t typ) {
     return typ == 8 || typ == 9 || typ == 81 || typ == 110 || typ == 120;
 }
 
 std::string UngeeignetText(bool isotherm) {
     if (isotherm)
-        return std::string("In principle, this diagram type is not suitable") + kCrLf +
-               "for the existing (isothermal)measuring. points. " + kCrLf + kCrLf +
-               "Select p-xL(i)-xV(i)or xV(i)-xL(i) (isotherm)" + kCrLf +
-               "or f(i), ln(f(i)), ln(f2/f1) (isothermal)" + kCrLf + "as the appropriate diagram type.";
-    return std::string("this diagram type is not suitable in principle.") + kCrLf +
-           "For the existing (isobaric) measuring points" + kCrLf + kCrLf +
-           "Select T-xL(i)-xV(i) or xV(i)-xL(i) (isobaric" + kCrLf + "or f(i) oder ln(f(i)) (isobaric)" +
-           kCrLf + "as the appropriate diagram type.";
+        return std::string("In principle, this diagram type is not suitable") + kSatzCrLf +
+               "for the existing (isothermal)measuring. points. " + kSatzCrLf + kSatzCrLf +
+               "Select p-xL(i)-xV(i)or xV(i)-xL(i) (isotherm)" + kSatzCrLf +
+               "or f(i), ln(f(i)), ln(f2/f1) (isothermal)" + kSatzCrLf + "as the appropriate diagram type.";
+    return std::string("this diagram type is not suitable in principle.") + kSatzCrLf +
+           "For the existing (isobaric) measuring points" + kSatzCrLf + kSatzCrLf +
+           "Select T-xL(i)-xV(i) or xV(i)-xL(i) (isobaric" + kSatzCrLf + "or f(i) oder ln(f(i)) (isobaric)" +
+           kSatzCrLf + "as the appropriate diagram type.";
 }
 
 // Sums of the measured compositions over all points, inactive ones included.
 void Summen(const ExpData& e, float& SL, float& SV) {
     SL = SV = 0;
-    for (int i = 1; i <= e.nExpPunkte && U(i) < e.aExpPunkte.size(); ++i) {
-        SL += F(e.aExpPunkte[U(i)].xL2);
-        SV += F(e.aExpPunkte[U(i)].xV2);
+    for (int i = 1; i <= e.nExpPunkte && SetIdx(i) < e.aExpPunkte.size(); ++i) {
+        SL += SetWert(e.aExpPunkte[SetIdx(i)].xL2);
+        SV += SetWert(e.aExpPunkte[SetIdx(i)].xV2);
     }
     if (SV == -static_cast<float>(e.nExpPunkte)) SV = 0;
 }
@@ -191,12 +191,12 @@ void mnuAddPunkte_Click(Graph2DKontext& k) {
     }
     float SL = 0, SV = 0;
     Summen(e, SL, SV);
-    if ((IstIsotherm(typ) && typ != 120) || typ == 82 || typ == 83) {
+    if ((IstIsothermerSatz(typ) && typ != 120) || typ == 82 || typ == 83) {
         if (SL == 0 || SV == 0 || e.bOhneXV != kFalse) {
             s.ui.msg->Error(std::string("For the model-free calculation of activity coefficients from "
                                         "experimental data") +
-                            kCrLf + "both the xL(i)- column AND the xV(i)- column must contain values.," +
-                            kCrLf + kCrLf +
+                            kSatzCrLf + "both the xL(i)- column AND the xV(i)- column must contain values.," +
+                            kSatzCrLf + kSatzCrLf +
                             "Check the measuring point table in the editor for exper. data (=> yellow icon)");
             return;
         }
@@ -230,15 +230,15 @@ void mnuAddPunkte_Click(Graph2DKontext& k) {
         return;
     }
     if ((SV == 0 || e.bOhneXV != kFalse) && (typ == 3 || typ == 6))
-        s.ui.msg->Error(std::string("No x(V) data available for an equilibrium diagram x(V) - x(L") + kCrLf +
-                        kCrLf);
+        s.ui.msg->Error(std::string("No x(V) data available for an equilibrium diagram x(V) - x(L") + kSatzCrLf +
+                        kSatzCrLf);
     else
-        s.ui.msg->Error(std::string("The loaded experimental points do not") + kCrLf +
-                        "numerically fit this diagram." + kCrLf + kCrLf + "Note:" + kCrLf +
-                        "T or p  for isothermal or isobaric measuring points" + kCrLf +
-                        "must match the corresponding diagramm parameter." + kCrLf +
+        s.ui.msg->Error(std::string("The loaded experimental points do not") + kSatzCrLf +
+                        "numerically fit this diagram." + kSatzCrLf + kSatzCrLf + "Note:" + kSatzCrLf +
+                        "T or p  for isothermal or isobaric measuring points" + kSatzCrLf +
+                        "must match the corresponding diagramm parameter." + kSatzCrLf +
                         "Check the data in the editor for this purpose (yellow icon #6).");
-    d.aPunktSetFrei[U(n - 1)] = kTrue;
+    d.aPunktSetFrei[SetIdx(n - 1)] = kTrue;
 }
 
 void zeigeExpPunkte(Graph2DKontext& k, int n, double T, double p, bool& found) {
@@ -253,11 +253,11 @@ void zeigeExpPunkte(Graph2DKontext& k, int n, double T, double p, bool& found) {
     Summen(e, SL, SV);
     const bool ohneXV = e.bOhneXV != kFalse;
     std::vector<std::pair<double, double>> liste;
-    auto add = [&](double x, double y) { liste.emplace_back(F(x), F(y)); };
-    for (int i = 1; i <= e.nExpPunkte && U(i) < e.aExpPunkte.size(); ++i) {
-        const ExpPunktRec& m = e.aExpPunkte[U(i)];
+    auto add = [&](double x, double y) { liste.emplace_back(SetWert(x), SetWert(y)); };
+    for (int i = 1; i <= e.nExpPunkte && SetIdx(i) < e.aExpPunkte.size(); ++i) {
+        const ExpPunktRec& m = e.aExpPunkte[SetIdx(i)];
         if (m.bInaktiv != kFalse) continue;
-        const float Ti = F(m.T), pi = F(m.p), xL = F(m.xL2), xV = F(m.xV2);
+        const float Ti = SetWert(m.T), pi = SetWert(m.p), xL = SetWert(m.xL2), xV = SetWert(m.xV2);
         const double xLa = MolZuAnzeige(s, xL), xVa = MolZuAnzeige(s, xV);
         const bool beiT = 0.999 * T < Ti && Ti < 1.001 * T;
         const bool beiP = 0.995 * p < pi && pi < 1.005 * p;
@@ -278,8 +278,8 @@ void zeigeExpPunkte(Graph2DKontext& k, int n, double T, double p, bool& found) {
             if ((benutzt = beiP && xVa >= 0 && SV > 0 && !ohneXV)) add(xLa, xVa);
         } else if (typ == 7) {
             if ((benutzt = Ti > 1e-6 && pi > 1e-6)) add(Ti - off, pi);
-        } else if (IstIsotherm(typ) || typ == 82 || typ == 83) {
-            const bool iso = IstIsotherm(typ);
+        } else if (IstIsothermerSatz(typ) || typ == 82 || typ == 83) {
+            const bool iso = IstIsothermerSatz(typ);
             const bool passt =
                 iso ? beiT && Ti > 1e-6 && pi > 1e-6 && 0 < xL && xL < 1 && 0 < xV && xV < 1
                     : beiP && Ti > 1e-6 && pi > 1e-6 && 1e-6 < xL && xL < 1 && 1e-6 < xV && xV < 1;
@@ -319,13 +319,13 @@ void mnuSubDelPoints_Click(Graph2DKontext& k, int index) {
     auto leeren = [&](int j) {
         k.chart.SetPointCount(2, j, 0);
         k.chart.SetSeriesLabel(2, j, "");
-        d.aPunktSetFrei[U(j - 1)] = kTrue;
+        d.aPunktSetFrei[SetIdx(j - 1)] = kTrue;
         k.view.PunktTabVerbergen(j);
         k.view.SetEnabled("mnusubDelPoints_" + std::to_string(j), false);
     };
     if (index >= 1 && index <= kPunktSets) {
         // A set that is not shown is not counted.
-        if (d.aPunktSetFrei[U(index - 1)] == kFalse && d.nPunktSets > 0) --d.nPunktSets;
+        if (d.aPunktSetFrei[SetIdx(index - 1)] == kFalse && d.nPunktSets > 0) --d.nPunktSets;
         if (d.nPunktSets == 0) {
             k.view.HideDesignDialog();
             k.view.SetEnabled("mnuDelPoints", false);
@@ -346,21 +346,21 @@ void DeleteSingleMeasuringPoint(Graph2DKontext& k, int set, int punkt) {
     ChartSeries& ser = k.chart.Series(2, set);
     const int m = ser.Count();
     if (punkt > m) return;
-    const double x = ser.x[U(punkt - 1)], y = ser.y[U(punkt - 1)];
+    const double x = ser.x[SetIdx(punkt - 1)], y = ser.y[SetIdx(punkt - 1)];
     const std::string text =
-        std::string("(Note: RIGHT-click on measuring point") + kCrLf +
-        "opens the window \"Diagram design - Measuring point\")" + kCrLf + kCrLf + kCrLf +
+        std::string("(Note: RIGHT-click on measuring point") + kSatzCrLf +
+        "opens the window \"Diagram design - Measuring point\")" + kSatzCrLf + kSatzCrLf + kSatzCrLf +
         (m == 1 ? std::string("This set of measuring points contains 1 point.")
                 : "This set of measuring points contains " + std::to_string(m) + " points.") +
-        kCrLf + kCrLf + "Point " + std::to_string(punkt) + " of the measuring point set #" +
-        std::to_string(set) + kCrLf + "with the coordinates x = " + StrSingle(F(x)) +
-        ", y = " + StrSingle(F(y)) + " " + kCrLf + " really delete?" + kCrLf + kCrLf;
+        kSatzCrLf + kSatzCrLf + "Point " + std::to_string(punkt) + " of the measuring point set #" +
+        std::to_string(set) + kSatzCrLf + "with the coordinates x = " + StrSingle(SetWert(x)) +
+        ", y = " + StrSingle(SetWert(y)) + " " + kSatzCrLf + " really delete?" + kSatzCrLf + kSatzCrLf;
     if (k.s.ui.msg->Box(text, "Delete a single measuring point", MsgIcon::Question, MsgButtons::YesNo) !=
         MsgAnswer::Yes)
         return;
     std::vector<std::pair<double, double>> rest;
     for (int i = 1; i <= m; ++i)
-        if (i != punkt) rest.emplace_back(F(ser.x[U(i - 1)]), F(ser.y[U(i - 1)]));
+        if (i != punkt) rest.emplace_back(SetWert(ser.x[SetIdx(i - 1)]), SetWert(ser.y[SetIdx(i - 1)]));
     const int32_t farbe = ser.symbolColor;
     SchreibePunkte(k, set, rest);
     ser.symbolColor = farbe;

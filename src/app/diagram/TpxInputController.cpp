@@ -5,6 +5,7 @@
 
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalogFragen.h"
+#include "core/solvers/KFaktoren.h"
 #include "core/solvers/Mischungsluecke.h"
 #include "core/solvers/VaporPressure.h"
 
@@ -12,8 +13,7 @@ namespace mixtherm {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-constexpr double kR = 8.314462618;
+constexpr const char* kTpxCrLf = "\r\n";
 constexpr const char* kFugazitaetsRat =
     "In this situation you better should use the fugacity-coeff. concept (=> \"Models\").";
 
@@ -260,13 +260,13 @@ bool TpxInputController::CheckTemperature(double T, int16_t typ) {
         default:
             d.fEnergieFaktor = 1;
     }
-    const std::string w1 = std::string("it cannot be judged if T is in the subcritical range") + kCrLf +
+    const std::string w1 = std::string("it cannot be judged if T is in the subcritical range") + kTpxCrLf +
                            "(not all T(cr) available)";
     if (s_.mix.dTcMax == 0 && BrauchtUnterkritischesT(typ)) {
         msg.Warning(w1);
     } else if (T > s_.mix.dTcMax && BrauchtUnterkritischesT(typ)) {
         if (Tc(1) > 0 && Tc(2) > 0) {
-            Refuse(std::string("the critical temperatures of both components are exceeded") + kCrLf +
+            Refuse(std::string("the critical temperatures of both components are exceeded") + kTpxCrLf +
                    "Tcr(1)/K =" + Zahl(Tc(1)) + ", Tcr(2)/K =" + Zahl(Tc(2)));
             return false;
         }
@@ -279,7 +279,7 @@ bool TpxInputController::CheckTemperature(double T, int16_t typ) {
         k = 2;
     if (k == 0 || !WarntUeberKomponentenTc(typ)) return true;
     const std::string m1 =
-        "the critical temperature of " + Name(k) + " is exceeded (T(cr) = " + Zahl(Tc(k)) + " K)." + kCrLf;
+        "the critical temperature of " + Name(k) + " is exceeded (T(cr) = " + Zahl(Tc(k)) + " K)." + kTpxCrLf;
     if (s_.model.bPhiPhiKonzept != kFalse) {
         msg.Box(m1, "Note", MsgIcon::Exclamation, MsgButtons::Ok);
         return true;
@@ -288,15 +288,15 @@ bool TpxInputController::CheckTemperature(double T, int16_t typ) {
     const std::string code = P0Code(k);
     if (CalcVaporPressure(s_, k, T, code, abweichung) == 0) {
         std::string t =
-            m1 + "The vapor pressure equation selected is not useable for the given temperature." + kCrLf;
+            m1 + "The vapor pressure equation selected is not useable for the given temperature." + kTpxCrLf;
         if (code == "WAG") t += "(Do not use WAGNER's equation here)";
-        Refuse(t + kCrLf + kCrLf + "In this situation you better should use the fugacizy-coeff. concept.");
+        Refuse(t + kTpxCrLf + kTpxCrLf + "In this situation you better should use the fugacizy-coeff. concept.");
         return false;
     }
     std::string t = m1 + "Note: The vapor pressure equation is used for T > T(cr)!";
     if (IstPhasendiagramm(typ) && IstIsotherm(typ))
-        t += std::string(kCrLf) + "Advice: Add marker p(cr) to have a better orientation";
-    msg.Warning(t + kCrLf + kCrLf + "In this situation you better should use the fugacity-coeff. concept.");
+        t += std::string(kTpxCrLf) + "Advice: Add marker p(cr) to have a better orientation";
+    msg.Warning(t + kTpxCrLf + kTpxCrLf + "In this situation you better should use the fugacity-coeff. concept.");
     return true;
 }
 
@@ -305,7 +305,7 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
     Messages& msg = *s_.ui.msg;
     d.dSystemP = p;
     if (p > s_.mix.dPcMax && s_.mix.dPcMax >= 1e-6) {
-        Refuse(std::string("The critical pressures of both components are exceeded. ") + kCrLf +
+        Refuse(std::string("The critical pressures of both components are exceeded. ") + kTpxCrLf +
                "pcr(1)/kPa =" + Zahl(Pc(1)) + ", pcr(2)/kPa =" + Zahl(Pc(2)));
         return Pruefung::Offen;
     }
@@ -316,7 +316,7 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
         e = 2;
     if (e != 0) {
         const std::string m2 =
-            "The critical pressure of " + Name(e) + " is exceeded (p(cr) = " + Zahl(Pc(e)) + " kPa)." + kCrLf;
+            "The critical pressure of " + Name(e) + " is exceeded (p(cr) = " + Zahl(Pc(e)) + " kPa)." + kTpxCrLf;
         if (s_.model.bPhiPhiKonzept != kFalse) {
             msg.Box(m2, "Note", MsgIcon::Exclamation, MsgButtons::Ok);
         } else {
@@ -324,15 +324,15 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
             Flag fehler = kFalse;
             const std::string code = P0Code(e);
             if (CalcBoilingTemperature(s_, e, p, code, abweichung, fehler) == 0) {
-                std::string t = m2 + "The selected vapor pressure equation is not useable here." + kCrLf;
+                std::string t = m2 + "The selected vapor pressure equation is not useable here." + kTpxCrLf;
                 if (code == "WAG") t += "(Do not use WAGNER's equation here)";
-                Refuse(t + kCrLf + kCrLf + kFugazitaetsRat);
+                Refuse(t + kTpxCrLf + kTpxCrLf + kFugazitaetsRat);
                 return Pruefung::Offen;
             }
             std::string t = m2 + "Note: The vapor pressure equation is used for T > T(cr)!";
             if (IstPhasendiagrammTx(typ))
-                t += std::string(kCrLf) + "Advice: Add marker T(cr) to have a better orientation";
-            msg.Warning(t + kCrLf + kCrLf + kFugazitaetsRat);
+                t += std::string(kTpxCrLf) + "Advice: Add marker T(cr) to have a better orientation";
+            msg.Warning(t + kTpxCrLf + kTpxCrLf + kFugazitaetsRat);
         }
     }
     if (IstMcCabeThieleTyp(typ) && s_.dist.bThieleMcCabe != kFalse) {
@@ -352,8 +352,8 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
             CalcLLEAtPressure(s_, p, gap, t1, t2, T, x1, x2, K, threePhase, meldung, failures);
             ShowStatus(*s_.ui.msg, failures);
             if (gap != kFalse) {
-                Refuse(std::string("mixing gap!") + kCrLf + kCrLf +
-                       "Distillation calculations are carried out" + kCrLf + "for homogeneous systems only.");
+                Refuse(std::string("mixing gap!") + kTpxCrLf + kTpxCrLf +
+                       "Distillation calculations are carried out" + kTpxCrLf + "for homogeneous systems only.");
                 s_.dist.bThieleMcCabe = kFalse;
                 return Pruefung::Geschlossen;
             }

@@ -12,7 +12,7 @@ namespace mixtherm {
 
 namespace {
 
-double Wert(const Array2D<KurvenPunktRec>& a, int kurve, int schritt, bool x) {
+double KurvenWert(const Array2D<KurvenPunktRec>& a, int kurve, int schritt, bool x) {
     if (kurve < a.LBound1() || kurve > a.UBound1() || schritt < a.LBound2() || schritt > a.UBound2())
         return 0;
     return x ? a(kurve, schritt).X : a(kurve, schritt).Y;
@@ -98,8 +98,8 @@ void BatchKurvenZeichnen(ProgramState& s, BatchKurvenZiel& ziel) {
         kurve.aPunkte[0].X = std::max(nSchritte, 0);
         for (int i = 1; i <= nSchritte; ++i) {
             KurvenPunktRec& p = kurve.aPunkte[static_cast<size_t>(i)];
-            p.X = Wert(a, 0, i, true);
-            p.Y = Wert(a, k - 1, i, false) + (kelvin ? 273.15 : 0.0);
+            p.X = KurvenWert(a, 0, i, true);
+            p.Y = KurvenWert(a, k - 1, i, false) + (kelvin ? 273.15 : 0.0);
         }
         kurve.n = ziel.GetFreeCurveNumber(kurve.aPunkte);
         if (kurve.n == 0) return;

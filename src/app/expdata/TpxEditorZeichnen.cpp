@@ -38,7 +38,7 @@ void ZeigeNichtZeichenbar(ProgramState& s) {
         "\r\n\r\nDrawing of all these experimental\r\npoints is not possible in a 2D diagram");
 }
 
-constexpr int32_t kRot = 0x0000FF, kGruen = 0x00FF00;
+constexpr int32_t kTpxRot = 0x0000FF, kGruen = 0x00FF00;
 
 void InsOffeneDiagramm(ProgramState& s, Graph2DTpx& graph, int16_t kind) {
     s.exp.iExternQuelle = 2;
@@ -46,9 +46,9 @@ void InsOffeneDiagramm(ProgramState& s, Graph2DTpx& graph, int16_t kind) {
     int a = graph.iAktPunktSet();
     if (a > 0) graph.SetLegendePunkte(a, "P." + std::to_string(a) + "   (via T-p-x-Editor)");
     if (s.exp.bOhneXV == kFalse) {
-        graph.SetPunktSetSymbolFarbe(1, kRot);
+        graph.SetPunktSetSymbolFarbe(1, kTpxRot);
         graph.SetPunktFarbe(2, kGruen, true);
-        graph.SetPunktFarbe(1, kRot, true);
+        graph.SetPunktFarbe(1, kTpxRot, true);
         ExternListe(s, true, kind);
         graph.cmdExternPoints_Click();
     }
@@ -92,9 +92,9 @@ void InsNeueDiagramm(ProgramState& s, Graph2DTpx& graph, int16_t kind) {
     s.exp.iExternQuelle = 2;
     graph.cmdExternPoints_Click();
     if (s.exp.bOhneXV == kFalse) {
-        graph.SetPunktSetSymbolFarbe(1, kRot);
+        graph.SetPunktSetSymbolFarbe(1, kTpxRot);
         graph.SetPunktFarbe(2, kGruen, false);
-        graph.SetPunktFarbe(1, kRot, false);
+        graph.SetPunktFarbe(1, kTpxRot, false);
         ExternListe(s, true, kind);
         graph.cmdExternPoints_Click();
     }

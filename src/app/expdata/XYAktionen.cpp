@@ -55,7 +55,7 @@ bool Formel(const KurvenPunktRec& p, int art, double W, double& r, std::string& 
     return true;
 }
 
-std::string Spalte(std::string zeile, size_t spalte) {
+std::string XYSpalte(std::string zeile, size_t spalte) {
     // Moves the print position to column `spalte` (1-based), at least one blank on.
     if (zeile.size() + 1 < spalte)
         zeile.resize(spalte - 1, ' ');
@@ -143,8 +143,8 @@ std::vector<std::string> XYDruckListe(const std::vector<KurvenPunktRec>& punkte,
             return (f < 0 ? "" : " ") + XYZahlText(f, dezimalKomma);
         };
         std::string zeile = rand + std::to_string(k);
-        zeile = Spalte(zeile, 20) + zahl(p.X);
-        zeile = Spalte(zeile, 33) + zahl(p.Y);
+        zeile = XYSpalte(zeile, 20) + zahl(p.X);
+        zeile = XYSpalte(zeile, 33) + zahl(p.Y);
         z.push_back(zeile);
     }
     z.push_back(strich);
@@ -152,7 +152,7 @@ std::vector<std::string> XYDruckListe(const std::vector<KurvenPunktRec>& punkte,
 }
 
 namespace {
-void Bereich(float vmin, float vmax, float& lo, float& hi) {
+void XYBereich(float vmin, float vmax, float& lo, float& hi) {
     hi = vmax + 0.05f * (vmax - vmin);
     lo = vmin - 0.05f * (vmax - vmin);
     if (hi != lo) return;
@@ -217,8 +217,8 @@ void XYZeichnen(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, int 
         if (y < ymin) ymin = y;
     }
     d.iDiagrammTyp = 0;
-    Bereich(xmin, xmax, d.fXMin, d.fXMax);
-    Bereich(ymin, ymax, d.fYMin, d.fYMax);
+    XYBereich(xmin, xmax, d.fXMin, d.fXMax);
+    XYBereich(ymin, ymax, d.fYMin, d.fYMax);
     d.sDiagrammTitel = "Points x - y";
     d.sYAchsenTitel = "y";
     d.sXAchsenTitel = "x";

@@ -15,7 +15,7 @@ namespace mixtherm {
 
 namespace {
 constexpr int kMaxXYPunkte = 32767;
-const char* const kLeereListe = "empty list";
+const char* const kLeereXYListe = "empty list";
 
 // The input boxes' form: the general number form with "." and a blank before a non-negative value.
 std::string BoxText(double v) {
@@ -40,7 +40,7 @@ std::string XYEditor::Zahl(double v) const {
 
 void XYEditor::LeereListeZeile() {
     grid.assign(1, XYGridZeile{});
-    grid[0].x = kLeereListe;
+    grid[0].x = kLeereXYListe;
     gridRow = 0;
     gridCol = 2;
     Grid_SetSelection(0, 2, 0, 2);

@@ -6,13 +6,13 @@
 
 #include "core/activity/ModUNIF.h"
 #include "core/activity/O_UNIFAC.h"
+#include "core/activity/UnifacDateien.h"
 #include "core/activity/UnifacParFile.h"
 
 namespace mixtherm {
 
 namespace {
 
-constexpr char kNichtGefunden[] = "(not found)";
 constexpr char kZeile[] = "\r\n";
 
 bool HatGruppen(const std::string& gruppen) {
@@ -48,7 +48,7 @@ Status CheckUnifacAvailability(ProgramState& s, Flag& bModUnifOK, Flag& bOUnifOK
     std::vector<double>& gamma = s.res.aGamma;
 
     s.mix.bDatenGeaendert = kTrue;
-    if (s.model.sModUnifDatei == kNichtGefunden) {
+    if (s.model.sModUnifDatei == kUnifacDateiFehlt) {
         meldung += std::string("Modified-UNIFAC parameter file is lacking") + kZeile;
     } else {
         const double tmin = KleinsteTc(s, n);
@@ -68,7 +68,7 @@ Status CheckUnifacAvailability(ProgramState& s, Flag& bModUnifOK, Flag& bOUnifOK
     }
 
     s.mix.bDatenGeaendert = kTrue;
-    if (s.model.sOUnifDatei == kNichtGefunden) {
+    if (s.model.sOUnifDatei == kUnifacDateiFehlt) {
         meldung += std::string("Original-UNIFAC parameter file is lacking ") + kZeile;
     } else {
         std::vector<std::string> gruppen(static_cast<size_t>(n) + 1);

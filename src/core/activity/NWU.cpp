@@ -2,21 +2,21 @@
 
 #include <cmath>
 
+#include "core/models/BinaerSpeicher.h"
+#include "core/solvers/KFaktoren.h"
 #include "core/solvers/LiquidProperties.h"
 
 namespace mixtherm {
 
 namespace {
 
-constexpr double kR = 8.314462618;           // J/(mol K)
 // cal/(mol K): Wilson and NRTL on one side, UNIQUAC on the other have always reduced cal/mol parameters
 // with these slightly different values; stored parameter sets give the same results only with them.
 constexpr double kRCalWilsonNrtl = 1.98584;
 constexpr double kRCalUniquac = 1.98588;
-constexpr int kEinheitJ = 0, kEinheitCal = 1, kEinheitOhne = 2, kEinheitK = 3;
 
 double GasKonstante(int u, double rCal) {
-    if (u == kEinheitCal) return rCal;
+    if (u == kEinheitCalMol) return rCal;
     if (u == kEinheitK) return 1;
     return kR;
 }
@@ -38,12 +38,12 @@ double GroesseBeiT(const ProgramState& s, int q, int i, int j, double T) {
 // the temperature coefficients b, c stay in the energy unit the pair had before (aParEinheitTKoeff).
 // Read as dimensionless numbers they would add tens or hundreds to tau at ordinary temperatures. The
 // unit they kept, or -1 when none is known (values that were dimensionless from the start).
-int TKoeffEinheit(const ProgramState& s, int set, int i, int j) {
+int TKoeffEinheitCode(const ProgramState& s, int set, int i, int j) {
     const Array2D<int16_t>& a = s.model.aParEinheitTKoeff;
     const int k = BinaerPaarIndex(s.mix.nKomp, i, j);
     if (set < a.LBound1() || set > a.UBound1() || k < a.LBound2() || k > a.UBound2()) return -1;
     const int u = a(set, k);
-    return u == kEinheitJ || u == kEinheitCal || u == kEinheitK ? u : -1;
+    return u == kEinheitJMol || u == kEinheitCalMol || u == kEinheitK ? u : -1;
 }
 
 // The temperature part b t + c t^2 of quantity q of a dimensionless pair whose coefficients kept the
@@ -102,10 +102,10 @@ void CalcWilsonLambda(ProgramState& s, double T, PairArray<double>& lambda, int1
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j) {
             const int u = Einheit(s, s.model.iParSet, i, j);
-            if (u == kEinheitOhne) {
+            if (u == kEinheitDimensionslos) {
                 lambda(i, j) = ParBinaerWert(s, s.model.iParSet, 1, i, j);
                 lambda(j, i) = ParBinaerWert(s, s.model.iParSet, 4, i, j);
-                const int tk = TKoeffEinheit(s, s.model.iParSet, i, j);
+                const int tk = TKoeffEinheitCode(s, s.model.iParSet, i, j);
                 if (tk >= 0 && T > 0) {
                     lambda(i, j) *= std::exp(-TemperaturteilReduziert(s, 1, i, j, T, tk, kRCalWilsonNrtl));
                     lambda(j, i) *= std::exp(-TemperaturteilReduziert(s, 2, i, j, T, tk, kRCalWilsonNrtl));
@@ -172,8 +172,8 @@ void CalcNrtlTauG(ProgramState& s, double T, PairArray<double>& tau, PairArray<d
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j) {
             double RT = GasKonstante(Einheit(s, s.model.iParSet, i, j), kRCalWilsonNrtl) * T;
-            const bool dimlos = Einheit(s, dimSet, i, j) == kEinheitOhne;
-            const int tk = dimlos ? TKoeffEinheit(s, dimSet, i, j) : -1;
+            const bool dimlos = Einheit(s, dimSet, i, j) == kEinheitDimensionslos;
+            const int tk = dimlos ? TKoeffEinheitCode(s, dimSet, i, j) : -1;
             // Dimensionless parameters keep their temperature function; only the reduction is dropped.
             if (dimlos) RT = 1;
             const double a = GroesseBeiT(s, 3, i, j, T);
@@ -270,10 +270,10 @@ void CalcUniquacTau(ProgramState& s, double T, PairArray<double>& tau) {
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j) {
             const int u = Einheit(s, set, i, j);
-            if (u == kEinheitOhne) {
+            if (u == kEinheitDimensionslos) {
                 tau(i, j) = ParBinaerWert(s, s.model.iParSet, 1, i, j);
                 tau(j, i) = ParBinaerWert(s, s.model.iParSet, 4, i, j);
-                const int tk = TKoeffEinheit(s, set, i, j);
+                const int tk = TKoeffEinheitCode(s, set, i, j);
                 if (tk >= 0 && T > 0) {
                     tau(i, j) *= std::exp(-TemperaturteilReduziert(s, 1, i, j, T, tk, kRCalUniquac));
                     tau(j, i) *= std::exp(-TemperaturteilReduziert(s, 2, i, j, T, tk, kRCalUniquac));

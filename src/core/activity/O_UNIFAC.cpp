@@ -12,7 +12,7 @@ namespace {
 constexpr char kName1[] = "OUNIF1.PAR";
 constexpr char kName6[] = "OUNIF6.PAR";
 
-struct Layout {
+struct OUnifLayout {
     int werteProSatz;  // values per interaction record
     int rVon, rBis, qVon, qBis;
 };
@@ -41,7 +41,7 @@ bool LiesSaetze(UnifacParFile& f, OUnifState& o, int werte) {
     return true;
 }
 
-void LadeOUnif(ProgramState& s, const std::string& file, const Layout& lay, int16_t& err) {
+void LadeOUnif(ProgramState& s, const std::string& file, const OUnifLayout& lay, int16_t& err) {
     OUnifState& o = s.act.orig;
     // Cleared at every load: a pair the current file lacks must read as missing, not as the value of a
     // file read earlier.
@@ -59,7 +59,7 @@ void LadeOUnif(ProgramState& s, const std::string& file, const Layout& lay, int1
 }
 
 // The non-empty cells of every component; false when a cell does not fit a 16-bit integer.
-bool DecodiereGruppen(OUnifState& o, const std::vector<std::string>& groups, int n) {
+bool DecodiereOUnifGruppen(OUnifState& o, const std::vector<std::string>& groups, int n) {
     for (int i = 1; i <= n; ++i) {
         int k = 0;
         for (int c = 1; c <= kGruppenZellen; ++c) o.aOUnifSubgroup[i][c] = o.aOUnifCount[i][c] = 0;
@@ -205,7 +205,7 @@ void CalcOUnifGamma(ProgramState& s, const std::vector<std::string>& groups, flo
     }
     OUnifState& o = s.act.orig;
     // T <= 0 is refused as the modified model refuses it: psi would flip its meaning or divide by zero.
-    if (!DecodiereGruppen(o, groups, n) || !(T > 0)) {
+    if (!DecodiereOUnifGruppen(o, groups, n) || !(T > 0)) {
         err = -1;
         return;
     }

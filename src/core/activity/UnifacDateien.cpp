@@ -10,12 +10,11 @@ const char* const kModUnifNamen[] = {"MODUNIF4.PAR",     "MODUNIF4A.PAR",    "MO
                                      "MODUNIF5PLUS.PAR", "MODUNIF6PLUS.PAR", "MODUNIFPLUS_2018.PAR"};
 const char* const kOUnifNamen[] = {"OUNIF1.PAR", "OUNIF6.PAR", "OUNIF6PLUS.PAR", "OUNIF6APLUS.PAR",
                                    "OUNIF6BPLUS.PAR"};
-constexpr const char* kNichtGefunden = "(not found)";
 
 template <size_t N>
 void Probe(const ProgramState& s, const char* const (&names)[N], std::vector<std::string>& list,
            uint8_t& count, std::string& current) {
-    current = kNichtGefunden;
+    current = kUnifacDateiFehlt;
     count = 0;
     list.assign(9, std::string());
     for (const char* name : names) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int16_t kMaxProtZeilen = 32767;
 
-struct Layout {
+struct ProtokollLayout {
     const char* fest;                  // fixed tokens, each followed by ";"
     std::vector<const char*> gruppen;  // per-component groups "name(" + i + ")"
     std::vector<const char*> legende;  // legend lines
@@ -27,7 +27,7 @@ const char* const kGEModelle =
     "Modif.UNIFAC "
     "(Do)   21 = UNIFAC";
 
-Layout LayoutFuer(const ProgramState& s) {
+ProtokollLayout LayoutFuer(const ProgramState& s) {
     const bool spezifisch = s.calc.iHLVEinheit == 1;
     switch (s.calc.iCalcTyp) {
         case 1:
@@ -97,7 +97,7 @@ float MolMasse(const ProgramState& s, int i) {
 }  // namespace
 
 std::vector<std::string> ProtokollSpaltenKoepfe(const ProgramState& s) {
-    const Layout l = LayoutFuer(s);
+    const ProtokollLayout l = LayoutFuer(s);
     std::vector<std::string> tokens;
     std::string text = l.fest;
     if (text.empty()) return tokens;
@@ -158,7 +158,7 @@ std::vector<std::string> CsvFelder(const std::string& line, const std::string& s
 std::string ProtokollText(const ProgramState& s, const std::tm& now) {
     const std::string& sep = s.opt.sProtTrenner;
     const std::string crlf = "\r\n";
-    const Layout l = LayoutFuer(s);
+    const ProtokollLayout l = LayoutFuer(s);
     // A decimal comma with "," as separator, or a text holding the separator, stays one cell.
     auto feld = [&sep](const std::string& text) { return CsvFeld(text, sep); };
     std::string out = feld("mixtherm - record from " + Zwei(now.tm_mon + 1) + "-" + Zwei(now.tm_mday) + "-" +

@@ -28,7 +28,7 @@ struct Binaer {
     }
 };
 
-double Alpha(const ProgramState& s) {
+double LueckenAlpha(const ProgramState& s) {
     return s.res.aK.at(1) / s.res.aK.at(2);
 }
 
@@ -44,10 +44,10 @@ void Ordinaten(ProgramState& s, int16_t mode, int i, int j, double x1, double x2
     } else if (mode == 1 && IstRelativeFluechtigkeit(typ) && IstIsotherm(typ)) {
         b.Setze(i, j, x1);
         CalcBubblePointPressure(s, s.diag.dSystemT, b.x, 100, s.res.aY, s.res.aK, b.vL, b.vV, err);
-        Y1 = Alpha(s);
+        Y1 = LueckenAlpha(s);
         b.Setze(i, j, x2);
         CalcBubblePointPressure(s, s.diag.dSystemT, b.x, 100, s.res.aY, s.res.aK, b.vL, b.vV, err);
-        Y2 = Alpha(s);
+        Y2 = LueckenAlpha(s);
     } else if (mode == 2 && IstGleichgewichtskurve(typ) && IstIsobar(typ)) {
         b.Setze(i, j, x1);
         std::vector<double> y = {0, 0, 1};
@@ -59,11 +59,11 @@ void Ordinaten(ProgramState& s, int16_t mode, int i, int j, double x1, double x2
         double TStart = 0;
         const double T =
             CalcBubblePointTemperature(s, s.diag.dSystemP, b.x, TStart, s.res.aY, dev, s.res.aK, b.vL, b.vV);
-        Y1 = Alpha(s);
+        Y1 = LueckenAlpha(s);
         b.Setze(i, j, x2);
         TStart = T;
         CalcBubblePointTemperature(s, s.diag.dSystemP, b.x, TStart, s.res.aY, dev, s.res.aK, b.vL, b.vV);
-        Y2 = Alpha(s);
+        Y2 = LueckenAlpha(s);
     }
 }
 

@@ -6,7 +6,7 @@ namespace mixtherm {
 
 namespace {
 
-bool Zwischen(int16_t code, int16_t von, int16_t bis) {
+bool CodeZwischen(int16_t code, int16_t von, int16_t bis) {
     return code >= von && code <= bis;
 }
 
@@ -64,12 +64,12 @@ int16_t KonkreterTyp(int16_t code, int16_t iIsoModus, Flag bLnFi) {
 }
 
 bool IstBatchTyp(int16_t code) {
-    return Zwischen(code, 200, 202);
+    return CodeZwischen(code, 200, 202);
 }
 
 const char* BatchAchsenKlasse(int16_t code) {
-    if (Zwischen(code, 200, 209)) return "BB";
-    if (Zwischen(code, 210, 219)) return "CC";
+    if (CodeZwischen(code, 200, 209)) return "BB";
+    if (CodeZwischen(code, 210, 219)) return "CC";
     return "";
 }
 
@@ -121,7 +121,7 @@ bool IstPhasendiagramm(int16_t code) {
     return code == 1 || code == 4;
 }
 bool IstVerdampfungsenthalpie(int16_t code) {
-    return Zwischen(code, 130, 133);
+    return CodeZwischen(code, 130, 133);
 }
 bool ZeigtLinieBeiEins(int16_t code) {
     return code == 8;
@@ -216,10 +216,10 @@ bool IstWaermekapazitaet(int16_t code) {
     return code == 17;
 }
 bool IstGibbsTyp(int16_t code) {
-    return Zwischen(code, 110, 116) || Zwischen(code, 120, 126);
+    return CodeZwischen(code, 110, 116) || CodeZwischen(code, 120, 126);
 }
 bool IstMischungsGibbs(int16_t code) {
-    return Zwischen(code, 120, 126);
+    return CodeZwischen(code, 120, 126);
 }
 int16_t Ableitungsordnung(int16_t code) {
     return static_cast<int16_t>(IstMischungsGibbs(code) ? code - 120 : code - 110);

@@ -6,12 +6,12 @@
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalog.h"
 #include "core/curves/DiagrammKatalogLegende.h"
+#include "core/solvers/KFaktoren.h"
 
 namespace mixtherm {
 
 namespace {
 
-constexpr double kR = 8.314462618;
 const char* const kGrad = "\xC2\xB0";
 
 bool Ziffer(char c) {

@@ -17,7 +17,7 @@ double Gamma(const ProgramState& s, int k) {
     return s.res.aGamma.at(static_cast<size_t>(k));
 }
 
-struct Bedingung {
+struct AktivitaetsBedingung {
     Kontext& k;
     bool isobar;
     double vL = 0, vV = 0;
@@ -63,7 +63,7 @@ void KurveAktivitaet(Kontext& k) {
     s.diag.iIsoModus = isobar ? 2 : 1;
     const bool ln = IstLnAktivitaetskoeffizient(typ), mitF = IstAktivitaetskoeffizient(typ);
     const bool aktivitaet = IstAktivitaetTyp(typ) || IstAktivitaetGegenAktivitaet(typ);
-    Bedingung b{k, isobar};
+    AktivitaetsBedingung b{k, isobar};
 
     k.SetzeX(1);
     b.Gammas(b.Temperatur());
@@ -123,7 +123,7 @@ void KurveAktivitaet(Kontext& k) {
 void KurveLnVerhaeltnis(Kontext& k) {
     ProgramState& s = k.s;
     const double T = k.dT;
-    Bedingung b{k, false};
+    AktivitaetsBedingung b{k, false};
     const auto punkt = [&](float x, bool pruefen) {
         k.SetzeX(x);
         int16_t err = 0;
@@ -146,7 +146,7 @@ void KurveLnVerhaeltnis(Kontext& k) {
 
 void KurveGrenzaktivitaet(Kontext& k) {
     ProgramState& s = k.s;
-    Bedingung b{k, false};
+    AktivitaetsBedingung b{k, false};
     const int durchlaeufe = Durchlaeufe(s.diag.fXMin, s.diag.fXMax, 1.5f * k.dX);
     int pass = 0;
     for (float x = s.diag.fXMin; x <= s.diag.fXMax && pass < durchlaeufe; x += 1.5f * k.dX, ++pass) {

@@ -31,7 +31,7 @@ Dichten Berechne(const Kontext& k, int i, int j, double vL, double vV) {
     return {ML / vL, MV / vV, yj};
 }
 
-void Speichere(Kontext& k, const Dichten& d, float X, float Z1, float Z2, float W) {
+void SpeichereDichten(Kontext& k, const Dichten& d, float X, float Z1, float Z2, float W) {
     const ProgramState& s = k.s;
     k.PruefeBereich(s.diag.fYMin <= d.rhoL && d.rhoL <= s.diag.fYMax && s.diag.fXMin <= X &&
                     X <= s.diag.fXMax);
@@ -65,7 +65,7 @@ void UeberX(Kontext& k, const Lauf& r, float faktor, Loese loese) {
         }
         const Dichten d = Berechne(k, k.i, k.j, vL, vV);
         yStart = d.yj;
-        Speichere(k, d, k.Abszisse(x), Z, Z, W);
+        SpeichereDichten(k, d, k.Abszisse(x), Z, Z, W);
     }
 }
 
@@ -79,7 +79,7 @@ void UeberXEOS(Kontext& k, bool isotherm, const Lauf& r) {
         if (!(q.vL > 0 && q.vV > 0 && Getrennt(q.vL, q.vV))) return;
         const double Mi = M(s, k.i), Mj = M(s, k.j);
         const Dichten d{(Mj * q.x + Mi * (1 - q.x)) / q.vL, (Mj * q.y + Mi * (1 - q.y)) / q.vV, q.y};
-        Speichere(k, d, k.Abszisse(q.x), Z, Z, static_cast<float>(q.u));
+        SpeichereDichten(k, d, k.Abszisse(q.x), Z, Z, static_cast<float>(q.u));
     });
     SetzeHinweis(k, r, linie);
     k.Koepfe(isotherm ? kArtTemperatur : kArtDruck, isotherm ? kArtDruck : kArtTemperatur);
@@ -163,7 +163,7 @@ void UeberT(Kontext& k) {
         fehler = 0;
         const Dichten d = Berechne(k, k.i, k.j, vL, vV);
         yStart = d.yj;
-        Speichere(k, d, static_cast<float>(T - off), k.vX2, 0, static_cast<float>(p));
+        SpeichereDichten(k, d, static_cast<float>(T - off), k.vX2, 0, static_cast<float>(p));
     }
     k.Koepfe(kArtFluessig, kArtDruck);
     k.aKurve2[0].Z = kArtNichts;

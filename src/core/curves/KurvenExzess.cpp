@@ -70,7 +70,7 @@ struct ModellParameter {
 };
 
 // The binary's model constants at T for the excess-Gibbs derivatives.
-ModellParameter Parameter(ProgramState& s, double T) {
+ModellParameter ExzessParameter(ProgramState& s, double T) {
     ModellParameter m;
     int16_t err = 0;
     PairArray<double> a(2), b(2), c(2);
@@ -207,7 +207,7 @@ void KurveGibbs(Kontext& k) {
         KurveGibbsEOS(k);
         return;
     }
-    const ModellParameter par = Parameter(s, k.dT);
+    const ModellParameter par = ExzessParameter(s, k.dT);
     if (k.MitLuecke() && gapTyp) {
         k.SetzeX(k.dMixGapX1);
         k.dMixGapY1 = Gibbs(k, par, 0);

@@ -12,7 +12,7 @@ namespace mixtherm::kurven {
 
 namespace {
 
-double Alpha(const Kontext& k) {
+double KurvenAlpha(const Kontext& k) {
     return k.K(1) / k.K(2);
 }
 
@@ -167,7 +167,7 @@ void KurveAlphaIsotherm(Kontext& k) {
             continue;
         }
         yLetzt = k.K(k.j) * k.aXKurve[static_cast<size_t>(k.j)];
-        const double a = Alpha(k);
+        const double a = KurvenAlpha(k);
         k.PruefeBereich(s.diag.fYMin <= a && a <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), static_cast<float>(a), Tf, static_cast<float>(p));
     }
@@ -182,7 +182,7 @@ void KurveAlphaIsobar(Kontext& k) {
     const ProgramState& s = k.s;
     const float pf = static_cast<float>(k.dP);
     IsobareSchritte(k, [&](float x, double T) {
-        const double a = Alpha(k);
+        const double a = KurvenAlpha(k);
         k.PruefeBereich(s.diag.fYMin <= a && a <= s.diag.fYMax);
         k.Speichere(1, k.Abszisse(x), static_cast<float>(a), pf, static_cast<float>(T));
     });

@@ -223,7 +223,7 @@ std::string Anteil(const Kontext& k) {
     return std::string(k.s.opt.iKonzEinheit == 1 ? "ksi(" : "x(") + std::to_string(k.j) + ")";
 }
 
-std::string Zahl(const Kontext& k, double xj) {
+std::string SiedeZahl(const Kontext& k, double xj) {
     return AnzeigeZahl(k.s, k.Abszisse(xj), "0.0000");
 }
 
@@ -260,10 +260,10 @@ struct Seite {
 // What the status says of the end of a stretch that has no stretch across from it.
 std::string Einzeln(const Kontext& k, const Seite& s) {
     if (s.rein) return {};
-    const std::string bei = Anteil(k) + " = " + Zahl(k, s.x);
+    const std::string bei = Anteil(k) + " = " + SiedeZahl(k, s.x);
     if (s.ende == SiedeEnde::Kritisch) return "the curve ends at the mixture critical point, " + bei;
     const char* w = Wurzel(s.ende);
-    return "the curve breaks off at " + bei + (w != nullptr ? std::string(" (") + w + Zahl(k, s.x) + ")" : "");
+    return "the curve breaks off at " + bei + (w != nullptr ? std::string(" (") + w + SiedeZahl(k, s.x) + ")" : "");
 }
 
 // What the status says of the compositions between two sides: where neither is a critical point, that
@@ -278,10 +278,10 @@ std::string Luecke(const Kontext& k, Seite a, Seite b) {
     const char* wa = a.rein ? nullptr : Wurzel(a.ende);
     const char* wb = b.rein ? nullptr : Wurzel(b.ende);
     if (wa != nullptr && wb != nullptr && a.ende == b.ende)
-        return text + " (" + wa + Zahl(k, a.x) + " and at " + Zahl(k, b.x) + ")";
-    if (wa != nullptr && wb != nullptr) return text + " (" + wa + Zahl(k, a.x) + ", " + wb + Zahl(k, b.x) + ")";
-    if (wa != nullptr) return text + " (" + wa + Zahl(k, a.x) + ")";
-    if (wb != nullptr) return text + " (" + wb + Zahl(k, b.x) + ")";
+        return text + " (" + wa + SiedeZahl(k, a.x) + " and at " + SiedeZahl(k, b.x) + ")";
+    if (wa != nullptr && wb != nullptr) return text + " (" + wa + SiedeZahl(k, a.x) + ", " + wb + SiedeZahl(k, b.x) + ")";
+    if (wa != nullptr) return text + " (" + wa + SiedeZahl(k, a.x) + ")";
+    if (wb != nullptr) return text + " (" + wb + SiedeZahl(k, b.x) + ")";
     return text;
 }
 

@@ -21,13 +21,13 @@ namespace mixtherm {
 namespace {
 
 // The probes' shared working values: compositions x and y (1..nKomp, at least 1..2) and the error flag.
-struct Probe {
+struct AchsenProbe {
     ProgramState& s;
     int16_t& err;
     std::vector<double> x, y;
     double vL = 0, vV = 0;
 
-    Probe(ProgramState& st, int16_t& e)
+    AchsenProbe(ProgramState& st, int16_t& e)
         : s(st), err(e), x(static_cast<size_t>(std::max<int>(st.mix.nKomp, 2)) + 1, 0.0), y(x) {}
 
     void Binaer(int i, double xi, int j, double xj) {
@@ -67,7 +67,7 @@ float Tc(const ProgramState& s, int k) {
 float Pc(const ProgramState& s, int k) {
     return s.mix.aPc[static_cast<size_t>(k)];
 }
-double K(const ProgramState& s, int k) {
+double AchsenK(const ProgramState& s, int k) {
     return s.res.aK[static_cast<size_t>(k)];
 }
 
@@ -77,8 +77,8 @@ bool PhiPhi(const ProgramState& s) {
 
 // The two-phase state of the last bubble-point probe (x in pr.x, K-factors in aK) as the start of the
 // trace of the critical end; false for a pure component or a failed probe.
-bool ProbenZustand(const ProgramState& s, const Probe& pr, double T, double p, ZweiphasenZustand& z) {
-    const double x2 = pr.x[2], y2 = K(s, 2) * x2;
+bool ProbenZustand(const ProgramState& s, const AchsenProbe& pr, double T, double p, ZweiphasenZustand& z) {
+    const double x2 = pr.x[2], y2 = AchsenK(s, 2) * x2;
     if (!(T > 0 && p > 0 && x2 > 0 && x2 < 1 && y2 > 0 && y2 < 1) || std::fabs(x2 - y2) < 1e-6) return false;
     z = {T, p, x2, y2};
     return true;
@@ -95,7 +95,7 @@ double KritischeSpitze(ProgramState& s, bool isotherm, const ZweiphasenZustand& 
     return top;
 }
 
-void FamilieDruck(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
+void FamilieDruck(ProgramState& s, double T, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     double ends[2];
     const int comps[2] = {i, j};
     for (int n = 0; n < 2; ++n) {
@@ -129,7 +129,7 @@ void FamilieDruck(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBere
     MitRand(slot, pmin, pmax, 0.03);
 }
 
-void FamilieSiedeT(ProgramState& s, double p, int i, int j, Probe& pr, AchsenBereich& slot) {
+void FamilieSiedeT(ProgramState& s, double p, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     pr.Binaer(i, 1, j, 0);
     double Ti = pr.BubbleT(p);
     if (Ti == 0) Ti = Tc(s, i);
@@ -153,21 +153,21 @@ void FamilieSiedeT(ProgramState& s, double p, int i, int j, Probe& pr, AchsenBer
 
 // Running extremes of the separation factor and the K-factors of one probe.
 void NimmK(const ProgramState& s, AchsenBereich& alpha, AchsenBereich& kf) {
-    const double a = K(s, 1) / K(s, 2);
+    const double a = AchsenK(s, 1) / AchsenK(s, 2);
     if (static_cast<float>(a) > alpha.fMax) alpha.fMax = static_cast<float>(a);
     if (static_cast<float>(a) < alpha.fMin) alpha.fMin = static_cast<float>(a);
     for (int k = 1; k <= 2; ++k)
-        if (static_cast<float>(K(s, k)) > kf.fMax) kf.fMax = static_cast<float>(K(s, k));
+        if (static_cast<float>(AchsenK(s, k)) > kf.fMax) kf.fMax = static_cast<float>(AchsenK(s, k));
 }
 
-void FamilieKIsotherm(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& alpha,
+void FamilieKIsotherm(ProgramState& s, double T, int i, int j, AchsenProbe& pr, AchsenBereich& alpha,
                       AchsenBereich& kf) {
     Setze(alpha, 10000, 0);
     kf.fMax = 0;
     for (double xi = 0; xi <= 1; xi += 0.1) {
         pr.Binaer(i, xi, j, 1 - xi);
         pr.BubbleP(T, s.res.aY);
-        if (K(s, 2) != 0) NimmK(s, alpha, kf);
+        if (AchsenK(s, 2) != 0) NimmK(s, alpha, kf);
     }
     alpha.fMax = static_cast<float>(1.05 * alpha.fMax);
     if (alpha.fMin == 10000) alpha.fMin = 0;
@@ -176,7 +176,7 @@ void FamilieKIsotherm(ProgramState& s, double T, int i, int j, Probe& pr, Achsen
     kf.fMin = 0;
 }
 
-void FamilieKIsobar(ProgramState& s, double p, int i, int j, Probe& pr, AchsenBereich& alpha,
+void FamilieKIsobar(ProgramState& s, double p, int i, int j, AchsenProbe& pr, AchsenBereich& alpha,
                     AchsenBereich& kf) {
     double TcMin, TcMax, PcMin, PcMax;
     GetTcPcRange(s, TcMin, TcMax, PcMin, PcMax);
@@ -194,8 +194,8 @@ void FamilieKIsobar(ProgramState& s, double p, int i, int j, Probe& pr, AchsenBe
         double TIn = TStart;
         const double Tk = CalcBubblePointTemperature(s, p, pr.x, TIn, s.res.aY, dev, s.res.aK, pr.vL, pr.vV);
         TPrev = Tk;
-        if (Tk > 0 && K(s, 2) != 0) {
-            yj = xj * K(s, j);
+        if (Tk > 0 && AchsenK(s, 2) != 0) {
+            yj = xj * AchsenK(s, j);
             NimmK(s, alpha, kf);
         }
     }
@@ -219,7 +219,7 @@ void FamilieDampfdruck(ProgramState& s, int i, int j, AchsenBereich& xs, AchsenB
     Setze(xs, Tlow - off, Tmax + 2 - off);
 }
 
-void FamilieGamma(ProgramState& s, double T, double p, int i, int j, Probe& pr, AchsenBereich& slot) {
+void FamilieGamma(ProgramState& s, double T, double p, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     double Tcalc = T;
     if (s.diag.iIsoModus != 1) {
         pr.Binaer(i, 0.5, j, 0.5);
@@ -240,7 +240,7 @@ void FamilieGamma(ProgramState& s, double T, double p, int i, int j, Probe& pr, 
     }
 }
 
-void FamilieLnGamma(double T, int i, int j, Probe& pr, AchsenBereich& slot) {
+void FamilieLnGamma(double T, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     pr.Binaer(i, 0, j, 1);
     const double li = pr.LnGamma(T, i);
     pr.Binaer(i, 1, j, 0);
@@ -255,7 +255,7 @@ void FamilieLnGamma(double T, int i, int j, Probe& pr, AchsenBereich& slot) {
     }
 }
 
-void FamilieUnendlich(Probe& pr, AchsenBereich& xs, AchsenBereich& ys) {
+void FamilieUnendlich(AchsenProbe& pr, AchsenBereich& xs, AchsenBereich& ys) {
     Setze(xs, 0.0025, 0.0035);
     pr.Binaer(1, 0, 2, 1);
     double a = pr.LnGamma(1 / 0.0025, 1);
@@ -270,7 +270,7 @@ void FamilieUnendlich(Probe& pr, AchsenBereich& xs, AchsenBereich& ys) {
     Setze(ys, lo, hi);
 }
 
-void FamilieLnVerhaeltnis(double T, int i, int j, Probe& pr, AchsenBereich& slot) {
+void FamilieLnVerhaeltnis(double T, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     pr.Binaer(i, 1, j, 0);
     const double A = std::log(pr.Gamma(T, j));
     pr.Binaer(i, 0, j, 1);
@@ -282,7 +282,7 @@ void FamilieLnVerhaeltnis(double T, int i, int j, Probe& pr, AchsenBereich& slot
     if (slot.fMax < slot.fMin) std::swap(slot.fMin, slot.fMax);
 }
 
-void FamilieMischung(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
+void FamilieMischung(ProgramState& s, double T, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     double lo = 0, hi = 0;
     for (double xi = 0.1; xi <= 0.9; xi += 0.1) {
         pr.Binaer(i, xi, j, 1 - xi);
@@ -295,7 +295,7 @@ void FamilieMischung(ProgramState& s, double T, int i, int j, Probe& pr, AchsenB
     MitRand(slot, lo, hi, 0.1);
 }
 
-void FamilieExzess(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
+void FamilieExzess(ProgramState& s, double T, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     const double f = s.diag.fEnergieFaktor;
     pr.Binaer(i, 0.5, j, 0.5);
     const double G = 1.2 * CalcGE(s, T, pr.x, pr.err) * f;
@@ -317,7 +317,7 @@ void FamilieExzess(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBer
 // Under the fugacity-coefficient concept the Gibbs-energy curves come from the equation of state, not
 // from the activity model the other probes use: their range is that of the curve itself, computed over
 // the composition range with the curve's own step. False when the curve has no point.
-bool GibbsEOSBereich(ProgramState& s, int16_t code, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
+bool GibbsEOSBereich(ProgramState& s, int16_t code, double T, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     const int N = s.diag.iPunkteProKurve;
     if (N <= 0) return false;
     const float dX = 1.0f / static_cast<float>(N);
@@ -367,7 +367,7 @@ void FamilieVerdampfung(ProgramState& s, int16_t code, double T, double p, int i
     if (XBereichInKelvin(code)) Setze(table[3], 250, 350);
 }
 
-void FamilieCpE(ProgramState& s, double T, int i, int j, Probe& pr, AchsenBereich& slot) {
+void FamilieCpE(ProgramState& s, double T, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
     const double f = s.diag.fEnergieFaktor;
     pr.Binaer(i, 0.5, j, 0.5);
     const double c = 1.2 * CalcCpE(s, T, pr.x, pr.err) * f;
@@ -388,7 +388,7 @@ void ScaleDiagramAxes(ProgramState& s, int16_t code, double T, double p, int16_t
     if (table.size() < 23) table.resize(23);
     Setze(table[0], 0, 1);
     Setze(table[1], 0, 1);
-    Probe pr(s, err);
+    AchsenProbe pr(s, err);
     const double off = s.opt.dTAnzeigeOffset;
     using F = AchsenFamilie;
     switch (AchsenFamilieVon(code)) {

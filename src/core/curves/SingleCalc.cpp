@@ -23,7 +23,7 @@ using singlecalc::Punkt;
 
 namespace {
 
-bool Set(Flag f) {
+bool FlagGesetzt(Flag f) {
     return f != kFalse;
 }
 
@@ -39,7 +39,7 @@ bool HasNoSinglePointValue(int16_t t) {
 
 // The highest temperature at which a bubble point of the pair counts (single precision).
 float LimitTemperature(const ProgramState& s) {
-    if (Set(s.model.bPhiPhiKonzept)) return ToSingle(s.mix.dTcMax);
+    if (FlagGesetzt(s.model.bPhiPhiKonzept)) return ToSingle(s.mix.dTcMax);
     return std::min(s.mix.aTc[1], s.mix.aTc[2]);
 }
 
@@ -65,7 +65,7 @@ std::vector<double> Y0Heavy(const Punkt& c) {
 // in a diagram whose curve follows the bubble line, the one that curve reaches from a pure component:
 // single point and curve give one answer.
 bool WieDieKurve(const Punkt& c) {
-    return Set(c.s.model.bPhiPhiKonzept) && c.s.mix.nKomp == 2 && kurven::FolgtSiedelinie(c.iTyp);
+    return FlagGesetzt(c.s.model.bPhiPhiKonzept) && c.s.mix.nKomp == 2 && kurven::FolgtSiedelinie(c.iTyp);
 }
 
 double BubbleP(Punkt& c, double T, const std::vector<double>& y0, int16_t& err, double& vL, double& vV) {
@@ -107,7 +107,7 @@ double K(const Punkt& c, int k) {
 void PhaseDiagramPoint(Punkt& c, float& fYV) {
     ProgramState& s = c.s;
     SinglePointRec& r = c.r;
-    const bool gammaPhi = !Set(s.model.bPhiPhiKonzept);
+    const bool gammaPhi = !FlagGesetzt(s.model.bPhiPhiKonzept);
     if (IstIsotherm(c.iTyp)) {
         int16_t err = 0;
         const double p = BubbleP(c, c.dT, Y0(c, 0, 0), err);
@@ -138,7 +138,7 @@ void BinodalPoint(Punkt& c, float& fGapLo, float& fGapHi) {
     StatusList failures;
     const Flag anyGap = IsMixingGap_T(s, T, failures);
     ShowStatus(*s.ui.msg, failures);
-    if (!Set(anyGap)) {
+    if (!FlagGesetzt(anyGap)) {
         s.ui.msg->Error("at this temperature no mixing gap was calculated");
         // No liquids to show: the outputs keep what the caller passed, which is no composition.
         c.r.bErrY1 = kTrue;
@@ -216,7 +216,7 @@ void VapourPressureCurvePoint(Punkt& c) {
     }
     int16_t err = 0;
     r.fY1 = ToSingle(BubbleP(c, T, Y0(c, 0, 1), err));
-    if (!Set(s.model.bPhiPhiKonzept)) {
+    if (!FlagGesetzt(s.model.bPhiPhiKonzept)) {
         int16_t e = 0, dev = 0;
         CalcPureProperties(s, T, e, dev);
     }
@@ -322,7 +322,7 @@ void EnthalpyPoint(Punkt& c) {
             const double T0 =
                 CalcBoilingTemperature(s, k, c.dP, s.mix.aP0Code[static_cast<size_t>(k)], dev, err);
             // No equation gives no boiling temperature; an enthalpy at 0 K would look valid.
-            if (Set(err) || T0 == 0) failed = true;
+            if (FlagGesetzt(err) || T0 == 0) failed = true;
             h[n] = CalcEnthalpyOfVaporization(s, k, T0);
         }
         hi = h[0];
@@ -380,8 +380,8 @@ void DensityPoint(Punkt& c) {
 }
 
 void VapourPressureWarning(ProgramState& s, int16_t iTyp, double dT) {
-    if (Set(s.model.bPhiPhiKonzept) || !WarntDampfdruckGrenzen(iTyp) || s.diag.iIsoModus != 1 ||
-        !Set(s.lage.bDampfdruckOK))
+    if (FlagGesetzt(s.model.bPhiPhiKonzept) || !WarntDampfdruckGrenzen(iTyp) || s.diag.iIsoModus != 1 ||
+        !FlagGesetzt(s.lage.bDampfdruckOK))
         return;
     int16_t err = 0, deviation = 0;
     CalcPureProperties(s, dT, err, deviation);
@@ -472,7 +472,7 @@ void CalcSinglePoint(ProgramState& s, int16_t iTyp, double dX, double dT, double
     const bool fromX2 = HatFesteZusammensetzung(iTyp);
     c.x[c.j] = fromX2 ? dX2 : dX;
     c.x[c.i] = 1 - c.x[c.j];
-    const bool gapCurve = Set(s.diag.bRealKurve) && Set(s.diag.bMixGap);
+    const bool gapCurve = FlagGesetzt(s.diag.bRealKurve) && FlagGesetzt(s.diag.bMixGap);
     if (gapCurve) {
         GapEnds(s, iTyp, c.i, fGapLo, fGapHi, fGapYV, fGapY);
         const float fx = ToSingle(dX);

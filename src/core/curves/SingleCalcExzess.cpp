@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kKeineTangente = -9999;
 
-bool Set(Flag f) {
+bool FlagAn(Flag f) {
     return f != kFalse;
 }
 
@@ -40,7 +40,7 @@ void PublishTangent(Punkt& c, double slope, double Ft) {
 
 bool TangentOnSegment(const Punkt& c) {
     const DiagramData& d = c.s.diag;
-    return Set(d.bRealKurve) && Set(d.bMixGap) && Set(d.bMixGapTyp) && c.insideGap;
+    return FlagAn(d.bRealKurve) && FlagAn(d.bMixGap) && FlagAn(d.bMixGapTyp) && c.insideGap;
 }
 
 void SetComposition(Punkt& c, double xj) {
@@ -92,7 +92,7 @@ void MixingFunctionPoint(Punkt& c) {
         return;
     }
     c.r.fY1 = ToSingle(v);
-    if (Set(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = ToSingle(SegmentY(s.diag, c.x[2]));
+    if (FlagAn(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = ToSingle(SegmentY(s.diag, c.x[2]));
     if (c.tangent.wantTangent) NumericalTangent(c, F);
 }
 
@@ -207,7 +207,7 @@ void GibbsPoint(Punkt& c) {
     int16_t err = 0;
     c.r.fY1 = ToSingle(G(n, err));
     c.r.bErrY1 = err;
-    if (Set(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = ToSingle(SegmentY(s.diag, x2));
+    if (FlagAn(s.diag.bMixGapTyp) && c.insideGap) c.r.fY1 = ToSingle(SegmentY(s.diag, x2));
     if (!c.tangent.wantTangent || !HatTangente(c.iTyp) || c.r.bErrY1 != 0) return;
 
     if (mixing && (xj == 0 || xj == 1)) {

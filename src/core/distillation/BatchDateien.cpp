@@ -17,7 +17,7 @@ namespace {
 
 const char* const kZeilenende = "\r\n";
 
-class Zeilen {
+class BatchZeilen {
   public:
     void I(long v) { text += PrintedInt(v) + kZeilenende; }
     void E(double v) { text += EForm(v) + kZeilenende; }
@@ -31,7 +31,7 @@ const T& Feld(const std::vector<T>& v, int i) {
     return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : leer;
 }
 
-void Dampfdruck(Zeilen& z, const ProgramState& s, int i) {
+void Dampfdruck(BatchZeilen& z, const ProgramState& s, int i) {
     const std::string& code = Feld(s.mix.aP0Code, i);
     z.T(code);
     if (code == "AUG") {
@@ -49,7 +49,7 @@ void Dampfdruck(Zeilen& z, const ProgramState& s, int i) {
     }
 }
 
-void Komponente(Zeilen& z, const ProgramState& s, int i) {
+void Komponente(BatchZeilen& z, const ProgramState& s, int i) {
     const MixtureData& m = s.mix;
     for (float v :
          {Feld(m.aMolMasse, i), Feld(m.aTc, i), Feld(m.aPc, i), Feld(m.aRhoc, i), Feld(m.aOmega, i)})
@@ -79,7 +79,7 @@ std::string GruppenZeile(const std::string& gruppen) {
     return std::to_string(n) + zellen;
 }
 
-double Parameter(const ProgramState& s, int v, int i, int j) {
+double BatchParameter(const ProgramState& s, int v, int i, int j) {
     const BinaryParams& P = s.model.ParBinaer;
     const int set = s.model.iParSet;
     if (set < 1 || set > BinaryParams::kSets || i > P.UBoundKomp() || j > P.UBoundKomp()) return 0;
@@ -153,7 +153,7 @@ std::string ToBatchText(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchae
     fRestMenge = static_cast<float>(d.iRestProzent / 100.0 * summe);
     if (d.fBatchMaxIter == 0) d.fBatchMaxIter = 500;
 
-    Zeilen z;
+    BatchZeilen z;
     z.I(n);
     z.I(s.model.iGEModell);
     z.I(einheitDa ? einheit(set, 1) : 0);
@@ -181,10 +181,10 @@ std::string ToBatchText(ProgramState& s, float fTKopfSchaetz, float fTSumpfSchae
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
             for (int v = 1; v <= 9; v += 2) {
-                z.E(Parameter(s, v, i, j));
-                z.E(Parameter(s, v + 1, i, j));
-                z.E(Parameter(s, v, j, i));
-                z.E(Parameter(s, v + 1, j, i));
+                z.E(BatchParameter(s, v, i, j));
+                z.E(BatchParameter(s, v + 1, i, j));
+                z.E(BatchParameter(s, v, j, i));
+                z.E(BatchParameter(s, v + 1, j, i));
             }
     for (int i = 1; i <= n; ++i) z.E(Feld(s.res.aN0, i));
     return z.text;

@@ -20,7 +20,7 @@ namespace {
 const char* const kNL = "\r\n";
 
 // A number of the log in the general number form with the locale's decimal separator.
-std::string Zahl(const ProgramState& s, double v) {
+std::string DistZahl(const ProgramState& s, double v) {
     const std::string t = GenSingle(static_cast<float>(v));
     return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
 }
@@ -101,10 +101,6 @@ std::vector<double> InEinheitenJetzt(const ProgramState& s, std::vector<double> 
     return z;
 }
 
-bool HatOrdner(const std::string& pfad) {
-    return pfad.find('\\') != std::string::npos || pfad.find('/') != std::string::npos;
-}
-
 void Jetzt(std::string& datum, std::string& zeit) {
     const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -126,7 +122,7 @@ std::string DistProtokollText(const ProgramState& s, int16_t art, const std::str
     const float fraktionen = d.aProtZeile.empty() ? 0.0f : d.aProtZeile[0];
     t +=
         (art == kProtArtThiele ? std::string("Thiele-McCabe method")
-                               : "Batch distillation with " + Zahl(s, fraktionen) + " distillate fractions") +
+                               : "Batch distillation with " + DistZahl(s, fraktionen) + " distillate fractions") +
         kNL;
     t += std::string(kNL) + "quantities and units: " + kNL + "RR reflux ratio, NTP number of theor. plates" +
          kNL;
@@ -137,7 +133,7 @@ std::string DistProtokollText(const ProgramState& s, int16_t art, const std::str
         const size_t k = static_cast<size_t>(i);
         const std::string name = k < s.mix.aStoff.size() ? Trim(s.mix.aStoff[k].Name) : std::string();
         const double m = k < s.mix.aMolMasse.size() ? s.mix.aMolMasse[k] : 0.0;
-        t += Zahl(s, i) + sep + name + sep + Zahl(s, m) + kNL;
+        t += DistZahl(s, i) + sep + name + sep + DistZahl(s, m) + kNL;
     }
     t += kNL;
     for (const std::string& k : Kopfzeile(s, art)) t += k + sep;
@@ -148,7 +144,7 @@ std::string DistProtokollText(const ProgramState& s, int16_t art, const std::str
         for (int c = 0; c <= d.nDistProtSpalten; ++c) z.push_back(c <= m.UBound1() ? m(c, r) : 0.0f);
         if (art == kProtArtThiele && static_cast<size_t>(r) < d.aProtEinheiten.size())
             z = InEinheitenJetzt(s, std::move(z), d.aProtEinheiten[static_cast<size_t>(r)]);
-        for (double wert : z) t += Zahl(s, wert) + sep;
+        for (double wert : z) t += DistZahl(s, wert) + sep;
         t += kNL;
     }
     return t;

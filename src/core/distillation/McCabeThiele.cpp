@@ -20,7 +20,7 @@ bool Masse(const ProgramState& s) {
     return s.opt.iKonzEinheit == 1;
 }
 
-double M(const ProgramState& s, int i) {
+double MolmasseKomp(const ProgramState& s, int i) {
     const size_t k = static_cast<size_t>(i);
     return k < s.mix.aMolMasse.size() ? s.mix.aMolMasse[k] : 0.0;
 }
@@ -29,7 +29,7 @@ Serie& SerieNr(ProgramState& s, int n) {
     return s.dist.aMcCabeSerien[static_cast<size_t>(n)];
 }
 
-void Punkt(Serie& serie, size_t k, double x, double y) {
+void TreppenPunkt(Serie& serie, size_t k, double x, double y) {
     if (serie.aPunkte.size() < k) serie.aPunkte.resize(k);
     serie.aPunkte[k - 1].X = x;
     serie.aPunkte[k - 1].Y = y;
@@ -38,8 +38,8 @@ void Punkt(Serie& serie, size_t k, double x, double y) {
 // A marker series: two points, line pattern 5, no symbols, shown in the preselected colour.
 void Linie(Serie& serie, double x0, double y0, double x1, double y1) {
     serie.aPunkte.clear();
-    Punkt(serie, 1, x0, y0);
-    Punkt(serie, 2, x1, y1);
+    TreppenPunkt(serie, 1, x0, y0);
+    TreppenPunkt(serie, 2, x1, y1);
     serie.iLinienMuster = 5;
     serie.bAngezeigt = kTrue;
     serie.bLabelSichtbar = kFalse;
@@ -81,12 +81,12 @@ void GekruemmteLinie(ProgramState& s) {
 }  // namespace
 
 double MasseZuMol(const ProgramState& s, double xi) {
-    const double m1 = M(s, s.diag.iDiagKomp1), m2 = M(s, s.diag.iDiagKomp2);
+    const double m1 = MolmasseKomp(s, s.diag.iDiagKomp1), m2 = MolmasseKomp(s, s.diag.iDiagKomp2);
     return xi / (xi + (m2 / m1) * (1 - xi));
 }
 
 double MolZuMasse(const ProgramState& s, double x) {
-    const double m1 = M(s, s.diag.iDiagKomp1), m2 = M(s, s.diag.iDiagKomp2);
+    const double m1 = MolmasseKomp(s, s.diag.iDiagKomp1), m2 = MolmasseKomp(s, s.diag.iDiagKomp2);
     return x / (x + (m1 / m2) * (1 - x));
 }
 
@@ -161,7 +161,7 @@ void ThieleMcCabeKonstruktion(ProgramState& s) {
     bool feedGekreuzt = false;
     int16_t err = 0;
     do {
-        Punkt(treppe, ++k, x, y);
+        TreppenPunkt(treppe, ++k, x, y);
         ++k;
         FluessigErgebnis gg;
         const GapEdges gap{s.diag.bRealKurve != kFalse && s.diag.bMixGap != kFalse, s.diag.dMixGapX1,
@@ -174,7 +174,7 @@ void ThieleMcCabeKonstruktion(ProgramState& s) {
             break;
         }
         x = F(MolZuAnzeige(s, gg.x));
-        Punkt(treppe, k, x, y);
+        TreppenPunkt(treppe, k, x, y);
         if (feed && x < xF) {
             d.nBoedenUC = x > 0 && x < 1 && k < kMcCabeMaxPunkte
                               ? static_cast<int16_t>(std::lround(static_cast<double>(k) / 3) - 1)
@@ -183,7 +183,7 @@ void ThieleMcCabeKonstruktion(ProgramState& s) {
             feedGekreuzt = true;
         }
         y = Arbeitsgerade(s, x);
-        Punkt(treppe, ++k, x, y);
+        TreppenPunkt(treppe, ++k, x, y);
     } while (F(x - 0.001) >= xB && k <= kMcCabeMaxPunkte && x < 1);
     treppe.aPunkte.resize(k);
 

@@ -68,14 +68,14 @@ class PairGroups {
     bool usable_ = false;
 };
 
-bool ValidCall(const ProgramState& s, int order, int n) {
+bool ValidBinaryCall(const ProgramState& s, int order, int n) {
     return order >= 0 && order <= 2 && n >= 0 && EosBinaryArraysHold(s, n);
 }
 
 // One symmetric correction: group g into the matrix family of the order.
 void SymmetricGroup(ProgramState& s, int order, double T, int n, int g, PairArray<double>& v0,
                     PairArray<double>& v1, PairArray<double>& v2) {
-    if (!ValidCall(s, order, n)) return;
+    if (!ValidBinaryCall(s, order, n)) return;
     const PairGroups groups(s, n);
     const double t = T - kTCelsius;
     PairArray<double>& m = Pick(order, v0, v1, v2);
@@ -199,7 +199,7 @@ void GENrtl(ProgramState& s, int order, double T, int n, const PairGroups& group
 }  // namespace
 
 void CalcBinaryParamsA(ProgramState& s, int order, double T, int n, int code, int geModel) {
-    if (!ValidCall(s, order, n)) return;
+    if (!ValidBinaryCall(s, order, n)) return;
     EosState& e = s.eos;
     const PairGroups groups(s, n);
     const double t = T - kTCelsius;

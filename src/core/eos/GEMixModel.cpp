@@ -4,14 +4,13 @@
 
 #include "core/activity/NrtlFormel.h"
 #include "core/eos/BinaryTerms.h"
+#include "core/eos/ZUSTPar.h"
 
 namespace mixtherm {
 
 namespace {
 
-constexpr int kMaxKomp = 10;
 constexpr double kZHalf = 5.0;  // half the UNIQUAC coordination number 10
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr TJet kNaNJet{kNaN, kNaN, kNaN};
 
 bool KnownModel(int model) {

@@ -15,7 +15,7 @@ bool HoldsPhase(const Array2D<double>& t, int n, int column) {
     return t.LBound1() <= 1 && t.UBound1() >= n && column >= t.LBound2() && column <= t.UBound2();
 }
 
-bool ValidCall(const ProgramState& s, int order, const Array2D<double>& X, double T, double eosCode,
+bool ValidMixEOSCall(const ProgramState& s, int order, const Array2D<double>& X, double T, double eosCode,
                int mixRule, int geModel, int n, int column, const Array2D<double>* parts[4]) {
     if (order < 0 || order > 2 || !(T >= 1e-6) || !std::isfinite(T)) return false;
     if (!IsCubicEosCode(eosCode) || mixRule < kMixVdWArith || mixRule > kMixGEZero) return false;
@@ -36,7 +36,7 @@ int16_t CalcMixEOSParams(ProgramState& s, int order, const Array2D<double>& X, d
                          double& d, Array2D<double>& PartA, Array2D<double>& PartB, Array2D<double>& PartC,
                          Array2D<double>& PartD, bool tablesCurrent) {
     const Array2D<double>* parts[4] = {&PartA, &PartB, &PartC, &PartD};
-    if (!ValidCall(s, order, X, T, eosCode, mixRule, geModel, n, column, parts)) return -1;
+    if (!ValidMixEOSCall(s, order, X, T, eosCode, mixRule, geModel, n, column, parts)) return -1;
     const int codeA = mixRule;
     const int codeBCD = kMixVdWArith;
 

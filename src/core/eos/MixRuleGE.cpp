@@ -11,8 +11,7 @@ namespace mixtherm {
 
 namespace {
 
-constexpr int kMaxKomp = GEMixPartTable::kKomp;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kGETabellenKomp = GEMixPartTable::kKomp;
 // The reduced volume of the reference pressure zero (rule 6).
 constexpr double kUZero = 1.1;
 
@@ -32,8 +31,8 @@ TJet PartJet(const GEMixPartTable& t, int k, int column) {
     return {t(k, column, 0), t(k, column, 1), t(k, column, 2)};
 }
 
-bool ValidCall(const ProgramState& s, int mode, const Array2D<double>& X, int column, int k, int n) {
-    if (n < 1 || n > kMaxKomp || column < 0 || column > 1) return false;
+bool ValidGECall(const ProgramState& s, int mode, const Array2D<double>& X, int column, int k, int n) {
+    if (n < 1 || n > kGETabellenKomp || column < 0 || column > 1) return false;
     if (mode != 0 && (k < 1 || k > n)) return false;
     if (X.LBound1() > 1 || X.UBound1() < n || column < X.LBound2() || column > X.UBound2()) return false;
     const EosState& e = s.eos;
@@ -99,7 +98,7 @@ TJet MixRule(const ProgramState& s, bool partial, const Array2D<double>& X, int 
 double ApplyMixRuleGE(const ProgramState& s, int mode, int order, const Array2D<double>& X, int column, int k,
                       double T, int n, double eosCode, int rule, int geModel) {
     if (order < 0 || order > 2) return 0.0;
-    if (!ValidCall(s, mode, X, column, k, n)) return kNaN;
+    if (!ValidGECall(s, mode, X, column, k, n)) return kNaN;
     const double r = JetPart(MixRule(s, mode != 0, X, column, k, T, n, eosCode, rule, geModel), order);
     return std::isfinite(r) ? r : kNaN;
 }

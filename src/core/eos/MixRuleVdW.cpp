@@ -9,7 +9,6 @@ namespace mixtherm {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TJet FromMatrices(const PairArray<double>& v0, const PairArray<double>& v1, const PairArray<double>& v2,
                   int i, int j) {

@@ -19,7 +19,7 @@ struct MixJets {
     TJet a, b, c, d;
 };
 
-bool AllFinite(std::initializer_list<double> v) {
+bool AllFiniteListe(std::initializer_list<double> v) {
     for (double d : v)
         if (!std::isfinite(d)) return false;
     return true;
@@ -151,7 +151,7 @@ int16_t CalcLnPhiEOS(ProgramState& s, int i, int col, double T, double p, double
     if (MixtureJets(s, col, T, x, m) != 0 || StorePvT(i, col, T, v, m, pvt, pvt2) != 0) return -1;
     if (std::fabs(v - b) < 1e-17) return -1;
     const TJet ln = LnPhiJet(T, p, v, pvt(i, col, 4), pvt2(i, col, 1), a, b, c, d, m);
-    if (!AllFinite({ln.v, ln.d1, ln.d2})) return -1;
+    if (!AllFiniteListe({ln.v, ln.d1, ln.d2})) return -1;
     lnphi(i, col, 0) = ln.v;
     lnphi(i, col, 1) = ln.d1;
     lnphi(i, col, 2) = ln.d2;
@@ -193,7 +193,7 @@ int16_t CalcEOSExcessFunctions(ProgramState& s, double T, double p, const std::v
         hMix += x[static_cast<size_t>(i)] * res.H;
         gMix += x[static_cast<size_t>(i)] * res.G;
     }
-    if (!AllFinite({sMix, sPure, gMix, hMix, hPure})) return -1;
+    if (!AllFiniteListe({sMix, sPure, gMix, hMix, hPure})) return -1;
     r = sMix;
     sExcess = sMix - sPure;
     g = gMix;

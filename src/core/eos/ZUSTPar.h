@@ -6,6 +6,7 @@
 // has no constants.
 #pragma once
 #include <cstdint>
+#include <limits>
 
 #include "base/ProgramState.h"
 
@@ -13,6 +14,9 @@ namespace mixtherm {
 
 // kPa m3/(kmol K), numerically J/(mol K).
 inline constexpr double kRGas = 8.314462618;
+
+// What a function of the equations returns where it has no value.
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Equation-of-state codes.
 inline constexpr int kEosRK = 3, kEosSRK = 4, kEosPR = 5, kEosVdW = 6;

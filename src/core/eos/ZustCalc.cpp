@@ -16,7 +16,7 @@ struct Cubic {
     double FPrime(double v) const { return v * (2.0 * A2 + 3.0 * v) + A1; }
 };
 
-bool Newton(const Cubic& f, double v, double& root) {
+bool NewtonWurzel(const Cubic& f, double v, double& root) {
     for (int step = 0; step < 200; ++step) {
         const double fp = f.FPrime(v);
         if (std::fabs(fp) < 1e-80) return false;
@@ -61,7 +61,7 @@ void CalcEOSVolumeRoots(double T, double p, double vStart, double a, double b, d
     const Cubic f{c + d - u, a / p + c * d - (c + d) * u, -a * b / p - u * c * d};
 
     double v = 0;
-    if (!Newton(f, vStart > 0 ? vStart : t, v) && !Newton(f, 2.0 * b, v)) {
+    if (!NewtonWurzel(f, vStart > 0 ? vStart : t, v) && !NewtonWurzel(f, 2.0 * b, v)) {
         iErr = -1;
         return;
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr int kZeilen = 12;
 
 // Whole lines joined by CR LF, as the fitting programs read them.
-class Zeilen {
+class FitZeilen {
   public:
     void Add(const std::string& z) { text_ += z + "\r\n"; }
     void E(double v) { Add(EForm(v)); }
@@ -45,7 +45,7 @@ int AktivePunkte(const ExpData& e) {
     return n;
 }
 
-void Punkte(const ExpData& e, Zeilen& z) {
+void Punkte(const ExpData& e, FitZeilen& z) {
     z.Add(PrintedInt(AktivePunkte(e)));
     for (int k = 1; k <= e.nExpPunkte && static_cast<size_t>(k) < e.aExpPunkte.size(); ++k)
         if (e.aExpPunkte[static_cast<size_t>(k)].bInaktiv == kFalse)
@@ -61,7 +61,7 @@ double Par(const ProgramState& s, int number, int i, int j) {
     return P(set, number, i, j);
 }
 
-void DampfdruckKoeffizienten(const MixtureData& m, int i, Zeilen& z) {
+void DampfdruckKoeffizienten(const MixtureData& m, int i, FitZeilen& z) {
     const std::string code = Element(m.aP0Code, i);
     if (code == "AUG") {
         const AntoineRec r = Element(m.aP0ParAUG, i);
@@ -78,7 +78,7 @@ void DampfdruckKoeffizienten(const MixtureData& m, int i, Zeilen& z) {
     }
 }
 
-void KomponenteRaoult(const ProgramState& s, int i, Zeilen& z) {
+void KomponenteRaoult(const ProgramState& s, int i, FitZeilen& z) {
     const MixtureData& m = s.mix;
     const StoffRec st = Element(m.aStoff, i);
     const RhoLRec rho = Element(m.aRhoLPar, i);
@@ -122,7 +122,7 @@ std::string BlockZeile(int erste, F wert) {
 }
 
 // Reads a number of the result file: the whole token must be a number ("1.5", ".5", "-.1E+01").
-bool Zahl(const std::string& token, double& v) {
+bool LiesFitZahl(const std::string& token, double& v) {
     const char* b = token.data();
     const char* e = b + token.size();
     if (b != e && *b == '+') ++b;
@@ -153,7 +153,7 @@ std::vector<Token> Tokens(const std::string& text) {
     return t;
 }
 
-bool Schreibe(ProgramState& s, const char* datei, const std::string& text, const char* sub) {
+bool SchreibeFitDatei(ProgramState& s, const char* datei, const std::string& text, const char* sub) {
     if (WriteTextFileAtomic(ResolveAppFile(s, datei), text)) return true;
     s.ui.msg->SubError(sub, std::string("Cannot write ") + datei);
     return false;
@@ -173,7 +173,7 @@ std::string FitPunktZeile(const ExpPunktRec& p) {
 
 std::string ToFitRaoultText(const ProgramState& s) {
     const ExpData& e = s.exp;
-    Zeilen z;
+    FitZeilen z;
     for (int k = 0; k < kZeilen; ++k) {
         z.Add(PrintedInt(Element(e.aFitFix, k)));
         z.E(Element(e.aFitStart, k));
@@ -194,7 +194,7 @@ std::string ToFitRaoultText(const ProgramState& s) {
 
 std::string ToFitZustText(const ProgramState& s) {
     const ExpData& e = s.exp;
-    Zeilen z;
+    FitZeilen z;
     for (int erste = 0; erste < kZeilen; erste += 4) {
         z.Add(BlockZeile(erste, [&](int k) { return Element(e.aFitStart, k); }));
         z.Add(BlockZeile(erste, [&](int k) { return Element(e.aFitMax, k); }));
@@ -218,11 +218,11 @@ std::string ToFitZustText(const ProgramState& s) {
 }
 
 bool schreib_to_FitRaoult(ProgramState& s) {
-    return Schreibe(s, kToFitDatei, ToFitRaoultText(s), "schreib_to_FitRaoult");
+    return SchreibeFitDatei(s, kToFitDatei, ToFitRaoultText(s), "schreib_to_FitRaoult");
 }
 
 bool schreib_to_FitZust(ProgramState& s) {
-    return Schreibe(s, kToFitZDatei, ToFitZustText(s), "schreib_to_FitZust");
+    return SchreibeFitDatei(s, kToFitZDatei, ToFitZustText(s), "schreib_to_FitZust");
 }
 
 int FitParSet(const ProgramState& s) {
@@ -268,7 +268,7 @@ int16_t read_from_Fit(ProgramState& s, BinaryParams& arbeit, int16_t& iIteration
     for (; pos < nWerte; ++pos) {
         double v = 0;
         if (pos >= t.size()) return zuKurz(pos);
-        if (!Zahl(t[pos].text, v)) return keineZahl(pos);
+        if (!LiesFitZahl(t[pos].text, v)) return keineZahl(pos);
         // The fitted values go into the start-value boxes, which hold single precision.
         const std::string bereich = Wertefehler(v, Zahltyp::Single);
         if (!bereich.empty()) return fehler(bereich + zeile(pos));
@@ -277,11 +277,11 @@ int16_t read_from_Fit(ProgramState& s, BinaryParams& arbeit, int16_t& iIteration
     double iter = 0, ziel = 0;
     int16_t iter16 = 0;
     if (t.size() < nWerte + 2) return zuKurz(t.size());
-    if (!Zahl(t[pos].text, iter)) return keineZahl(pos);
+    if (!LiesFitZahl(t[pos].text, iter)) return keineZahl(pos);
     if (iter != std::trunc(iter))
         return fehler("the iteration count " + t[pos].text + " is no whole number" + zeile(pos));
     if (!RoundToInt16(iter, iter16)) return fehler(Wertefehler(iter, Zahltyp::Int16) + zeile(pos));
-    if (!Zahl(t[pos + 1].text, ziel)) return keineZahl(pos + 1);
+    if (!LiesFitZahl(t[pos + 1].text, ziel)) return keineZahl(pos + 1);
     if (std::fabs(ziel) > FLT_MAX) return fehler(Wertefehler(ziel, Zahltyp::Single) + zeile(pos + 1));
     // A decimal comma ("1,5") splits a value in two and shifts every later one: the iteration count is
     // then no whole number, or numbers are left over after the objective value.

@@ -20,7 +20,7 @@ const char* const kQuelle =
     "H. Knapp, R. Doering, L. Oellrich, U. Ploecker, J. M. Prausnitz: Vapor-Liquid Equilibria for Mixtures "
     "of Low Boiling Substances\r\n"
     "DECHEMA Chemistry Data Series, Vol. VI, DECHEMA, Frankfurt/Main 1982";
-const char* const kNichtGefunden = "For this binary system no k(ij)-parameter was found";
+const char* const kKeinKijSatz = "For this binary system no k(ij)-parameter was found";
 
 const char* const kFehlerDateiname = "Bad file name or number";
 const char* const kFehlerFehltDatei = "File not found";
@@ -152,7 +152,7 @@ void Melde(ProgramState& s, const KijSuchErgebnis& r, const KijMeldungen& t) {
             msg.Info(t.titel, std::string(t.gefunden) + "\r\n\r\n" + t.quelle + "\r\n" + kQuelle);
             break;
         case KijSuchStatus::NichtGefunden:
-            msg.Box(kNichtGefunden, t.titel, MsgIcon::Critical, MsgButtons::Ok);
+            msg.Box(kKeinKijSatz, t.titel, MsgIcon::Critical, MsgButtons::Ok);
             break;
         case KijSuchStatus::Lesefehler:
             msg.Box(std::string(t.lesefehler) + "\r\n" + r.fehler, t.lesefehlerTitel, MsgIcon::Exclamation,

@@ -28,10 +28,6 @@ bool EndetMit(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && UpperAscii(text.substr(text.size() - tail.size())) == tail;
 }
 
-bool HatOrdner(const std::string& path) {
-    return path.find_first_of("\\/") != std::string::npos;
-}
-
 // A bare file name of a project names a file of the program folder.
 std::string ImProgrammOrdner(const ProgramState& s, const std::string& name) {
     return HatOrdner(name) ? name : s.app.sAppPfad + "/" + name;

@@ -78,7 +78,7 @@ double CalcCpE(ProgramState& s, double T, std::vector<double>& x, int16_t& err) 
 
 namespace {
 // Assigns only a finite value: a failing statement leaves its output as it was.
-void Set(double& out, double v) {
+void SetzeExzess(double& out, double v) {
     if (std::isfinite(v)) out = v;
 }
 }  // namespace
@@ -96,10 +96,10 @@ void calc_GM_bin(ProgramState& s, double T, int16_t mode, double& x2, double& GM
     const double g1 = s.res.aGamma[1], g2 = s.res.aGamma[2];
     switch (mode) {
         case 0:
-            Set(GE, x1 * std::log(g1) + x2 * std::log(g2));
+            SetzeExzess(GE, x1 * std::log(g1) + x2 * std::log(g2));
             break;
         case 1:
-            Set(GE, std::log(g2 / g1));
+            SetzeExzess(GE, std::log(g2 / g1));
             break;
         case 2: {
             const double L0 = std::log(g2 / g1);
@@ -107,7 +107,7 @@ void calc_GM_bin(ProgramState& s, double T, int16_t mode, double& x2, double& GM
             xb[2] = x2 + 1e-6;
             CalcActivityCoefficients(s, T, xb, s.res.aGamma, err);
             const double L1 = std::log(s.res.aGamma[2] / s.res.aGamma[1]);
-            Set(GE, (L1 - L0) / 1e-6);
+            SetzeExzess(GE, (L1 - L0) / 1e-6);
             break;
         }
         default:
@@ -116,13 +116,13 @@ void calc_GM_bin(ProgramState& s, double T, int16_t mode, double& x2, double& GM
     if (x1 != 0 && x2 != 0) {
         switch (mode) {
             case 0:
-                Set(GMid, x1 * std::log(x1) + x2 * std::log(x2));
+                SetzeExzess(GMid, x1 * std::log(x1) + x2 * std::log(x2));
                 break;
             case 1:
-                Set(GMid, std::log(x2 / x1));
+                SetzeExzess(GMid, std::log(x2 / x1));
                 break;
             case 2:
-                Set(GMid, 1 / (x1 * x2));
+                SetzeExzess(GMid, 1 / (x1 * x2));
                 break;
             default:
                 break;
@@ -130,9 +130,9 @@ void calc_GM_bin(ProgramState& s, double T, int16_t mode, double& x2, double& GM
     } else if (mode == 0) {
         GMid = 0;
     }
-    Set(GE, RT * GE);
-    Set(GMid, RT * GMid);
-    Set(GM, GE + GMid);
+    SetzeExzess(GE, RT * GE);
+    SetzeExzess(GMid, RT * GMid);
+    SetzeExzess(GM, GE + GMid);
 }
 
 }  // namespace mixtherm

@@ -13,7 +13,7 @@
 namespace mixtherm {
 
 namespace {
-bool AllFinite(const std::vector<double>& v, int n) {
+bool AllFiniteBis(const std::vector<double>& v, int n) {
     for (int i = 1; i <= n; ++i)
         if (!std::isfinite(v[i])) return false;
     return true;
@@ -157,7 +157,7 @@ void KWerte(ProgramState& s, double T, double p, const std::vector<double>& x, s
             K[i] = s.res.aP0[i] * gamma[i] / p;
             y[i] = K[i] * x[i];
         }
-        if (!AllFinite(K, n)) err = -1;
+        if (!AllFiniteBis(K, n)) err = -1;
         return;
     }
     // The vapour corrections depend on y, which depends on them: iterate, ten passes and one more.
@@ -180,7 +180,7 @@ void KWerte(ProgramState& s, double T, double p, const std::vector<double>& x, s
             K[i] = s.res.aP0[i] * gamma[i] / (Phi[i] * p);
             y[i] = K[i] * x[i];
         }
-        if (!AllFinite(K, n) || !AllFinite(y, n)) {
+        if (!AllFiniteBis(K, n) || !AllFiniteBis(y, n)) {
             err = -1;
             return;
         }

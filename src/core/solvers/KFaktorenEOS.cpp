@@ -6,12 +6,12 @@
 #include "core/eos/Eos.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/SiedepunktEOSIteration.h"
+#include "core/solvers/VaporPressure.h"
 
 namespace mixtherm {
 
 namespace {
 
-constexpr double kPNormal = 101.325;
 // |ln sum K x| at which a bubble point counts as converged: sum y = 1 to about 1e-11.
 constexpr double kSummeGenau = 1e-11;
 // The largest change of the vapour in the last pass at which it counts as settled.
@@ -74,10 +74,6 @@ void SetColumn(ProgramState& s, int column, const std::vector<double>& x, double
     for (int i = 1; i <= s.mix.nKomp; ++i) s.res.aXPhase(i, column) = x[i] < floor ? floor : x[i];
 }
 
-std::vector<double> Vec(const ProgramState& s) {
-    return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
-}
-
 // The vapour start of a bubble-point iteration into y: the caller's yStart, or, when its first entry is 0,
 // the liquid with the component of the smallest `kenn` (Tc or pc) raised by the factor `mehr`.
 void DampfStart(const ProgramState& s, const std::vector<double>& x, const std::vector<double>& yStart,
@@ -110,7 +106,7 @@ double SetzeDampf(int n, const std::vector<double>& x, const std::vector<double>
 // K of the absent component j at infinite dilution in the pure component i at (T, p).
 bool InfiniteDilutionK(ProgramState& s, double T, double p, int i, int j, std::vector<double>& K, double& vL,
                        double& vV) {
-    std::vector<double> x = Vec(s), phiL = Vec(s), phiV = Vec(s);
+    std::vector<double> x = KompNullen(s), phiL = KompNullen(s), phiV = KompNullen(s);
     x[i] = 1;
     x[j] = 1e-15;
     PartTables parts(s.mix.nKomp);
@@ -233,7 +229,7 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
         iErr = -1;
         return 0;
     }
-    std::vector<double> phiL = Vec(s), phiV = Vec(s);
+    std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s);
     double dp = 1e-5, Fprev = 0;
     for (int pass = 1;; ++pass) {
         if (pass > 500) {
@@ -336,7 +332,7 @@ double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<d
     DampfStart(s, x, yStart, s.mix.aPc, 1.03, y);
     SetColumn(s, 0, x, 1e-15);
     PartTables parts(n);
-    std::vector<double> phiL = Vec(s), phiV = Vec(s), yc = Vec(s);
+    std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s), yc = KompNullen(s);
     double dT = 1e-5, Fprev = 0, steigung = 0;
     for (int pass = 1;; ++pass) {
         if (!Phase(s, T, p, 0, true, vL, phiL, parts)) return 0;

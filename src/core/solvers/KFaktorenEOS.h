@@ -10,6 +10,11 @@
 
 namespace mixtherm {
 
+// A vector with a slot for each component of the mixture (0..nKomp), all 0.
+inline std::vector<double> KompNullen(const ProgramState& s) {
+    return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
+}
+
 // phiSat(i) of the components with p0 > 0 at T with equation `eosCode`; err -1 when a root search fails.
 void PhiSatEOS(ProgramState& s, double T, int16_t eosCode, std::vector<double>& phiSat, int16_t& err);
 

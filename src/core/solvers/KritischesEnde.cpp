@@ -35,14 +35,14 @@ double FreiVon(const Aufgabe& a, const Vec4& u, bool temperatur) {
 
 // The fourth equation, which picks one state of the two-phase line: u1 - u2 = wert (the critical trace)
 // or u0 = wert (a given liquid).
-struct Bedingung {
+struct EndBedingung {
     bool festesX;
     double wert;
 };
 
 // The equilibrium conditions and the condition b; false outside the physical range or when the equation
 // of state has no phase there.
-bool Residuen(Aufgabe& a, const Vec4& u, Bedingung b, Vec4& g) {
+bool Residuen(Aufgabe& a, const Vec4& u, EndBedingung b, Vec4& g) {
     const double x1 = u[0], K1 = std::exp(u[1]), K2 = std::exp(u[2]);
     const double y1 = K1 * x1, y2 = K2 * (1 - x1);
     if (!(x1 > 0 && x1 < 1 && y1 > 0 && y2 > 0) || !std::isfinite(u[3])) return false;
@@ -60,7 +60,7 @@ bool Residuen(Aufgabe& a, const Vec4& u, Bedingung b, Vec4& g) {
 }
 
 // Forward-difference Jacobian at u, whose residuals are g.
-bool Jacobi(Aufgabe& a, const Vec4& u, Bedingung b, const Vec4& g, Mat4& J) {
+bool Jacobi(Aufgabe& a, const Vec4& u, EndBedingung b, const Vec4& g, Mat4& J) {
     for (int c = 0; c < 4; ++c) {
         Vec4 v = u, gv{};
         const double h = 1e-7 * std::max(1.0, std::fabs(u[c]));
@@ -102,7 +102,7 @@ double Groesste(const Vec4& g) {
 
 // Newton from u at the condition b; J is left at the solution for the tangent, a.vL and a.vV hold the
 // phase volumes there.
-bool Newton(Aufgabe& a, Vec4& u, Bedingung b, Mat4& J) {
+bool Newton(Aufgabe& a, Vec4& u, EndBedingung b, Mat4& J) {
     Vec4 g{};
     if (!Residuen(a, u, b, g)) return false;
     for (int pass = 0; pass < 25; ++pass) {

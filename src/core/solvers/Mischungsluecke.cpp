@@ -249,7 +249,7 @@ Flag IsInMixingGap_T(ProgramState& s, double T, double x2, StatusList& failures)
 namespace {
 
 // Bubble-point temperature of the binary liquid with x2 = c at p.
-double BubbleT(ProgramState& s, double p, double c, double TStart, std::vector<double>& K) {
+double LueckenBubbleT(ProgramState& s, double p, double c, double TStart, std::vector<double>& K) {
     std::vector<double>& xb = s.res.aXBinaer;
     xb.assign(std::max<size_t>(3, static_cast<size_t>(s.mix.nKomp) + 1), 0.0);
     xb[1] = 1 - c;
@@ -292,9 +292,9 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
     } else {
         c = x1 > 0 ? x1 : x2;
     }
-    double t = BubbleT(s, p, c, T, K);
-    if (t == 0) t = BubbleT(s, p, c, 0, K);
-    if (t == 0) t = BubbleT(s, p, x2, 0, K);
+    double t = LueckenBubbleT(s, p, c, T, K);
+    if (t == 0) t = LueckenBubbleT(s, p, c, 0, K);
+    if (t == 0) t = LueckenBubbleT(s, p, x2, 0, K);
     if (t == 0) {
         message = "calculation failed";
         return;
@@ -303,8 +303,8 @@ void CalcLLEAtPressure(ProgramState& s, double p, Flag& gap, double TMin, double
     // Tb(x'') - Tb(x') at p; false when either liquid has no bubble point, which would enter the
     // secant as a temperature of 0.
     const auto residual = [&](double TStart, double& F) {
-        const double Tb2 = BubbleT(s, p, x2, TStart, K);
-        const double Tb1 = BubbleT(s, p, x1, TStart, K);
+        const double Tb2 = LueckenBubbleT(s, p, x2, TStart, K);
+        const double Tb1 = LueckenBubbleT(s, p, x1, TStart, K);
         F = Tb2 - Tb1;
         return Tb1 != 0 && Tb2 != 0;
     };

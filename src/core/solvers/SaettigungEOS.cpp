@@ -15,10 +15,6 @@ namespace {
 constexpr double kWilson = 5.373;
 constexpr int kMaxPasses = 400;
 
-std::vector<double> Vec(const ProgramState& s) {
-    return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
-}
-
 double WilsonC(const ProgramState& s, int i) {
     return kWilson * (1.0 + s.mix.aOmega[i]) * s.mix.aTc[i];
 }
@@ -26,7 +22,7 @@ double WilsonC(const ProgramState& s, int i) {
 // ln sum x K (bubble) or ln sum y/K (dew) with Wilson's K at (T, p).
 double WilsonSumme(const ProgramState& s, const SaettigungsAufgabe& a, const std::vector<double>& fest,
                    double T, double p) {
-    std::vector<double> K = Vec(s);
+    std::vector<double> K = KompNullen(s);
     WilsonK(s, T, p, K);
     double S = 0;
     for (int i = 1; i <= s.mix.nKomp; ++i) S += a.bubble ? fest[i] * K[i] : fest[i] / K[i];
@@ -53,7 +49,7 @@ double WilsonStart(const ProgramState& s, const SaettigungsAufgabe& a, const std
 // The incipient phase from Wilson's K at the start.
 void WilsonPhase(const ProgramState& s, const SaettigungsAufgabe& a, const std::vector<double>& fest,
                  double T, double p, std::vector<double>& inc) {
-    std::vector<double> K = Vec(s);
+    std::vector<double> K = KompNullen(s);
     WilsonK(s, T, p, K);
     double S = 0;
     for (int i = 1; i <= s.mix.nKomp; ++i) {
@@ -78,7 +74,7 @@ double IdealeSteigung(const ProgramState& s, const SaettigungsAufgabe& a, const 
 bool Iteriere(ProgramState& s, const SaettigungsAufgabe& a, const std::vector<double>& fest, double& u,
               std::vector<double>& inc, std::vector<double>& K, double& vL, double& vV) {
     const int n = s.mix.nKomp;
-    std::vector<double> phiL = Vec(s), phiV = Vec(s), t = Vec(s);
+    std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s), t = KompNullen(s);
     double uPrev = 0, Fprev = 0;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         const double T = a.pressure ? a.fixed : u, p = a.pressure ? std::exp(u) : a.fixed;
@@ -137,7 +133,7 @@ double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::ve
     const double pressureShift[] = {0.0, std::log(0.7), std::log(0.4), std::log(1.5)};
     const double temperatureFactor[] = {1.0, a.bubble ? 0.95 : 1.05, a.bubble ? 0.9 : 1.1,
                                         a.bubble ? 1.05 : 0.95};
-    std::vector<double> inc = Vec(s);
+    std::vector<double> inc = KompNullen(s);
     for (int k = 0; k < 4; ++k) {
         double u = a.pressure ? u0 + pressureShift[k] : u0 * temperatureFactor[k];
         const double T = a.pressure ? a.fixed : u, p = a.pressure ? std::exp(u) : a.fixed;
@@ -153,7 +149,7 @@ double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::ve
 namespace {
 
 // The Rachford-Rice vapour fraction in (0, 1) for K, by bisection; false when the feed stays one phase.
-bool RachfordRice(const ProgramState& s, const std::vector<double>& z, const std::vector<double>& K,
+bool RachfordRiceEOS(const ProgramState& s, const std::vector<double>& z, const std::vector<double>& K,
                   double& eta) {
     auto f = [&](double e) {
         double F = 0;
@@ -178,10 +174,10 @@ namespace {
 double FlashSubstitution(ProgramState& s, double T, double p, const std::vector<double>& z,
                          std::vector<double> K) {
     const int n = s.mix.nKomp;
-    std::vector<double> x = Vec(s), y = Vec(s), phiL = Vec(s), phiV = Vec(s);
+    std::vector<double> x = KompNullen(s), y = KompNullen(s), phiL = KompNullen(s), phiV = KompNullen(s);
     double eta = 0.5, vL = 0, vV = 0;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
-        if (!RachfordRice(s, z, K, eta)) return -1;
+        if (!RachfordRiceEOS(s, z, K, eta)) return -1;
         // With 0 < eta < 1 and positive finite K both sums are positive.
         if (!PhasenZerlegung(z, K, eta, n, x, y)) return -1;
         vL = vV = 0;
@@ -196,7 +192,7 @@ double FlashSubstitution(ProgramState& s, double T, double p, const std::vector<
         if (change < 1e-12) break;
         if (pass == kMaxPasses) return -1;
     }
-    if (!RachfordRice(s, z, K, eta) || !PhasesDiffer(vL, vV)) return -1;
+    if (!RachfordRiceEOS(s, z, K, eta) || !PhasesDiffer(vL, vV)) return -1;
     for (int i = 1; i <= n; ++i) {
         s.res.aXWork[i] = x[i];
         s.res.aY[i] = y[i];
@@ -209,7 +205,7 @@ double FlashSubstitution(ProgramState& s, double T, double p, const std::vector<
 bool InstabileZerlegung(ProgramState& s, double T, double p, const std::vector<double>& z,
                         std::vector<double>& K) {
     const int n = s.mix.nKomp;
-    std::vector<double> phiL = Vec(s), phiV = Vec(s), d = Vec(s), w = Vec(s), W = Vec(s);
+    std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s), d = KompNullen(s), w = KompNullen(s), W = KompNullen(s);
     double vL = 0, vV = 0;
     if (!EvaluatePhasesEOS(s, T, p, z, z, phiL, phiV, vL, vV)) return false;
     double gL = 0, gV = 0;
@@ -251,7 +247,7 @@ bool InstabileZerlegung(ProgramState& s, double T, double p, const std::vector<d
 }  // namespace
 
 double FlashEOSWilson(ProgramState& s, double T, double p, const std::vector<double>& z) {
-    std::vector<double> K = Vec(s);
+    std::vector<double> K = KompNullen(s);
     WilsonK(s, T, p, K);
     const double eta = FlashSubstitution(s, T, p, z, K);
     if (eta > 0) return eta;
@@ -262,7 +258,7 @@ bool FlashIstGleichgewicht(ProgramState& s, double T, double p, double etaV, con
                            const std::vector<double>& x, const std::vector<double>& y) {
     const int n = s.mix.nKomp;
     if (!(T > 0) || !(p > 0)) return false;
-    std::vector<double> phiL = Vec(s), phiV = Vec(s);
+    std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s);
     double vL = 0, vV = 0;
     if (!EvaluatePhasesEOS(s, T, p, x, y, phiL, phiV, vL, vV) || !PhasesDiffer(vL, vV)) return false;
     for (int i = 1; i <= n; ++i) {

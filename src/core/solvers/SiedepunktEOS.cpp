@@ -19,10 +19,6 @@ using siedeeos::BubbleTemperatureIteration;
 
 namespace {
 
-std::vector<double> Vec(const ProgramState& s) {
-    return std::vector<double>(static_cast<size_t>(s.mix.nKomp) + 1, 0.0);
-}
-
 bool IsMixture(const ProgramState& s, const std::vector<double>& x) {
     return !PureComponent(s, x) && !(s.mix.nKomp == 2 && x[1] == 0);
 }
@@ -30,7 +26,7 @@ bool IsMixture(const ProgramState& s, const std::vector<double>& x) {
 // The guarded search from Wilson's start (SaettigungEOS) for the liquid x; its vapour into aY.
 bool StandardSuche(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
                    std::vector<double>& K, double& vL, double& vV) {
-    std::vector<double> y = Vec(s);
+    std::vector<double> y = KompNullen(s);
     double l = 0, v = 0;
     const double r = SaettigungEOS(s, {true, pressure, fixed}, x, y, K, l, v);
     if (!(r > 0)) return false;
@@ -77,7 +73,7 @@ bool VonReinstoffen(ProgramState& s, bool pressure, double fixed, const std::vec
 bool VonNiedrigeremDruck(ProgramState& s, double p, const std::vector<double>& x, double& result,
                          std::vector<double>& K, double& vL, double& vV) {
     if (s.mix.nKomp != 2) return false;
-    std::vector<double> none = Vec(s);
+    std::vector<double> none = KompNullen(s);
     for (const double anteil : {0.5, 0.25, 0.1}) {
         double TStart = 0, r = BubbleTemperatureIteration(s, anteil * p, x, TStart, none, K, vL, vV);
         if (!(r > 0 && PhasesDiffer(vL, vV)) && !StandardSuche(s, false, anteil * p, x, r, K, vL, vV))
@@ -107,7 +103,7 @@ bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, Zw
     // No saturation of the pure component above its critical point.
     if (!(fixed < (pressure ? s.mix.aTc[rein] : s.mix.aPc[rein]))) return false;
     const int andere = 3 - rein;
-    std::vector<double> x = Vec(s), none = Vec(s), K = Vec(s);
+    std::vector<double> x = KompNullen(s), none = KompNullen(s), K = KompNullen(s);
     x[rein] = 1;
     double T = fixed, p = fixed;
     if (pressure) {

@@ -12,7 +12,6 @@ namespace mixtherm {
 
 namespace {
 
-constexpr double kPNormal = 101.325;
 // The convergence test of the inversions compares with 1E-4 as a single-precision value.
 const double kStepTolerance = static_cast<double>(1e-4f);
 

@@ -12,6 +12,9 @@
 
 namespace mixtherm {
 
+// The normal pressure in kPa.
+inline constexpr double kPNormal = 101.325;
+
 // Passes of the Newton iterations before they give up.
 inline constexpr int kVaporPressureMaxPasses = 200;
 

@@ -14,7 +14,6 @@ namespace mixtherm {
 
 namespace {
 
-constexpr double kPNormal = 101.325;
 
 
 int KompAnzahl(const ProgramState& s) {

@@ -15,7 +15,7 @@ namespace mixtherm {
 
 namespace {
 
-constexpr int kHilfeThema = 32920;
+constexpr int kHilfeUnifInkr = 32920;
 constexpr int kBreiteTwips = 2500;
 constexpr int kHoeheTwips = 5592;
 }  // namespace
@@ -43,7 +43,7 @@ frmUnifInkr::frmUnifInkr(ProgramState& s, QMdiArea* area) : s_(s) {
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdEsc, &QPushButton::click);
     // The groups are those of the UNIFAC page.
-    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
+    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeUnifInkr); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, TwipsToPixels(120), 0, TwipsToPixels(120));

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int32_t kWeiss = Rgb(255, 255, 255), kSchwarz = 0;
 // The page about this window: its menus, buttons, read-out, zoom and clicks.
-constexpr int kHilfeThema = 40600;
+constexpr int kHilfeGraph2D = 40600;
 
 // Runs `folge` whenever the watched widget changes its size.
 class GroessenFolge : public QObject {
@@ -58,7 +58,7 @@ frmGraph2D::frmGraph2D(ProgramState& s, Graph2DHauptfenster* haupt, QWidget* par
     Form_load();
     // The design window belongs to this window and starts from the state its load left.
     gestaltung_ = new frmGraph2D_Gestaltung(s_, *this);
-    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
+    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeGraph2D); });
 }
 
 QString frmGraph2D::Farbstil(int32_t rgb) {

@@ -23,7 +23,7 @@ namespace mixtherm {
 
 namespace {
 // The page about the design window and its pages.
-constexpr int kHilfeThema = 40610;
+constexpr int kHilfeGestaltung = 40610;
 }  // namespace
 
 frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
@@ -41,7 +41,7 @@ frmGraph2D_Gestaltung::frmGraph2D_Gestaltung(ProgramState& s, frmGraph2D& graph)
     for (int n = 1; n <= 6; ++n) l->addWidget(Seite(n));
     // On a small screen a page scrolls rather than running past the edge.
     InhaltRollbar(this);
-    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
+    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeGestaltung); });
 
     // Its dialogs open in front of it, kept above the others as it is.
     farbWahl = [this](int32_t& farbe) {

@@ -14,8 +14,6 @@
 
 namespace mixtherm {
 
-using namespace gestaltung;
-
 namespace {
 
 const char* const kBereichNamen[] = {"x(min)", "x(max)", "y(min)", "y(max)"};
@@ -28,7 +26,7 @@ void BereichBoxen(QWidget* p, QGridLayout* l, std::array<QLineEdit*, 4>& boxen, 
         b = Named(new QLineEdit(p), Idx(name, i + 1));
         // Enter and the selection on entry; the value is checked when it is taken, by OK or Apply.
         b->installEventFilter(filter);
-        l->addWidget(Text(p, kBereichNamen[i]), i / 2, (i % 2) * 2);
+        l->addWidget(gestaltung::Text(p, kBereichNamen[i]), i / 2, (i % 2) * 2);
         l->addWidget(b, i / 2, (i % 2) * 2 + 1);
     }
 }
@@ -39,8 +37,8 @@ void frmGraph2D_Gestaltung::BaueSeiteBereich() {
     fraCoordInput = Named(new QGroupBox(QStringLiteral("Coordinate range"), this), "fraCoordInput");
     auto* l = new QGridLayout(fraCoordInput);
     BereichBoxen(fraCoordInput, l, coord, "coord", this);
-    cmdCoord_OK = Knopf(fraCoordInput, "cmdCoord_OK", "OK");
-    cmdCoord_Esc = Knopf(fraCoordInput, "cmdCoord_Esc", "Cancel");
+    cmdCoord_OK = gestaltung::Knopf(fraCoordInput, "cmdCoord_OK", "OK");
+    cmdCoord_Esc = gestaltung::Knopf(fraCoordInput, "cmdCoord_Esc", "Cancel");
     l->addWidget(cmdCoord_OK, 2, 1);
     l->addWidget(cmdCoord_Esc, 2, 3);
     BereichErklaeren();
@@ -52,9 +50,9 @@ QWidget* frmGraph2D_Gestaltung::BaueTabBereich() {
     auto* w = new QWidget;
     auto* l = new QGridLayout(w);
     BereichBoxen(w, l, Tabcoord, "Tabcoord", this);
-    cmdTabCoord_OK = Knopf(w, "cmdTabCoord_OK", "Apply");
+    cmdTabCoord_OK = gestaltung::Knopf(w, "cmdTabCoord_OK", "Apply");
     l->addWidget(cmdTabCoord_OK, 2, 3);
-    auto* hinweis = Text(w,
+    auto* hinweis = gestaltung::Text(w,
                          "Repeat curve drawing after increasing the coordinate range, if necessary "
                          "(Button \"Draw curve\")");
     hinweis->setWordWrap(true);
@@ -117,14 +115,14 @@ void frmGraph2D_Gestaltung::cmdTabCoord_OK_Click() {
 QWidget* frmGraph2D_Gestaltung::BaueTabSkalierung() {
     auto* w = new QWidget;
     auto* l = new QGridLayout(w);
-    optScaling[0] = Option(w, "optScaling", 0, "automat.");
-    optScaling[1] = Option(w, "optScaling", 1, "manual");
+    optScaling[0] = gestaltung::Option(w, "optScaling", 0, "automat.");
+    optScaling[1] = gestaltung::Option(w, "optScaling", 1, "manual");
     l->addWidget(optScaling[0], 0, 0);
     l->addWidget(optScaling[1], 1, 0);
     const char* kopf[] = {"GridSpacing value", "TickSpacing value", "NumSpacing value"};
-    for (int k = 0; k < 3; ++k) l->addWidget(Text(w, kopf[k]), 2, k + 1);
-    l->addWidget(Text(w, " X-axis"), 3, 0);
-    l->addWidget(Text(w, " Y-axis "), 4, 0);
+    for (int k = 0; k < 3; ++k) l->addWidget(gestaltung::Text(w, kopf[k]), 2, k + 1);
+    l->addWidget(gestaltung::Text(w, " X-axis"), 3, 0);
+    l->addWidget(gestaltung::Text(w, " Y-axis "), 4, 0);
     const char* namen[] = {"txtXGridValue", "txtXTickValue", "txtXZiffValue",
                            "txtYGridValue", "txtYTickValue", "txtYZiffValue"};
     const std::array<ZahlBox, 6> d = AbstandBoxen();
@@ -135,7 +133,7 @@ QWidget* frmGraph2D_Gestaltung::BaueTabSkalierung() {
         ZahlBoxErklaeren(b, d[i]);
     }
     // What is typed reaches the chart here, all six at once, not while it is typed.
-    cmdScaling_OK = Knopf(w, "cmdScaling_OK", "Apply");
+    cmdScaling_OK = gestaltung::Knopf(w, "cmdScaling_OK", "Apply");
     l->addWidget(cmdScaling_OK, 5, 3);
     connect(cmdScaling_OK, &QPushButton::clicked, this, [this] { cmdScaling_OK_Click(); });
     for (int i = 0; i < 2; ++i)
@@ -182,8 +180,8 @@ void frmGraph2D_Gestaltung::cmdScaling_OK_Click() {
 QWidget* frmGraph2D_Gestaltung::BaueTabUrsprung() {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
-    optStandardOrigin[0] = Option(w, "optStandardOrigin", 0, "autom. in the minimum of axes");
-    optStandardOrigin[1] = Option(w, "optStandardOrigin", 1, "manual");
+    optStandardOrigin[0] = gestaltung::Option(w, "optStandardOrigin", 0, "autom. in the minimum of axes");
+    optStandardOrigin[1] = gestaltung::Option(w, "optStandardOrigin", 1, "manual");
     l->addWidget(optStandardOrigin[0]);
     l->addWidget(optStandardOrigin[1]);
     fraOrigin = Named(new QGroupBox(w), "fraOrigin");
@@ -195,8 +193,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabUrsprung() {
     const char* xt[] = {"in X-minimum", "at X = 0", "in X-maximum"};
     const char* yt[] = {"in Y-minimum", "at Y = 0", "in Y-maximum"};
     for (int i = 0; i < 3; ++i) {
-        optXOrigin[static_cast<size_t>(i)] = Option(fy, "optXOrigin", i, xt[i]);
-        optYOrigin[static_cast<size_t>(i)] = Option(fx, "optYOrigin", i, yt[i]);
+        optXOrigin[static_cast<size_t>(i)] = gestaltung::Option(fy, "optXOrigin", i, xt[i]);
+        optYOrigin[static_cast<size_t>(i)] = gestaltung::Option(fx, "optYOrigin", i, yt[i]);
         fyl->addWidget(optXOrigin[static_cast<size_t>(i)]);
         fxl->addWidget(optYOrigin[static_cast<size_t>(i)]);
         connect(optXOrigin[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool an) {
@@ -208,11 +206,11 @@ QWidget* frmGraph2D_Gestaltung::BaueTabUrsprung() {
     }
     ol->addWidget(fy);
     ol->addWidget(fx);
-    Gruppe(this, optStandardOrigin);
-    Gruppe(this, optXOrigin);
-    Gruppe(this, optYOrigin);
+    gestaltung::Gruppe(this, optStandardOrigin);
+    gestaltung::Gruppe(this, optXOrigin);
+    gestaltung::Gruppe(this, optYOrigin);
     l->addWidget(fraOrigin);
-    l->addWidget(Text(w, "! Zoom is reset to default setting"));
+    l->addWidget(gestaltung::Text(w, "! Zoom is reset to default setting"));
     connect(optStandardOrigin[0], &QRadioButton::clicked, this, [this] {
         fraOrigin->hide();
         Aendere(
@@ -245,8 +243,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabZiffern() {
     auto* fyl = new QVBoxLayout(fy);
     const char* t[] = {"in minimum (left)", "at axis", "in maximum (right)"};
     for (int i = 0; i < 3; ++i) {
-        optXZiffern[static_cast<size_t>(i)] = Option(fx, "optXZiffern", i, t[i]);
-        optYZiffern[static_cast<size_t>(i)] = Option(fy, "optYZiffern", i, t[i]);
+        optXZiffern[static_cast<size_t>(i)] = gestaltung::Option(fx, "optXZiffern", i, t[i]);
+        optYZiffern[static_cast<size_t>(i)] = gestaltung::Option(fy, "optYZiffern", i, t[i]);
         fxl->addWidget(optXZiffern[static_cast<size_t>(i)]);
         fyl->addWidget(optYZiffern[static_cast<size_t>(i)]);
         connect(optXZiffern[static_cast<size_t>(i)], &QRadioButton::clicked, this,
@@ -254,8 +252,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabZiffern() {
         connect(optYZiffern[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { Aendere([i](ChartModel& c) { c.yAxis.numberPosition = PositionsCode(i); }); });
     }
-    Gruppe(this, optXZiffern);
-    Gruppe(this, optYZiffern);
+    gestaltung::Gruppe(this, optXZiffern);
+    gestaltung::Gruppe(this, optYZiffern);
     auto* box = new QGroupBox(QStringLiteral("position of axis numbering"), w);
     auto* bl = new QHBoxLayout(box);
     bl->addWidget(fx);
@@ -267,8 +265,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabZiffern() {
 QWidget* frmGraph2D_Gestaltung::BaueTabLog() {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
-    cmdXLog = Knopf(w, "cmdXLog", "  X-axis  on /off");
-    cmdYLog = Knopf(w, "cmdYLog", "  Y-axis  on /off");
+    cmdXLog = gestaltung::Knopf(w, "cmdXLog", "  X-axis  on /off");
+    cmdYLog = gestaltung::Knopf(w, "cmdYLog", "  Y-axis  on /off");
     l->addWidget(cmdXLog);
     l->addWidget(cmdYLog);
     l->addStretch();
@@ -288,13 +286,13 @@ void frmGraph2D_Gestaltung::LogKnopf(char achse) {
 QWidget* frmGraph2D_Gestaltung::BaueTabKopfFuss() {
     auto* w = new QWidget;
     auto* l = new QGridLayout(w);
-    cmdHeaderDesign = Knopf(w, "cmdHeaderDesign", "Design Header");
-    cmdZusatzzeileDesign = Knopf(w, "cmdZusatzzeileDesign", "Design Footer");
+    cmdHeaderDesign = gestaltung::Knopf(w, "cmdHeaderDesign", "Design Header");
+    cmdZusatzzeileDesign = gestaltung::Knopf(w, "cmdZusatzzeileDesign", "Design Footer");
     l->addWidget(cmdHeaderDesign, 0, 0);
-    l->addWidget(Text(w, "= diagram header"), 0, 1);
+    l->addWidget(gestaltung::Text(w, "= diagram header"), 0, 1);
     l->addWidget(cmdZusatzzeileDesign, 1, 0);
-    l->addWidget(Text(w, "= component names"), 1, 1);
-    auto* hinweis = Text(w,
+    l->addWidget(gestaltung::Text(w, "= component names"), 1, 1);
+    auto* hinweis = gestaltung::Text(w,
                          "(By inserting or deleting spaces, the position of the right substance name in "
                          "the footer can be moved.)");
     hinweis->setWordWrap(true);

@@ -14,8 +14,6 @@
 
 namespace mixtherm {
 
-using namespace gestaltung;
-
 void frmGraph2D_Gestaltung::BaueSeiteBild() {
     fraPrintIt = Named(new QGroupBox(QStringLiteral("Image Print/Save"), this), "fraPrintIt");
     auto* seite = new QVBoxLayout(fraPrintIt);
@@ -28,7 +26,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
 
     frGraphFormat = Named(new QGroupBox(fraPrintIt), "frGraphFormat");
     auto* fl = new QHBoxLayout(frGraphFormat);
-    fl->addWidget(Text(frGraphFormat, "Image Format "));
+    fl->addWidget(gestaltung::Text(frGraphFormat, "Image Format "));
     cmbGraphFormat = Named(new QComboBox(frGraphFormat), "cmbGraphFormat");
     fl->addWidget(cmbGraphFormat);
     seite->addWidget(frGraphFormat);
@@ -38,20 +36,20 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     auto* sl = new QGridLayout(frPrintScaling);
     optSM3 = Named(new QRadioButton(QStringLiteral("Given height"), frPrintScaling), "optSM_3");
     optSM4 = Named(new QRadioButton(QStringLiteral("Given width"), frPrintScaling), "optSM_4");
-    lblHeight = Text(frPrintScaling, "height =");
-    lblWidth = Text(frPrintScaling, "width =");
+    lblHeight = gestaltung::Text(frPrintScaling, "height =");
+    lblWidth = gestaltung::Text(frPrintScaling, "width =");
     txtHeight_in_cm = Named(new QLineEdit(QStringLiteral("10"), frPrintScaling), "txtHeight_in_cm");
     txtWidth_in_cm = Named(new QLineEdit(QStringLiteral("15"), frPrintScaling), "txtWidth_in_cm");
     sl->addWidget(optSM3, 0, 0);
     sl->addWidget(lblHeight, 0, 1);
     sl->addWidget(txtHeight_in_cm, 0, 2);
-    sl->addWidget(Text(frPrintScaling, "cm"), 0, 3);
+    sl->addWidget(gestaltung::Text(frPrintScaling, "cm"), 0, 3);
     sl->addWidget(optSM4, 1, 0);
     sl->addWidget(lblWidth, 1, 1);
     sl->addWidget(txtWidth_in_cm, 1, 2);
-    sl->addWidget(Text(frPrintScaling, "cm"), 1, 3);
+    sl->addWidget(gestaltung::Text(frPrintScaling, "cm"), 1, 3);
     seite->addWidget(frPrintScaling);
-    Gruppe(this, std::array<QRadioButton*, 2>{optSM3, optSM4});
+    gestaltung::Gruppe(this, std::array<QRadioButton*, 2>{optSM3, optSM4});
     connect(optSM3, &QRadioButton::clicked, this, [this] { optSM_Click(3); });
     connect(optSM4, &QRadioButton::clicked, this, [this] { optSM_Click(4); });
 
@@ -59,12 +57,12 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
     auto* pl = new QGridLayout(frPrintPos);
     txtTop_in_cm = Named(new QLineEdit(QStringLiteral("3"), frPrintPos), "txtTop_in_cm");
     txtLeft_in_cm = Named(new QLineEdit(QStringLiteral("3.5"), frPrintPos), "txtLeft_in_cm");
-    pl->addWidget(Text(frPrintPos, "border bop ="), 0, 0);
+    pl->addWidget(gestaltung::Text(frPrintPos, "border bop ="), 0, 0);
     pl->addWidget(txtTop_in_cm, 0, 1);
-    pl->addWidget(Text(frPrintPos, "cm"), 0, 2);
-    pl->addWidget(Text(frPrintPos, "left border ="), 1, 0);
+    pl->addWidget(gestaltung::Text(frPrintPos, "cm"), 0, 2);
+    pl->addWidget(gestaltung::Text(frPrintPos, "left border ="), 1, 0);
     pl->addWidget(txtLeft_in_cm, 1, 1);
-    pl->addWidget(Text(frPrintPos, "cm"), 1, 2);
+    pl->addWidget(gestaltung::Text(frPrintPos, "cm"), 1, 2);
     seite->addWidget(frPrintPos);
     // Taken by "Execute" on the way to the printer.
     const std::array<ZahlBox, 4> masse = DruckMassBoxen();
@@ -73,7 +71,7 @@ void frmGraph2D_Gestaltung::BaueSeiteBild() {
 
     auto* knoepfe = new QHBoxLayout;
     cmdPrint = Named(new QPushButton(QStringLiteral("Execute"), fraPrintIt), "cmdPrint");
-    cmdPrint_Esc = Knopf(fraPrintIt, "cmdPrint_Esc", "Cancel");
+    cmdPrint_Esc = gestaltung::Knopf(fraPrintIt, "cmdPrint_Esc", "Cancel");
     knoepfe->addWidget(cmdPrint);
     knoepfe->addWidget(cmdPrint_Esc);
     seite->addLayout(knoepfe);

@@ -20,8 +20,6 @@
 
 namespace mixtherm {
 
-using namespace gestaltung;
-
 void frmGraph2D_Gestaltung::BaueSeiteKurven() {
     fraKurven = Named(new QGroupBox(QStringLiteral(" Curves "), this), "fraKurven");
     auto* l = new QGridLayout(fraKurven);
@@ -32,11 +30,11 @@ void frmGraph2D_Gestaltung::BaueSeiteKurven() {
         tabKurven->setTabVisible(n - 1, false);
     }
     l->addWidget(tabKurven, 0, 0, 1, 3);
-    cmdDelKurv = Knopf(fraKurven, "cmdDelKurv", "delete curve");
-    cmdMsgDelPoint = Knopf(fraKurven, "cmdMsgDelPoint", "Delete single curve points");
-    cmdClipboard = Knopf(fraKurven, "cmdClipboard", "x-y curve data into clipboard");
-    cmdSaveCurveAsXY = Knopf(fraKurven, "cmdSaveCurveAsXY", "save curve to file *.XY");
-    cmdKurven_OK = Knopf(fraKurven, "cmdKurven_OK", "Close");
+    cmdDelKurv = gestaltung::Knopf(fraKurven, "cmdDelKurv", "delete curve");
+    cmdMsgDelPoint = gestaltung::Knopf(fraKurven, "cmdMsgDelPoint", "Delete single curve points");
+    cmdClipboard = gestaltung::Knopf(fraKurven, "cmdClipboard", "x-y curve data into clipboard");
+    cmdSaveCurveAsXY = gestaltung::Knopf(fraKurven, "cmdSaveCurveAsXY", "save curve to file *.XY");
+    cmdKurven_OK = gestaltung::Knopf(fraKurven, "cmdKurven_OK", "Close");
     l->addWidget(cmdDelKurv, 1, 0);
     l->addWidget(cmdMsgDelPoint, 1, 1);
     l->addWidget(cmdClipboard, 2, 0);
@@ -62,33 +60,33 @@ QWidget* frmGraph2D_Gestaltung::BaueKurvenTab(int n) {
     auto* l = new QGridLayout(w);
     cmbKStil[i] = Named(new QComboBox(w), Idx("cmbKStil", n));
     for (const KurvenStil& k : kKurvenStile) cmbKStil[i]->addItem(QString::fromUtf8(k.text));
-    cmdKurvenFarbe[i] = Knopf(w, qPrintable(Idx("cmdKurvenFarbe", n)), "");
+    cmdKurvenFarbe[i] = gestaltung::Knopf(w, qPrintable(Idx("cmdKurvenFarbe", n)), "");
     cmdKurvenFarbe[i]->setFixedWidth(40);
     UpDown1_KBreite[i] = Named(new QLineEdit(QStringLiteral("1"), w), Idx("UpDown1_KBreite", n));
     ZahlBoxErklaeren(UpDown1_KBreite[i], LinienbreiteBox(n));
     UpDown1_KBreite[i]->setMaximumWidth(60);
     txtLabel[i] = Named(new QLineEdit(w), Idx("txtLabel", n));
     TextBoxErklaeren(txtLabel[i]);
-    chkEinzelLabelSichtbar[i] = Kasten(w, qPrintable(Idx("chkEinzelLabelSichtbar", n)), "visible");
-    scrShiftLab[i] = Balken(w, qPrintable(Idx("scrShiftLab", n)), Qt::Vertical, 0, 32767, 1);
+    chkEinzelLabelSichtbar[i] = gestaltung::Kasten(w, qPrintable(Idx("chkEinzelLabelSichtbar", n)), "visible");
+    scrShiftLab[i] = gestaltung::Balken(w, qPrintable(Idx("scrShiftLab", n)), Qt::Vertical, 0, 32767, 1);
     txtLegend[i] = Named(new QLineEdit(w), Idx("txtLegend", n));
     TextBoxErklaeren(txtLegend[i]);
     txtLegend[i]->setMinimumWidth(260);
     QCheckBox*& leg = chkLegend1[i - 1];
-    leg = Kasten(w, qPrintable(Idx("chkLegend1", n - 1)), "legend visible");
-    l->addWidget(Text(w, "curve style"), 0, 0);
+    leg = gestaltung::Kasten(w, qPrintable(Idx("chkLegend1", n - 1)), "legend visible");
+    l->addWidget(gestaltung::Text(w, "curve style"), 0, 0);
     l->addWidget(cmbKStil[i], 0, 1);
-    l->addWidget(Text(w, "color"), 1, 0);
+    l->addWidget(gestaltung::Text(w, "color"), 1, 0);
     l->addWidget(cmdKurvenFarbe[i], 1, 1);
-    l->addWidget(Text(w, "line width"), 2, 0);
+    l->addWidget(gestaltung::Text(w, "line width"), 2, 0);
     l->addWidget(UpDown1_KBreite[i], 2, 1);
-    l->addWidget(Text(w, "curve label:"), 0, 2);
-    l->addWidget(Text(w, "Text"), 1, 2);
+    l->addWidget(gestaltung::Text(w, "curve label:"), 0, 2);
+    l->addWidget(gestaltung::Text(w, "Text"), 1, 2);
     l->addWidget(txtLabel[i], 1, 3);
     l->addWidget(chkEinzelLabelSichtbar[i], 2, 3);
-    l->addWidget(Text(w, "Position"), 0, 4);
+    l->addWidget(gestaltung::Text(w, "Position"), 0, 4);
     l->addWidget(scrShiftLab[i], 1, 4, 2, 1);
-    l->addWidget(Text(w, "legend text"), 3, 0);
+    l->addWidget(gestaltung::Text(w, "legend text"), 3, 0);
     l->addWidget(txtLegend[i], 3, 1, 1, 3);
     l->addWidget(leg, 4, 1);
 
@@ -193,9 +191,9 @@ void frmGraph2D_Gestaltung::BaueSeitePunkte() {
     tabPunkte = Named(new QTabWidget(fraPunkte), "tabPunkte");
     for (int n = 1; n <= kPunktSets; ++n) tabPunkte->addTab(BauePunktTab(n), QString());
     l->addWidget(tabPunkte, 0, 0, 1, 3);
-    cmdDelPointSet = Knopf(fraPunkte, "cmdDelPointSet", "delete point set ");
-    cmdDelSinglePoint = Knopf(fraPunkte, "cmdDelSinglePoint", "delete single measuring point");
-    cmdPunkte_OK = Knopf(fraPunkte, "cmdPunkte_OK", "Close");
+    cmdDelPointSet = gestaltung::Knopf(fraPunkte, "cmdDelPointSet", "delete point set ");
+    cmdDelSinglePoint = gestaltung::Knopf(fraPunkte, "cmdDelSinglePoint", "delete single measuring point");
+    cmdPunkte_OK = gestaltung::Knopf(fraPunkte, "cmdPunkte_OK", "Close");
     l->addWidget(cmdDelPointSet, 1, 0);
     l->addWidget(cmdDelSinglePoint, 1, 1);
     l->addWidget(cmdPunkte_OK, 1, 2);
@@ -217,7 +215,7 @@ QWidget* frmGraph2D_Gestaltung::BauePunktTab(int n) {
     cmbPunktStil[i] = Named(new QComboBox(w), Idx("cmbPunktStil", n));
     for (const SymbolForm& f : kSymbolFormen) cmbPunktStil[i]->addItem(QString::fromUtf8(f.text));
     cmbPunktStil[i]->setCurrentIndex(n - 1);
-    cmdPunktFarbe[i] = Knopf(w, qPrintable(Idx("cmdPunktFarbe", n)), "");
+    cmdPunktFarbe[i] = gestaltung::Knopf(w, qPrintable(Idx("cmdPunktFarbe", n)), "");
     cmdPunktFarbe[i]->setFixedWidth(40);
     UpDown1_PointSize[i] = Named(new QLineEdit(QStringLiteral("6"), w), Idx("UpDown1_PointSize", n));
     ZahlBoxErklaeren(UpDown1_PointSize[i], PunktgroesseBox(n));
@@ -227,17 +225,17 @@ QWidget* frmGraph2D_Gestaltung::BauePunktTab(int n) {
     txtLegPoints[i]->setMinimumWidth(260);
     lblNumPoints[i] = Named(new QLabel(w), Idx("lblNumPoints", n));
     QCheckBox*& leg = chkLegend1[static_cast<size_t>(23 + n)];
-    leg = Kasten(w, qPrintable(Idx("chkLegend1", 23 + n)), "legend visible");
-    l->addWidget(Text(w, "style"), 0, 0);
+    leg = gestaltung::Kasten(w, qPrintable(Idx("chkLegend1", 23 + n)), "legend visible");
+    l->addWidget(gestaltung::Text(w, "style"), 0, 0);
     l->addWidget(cmbPunktStil[i], 0, 1);
-    l->addWidget(Text(w, "color"), 1, 0);
+    l->addWidget(gestaltung::Text(w, "color"), 1, 0);
     l->addWidget(cmdPunktFarbe[i], 1, 1);
-    l->addWidget(Text(w, "size"), 2, 0);
+    l->addWidget(gestaltung::Text(w, "size"), 2, 0);
     l->addWidget(UpDown1_PointSize[i], 2, 1);
-    l->addWidget(Text(w, "legend text"), 3, 0);
+    l->addWidget(gestaltung::Text(w, "legend text"), 3, 0);
     l->addWidget(txtLegPoints[i], 3, 1, 1, 2);
     l->addWidget(lblNumPoints[i], 4, 0);
-    l->addWidget(Text(w, "single points in this point set"), 4, 1);
+    l->addWidget(gestaltung::Text(w, "single points in this point set"), 4, 1);
     l->addWidget(leg, 5, 1);
     connect(cmbPunktStil[i], &QComboBox::activated, this, [this, n](int e) {
         Aendere([n, e](ChartModel& c) {

@@ -12,8 +12,6 @@
 
 namespace mixtherm {
 
-using namespace gestaltung;
-
 void frmGraph2D_Gestaltung::BaueSeiteTabs() {
     fraTabs = Named(new QGroupBox(this), "fraTabs");
     auto* l = new QVBoxLayout(fraTabs);
@@ -32,7 +30,7 @@ void frmGraph2D_Gestaltung::BaueSeiteTabs() {
                                                      {BaueTabKopfFuss(), "Header / Footer"}};
     for (const auto& [w, caption] : tabs) tabDesign->addTab(w, QString::fromUtf8(caption));
     l->addWidget(tabDesign);
-    cmdTabs_OK = Knopf(fraTabs, "cmdTabs_OK", "Close");
+    cmdTabs_OK = gestaltung::Knopf(fraTabs, "cmdTabs_OK", "Close");
     l->addWidget(cmdTabs_OK, 0, Qt::AlignRight);
     connect(cmdTabs_OK, &QPushButton::clicked, this, [this] { FormGST_Hide(true); });
 }
@@ -42,7 +40,7 @@ QWidget* frmGraph2D_Gestaltung::BaueTabGitter() {
     auto* l = new QGridLayout(w);
     const char* wahl[] = {"without grid", "Y-Grid only", "X-Grid only", "Full grid"};
     for (int i = 0; i < 4; ++i) {
-        opt1Gitter[static_cast<size_t>(i)] = Option(w, "opt1Gitter", i, wahl[i]);
+        opt1Gitter[static_cast<size_t>(i)] = gestaltung::Option(w, "opt1Gitter", i, wahl[i]);
         l->addWidget(opt1Gitter[static_cast<size_t>(i)], i, 0);
         connect(opt1Gitter[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             s_.diag.iGitterStil = GitterStilMitWahl(s_.diag.iGitterStil, i);
@@ -53,7 +51,7 @@ QWidget* frmGraph2D_Gestaltung::BaueTabGitter() {
     auto* ll = new QVBoxLayout(linien);
     const char* linie[] = {"curve dotted", "solid line"};
     for (int i = 0; i < 2; ++i) {
-        opt2Gitter[static_cast<size_t>(i)] = Option(linien, "opt2Gitter", i, linie[i]);
+        opt2Gitter[static_cast<size_t>(i)] = gestaltung::Option(linien, "opt2Gitter", i, linie[i]);
         ll->addWidget(opt2Gitter[static_cast<size_t>(i)]);
         connect(opt2Gitter[static_cast<size_t>(i)], &QRadioButton::clicked, this, [this, i] {
             s_.diag.iGitterStil = GitterStilMitLinie(s_.diag.iGitterStil, i);
@@ -61,12 +59,12 @@ QWidget* frmGraph2D_Gestaltung::BaueTabGitter() {
         });
     }
     l->addWidget(linien, 0, 1, 3, 1);
-    Gruppe(this, opt1Gitter);
-    Gruppe(this, opt2Gitter);
-    cmdGitterFarbe = Knopf(w, "cmdGitterFarbe", "");
+    gestaltung::Gruppe(this, opt1Gitter);
+    gestaltung::Gruppe(this, opt2Gitter);
+    cmdGitterFarbe = gestaltung::Knopf(w, "cmdGitterFarbe", "");
     cmdGitterFarbe->setFixedWidth(40);
     l->addWidget(cmdGitterFarbe, 3, 1);
-    l->addWidget(Text(w, "Grid Color"), 3, 2);
+    l->addWidget(gestaltung::Text(w, "Grid Color"), 3, 2);
     connect(cmdGitterFarbe, &QPushButton::clicked, this, [this] {
         FarbKnopf(cmdGitterFarbe, Chart().xAxis.gridColor, [this](int32_t c) {
             Chart().xAxis.gridColor = Chart().yAxis.gridColor = c;
@@ -79,7 +77,7 @@ QWidget* frmGraph2D_Gestaltung::BaueTabGitter() {
 QWidget* frmGraph2D_Gestaltung::BaueTabRahmen() {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
-    chkDiaFrame = Kasten(w, "chkDiaFrame", "diagram framed");
+    chkDiaFrame = gestaltung::Kasten(w, "chkDiaFrame", "diagram framed");
     l->addWidget(chkDiaFrame);
     l->addStretch();
     connect(chkDiaFrame, &QCheckBox::toggled, this,
@@ -92,18 +90,18 @@ QWidget* frmGraph2D_Gestaltung::BaueTabMuster() {
     auto* l = new QHBoxLayout(w);
     auto* einzeln = new QGroupBox(QStringLiteral("individual design"), w);
     auto* el = new QGridLayout(einzeln);
-    cmdRandCol_out = Knopf(einzeln, "cmdRandCol_out", "");
-    cmdRandCol_in = Knopf(einzeln, "cmdRandCol_in", "");
-    cmdColorPlotArea = Knopf(einzeln, "cmdColorPlotArea", "");
+    cmdRandCol_out = gestaltung::Knopf(einzeln, "cmdRandCol_out", "");
+    cmdRandCol_in = gestaltung::Knopf(einzeln, "cmdRandCol_in", "");
+    cmdColorPlotArea = gestaltung::Knopf(einzeln, "cmdColorPlotArea", "");
     const std::pair<QPushButton*, const char*> knoepfe[] = {
         {cmdRandCol_out, "Outer Border"}, {cmdRandCol_in, "Inner Border"}, {cmdColorPlotArea, "Plot Area"}};
     int zeile = 0;
     for (const auto& [b, text] : knoepfe) {
         b->setFixedWidth(40);
         el->addWidget(b, zeile, 0);
-        el->addWidget(Text(einzeln, text), zeile++, 1);
+        el->addWidget(gestaltung::Text(einzeln, text), zeile++, 1);
     }
-    el->addWidget(Text(einzeln, "legend and curve label colours:\n=> tabs \"Legend\", \"Curve label\""),
+    el->addWidget(gestaltung::Text(einzeln, "legend and curve label colours:\n=> tabs \"Legend\", \"Curve label\""),
                   zeile, 0, 1, 2);
     connect(cmdRandCol_out, &QPushButton::clicked, this, [this] {
         FarbKnopf(cmdRandCol_out, cmdRandCol_out->property("farbe").toInt(),
@@ -121,10 +119,10 @@ QWidget* frmGraph2D_Gestaltung::BaueTabMuster() {
     });
     auto* fertig = new QGroupBox(QStringLiteral("ready made patterns"), w);
     auto* fl = new QGridLayout(fertig);
-    cmdFullBlack = Knopf(fertig, "cmdFullBlack", "PA");
-    cmdFullWhite = Knopf(fertig, "cmdFullWhite", "PA");
-    cmdRandColGrau = Knopf(fertig, "cmdRandColGrau", "PA");
-    cmdPlotAreaColGrey = Knopf(fertig, "cmdPlotAreaColGrey", "PA");
+    cmdFullBlack = gestaltung::Knopf(fertig, "cmdFullBlack", "PA");
+    cmdFullWhite = gestaltung::Knopf(fertig, "cmdFullWhite", "PA");
+    cmdRandColGrau = gestaltung::Knopf(fertig, "cmdRandColGrau", "PA");
+    cmdPlotAreaColGrey = gestaltung::Knopf(fertig, "cmdPlotAreaColGrey", "PA");
     const std::pair<QPushButton*, const char*> muster[] = {
         {cmdFullBlack, "Sheet = Black"},
         {cmdFullWhite, "Sheet = White"},
@@ -134,11 +132,11 @@ QWidget* frmGraph2D_Gestaltung::BaueTabMuster() {
     for (const auto& [b, text] : muster) {
         b->setFixedWidth(40);
         fl->addWidget(b, zeile, 0);
-        fl->addWidget(Text(fertig, text), zeile, 1);
+        fl->addWidget(gestaltung::Text(fertig, text), zeile, 1);
         const int m = zeile++;
         connect(b, &QPushButton::clicked, this, [this, m] { Muster(m); });
     }
-    fl->addWidget(Text(fertig, "(PA = Plot Area)"), zeile, 1);
+    fl->addWidget(gestaltung::Text(fertig, "(PA = Plot Area)"), zeile, 1);
     Malen(cmdPlotAreaColGrey, Rgb(240, 240, 240));
     Malen(cmdFullWhite, Rgb(255, 255, 255));
     Malen(cmdFullBlack, 0);
@@ -161,24 +159,24 @@ void frmGraph2D_Gestaltung::Muster(int m) {
 QWidget* frmGraph2D_Gestaltung::BaueTabRaender() {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
-    chkAutoRand = Kasten(w, "chkAutoRand", "Borders automatically");
+    chkAutoRand = gestaltung::Kasten(w, "chkAutoRand", "Borders automatically");
     l->addWidget(chkAutoRand);
     frRandBreite = Named(new QGroupBox(QStringLiteral("Change Width"), w), "frRandBreite");
     auto* gl = new QGridLayout(frRandBreite);
-    scrHL = Balken(frRandBreite, "scrHL", Qt::Horizontal, 0, 200, 3);
-    scrHR = Balken(frRandBreite, "scrHR", Qt::Horizontal, 0, 200, 3);
-    scrHO = Balken(frRandBreite, "scrHO", Qt::Horizontal, 0, 100, 3);
-    scrHU = Balken(frRandBreite, "scrHU", Qt::Horizontal, 30, 120, 3);
+    scrHL = gestaltung::Balken(frRandBreite, "scrHL", Qt::Horizontal, 0, 200, 3);
+    scrHR = gestaltung::Balken(frRandBreite, "scrHR", Qt::Horizontal, 0, 200, 3);
+    scrHO = gestaltung::Balken(frRandBreite, "scrHO", Qt::Horizontal, 0, 100, 3);
+    scrHU = gestaltung::Balken(frRandBreite, "scrHU", Qt::Horizontal, 30, 120, 3);
     const std::pair<QScrollBar*, const char*> balken[] = {{scrHL, "left border width"},
                                                           {scrHR, "right border width"},
                                                           {scrHO, "top border width"},
                                                           {scrHU, "bottom border width"}};
     int zeile = 0;
     for (const auto& [b, text] : balken) {
-        gl->addWidget(Text(frRandBreite, text), zeile, 0);
+        gl->addWidget(gestaltung::Text(frRandBreite, text), zeile, 0);
         gl->addWidget(b, zeile++, 1);
     }
-    gl->addWidget(Text(frRandBreite, " -   +"), zeile, 1);
+    gl->addWidget(gestaltung::Text(frRandBreite, " -   +"), zeile, 1);
     l->addWidget(frRandBreite);
     connect(chkAutoRand, &QCheckBox::toggled, this, [this](bool an) {
         frRandBreite->setEnabled(!an);
@@ -199,26 +197,26 @@ QWidget* frmGraph2D_Gestaltung::BaueTabRaender() {
 QWidget* frmGraph2D_Gestaltung::BaueTabLegende() {
     auto* w = new QWidget;
     auto* l = new QGridLayout(w);
-    chkLegend = Kasten(w, "chkLegend", "visible");
+    chkLegend = gestaltung::Kasten(w, "chkLegend", "visible");
     chkLegend->setToolTip(
         QStringLiteral(" The legend is only visible if a legend text exists for at least one curve "));
     l->addWidget(chkLegend, 0, 0);
     connect(chkLegend, &QCheckBox::clicked, this, [this](bool an) { LegendeSchalten(an); });
     auto* orient = new QGroupBox(QStringLiteral("Orientation"), w);
     auto* ol = new QVBoxLayout(orient);
-    optLegOrient[0] = Option(orient, "optLegOrient", 0, "horizontal");
-    optLegOrient[1] = Option(orient, "optLegOrient", 1, "vertical");
+    optLegOrient[0] = gestaltung::Option(orient, "optLegOrient", 0, "horizontal");
+    optLegOrient[1] = gestaltung::Option(orient, "optLegOrient", 1, "vertical");
     for (int i = 0; i < 2; ++i) {
         ol->addWidget(optLegOrient[static_cast<size_t>(i)]);
         connect(optLegOrient[static_cast<size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { Aendere([i](ChartModel& c) { c.legend.vertical = i == 1; }); });
     }
     l->addWidget(orient, 1, 0);
-    Gruppe(this, optLegOrient);
+    gestaltung::Gruppe(this, optLegOrient);
     auto* lage = new QGroupBox(QStringLiteral("Position"), w);
     auto* ll = new QHBoxLayout(lage);
-    scrLegH = Balken(lage, "scrLegH", Qt::Horizontal, 0, 1000, 5);
-    scrlegV = Balken(lage, "scrlegV", Qt::Vertical, 0, 1000, 5);
+    scrLegH = gestaltung::Balken(lage, "scrLegH", Qt::Horizontal, 0, 1000, 5);
+    scrlegV = gestaltung::Balken(lage, "scrlegV", Qt::Vertical, 0, 1000, 5);
     ll->addWidget(scrLegH);
     ll->addWidget(scrlegV);
     l->addWidget(lage, 0, 1, 2, 1);
@@ -237,18 +235,18 @@ QWidget* frmGraph2D_Gestaltung::BaueTabLegende() {
             c.legend.top = v;
         });
     });
-    chkLegFrame = Kasten(w, "chkLegFrame", "with frame");
-    chkLegTransparent = Kasten(w, "chkLegTransparent", "transparent");
-    cmdLegFont = Knopf(w, "cmdLegFont", "Font");
-    cmdLegFColor = Knopf(w, "cmdLegFColor", "");
-    cmdLegBColor = Knopf(w, "cmdLegBColor", "");
-    cmdLegendInfo = Knopf(w, "cmdLegendInfo", "Delete a legend line");
+    chkLegFrame = gestaltung::Kasten(w, "chkLegFrame", "with frame");
+    chkLegTransparent = gestaltung::Kasten(w, "chkLegTransparent", "transparent");
+    cmdLegFont = gestaltung::Knopf(w, "cmdLegFont", "Font");
+    cmdLegFColor = gestaltung::Knopf(w, "cmdLegFColor", "");
+    cmdLegBColor = gestaltung::Knopf(w, "cmdLegBColor", "");
+    cmdLegendInfo = gestaltung::Knopf(w, "cmdLegendInfo", "Delete a legend line");
     auto* farben = new QGroupBox(QStringLiteral("Color"), w);
     auto* fl = new QGridLayout(farben);
     fl->addWidget(cmdLegFColor, 0, 0);
-    fl->addWidget(Text(farben, "font"), 0, 1);
+    fl->addWidget(gestaltung::Text(farben, "font"), 0, 1);
     fl->addWidget(cmdLegBColor, 1, 0);
-    fl->addWidget(Text(farben, "background"), 1, 1);
+    fl->addWidget(gestaltung::Text(farben, "background"), 1, 1);
     fl->addWidget(chkLegTransparent, 2, 0, 1, 2);
     l->addWidget(chkLegFrame, 2, 0);
     l->addWidget(cmdLegFont, 3, 0);
@@ -256,8 +254,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabLegende() {
     l->addWidget(cmdLegendInfo, 4, 0);
     auto* hinweis = new QGroupBox(QStringLiteral(" Change legend text "), w);
     auto* hl = new QVBoxLayout(hinweis);
-    hl->addWidget(Text(hinweis, "=> design curve"));
-    hl->addWidget(Text(hinweis, "=> design points"));
+    hl->addWidget(gestaltung::Text(hinweis, "=> design curve"));
+    hl->addWidget(gestaltung::Text(hinweis, "=> design points"));
     l->addWidget(hinweis, 4, 1);
     LegendeVerbinden();
     return w;
@@ -308,19 +306,19 @@ void frmGraph2D_Gestaltung::LegendeSchalten(bool an) {
 QWidget* frmGraph2D_Gestaltung::BaueTabLabel() {
     auto* w = new QWidget;
     auto* l = new QGridLayout(w);
-    l->addWidget(Text(w, "The label texts are entered on the curve page (Design => Curve)."), 0, 0, 1, 3);
-    cmdFontLabel = Knopf(w, "cmdFontLabel", "Font/Size");
-    chkLabelNotVisible = Kasten(w, "chkLabelNotVisible", "all invisible");
-    chkLabelFrame = Kasten(w, "chkLabelFrame", "framed");
-    cmdLabelFColor = Knopf(w, "cmdLabelFColor", "");
-    cmdLabelBColor = Knopf(w, "cmdLabelBColor", "");
+    l->addWidget(gestaltung::Text(w, "The label texts are entered on the curve page (Design => Curve)."), 0, 0, 1, 3);
+    cmdFontLabel = gestaltung::Knopf(w, "cmdFontLabel", "Font/Size");
+    chkLabelNotVisible = gestaltung::Kasten(w, "chkLabelNotVisible", "all invisible");
+    chkLabelFrame = gestaltung::Kasten(w, "chkLabelFrame", "framed");
+    cmdLabelFColor = gestaltung::Knopf(w, "cmdLabelFColor", "");
+    cmdLabelBColor = gestaltung::Knopf(w, "cmdLabelBColor", "");
     l->addWidget(cmdFontLabel, 1, 0);
     l->addWidget(chkLabelNotVisible, 2, 0);
     l->addWidget(chkLabelFrame, 3, 0);
     l->addWidget(cmdLabelFColor, 1, 1);
-    l->addWidget(Text(w, "text color"), 1, 2);
+    l->addWidget(gestaltung::Text(w, "text color"), 1, 2);
     l->addWidget(cmdLabelBColor, 2, 1);
-    l->addWidget(Text(w, "background color"), 2, 2);
+    l->addWidget(gestaltung::Text(w, "background color"), 2, 2);
     auto alle = [this](const std::function<void(ChartLabel&)>& f) {
         Aendere([&f](ChartModel& c) {
             for (int n = 1; n <= kKurvenSlots; ++n) f(c.Label(n));

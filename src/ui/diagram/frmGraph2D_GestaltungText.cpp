@@ -10,8 +10,6 @@
 
 namespace mixtherm {
 
-using namespace gestaltung;
-
 void frmGraph2D_Gestaltung::BaueSeiteText() {
     fraSchrift = Named(new QGroupBox(QStringLiteral(" Header text"), this), "fraSchrift");
     auto* l = new QGridLayout(fraSchrift);
@@ -22,16 +20,16 @@ void frmGraph2D_Gestaltung::BaueSeiteText() {
     l->addWidget(schrift, 0, 0, 1, 3);
     fraTextShift = Named(new QGroupBox(QStringLiteral("Text position"), fraSchrift), "fraTextShift");
     auto* tl = new QHBoxLayout(fraTextShift);
-    HScroll1 = Balken(fraTextShift, "HScroll1", Qt::Horizontal, 0, 800, 3);
-    VScroll1 = Balken(fraTextShift, "VScroll1", Qt::Vertical, 0, 800, 3);
+    HScroll1 = gestaltung::Balken(fraTextShift, "HScroll1", Qt::Horizontal, 0, 800, 3);
+    VScroll1 = gestaltung::Balken(fraTextShift, "VScroll1", Qt::Vertical, 0, 800, 3);
     tl->addWidget(HScroll1);
     tl->addWidget(VScroll1);
     l->addWidget(fraTextShift, 1, 0, 2, 1);
-    cmdSchriftHFarbe = Knopf(fraSchrift, "cmdSchriftHFarbe", "");
+    cmdSchriftHFarbe = gestaltung::Knopf(fraSchrift, "cmdSchriftHFarbe", "");
     cmdSchriftHFarbe->setFixedWidth(40);
-    auto* farbLabel = Named(Text(fraSchrift, "backgr. color"), "Label60");
-    chkTextFrame = Kasten(fraSchrift, "chkTextFrame", "framed");
-    cmdFont = Knopf(fraSchrift, "cmdFont", "Font/Color");
+    auto* farbLabel = Named(gestaltung::Text(fraSchrift, "backgr. color"), "Label60");
+    chkTextFrame = gestaltung::Kasten(fraSchrift, "chkTextFrame", "framed");
+    cmdFont = gestaltung::Knopf(fraSchrift, "cmdFont", "Font/Color");
     auto* knoepfe = new QGridLayout;
     knoepfe->addWidget(cmdSchriftHFarbe, 0, 0);
     knoepfe->addWidget(farbLabel, 0, 1);
@@ -42,10 +40,10 @@ void frmGraph2D_Gestaltung::BaueSeiteText() {
     fraYZiff = Named(new QGroupBox(QStringLiteral("Y digits"), fraSchrift), "fraYZiff");
     auto* yl = new QVBoxLayout(fraYText);
     auto* zl = new QVBoxLayout(fraYZiff);
-    optOrientYAxText[0] = Option(fraYText, "optOrientYAxText", 0, "horiz. top");
-    optOrientYAxText[1] = Option(fraYText, "optOrientYAxText", 1, "vertical");
-    optOrientYAxZiff[0] = Option(fraYZiff, "optOrientYAxZiff", 0, "horizontal");
-    optOrientYAxZiff[1] = Option(fraYZiff, "optOrientYAxZiff", 1, "vertical");
+    optOrientYAxText[0] = gestaltung::Option(fraYText, "optOrientYAxText", 0, "horiz. top");
+    optOrientYAxText[1] = gestaltung::Option(fraYText, "optOrientYAxText", 1, "vertical");
+    optOrientYAxZiff[0] = gestaltung::Option(fraYZiff, "optOrientYAxZiff", 0, "horizontal");
+    optOrientYAxZiff[1] = gestaltung::Option(fraYZiff, "optOrientYAxZiff", 1, "vertical");
     for (int i = 0; i < 2; ++i) {
         yl->addWidget(optOrientYAxText[static_cast<size_t>(i)]);
         zl->addWidget(optOrientYAxZiff[static_cast<size_t>(i)]);
@@ -58,10 +56,10 @@ void frmGraph2D_Gestaltung::BaueSeiteText() {
         });
     }
     l->addWidget(fraYText, 1, 2);
-    Gruppe(this, optOrientYAxText);
-    Gruppe(this, optOrientYAxZiff);
+    gestaltung::Gruppe(this, optOrientYAxText);
+    gestaltung::Gruppe(this, optOrientYAxZiff);
     l->addWidget(fraYZiff, 2, 2);
-    cmdSchriftFertig = Knopf(fraSchrift, "cmdSchriftFertig", "Close");
+    cmdSchriftFertig = gestaltung::Knopf(fraSchrift, "cmdSchriftFertig", "Close");
     l->addWidget(cmdSchriftFertig, 3, 2);
 
     connect(schrift, &QPlainTextEdit::textChanged, this, [this] { SchriftGeaendert(); });

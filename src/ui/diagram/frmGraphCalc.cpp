@@ -22,7 +22,7 @@ namespace {
 
 constexpr int32_t kFluessigFarbe = Rgb(192, 255, 255);
 constexpr int32_t kDampfFarbe = Rgb(192, 255, 192);
-constexpr int kHilfeThema = 40600;
+constexpr int kHilfeGraphCalc = 40600;
 
 QString FarbStil(int32_t rgb) {
     return QStringLiteral("background-color: rgb(%1, %2, %3);")
@@ -40,7 +40,7 @@ frmGraphCalc::frmGraphCalc(ProgramState& s, mdiNUV& main, QWidget* parent)
     BuildControls();
     Form_Load();
     // The calculator belongs to the diagram window, whose page describes it.
-    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeThema); });
+    HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeGraphCalc); });
 }
 
 void frmGraphCalc::BuildControls() {

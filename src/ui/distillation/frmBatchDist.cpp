@@ -328,7 +328,7 @@ void frmBatchDist::showEvent(QShowEvent* e) {
 
 void frmBatchDist::BlaseFreiStellen() {
     const QMdiSubWindow* blase = Unterfenster("frmCalcInput");
-    const QRect schirm = Bereich(this);
+    const QRect schirm = SchirmBereich(this);
     if (!blase || schirm.isEmpty()) return;
     // The still-pot window opens with this one, for the filling to be entered at once; this window stays
     // on top of it. It moves beside, below or above it, as near its place as the screen allows, where it
@@ -369,7 +369,7 @@ void frmBatchDist::DiagrammFreiStellen() {
     gestellt_ = diagramm;
     const QWidget* vp = area->viewport();
     const QRect bereich(QPoint(0, 0), vp->size());
-    const QRect schirm = Bereich(this);
+    const QRect schirm = SchirmBereich(this);
     const QRect rahmen = frameGeometry();
     QList<QPoint> lagen{rahmen.topLeft()};
     if (!schirm.isEmpty())

@@ -7,9 +7,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-// The range type of the diagram design first: the window range Bereich() declared after it hides it, so
-// that the design's header no longer compiles when a unit of the test program reads the two the other way.
-#include "app/diagram/GestaltungAchsen.h"
 #include "platform/FensterImBild.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"

@@ -65,9 +65,9 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
 
 #define MIXTHERM_UITEST_NAME2_(a, b) a##b
 #define MIXTHERM_UITEST_NAME_(a, b) MIXTHERM_UITEST_NAME2_(a, b)
-#define MIXTHERM_UITEST_EINTRAG_(TestObject, vorher, nachher)                              \
-    namespace {                                                                             \
-    [[maybe_unused]] const bool MIXTHERM_UITEST_NAME_(mixtherm_uitest_eingetragen_, __COUNTER__) = \
+#define MIXTHERM_UITEST_EINTRAG_(TestObject, vorher, nachher)                                          \
+    namespace {                                                                                        \
+    [[maybe_unused]] const bool MIXTHERM_UITEST_NAME_(mixtherm_uitest_eingetragen_, __COUNTER__) =     \
         mixtherm::test::UiTestEintragen(__FILE__, MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher)); \
     }
 
@@ -80,8 +80,8 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
 
 // A test that makes its application object its own way enters its own run, `int lauf(int argc, char** argv)`,
 // which does what a main() of its own would do.
-#define MIXTHERM_UITEST_LAUF(lauf)                                                                       \
-    namespace {                                                                                           \
-    [[maybe_unused]] const bool MIXTHERM_UITEST_NAME_(mixtherm_uitest_eingetragen_, __COUNTER__) =        \
-        mixtherm::test::UiTestEintragen(__FILE__, lauf);                                                  \
+#define MIXTHERM_UITEST_LAUF(lauf)                                                                 \
+    namespace {                                                                                    \
+    [[maybe_unused]] const bool MIXTHERM_UITEST_NAME_(mixtherm_uitest_eingetragen_, __COUNTER__) = \
+        mixtherm::test::UiTestEintragen(__FILE__, lauf);                                           \
     }

@@ -56,9 +56,13 @@ class ListenEscTest : public QObject {
         test::Lauf l(static_cast<Start>(start));
         QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
         const test::Pfad pfad =
-            kante == kHauptfenster ? test::Pfad{} : test::KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)].pfad;
+            kante == kHauptfenster
+                ? test::Pfad{}
+                : test::KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)].pfad;
         const QString ziel =
-            kante == kHauptfenster ? QString() : test::KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)].ziel;
+            kante == kHauptfenster
+                ? QString()
+                : test::KarteVon(static_cast<Start>(start)).kanten[static_cast<size_t>(kante)].ziel;
         QStringList fehler;
         bool erreicht = false;
         int listen = 0;

@@ -21,12 +21,12 @@
 // The crawl of each start runs once, in Erkundung_uitest, which leaves its map in the folder
 // MIXTHERM_KARTE names; the sweep's parts read it from there (or crawl themselves when there is none).
 #include <QFile>
-#include <algorithm>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 
 #include "base/TextFile.h"
 #include "core/projects/LoadSave.h"

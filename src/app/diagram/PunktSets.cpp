@@ -230,8 +230,8 @@ void mnuAddPunkte_Click(Graph2DKontext& k) {
         return;
     }
     if ((SV == 0 || e.bOhneXV != kFalse) && (typ == 3 || typ == 6))
-        s.ui.msg->Error(std::string("No x(V) data available for an equilibrium diagram x(V) - x(L") + kSatzCrLf +
-                        kSatzCrLf);
+        s.ui.msg->Error(std::string("No x(V) data available for an equilibrium diagram x(V) - x(L") +
+                        kSatzCrLf + kSatzCrLf);
     else
         s.ui.msg->Error(std::string("The loaded experimental points do not") + kSatzCrLf +
                         "numerically fit this diagram." + kSatzCrLf + kSatzCrLf + "Note:" + kSatzCrLf +

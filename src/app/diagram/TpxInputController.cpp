@@ -290,13 +290,15 @@ bool TpxInputController::CheckTemperature(double T, int16_t typ) {
         std::string t =
             m1 + "The vapor pressure equation selected is not useable for the given temperature." + kTpxCrLf;
         if (code == "WAG") t += "(Do not use WAGNER's equation here)";
-        Refuse(t + kTpxCrLf + kTpxCrLf + "In this situation you better should use the fugacizy-coeff. concept.");
+        Refuse(t + kTpxCrLf + kTpxCrLf +
+               "In this situation you better should use the fugacizy-coeff. concept.");
         return false;
     }
     std::string t = m1 + "Note: The vapor pressure equation is used for T > T(cr)!";
     if (IstPhasendiagramm(typ) && IstIsotherm(typ))
         t += std::string(kTpxCrLf) + "Advice: Add marker p(cr) to have a better orientation";
-    msg.Warning(t + kTpxCrLf + kTpxCrLf + "In this situation you better should use the fugacity-coeff. concept.");
+    msg.Warning(t + kTpxCrLf + kTpxCrLf +
+                "In this situation you better should use the fugacity-coeff. concept.");
     return true;
 }
 
@@ -315,8 +317,8 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
     else if (Pc(2) >= 1e-6 && p > Pc(2))
         e = 2;
     if (e != 0) {
-        const std::string m2 =
-            "The critical pressure of " + Name(e) + " is exceeded (p(cr) = " + Zahl(Pc(e)) + " kPa)." + kTpxCrLf;
+        const std::string m2 = "The critical pressure of " + Name(e) +
+                               " is exceeded (p(cr) = " + Zahl(Pc(e)) + " kPa)." + kTpxCrLf;
         if (s_.model.bPhiPhiKonzept != kFalse) {
             msg.Box(m2, "Note", MsgIcon::Exclamation, MsgButtons::Ok);
         } else {
@@ -353,7 +355,8 @@ TpxInputController::Pruefung TpxInputController::CheckPressure(double p, int16_t
             ShowStatus(*s_.ui.msg, failures);
             if (gap != kFalse) {
                 Refuse(std::string("mixing gap!") + kTpxCrLf + kTpxCrLf +
-                       "Distillation calculations are carried out" + kTpxCrLf + "for homogeneous systems only.");
+                       "Distillation calculations are carried out" + kTpxCrLf +
+                       "for homogeneous systems only.");
                 s_.dist.bThieleMcCabe = kFalse;
                 return Pruefung::Geschlossen;
             }

@@ -263,7 +263,8 @@ std::string Einzeln(const Kontext& k, const Seite& s) {
     const std::string bei = Anteil(k) + " = " + SiedeZahl(k, s.x);
     if (s.ende == SiedeEnde::Kritisch) return "the curve ends at the mixture critical point, " + bei;
     const char* w = Wurzel(s.ende);
-    return "the curve breaks off at " + bei + (w != nullptr ? std::string(" (") + w + SiedeZahl(k, s.x) + ")" : "");
+    return "the curve breaks off at " + bei +
+           (w != nullptr ? std::string(" (") + w + SiedeZahl(k, s.x) + ")" : "");
 }
 
 // What the status says of the compositions between two sides: where neither is a critical point, that
@@ -279,7 +280,8 @@ std::string Luecke(const Kontext& k, Seite a, Seite b) {
     const char* wb = b.rein ? nullptr : Wurzel(b.ende);
     if (wa != nullptr && wb != nullptr && a.ende == b.ende)
         return text + " (" + wa + SiedeZahl(k, a.x) + " and at " + SiedeZahl(k, b.x) + ")";
-    if (wa != nullptr && wb != nullptr) return text + " (" + wa + SiedeZahl(k, a.x) + ", " + wb + SiedeZahl(k, b.x) + ")";
+    if (wa != nullptr && wb != nullptr)
+        return text + " (" + wa + SiedeZahl(k, a.x) + ", " + wb + SiedeZahl(k, b.x) + ")";
     if (wa != nullptr) return text + " (" + wa + SiedeZahl(k, a.x) + ")";
     if (wb != nullptr) return text + " (" + wb + SiedeZahl(k, b.x) + ")";
     return text;

@@ -317,7 +317,8 @@ void FamilieExzess(ProgramState& s, double T, int i, int j, AchsenProbe& pr, Ach
 // Under the fugacity-coefficient concept the Gibbs-energy curves come from the equation of state, not
 // from the activity model the other probes use: their range is that of the curve itself, computed over
 // the composition range with the curve's own step. False when the curve has no point.
-bool GibbsEOSBereich(ProgramState& s, int16_t code, double T, int i, int j, AchsenProbe& pr, AchsenBereich& slot) {
+bool GibbsEOSBereich(ProgramState& s, int16_t code, double T, int i, int j, AchsenProbe& pr,
+                     AchsenBereich& slot) {
     const int N = s.diag.iPunkteProKurve;
     if (N <= 0) return false;
     const float dX = 1.0f / static_cast<float>(N);

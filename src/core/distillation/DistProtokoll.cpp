@@ -120,10 +120,10 @@ std::string DistProtokollText(const ProgramState& s, int16_t art, const std::str
     const std::string& sep = d.sDistProtTrenner;
     std::string t = "mixtherm: record of a distillation calculation, " + datum + ", " + zeit + kNL;
     const float fraktionen = d.aProtZeile.empty() ? 0.0f : d.aProtZeile[0];
-    t +=
-        (art == kProtArtThiele ? std::string("Thiele-McCabe method")
-                               : "Batch distillation with " + DistZahl(s, fraktionen) + " distillate fractions") +
-        kNL;
+    t += (art == kProtArtThiele
+              ? std::string("Thiele-McCabe method")
+              : "Batch distillation with " + DistZahl(s, fraktionen) + " distillate fractions") +
+         kNL;
     t += std::string(kNL) + "quantities and units: " + kNL + "RR reflux ratio, NTP number of theor. plates" +
          kNL;
     for (const std::string& z : Legende(s, art)) t += z + kNL;

@@ -16,7 +16,7 @@ bool HoldsPhase(const Array2D<double>& t, int n, int column) {
 }
 
 bool ValidMixEOSCall(const ProgramState& s, int order, const Array2D<double>& X, double T, double eosCode,
-               int mixRule, int geModel, int n, int column, const Array2D<double>* parts[4]) {
+                     int mixRule, int geModel, int n, int column, const Array2D<double>* parts[4]) {
     if (order < 0 || order > 2 || !(T >= 1e-6) || !std::isfinite(T)) return false;
     if (!IsCubicEosCode(eosCode) || mixRule < kMixVdWArith || mixRule > kMixGEZero) return false;
     if (mixRule >= kMixGEInf && geModel != kGEMixWilson && geModel != kGEMixNRTL && geModel != kGEMixUNIQUAC)

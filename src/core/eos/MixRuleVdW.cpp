@@ -9,7 +9,6 @@ namespace mixtherm {
 
 namespace {
 
-
 TJet FromMatrices(const PairArray<double>& v0, const PairArray<double>& v1, const PairArray<double>& v2,
                   int i, int j) {
     return {v0(i, j), v1(i, j), v2(i, j)};

@@ -150,7 +150,7 @@ namespace {
 
 // The Rachford-Rice vapour fraction in (0, 1) for K, by bisection; false when the feed stays one phase.
 bool RachfordRiceEOS(const ProgramState& s, const std::vector<double>& z, const std::vector<double>& K,
-                  double& eta) {
+                     double& eta) {
     auto f = [&](double e) {
         double F = 0;
         for (int i = 1; i <= s.mix.nKomp; ++i) F += z[i] * (K[i] - 1) / (1 + e * (K[i] - 1));
@@ -205,7 +205,8 @@ double FlashSubstitution(ProgramState& s, double T, double p, const std::vector<
 bool InstabileZerlegung(ProgramState& s, double T, double p, const std::vector<double>& z,
                         std::vector<double>& K) {
     const int n = s.mix.nKomp;
-    std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s), d = KompNullen(s), w = KompNullen(s), W = KompNullen(s);
+    std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s), d = KompNullen(s), w = KompNullen(s),
+                        W = KompNullen(s);
     double vL = 0, vV = 0;
     if (!EvaluatePhasesEOS(s, T, p, z, z, phiL, phiV, vL, vV)) return false;
     double gL = 0, gV = 0;

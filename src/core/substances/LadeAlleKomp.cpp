@@ -14,8 +14,6 @@ namespace mixtherm {
 
 namespace {
 
-
-
 int KompAnzahl(const ProgramState& s) {
     return std::min<int>(s.mix.nKomp, static_cast<int>(s.mix.aTc.size()) - 1);
 }

@@ -52,7 +52,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabBereich() {
     BereichBoxen(w, l, Tabcoord, "Tabcoord", this);
     cmdTabCoord_OK = gestaltung::Knopf(w, "cmdTabCoord_OK", "Apply");
     l->addWidget(cmdTabCoord_OK, 2, 3);
-    auto* hinweis = gestaltung::Text(w,
+    auto* hinweis =
+        gestaltung::Text(w,
                          "Repeat curve drawing after increasing the coordinate range, if necessary "
                          "(Button \"Draw curve\")");
     hinweis->setWordWrap(true);
@@ -292,7 +293,8 @@ QWidget* frmGraph2D_Gestaltung::BaueTabKopfFuss() {
     l->addWidget(gestaltung::Text(w, "= diagram header"), 0, 1);
     l->addWidget(cmdZusatzzeileDesign, 1, 0);
     l->addWidget(gestaltung::Text(w, "= component names"), 1, 1);
-    auto* hinweis = gestaltung::Text(w,
+    auto* hinweis =
+        gestaltung::Text(w,
                          "(By inserting or deleting spaces, the position of the right substance name in "
                          "the footer can be moved.)");
     hinweis->setWordWrap(true);

@@ -67,7 +67,8 @@ QWidget* frmGraph2D_Gestaltung::BaueKurvenTab(int n) {
     UpDown1_KBreite[i]->setMaximumWidth(60);
     txtLabel[i] = Named(new QLineEdit(w), Idx("txtLabel", n));
     TextBoxErklaeren(txtLabel[i]);
-    chkEinzelLabelSichtbar[i] = gestaltung::Kasten(w, qPrintable(Idx("chkEinzelLabelSichtbar", n)), "visible");
+    chkEinzelLabelSichtbar[i] =
+        gestaltung::Kasten(w, qPrintable(Idx("chkEinzelLabelSichtbar", n)), "visible");
     scrShiftLab[i] = gestaltung::Balken(w, qPrintable(Idx("scrShiftLab", n)), Qt::Vertical, 0, 32767, 1);
     txtLegend[i] = Named(new QLineEdit(w), Idx("txtLegend", n));
     TextBoxErklaeren(txtLegend[i]);

@@ -101,8 +101,9 @@ QWidget* frmGraph2D_Gestaltung::BaueTabMuster() {
         el->addWidget(b, zeile, 0);
         el->addWidget(gestaltung::Text(einzeln, text), zeile++, 1);
     }
-    el->addWidget(gestaltung::Text(einzeln, "legend and curve label colours:\n=> tabs \"Legend\", \"Curve label\""),
-                  zeile, 0, 1, 2);
+    el->addWidget(
+        gestaltung::Text(einzeln, "legend and curve label colours:\n=> tabs \"Legend\", \"Curve label\""),
+        zeile, 0, 1, 2);
     connect(cmdRandCol_out, &QPushButton::clicked, this, [this] {
         FarbKnopf(cmdRandCol_out, cmdRandCol_out->property("farbe").toInt(),
                   [this](int32_t c) { Chart().sheetColor = s_.diag.iRandColOut = c; });
@@ -306,7 +307,8 @@ void frmGraph2D_Gestaltung::LegendeSchalten(bool an) {
 QWidget* frmGraph2D_Gestaltung::BaueTabLabel() {
     auto* w = new QWidget;
     auto* l = new QGridLayout(w);
-    l->addWidget(gestaltung::Text(w, "The label texts are entered on the curve page (Design => Curve)."), 0, 0, 1, 3);
+    l->addWidget(gestaltung::Text(w, "The label texts are entered on the curve page (Design => Curve)."), 0,
+                 0, 1, 3);
     cmdFontLabel = gestaltung::Knopf(w, "cmdFontLabel", "Font/Size");
     chkLabelNotVisible = gestaltung::Kasten(w, "chkLabelNotVisible", "all invisible");
     chkLabelFrame = gestaltung::Kasten(w, "chkLabelFrame", "framed");

@@ -65,11 +65,9 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
 
 #define MIXTHERM_UITEST_NAME2_(a, b) a##b
 #define MIXTHERM_UITEST_NAME_(a, b) MIXTHERM_UITEST_NAME2_(a, b)
-#define MIXTHERM_UITEST_EINTRAG_(TestObject, vorher, nachher)                                          \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool MIXTHERM_UITEST_NAME_(mixtherm_uitest_eingetragen_, __COUNTER__) =     \
-        mixtherm::test::UiTestEintragen(__FILE__, MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher)); \
-    }
+// Enters the test in the program's table (MIXTHERM_UITEST_LAUF below) with the run of the shared main().
+#define MIXTHERM_UITEST_EINTRAG_(TestObject, vorher, nachher) \
+    MIXTHERM_UITEST_LAUF(MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher))
 
 #define MIXTHERM_UITEST_MAIN(TestObject) \
     MIXTHERM_UITEST_EINTRAG_(TestObject, (void)0, app.setAttribute(Qt::AA_Use96Dpi, true))

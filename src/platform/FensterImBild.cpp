@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -34,6 +35,18 @@ bool RahmenImWerden(const QWidget* w) {
     return aussen != innen && !aussen.contains(innen);
 }
 
+// A top-level window shown but not yet on the screen: the window manager frames it first, and reports
+// the places it passes through on the way.
+bool NochNichtGezeigt(const QWidget* w) {
+    if (!w->isWindow() || IstSubFenster(w) || !w->isVisible()) return false;
+    const QWindow* h = w->windowHandle();
+    return h && !h->isExposed();
+}
+
+bool ImWerden(const QWidget* w) {
+    return NochNichtGezeigt(w) || RahmenImWerden(w);
+}
+
 // The margins a window manager adds around a top-level window. Before the window is framed its frame
 // is not known yet; a title bar of the style's height and thin borders stand in for it.
 QMargins Rahmen(const QWidget* w) {
@@ -53,10 +66,10 @@ bool IstEigenesFenster(const QWidget* w) {
 
 // A change of a top-level window's size sends the place the window system last reported with it, and
 // the window manager keeps the window there: a place passed through while it framed the window would
-// become the window's place, its title bar above the screen. So `tun` runs once the frame lies around
-// the inside (looked at every 20 ms; after 10 s it runs as things are).
+// become the window's place, its title bar above the screen. So `tun` runs once the window is on the
+// screen with its frame around the inside (looked at every 20 ms; after 10 s it runs as things are).
 void NachDemRahmen(QWidget* fenster, std::function<void()> tun, int versuche = 500) {
-    if (versuche <= 0 || !RahmenImWerden(fenster)) {
+    if (versuche <= 0 || !ImWerden(fenster)) {
         tun();
         return;
     }
@@ -97,14 +110,19 @@ class InhaltsRolle : public QScrollArea {
 };
 
 // When the content asks for more room (a result shown, a row made visible), its window grows to it as
-// far as its room allows, rather than scrolling while there is room to spare.
+// far as its room allows, rather than scrolling while there is room to spare. A top-level window is
+// given its size as it is shown, before the window system maps it: later, the window manager would be
+// framing it.
 class WachsMit : public QObject {
   public:
     WachsMit(QWidget* form, QWidget* innen, QWidget* rolle) : QObject(innen), form_(form), rolle_(rolle) {}
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::LayoutRequest && !geplant_) {
+        if (o == form_ && rolle_ && e->type() == QEvent::Show && !e->spontaneous() && form_->isWindow() &&
+            !IstSubFenster(form_))
+            Passe(form_);
+        else if (o != form_ && e->type() == QEvent::LayoutRequest && !geplant_) {
             geplant_ = true;
             QTimer::singleShot(0, this, [this] {
                 geplant_ = false;
@@ -120,13 +138,17 @@ class WachsMit : public QObject {
         QWidget* fenster = IstSubFenster(form_->parentWidget()) ? form_->parentWidget() : form_.data();
         NachDemRahmen(fenster, [this, fenster] {
             if (!form_ || !rolle_ || !form_->isVisible()) return;
-            // A scroll area does not pass its content's new size on by itself.
-            rolle_->updateGeometry();
-            if (form_->layout()) form_->layout()->activate();
-            const QSize soll = ImRaum(fenster, fenster->size().expandedTo(fenster->sizeHint()));
-            if (soll != fenster->size()) fenster->resize(soll);
+            Passe(fenster);
             InsBild(fenster);
         });
+    }
+
+    void Passe(QWidget* fenster) {
+        // A scroll area does not pass its content's new size on by itself.
+        rolle_->updateGeometry();
+        if (form_->layout()) form_->layout()->activate();
+        const QSize soll = ImRaum(fenster, fenster->size().expandedTo(fenster->sizeHint()));
+        if (soll != fenster->size()) fenster->resize(soll);
     }
 
     QPointer<QWidget> form_, rolle_;
@@ -153,7 +175,9 @@ void InhaltRollbar(QWidget* form, QLayout* befehle) {
     rolle->setFrameShape(QFrame::NoFrame);
     rolle->setWidgetResizable(true);
     rolle->setWidget(innen);
-    innen->installEventFilter(new WachsMit(form, innen, rolle));
+    auto* wachs = new WachsMit(form, innen, rolle);
+    innen->installEventFilter(wachs);
+    form->installEventFilter(wachs);
     auto* l = new QVBoxLayout(form);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(rolle);
@@ -277,7 +301,7 @@ void InhaltAnpassen(QWidget* fenster) {
     for (auto* rolle : form->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
         if (rolle->objectName().endsWith(QLatin1String("_Rolle"))) rolle->updateGeometry();
     if (form->layout()) form->layout()->activate();
-    if (RahmenImWerden(fenster)) {
+    if (ImWerden(fenster)) {
         NachDemRahmen(fenster, [fenster] { InhaltAnpassen(fenster); });
         return;
     }

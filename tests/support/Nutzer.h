@@ -47,6 +47,35 @@
 
 namespace mixtherm::test {
 
+// Whether the point, on none of the program's windows, is yet inside `fenster`: while a window manager
+// resizes a window it covers it for a moment with windows of its own. Only where no other window of the
+// program has its title bar or border (the inside of another window would have been found at the point).
+inline bool ImEigenenRahmen(const QWidget* fenster, QPoint global) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    const QWindow* eigen = fenster->windowHandle();
+    if (!eigen || !eigen->geometry().contains(global)) return false;
+    for (const QWidget* t : QApplication::topLevelWidgets()) {
+        const QWindow* f = t->windowHandle();
+        if (t == fenster || !f || !t->isVisible()) continue;
+        if (f->frameGeometry().contains(global) && !f->geometry().contains(global)) return false;
+    }
+    return true;
+}
+
+// Brings the window of `w` to the front as a click on it does, and waits until the window system gives it
+// the keyboard: QTest::qWaitForWindowActive holds a window for active while the window it belongs to has
+// the keyboard, and a key sent then would reach that one.
+[[nodiscard]] inline bool Aktiviere(QWidget* w) {
+    QWidget* fenster = w->window();
+    fenster->activateWindow();
+    return QTest::qWaitFor(
+        [fenster] {
+            return fenster->windowHandle() && QGuiApplication::focusWindow() == fenster->windowHandle() &&
+                   QApplication::activeWindow() == fenster;
+        },
+        10000);
+}
+
 // Why a user could not reach the control at `at` (its centre when null), or an empty text.
 inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     if (!w) return QStringLiteral("no control");
@@ -69,6 +98,7 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     const QPoint p = at.isNull() ? w->rect().center() : at;
     const QPoint global = w->mapToGlobal(p);
     QWidget* oben = QApplication::widgetAt(global);
+    if (!oben && ImEigenenRahmen(w->window(), global)) return {};
     if (oben != w && !w->isAncestorOf(oben))
         return name + QStringLiteral(" is covered by ") +
                (oben ? oben->objectName() + QLatin1Char(' ') + QLatin1String(oben->metaObject()->className())
@@ -144,8 +174,7 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
         qWarning("cannot type: %s", qPrintable(warum));
         return false;
     }
-    w->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(w->window(), 10000)) {
+    if (!Aktiviere(w)) {
         qWarning("cannot type: the window of %s does not become active", qPrintable(w->objectName()));
         return false;
     }

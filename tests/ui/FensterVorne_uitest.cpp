@@ -88,9 +88,16 @@ QRect Schirm() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// The window with its frame where the window system last told of it: the widget keeps the frame it was
+// told of before the window manager framed the window.
+QRect MitRahmen(const QWidget* w) {
+    const QWindow* f = w->windowHandle();
+    return f ? f->frameGeometry() : w->frameGeometry();
+}
+
 // Why the window is not wholly on the screen with its title bar, or an empty text.
 QString NichtAufDemSchirm(const QWidget* w) {
-    const QRect r = w->frameGeometry();
+    const QRect r = MitRahmen(w);
     if (Schirm().contains(r) && w->geometry().top() >= Schirm().top()) return {};
     return QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
         .arg(Name(w))
@@ -102,10 +109,23 @@ QString NichtAufDemSchirm(const QWidget* w) {
         .arg(Schirm().height());
 }
 
+// Under a window manager a window is framed some time after it is shown (on the offscreen platform no
+// window has a frame).
+bool Gerahmt(const QWidget* w) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+    const QWindow* f = w->windowHandle();
+    return f && f->isExposed() && !f->frameMargins().isNull();
+}
+
+QString NichtGerahmtAufDemSchirm(const QWidget* w) {
+    return Gerahmt(w) ? NichtAufDemSchirm(w) : Name(w) + QStringLiteral(" not framed");
+}
+
 // The window lies on the screen once the window manager has framed it: while it frames the window, the
-// place reported can still be the one of before.
-#define AUF_DEM_SCHIRM(w) \
-    QTRY_VERIFY2_WITH_TIMEOUT(NichtAufDemSchirm(w).isEmpty(), qPrintable(NichtAufDemSchirm(w)), 10000)
+// places reported are passing ones.
+#define AUF_DEM_SCHIRM(w)                                                                        \
+    QTRY_VERIFY2_WITH_TIMEOUT(NichtGerahmtAufDemSchirm(w).isEmpty(), qPrintable(NichtGerahmtAufDemSchirm(w)), \
+                              10000)
 
 QList<QTextBrowser*> Hilfeseiten() {
     QList<QTextBrowser*> out;
@@ -342,8 +362,7 @@ class FensterVorneTest : public QObject {
         QTextBrowser* seite = EineHilfeseite();
         QVERIFY2(seite, "the page went with the dialog");
         QVERIFY(QTest::qWaitForWindowExposed(seite, 10000));
-        seite->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(seite, 10000));
+        QVERIFY(test::Aktiviere(seite));
         QVERIFY(test::TasteImFenster(Qt::Key_F1));
         QVERIFY(test::TasteImFenster(Qt::Key_F1));
         QCOMPARE(Hilfeseiten().size(), 1);
@@ -417,10 +436,16 @@ class FensterVorneTest : public QObject {
         QPointer<QWidget> o;
         for (int mal = 0; mal < 3; ++mal) {
             if (o) {
-                o->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(o, 10000));
+                QVERIFY(test::Aktiviere(o));
                 QVERIFY(test::TasteImFenster(Qt::Key_Escape));
-                QTRY_VERIFY_WITH_TIMEOUT(!o || !o->isVisible(), 10000);
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    !o || !o->isVisible(),
+                    qPrintable(QStringLiteral("Esc left Options open at opening %1: active %2, focus %3, popup %4")
+                                   .arg(mal)
+                                   .arg(Name(QApplication::activeWindow()))
+                                   .arg(Name(QApplication::focusWidget()))
+                                   .arg(Name(QApplication::activePopupWidget()))),
+                    10000);
             }
             QVERIFY(test::HauptMenue(h, "mnuOptions"));
             o = h.main->Form(QStringLiteral("frmOptions"));
@@ -474,16 +499,15 @@ class FensterVorneTest : public QObject {
         blase->window()->activateWindow();  // as the window manager does on the click into it
         QTRY_VERIFY_WITH_TIMEOUT(blase->isActiveWindow(), 10000);
         QVERIFY(test::TippeIn(Ctl<QLineEdit>(blase, QStringLiteral("txtCInput_1")), QStringLiteral("0.2")));
-        batch->activateWindow();  // the user goes back to the batch window to draw
-        QTRY_VERIFY_WITH_TIMEOUT(batch->isActiveWindow(), 10000);
+        QVERIFY(test::Aktiviere(batch));  // the user goes back to the batch window to draw
         test::Druecke(zeichnen);
         QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
         QTRY_VERIFY_WITH_TIMEOUT(test::DiagrammVon(h), 10000);
-        QTest::qWait(50);
         AUF_DEM_SCHIRM(batch);
         auto* summe = Ctl<QLineEdit>(blase, QStringLiteral("txtSumN0"));
         const QRect zeile(summe->mapToGlobal(QPoint(0, 0)), summe->size());
-        QVERIFY2(!zeile.intersects(batch->frameGeometry()), qPrintable(NichtAufDemSchirm(batch)));
+        QTRY_VERIFY2_WITH_TIMEOUT(!zeile.intersects(MitRahmen(batch)), qPrintable(NichtAufDemSchirm(batch)),
+                                  10000);
         // The diagram comes up in front of the window it was drawn from: the batch window, kept above,
         // covers none of it.
         auto* diagramm = qobject_cast<QMdiSubWindow*>(test::DiagrammVon(h)->parentWidget());
@@ -492,17 +516,17 @@ class FensterVorneTest : public QObject {
         auto text = [](const QRect& r) {
             return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
         };
-        QVERIFY2(
-            !d.intersects(batch->frameGeometry()),
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !d.intersects(MitRahmen(batch)),
             qPrintable(QStringLiteral("the diagram at ") + text(d) +
-                       QStringLiteral(" lies behind the batch window at ") + text(batch->frameGeometry())));
+                       QStringLiteral(" lies behind the batch window at ") + text(MitRahmen(batch))),
+            10000);
         // Once the main window is active again, the still pot holding its focus before does not come back
         // over the diagram.
         h.main->activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(h.main->isActiveWindow(), 10000);
-        QTest::qWait(50);
-        QCOMPARE(diagramm->mdiArea()->activeSubWindow(), diagramm);
-        QCOMPARE(diagramm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), diagramm);
+        QTRY_COMPARE(diagramm->mdiArea()->activeSubWindow(), diagramm);
+        QTRY_COMPARE(diagramm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), diagramm);
     }
 
     // The single-point calculator opens where it was left, on the screen, however often it is opened.

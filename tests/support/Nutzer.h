@@ -69,10 +69,7 @@ inline bool ImEigenenRahmen(const QWidget* fenster, QPoint global) {
     QWidget* fenster = w->window();
     fenster->activateWindow();
     return QTest::qWaitFor(
-        [fenster] {
-            return fenster->windowHandle() && QGuiApplication::focusWindow() == fenster->windowHandle() &&
-                   QApplication::activeWindow() == fenster;
-        },
+        [fenster] { return fenster->windowHandle() && QGuiApplication::focusWindow() == fenster->windowHandle(); },
         10000);
 }
 

@@ -527,6 +527,10 @@ class FensterVorneTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(h.main->isActiveWindow(), 10000);
         QTRY_COMPARE(diagramm->mdiArea()->activeSubWindow(), diagramm);
         QTRY_COMPARE(diagramm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), diagramm);
+        // Nor a moment later: that it does not happen has no event to wait for.
+        QTest::qWait(50);
+        QCOMPARE(diagramm->mdiArea()->activeSubWindow(), diagramm);
+        QCOMPARE(diagramm->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), diagramm);
     }
 
     // The single-point calculator opens where it was left, on the screen, however often it is opened.

@@ -7,6 +7,7 @@
 // starts it. A test that must do something before its application object is made enters a run of its own
 // (MIXTHERM_UITEST_LAUF); one that starts its own program anew has a main() and a program of its own.
 #pragma once
+#include <QThreadPool>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,9 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
         for (const auto& [name, lauf] : UiTests()) std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
     }
+    // ctest runs as many test programs side by side as there are cores: a fill that Qt's raster engine
+    // hands to a pool of threads, one per core, only adds switching between them. One thread paints.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The test sees the program's name and its own options, as in a program of its own.
     argv[1] = argv[0];
     return it->second(argc - 1, argv + 1);

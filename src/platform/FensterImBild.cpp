@@ -38,7 +38,7 @@ bool RahmenImWerden(const QWidget* w) {
 // A top-level window shown but not yet on the screen: the window manager frames it first, and reports
 // the places it passes through on the way.
 bool NochNichtGezeigt(const QWidget* w) {
-    if (!w->isWindow() || IstSubFenster(w) || !w->isVisible()) return false;
+    if (!w->isWindow() || !w->isVisible()) return false;
     const QWindow* h = w->windowHandle();
     return h && !h->isExposed();
 }
@@ -119,8 +119,7 @@ class WachsMit : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == form_ && rolle_ && e->type() == QEvent::Show && !e->spontaneous() && form_->isWindow() &&
-            !IstSubFenster(form_))
+        if (o == form_ && rolle_ && e->type() == QEvent::Show && !e->spontaneous() && form_->isWindow())
             Passe(form_);
         else if (o != form_ && e->type() == QEvent::LayoutRequest && !geplant_) {
             geplant_ = true;

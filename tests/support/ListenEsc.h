@@ -31,9 +31,7 @@ inline QString Name(QWidget* c) {
 // The window takes the keys again after its list closed (the offscreen platform may leave them with the
 // list's hidden window); false when it does not become active.
 inline bool WiederAktiv(const QPointer<QWidget>& w) {
-    if (!w || QGuiApplication::focusWindow() == w->window()->windowHandle()) return true;
-    w->window()->activateWindow();
-    return QTest::qWaitForWindowActive(w->window(), 10000);
+    return !w || HatDieTastatur(w) || Aktiviere(w);
 }
 
 // Presses Esc at the focus while `liste` is open: what went wrong, or an empty text.

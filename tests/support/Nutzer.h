@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -62,15 +63,19 @@ inline bool ImEigenenRahmen(const QWidget* fenster, QPoint global) {
     return true;
 }
 
+// Whether the window of `w` has the keyboard: the window the window system sends keys to.
+inline bool HatDieTastatur(const QWidget* w) {
+    const QWindow* f = w->window()->windowHandle();
+    return f && QGuiApplication::focusWindow() == f;
+}
+
 // Brings the window of `w` to the front as a click on it does, and waits until the window system gives it
 // the keyboard: QTest::qWaitForWindowActive holds a window for active while the window it belongs to has
 // the keyboard, and a key sent then would reach that one.
 [[nodiscard]] inline bool Aktiviere(QWidget* w) {
-    QWidget* fenster = w->window();
+    QPointer<QWidget> fenster(w->window());
     fenster->activateWindow();
-    return QTest::qWaitFor(
-        [fenster] { return fenster->windowHandle() && QGuiApplication::focusWindow() == fenster->windowHandle(); },
-        10000);
+    return QTest::qWaitFor([&fenster] { return fenster && HatDieTastatur(fenster); }, 10000);
 }
 
 // Why a user could not reach the control at `at` (its centre when null), or an empty text.

@@ -159,7 +159,7 @@ void Sobald(QObject* halter, std::function<void(W*)> tun) {
 
 // F1 where the window system delivers it, once the window has the focus.
 bool F1Im(QWidget* fenster) {
-    if (!QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster->window(); }, 10000))
+    if (!QTest::qWaitFor([fenster] { return test::HatDieTastatur(fenster); }, 10000))
         return false;
     return test::TasteImFenster(Qt::Key_F1);
 }

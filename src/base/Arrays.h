@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace mixtherm {
@@ -14,6 +16,22 @@ constexpr Flag kTrue = -1;
 constexpr Flag kFalse = 0;
 inline Flag ToFlag(bool b) {
     return b ? kTrue : kFalse;
+}
+
+// Whether two arrays hold the same values. Numbers are compared bit by bit first, a whole array at
+// once: the state's watch compares its arrays around every event. The same bits are the same value,
+// a NaN kept unchanged included; where the bits differ, the values decide (0 and -0 are equal).
+template <typename T>
+bool GleicheWerte(const std::vector<T>& a, const std::vector<T>& b) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (a.size() != b.size()) return false;
+        if (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0) return true;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i]) && std::memcmp(&a[i], &b[i], sizeof(T)) != 0) return false;
+        return true;
+    } else {
+        return a == b;
+    }
 }
 
 // A square array indexed [i][j] with i, j in 0..n.
@@ -30,7 +48,7 @@ class PairArray {
     const T& operator()(int i, int j) const { return v_[Index(i, j)]; }
     int UBound() const { return n_ - 1; }
 
-    bool operator==(const PairArray&) const = default;
+    bool operator==(const PairArray& o) const { return n_ == o.n_ && GleicheWerte(v_, o.v_); }
   private:
     size_t Index(int i, int j) const { return static_cast<size_t>(i) * n_ + j; }
     int n_ = 0;
@@ -59,7 +77,9 @@ class Array2D {
     int LBound2() const { return lo2_; }
     int UBound2() const { return lo2_ + n2_ - 1; }
 
-    bool operator==(const Array2D&) const = default;
+    bool operator==(const Array2D& o) const {
+        return lo1_ == o.lo1_ && lo2_ == o.lo2_ && n1_ == o.n1_ && n2_ == o.n2_ && GleicheWerte(v_, o.v_);
+    }
   private:
     size_t Index(int i, int j) const { return static_cast<size_t>(i - lo1_) * n2_ + (j - lo2_); }
     int lo1_ = 0, lo2_ = 0, n1_ = 0, n2_ = 0;
@@ -81,7 +101,7 @@ class BinaryParams {
     double operator()(int set, int k, int i, int j) const { return v_[Index(set, k, i, j)]; }
     int UBoundKomp() const { return n_ - 1; }
 
-    bool operator==(const BinaryParams&) const = default;
+    bool operator==(const BinaryParams& o) const { return n_ == o.n_ && GleicheWerte(v_, o.v_); }
   private:
     size_t Index(int set, int k, int i, int j) const {
         return ((static_cast<size_t>(set - 1) * kNumbers + (k - 1)) * n_ + i) * n_ + j;

@@ -1,6 +1,8 @@
 #include "base/ProgramState.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "base/Declare.h"
 #include "base/Ergebnisse.h"
@@ -273,6 +275,39 @@ void SetzeStartwerte(ProgramState& s) {
     s.calc.iEnthalpieVariante = 1;
     s.diag.iPunkteProKurve = 1200;
     s.model.bFitOhneTAbh = kTrue;
+}
+
+size_t CurveStore::Index(int slot, int k, int plane) {
+    if (slot < 0 || slot >= kSlots || k < 0 || k >= kPunkte || plane < 0 || plane > 1)
+        throw std::out_of_range("curve store: slot " + std::to_string(slot) + ", point " + std::to_string(k));
+    return static_cast<size_t>(k) * 2 + static_cast<size_t>(plane);
+}
+
+float& CurveStore::operator()(int slot, int k, int plane) {
+    const size_t i = Index(slot, k, plane);
+    const auto s = static_cast<size_t>(slot);
+    if (slots_.size() <= s) slots_.resize(s + 1);
+    if (slots_[s].empty()) slots_[s].assign(static_cast<size_t>(kPunkte) * 2, 0.0f);
+    return slots_[s][i];
+}
+
+float CurveStore::operator()(int slot, int k, int plane) const {
+    const size_t i = Index(slot, k, plane);
+    const auto s = static_cast<size_t>(slot);
+    return s < slots_.size() && !slots_[s].empty() ? slots_[s][i] : 0.0f;
+}
+
+bool CurveStore::operator==(const CurveStore& o) const {
+    static const std::vector<float> kLeer;
+    auto null = [](const std::vector<float>& v) {
+        return std::all_of(v.begin(), v.end(), [](float x) { return x == 0.0f; });
+    };
+    for (size_t s = 0; s < std::max(slots_.size(), o.slots_.size()); ++s) {
+        const std::vector<float>& a = s < slots_.size() ? slots_[s] : kLeer;
+        const std::vector<float>& b = s < o.slots_.size() ? o.slots_[s] : kLeer;
+        if (a.empty() || b.empty() ? !null(a) || !null(b) : !GleicheWerte(a, b)) return false;
+    }
+    return true;
 }
 
 }  // namespace mixtherm

@@ -185,17 +185,21 @@ struct XYData {
 
 // The auxiliary values Z (plane 0) and W (plane 1) of every drawn curve point, by curve slot 0..24 and
 // point 0..8000 (point 0: the kind codes). It belongs to the program and outlives the diagram window.
-struct CurveStore {
+// A slot holds values from its first write on and reads zero until then: a state with few curves
+// drawn is small to copy, as every window's record of the state does.
+class CurveStore {
+  public:
     static constexpr int kSlots = 25, kPunkte = 8001;
-    std::vector<float> v = std::vector<float>(static_cast<size_t>(kSlots) * kPunkte * 2, 0.0f);
-    float& operator()(int slot, int k, int plane) { return v.at(Index(slot, k, plane)); }
-    float operator()(int slot, int k, int plane) const { return v.at(Index(slot, k, plane)); }
-    void Clear() { std::fill(v.begin(), v.end(), 0.0f); }
-    static size_t Index(int slot, int k, int plane) {
-        return (static_cast<size_t>(slot) * kPunkte + static_cast<size_t>(k)) * 2 +
-               static_cast<size_t>(plane);
-    }
-    bool operator==(const CurveStore&) const = default;
+    float& operator()(int slot, int k, int plane);
+    float operator()(int slot, int k, int plane) const;
+    void Clear() { slots_.clear(); }
+    // Equal values: a slot never written equals one that holds zeros.
+    bool operator==(const CurveStore& o) const;
+
+  private:
+    // The place of (k, plane) in a slot's values; out_of_range beyond the store.
+    static size_t Index(int slot, int k, int plane);
+    std::vector<std::vector<float>> slots_;  // by slot, up to the last written; empty: never written
 };
 
 // Diagram state.

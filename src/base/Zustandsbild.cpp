@@ -60,10 +60,19 @@ std::string Unterschied(const W& a, const W& b) {
 }
 
 template <class W>
+bool GleichWert(const W& a, const W& b) {
+    return a == b;
+}
+template <class T>
+bool GleichWert(const std::vector<T>& a, const std::vector<T>& b) {
+    return GleicheWerte(a, b);
+}
+
+template <class W>
 Feldart Art(std::string name, size_t abstand) {
     static_assert(std::equality_comparable<W>, "every member of the state compares as a whole");
     return {std::move(name), abstand,
-            [](const void* a, const void* b) { return *static_cast<const W*>(a) == *static_cast<const W*>(b); },
+            [](const void* a, const void* b) { return GleichWert(*static_cast<const W*>(a), *static_cast<const W*>(b)); },
             [](void* z, const void* q) { *static_cast<W*>(z) = *static_cast<const W*>(q); },
             [](const void* a, const void* b) { return Unterschied(*static_cast<const W*>(a), *static_cast<const W*>(b)); },
             [](const void* a) -> std::shared_ptr<const void> { return std::make_shared<const W>(*static_cast<const W*>(a)); }};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <stdexcept>
 
 #include "base/Zustandsausnahmen.h"
 
@@ -37,6 +39,32 @@ TEST(Zustandsbild, DifferencesNameTheMemberAndShowWhatChanged) {
     ProgrammThemen kopie = vorher;
     for (Zustandsfeld f : d) Uebertrage(kopie, s, f);
     EXPECT_TRUE(kopie == static_cast<const ProgrammThemen&>(s));
+}
+
+// A member differs when a value in it does: a NaN left as it was is no change (the watch compares
+// around every event), 0 and -0 are one value, and a curve slot never written reads as zeros.
+TEST(Zustandsbild, AMemberDiffersOnlyWhereAValueInItChanged) {
+    ProgramState s;
+    DimKomponentenArrays(s, 3);
+    s.res.aGamma[2] = std::nan("");
+    s.model.ParBinaer(4, 2, 1, 3) = std::nan("");
+    s.diag.aCurveStore(7, 5, 1) = 0.0f;
+    const ProgrammThemen vorher = s;
+    EXPECT_TRUE(Unterschiede(vorher, s).empty());
+    s.res.aGamma[1] = -0.0;
+    s.diag.aCurveStore.Clear();
+    EXPECT_TRUE(Unterschiede(vorher, s).empty()) << UnterschiedeText(vorher, s);
+
+    s.model.ParBinaer(4, 2, 3, 1) = 1.5;
+    s.diag.aCurveStore(3, 8000, 0) = 2.0f;
+    s.res.aGamma[3] = 0.25;
+    std::set<std::string> namen;
+    for (Zustandsfeld f : Unterschiede(vorher, s)) namen.insert(Feldname(f));
+    EXPECT_EQ(namen, (std::set<std::string>{"model.ParBinaer", "diag.aCurveStore", "res.aGamma"}));
+    EXPECT_FLOAT_EQ(s.diag.aCurveStore(3, 8000, 0), 2.0f);
+    EXPECT_FLOAT_EQ(s.diag.aCurveStore(4, 8000, 0), 0.0f);
+    EXPECT_THROW(s.diag.aCurveStore(25, 0, 0), std::out_of_range);
+    EXPECT_THROW(s.diag.aCurveStore(3, 8001, 0), std::out_of_range);
 }
 
 TEST(Zustandsausnahmen, EveryEntryNamesMembersOfTheStateAndSaysWhy) {

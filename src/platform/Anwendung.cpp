@@ -23,9 +23,36 @@ namespace {
 const QEvent::Type kWecken = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // Events no handler of ours changes the state in, delivered too often to compare the state around
-// each: painting, the pointer passing over, layout and style.
+// each: painting, the pointer passing over, layout and style, and the notices Qt sends a widget or an
+// action of a change to itself (made, reparented, shown to its parent, enabled, given a tooltip; an
+// action added or changed; a window blocked by a modal one). Those come by the hundred thousand while
+// windows are built and closed, always inside the event whose handler made the change, which is
+// compared around as a whole.
 bool OhneHandler(QEvent::Type t) {
     switch (t) {
+        case QEvent::Create:
+        case QEvent::Destroy:
+        case QEvent::ParentAboutToChange:
+        case QEvent::ParentChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::ZOrderChange:
+        case QEvent::EnabledChange:
+        case QEvent::ReadOnlyChange:
+        case QEvent::MouseTrackingChange:
+        case QEvent::ToolTipChange:
+        case QEvent::AcceptDropsChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::LocaleChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::WinIdChange:
+        case QEvent::PlatformSurface:
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+        case QEvent::InputMethodQuery:
         case QEvent::Paint:
         case QEvent::UpdateRequest:
         case QEvent::UpdateLater:

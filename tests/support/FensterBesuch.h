@@ -133,10 +133,14 @@ class Besuch {
     Besuch(mdiNUV& haupt, Arbeit arbeit, QStringList vorrang = {})
         : haupt_(haupt), arbeit_(std::move(arbeit)), vorrang_(std::move(vorrang)) {
         for (QWidget* w : OffeneFenster(haupt_)) gesehen_.push_back(w);
+        Aktive().push_back(this);
         uhr_ = std::make_unique<QTimer>();
         uhr_->setInterval(10);
         QObject::connect(uhr_.get(), &QTimer::timeout, [this] { Modal(); });
     }
+    ~Besuch() { std::erase(Aktive(), this); }
+    Besuch(const Besuch&) = delete;
+    Besuch& operator=(const Besuch&) = delete;
 
     // Chooses the command and visits what it opens; false when the command could not be chosen.
     bool Laufe(const Befehl& b) {
@@ -180,9 +184,19 @@ class Besuch {
         return neu;
     }
 
+    // The visits under way, the innermost last: a visit's work may choose a command with a visit of
+    // its own.
+    static std::vector<Besuch*>& Aktive() {
+        static std::vector<Besuch*> v;
+        return v;
+    }
+
     void Modal() {
         // Waiting for a window to come up runs the events, this timer's among them.
         if (wartet_) return;
+        // A dialog is the innermost visit's: its command opened it. The visits around it watch with
+        // timers of their own, and whichever fired first would take the dialog.
+        if (Aktive().back() != this) return;
         QWidget* m = Neues(true);
         if (!m) return;
         if (arbeitet_) {

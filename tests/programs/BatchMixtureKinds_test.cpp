@@ -4,7 +4,6 @@
 // such runs after some steps.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "programs/BatchFixtures.h"
 #include "programs/BatchProblem.h"
 #include "support/BeispielBank.h"
+#include "support/Fakes.h"
 
 namespace mixtherm {
 namespace {
@@ -84,9 +84,8 @@ class BatchMixtureKinds : public ::testing::TestWithParam<size_t> {};
 // Five steps down to 10 % left.
 TEST_P(BatchMixtureKinds, EveryColumnRunsToTheEnd) {
     const Art a = Arten()[GetParam()];
-    const std::string folder =
-        (std::filesystem::temp_directory_path() / ("batch_kinds_" + std::to_string(GetParam()))).string();
-    std::filesystem::create_directories(folder);
+    const test::TempDir ordner;
+    const std::string folder = ordner.str();
     for (int plates : {0, 2, 10, 25, 100, 500}) {
         for (float rr : {0.5f, 2.0f, 20.0f}) {
             // A three-component column of 500 plates at high reflux takes minutes (its pinch fronts move
@@ -110,7 +109,6 @@ TEST_P(BatchMixtureKinds, EveryColumnRunsToTheEnd) {
             test::PruefeLauf(p, steps, what, kTopTolerance);
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arten, BatchMixtureKinds, ::testing::Range<size_t>(0, 7));

@@ -12,6 +12,7 @@
 
 #include "base/TextFile.h"
 #include "support/ChartFixture.h"
+#include "support/Fakes.h"
 
 namespace mixtherm {
 namespace {
@@ -50,7 +51,8 @@ TEST(ChartDatei, EveryPropertyComesBackExactly) {
     EXPECT_EQ(ChartDateiText(d), text);
 
     // On disk: Windows-1252, "." whatever the locale, the character beyond the code page escaped.
-    const std::string pfad = (std::filesystem::temp_directory_path() / "mixtherm_chart_test.oc2").string();
+    const test::TempDir ordner;
+    const std::string pfad = (ordner.path() / "chart.oc2").string();
     ASSERT_TRUE(SchreibeChartDatei(pfad, c, fehler)) << fehler;
     std::ifstream in(pfad, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -62,7 +64,6 @@ TEST(ChartDatei, EveryPropertyComesBackExactly) {
     ChartModel e;
     ASSERT_TRUE(LeseChartDatei(pfad, e, fehler)) << fehler;
     ExpectGleich(c, e);
-    std::filesystem::remove(pfad);
 }
 
 // A curve drawn in stretches keeps its break: the point that is not a number is written as such and read

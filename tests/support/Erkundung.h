@@ -39,6 +39,7 @@
 #include "base/TextFile.h"
 #include "base/Zustandsausnahmen.h"
 #include "base/Zustandsbild.h"
+#include "support/EchteDialoge.h"
 #include "support/FensterBedienen.h"
 #include "support/ErgebnisBild.h"
 #include "support/FensterBesuch.h"
@@ -192,7 +193,10 @@ struct Lauf {
     explicit Lauf(Start start) {
         prozesse = std::make_unique<ProzessZeuge>(h.s().ui.process);
         h.s().ui.process = prozesse.get();
+        // The start's own files are given as the program asks for them; from there on every box and file
+        // dialog is the program's own, answered on the screen.
         fehlt = Starte(h, start);
+        echt = std::make_unique<EchteDialoge>(h);
         h.msg.answers.clear();
         h.files.answers.clear();
         h.msg.inputs.clear();
@@ -219,6 +223,8 @@ struct Lauf {
     }
 
     HauptFenster h;
+    // The program's own boxes and file dialogs, answered on the screen as planned.
+    std::unique_ptr<EchteDialoge> echt;
     std::unique_ptr<ProzessZeuge> prozesse;
     QString fehlt;
     // Where a window goes that comes up after the window whose command opened it has closed.

@@ -2,6 +2,7 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -100,16 +101,20 @@ class RecordingFileDialogs : public FileDialogs {
   public:
     bool Choose(const FileDialogRequest& r, std::string& path) override {
         requests.push_back(r);
-        if (answers.empty() || answers.front().empty()) {
-            if (!answers.empty()) answers.pop_front();
-            return false;
+        std::string geplant;
+        if (!answers.empty()) {
+            geplant = answers.front();
+            answers.pop_front();
         }
-        path = answers.front();
-        answers.pop_front();
+        // The program's own dialog, answered on the screen as planned (support/EchteDialoge.h).
+        if (echt) return echt(r, geplant, path);
+        if (geplant.empty()) return false;
+        path = geplant;
         return true;
     }
     std::vector<FileDialogRequest> requests;
     std::deque<std::string> answers;
+    std::function<bool(const FileDialogRequest&, const std::string& geplant, std::string& path)> echt;
 };
 
 // A fresh empty folder, removed at the end of the test.

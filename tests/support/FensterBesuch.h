@@ -197,6 +197,8 @@ class Besuch {
         // A dialog is the innermost visit's: its command opened it. The visits around it watch with
         // timers of their own, and whichever fired first would take the dialog.
         if (Aktive().back() != this) return;
+        // A box or file dialog whose answer is planned is answered by its plan.
+        if (GeplanteDialoge() > 0) return;
         QWidget* m = Neues(true);
         if (!m) return;
         if (arbeitet_) {

@@ -31,13 +31,35 @@ class ModalMessages : public RecordingMessages {
   public:
     MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
                   MsgButtons buttons) override {
+        // The program's own box, answered on the screen as planned (support/EchteDialoge.h).
+        if (echt) {
+            const MsgAnswer geplant = RecordingMessages::Box(text, title, icon, buttons);
+            return echt(boxes.back(), geplant);
+        }
         QEventLoop loop;
         // Two rounds: what the first round's timers post runs too.
         QTimer::singleShot(0, &loop, [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
         loop.exec();
         return RecordingMessages::Box(text, title, icon, buttons);
     }
+    bool Input(const std::string& prompt, const std::string& title, std::string& text, int hilfe = 0) override {
+        if (!echt) return RecordingMessages::Input(prompt, title, text, hilfe);
+        std::string geplant = text;
+        const bool ok = RecordingMessages::Input(prompt, title, geplant, hilfe);
+        return echtEingabe(prompt, title, text, hilfe, ok, geplant);
+    }
+    std::function<MsgAnswer(const RecordedBox&, MsgAnswer geplant)> echt;
+    std::function<bool(const std::string& prompt, const std::string& title, std::string& text, int hilfe,
+                       bool ok, const std::string& geplant)>
+        echtEingabe;
 };
+
+// The program's own dialogs open now whose answer is planned (support/EchteDialoge.h): a visit
+// (support/FensterBesuch.h) leaves them to their answer.
+inline int& GeplanteDialoge() {
+    static int n = 0;
+    return n;
+}
 
 // The program's main window, shown on the (offscreen) screen, with boxes that run their own loop.
 struct HauptFenster {

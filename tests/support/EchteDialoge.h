@@ -1,0 +1,207 @@
+// The program's own message boxes, input boxes and file dialogs in a test's program, each answered on the
+// screen as a user answers it. The recording fakes of the program (support/UiFenster.h) still plan and
+// record every answer (the queues `answers`, `inputs` and the files' `answers`); with these installed the
+// box or dialog the program would show is shown, and the planned answer is given through it: the button
+// clicked, the text typed, the file's path typed into the dialog's name box and taken with Enter. A
+// button a user cannot reach (behind another window, off the screen) is noted (`befunde`) and pressed all
+// the same, so that the test goes on to report it.
+//
+//     test::EchteDialoge echt(h);   // from here on, h's boxes and file dialogs are the program's own
+//
+// A file dialog planned with kErkunden is not answered: it is left to the test as a window of its own
+// (the crawl explores the program's file dialog with preview like every window).
+#pragma once
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/QtServices.h"
+#include "support/FensterBesuch.h"
+#include "support/Nutzer.h"
+#include "support/UiFenster.h"
+#include "ui/projects/QtFileDialogs.h"
+#include "ui/projects/frmCmnDlg.h"
+
+namespace mixtherm::test {
+
+// The file a file dialog is not given: the dialog is left open to be worked in as a window.
+inline const std::string kErkunden = "?";
+
+namespace echt {
+
+// Acts on the next modal dialog of type D that comes up while `zeige` runs (the program's call that shows
+// it and waits for it), from that dialog's own loop, once it is on the screen.
+template <typename D>
+void Beantworte(const std::function<void(D*)>& tue, const std::function<void()>& zeige) {
+    QPointer<QWidget> vorher = QApplication::activeModalWidget();
+    QTimer uhr;
+    uhr.setInterval(5);
+    bool erledigt = false;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (erledigt || !d || d == vorher) return;
+        erledigt = true;
+        uhr.stop();
+        QPointer<D> p(d);
+        if (!QTest::qWaitForWindowExposed(d, 10000) || !p) return;
+        tue(d);
+    });
+    ++GeplanteDialoge();
+    uhr.start();
+    zeige();
+    uhr.stop();
+    --GeplanteDialoge();
+}
+
+inline QMessageBox::StandardButton Knopf(MsgAnswer a) {
+    switch (a) {
+        case MsgAnswer::Cancel:
+            return QMessageBox::Cancel;
+        case MsgAnswer::Yes:
+            return QMessageBox::Yes;
+        case MsgAnswer::No:
+            return QMessageBox::No;
+        case MsgAnswer::Retry:
+            return QMessageBox::Retry;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+}  // namespace echt
+
+// The program's dialogs in the program of `h`, answered as planned, for as long as this lives.
+class EchteDialoge {
+  public:
+    explicit EchteDialoge(HauptFenster& h) : h_(h), boxen_(h.main.get()), dateien_(h.main.get(), &h.s()) {
+        boxen_.SetHelp([this](int topic) { h_.main->ShowHelp(topic); });
+        h.msg.echt = [this](const RecordedBox& b, MsgAnswer geplant) { return Box(b, geplant); };
+        h.msg.echtEingabe = [this](const std::string& prompt, const std::string& titel, std::string& text,
+                                   int hilfe, bool ok, const std::string& geplant) {
+            return Eingabe(prompt, titel, text, hilfe, ok, geplant);
+        };
+        h.files.echt = [this](const FileDialogRequest& r, const std::string& geplant, std::string& pfad) {
+            return Datei(r, geplant, pfad);
+        };
+    }
+    ~EchteDialoge() {
+        h_.msg.echt = nullptr;
+        h_.msg.echtEingabe = nullptr;
+        h_.files.echt = nullptr;
+    }
+    EchteDialoge(const EchteDialoge&) = delete;
+    EchteDialoge& operator=(const EchteDialoge&) = delete;
+
+    // The dialogs shown, by window name, in order.
+    QStringList gezeigt;
+    // What a user could not do as planned, one line each.
+    QStringList befunde;
+
+  private:
+    // Clicks the button as a user does; one out of reach is noted, and pressed all the same.
+    void Druecke(QAbstractButton* k, const QString& dialog) {
+        if (!k) {
+            befunde << dialog + QStringLiteral(": the planned button is missing");
+            return;
+        }
+        if (InSicht(k) && Klick(k)) return;
+        befunde << QStringLiteral("%1: %2 out of reach (%3)").arg(dialog, k->text(), Unerreichbar(k));
+        k->click();
+    }
+
+    MsgAnswer Box(const RecordedBox& b, MsgAnswer geplant) {
+        MsgAnswer a = geplant;
+        echt::Beantworte<QMessageBox>(
+            [&](QMessageBox* box) {
+                gezeigt << FensterName(box);
+                Druecke(box->button(echt::Knopf(geplant)), QStringLiteral("box \"%1\"").arg(box->windowTitle()));
+            },
+            [&] { a = boxen_.Box(b.text, b.title, b.icon, b.buttons); });
+        if (a != geplant)
+            befunde << QStringLiteral("box \"%1\": answered otherwise than planned")
+                           .arg(QString::fromStdString(b.title));
+        return a;
+    }
+
+    bool Eingabe(const std::string& prompt, const std::string& titel, std::string& text, int hilfe, bool ok,
+                 const std::string& geplant) {
+        bool genommen = false;
+        echt::Beantworte<QInputDialog>(
+            [&](QInputDialog* d) {
+                gezeigt << FensterName(d);
+                auto* knoepfe = d->findChild<QDialogButtonBox*>();
+                if (ok) {
+                    auto* box = d->findChild<QLineEdit*>();
+                    if (!box || !TippeIn(box, QString::fromStdString(geplant)))
+                        befunde << QStringLiteral("input box \"%1\": cannot type").arg(d->windowTitle());
+                }
+                Druecke(knoepfe ? knoepfe->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel) : nullptr,
+                        QStringLiteral("input box \"%1\"").arg(d->windowTitle()));
+            },
+            [&] { genommen = boxen_.Input(prompt, titel, text, hilfe); });
+        return genommen;
+    }
+
+    bool Datei(const FileDialogRequest& r, const std::string& geplant, std::string& pfad) {
+        if (geplant == kErkunden) return dateien_.Choose(r, pfad);
+        const QString ziel =
+            geplant.empty() || geplant.front() == '/' ? QString::fromStdString(geplant)
+                                                      : h_.ordner.QPfad() + QLatin1Char('/') + QString::fromStdString(geplant);
+        bool gewaehlt = false;
+        auto zeige = [&] { gewaehlt = dateien_.Choose(r, pfad); };
+        if (r.preview) {
+            echt::Beantworte<frmCmnDlg>(
+                [&](frmCmnDlg* d) {
+                    gezeigt << FensterName(d);
+                    if (ziel.isEmpty()) return Druecke(d->cmdOpenCancel, FensterName(d));
+                    if (!TippeIn(d->txtOpenFile, ziel) || !TasteImFokus(Qt::Key_Return))
+                        befunde << FensterName(d) + QStringLiteral(": cannot type the file's path");
+                    // A path it does not take leaves it open: the user gives up.
+                    QPointer<frmCmnDlg> p(d);
+                    QCoreApplication::processEvents();
+                    if (p && p->isVisible() && QApplication::activeModalWidget() == p.data()) {
+                        befunde << FensterName(d) + QStringLiteral(": does not take ") + ziel;
+                        Druecke(p->cmdOpenCancel, FensterName(d));
+                    }
+                },
+                zeige);
+        } else {
+            echt::Beantworte<QFileDialog>(
+                [&](QFileDialog* d) {
+                    gezeigt << FensterName(d);
+                    auto* knoepfe = d->findChild<QDialogButtonBox*>();
+                    if (ziel.isEmpty())
+                        return Druecke(knoepfe ? knoepfe->button(QDialogButtonBox::Cancel) : nullptr,
+                                       QStringLiteral("file dialog"));
+                    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (!name || !TippeIn(name, ziel) || !TasteImFokus(Qt::Key_Return))
+                        befunde << QStringLiteral("file dialog: cannot type the file's path");
+                    QPointer<QFileDialog> p(d);
+                    QCoreApplication::processEvents();
+                    if (p && p->isVisible() && QApplication::activeModalWidget() == p.data()) {
+                        befunde << QStringLiteral("file dialog: does not take ") + ziel;
+                        Druecke(knoepfe ? knoepfe->button(QDialogButtonBox::Cancel) : nullptr,
+                                QStringLiteral("file dialog"));
+                    }
+                },
+                zeige);
+        }
+        return gewaehlt;
+    }
+
+    HauptFenster& h_;
+    QtMessages boxen_;
+    QtFileDialogs dateien_;
+};
+
+}  // namespace mixtherm::test

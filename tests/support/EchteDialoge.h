@@ -124,7 +124,8 @@ class EchteDialoge {
         echt::Beantworte<QMessageBox>(
             [&](QMessageBox* box) {
                 gezeigt << FensterName(box);
-                Druecke(box->button(echt::Knopf(geplant)), QStringLiteral("box \"%1\"").arg(box->windowTitle()));
+                Druecke(box->button(echt::Knopf(geplant)),
+                        QStringLiteral("box \"%1\"").arg(box->windowTitle()));
             },
             [&] { a = boxen_.Box(b.text, b.title, b.icon, b.buttons); });
         if (a != geplant)
@@ -145,8 +146,9 @@ class EchteDialoge {
                     if (!box || !TippeIn(box, QString::fromStdString(geplant)))
                         befunde << QStringLiteral("input box \"%1\": cannot type").arg(d->windowTitle());
                 }
-                Druecke(knoepfe ? knoepfe->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel) : nullptr,
-                        QStringLiteral("input box \"%1\"").arg(d->windowTitle()));
+                Druecke(
+                    knoepfe ? knoepfe->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel) : nullptr,
+                    QStringLiteral("input box \"%1\"").arg(d->windowTitle()));
             },
             [&] { genommen = boxen_.Input(prompt, titel, text, hilfe); });
         return genommen;
@@ -154,9 +156,9 @@ class EchteDialoge {
 
     bool Datei(const FileDialogRequest& r, const std::string& geplant, std::string& pfad) {
         if (geplant == kErkunden) return dateien_.Choose(r, pfad);
-        const QString ziel =
-            geplant.empty() || geplant.front() == '/' ? QString::fromStdString(geplant)
-                                                      : h_.ordner.QPfad() + QLatin1Char('/') + QString::fromStdString(geplant);
+        const QString ziel = geplant.empty() || geplant.front() == '/'
+                                 ? QString::fromStdString(geplant)
+                                 : h_.ordner.QPfad() + QLatin1Char('/') + QString::fromStdString(geplant);
         bool gewaehlt = false;
         auto zeige = [&] { gewaehlt = dateien_.Choose(r, pfad); };
         if (r.preview) {

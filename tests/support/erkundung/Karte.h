@@ -1,0 +1,286 @@
+// The crawl's map of ways (support/Erkundung.h): the ways found, the changes a user makes, the results
+// each window shows; and how it is kept in a file between the crawl and the sweeps that go its ways.
+#pragma once
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "support/ErgebnisBild.h"
+#include "support/erkundung/Gang.h"
+
+namespace mixtherm::test {
+
+// ---- the map ----
+
+// A way found: the steps, and the window the last one opened ("" for none).
+struct Kante {
+    Pfad pfad;
+    QString ziel;
+    bool modal = false;         // the window ran a loop of its own
+    bool abgelehnt = false;     // the last step was refused, cancelled or failed: a box said so, or a
+                                // question was answered No or Cancel, or a file dialog was cancelled
+    bool zustand = false;       // the last step changed the state (without a window: its work)
+    bool programmEnde = false;  // it ended the program
+    QString notiz;              // what else it did (a program started, boxes shown)
+};
+
+// A change a user makes, and the members of the state it changed: the way to a window and what is done
+// there (its tab pages shown, one control operated), or a way whose last command made the change.
+struct Wechsel {
+    Pfad pfad;
+    QString fenster;                   // the window the way opens; "" when its last command opens none
+    std::vector<Handlung> handlungen;  // done in that window
+    QStringList felder;
+};
+
+struct Karte {
+    std::vector<Kante> kanten;
+    std::vector<Wechsel> wechsel;
+    std::map<QString, QStringList> ergebnisse;  // by window: the kinds of result it holds when open
+    // By window: its commands that put figures on it without opening a window (what it computes), in the
+    // controls that are not its inputs.
+    std::map<QString, QStringList> rechnen;
+    QStringList fenster;  // every window found, in the order found
+    QStringList notizen;  // ways the crawl could not go again, and why
+};
+
+// The other answers a box could get than the one it got.
+inline std::vector<MsgAnswer> AndereAntworten(MsgButtons k, MsgAnswer gegeben) {
+    std::vector<MsgAnswer> alle;
+    switch (k) {
+        case MsgButtons::Ok:
+            break;
+        case MsgButtons::OkCancel:
+            alle = {MsgAnswer::Ok, MsgAnswer::Cancel};
+            break;
+        case MsgButtons::YesNo:
+            alle = {MsgAnswer::Yes, MsgAnswer::No};
+            break;
+        case MsgButtons::YesNoCancel:
+            alle = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+            break;
+        case MsgButtons::RetryCancel:
+            alle = {MsgAnswer::Retry, MsgAnswer::Cancel};
+            break;
+    }
+    std::erase(alle, gegeben);
+    return alle;
+}
+
+inline MsgAnswer ErsteAntwort(MsgButtons k) {
+    switch (k) {
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Retry;
+        default:
+            return MsgAnswer::Ok;
+    }
+}
+
+// Whether a box refuses or reports a failure.
+inline bool Ablehnung(const RecordedBox& b) {
+    return b.icon == MsgIcon::Critical || b.title == kTitleError || b.title.rfind(kTitleSubPrefix, 0) == 0;
+}
+
+// The answers a step got, as they were given: those it was told, then the first button, the proposal
+// and a cancel.
+inline Antwortliste Gegeben(const Antwortliste& a, const Befund& b) {
+    Antwortliste g = a;
+    for (size_t i = g.boxen.size(); i < b.boxen.size(); ++i)
+        g.boxen.push_back(ErsteAntwort(b.boxen[i].buttons));
+    g.boxen.resize(b.boxen.size());
+    for (size_t i = g.eingaben.size(); i < b.eingaben.size(); ++i)
+        g.eingaben.push_back(b.eingaben[i].proposal);
+    g.eingaben.resize(b.eingaben.size());
+    g.dateien.resize(b.dateien.size());
+    return g;
+}
+
+inline bool AbgelehntOderAbgebrochen(const Antwortliste& g, const Befund& b) {
+    for (const RecordedBox& x : b.boxen)
+        if (Ablehnung(x)) return true;
+    for (MsgAnswer a : g.boxen)
+        if (a == MsgAnswer::No || a == MsgAnswer::Cancel) return true;
+    for (const std::string& e : g.eingaben)
+        if (e == RecordingMessages::kCancelInput) return true;
+    for (const std::string& d : g.dateien)
+        if (d.empty()) return true;
+    return false;
+}
+
+// What a window shows that a user cannot type: its labels and read-only boxes, by name.
+inline ergebnisbild::Bild Ergebnisfelder(QWidget* fenster) {
+    ergebnisbild::Bild b;
+    for (QWidget* c : fenster->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || !c->isVisibleTo(fenster)) continue;
+        if (auto* l = qobject_cast<QLabel*>(c)) b.insert(c->objectName(), l->text());
+        if (auto* e = qobject_cast<QLineEdit*>(c); e && e->isReadOnly()) b.insert(c->objectName(), e->text());
+    }
+    return b;
+}
+
+// The rows of a window's lists and tables.
+inline QStringList Zeilen(QWidget* fenster) {
+    QStringList v;
+    for (QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
+        if (liste->objectName().isEmpty() || !liste->isVisibleTo(fenster) || !liste->model()) continue;
+        const QAbstractItemModel* m = liste->model();
+        for (int r = 0; r < qMin(m->rowCount(), 200); ++r)
+            for (int c = 0; c < qMin(m->columnCount(), 20); ++c)
+                v << liste->objectName() + QLatin1Char(':') + m->index(r, c).data().toString();
+    }
+    return v;
+}
+
+// What a window holds: the rows of its lists and tables, and what it shows that a user cannot type.
+inline QStringList Inhalt(QWidget* fenster) {
+    QStringList v = Zeilen(fenster);
+    const ergebnisbild::Bild e = Ergebnisfelder(fenster);
+    for (auto it = e.cbegin(); it != e.cend(); ++it) v << it.key() + QLatin1Char('=') + it.value();
+    return v;
+}
+
+// Whether a figure came where there was none.
+inline bool ZahlenErschienen(const ergebnisbild::Bild& vorher, const ergebnisbild::Bild& nachher) {
+    static const QRegularExpression kZiffer(QStringLiteral("[0-9]"));
+    for (auto it = nachher.cbegin(); it != nachher.cend(); ++it)
+        if (it.value().contains(kZiffer) && !vorher.value(it.key()).contains(kZiffer)) return true;
+    return false;
+}
+
+// ---- the map kept between the crawl and the sweeps that use it ----
+
+inline QJsonObject AlsJson(const Antwortliste& a) {
+    QJsonArray boxen, eingaben, dateien;
+    for (MsgAnswer x : a.boxen) boxen.append(static_cast<int>(x));
+    for (const std::string& e : a.eingaben) eingaben.append(QString::fromStdString(e));
+    for (const std::string& d : a.dateien) dateien.append(QString::fromStdString(d));
+    return {{QStringLiteral("boxen"), boxen},
+            {QStringLiteral("eingaben"), eingaben},
+            {QStringLiteral("dateien"), dateien}};
+}
+
+inline Antwortliste AntwortenAus(const QJsonObject& o) {
+    Antwortliste a;
+    for (const QJsonValue& v : o[QStringLiteral("boxen")].toArray())
+        a.boxen.push_back(static_cast<MsgAnswer>(v.toInt()));
+    for (const QJsonValue& v : o[QStringLiteral("eingaben")].toArray())
+        a.eingaben.push_back(v.toString().toStdString());
+    for (const QJsonValue& v : o[QStringLiteral("dateien")].toArray())
+        a.dateien.push_back(v.toString().toStdString());
+    return a;
+}
+
+inline QJsonArray AlsJson(const Pfad& p) {
+    QJsonArray pfad;
+    for (const Schritt& s : p)
+        pfad.append(QJsonObject{{QStringLiteral("fenster"), s.fenster},
+                                {QStringLiteral("befehl"), s.befehl},
+                                {QStringLiteral("text"), s.text},
+                                {QStringLiteral("antworten"), AlsJson(s.antworten)}});
+    return pfad;
+}
+
+inline Pfad PfadAus(const QJsonArray& a) {
+    Pfad p;
+    for (const QJsonValue& s : a) {
+        const QJsonObject so = s.toObject();
+        p.push_back({so[QStringLiteral("fenster")].toString(), so[QStringLiteral("befehl")].toString(),
+                     so[QStringLiteral("text")].toString(),
+                     AntwortenAus(so[QStringLiteral("antworten")].toObject())});
+    }
+    return p;
+}
+
+inline QJsonObject AlsJson(const Handlung& h) {
+    return {{QStringLiteral("art"), static_cast<int>(h.art)},
+            {QStringLiteral("control"), h.control},
+            {QStringLiteral("zahl"), h.zahl},
+            {QStringLiteral("text"), h.text}};
+}
+
+inline Handlung HandlungAus(const QJsonObject& o) {
+    return {static_cast<Handlung::Art>(o[QStringLiteral("art")].toInt()),
+            o[QStringLiteral("control")].toString(), o[QStringLiteral("zahl")].toInt(),
+            o[QStringLiteral("text")].toString()};
+}
+
+inline QByteArray AlsJson(const Karte& k) {
+    QJsonArray kanten;
+    for (const Kante& e : k.kanten) {
+        kanten.append(QJsonObject{{QStringLiteral("pfad"), AlsJson(e.pfad)},
+                                  {QStringLiteral("ziel"), e.ziel},
+                                  {QStringLiteral("modal"), e.modal},
+                                  {QStringLiteral("abgelehnt"), e.abgelehnt},
+                                  {QStringLiteral("zustand"), e.zustand},
+                                  {QStringLiteral("programmEnde"), e.programmEnde},
+                                  {QStringLiteral("notiz"), e.notiz}});
+    }
+    QJsonArray wechsel;
+    for (const Wechsel& w : k.wechsel) {
+        QJsonArray handlungen;
+        for (const Handlung& h : w.handlungen) handlungen.append(AlsJson(h));
+        wechsel.append(QJsonObject{{QStringLiteral("pfad"), AlsJson(w.pfad)},
+                                   {QStringLiteral("fenster"), w.fenster},
+                                   {QStringLiteral("handlungen"), handlungen},
+                                   {QStringLiteral("felder"), QJsonArray::fromStringList(w.felder)}});
+    }
+    QJsonObject ergebnisse, rechnen;
+    for (const auto& [fenster, arten] : k.ergebnisse) ergebnisse[fenster] = QJsonArray::fromStringList(arten);
+    for (const auto& [fenster, befehle] : k.rechnen) rechnen[fenster] = QJsonArray::fromStringList(befehle);
+    return QJsonDocument(QJsonObject{{QStringLiteral("kanten"), kanten},
+                                     {QStringLiteral("wechsel"), wechsel},
+                                     {QStringLiteral("ergebnisse"), ergebnisse},
+                                     {QStringLiteral("rechnen"), rechnen},
+                                     {QStringLiteral("fenster"), QJsonArray::fromStringList(k.fenster)},
+                                     {QStringLiteral("notizen"), QJsonArray::fromStringList(k.notizen)}})
+        .toJson();
+}
+
+inline std::optional<Karte> KarteAus(const QByteArray& json) {
+    const QJsonDocument d = QJsonDocument::fromJson(json);
+    if (!d.isObject()) return std::nullopt;
+    Karte k;
+    for (const QJsonValue& v : d[QStringLiteral("kanten")].toArray()) {
+        const QJsonObject o = v.toObject();
+        Kante e;
+        e.pfad = PfadAus(o[QStringLiteral("pfad")].toArray());
+        e.ziel = o[QStringLiteral("ziel")].toString();
+        e.modal = o[QStringLiteral("modal")].toBool();
+        e.abgelehnt = o[QStringLiteral("abgelehnt")].toBool();
+        e.zustand = o[QStringLiteral("zustand")].toBool();
+        e.programmEnde = o[QStringLiteral("programmEnde")].toBool();
+        e.notiz = o[QStringLiteral("notiz")].toString();
+        k.kanten.push_back(e);
+    }
+    for (const QJsonValue& v : d[QStringLiteral("wechsel")].toArray()) {
+        const QJsonObject o = v.toObject();
+        Wechsel w;
+        w.pfad = PfadAus(o[QStringLiteral("pfad")].toArray());
+        w.fenster = o[QStringLiteral("fenster")].toString();
+        for (const QJsonValue& r : o[QStringLiteral("handlungen")].toArray())
+            w.handlungen.push_back(HandlungAus(r.toObject()));
+        for (const QJsonValue& f : o[QStringLiteral("felder")].toArray()) w.felder << f.toString();
+        k.wechsel.push_back(w);
+    }
+    const QJsonObject ergebnisse = d[QStringLiteral("ergebnisse")].toObject();
+    for (auto it = ergebnisse.begin(); it != ergebnisse.end(); ++it)
+        for (const QJsonValue& v : it.value().toArray()) k.ergebnisse[it.key()] << v.toString();
+    const QJsonObject rechnen = d[QStringLiteral("rechnen")].toObject();
+    for (auto it = rechnen.begin(); it != rechnen.end(); ++it)
+        for (const QJsonValue& v : it.value().toArray()) k.rechnen[it.key()] << v.toString();
+    for (const QJsonValue& v : d[QStringLiteral("fenster")].toArray()) k.fenster << v.toString();
+    for (const QJsonValue& v : d[QStringLiteral("notizen")].toArray()) k.notizen << v.toString();
+    return k;
+}
+
+// The map of the start: read from the folder MIXTHERM_KARTE names, where the crawl's own test left it
+// (ctest runs it before the sweeps that use it), else crawled now.
+
+}  // namespace mixtherm::test

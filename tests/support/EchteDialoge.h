@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/QtServices.h"
+#include "support/Bibliothek.h"
 #include "support/FensterBesuch.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
@@ -33,9 +34,6 @@
 #include "ui/projects/frmCmnDlg.h"
 
 namespace mixtherm::test {
-
-// The file a file dialog is not given: the dialog is left open to be worked in as a window.
-inline const std::string kErkunden = "?";
 
 namespace echt {
 

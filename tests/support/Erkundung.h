@@ -62,8 +62,108 @@ inline QString Schluessel(const Kante& k) {
     return k.modal ? k.ziel + QLatin1Char('|') + k.pfad.back().befehl : k.ziel;
 }
 
+// What the crawl learnt of a window from the ways it explored it by: the commands chosen there, those
+// that take what the window holds (unrefused, they opened a window other than the help, changed the
+// state or put figures into it), the layouts it showed (the commands it offered), the choices made in it,
+// and the values its boxes were filled with that its takes took.
+struct Fensterkunde {
+    std::set<QString> gewaehlt, nehmend, wahlen;
+    std::set<QStringList> lagen;
+    Werte werte;
+};
+using Kunde = std::map<QString, Fensterkunde>;
+
+// The help's window: opening it takes nothing.
+inline bool Hilfe(const QString& fenster) {
+    return fenster == QLatin1String("HelpWindow");
+}
+
+// The window's layout: the commands it offers now.
+inline QStringList Lage(mdiNUV& haupt, QWidget* w) {
+    QStringList v;
+    for (const Befehl& b : BefehleDesFensters(haupt, w)) v << BefehlsName(b);
+    v.sort();
+    return v;
+}
+
+// Every choice a user can make in the window as it is, each named so that it can be made again: each
+// other entry of a list box, each option not chosen, each tick the other way, each other tab page, a step
+// of a spin box or a slider, and of a list its first, middle and last row in view.
+inline std::vector<Handlung> Wahlen(QWidget* fenster) {
+    std::vector<Handlung> v;
+    for (QWidget* c : fenster->findChildren<QWidget*>()) {
+        const QString n = c->objectName();
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || !c->isEnabled() || !Gezeigt(c, fenster))
+            continue;
+        if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            if (combo->isEditable()) continue;
+            for (int i = 0; i < combo->count(); ++i)
+                if (i != combo->currentIndex()) v.push_back({Handlung::Art::Waehle, n, i});
+        } else if (auto* o = qobject_cast<QRadioButton*>(c)) {
+            if (!o->isChecked()) v.push_back({Handlung::Art::Klick, n});
+        } else if (qobject_cast<QCheckBox*>(c)) {
+            v.push_back({Handlung::Art::Klick, n});
+        } else if (auto* t = qobject_cast<QTabWidget*>(c)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (i != t->currentIndex() && t->isTabEnabled(i) && t->isTabVisible(i))
+                    v.push_back({Handlung::Art::Reiter, n, i});
+        } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
+            std::set<int> zeilen;
+            for (int r : {0, liste->count() / 2, liste->count() - 1})
+                if (r >= 0 && r != liste->currentRow() &&
+                    liste->viewport()->rect().contains(liste->visualItemRect(liste->item(r)).center()))
+                    zeilen.insert(r);
+            for (int r : zeilen) v.push_back({Handlung::Art::Zeile, n, r});
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
+            if (!spin->isReadOnly()) v.push_back({Handlung::Art::Schritt, n});
+        } else if (auto* regler = qobject_cast<QSlider*>(c)) {
+            v.push_back({Handlung::Art::Seite, n, regler->value() < regler->maximum() ? 1 : -1});
+        }
+    }
+    return v;
+}
+
+inline QString WahlSchluessel(const Handlung& h) {
+    return QStringLiteral("%1|%2|%3").arg(h.control).arg(static_cast<int>(h.art)).arg(h.zahl);
+}
+
+// Whether the way ends with its window filled, and whether a choice was made there before.
+inline bool Fuellt(const Pfad& p) {
+    return !p.empty() && p.back().befehl == kFuellen;
+}
+inline bool Waehlt(const Pfad& p) {
+    return Fuellt(p) && p.size() >= 2 && p[p.size() - 2].befehl == kWahl;
+}
+
+// The way of a choice made in the window the way `p` ends in (filled): the choice, then the window filled.
+inline Pfad MitWahl(const Pfad& p, const QString& fenster, const Handlung& h) {
+    Pfad q = p;
+    if (Fuellt(q)) q.pop_back();
+    q.push_back(Wahl(fenster, h));
+    q.push_back(Fuellen(fenster));
+    return q;
+}
+
+// The values the window is filled with: those its takes took before, else its boxes' first candidates.
+inline Werte FuellwerteMit(const Werte& bekannt, QWidget* fenster) {
+    Werte v = Fuellwerte(fenster);
+    for (auto& [box, text] : v)
+        for (const auto& [b, t] : bekannt)
+            if (b == box) text = t;
+    return v;
+}
+
+inline void Setze(Werte& werte, const QString& box, const QString& text) {
+    for (auto& [b, t] : werte)
+        if (b == box) {
+            t = text;
+            return;
+        }
+    werte.push_back({box, text});
+}
+
 // The other answers of the boxes, input boxes and file dialogs that came up before the command's window,
-// each as a command of its own.
+// each as a command of its own; a window of progress the command showed, waited for to its run's end.
 inline void WeitereAntworten(const Lauf& l, const Befehl& b, const Antwortliste& antworten,
                              const Antwortliste& gegeben, const Befund& befund,
                              std::deque<std::pair<Befehl, Antwortliste>>& arbeit) {
@@ -89,6 +189,24 @@ inline void WeitereAntworten(const Lauf& l, const Befehl& b, const Antwortliste&
             a.dateien.push_back(datei);
             arbeit.push_back({b, a});
         }
+    if (!antworten.warten && befund.fortschritt) {
+        Antwortliste a = gegeben;
+        a.warten = true;
+        arbeit.push_back({b, a});
+    }
+}
+
+// The same for a step in a window (a choice made): each other answer, a way of its own.
+inline std::vector<Antwortliste> AndereAntwortlisten(const Antwortliste& gegeben, const Befund& befund) {
+    std::vector<Antwortliste> v;
+    for (size_t i = 0; i < befund.boxen.size() && i < gegeben.boxen.size(); ++i)
+        for (MsgAnswer anders : AndereAntworten(befund.boxen[i].buttons, gegeben.boxen[i])) {
+            Antwortliste a;
+            a.boxen.assign(gegeben.boxen.begin(), gegeben.boxen.begin() + static_cast<long>(i));
+            a.boxen.push_back(anders);
+            v.push_back(a);
+        }
+    return v;
 }
 
 inline QStringList OffeneNamen(Lauf& l) {
@@ -99,18 +217,28 @@ inline QStringList OffeneNamen(Lauf& l) {
 }
 
 // Chooses every command of the node's window, each with every answer; what each opened joins the map,
-// a window not yet known the nodes still to explore.
+// a window not yet known the nodes still to explore. A node whose way ends with the window filled fills
+// it as it is reached (with the values its takes took before), and corrects a box a take refuses by name;
+// a node of a choice made there chooses only the window's takes and the commands its layout offers anew,
+// and makes the choices now in reach that were not made there, each a node of its own.
 inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knoten>& offen,
-                    std::set<QString>& bekannt, std::set<QString>& kanten) {
+                    std::set<QString>& bekannt, std::set<QString>& kanten, Kunde& kunde) {
     const Feldmenge ohne = OhneFuer({});
+    Fensterkunde& fk = kunde[k.name];
+    const bool fuellt = Fuellt(k.pfad), waehlt = Waehlt(k.pfad);
+    Pfad pfad = k.pfad;  // the fill's values, as the window is first reached and as takes correct them
+    const Pfad hin = fuellt ? Pfad(k.pfad.begin(), k.pfad.end() - 1) : k.pfad;
     std::deque<std::pair<Befehl, Antwortliste>> arbeit;
     std::set<QString> gesehen;
+    std::map<QString, QStringList> versucht;  // by box: the values a take refused
+    int berichtigt = 0;
     bool ersteRunde = true;
-    // After every control was operated, only what the window did not do before is new.
+    // After every control was operated, or the window filled or a choice made, only what the window did
+    // not do before is new.
     auto neu = [&](const Kante& e) {
         Pfad ohneBedienen;
         for (const Schritt& s : e.pfad)
-            if (s.befehl != kAllesBedienen) ohneBedienen.push_back(s);
+            if (!SchrittImFenster(s)) ohneBedienen.push_back(s);
         return kanten.insert(PfadText(ohneBedienen) + QStringLiteral("=>") + e.ziel).second;
     };
     // The windows the last command opened: also those that come up once the window it was chosen in
@@ -131,17 +259,54 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
         }
         std::function<void()> verbuchen;  // what the last command of this program did, to be kept
         QString fehler;
+        // The answers the choice on the way got, and what came up as it was made.
+        std::optional<Befund> beiWahl;
+        const size_t wahlSchritt = hin.size() - 1;
+        bool angekommen = false;
+        size_t weit = 0;  // the step the way came to
         Gehe(
-            l, k.pfad, k.name,
+            l, hin, k.name,
             [&](QWidget* hier) {
+                angekommen = true;
                 QPointer<QWidget> fenster(hier);
+                if (fuellt) {
+                    if (pfad.back().werte.empty()) pfad.back().werte = FuellwerteMit(fk.werte, hier);
+                    if (pfad.back().werte.empty() && !waehlt) {
+                        ersteRunde = false;  // nothing to fill: the window as it opened was explored
+                        return;
+                    }
+                    Befund befund;
+                    if (const QString f = TueSchritt(l, hier, pfad.back(), befund); !f.isEmpty()) {
+                        fehler = f;
+                        return;
+                    }
+                }
                 if (ersteRunde) {
                     ersteRunde = false;
-                    for (const Befehl& b : BefehleDesFensters(*l.h.main, hier))
-                        if (gesehen.insert(BefehlsName(b)).second) arbeit.push_back({b, {}});
+                    fk.lagen.insert(Lage(*l.h.main, hier));
+                    for (const Befehl& b : BefehleDesFensters(*l.h.main, hier)) {
+                        const QString name = BefehlsName(b);
+                        // After a choice: the takes, and what the window did not offer before.
+                        if (waehlt && fk.gewaehlt.count(name) && !fk.nehmend.count(name)) continue;
+                        if (gesehen.insert(name).second) arbeit.push_back({b, {}});
+                    }
                     for (Ergebnis* e : l.h.s().ergebnisse().Von(k.name.toStdString()))
                         if (!karte.ergebnisse[k.name].contains(QString::fromStdString(e->Art().name)))
                             karte.ergebnisse[k.name] << QString::fromStdString(e->Art().name);
+                    if (waehlt) {
+                        // The choices the choice brought in reach, each once in the window.
+                        for (const Handlung& h : Wahlen(hier))
+                            if (fk.wahlen.insert(WahlSchluessel(h)).second)
+                                offen.push_back({MitWahl(pfad, k.name, h), k.name});
+                        // The choice answered each other way.
+                        if (beiWahl)
+                            for (const Antwortliste& a :
+                                 AndereAntwortlisten(Gegeben(hin.back().antworten, *beiWahl), *beiWahl)) {
+                                Knoten anders{k.pfad, k.name};
+                                anders.pfad[wahlSchritt].antworten = a;
+                                if (bekannt.insert(PfadText(anders.pfad)).second) offen.push_back(anders);
+                            }
+                    }
                 }
                 const Bild vorher = BildVon(l);
                 const QStringList vorhin = OffeneNamen(l);
@@ -172,16 +337,17 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         });
                     Aufraeumen();
                     if (!gewaehlt && geoeffnet->namen.isEmpty()) continue;  // not offered now (disabled)
+                    fk.gewaehlt.insert(BefehlsName(*b));
                     const Antwortliste gegeben = Gegeben(antworten, befund);
-                    Pfad p = k.pfad;
+                    Pfad p = pfad;
                     p.push_back({k.name, BefehlsName(*b), b->pfad, gegeben});
                     const bool laeuft = l.Laeuft();
                     const std::vector<Zustandsfeld> felder =
                         laeuft ? Unterschiede(vorher.s, l.h.s(), &ohne) : std::vector<Zustandsfeld>{};
                     const bool geaendert =
                         laeuft && (!felder.empty() || !Vergleiche(vorher, BildVon(l), ohne).isEmpty());
-                    Kante kante{p,         QString(), befund.modal, AbgelehntOderAbgebrochen(gegeben, befund),
-                                geaendert, !laeuft,   QString()};
+                    const bool abgelehnt = AbgelehntOderAbgebrochen(gegeben, befund);
+                    Kante kante{p, QString(), befund.modal, abgelehnt, geaendert, !laeuft, QString()};
                     QStringList notiz;
                     if (!l.prozesse->gestartet.empty())
                         notiz << QStringLiteral("started %1")
@@ -213,18 +379,44 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     // that reads a file, nor one of a window that works live (its figures are what it shows
                     // of the state in force, as the diagram's curves, each with its legend), nor one that
                     // changed the rows of the window's lists (a substance added: its figures are its data).
-                    if (laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible() &&
+                    const bool rechnet =
+                        laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible() &&
                         befund.dateien.empty() && !BehaeltAlles(k.name.toStdString()) &&
-                        ZahlenErschienen(anzeige, Ergebnisfelder(hier)) && Zeilen(hier) == zeilen) {
+                        ZahlenErschienen(anzeige, Ergebnisfelder(hier)) && Zeilen(hier) == zeilen;
+                    if (rechnet) {
                         QStringList& r = karte.rechnen[k.name];
                         if (!r.contains(BefehlsName(*b))) r << BefehlsName(*b);
+                    }
+                    // A take: unrefused, it opened a window other than the help, changed the state or
+                    // computed.
+                    bool oeffnet = false;
+                    for (const QString& name : geoeffnet->namen) oeffnet = oeffnet || !Hilfe(name);
+                    if (!abgelehnt && (oeffnet || geaendert || rechnet)) fk.nehmend.insert(BefehlsName(*b));
+                    // A take the window refused by the name of a box (the box keeps the focus): the box is
+                    // given its declaration's next value, and the take chosen again in the same program.
+                    QLineEdit* fehlerBox = fuellt && laeuft && fenster && fenster->isVisible() && !geaendert
+                                               ? BoxImFehler(hier)
+                                               : nullptr;
+                    if (fehlerBox && berichtigt < 12 &&
+                        std::any_of(befund.boxen.begin(), befund.boxen.end(), Ablehnung)) {
+                        QStringList& vorige = versucht[fehlerBox->objectName()];
+                        vorige << fehlerBox->text().trimmed();
+                        const QString wert = NaechsterWert(fehlerBox, vorige);
+                        if (!wert.isEmpty() && TippeWert(fehlerBox, wert)) {
+                            ++berichtigt;
+                            Setze(pfad.back().werte, fehlerBox->objectName(), wert);
+                            Setze(fk.werte, fehlerBox->objectName(), wert);
+                            arbeit.push_front({*b, antworten});
+                        }
                     }
                     // A command that made others offered (a design computed can now be recorded), or that
                     // changed what the window holds (a component taken out of the mixture): the window after
                     // it is a window of its own for the crawl, once (not after a command of such a window,
                     // nor in a window that works live, whose commands change what it holds as their work).
+                    const bool nachBefehl =
+                        !pfad.empty() && !SchrittImFenster(pfad.back()) && pfad.back().fenster == k.name;
                     if (laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible() &&
-                        !k.pfad.empty() && k.pfad.back().fenster != k.name) {
+                        !pfad.empty() && !nachBefehl && !Bedient(pfad)) {
                         bool mehr = false;
                         for (const Befehl& n : BefehleDesFensters(*l.h.main, hier))
                             mehr = mehr || !gesehen.count(BefehlsName(n));
@@ -233,28 +425,39 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                             bekannt.insert(k.name + QStringLiteral("|after|") + BefehlsName(*b)).second)
                             offen.push_back({p, k.name});
                     }
-                    // Another command in the same program only as long as it is as it was.
-                    if (!laeuft || geaendert || OffeneNamen(l) != vorhin || !fenster || !fenster->isVisible())
+                    // Another command in the same program only as long as it is as it was: the state, the
+                    // open windows and what the window holds.
+                    if (!laeuft || geaendert || OffeneNamen(l) != vorhin || !fenster ||
+                        !fenster->isVisible() || Inhalt(hier) != inhalt)
                         return;
                     verbuchen();
                     verbuchen = nullptr;
                 }
             },
-            fehler);
+            fehler, [&](size_t i) { weit = i; },
+            [&](size_t i, const Befund& b) {
+                if (waehlt && i == wahlSchritt && ersteRunde) beiWahl = b;
+            });
         Aufraeumen();
         if (verbuchen) verbuchen();
+        // A choice the window showed but a user cannot make as it is, or a window that cannot be filled after
+        // it: no way of the map.
+        if (!fehler.isEmpty() && waehlt && ersteRunde && !angekommen && weit >= wahlSchritt) {
+            karte.ausserReichweite << QStringLiteral("%1: %2").arg(PfadText(hin), fehler);
+            return;
+        }
         if (!fehler.isEmpty()) {
             if (++fehlgegangen < kVersucheJeWeg) continue;
             karte.notizen
-                << QStringLiteral("%1: %2 (%3 tries)").arg(PfadText(k.pfad), fehler).arg(kVersucheJeWeg);
+                << QStringLiteral("%1: %2 (%3 tries)").arg(PfadText(pfad), fehler).arg(kVersucheJeWeg);
             return;
         }
     }
 }
 
 // Operates every control of the window at the end of the way, one after another, and keeps what each
-// changed in the state.
-inline void Bediene(Start start, const Knoten& k, Karte& karte) {
+// changed in the state; the choices in reach as the window opened are told in `wahlen`.
+inline void Bediene(Start start, const Knoten& k, Karte& karte, std::vector<Handlung>& wahlen) {
     Lauf l(start);
     if (!l.fehlt.isEmpty()) return;
     const Feldmenge ohne = OhneFuer({});
@@ -262,6 +465,7 @@ inline void Bediene(Start start, const Knoten& k, Karte& karte) {
     Gehe(
         l, k.pfad, k.name,
         [&](QWidget* hier) {
+            wahlen = Wahlen(hier);
             ProgrammThemen letzt = l.h.s();
             std::map<QString, Handlung> seiten;
             BedieneAlles(hier, [&](const Handlung& h) {
@@ -284,25 +488,36 @@ inline void Bediene(Start start, const Knoten& k, Karte& karte) {
 
 }  // namespace erkundung
 
-// The crawl from the start: the map of every way it found. Each window is explored as it opens, and once
-// more after every control in it was operated (a window that computes needs inputs first).
+// The crawl from the start: the map of every way it found. Each window is explored as it opens; once
+// more after every control in it was operated; once more filled as a user with a purpose fills it (a
+// window that computes needs inputs first), its takes chosen; and once more for each choice a user can
+// make in it (each entry of its lists, each option, each tick the other way, each tab page), filled, its
+// takes chosen and whatever its layout then offers anew.
 inline Karte Erkunde(Start start) {
     using namespace erkundung;
     Karte karte;
     std::deque<Knoten> offen{{{}, QString()}};  // the main window
     std::set<QString> bekannt{QString()};
     std::set<QString> kanten;
+    Kunde kunde;
     while (!offen.empty()) {
         const Knoten k = offen.front();
         offen.pop_front();
-        erkundung::Erkunde(start, k, karte, offen, bekannt, kanten);
-        // Once more with every control operated; not a window reached by a command of its own (its
-        // controls were operated as it opened).
-        if (k.pfad.empty() || Bedient(k.pfad) || k.pfad.back().fenster == k.name) continue;
-        Bediene(start, k, karte);
+        erkundung::Erkunde(start, k, karte, offen, bekannt, kanten, kunde);
+        // Once more with every control operated, and filled; not a window reached by a command of its
+        // own (its controls were operated as it opened), nor after a choice (made as it opened).
+        if (k.pfad.empty() || SchrittImFenster(k.pfad.back()) || k.pfad.back().fenster == k.name) continue;
+        std::vector<Handlung> wahlen;
+        Bediene(start, k, karte, wahlen);
         Pfad bedient = k.pfad;
         bedient.push_back(AllesBedienen(k.name));
-        erkundung::Erkunde(start, {bedient, k.name}, karte, offen, bekannt, kanten);
+        erkundung::Erkunde(start, {bedient, k.name}, karte, offen, bekannt, kanten, kunde);
+        Pfad gefuellt = k.pfad;
+        gefuellt.push_back(Fuellen(k.name));
+        erkundung::Erkunde(start, {gefuellt, k.name}, karte, offen, bekannt, kanten, kunde);
+        for (const Handlung& h : wahlen)
+            if (kunde[k.name].wahlen.insert(WahlSchluessel(h)).second)
+                offen.push_back({MitWahl(gefuellt, k.name, h), k.name});
     }
     return karte;
 }

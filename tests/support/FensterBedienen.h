@@ -115,11 +115,11 @@ inline QString Name(QWidget* c) {
             if (!combo || !Waehle(combo, h.zahl)) return false;
             // The list closed: the window system gives the window the keys back (the offscreen platform
             // leaves them with the list's hidden window).
-            if (w && QGuiApplication::focusWindow() != w->window()->windowHandle()) {
-                w->window()->activateWindow();
-                if (!QTest::qWaitForWindowActive(w->window(), 10000)) return false;
-            }
-            return true;
+            // The list's window goes a moment later and may take the keys with it.
+            QPointer<QWidget> liste(combo->view()->window());
+            (void)QTest::qWaitFor([&liste] { return !liste || !liste->isVisible(); }, 10000);
+            QCoreApplication::processEvents();
+            return !w || HatDieTastatur(w) || Aktiviere(w);
         }
         case Handlung::Art::Tippe: {
             auto* box = qobject_cast<QLineEdit*>(c);

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,6 +32,13 @@
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm::test {
+
+// Whether a window of progress (a run of another program) is waited for, as it closes itself at the
+// run's end, rather than visited.
+inline bool& FortschrittAbwarten() {
+    static bool warten = false;
+    return warten;
+}
 
 // A command: a menu entry, a button of the main window's toolbar, or a button of a window that opens
 // another window.
@@ -201,6 +209,10 @@ class Besuch {
         if (GeplanteDialoge() > 0) return;
         QWidget* m = Neues(true);
         if (!m) return;
+        if (FortschrittAbwarten() && qobject_cast<QProgressDialog*>(m)) {
+            gesehen_.push_back(m);
+            return;
+        }
         if (arbeitet_) {
             // A dialog that the work's own acting opened: not one the command opens. It is left with
             // Esc (its close box after that), so that the work goes on, and named for the report.

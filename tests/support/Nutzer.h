@@ -214,6 +214,9 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 // already, Home and Shift+End do), the keys then replace it. For boxes whose key filter lets no
 // Ctrl+A through.
 [[nodiscard]] inline bool TippeIn(QLineEdit* box, const QString& text) {
+    // A click into a window gives it the keyboard, as the window system does (a list just closed may
+    // still hold it on the offscreen platform).
+    if (!HatDieTastatur(box) && !Aktiviere(box)) return false;
     if (!Klick(box)) return false;
     QCoreApplication::processEvents();
     if (QApplication::focusWidget() != box) return false;

@@ -34,13 +34,15 @@ class ErkundungTest : public QObject {
                 qInfo("  %s => %s%s", qPrintable(test::PfadText(k.pfad)),
                       k.ziel.isEmpty() ? "(no window)" : qPrintable(k.ziel),
                       k.notiz.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + k.notiz + QLatin1Char(')')));
+        // The map is left also when the crawl failed: the sweeps and a look by hand take what it found.
+        const QString ordner = qEnvironmentVariable("MIXTHERM_KARTE");
+        if (!ordner.isEmpty()) {
+            QFile f(ordner + QStringLiteral("/karte-%1.json").arg(start));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(f.write(test::AlsJson(karte)) > 0);
+        }
         QVERIFY2(karte.notizen.isEmpty(), qPrintable(karte.notizen.join(QLatin1Char('\n'))));
         QVERIFY(!karte.fenster.isEmpty());
-        const QString ordner = qEnvironmentVariable("MIXTHERM_KARTE");
-        if (ordner.isEmpty()) return;
-        QFile f(ordner + QStringLiteral("/karte-%1.json").arg(start));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QVERIFY(f.write(test::AlsJson(karte)) > 0);
     }
 };
 

@@ -3,11 +3,14 @@
 #pragma once
 #include <QApplication>
 #include <QPointer>
+#include <QProgressDialog>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "support/FensterBesuch.h"
+#include "support/erkundung/Fuellen.h"
 #include "support/erkundung/Lauf.h"
 
 namespace mixtherm::test {
@@ -19,8 +22,9 @@ struct Befund {
     std::vector<RecordedBox> boxen;
     std::vector<FileDialogRequest> dateien;
     std::vector<RecordingMessages::RecordedInput> eingaben;
-    QStringList fenster;  // the windows it opened, in order
-    bool modal = false;   // the first of them ran a loop of its own
+    QStringList fenster;       // the windows it opened, in order
+    bool modal = false;        // the first of them ran a loop of its own
+    bool fortschritt = false;  // one of them is a window of progress: a run goes on while it is open
 };
 
 // Chooses the command in the program with the answers; `arbeit` works in each window it opens (a modal
@@ -32,7 +36,10 @@ inline bool Waehle(Lauf& l, const Befehl& b, const Antwortliste& a, Befund& befu
     m.inputs.assign(a.eingaben.begin(), a.eingaben.end());
     l.h.files.answers.clear();
     for (const std::string& d : a.dateien)
-        l.h.files.answers.push_back(d.empty() || d.front() == '/' ? d : l.h.ordner.Pfad() + "/" + d);
+        l.h.files.answers.push_back(
+            d.empty() || d.front() == '/' || d == kErkunden ? d : l.h.ordner.Pfad() + "/" + d);
+    // A run the command starts goes to its end while its window of progress is waited for.
+    const bool warten = std::exchange(FortschrittAbwarten(), a.warten);
     const size_t boxen = m.boxes.size(), eingaben = m.inputPrompts.size(),
                  dateien = l.h.files.requests.size();
     bool imFenster = false;
@@ -47,9 +54,11 @@ inline bool Waehle(Lauf& l, const Befehl& b, const Antwortliste& a, Befund& befu
             m.answers.clear(), m.inputs.clear(), l.h.files.answers.clear();
         }
         befund.fenster << FensterName(w);
+        befund.fortschritt = befund.fortschritt || qobject_cast<QProgressDialog*>(w);
         arbeit(w);
     });
     const bool gewaehlt = besuch.Laufe(b);
+    FortschrittAbwarten() = warten;
     if (!imFenster)
         boxenBis = m.boxes.size(), eingabenBis = m.inputPrompts.size(),
         dateienBis = l.h.files.requests.size();
@@ -70,31 +79,85 @@ inline std::optional<Befehl> FindeBefehl(mdiNUV& haupt, QWidget* fenster, const 
     return std::nullopt;
 }
 
+// Does a step in its window (every control operated, every box filled, one choice made) with its
+// answers; what came up is told in `befund`. Empty, or what failed.
+inline QString TueSchritt(Lauf& l, QWidget* hier, const Schritt& s, Befund& befund) {
+    RecordingMessages& m = l.h.msg;
+    m.answers.assign(s.antworten.boxen.begin(), s.antworten.boxen.end());
+    m.inputs.assign(s.antworten.eingaben.begin(), s.antworten.eingaben.end());
+    l.h.files.answers.clear();
+    for (const std::string& d : s.antworten.dateien) l.h.files.answers.push_back(d);
+    const size_t boxen = m.boxes.size(), eingaben = m.inputPrompts.size(),
+                 dateien = l.h.files.requests.size();
+    QPointer<QWidget> w(hier);
+    QString fehler;
+    if (s.befehl == kAllesBedienen) {
+        BedieneAlles(hier);
+    } else if (s.befehl == kFuellen) {
+        fehler = Fuelle(hier, s.werte);
+    } else if (s.handlung) {
+        QWidget* c = hier->findChild<QWidget*>(s.handlung->control);
+        if (!c)
+            fehler = QStringLiteral("%1 has no %2").arg(FensterName(hier), s.handlung->control);
+        else if ((s.handlung->art != Handlung::Art::Reiter && (!ZurSeite(c) || !InSicht(c))) ||
+                 !bedienen::Tue(hier, c, *s.handlung))
+            fehler = QStringLiteral("cannot %1").arg(s.handlung->Text());
+    }
+    befund.boxen.assign(m.boxes.begin() + static_cast<long>(boxen), m.boxes.end());
+    befund.eingaben.assign(m.inputPrompts.begin() + static_cast<long>(eingaben), m.inputPrompts.end());
+    befund.dateien.assign(l.h.files.requests.begin() + static_cast<long>(dateien), l.h.files.requests.end());
+    m.answers.clear(), m.inputs.clear(), l.h.files.answers.clear();
+    if (fehler.isEmpty() && (!w || !w->isVisible()))
+        fehler = QStringLiteral("%1 closed at %2").arg(s.fenster, s.text);
+    return fehler;
+}
+
+// The open window of that name a user can act in now (the main window for ""), or null: a modal dialog
+// blocks every other.
+inline QWidget* OffenesFenster(Lauf& l, const QString& name) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal) return FensterName(modal) == name ? modal : nullptr;
+    if (name.isEmpty()) return l.Laeuft() ? l.h.main.get() : nullptr;
+    for (QWidget* w : OffeneFenster(*l.h.main))
+        if (FensterName(w) == name) return w;
+    return nullptr;
+}
+
 // Goes the way from the main window: each step's command chosen in the window the step before opened
-// (the main window for the first), with its answers; `amZiel` works in the window named `ziel` that the
-// last step opened (the main window for an empty way), inside the loops of the modal windows on the way.
-// A dialog's take may close the dialog before its window opens: the command that opened the dialog
-// opens the window once the dialog's loop has ended. Such a window, seen by a step before, goes on the
-// way as well (Lauf::spaet). False, with the reason, when the way could not be gone.
+// (the main window for the first), with its answers; `amZiel` works in the window named `ziel` at the
+// way's end (null for a way whose last command opens none), inside the loops of the modal windows on the
+// way. A step opens the next step's window, or leaves it open: the window the command was chosen in, a
+// window open already, or the window a modal dialog on the way was opened from, once that dialog's loop
+// has ended (its take closed it, or its run ended). A dialog's take may close the dialog before its
+// window opens: the command that opened the dialog opens the window once the dialog's loop has ended;
+// such a window, seen by a step before, goes on the way as well (Lauf::spaet). `vorSchritt` and
+// `nachSchritt` hear each step before and after it (with what came up). False, with the reason, when the
+// way could not be gone.
 inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::function<void(QWidget*)>& amZiel,
-                 QString& fehler, const std::function<void(size_t)>& vorSchritt = {}) {
+                 QString& fehler, const std::function<void(size_t)>& vorSchritt = {},
+                 const std::function<void(size_t, const Befund&)>& nachSchritt = {}) {
     bool amEnde = false;
-    std::function<void(size_t, QWidget*)> schritt = [&](size_t i, QWidget* hier) {
+    size_t naechster = 0;  // the step to take next
+    auto fensterVon = [&](size_t n) { return n < pfad.size() ? pfad[n].fenster : ziel; };
+    std::function<void(QWidget*)> weiter = [&](QWidget* hier) {
+        const size_t i = naechster;
         if (i == pfad.size()) {
             amEnde = true;
             amZiel(hier);
             return;
         }
+        naechster = i + 1;
         if (vorSchritt) vorSchritt(i);
         const Schritt& s = pfad[i];
-        if (s.befehl == kAllesBedienen) {
-            QPointer<QWidget> w(hier);
-            BedieneAlles(hier);
-            if (!w || !w->isVisible()) {
-                fehler = QStringLiteral("%1 closed while its controls were operated").arg(s.fenster);
+        if (SchrittImFenster(s)) {
+            Befund befund;
+            const QString f = TueSchritt(l, hier, s, befund);
+            if (nachSchritt) nachSchritt(i, befund);
+            if (!f.isEmpty()) {
+                fehler = f;
                 return;
             }
-            schritt(i + 1, hier);
+            weiter(hier);
             return;
         }
         const std::optional<Befehl> b = FindeBefehl(*l.h.main, hier, s.befehl);
@@ -102,18 +165,17 @@ inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::func
             fehler = QStringLiteral("%1 does not offer %2").arg(FensterName(hier), s.text);
             return;
         }
-        const QString weiter = i + 1 < pfad.size() ? pfad[i + 1].fenster : ziel;
+        const QString next = fensterVon(i + 1);
         auto erreicht = std::make_shared<bool>(false);
         const std::function<void(QWidget*)> aussen = l.spaet;
-        l.spaet = [&l, &schritt, i, weiter, erreicht, aussen](QWidget* w) {
-            if (!*erreicht && FensterName(w) == weiter) {
+        l.spaet = [&l, &weiter, &naechster, i, next, erreicht, aussen](QWidget* w) {
+            if (!*erreicht && naechster == i + 1 && FensterName(w) == next) {
                 *erreicht = true;
                 // This handler goes with the assignment: what it needs is taken first.
-                auto& weitergehen = schritt;
-                const size_t naechster = i + 1;
+                auto& weitergehen = weiter;
                 Lauf& lauf = l;
                 lauf.spaet = aussen;
-                weitergehen(naechster, w);
+                weitergehen(w);
             } else if (aussen) {
                 const std::function<void(QWidget*)> a = aussen;
                 a(w);
@@ -125,23 +187,27 @@ inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::func
             // A copy: the handler may replace itself.
             if (const std::function<void(QWidget*)> h = l.spaet) h(w);
         });
+        if (nachSchritt) nachSchritt(i, befund);
         if (!gewaehlt && fehler.isEmpty()) fehler = QStringLiteral("%1 cannot be chosen").arg(s.text);
+        if (*erreicht || !fehler.isEmpty() || amEnde) return;
+        const size_t n = naechster;
         // The last command of a way that opens no window: the way ends with it.
-        if (!*erreicht && fehler.isEmpty() && weiter.isEmpty() && i + 1 == pfad.size() &&
-            befund.fenster.isEmpty()) {
+        if (n == pfad.size() && n == i + 1 && ziel.isEmpty() && befund.fenster.isEmpty()) {
             *erreicht = true;
             l.spaet = aussen;
+            naechster = pfad.size();
             amEnde = true;
             amZiel(nullptr);
             return;
         }
-        // A command that opened no window and made another command of its window offered: the way goes on
-        // in that window.
-        if (!*erreicht && fehler.isEmpty() && weiter == s.fenster && !weiter.isEmpty() && fenster &&
-            fenster->isVisible() && befund.fenster.isEmpty()) {
-            *erreicht = true;
-            l.spaet = aussen;
-            schritt(i + 1, fenster);
+        // The way goes on in a window open now: once the windows the command opened have closed, or while
+        // the window it was chosen in stays (not inside the loop of a dialog the command closed).
+        if (n > i + 1 || (fenster && fenster->isVisible())) {
+            if (QWidget* w = OffenesFenster(l, fensterVon(n))) {
+                *erreicht = true;
+                l.spaet = aussen;
+                weiter(w);
+            }
         }
     };
     if (!l.Laeuft()) {
@@ -149,7 +215,7 @@ inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::func
         return false;
     }
     l.spaet = nullptr;
-    schritt(0, l.h.main.get());
+    weiter(l.h.main.get());
     l.spaet = nullptr;
     if (fehler.isEmpty() && !amEnde)
         fehler =

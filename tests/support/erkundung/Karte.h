@@ -46,6 +46,9 @@ struct Karte {
     std::map<QString, QStringList> rechnen;
     QStringList fenster;  // every window found, in the order found
     QStringList notizen;  // ways the crawl could not go again, and why
+    // Choices a window showed that a user cannot make as it is (a control disabled when its page is in
+    // front), and why.
+    QStringList ausserReichweite;
 };
 
 // The other answers a box could get than the one it got.
@@ -156,48 +159,6 @@ inline bool ZahlenErschienen(const ergebnisbild::Bild& vorher, const ergebnisbil
 
 // ---- the map kept between the crawl and the sweeps that use it ----
 
-inline QJsonObject AlsJson(const Antwortliste& a) {
-    QJsonArray boxen, eingaben, dateien;
-    for (MsgAnswer x : a.boxen) boxen.append(static_cast<int>(x));
-    for (const std::string& e : a.eingaben) eingaben.append(QString::fromStdString(e));
-    for (const std::string& d : a.dateien) dateien.append(QString::fromStdString(d));
-    return {{QStringLiteral("boxen"), boxen},
-            {QStringLiteral("eingaben"), eingaben},
-            {QStringLiteral("dateien"), dateien}};
-}
-
-inline Antwortliste AntwortenAus(const QJsonObject& o) {
-    Antwortliste a;
-    for (const QJsonValue& v : o[QStringLiteral("boxen")].toArray())
-        a.boxen.push_back(static_cast<MsgAnswer>(v.toInt()));
-    for (const QJsonValue& v : o[QStringLiteral("eingaben")].toArray())
-        a.eingaben.push_back(v.toString().toStdString());
-    for (const QJsonValue& v : o[QStringLiteral("dateien")].toArray())
-        a.dateien.push_back(v.toString().toStdString());
-    return a;
-}
-
-inline QJsonArray AlsJson(const Pfad& p) {
-    QJsonArray pfad;
-    for (const Schritt& s : p)
-        pfad.append(QJsonObject{{QStringLiteral("fenster"), s.fenster},
-                                {QStringLiteral("befehl"), s.befehl},
-                                {QStringLiteral("text"), s.text},
-                                {QStringLiteral("antworten"), AlsJson(s.antworten)}});
-    return pfad;
-}
-
-inline Pfad PfadAus(const QJsonArray& a) {
-    Pfad p;
-    for (const QJsonValue& s : a) {
-        const QJsonObject so = s.toObject();
-        p.push_back({so[QStringLiteral("fenster")].toString(), so[QStringLiteral("befehl")].toString(),
-                     so[QStringLiteral("text")].toString(),
-                     AntwortenAus(so[QStringLiteral("antworten")].toObject())});
-    }
-    return p;
-}
-
 inline QJsonObject AlsJson(const Handlung& h) {
     return {{QStringLiteral("art"), static_cast<int>(h.art)},
             {QStringLiteral("control"), h.control},
@@ -209,6 +170,61 @@ inline Handlung HandlungAus(const QJsonObject& o) {
     return {static_cast<Handlung::Art>(o[QStringLiteral("art")].toInt()),
             o[QStringLiteral("control")].toString(), o[QStringLiteral("zahl")].toInt(),
             o[QStringLiteral("text")].toString()};
+}
+
+inline QJsonObject AlsJson(const Antwortliste& a) {
+    QJsonArray boxen, eingaben, dateien;
+    for (MsgAnswer x : a.boxen) boxen.append(static_cast<int>(x));
+    for (const std::string& e : a.eingaben) eingaben.append(QString::fromStdString(e));
+    for (const std::string& d : a.dateien) dateien.append(QString::fromStdString(d));
+    return {{QStringLiteral("boxen"), boxen},
+            {QStringLiteral("eingaben"), eingaben},
+            {QStringLiteral("dateien"), dateien},
+            {QStringLiteral("warten"), a.warten}};
+}
+
+inline Antwortliste AntwortenAus(const QJsonObject& o) {
+    Antwortliste a;
+    for (const QJsonValue& v : o[QStringLiteral("boxen")].toArray())
+        a.boxen.push_back(static_cast<MsgAnswer>(v.toInt()));
+    for (const QJsonValue& v : o[QStringLiteral("eingaben")].toArray())
+        a.eingaben.push_back(v.toString().toStdString());
+    for (const QJsonValue& v : o[QStringLiteral("dateien")].toArray())
+        a.dateien.push_back(v.toString().toStdString());
+    a.warten = o[QStringLiteral("warten")].toBool();
+    return a;
+}
+
+inline QJsonArray AlsJson(const Pfad& p) {
+    QJsonArray pfad;
+    for (const Schritt& s : p) {
+        QJsonObject o{{QStringLiteral("fenster"), s.fenster},
+                      {QStringLiteral("befehl"), s.befehl},
+                      {QStringLiteral("text"), s.text},
+                      {QStringLiteral("antworten"), AlsJson(s.antworten)}};
+        QJsonArray werte;
+        for (const auto& [box, text] : s.werte) werte.append(QJsonArray{box, text});
+        if (!werte.isEmpty()) o[QStringLiteral("werte")] = werte;
+        if (s.handlung) o[QStringLiteral("handlung")] = AlsJson(*s.handlung);
+        pfad.append(o);
+    }
+    return pfad;
+}
+
+inline Pfad PfadAus(const QJsonArray& a) {
+    Pfad p;
+    for (const QJsonValue& s : a) {
+        const QJsonObject so = s.toObject();
+        Schritt st{so[QStringLiteral("fenster")].toString(), so[QStringLiteral("befehl")].toString(),
+                   so[QStringLiteral("text")].toString(),
+                   AntwortenAus(so[QStringLiteral("antworten")].toObject())};
+        for (const QJsonValue& w : so[QStringLiteral("werte")].toArray())
+            st.werte.push_back({w.toArray().at(0).toString(), w.toArray().at(1).toString()});
+        if (so.contains(QStringLiteral("handlung")))
+            st.handlung = HandlungAus(so[QStringLiteral("handlung")].toObject());
+        p.push_back(st);
+    }
+    return p;
 }
 
 inline QByteArray AlsJson(const Karte& k) {
@@ -239,7 +255,9 @@ inline QByteArray AlsJson(const Karte& k) {
                                      {QStringLiteral("ergebnisse"), ergebnisse},
                                      {QStringLiteral("rechnen"), rechnen},
                                      {QStringLiteral("fenster"), QJsonArray::fromStringList(k.fenster)},
-                                     {QStringLiteral("notizen"), QJsonArray::fromStringList(k.notizen)}})
+                                     {QStringLiteral("notizen"), QJsonArray::fromStringList(k.notizen)},
+                                     {QStringLiteral("ausserReichweite"),
+                                      QJsonArray::fromStringList(k.ausserReichweite)}})
         .toJson();
 }
 
@@ -277,6 +295,8 @@ inline std::optional<Karte> KarteAus(const QByteArray& json) {
         for (const QJsonValue& v : it.value().toArray()) k.rechnen[it.key()] << v.toString();
     for (const QJsonValue& v : d[QStringLiteral("fenster")].toArray()) k.fenster << v.toString();
     for (const QJsonValue& v : d[QStringLiteral("notizen")].toArray()) k.notizen << v.toString();
+    for (const QJsonValue& v : d[QStringLiteral("ausserReichweite")].toArray())
+        k.ausserReichweite << v.toString();
     return k;
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/Zustandsausnahmen.h"
 #include "base/Zustandsbild.h"
+#include "support/Bibliothek.h"
 #include "support/EchteDialoge.h"
 #include "support/Startlagen.h"
 #include "support/erkundung/Weg.h"
@@ -51,6 +52,7 @@ class ProzessZeuge : public ProcessRunner {
 // A program of its own at the start: the main window, its state, the boxes answered from queues.
 struct Lauf {
     explicit Lauf(Start start) {
+        Bibliothek(h.ordner.Pfad());
         prozesse = std::make_unique<ProzessZeuge>(h.s().ui.process);
         h.s().ui.process = prozesse.get();
         // The start's own files are given as the program asks for them; from there on every box and file
@@ -67,20 +69,11 @@ struct Lauf {
     }
     // Whether the program still runs (a command may have ended it).
     bool Laeuft() const { return h.main && h.main->isVisible(); }
-    // The files a file dialog of the kind asked for gets: a start's own files, found by the dialog's
-    // pattern (a database, the measured points, a project).
-    std::vector<std::string> DateienFuer(const FileDialogRequest& r) const {
-        if (r.save) return {};
-        const std::string muster = r.filter + " " + r.defaultExt + " " + r.fileName;
-        auto hat = [&](const char* endung) {
-            return QString::fromStdString(muster).contains(QString::fromLatin1(endung), Qt::CaseInsensitive);
-        };
-        // Named in the program folder: each program has a folder of its own.
-        std::vector<std::string> v;
-        if (hat("Z07")) v.push_back("SAMPLE50.Z07");
-        if (hat("EX5")) v.push_back("BUTANONE-TOLUENE-323K.EX5");
-        return v;
-    }
+    // The files a file dialog gets, each in a round of its own beside a cancel: for a dialog that opens, each
+    // file of the library (support/Bibliothek.h) and of the program folder whose kind its filter names,
+    // the damaged one of that kind among them, and the program's own dialog with preview left open to be
+    // explored; for a dialog that saves, a new file of its kind.
+    std::vector<std::string> DateienFuer(const FileDialogRequest& r) const { return BibliotheksDateien(r); }
 
     HauptFenster h;
     // The program's own boxes and file dialogs, answered on the screen as planned.

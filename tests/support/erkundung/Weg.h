@@ -38,22 +38,51 @@ namespace mixtherm::test {
 struct Antwortliste {
     std::vector<MsgAnswer> boxen;
     std::vector<std::string> eingaben;  // the text typed, or RecordingMessages::kCancelInput
-    std::vector<std::string> dateien;   // the file chosen, "" for a cancel
-    bool Leer() const { return boxen.empty() && eingaben.empty() && dateien.empty(); }
+    std::vector<std::string> dateien;   // the file chosen, "" for a cancel, kErkunden left open
+    // The window of progress the command shows while a run goes on is waited for, not left: the run
+    // goes to its end.
+    bool warten = false;
+    bool Leer() const { return boxen.empty() && eingaben.empty() && dateien.empty() && !warten; }
 };
 
-// A command chosen in a window: a menu entry, a toolbar button or a button.
+// A command chosen in a window: a menu entry, a toolbar button or a button; or what a user does in the
+// window before its next command (every control operated, every box filled, one choice made).
 struct Schritt {
+    Schritt(QString f = {}, QString b = {}, QString t = {}, Antwortliste a = {})
+        : fenster(std::move(f)), befehl(std::move(b)), text(std::move(t)), antworten(std::move(a)) {}
     QString fenster;  // the window the command is in; "" for the main window
-    QString befehl;   // its object name, "text:<caption>" for a button without one
+    QString befehl;   // its object name, "text:<caption>" for a button without one; or one of the k... below
     QString text;     // as the user reads it
     Antwortliste antworten;
+    std::vector<std::pair<QString, QString>> werte;  // kFuellen: each box, by name, and the text typed
+    std::optional<Handlung> handlung;                // kWahl: the choice
 };
 using Pfad = std::vector<Schritt>;
 
 // The step that operates every control of the window it is in (support/FensterBedienen.h) before the
 // next command: a way to what the window does with inputs a user typed.
 inline const QString kAllesBedienen = QStringLiteral("*");
+// The step that types into every number box of its window a value its declaration takes
+// (support/erkundung/Fuellen.h): the window filled as a user with a purpose fills it before its take.
+inline const QString kFuellen = QStringLiteral("+");
+// The step that makes one choice in its window: an entry of a list, an option, a tick, a tab page.
+inline const QString kWahl = QStringLiteral("=");
+
+inline bool SchrittImFenster(const Schritt& s) {
+    return s.befehl == kAllesBedienen || s.befehl == kFuellen || s.befehl == kWahl;
+}
+
+inline Schritt Fuellen(const QString& fenster, std::vector<std::pair<QString, QString>> werte = {}) {
+    Schritt s{fenster, kFuellen, QStringLiteral("(every box filled)"), {}};
+    s.werte = std::move(werte);
+    return s;
+}
+
+inline Schritt Wahl(const QString& fenster, const Handlung& h) {
+    Schritt s{fenster, kWahl, QStringLiteral("(%1)").arg(h.Text()), {}};
+    s.handlung = h;
+    return s;
+}
 
 inline Schritt AllesBedienen(const QString& fenster) {
     return {fenster, kAllesBedienen, QStringLiteral("(every control operated)"), {}};
@@ -88,8 +117,13 @@ inline QString PfadText(const Pfad& p) {
                       ? QStringLiteral("input cancelled")
                       : QStringLiteral("typed \"%1\"").arg(QString::fromStdString(e)));
         for (const std::string& d : s.antworten.dateien)
-            a << (d.empty() ? QStringLiteral("file dialog cancelled")
-                            : QString::fromStdString(FileNameOnly(d)));
+            a << (d.empty()        ? QStringLiteral("file dialog cancelled")
+                  : d == kErkunden ? QStringLiteral("file dialog left open")
+                                   : QString::fromStdString(FileNameOnly(d)));
+        if (s.antworten.warten) a << QStringLiteral("the run waited for");
+        QStringList w;
+        for (const auto& [box, text] : s.werte) w << box + QLatin1Char('=') + text;
+        if (!w.isEmpty()) a << w.join(QLatin1Char(' '));
         t << s.text + (a.isEmpty() ? QString()
                                    : QStringLiteral(" [") + a.join(QStringLiteral(", ")) + QLatin1Char(']'));
     }

@@ -52,6 +52,22 @@ void Beantworte(const std::function<void(D*)>& tue, const std::function<void()>&
         uhr.stop();
         QPointer<D> p(d);
         if (!QTest::qWaitForWindowExposed(d, 10000) || !p) return;
+        // A question of the dialog's own (Qt's file dialog asks before it overwrites a file) is answered
+        // as a user who means what he typed answers it: Yes.
+        QTimer eigene;
+        eigene.setInterval(5);
+        QObject::connect(&eigene, &QTimer::timeout, [p] {
+            auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!frage || !p || static_cast<QWidget*>(frage) == static_cast<QWidget*>(p.data())) return;
+            bool eigen = false;
+            for (QWidget* w = frage->parentWidget(); w && !eigen; w = w->parentWidget())
+                eigen = w == static_cast<QWidget*>(p.data());
+            if (!eigen || !frage->isVisible()) return;
+            QAbstractButton* ja = frage->button(QMessageBox::Yes);
+            if (!ja) ja = frage->defaultButton();
+            if (ja && !Klick(ja)) ja->click();
+        });
+        eigene.start();
         tue(d);
     });
     ++GeplanteDialoge();

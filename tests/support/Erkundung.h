@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -50,28 +51,9 @@ namespace mixtherm::test {
 
 namespace erkundung {
 
-// A window found, as the crawl explores it: the way to it. A modal window is told apart by the command
-// that opened it, since a dialog asks for what that command wants (the diagram's temperature, the
-// column's pressure) and leads on to its window; a window of its own is one window whichever way it came.
-struct Knoten {
-    Pfad pfad;
-    QString name;
-};
-
 inline QString Schluessel(const Kante& k) {
     return k.modal ? k.ziel + QLatin1Char('|') + k.pfad.back().befehl : k.ziel;
 }
-
-// What the crawl learnt of a window from the ways it explored it by: the commands chosen there, those
-// that take what the window holds (unrefused, they opened a window other than the help, changed the
-// state or put figures into it), the layouts it showed (the commands it offered), the choices made in it,
-// and the values its boxes were filled with that its takes took.
-struct Fensterkunde {
-    std::set<QString> gewaehlt, nehmend, wahlen;
-    std::set<QStringList> lagen;
-    Werte werte;
-};
-using Kunde = std::map<QString, Fensterkunde>;
 
 // The help's window: opening it takes nothing.
 inline bool Hilfe(const QString& fenster) {
@@ -164,22 +146,28 @@ inline void Setze(Werte& werte, const QString& box, const QString& text) {
 
 // The other answers of the boxes, input boxes and file dialogs that came up before the command's window,
 // each as a command of its own; a window of progress the command showed, waited for to its run's end.
+// A file of the library (the program folder's own files are the start's: given in the first pass).
+inline bool AusDerBibliothek(const std::string& datei) {
+    return datei == kErkunden || QString::fromStdString(datei).startsWith(kBibliothek + QLatin1Char('/'));
+}
+
+// In the first pass (`aufschub` given) a file of the library is left to the second, as a node of its
+// own: the command in the window of `k` with that file.
 inline void WeitereAntworten(const Lauf& l, const Befehl& b, const Antwortliste& antworten,
                              const Antwortliste& gegeben, const Befund& befund,
-                             std::deque<std::pair<Befehl, Antwortliste>>& arbeit) {
+                             std::deque<std::pair<Befehl, Antwortliste>>& arbeit, const Knoten& k,
+                             std::vector<Aufschub>* aufschub) {
     for (size_t i = antworten.boxen.size(); i < befund.boxen.size(); ++i)
         for (MsgAnswer anders : AndereAntworten(befund.boxen[i].buttons, gegeben.boxen[i])) {
             Antwortliste a = gegeben;
             a.boxen.resize(i);
             a.boxen.push_back(anders);
-            a.eingaben.clear(), a.dateien.clear();
             arbeit.push_back({b, a});
         }
     for (size_t i = antworten.eingaben.size(); i < befund.eingaben.size(); ++i) {
         Antwortliste a = gegeben;
         a.eingaben.resize(i);
         a.eingaben.push_back(RecordingMessages::kCancelInput);
-        a.dateien.clear();
         arbeit.push_back({b, a});
     }
     for (size_t i = antworten.dateien.size(); i < befund.dateien.size(); ++i)
@@ -187,6 +175,13 @@ inline void WeitereAntworten(const Lauf& l, const Befehl& b, const Antwortliste&
             Antwortliste a = gegeben;
             a.dateien.resize(i);
             a.dateien.push_back(datei);
+            if (aufschub && AusDerBibliothek(datei)) {
+                Knoten mit{k.pfad, k.name, std::make_pair(BefehlsName(b), a)};
+                aufschub->push_back({mit, QStringLiteral("file|%1|%2|%3")
+                                              .arg(k.name, BefehlsName(b),
+                                                   PfadText({{k.name, BefehlsName(b), QString(), a}}))});
+                continue;
+            }
             arbeit.push_back({b, a});
         }
     if (!antworten.warten && befund.fortschritt) {
@@ -222,7 +217,8 @@ inline QStringList OffeneNamen(Lauf& l) {
 // a node of a choice made there chooses only the window's takes and the commands its layout offers anew,
 // and makes the choices now in reach that were not made there, each a node of its own.
 inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knoten>& offen,
-                    std::set<QString>& bekannt, std::set<QString>& kanten, Kunde& kunde) {
+                    std::set<QString>& bekannt, std::set<QString>& kanten, Kunde& kunde,
+                    std::vector<Aufschub>* aufschub) {
     const Feldmenge ohne = OhneFuer({});
     Fensterkunde& fk = kunde[k.name];
     const bool fuellt = Fuellt(k.pfad), waehlt = Waehlt(k.pfad);
@@ -231,6 +227,7 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
     std::deque<std::pair<Befehl, Antwortliste>> arbeit;
     std::set<QString> gesehen;
     std::map<QString, QStringList> versucht;  // by box: the values a take refused
+    std::set<QString> versuchte;              // the commands chosen, with their answers
     int berichtigt = 0;
     bool ersteRunde = true;
     // After every control was operated, or the window filled or a choice made, only what the window did
@@ -283,12 +280,13 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                 }
                 if (ersteRunde) {
                     ersteRunde = false;
-                    fk.lagen.insert(Lage(*l.h.main, hier));
                     for (const Befehl& b : BefehleDesFensters(*l.h.main, hier)) {
                         const QString name = BefehlsName(b);
-                        // After a choice: the takes, and what the window did not offer before.
-                        if (waehlt && fk.gewaehlt.count(name) && !fk.nehmend.count(name)) continue;
-                        if (gesehen.insert(name).second) arbeit.push_back({b, {}});
+                        // After a choice: not what only leaves the window or opens the help.
+                        if (waehlt && fk.leer.count(name)) continue;
+                        if (k.nur && k.nur->first != name) continue;
+                        if (gesehen.insert(name).second)
+                            arbeit.push_back({b, k.nur ? k.nur->second : Antwortliste{}});
                     }
                     for (Ergebnis* e : l.h.s().ergebnisse().Von(k.name.toStdString()))
                         if (!karte.ergebnisse[k.name].contains(QString::fromStdString(e->Art().name)))
@@ -313,6 +311,11 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                 while (!arbeit.empty() && fenster && fenster->isVisible()) {
                     const auto [gemerkt, antworten] = arbeit.front();
                     arbeit.pop_front();
+                    // Each command with each answers once (a correction chooses it again with new values).
+                    const QString versuch = BefehlsName(gemerkt) +
+                                            PfadText({{QString(), QString(), QString(), antworten}}) +
+                                            QString::number(berichtigt);
+                    if (!versuchte.insert(versuch).second) continue;
                     const std::optional<Befehl> b = FindeBefehl(*l.h.main, hier, BefehlsName(gemerkt));
                     if (!b) continue;  // not offered in this state of the window
                     const ergebnisbild::Bild anzeige = Ergebnisfelder(hier);
@@ -374,7 +377,7 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                             }
                         }
                     };
-                    WeitereAntworten(l, *b, antworten, gegeben, befund, arbeit);
+                    WeitereAntworten(l, *b, antworten, gegeben, befund, arbeit, k, aufschub);
                     // A command that put figures where its window showed none computes something: not one
                     // that reads a file, nor one of a window that works live (its figures are what it shows
                     // of the state in force, as the diagram's curves, each with its legend), nor one that
@@ -387,11 +390,12 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         QStringList& r = karte.rechnen[k.name];
                         if (!r.contains(BefehlsName(*b))) r << BefehlsName(*b);
                     }
-                    // A take: unrefused, it opened a window other than the help, changed the state or
-                    // computed.
-                    bool oeffnet = false;
-                    for (const QString& name : geoeffnet->namen) oeffnet = oeffnet || !Hilfe(name);
-                    if (!abgelehnt && (oeffnet || geaendert || rechnet)) fk.nehmend.insert(BefehlsName(*b));
+                    // What no choice changes: unrefused, it left the window as it was, or opened only the
+                    // help.
+                    bool hilfe = !geoeffnet->namen.isEmpty();
+                    for (const QString& name : geoeffnet->namen) hilfe = hilfe && Hilfe(name);
+                    if (!abgelehnt && !geaendert && !rechnet && (hilfe || !fenster || !fenster->isVisible()))
+                        fk.leer.insert(BefehlsName(*b));
                     // A take the window refused by the name of a box (the box keeps the focus): the box is
                     // given its declaration's next value, and the take chosen again in the same program.
                     QLineEdit* fehlerBox = fuellt && laeuft && fenster && fenster->isVisible() && !geaendert
@@ -457,7 +461,8 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
 
 // Operates every control of the window at the end of the way, one after another, and keeps what each
 // changed in the state; the choices in reach as the window opened are told in `wahlen`.
-inline void Bediene(Start start, const Knoten& k, Karte& karte, std::vector<Handlung>& wahlen) {
+inline void Bediene(Start start, const Knoten& k, Karte& karte, std::vector<Handlung>& wahlen,
+                    QStringList& lage) {
     Lauf l(start);
     if (!l.fehlt.isEmpty()) return;
     const Feldmenge ohne = OhneFuer({});
@@ -466,6 +471,7 @@ inline void Bediene(Start start, const Knoten& k, Karte& karte, std::vector<Hand
         l, k.pfad, k.name,
         [&](QWidget* hier) {
             wahlen = Wahlen(hier);
+            lage = Lage(*l.h.main, hier);
             ProgrammThemen letzt = l.h.s();
             std::map<QString, Handlung> seiten;
             BedieneAlles(hier, [&](const Handlung& h) {
@@ -486,39 +492,104 @@ inline void Bediene(Start start, const Knoten& k, Karte& karte, std::vector<Hand
         fehler);
 }
 
-}  // namespace erkundung
-
-// The crawl from the start: the map of every way it found. Each window is explored as it opens; once
-// more after every control in it was operated; once more filled as a user with a purpose fills it (a
-// window that computes needs inputs first), its takes chosen; and once more for each choice a user can
-// make in it (each entry of its lists, each option, each tick the other way, each tab page), filled, its
-// takes chosen and whatever its layout then offers anew.
-inline Karte Erkunde(Start start) {
-    using namespace erkundung;
-    Karte karte;
-    std::deque<Knoten> offen{{{}, QString()}};  // the main window
-    std::set<QString> bekannt{QString()};
-    std::set<QString> kanten;
-    Kunde kunde;
+// The crawl from the nodes in `offen`: each window is explored as it opens; once more filled as a user with
+// a purpose fills it (a window that computes needs inputs first), its takes chosen; and once more for each
+// choice a user can make in it (each entry of its lists, each option, each tick the other way, each tab
+// page), filled, its takes chosen and whatever its layout then offers anew. With `aufschub`, the first
+// pass: the window filled, its choices and the files of the library are left there for the second.
+inline void Krieche(Start start, std::deque<Knoten> offen, Karte& karte, std::set<QString>& bekannt,
+                    std::set<QString>& kanten, Kunde& kunde, std::vector<Aufschub>* aufschub) {
     while (!offen.empty()) {
         const Knoten k = offen.front();
         offen.pop_front();
-        erkundung::Erkunde(start, k, karte, offen, bekannt, kanten, kunde);
-        // Once more with every control operated, and filled; not a window reached by a command of its
-        // own (its controls were operated as it opened), nor after a choice (made as it opened).
-        if (k.pfad.empty() || SchrittImFenster(k.pfad.back()) || k.pfad.back().fenster == k.name) continue;
+        QElapsedTimer uhr;
+        uhr.start();
+        Erkunde(start, k, karte, offen, bekannt, kanten, kunde, aufschub);
+        if (qEnvironmentVariableIsSet("MIXTHERM_SWEEP_VERBOSE"))
+            qInfo("  %lld ms: %s => %s%s", static_cast<long long>(uhr.elapsed()),
+                  qPrintable(PfadText(k.pfad)), qPrintable(k.name),
+                  k.nur ? qPrintable(QStringLiteral(" (only ") + k.nur->first + QLatin1Char(')')) : "");
+        // Once more filled, and for each choice; not a window reached by a command of its own (its
+        // controls were operated as it opened), nor after a choice (made as it opened).
+        if (k.nur || k.pfad.empty() || SchrittImFenster(k.pfad.back()) || k.pfad.back().fenster == k.name)
+            continue;
         std::vector<Handlung> wahlen;
-        Bediene(start, k, karte, wahlen);
-        Pfad bedient = k.pfad;
-        bedient.push_back(AllesBedienen(k.name));
-        erkundung::Erkunde(start, {bedient, k.name}, karte, offen, bekannt, kanten, kunde);
+        QStringList lage;
+        Bediene(start, k, karte, wahlen, lage);
         Pfad gefuellt = k.pfad;
         gefuellt.push_back(Fuellen(k.name));
-        erkundung::Erkunde(start, {gefuellt, k.name}, karte, offen, bekannt, kanten, kunde);
+        const QString wo = k.name + QLatin1Char('|') + lage.join(QLatin1Char(','));
+        std::vector<Aufschub> mehr{{{gefuellt, k.name}, QStringLiteral("fill|") + wo}};
         for (const Handlung& h : wahlen)
             if (kunde[k.name].wahlen.insert(WahlSchluessel(h)).second)
-                offen.push_back({MitWahl(gefuellt, k.name, h), k.name});
+                mehr.push_back({{MitWahl(gefuellt, k.name, h), k.name},
+                                QStringLiteral("choice|%1|%2").arg(wo, WahlSchluessel(h))});
+        for (const Aufschub& a : mehr) {
+            if (aufschub)
+                aufschub->push_back(a);
+            else if (!Waehlt(a.knoten.pfad))
+                Erkunde(start, a.knoten, karte, offen, bekannt, kanten, kunde, nullptr);
+            else
+                offen.push_back(a.knoten);
+        }
     }
+}
+
+}  // namespace erkundung
+
+// The crawl from the start, whole: the map of every way it found.
+inline Karte Erkunde(Start start) {
+    using namespace erkundung;
+    Karte karte;
+    std::set<QString> bekannt{QString()}, kanten;
+    Krieche(start, {{{}, QString()}}, karte, bekannt, kanten, karte.kunde, nullptr);
+    return karte;
+}
+
+// The crawl's first pass from the start: every window as it opens, the boxes and questions of each command
+// answered each way, the program folder's own files given; what fills a window, makes a choice in it or
+// gives a file of the library is left in the map (`aufgeschoben`) for the second pass.
+inline Karte ErkundeGrob(Start start) {
+    using namespace erkundung;
+    Karte karte;
+    std::set<QString> bekannt{QString()}, kanten;
+    Krieche(start, {{{}, QString()}}, karte, bekannt, kanten, karte.kunde, &karte.aufgeschoben);
+    return karte;
+}
+
+// What the second pass explores: every node the first pass left, once over the starts (a node whose words an
+// earlier start has is left out), in the order of the starts.
+struct Erweiterung {
+    Start start;
+    Aufschub aufschub;
+};
+
+inline std::vector<Erweiterung> Erweiterungen(const std::map<Start, Karte>& grob) {
+    std::vector<Erweiterung> v;
+    std::set<QString> schon;
+    for (const auto& [start, karte] : grob)
+        for (const Aufschub& a : karte.aufgeschoben)
+            if (schon.insert(a.schluessel).second) v.push_back({start, a});
+    return v;
+}
+
+// The crawl's second pass from the start, over the nodes `teil` of what its first pass (`grob`) left: what it
+// finds beyond the first pass's map.
+inline Karte ErkundeFein(Start start, const Karte& grob, const std::vector<Aufschub>& teil) {
+    using namespace erkundung;
+    Karte karte;
+    std::set<QString> bekannt{QString()}, kanten;
+    for (const Kante& e : grob.kanten) {
+        if (!e.ziel.isEmpty()) bekannt.insert(Schluessel(e));
+        Pfad ohne;
+        for (const Schritt& st : e.pfad)
+            if (!SchrittImFenster(st)) ohne.push_back(st);
+        kanten.insert(PfadText(ohne) + QStringLiteral("=>") + e.ziel);
+    }
+    karte.kunde = grob.kunde;
+    std::deque<Knoten> offen;
+    for (const Aufschub& a : teil) offen.push_back(a.knoten);
+    Krieche(start, offen, karte, bekannt, kanten, karte.kunde, nullptr);
     return karte;
 }
 
@@ -574,13 +645,28 @@ inline QString WechselText(const Wechsel& w) {
                                                    was.join(QStringLiteral(", ")));
 }
 
+// The first pass's map of the start in the folder, when it is there.
+inline std::optional<Karte> GrobeKarte(const QString& ordner, Start start) {
+    QFile f(ordner + QStringLiteral("/karte-%1.json").arg(static_cast<int>(start)));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return KarteAus(f.readAll());
+}
+
+// The map of the start: read from the folder MIXTHERM_KARTE names, where the crawl's own tests left it
+// (ctest runs them before the sweeps that use it), its first pass's map with what each part of its second
+// pass added (karte-<start>-<part>.json); else crawled now, whole.
 inline Karte KarteFuer(Start start) {
     const QString ordner = qEnvironmentVariable("MIXTHERM_KARTE");
-    if (!ordner.isEmpty()) {
-        QFile f(ordner + QStringLiteral("/karte-%1.json").arg(static_cast<int>(start)));
-        if (f.open(QIODevice::ReadOnly))
-            if (std::optional<Karte> k = KarteAus(f.readAll())) return *k;
-    }
+    if (!ordner.isEmpty())
+        if (std::optional<Karte> k = GrobeKarte(ordner, start)) {
+            const QString muster = QStringLiteral("karte-%1-*.json").arg(static_cast<int>(start));
+            for (const QFileInfo& teil : QDir(ordner).entryInfoList({muster}, QDir::Files, QDir::Name)) {
+                QFile f(teil.filePath());
+                if (f.open(QIODevice::ReadOnly))
+                    if (std::optional<Karte> mehr = KarteAus(f.readAll())) Dazu(*k, *mehr);
+            }
+            return *k;
+        }
     return Erkunde(start);
 }
 

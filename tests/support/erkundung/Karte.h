@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "support/ErgebnisBild.h"
@@ -37,6 +38,33 @@ struct Wechsel {
     QStringList felder;
 };
 
+// What the crawl learnt of a window from the ways it explored it by: the commands chosen there, those
+// that no choice in it changes (they left it without a change, or opened only the help), the choices
+// made in it, and the values its boxes were filled with that its takes took.
+struct Fensterkunde {
+    std::set<QString> gewaehlt, leer, wahlen;
+    Werte werte;
+};
+using Kunde = std::map<QString, Fensterkunde>;
+
+// A window found, as the crawl explores it: the way to it. A modal window is told apart by the command
+// that opened it, since a dialog asks for what that command wants (the diagram's temperature, the
+// column's pressure) and leads on to its window; a window of its own is one window whichever way it came.
+struct Knoten {
+    Pfad pfad;
+    QString name;
+    // Only this command of the window, with these answers (a file of the library given to its dialog).
+    std::optional<std::pair<QString, Antwortliste>> nur = std::nullopt;
+};
+
+// What the first pass of the crawl leaves to the second (the window filled, a choice made in it, a file
+// of the library given to a dialog): the node, and what it does in words that are the same from every
+// start, so that a start later in order leaves out what an earlier one explores.
+struct Aufschub {
+    Knoten knoten;
+    QString schluessel;
+};
+
 struct Karte {
     std::vector<Kante> kanten;
     std::vector<Wechsel> wechsel;
@@ -49,6 +77,8 @@ struct Karte {
     // Choices a window showed that a user cannot make as it is (a control disabled when its page is in
     // front), and why.
     QStringList ausserReichweite;
+    std::vector<Aufschub> aufgeschoben;  // left to the second pass
+    Kunde kunde;
 };
 
 // The other answers a box could get than the one it got.
@@ -227,6 +257,57 @@ inline Pfad PfadAus(const QJsonArray& a) {
     return p;
 }
 
+inline QJsonObject AlsJson(const Knoten& k) {
+    QJsonObject o{{QStringLiteral("pfad"), AlsJson(k.pfad)}, {QStringLiteral("name"), k.name}};
+    if (k.nur)
+        o[QStringLiteral("nur")] = QJsonObject{{QStringLiteral("befehl"), k.nur->first},
+                                               {QStringLiteral("antworten"), AlsJson(k.nur->second)}};
+    return o;
+}
+
+inline Knoten KnotenAus(const QJsonObject& o) {
+    Knoten k{PfadAus(o[QStringLiteral("pfad")].toArray()), o[QStringLiteral("name")].toString()};
+    if (o.contains(QStringLiteral("nur"))) {
+        const QJsonObject n = o[QStringLiteral("nur")].toObject();
+        k.nur = std::make_pair(n[QStringLiteral("befehl")].toString(),
+                               AntwortenAus(n[QStringLiteral("antworten")].toObject()));
+    }
+    return k;
+}
+
+inline QJsonArray Liste(const std::set<QString>& m) {
+    QJsonArray a;
+    for (const QString& x : m) a.append(x);
+    return a;
+}
+
+inline QJsonObject AlsJson(const Kunde& kunde) {
+    QJsonObject o;
+    for (const auto& [fenster, fk] : kunde) {
+        QJsonArray werte;
+        for (const auto& [box, text] : fk.werte) werte.append(QJsonArray{box, text});
+        o[fenster] = QJsonObject{{QStringLiteral("gewaehlt"), Liste(fk.gewaehlt)},
+                                 {QStringLiteral("leer"), Liste(fk.leer)},
+                                 {QStringLiteral("wahlen"), Liste(fk.wahlen)},
+                                 {QStringLiteral("werte"), werte}};
+    }
+    return o;
+}
+
+inline Kunde KundeAus(const QJsonObject& o) {
+    Kunde kunde;
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        Fensterkunde& fk = kunde[it.key()];
+        const QJsonObject f = it.value().toObject();
+        for (const QJsonValue& v : f[QStringLiteral("gewaehlt")].toArray()) fk.gewaehlt.insert(v.toString());
+        for (const QJsonValue& v : f[QStringLiteral("leer")].toArray()) fk.leer.insert(v.toString());
+        for (const QJsonValue& v : f[QStringLiteral("wahlen")].toArray()) fk.wahlen.insert(v.toString());
+        for (const QJsonValue& v : f[QStringLiteral("werte")].toArray())
+            fk.werte.push_back({v.toArray().at(0).toString(), v.toArray().at(1).toString()});
+    }
+    return kunde;
+}
+
 inline QByteArray AlsJson(const Karte& k) {
     QJsonArray kanten;
     for (const Kante& e : k.kanten) {
@@ -247,6 +328,10 @@ inline QByteArray AlsJson(const Karte& k) {
                                    {QStringLiteral("handlungen"), handlungen},
                                    {QStringLiteral("felder"), QJsonArray::fromStringList(w.felder)}});
     }
+    QJsonArray aufgeschoben;
+    for (const Aufschub& a : k.aufgeschoben)
+        aufgeschoben.append(QJsonObject{{QStringLiteral("knoten"), AlsJson(a.knoten)},
+                                        {QStringLiteral("schluessel"), a.schluessel}});
     QJsonObject ergebnisse, rechnen;
     for (const auto& [fenster, arten] : k.ergebnisse) ergebnisse[fenster] = QJsonArray::fromStringList(arten);
     for (const auto& [fenster, befehle] : k.rechnen) rechnen[fenster] = QJsonArray::fromStringList(befehle);
@@ -257,7 +342,9 @@ inline QByteArray AlsJson(const Karte& k) {
                                      {QStringLiteral("fenster"), QJsonArray::fromStringList(k.fenster)},
                                      {QStringLiteral("notizen"), QJsonArray::fromStringList(k.notizen)},
                                      {QStringLiteral("ausserReichweite"),
-                                      QJsonArray::fromStringList(k.ausserReichweite)}})
+                                      QJsonArray::fromStringList(k.ausserReichweite)},
+                                     {QStringLiteral("aufgeschoben"), aufgeschoben},
+                                     {QStringLiteral("kunde"), AlsJson(k.kunde)}})
         .toJson();
 }
 
@@ -297,10 +384,30 @@ inline std::optional<Karte> KarteAus(const QByteArray& json) {
     for (const QJsonValue& v : d[QStringLiteral("notizen")].toArray()) k.notizen << v.toString();
     for (const QJsonValue& v : d[QStringLiteral("ausserReichweite")].toArray())
         k.ausserReichweite << v.toString();
+    for (const QJsonValue& v : d[QStringLiteral("aufgeschoben")].toArray())
+        k.aufgeschoben.push_back(
+            {KnotenAus(v[QStringLiteral("knoten")].toObject()), v[QStringLiteral("schluessel")].toString()});
+    k.kunde = KundeAus(d[QStringLiteral("kunde")].toObject());
     return k;
 }
 
 // The map of the start: read from the folder MIXTHERM_KARTE names, where the crawl's own test left it
 // (ctest runs it before the sweeps that use it), else crawled now.
+
+// Adds what a part of the crawl's second pass found to the map of its start.
+inline void Dazu(Karte& karte, const Karte& mehr) {
+    karte.kanten.insert(karte.kanten.end(), mehr.kanten.begin(), mehr.kanten.end());
+    karte.wechsel.insert(karte.wechsel.end(), mehr.wechsel.begin(), mehr.wechsel.end());
+    for (const auto& [fenster, arten] : mehr.ergebnisse)
+        for (const QString& a : arten)
+            if (!karte.ergebnisse[fenster].contains(a)) karte.ergebnisse[fenster] << a;
+    for (const auto& [fenster, befehle] : mehr.rechnen)
+        for (const QString& b : befehle)
+            if (!karte.rechnen[fenster].contains(b)) karte.rechnen[fenster] << b;
+    for (const QString& f : mehr.fenster)
+        if (!karte.fenster.contains(f)) karte.fenster << f;
+    karte.notizen << mehr.notizen;
+    karte.ausserReichweite << mehr.ausserReichweite;
+}
 
 }  // namespace mixtherm::test

@@ -212,7 +212,7 @@ namespace siedeeos {
 
 double BubblePressureIteration(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                                const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                               double& vV, int16_t& iErr) {
+                               double& vV, int16_t& iErr, int passes) {
     const int n = s.mix.nKomp;
     int pure = PureComponent(s, x);
     if (!pure && n == 2 && x[1] == 0) pure = 2;
@@ -247,7 +247,7 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
     std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s);
     double dp = 1e-5, Fprev = 0;
     for (int pass = 1;; ++pass) {
-        if (pass > 500) {
+        if (pass > passes) {
             iErr = -1;
             return 0;
         }
@@ -331,7 +331,7 @@ namespace siedeeos {
 
 double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                                   const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                                  double& vV) {
+                                  double& vV, int passes) {
     const int n = s.mix.nKomp;
     if (const int i = PureComponent(s, x)) {
         K[i] = 1;
@@ -384,7 +384,7 @@ double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<d
         if (T < 0) T = -T / 2;
         if (!std::isfinite(T)) return 0;
         Fprev = F;
-        if (pass > 400) return 0;
+        if (pass > passes) return 0;
     }
 }
 

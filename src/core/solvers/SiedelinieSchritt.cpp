@@ -36,9 +36,9 @@ constexpr size_t kMaxPunkte = 4000;
 constexpr double kGleich = 1e-4;
 
 // Where a step from `letzt` in the direction `richtung` ends: the smaller fraction of the two in single
-// precision, as the diagrams draw the abscissa (so that a point is drawn at the composition it was solved
-// at, and both component orders have the same values), and at least the next such value, so that no two
-// points share one.
+// precision, as the diagrams draw the abscissa (so that the diagram whose component j is the smaller one
+// draws a point at the composition it was solved at, and both component orders have the same points), and
+// at least the next such value, so that no two points share one.
 double Abszisse(double x, double letzt, double richtung) {
     const bool oben = x > 0.5;
     const float klein = static_cast<float>(oben ? 1 - x : x);
@@ -46,7 +46,7 @@ double Abszisse(double x, double letzt, double richtung) {
     if (a == letzt || (a - letzt) * richtung < 0) {
         const bool obenL = letzt > 0.5;
         const float k = static_cast<float>(obenL ? 1 - letzt : letzt);
-        // Towards larger x the smaller fraction falls above one half.
+        // Above one half the smaller fraction is 1 - x, which falls as x grows.
         const float n = std::nextafter(k, (richtung > 0) == obenL ? -1.0f : 2.0f);
         a = obenL ? 1 - static_cast<double>(n) : n;
     }

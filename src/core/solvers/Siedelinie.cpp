@@ -78,7 +78,7 @@ Massstab StandardMassstab(ProgramState& s, const SiedeBedingung& b) {
 }
 
 SiedeVerfolger::SiedeVerfolger(ProgramState& s, const SiedeBedingung& b, const Massstab& m, bool kritisch)
-    : s_(s), b_{b.isotherm, b.fest, 1, 2}, jAussen_(b.j), m_(m), x_(3, 0.0), y_(3, 0.0), kritisch_(kritisch) {
+    : s_(s), b_{b.isotherm, b.fest, 1, 2}, jAussen_(b.j), m_(m), x_(3, 0.0), kritisch_(kritisch) {
     if (jAussen_ == 1) {
         m_.xVon = 1 - m.xBis;
         m_.xBis = 1 - m.xVon;
@@ -168,7 +168,7 @@ bool SiedeVerfolger::Anfang(double x0, Zweig& z) {
     if (!BinaerReinerRand(s_, b_.isotherm, b_.fest, rein, rand_, vL_, vV_)) return false;
     x0_ = x0;
     // K of the other component at infinite dilution, from the trace.
-    const double xo = std::fabs(Komp2(rand_.x2) - x0_), yo = std::fabs(Komp2(rand_.y2) - x0_);
+    const double xo = std::fabs(rand_.x2 - x0_), yo = std::fabs(rand_.y2 - x0_);
     kInf_ = yo / xo;
     letzt_ = {x0_, x0_, b_.isotherm ? rand_.p : rand_.T};
     amRand_ = true;
@@ -229,13 +229,13 @@ ZweiphasenZustand SiedeVerfolger::Vorhersage(double x) const {
 
 bool SiedeVerfolger::Korrigiere(double x, SiedePunkt& neu) {
     ZweiphasenZustand z = Vorhersage(x);
-    if (!LoeseSiedepunkt(s_, b_.isotherm, b_.fest, Komp2(x), z, vL_, vV_, kNewtonPasses) ||
+    if (!LoeseSiedepunkt(s_, b_.isotherm, b_.fest, x, z, vL_, vV_, kNewtonPasses) ||
         !PhasesDiffer(vL_, vV_))
         return false;
     s_.res.aY.at(1) = 1 - z.y2;
     s_.res.aY.at(2) = z.y2;
     for (size_t n = 1; n <= 2; ++n) s_.res.aK.at(n) = s_.res.aY[n] / x_.at(n);
-    neu = {x, Komp2(z.y2), b_.isotherm ? z.p : z.T};
+    neu = {x, z.y2, b_.isotherm ? z.p : z.T};
     return true;
 }
 
@@ -294,8 +294,8 @@ bool SiedeVerfolger::Keim(double xAussen, SiedePunkt& keim) {
 // the middle root there, so that it ends just beyond (a spinodal of that phase).
 SiedeEnde SiedeVerfolger::Warum() {
     EosRoots l{}, v{};
-    const int nL = Wurzeln(s_, T(letzt_), P(letzt_), Komp2(letzt_.x), l),
-              nV = Wurzeln(s_, T(letzt_), P(letzt_), Komp2(letzt_.y), v);
+    const int nL = Wurzeln(s_, T(letzt_), P(letzt_), letzt_.x, l),
+              nV = Wurzeln(s_, T(letzt_), P(letzt_), letzt_.y, v);
     const double gL = nL == 3 ? (l[2] - l[1]) / l[2] : 1, gV = nV == 3 ? (v[3] - v[2]) / v[3] : 1;
     if (gV < kWurzelNahe && gV <= gL) return SiedeEnde::Dampf;
     if (gL < kWurzelNahe) return SiedeEnde::Fluessig;

@@ -119,8 +119,7 @@ class SiedeVerfolger {
     Zweig VomKeimInnen(const SiedePunkt& keim, double vorzeichen, double bis, const SiedePunkt* treffen);
     double T(const SiedePunkt& q) const { return b_.isotherm ? b_.fest : q.u; }
     double P(const SiedePunkt& q) const { return b_.isotherm ? q.u : b_.fest; }
-    double Komp2(double xj) const { return b_.j == 2 ? xj : 1 - xj; }
-    ZweiphasenZustand Zustand(const SiedePunkt& q) const { return {T(q), P(q), Komp2(q.x), Komp2(q.y)}; }
+    ZweiphasenZustand Zustand(const SiedePunkt& q) const { return {T(q), P(q), q.x, q.y}; }
     void SetzeX(double xj);
     void SetzeY(double yj);
     double K(int komp) const;
@@ -146,7 +145,7 @@ class SiedeVerfolger {
     SiedeBedingung b_;  // with j = 2
     int jAussen_;       // the caller's j
     Massstab m_;
-    std::vector<double> x_, y_;  // the working liquid and vapour (slots 0..2)
+    std::vector<double> x_;  // the working liquid (slots 0..2)
     double vL_ = 0, vV_ = 0;
     ZweiphasenZustand rand_;    // the pure start with its trace of the other component
     double x0_ = 0, kInf_ = 1;  // the pure start's abscissa, K of the other component there

@@ -91,7 +91,7 @@ double SiedeVerfolger::Abweichung(const SiedePunkt& neu) const {
     double faktor = 0.25;
     if (amRand_) {
         const ZweiphasenZustand v = Vorhersage(neu.x);
-        bezug = px({neu.x, Komp2(v.y2), b_.isotherm ? v.p : v.T});
+        bezug = px({neu.x, v.y2, b_.isotherm ? v.p : v.T});
     } else {
         const double h = neu.x - letzt_.x, h1 = letzt_.x - vor_.x, r = h / h1;
         const std::array<Ebene, 3> p0 = px(vor_);
@@ -112,18 +112,10 @@ double SiedeVerfolger::Abweichung(const SiedePunkt& neu) const {
 // states then ending the stretch. Where it breaks off, its states end the stretch only when `immer`.
 bool SiedeVerfolger::Uebergib(Zweig& z, const KritischeUebergabe& kritisch, bool immer) {
     KritischesEnde ende = kritisch.Verfolge(s_);
-    ZweiphasenZustand& c = ende.kritisch;
+    const ZweiphasenZustand& c = ende.kritisch;
     // A critical point extrapolated beyond a pure component is none.
     const bool erreicht = ende.erreicht && c.x2 > 0 && c.x2 < 1;
     if (!erreicht && !immer) return false;
-    for (ZweiphasenZustand* q : {&c}) {
-        q->x2 = Komp2(q->x2);
-        q->y2 = Komp2(q->y2);
-    }
-    for (ZweiphasenZustand& q : ende.punkte) {
-        q.x2 = Komp2(q.x2);
-        q.y2 = Komp2(q.y2);
-    }
     ende.erreicht = erreicht;
     uebergeben_ = ende;
     // K-factors from the compositions; the trace keeps no volumes.

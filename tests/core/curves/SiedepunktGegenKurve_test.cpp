@@ -297,8 +297,10 @@ TEST(EinzelGegenKritischeKurven, NextToPureWaterTheSolutionTheCurveTakes) {
     test::EosPaarZustand z;
     ASSERT_TRUE(z.Oeffne());
     ASSERT_TRUE(z.Mische(test::EosPaare()[0], kEosSRK, 0.10));
-    const double x1 = 1 - 0.99996024;
-    const EinzelLoesung e = LoeseEinzeln(z.s(), true, 323.15, 1, x1);
+    // The composition as that curve drew it, in single precision.
+    const double x2 = 0.99996024f, x1 = 1 - x2;
+    const EinzelLoesung e2 = LoeseEinzeln(z.s(), true, 323.15, 2, x2);
+    const EinzelLoesung e{e2.u, 1 - e2.y};
     // That curve drew the composition rounded to single precision, 3e-8 of x2 where p moves by 2e5 kPa per
     // unit of x2.
     EXPECT_NEAR(e.u, 18.7117, 0.01);

@@ -229,8 +229,7 @@ ZweiphasenZustand SiedeVerfolger::Vorhersage(double x) const {
 
 bool SiedeVerfolger::Korrigiere(double x, SiedePunkt& neu) {
     ZweiphasenZustand z = Vorhersage(x);
-    if (!LoeseSiedepunkt(s_, b_.isotherm, b_.fest, x, z, vL_, vV_, kNewtonPasses) ||
-        !PhasesDiffer(vL_, vV_))
+    if (!LoeseSiedepunkt(s_, b_.isotherm, b_.fest, x, z, vL_, vV_, kNewtonPasses) || !PhasesDiffer(vL_, vV_))
         return false;
     s_.res.aY.at(1) = 1 - z.y2;
     s_.res.aY.at(2) = z.y2;

@@ -200,7 +200,7 @@ TEST_P(SiedepunktGegenKurve, NoDrawnSegmentStraysMoreThanAPixel) {
 // The curves of the critical-point and steep-line tests, with their constants: methane (1) / n-butane (2)
 // and CO2 / propane under Peng-Robinson, acetone / water under PR and SRK. The p-x curve of methane /
 // n-butane at 310.93 K runs into the mixture critical point, where the single solver follows the curve's
-// trace to that point.
+// trace to that point. Each curve is drawn faithfully too.
 TEST(EinzelGegenKritischeKurven, TheSingleSolverFindsEveryDrawnPoint) {
     struct Fall {
         const char* name;
@@ -243,6 +243,11 @@ TEST(EinzelGegenKritischeKurven, TheSingleSolverFindsEveryDrawnPoint) {
             EXPECT_EQ(Vergleiche(s, k, isotherm, isotherm ? f.T : f.p, j), "")
                 << f.name << (f.eos == kEosPR ? " PR" : " SRK") << (isotherm ? ", T " : ", p ")
                 << (isotherm ? f.T : f.p) << ", j = " << j << "; status: " << k.status;
+            const test::Treue treue = test::TreueDerKurve(s, isotherm, isotherm ? f.T : f.p, j, k.k1, k.k2);
+            EXPECT_LE(treue.groesste, 1.0)
+                << f.name << (isotherm ? ", T " : ", p ") << (isotherm ? f.T : f.p);
+            EXPECT_GE(treue.geprueft, 4 * treue.ungeprueft)
+                << f.name << (isotherm ? ", T " : ", p ") << (isotherm ? f.T : f.p);
         }
     }
 }

@@ -61,10 +61,11 @@ double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>
                             double& vV);
 
 // The bubble point of x at the fixed T (`pressure`) or p searched without a start: from Wilson's start
-// (SaettigungEOS) and, at fixed p, from the same liquid at a lower pressure, continued in p. Its vapour
-// into aY; 0 when neither finds two distinct phases.
+// (SaettigungEOS) and, at fixed p, from the same liquid at a lower pressure, continued in p
+// (`fortsetzen`; the far dearer of the two). Its vapour into aY; 0 when none finds two distinct phases.
 double SiedepunktAmOrt(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x,
-                       std::vector<double>& K, double& vL, double& vV);
+                       std::vector<double>& K, double& vL, double& vV, bool wilson = true,
+                       bool fortsetzen = true);
 
 // Where a binary's curve begins at fixed T (`pressure`) or p: the pure component `rein` (1 or 2) at its
 // saturation, with a trace of the other in the liquid and the vapour that trace makes at infinite dilution;

@@ -266,13 +266,15 @@ bool SiedeVerfolger::Keim(double xAussen, SiedePunkt& keim) {
     const double x = Aussen(xAussen);
     SetzeX(x);
     // As a single point without a start is searched at the liquid: from the iteration's own start, from
-    // Wilson's; then from vapours of either pure component (pure component 2 at fixed T). Where the
-    // equations have more than one solution, each start may find another.
+    // Wilson's; then from vapours of either pure component (pure component 2 at fixed T), and at fixed p
+    // from the same liquid at a lower pressure, the dearest. Where the equations have more than one
+    // solution, each start may find another.
     const std::vector<double> ohne(3, 0.0);
     int16_t err = 0;
     double u = b_.isotherm ? BubblePressureEOSSubstitution(s, b_.fest, x_, 0, ohne, s.res.aK, vL_, vV_, err)
                            : BubbleTemperatureEOSSubstitution(s, b_.fest, x_, 0, ohne, s.res.aK, vL_, vV_);
-    if (!(u > 0 && err == 0)) u = SiedepunktAmOrt(s, b_.isotherm, b_.fest, x_, s.res.aK, vL_, vV_);
+    if (!(u > 0 && err == 0))
+        u = SiedepunktAmOrt(s, b_.isotherm, b_.fest, x_, s.res.aK, vL_, vV_, true, false);
     const std::vector<std::vector<double>> dampf =
         b_.isotherm ? std::vector<std::vector<double>>{{0, 0, 1}}
                     : std::vector<std::vector<double>>{{0, 1, 0}, {0, 0, 1}};
@@ -282,6 +284,7 @@ bool SiedeVerfolger::Keim(double xAussen, SiedePunkt& keim) {
                         : BubbleTemperatureEOSSubstitution(s, b_.fest, x_, 0, dampf[n], s.res.aK, vL_, vV_);
         if (err != 0) u = 0;
     }
+    if (!(u > 0)) u = SiedepunktAmOrt(s, b_.isotherm, b_.fest, x_, s.res.aK, vL_, vV_, false, true);
     if (!(u > 0) || !std::isfinite(u)) return false;
     keim = {x, K(b_.j) * x, u};
     MitGroessen(keim);

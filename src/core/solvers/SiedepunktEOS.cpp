@@ -170,10 +170,10 @@ double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>
 }
 
 double SiedepunktAmOrt(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x,
-                       std::vector<double>& K, double& vL, double& vV) {
+                       std::vector<double>& K, double& vL, double& vV, bool wilson, bool fortsetzen) {
     double result = 0;
-    if (StandardSuche(s, pressure, fixed, x, result, K, vL, vV) ||
-        (!pressure && VonNiedrigeremDruck(s, fixed, x, result, K, vL, vV)))
+    if ((wilson && StandardSuche(s, pressure, fixed, x, result, K, vL, vV)) ||
+        (fortsetzen && !pressure && VonNiedrigeremDruck(s, fixed, x, result, K, vL, vV)))
         return result;
     return 0;
 }

@@ -76,9 +76,11 @@ namespace {
 // critical end takes over: the p-x diagram at 310.93 K (argument 1) and the T-x diagram at 5000 kPa, a
 // loop between two critical points (argument 4).
 //
-// Goal: either diagram under 20 ms; the p-x diagram (127 points, critical point 13766.8 kPa) at about 60
-// million instructions under callgrind, as before its bubble points near the critical point were searched
-// from Wilson's start and from pure n-butane.
+// The steps follow the line's bending to half a pixel of the default diagram: the p-x diagram has 52
+// points (136 at steps fixed at 0.6 of the point spacing), the T-x diagram 65.
+//
+// Goal: either diagram under 20 ms; the p-x diagram at most 0.7 of the time of its 136-point curve (a
+// curve of about 95 points, drawn as faithfully, took that much).
 void BM_PhiPhiCurveToCriticalPoint(benchmark::State& state) {
     ProgramState s;
     test::SetupPhiPhiPR(s, test::kMethaneRef, test::kButaneRef, 0.0133);

@@ -73,7 +73,7 @@ void UeberX(Kontext& k, const Lauf& r, float faktor, Loese loese) {
 // densities of each point whose phase volumes the line holds (not those of a trace to the critical point).
 void UeberXEOS(Kontext& k, bool isotherm, const Lauf& r) {
     const ProgramState& s = k.s;
-    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r, r.Schritt(SiedeSchrittFaktor(k.iTyp) * k.dX), nullptr);
+    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r);
     const float Z = static_cast<float>(isotherm ? k.dT : k.dP);
     SpeichereTeile(k, linie, true, [&](const SiedePunkt& q) {
         if (!(q.vL > 0 && q.vV > 0 && Getrennt(q.vL, q.vV))) return;

@@ -48,7 +48,7 @@ void KEOS(Kontext& k, bool isotherm, bool alpha) {
     s.diag.bMixGapTyp = kFalse;
     double TcMax = 0;
     const Lauf r = isotherm ? LaufIsotherm(k) : LaufIsobar(k, TcMax);
-    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r, r.Schritt(k.dX), nullptr);
+    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r);
     const float Z = static_cast<float>(isotherm ? k.dT : k.dP);
     const auto in = [&s](double v) { return s.diag.fYMin <= v && v <= s.diag.fYMax; };
     SpeichereTeile(k, linie, !alpha, [&](const SiedePunkt& q) {
@@ -59,8 +59,8 @@ void KEOS(Kontext& k, bool isotherm, bool alpha) {
             k.Speichere(1, X, static_cast<float>(a), Z, W);
             return;
         }
-        const bool unten = q.Ki < s.diag.fYMin && q.Kj < s.diag.fYMin,
-                   oben = q.Ki > s.diag.fYMax && q.Kj > s.diag.fYMax;
+        const bool unten =
+            q.Ki < s.diag.fYMin && q.Kj<s.diag.fYMin, oben = q.Ki> s.diag.fYMax && q.Kj > s.diag.fYMax;
         k.PruefeBereich(isotherm ? in(q.Ki) || in(q.Kj) : !unten && !oben);
         k.Speichere(1, X, static_cast<float>(q.Ki), Z, W);
         k.Speichere(2, X, static_cast<float>(q.Kj), Z, W);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/ProgramState.h"
-#include "core/solvers/KritischesEnde.h"
 
 namespace mixtherm::kurven {
 
@@ -126,33 +125,6 @@ Lauf LaufAufwaerts(const Kontext& k);
 Lauf LaufIsotherm(const Kontext& k);
 // At fixed p: from the component with the higher critical pressure. TcMax: the larger Tc.
 Lauf LaufIsobar(Kontext& k, double& TcMax);
-
-// Under the fugacity-coefficient concept, with a component supercritical at the fixed T (or p), the
-// boiling and dew curves end at the mixture critical point: the sweep over x hands over to the trace of
-// the critical end (KritischesEnde) once a bubble point comes near that point or lies beyond it. A sweep
-// towards the mixture component `zu` (1 or 2) meets that point only when `zu` is the supercritical one;
-// with `zu` 0 either may be; with `zu` -1 it never hands over.
-class KritischeUebergabe {
-  public:
-    KritischeUebergabe(const Kontext& k, bool isotherm, float schrittX, int zu = 0);
-    bool Aktiv() const { return aktiv_; }
-    // Active with a recorded start: a bubble point that fails from here on may lie near the critical point
-    // (or past it), where the trace to that point takes over.
-    bool Bereit() const { return aktiv_ && hat_; }
-    // True when the bubble point just solved (K-factors in aK) lies near the critical point or past it:
-    // the sweep ends there without storing it. Always false while inactive.
-    bool Uebernimmt(const Kontext& k);
-    // Records a stored bubble point (fractions of j) as the trace's start.
-    void Merke(const Kontext& k, double T, double p, double xj, double yj);
-    // The states from the last recorded point to the critical point, as fractions of j; nothing when
-    // inactive or no mixture point was recorded.
-    KritischesEnde Verfolge(Kontext& k) const;
-
-  private:
-    bool aktiv_ = false, isotherm_ = true, hat_ = false;
-    double richtung_ = 0, schritt_ = 0;
-    ZweiphasenZustand letzt_;
-};
 
 // How many values a sweep over the abscissa from x(min) to x(max) in steps of `schritt` takes, both ends
 // included; value m is x(min) + m * schritt. Sweeps count their values, so that they end even where an

@@ -50,7 +50,7 @@ double ReinDampfdruck(Kontext& k, int iEnd) {
 // Under the equation of state: the stretches of the bubble line, each point on both lists.
 void SiedeDruckEOS(Kontext& k) {
     const Lauf r = LaufIsotherm(k);
-    const SiedeLinie linie = SiedelinieEOS(k, true, r, r.Schritt(SiedeSchrittFaktor(1) * k.dX), nullptr);
+    const SiedeLinie linie = SiedelinieEOS(k, true, r);
     SpeichereTeile(k, linie, true, [&k](const SiedePunkt& q) { SpeicherePX(k, q.x, q.y, q.u, k.dT); });
     SetzeHinweis(k, r, linie);
     k.Koepfe(kArtTemperatur, kArtNichts);
@@ -213,7 +213,7 @@ void EndpunktSiedeT(Kontext& k, const Lauf& r, double letzt) {
 void SiedeTemperaturEOS(Kontext& k, double PcMin) {
     const double p = k.dP;
     const Lauf r = k.Pc(k.i) == static_cast<float>(PcMin) ? LaufAbwaerts(k) : LaufAufwaerts(k);
-    const SiedeLinie linie = SiedelinieEOS(k, false, r, r.Schritt(SiedeSchrittFaktor(4) * k.dX), nullptr);
+    const SiedeLinie linie = SiedelinieEOS(k, false, r);
     SpeichereTeile(k, linie, true, [&k, p](const SiedePunkt& q) { SpeichereTX(k, q.x, q.y, q.u, p); });
     SetzeHinweis(k, r, linie);
     k.Koepfe(kArtDruck, kArtNichts);

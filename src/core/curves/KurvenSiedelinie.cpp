@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/curves/DiagrammKatalogFragen.h"
-#include "core/curves/KurvenSiedeVerfolger.h"
 #include "core/curves/kurven.h"
 
 namespace mixtherm::kurven {
@@ -35,6 +34,12 @@ double Ende(const Lauf& r, const SiedeTeil& t) {
 
 SiedeTeil Rueckwaerts(const Zweig& z, SiedeEnde hinten) {
     return {{z.punkte.rbegin(), z.punkte.rend()}, z.ende, hinten};
+}
+
+// A stretch traced from `von` as a part in the order of the sweep.
+SiedeTeil ImLauf(const Lauf& r, const Zweig& z, double von) {
+    if (von == r.x0) return {z.punkte, SiedeEnde::Rein, z.ende};
+    return Rueckwaerts(z, SiedeEnde::Rein);
 }
 
 // Appends `hinten` to `vorn` where the two meet at the last point of `vorn`, the first of `hinten`.
@@ -83,7 +88,8 @@ class Zusammenbau {
         for (size_t n = 0; n < teile.size(); ++n) {
             if (Ende(r_, teile[n]) < lage && (links < 0 || Ende(r_, teile[n]) > Ende(r_, teile[links])))
                 links = static_cast<int>(n);
-            if (Anfang(r_, teile[n]) > lage && (rechts < 0 || Anfang(r_, teile[n]) < Anfang(r_, teile[rechts])))
+            if (Anfang(r_, teile[n]) > lage &&
+                (rechts < 0 || Anfang(r_, teile[n]) < Anfang(r_, teile[rechts])))
                 rechts = static_cast<int>(n);
         }
     }
@@ -147,70 +153,54 @@ bool FolgtSiedelinie(int16_t typ) {
     }
 }
 
-float SiedeSchrittFaktor(int16_t typ) {
-    switch (typ) {
-        case 1:
-            return 0.6f;
-        case 4:
-            return 0.52f;
-        case 181:
-            return 0.75f;
-        case 182:
-            return 0.4f;
-        default:
-            return 1.0f;
+namespace {
+
+// The scale of the line's steps: the default diagram's, and on a zoomed axis of the boiling, dew or x-y
+// diagram the finer one its pixels ask for.
+Massstab DiagrammMassstab(Kontext& k, const SiedeBedingung& b) {
+    Massstab m = StandardMassstab(k.s, b);
+    const DiagramData& d = k.s.diag;
+    const double breite = static_cast<double>(d.fXMax) - d.fXMin,
+                 hoehe = static_cast<double>(d.fYMax) - d.fYMin;
+    if (k.s.opt.iKonzEinheit != 1 && breite > 0 && breite < 1) {
+        m.xVon = d.fXMin;
+        m.xBis = d.fXMax;
+        m.xFenster = m.x * breite;
     }
+    if (hoehe > 0) {
+        const bool ordinateU = k.iTyp == 1 || k.iTyp == 4, ordinateY = k.iTyp == 3 || k.iTyp == 6;
+        if (ordinateU && hoehe * m.y < m.u) m.u = hoehe * m.y;
+        if (ordinateY && hoehe < 1) m.y *= hoehe;
+    }
+    return m;
 }
 
-bool SiedepunktWieDieKurve(ProgramState& s, int16_t typ, double T, double p, int16_t i, int16_t j, double xj,
-                           double& u, double& vL, double& vV) {
-    if (s.model.bPhiPhiKonzept == kFalse || s.mix.nKomp != 2 || !(xj > 0 && xj < 1)) return false;
-    // A generator's context of its own: the sweep writes nothing but the working composition and the
-    // solvers' results.
-    std::vector<KurvenPunktRec> l1 = NeueKurve(), l2 = NeueKurve();
-    std::vector<double> x(3, 0.0);
-    Flag aussen = kFalse, abbruch = kFalse;
-    double a = 0, b = 0, c = 0, d = 0, e = 0;
-    std::string status;
-    Kontext k{s, typ, T, p, 0.5f, l1, l2, x, s.res.aP0, i, j, aussen, kFalse, 0, a, b, c, d, e, status, abbruch};
-    // The curve's step on the diagram's abscissa; without a diagram, that of the whole composition range.
-    const int N = std::max<int>(s.diag.iPunkteProKurve, 1);
-    k.dX = static_cast<float>((s.diag.fXMax - s.diag.fXMin) / static_cast<float>(N));
-    if (!(k.dX > 0)) k.dX = 1.0f / static_cast<float>(N);
-    const bool isotherm = IstIsotherm(typ);
-    const float step = BreitSchritt(SiedeSchrittFaktor(typ) * k.dX, 1);
-    // Near the critical point the curve's trace runs to that point; Newton's method gets there along x.
-    SiedeVerfolger v(k, isotherm, step, nullptr, false);
-    const float schwer = k.Tc(i) > k.Tc(j) ? 0.0f : 1.0f;
-    for (const float x0 : {schwer, 1 - schwer}) {
-        const Zweig z = v.VomRand(x0, x0 == 0 ? 1.0f : -1.0f, xj, nullptr);
-        if (z.ende != SiedeEnde::Rein || z.punkte.size() < 2 || z.punkte.back().x != xj) continue;
-        u = z.punkte.back().u;
-        vL = k.vL;
-        vV = k.vV;
-        return true;
-    }
-    return false;
-}
+}  // namespace
 
-SiedeLinie SiedelinieEOS(Kontext& k, bool isotherm, const Lauf& r, float step, const Ausschnitt* ausschnitt) {
+SiedeLinie SiedelinieEOS(Kontext& k, bool isotherm, const Lauf& r) {
     SiedeLinie linie;
-    SiedeVerfolger v(k, isotherm, step, ausschnitt);
-    const Zweig a = v.VomRand(r.x0, r.vorzeichen, r.xEnd, nullptr);
-    SiedeTeil teilA{a.punkte, SiedeEnde::Rein, a.ende};
-    if (a.ende == SiedeEnde::Rein && !a.punkte.empty() && a.punkte.back().x == r.xEnd) {
-        linie.teile.push_back(teilA);
+    const SiedeBedingung b{isotherm, isotherm ? k.dT : k.dP, k.i, k.j};
+    SiedeVerfolger v(k.s, b, DiagrammMassstab(k, b));
+    // The line starts where the single bubble points start it, so that both pass the same points.
+    const double von = v.Anfangsseite(), bis = 1 - von, richtung = von == 0 ? 1 : -1;
+    const Zweig a = v.VomRand(von, richtung, bis, nullptr);
+    if (a.ende == SiedeEnde::Rein && !a.punkte.empty() && a.punkte.back().x == bis) {
+        linie.teile.push_back(ImLauf(r, a, von));
         return linie;
     }
     Zusammenbau bau(r, v);
-    const Zweig b = v.VomRand(r.xEnd, -r.vorzeichen, r.x0, a.punkte.size() > 1 ? &a.punkte.back() : nullptr);
-    if (b.getroffen) {
+    const Zweig c = v.VomRand(bis, -richtung, von, a.punkte.size() > 1 ? &a.punkte.back() : nullptr);
+    if (c.getroffen) {
         // One line: the second stretch goes on where the first stopped, at the point both hold.
-        Verbinde(teilA, Rueckwaerts(b, SiedeEnde::Rein));
-        bau.teile.push_back(teilA);
+        Zweig ganz = a;
+        ganz.punkte.insert(ganz.punkte.end(), c.punkte.rbegin() + 1, c.punkte.rend());
+        ganz.ende = SiedeEnde::Rein;
+        bau.teile.push_back(ImLauf(r, ganz, von));
     } else {
-        for (const SiedeTeil& t : {teilA, Rueckwaerts(b, SiedeEnde::Rein)})
+        for (const SiedeTeil& t : {ImLauf(r, a, von), ImLauf(r, c, bis)})
             if (t.punkte.size() >= 2) bau.teile.push_back(t);
+        std::sort(bau.teile.begin(), bau.teile.end(),
+                  [&r](const SiedeTeil& x, const SiedeTeil& y) { return Anfang(r, x) < Anfang(r, y); });
     }
     bau.Suche();
     linie.teile = bau.teile;
@@ -240,14 +230,18 @@ std::string Zwischen(const Kontext& k, double xa, double xb) {
         const double f = std::pow(10.0, stellen);
         // (+ 0.0: a -0 of ceil is 0.)
         const double ra = std::ceil((a - kFloat) * f) / f + 0.0, rb = std::floor((b + kFloat) * f) / f;
-        if (ra < rb) return AnzeigeZahl(k.s, ra, maske.c_str()) + " and " + AnzeigeZahl(k.s, rb, maske.c_str());
-        if (stellen == 6) return AnzeigeZahl(k.s, a, maske.c_str()) + " and " + AnzeigeZahl(k.s, b, maske.c_str());
+        if (ra < rb)
+            return AnzeigeZahl(k.s, ra, maske.c_str()) + " and " + AnzeigeZahl(k.s, rb, maske.c_str());
+        if (stellen == 6)
+            return AnzeigeZahl(k.s, a, maske.c_str()) + " and " + AnzeigeZahl(k.s, b, maske.c_str());
     }
 }
 
 // What ends a stretch, when it is a volume root.
 const char* Wurzel(SiedeEnde e) {
-    return e == SiedeEnde::Fluessig ? "the liquid root ends at " : e == SiedeEnde::Dampf ? "the vapour root ends at " : nullptr;
+    return e == SiedeEnde::Fluessig ? "the liquid root ends at "
+           : e == SiedeEnde::Dampf  ? "the vapour root ends at "
+                                    : nullptr;
 }
 
 // One side of a gap: the end of a stretch, or a pure component that no stretch reaches.

@@ -58,11 +58,10 @@ void AzeotropText(Kontext& k, double y3, const char* hetero) {
 // Under the equation of state: the stretches of the bubble line as y over x, each pure component that a
 // stretch reaches with Z only (at fixed p with its boiling temperature as W). At fixed T the points on the
 // diagonal are left out, as in the sweep, but not those of the trace to the critical point, where the
-// curve meets the diagonal, nor the ends of a stretch. The list runs in x, unless a stretch ends at the critical point, whose trace
-// keeps its order.
-void XYEOS(Kontext& k, bool isotherm, const Lauf& r, float step, float Z) {
-    const Ausschnitt ausschnitt(k, step, KritischeUebergabe(k, isotherm, step).Aktiv());
-    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r, step, &ausschnitt);
+// curve meets the diagonal, nor the ends of a stretch. The list runs in x, unless a stretch ends at the
+// critical point, whose trace keeps its order.
+void XYEOS(Kontext& k, bool isotherm, const Lauf& r, float Z) {
+    const SiedeLinie linie = SiedelinieEOS(k, isotherm, r);
     bool kritisch = false;
     for (size_t t = 0; t < linie.teile.size(); ++t) {
         if (t > 0) k.Bruch(1);
@@ -103,7 +102,7 @@ void KurveXYIsotherm(Kontext& k) {
     const Lauf r = LaufIsotherm(k);
     const float step = r.Schritt(k.dX);
     if (k.PhiPhi()) {
-        XYEOS(k, true, r, step, Tf);
+        XYEOS(k, true, r, Tf);
         return;
     }
 
@@ -171,7 +170,7 @@ void KurveXYIsobar(Kontext& k) {
     const Lauf r = LaufIsobar(k, TcMax);
     float step = r.Schritt(k.dX);
     if (k.PhiPhi()) {
-        XYEOS(k, false, r, step, pf);
+        XYEOS(k, false, r, pf);
         return;
     }
     const int iStart = r.iEnd == k.i ? k.j : k.i;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/curves/DiagrammKatalogFragen.h"
-#include "core/curves/KurvenSiedelinie.h"
 #include "core/curves/SingleCalcDetail.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 #include "core/solvers/KFaktoren.h"
@@ -61,23 +60,10 @@ std::vector<double> Y0Heavy(const Punkt& c) {
     return y;
 }
 
-// Under the equation of state, the bubble point of a binary that no start at the liquid itself reaches is,
-// in a diagram whose curve follows the bubble line, the one that curve reaches from a pure component:
-// single point and curve give one answer.
-bool WieDieKurve(const Punkt& c) {
-    return FlagGesetzt(c.s.model.bPhiPhiKonzept) && c.s.mix.nKomp == 2 && kurven::FolgtSiedelinie(c.iTyp);
-}
-
 double BubbleP(Punkt& c, double T, const std::vector<double>& y0, int16_t& err, double& vL, double& vV) {
     err = 0;
     vL = vV = 0;
-    const bool kurve = WieDieKurve(c);
-    const double p = CalcBubblePointPressure(c.s, T, c.x, 0, y0, c.s.res.aK, vL, vV, err, !kurve);
-    double u = 0;
-    if (p > 0 || !kurve || !kurven::SiedepunktWieDieKurve(c.s, c.iTyp, T, c.dP, c.i, c.j, c.x[c.j], u, vL, vV))
-        return p;
-    err = 0;
-    return u;
+    return CalcBubblePointPressure(c.s, T, c.x, 0, y0, c.s.res.aK, vL, vV, err);
 }
 double BubbleP(Punkt& c, double T, const std::vector<double>& y0, int16_t& err) {
     double vL = 0, vV = 0;
@@ -87,12 +73,7 @@ double BubbleP(Punkt& c, double T, const std::vector<double>& y0, int16_t& err) 
 double BubbleT(Punkt& c, const std::vector<double>& y0, double& vL, double& vV) {
     double TStart = 0;
     int16_t deviation = 0;
-    const bool kurve = WieDieKurve(c);
-    const double T = CalcBubblePointTemperature(c.s, c.dP, c.x, TStart, y0, deviation, c.s.res.aK, vL, vV, !kurve);
-    double u = 0;
-    if (T > 0 || !kurve || !kurven::SiedepunktWieDieKurve(c.s, c.iTyp, c.dT, c.dP, c.i, c.j, c.x[c.j], u, vL, vV))
-        return T;
-    return u;
+    return CalcBubblePointTemperature(c.s, c.dP, c.x, TStart, y0, deviation, c.s.res.aK, vL, vV);
 }
 double BubbleT(Punkt& c, const std::vector<double>& y0) {
     double vL = 0, vV = 0;

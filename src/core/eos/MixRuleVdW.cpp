@@ -66,6 +66,36 @@ bool ValidOrder(int order) {
     return order >= 0 && order <= 2;
 }
 
+bool HoldsFamily(const PairArray<double>& v0, const PairArray<double>& v1, const PairArray<double>& v2,
+                 int n) {
+    return v0.UBound() >= n && v1.UBound() >= n && v2.UBound() >= n;
+}
+
+// The binary matrices a combining code reads for the letter L: the letter's k(ij) under codes 1 and 2, the
+// pair terms under 3, and the pair terms with the k, l, m matrices under 4.
+bool HoldsMatrices(const EosState& e, int L, int code, int n) {
+    if (code == 1 || code == 2) {
+        switch (L) {
+            case 1:
+                return HoldsFamily(e.aKijA, e.aKijADT, e.aKijADT2, n);
+            case 2:
+                return HoldsFamily(e.aKijB, e.aKijBDT, e.aKijBDT2, n);
+            case 3:
+                return HoldsFamily(e.aKijC, e.aKijCDT, e.aKijCDT2, n);
+            case 4:
+                return HoldsFamily(e.aKijD, e.aKijDDT, e.aKijDDT2, n);
+            default:
+                return true;
+        }
+    }
+    const bool terms = HoldsFamily(e.aBinTerm, e.aBinTermDT, e.aBinTermDT2, n);
+    if (code == 3) return terms;
+    if (code == 4)
+        return terms && HoldsFamily(e.aMixM, e.aMixMDT, e.aMixMDT2, n) &&
+               HoldsFamily(e.aMixK, e.aMixKDT, e.aMixKDT2, n);
+    return true;
+}
+
 }  // namespace
 
 double VdWMixer::Part(const TJet& j) const {
@@ -85,8 +115,7 @@ bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Arra
     for (const Array2D<double>* t : {&e.aEOSPar, &e.aEOSParDT, &e.aEOSParDT2})
         if (t->UBound1() < n || t->UBound2() < 4) return false;
     const int L = LetterIndex(letter);
-    const bool usesMatrices = ((code == 1 || code == 2) && L > 0) || code == 3 || code == 4;
-    if (usesMatrices && !EosBinaryArraysHold(s, n)) return false;
+    if (!HoldsMatrices(e, L, code, n)) return false;
     valid_ = true;
     if (!ValidOrder(order)) return true;
 
@@ -103,15 +132,14 @@ bool VdWMixer::Prepare(const ProgramState& s, int order, char letter, const Arra
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) M_[i][j] = FromMatrices(e.aMixM, e.aMixMDT, e.aMixMDT2, i, j);
 
-    if (order == 0 && (code == 1 || code == 2)) {
-        // The values alone, in plain numbers: the same operations as the value part of the jets.
+    if (WerteAllein()) {
+        // The same operations as the value part of the jets.
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
                 const double F = i == j ? 1.0 : 1.0 - LetterKijValue(e, L, i, j);
                 const double th = code == 1 ? 0.5 * (t[i].v + t[j].v) : std::sqrt(t[i].v * t[j].v);
-                F_[i][j] = JetConst(F);
-                theta_[i][j] = JetConst(th);
-                S_ += x_[i] * x_[j] * (th * F);
+                w_[i][j] = th * F;
+                S_ += x_[i] * x_[j] * w_[i][j];
             }
         return true;
     }
@@ -162,6 +190,11 @@ TJet VdWMixer::PairTerm(int k, int g) const {
 double VdWMixer::Partial(int k) const {
     if (!valid_ || k < 1 || k > n_) return kNaN;
     if (!ValidOrder(order_)) return 0.0;
+    if (WerteAllein()) {
+        double Sk = 0;
+        for (int g = 1; g <= n_; ++g) Sk += x_[g] * w_[k][g];
+        return 2.0 * (Sk - S_);
+    }
     double Sk = 0, Ck = 0, Ek = 0;
     for (int g = 1; g <= n_; ++g) {
         Sk += x_[g] * Part(theta_[k][g] * F_[k][g]);

@@ -36,10 +36,15 @@ class VdWMixer {
     TJet PairTerm(int k, int g) const;  // theta_kg G_kg, G = n dF_kg/dn_k
     double Part(const TJet& j) const;
 
+    // The value alone under the k(ij) rules (order 0, codes 1 and 2): the products theta_ij F_ij in plain
+    // numbers, which every phase of every pass of the solvers asks for, without the jets' derivatives.
+    bool WerteAllein() const { return order_ == 0 && (code_ == 1 || code_ == 2); }
+
     bool valid_ = false;
     int n_ = 0, code_ = 0, order_ = 0;
     double S_ = 0;  // the mixture value, formed by Prepare
     std::array<double, kMaxKomp + 1> x_;
+    std::array<std::array<double, kMaxKomp + 1>, kMaxKomp + 1> w_;
     std::array<std::array<TJet, kMaxKomp + 1>, kMaxKomp + 1> theta_, F_, A_, M_;
 };
 

@@ -11,21 +11,27 @@ namespace mixtherm {
 
 namespace {
 
-// Bubble point of aXBinaer at T (isoMode 1) or p; false when it failed. Tbubble: its temperature.
-bool Bubble(ProgramState& s, int16_t isoMode, double T, double p, double& Tbubble) {
+// Bubble point of aXBinaer at T (isoMode 1) or p; false when it failed. Tbubble: its temperature. Under
+// the equation of state the march continues from the point before (`letzt`, its p or T, 0 for none, and
+// its vapour in aY), along the bubble line that the first point, found without a start, lies on.
+bool Bubble(ProgramState& s, int16_t isoMode, double T, double p, double& Tbubble, double& letzt) {
     const std::vector<double> x = s.res.aXBinaer;
-    std::vector<double> yNone(x.size(), 0.0);
+    const bool weiter = s.model.bPhiPhiKonzept != kFalse && letzt > 0;
+    const std::vector<double> yStart = weiter ? s.res.aY : std::vector<double>(x.size(), 0.0);
     double vL = 0, vV = 0;
     if (isoMode == 1) {
         int16_t iErr = 0;
-        const double pb = CalcBubblePointPressure(s, T, x, 0, yNone, s.res.aK, vL, vV, iErr);
+        const double pb =
+            CalcBubblePointPressure(s, T, x, weiter ? letzt : 0, yStart, s.res.aK, vL, vV, iErr);
         Tbubble = T;
+        letzt = iErr == 0 ? pb : 0;
         // No bubble point (above the critical temperatures) leaves the K-factors of an earlier call.
         return iErr == 0 && pb > 0;
     }
-    double TStart = 0;
+    double TStart = weiter ? letzt : 0;
     int16_t dev = 0;
-    Tbubble = CalcBubblePointTemperature(s, p, x, TStart, yNone, dev, s.res.aK, vL, vV);
+    Tbubble = CalcBubblePointTemperature(s, p, x, TStart, yStart, dev, s.res.aK, vL, vV);
+    letzt = Tbubble;
     return Tbubble != 0;
 }
 
@@ -68,8 +74,8 @@ Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, doub
                       int16_t& err, Flag& inGap) {
     inGap = kFalse;
     SetBinary(s, 0.001);
-    double Tb = 0, Lprev = 0;
-    if (!Bubble(s, isoMode, T, p, Tb) || !LnRelVolatility(s, Lprev)) {
+    double Tb = 0, Lprev = 0, letzt = 0;
+    if (!Bubble(s, isoMode, T, p, Tb, letzt) || !LnRelVolatility(s, Lprev)) {
         err = -1;
         return kFalse;
     }
@@ -80,7 +86,7 @@ Flag IsBinaerAzeotrop(ProgramState& s, int16_t isoMode, double T, double p, doub
         if (x2 >= 1 || x2 <= 0) return kFalse;
         SetBinary(s, x2);
         double L = 0;
-        if (!Bubble(s, isoMode, T, p, Tb) || !LnRelVolatility(s, L)) {
+        if (!Bubble(s, isoMode, T, p, Tb, letzt) || !LnRelVolatility(s, L)) {
             err = -1;
             return kFalse;
         }

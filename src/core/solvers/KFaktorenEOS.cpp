@@ -118,6 +118,19 @@ bool InfiniteDilutionK(ProgramState& s, double T, double p, int i, int j, std::v
     return std::isfinite(K[j]);
 }
 
+// The saturated pure component i at (T, p) as a bubble point: its vapour is itself, K of every other
+// component that at infinite dilution in it, vL and vV its liquid and vapour. A caller that asks after a
+// mixture's point must not find that point's vapour or volumes. False when a root search fails.
+bool ReinerSiedepunkt(ProgramState& s, double T, double p, int i, std::vector<double>& K, double& vL,
+                      double& vV) {
+    const int n = s.mix.nKomp;
+    K[i] = 1;
+    for (int k = 1; k <= n; ++k) s.res.aY[k] = k == i ? 1 : 0;
+    for (int j = 1; j <= n; ++j)
+        if (j != i && !InfiniteDilutionK(s, T, p, i, j, K, vL, vV)) return false;
+    return true;
+}
+
 // Straight lines ln p = A/T + B through the critical point and 101.325 kPa at two thirds of Tc.
 void StartLines(const ProgramState& s, int i, float& A, float& B) {
     const double tc = s.mix.aTc[i], pc = s.mix.aPc[i];
@@ -199,7 +212,7 @@ namespace siedeeos {
 
 double BubblePressureIteration(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                                const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                               double& vV, int16_t& iErr) {
+                               double& vV, int16_t& iErr, int passes) {
     const int n = s.mix.nKomp;
     int pure = PureComponent(s, x);
     if (!pure && n == 2 && x[1] == 0) pure = 2;
@@ -210,8 +223,10 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
         double F = 0;
         const double p =
             CalcSatPressureEOS(s, pure, T, 0, par(pure, 1), par(pure, 2), par(pure, 3), par(pure, 4), F);
-        if (n != 2) return p;
-        if (!InfiniteDilutionK(s, T, p, pure, pure == 1 ? 2 : 1, K, vL, vV)) {
+        // Above its critical temperature the component has no saturation: only a binary then looks for
+        // the other's K, at p = 0, and fails.
+        if (n != 2 && !(p > 0)) return p;
+        if (!ReinerSiedepunkt(s, T, p, pure, K, vL, vV)) {
             iErr = -1;
             return 0;
         }
@@ -232,7 +247,7 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
     std::vector<double> phiL = KompNullen(s), phiV = KompNullen(s);
     double dp = 1e-5, Fprev = 0;
     for (int pass = 1;; ++pass) {
-        if (pass > 500) {
+        if (pass > passes) {
             iErr = -1;
             return 0;
         }
@@ -316,14 +331,14 @@ namespace siedeeos {
 
 double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                                   const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                                  double& vV) {
+                                  double& vV, int passes) {
     const int n = s.mix.nKomp;
     if (const int i = PureComponent(s, x)) {
         K[i] = 1;
         double F = 0;
         const double T = CalcSatTemperatureEOS(s, i, p, F, 0);
-        if (n != 2) return T;
-        return InfiniteDilutionK(s, T, p, i, i == 1 ? 2 : 1, K, vL, vV) ? T : 0;
+        if (n != 2 && !(T > 0)) return T;
+        return ReinerSiedepunkt(s, T, p, i, K, vL, vV) ? T : 0;
     }
     double T = TStart;
     if (TStart < 1) T = EigenerTStart(s, p, x, TStart);
@@ -369,7 +384,7 @@ double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<d
         if (T < 0) T = -T / 2;
         if (!std::isfinite(T)) return 0;
         Fprev = F;
-        if (pass > 400) return 0;
+        if (pass > passes) return 0;
     }
 }
 

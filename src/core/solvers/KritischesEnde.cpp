@@ -101,11 +101,15 @@ double Groesste(const Vec4& g) {
 }
 
 // Newton from u at the condition b; J is left at the solution for the tangent, a.vL and a.vV hold the
-// phase volumes there.
-bool Newton(Aufgabe& a, Vec4& u, EndBedingung b, Mat4& J) {
+// phase volumes there. `rauschen`: closer to the critical point than the trace goes, the steps that
+// rounding leaves do not fall below 1e-7; after the passes the state with residuals at rounding level that
+// came last is then the solution.
+bool Newton(Aufgabe& a, Vec4& u, EndBedingung b, Mat4& J, bool rauschen = false, int passes = 25) {
     Vec4 g{};
     if (!Residuen(a, u, b, g)) return false;
-    for (int pass = 0; pass < 25; ++pass) {
+    bool hatGenaues = false;
+    Vec4 genau{};
+    for (int pass = 0; pass < passes; ++pass) {
         if (!Jacobi(a, u, b, g, J)) return false;
         Vec4 d{};
         Vec4 minusG{-g[0], -g[1], -g[2], -g[3]};
@@ -113,6 +117,10 @@ bool Newton(Aufgabe& a, Vec4& u, EndBedingung b, Mat4& J) {
         // Near the critical point the conditions grow ill-conditioned: residuals at rounding level leave
         // a Newton step of up to about 1e-8 that no further pass removes.
         if (Groesste(g) < 1e-12 && Groesste(d) < 1e-7) return Residuen(a, u, b, g);
+        if (Groesste(g) < 1e-12) {
+            hatGenaues = true;
+            genau = u;
+        }
         // Damped: the liquid stays inside (0, 1) and ln p or ln T moves by at most 0.1 at a time.
         double lambda = 1;
         if (u[0] + d[0] <= 0) lambda = std::min(lambda, 0.5 * u[0] / -d[0]);
@@ -129,7 +137,9 @@ bool Newton(Aufgabe& a, Vec4& u, EndBedingung b, Mat4& J) {
         u = v;
         g = gv;
     }
-    return false;
+    if (!rauschen || !hatGenaues) return false;
+    u = genau;
+    return Residuen(a, u, b, g);
 }
 
 ZweiphasenZustand Zustand(const Aufgabe& a, const Vec4& u) {
@@ -274,8 +284,25 @@ bool SetzeSiedepunktFort(ProgramState& s, bool isotherm, const ZweiphasenZustand
     return true;
 }
 
-bool LoeseSiedepunkt(ProgramState& s, bool isotherm, double fest, double x2, ZweiphasenZustand& zustand,
+bool LoeseBeiAbstand(ProgramState& s, bool isotherm, double fest, double abstand, ZweiphasenZustand& zustand,
                      double& vL, double& vV) {
+    const double x1 = 1 - zustand.x2, y1 = 1 - zustand.y2;
+    if (s.mix.nKomp != 2 || !HaltenMischung(s) || !(x1 > 0 && x1 < 1 && y1 > 0 && y1 < 1) || !(fest > 0))
+        return false;
+    const double frei = isotherm ? zustand.p : zustand.T;
+    if (!(frei > 0)) return false;
+    Aufgabe a{s, isotherm, fest};
+    Vec4 u{x1, std::log(y1 / x1), std::log(zustand.y2 / zustand.x2), std::log(frei)};
+    Mat4 J{};
+    if (!Newton(a, u, {false, abstand}, J, true)) return false;
+    zustand = Zustand(a, u);
+    vL = a.vL;
+    vV = a.vV;
+    return true;
+}
+
+bool LoeseSiedepunkt(ProgramState& s, bool isotherm, double fest, double x2, ZweiphasenZustand& zustand,
+                     double& vL, double& vV, int passes) {
     const double x1 = 1 - x2, y1 = 1 - zustand.y2;
     if (s.mix.nKomp != 2 || !HaltenMischung(s) || !(x1 > 0 && x1 < 1 && y1 > 0 && y1 < 1) || !(fest > 0))
         return false;
@@ -284,7 +311,7 @@ bool LoeseSiedepunkt(ProgramState& s, bool isotherm, double fest, double x2, Zwe
     Aufgabe a{s, isotherm, fest};
     Vec4 u{x1, std::log(y1 / x1), std::log(zustand.y2 / x2), std::log(frei)};
     Mat4 J{};
-    if (!Newton(a, u, {true, x1}, J) || !(a.vV - a.vL > 0)) return false;
+    if (!Newton(a, u, {true, x1}, J, false, passes) || !(a.vV - a.vL > 0)) return false;
     zustand = Zustand(a, u);
     vL = a.vL;
     vV = a.vV;

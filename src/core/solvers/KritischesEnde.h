@@ -42,11 +42,20 @@ inline constexpr double kKritischUebergabe = 0.15;
 bool SetzeSiedepunktFort(ProgramState& s, bool isotherm, const ZweiphasenZustand& start, double x2,
                          double fest, ZweiphasenZustand& ziel, double& vL, double& vV);
 
+// The state of the two-phase binary at the T (`isotherm`) or p `fest` whose distance from the mixture
+// critical point, ln K1 - ln K2, is `abstand`, by Newton's method from `zustand`, an estimate of it, as the
+// trace takes each of its states: near the critical point far better conditioned than a state of a given
+// liquid. False when Newton's method does not settle (closer to the critical point than about 1e-4 it
+// may not); otherwise the state in `zustand` and the phase volumes in vL, vV.
+bool LoeseBeiAbstand(ProgramState& s, bool isotherm, double fest, double abstand, ZweiphasenZustand& zustand,
+                     double& vL, double& vV);
+
 // The bubble point of the binary liquid with the fraction x2 of component 2 at the T (`isotherm`) or p
 // `fest` by Newton's method on the equilibrium conditions from `zustand`, an estimate of it (its T or p and
 // y2; its x2 is not used), as a step along a curve is corrected. False when Newton's method does not
-// settle on two phases; otherwise the state in `zustand` and the phase volumes in vL, vV.
+// settle on two phases within `passes` passes; otherwise the state in `zustand` and the phase volumes in
+// vL, vV.
 bool LoeseSiedepunkt(ProgramState& s, bool isotherm, double fest, double x2, ZweiphasenZustand& zustand,
-                     double& vL, double& vV);
+                     double& vL, double& vV, int passes = 25);
 
 }  // namespace mixtherm

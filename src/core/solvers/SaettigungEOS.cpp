@@ -148,21 +148,36 @@ double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::ve
 
 namespace {
 
-// The Rachford-Rice vapour fraction in (0, 1) for K, by bisection; false when the feed stays one phase.
+// The Rachford-Rice vapour fraction in (0, 1) for K, from eta as it stands (the last pass's) by Newton's
+// method inside the bracket that the falling sum keeps, halving it where a step would leave it; false
+// when the feed stays one phase.
 bool RachfordRiceEOS(const ProgramState& s, const std::vector<double>& z, const std::vector<double>& K,
                      double& eta) {
-    auto f = [&](double e) {
+    const int n = s.mix.nKomp;
+    auto f = [&](double e, double& steigung) {
         double F = 0;
-        for (int i = 1; i <= s.mix.nKomp; ++i) F += z[i] * (K[i] - 1) / (1 + e * (K[i] - 1));
+        steigung = 0;
+        for (int i = 1; i <= n; ++i) {
+            const double q = (K[i] - 1) / (1 + e * (K[i] - 1));
+            F += z[i] * q;
+            steigung -= z[i] * q * q;
+        }
         return F;
     };
-    if (!(f(0) > 0) || !(f(1) < 0)) return false;
-    double lo = 0, hi = 1;
+    double steigung = 0;
+    if (!(f(0, steigung) > 0) || !(f(1, steigung) < 0)) return false;
+    double lo = 0, hi = 1, e = eta > 0 && eta < 1 ? eta : 0.5;
     for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
-        const double m = 0.5 * (lo + hi);
-        (f(m) > 0 ? lo : hi) = m;
+        const double F = f(e, steigung);
+        if (F == 0) break;
+        (F > 0 ? lo : hi) = e;
+        double neu = e - F / steigung;
+        if (!(neu > lo && neu < hi)) neu = 0.5 * (lo + hi);
+        const double schritt = std::fabs(neu - e);
+        e = neu;
+        if (schritt <= 1e-16) break;
     }
-    eta = 0.5 * (lo + hi);
+    eta = e;
     return true;
 }
 

@@ -78,7 +78,7 @@ double BubblePressureGammaPhi(ProgramState& s, double T, const std::vector<doubl
 
 double CalcBubblePointPressure(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                                const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                               double& vV, int16_t& iErr, bool vonReinstoffen) {
+                               double& vV, int16_t& iErr) {
     iErr = 0;
     if (!HaltenMischung(s, x, yStart, K)) {
         iErr = -1;
@@ -86,8 +86,7 @@ double CalcBubblePointPressure(ProgramState& s, double T, const std::vector<doub
     }
     if (T == 0) return 0;
     if (T >= s.mix.dTcMax && s.mix.dTcMax >= 1e-11) return 0;
-    if (s.model.bPhiPhiKonzept != kFalse)
-        return BubblePressureEOS(s, T, x, pStart, yStart, K, vL, vV, iErr, vonReinstoffen);
+    if (s.model.bPhiPhiKonzept != kFalse) return BubblePressureEOS(s, T, x, pStart, yStart, K, vL, vV, iErr);
     if (const int i = PureComponent(s, x)) {
         int16_t e = 0, dev = 0;
         CalcPureProperties(s, T, e, dev);
@@ -166,12 +165,11 @@ double BubbleTemperatureBracketed(ProgramState& s, double p, const std::vector<d
 
 double CalcBubblePointTemperature(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                                   const std::vector<double>& yStart, int16_t& deviation,
-                                  std::vector<double>& K, double& vL, double& vV, bool vonReinstoffen) {
+                                  std::vector<double>& K, double& vL, double& vV) {
     vL = 0;
     vV = 0;
     if (!HaltenMischung(s, x, yStart, K)) return 0;
-    if (s.model.bPhiPhiKonzept != kFalse)
-        return BubbleTemperatureEOS(s, p, x, TStart, yStart, K, vL, vV, vonReinstoffen);
+    if (s.model.bPhiPhiKonzept != kFalse) return BubbleTemperatureEOS(s, p, x, TStart, yStart, K, vL, vV);
     if (const int i = PureComponent(s, x)) {
         int16_t dev = 0, err = 0;
         const double T = CalcBoilingTemperature(s, i, p, s.mix.aP0Code[i], dev, err);

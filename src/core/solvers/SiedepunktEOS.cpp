@@ -1,6 +1,6 @@
-// The equation-of-state bubble points beyond the iterations' own start: the guarded search from Wilson's
-// start and the continuation from another bubble point of the binary, for a liquid no start at itself
-// reaches.
+// The equation-of-state bubble points beyond the iterations' own start: the caller's start or the binary's
+// bubble line, the guarded search from Wilson's start, and at fixed p the continuation in p from the same
+// liquid at a lower pressure.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "core/solvers/KFaktorenEOS.h"
 #include "core/solvers/KritischesEnde.h"
 #include "core/solvers/SaettigungEOS.h"
+#include "core/solvers/Siedelinie.h"
 #include "core/solvers/Siedepunkt.h"
 #include "core/solvers/SiedepunktEOSIteration.h"
 #include "core/solvers/Vektorpruefung.h"
@@ -52,23 +53,6 @@ bool FortsetzenVon(ProgramState& s, bool pressure, double fixed, const std::vect
     return true;
 }
 
-// A binary's bubble point that no start at the liquid itself reaches, typically near the mixture critical
-// point, where substitution stalls or falls onto the trivial solution, or where the liquid is far from
-// ideal: continued to x, as a curve is traced, from each pure component that boils at the condition with a
-// trace of the other at infinite dilution (the less volatile, the higher Tc, first).
-bool VonReinstoffen(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
-                    std::vector<double>& K, double& vL, double& vV) {
-    if (s.mix.nKomp != 2) return false;
-    const int schwer = s.mix.aTc[1] > s.mix.aTc[2] ? 1 : 2;
-    for (const int rein : {schwer, 3 - schwer}) {
-        ZweiphasenZustand start;
-        if (BinaerReinerRand(s, pressure, fixed, rein, start, vL, vV) &&
-            FortsetzenVon(s, pressure, fixed, x, start, result, K, vL, vV))
-            return true;
-    }
-    return false;
-}
-
 // At fixed p, which may exceed both critical pressures: the same liquid at a lower pressure, continued in p.
 bool VonNiedrigeremDruck(ProgramState& s, double p, const std::vector<double>& x, double& result,
                          std::vector<double>& K, double& vL, double& vV) {
@@ -83,22 +67,34 @@ bool VonNiedrigeremDruck(ProgramState& s, double p, const std::vector<double>& x
     return false;
 }
 
-// The iteration's own result when it is a real bubble point; otherwise the guarded search from
-// Wilson's start, and for a binary the continuations (`vonReinstoffen`: also from the pure components),
-// whose result replaces it. False when none finds two distinct phases.
-bool Retry(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
-           std::vector<double>& K, double& vL, double& vV, bool vonReinstoffen) {
+// Where the caller gave a start, the iteration's own result when it is a real bubble point, else the search
+// at the liquid itself: the caller follows its own path. Without a start a binary's point is the one its
+// bubble line passes through, as the curves reach it (and so is a binary's that nothing else finds); a
+// mixture of more components is the iteration's from its own start, else the search's. False when none
+// finds two distinct phases.
+bool Weiter(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, bool start,
+            double& result, std::vector<double>& K, double& vL, double& vV) {
+    const bool binaer = s.mix.nKomp == 2;
     // Both iterations settle to |ln sum Kx| <= 1e-11, far below what tells two phases apart.
-    if (result > 0 && PhasesDiffer(vL, vV)) return true;
-    return StandardSuche(s, pressure, fixed, x, result, K, vL, vV) ||
-           (vonReinstoffen && VonReinstoffen(s, pressure, fixed, x, result, K, vL, vV)) ||
-           (!pressure && VonNiedrigeremDruck(s, fixed, x, result, K, vL, vV));
+    if ((start || !binaer) && result > 0 && PhasesDiffer(vL, vV)) return true;
+    if (start || !binaer) {
+        result = SiedepunktAmOrt(s, pressure, fixed, x, K, vL, vV);
+        if (result > 0 || !binaer) return result > 0;
+    }
+    SiedePunkt q;
+    if (!SiedepunktAufDerLinie(s, {pressure, fixed, 1, 2}, x[2], q)) return false;
+    result = q.u;
+    vL = q.vL;
+    vV = q.vV;
+    K[1] = q.Ki;
+    K[2] = q.Kj;
+    return true;
 }
 
 }  // namespace
 
-bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start, double& vL,
-                      double& vV) {
+bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, ZweiphasenZustand& start,
+                      double& vL, double& vV) {
     if (s.mix.nKomp != 2 || !HaltenMischung(s) || (rein != 1 && rein != 2)) return false;
     // No saturation of the pure component above its critical point.
     if (!(fixed < (pressure ? s.mix.aTc[rein] : s.mix.aPc[rein]))) return false;
@@ -123,14 +119,18 @@ bool BinaerReinerRand(ProgramState& s, bool pressure, double fixed, int rein, Zw
 
 double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                          const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
-                         int16_t& iErr, bool vonReinstoffen) {
+                         int16_t& iErr) {
     if (!HaltenMischung(s, x, yStart, K)) {
         iErr = -1;
         return 0;
     }
-    double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
+    // A vapour alone is no start: it steers the iteration at the liquid, which the line does not need.
+    const bool start = pStart >= 1e-5;
+    // A binary without a start is not iterated at the liquid first: the line decides which point is its.
+    const bool binaer = s.mix.nKomp == 2 && IsMixture(s, x);
+    double p = start || !binaer ? BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr) : 0;
     if (!IsMixture(s, x)) return p;
-    if (Retry(s, true, T, x, p, K, vL, vV, vonReinstoffen)) {
+    if (Weiter(s, true, T, x, start, p, K, vL, vV)) {
         iErr = 0;
         return p;
     }
@@ -139,30 +139,43 @@ double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x
 
 double BubblePressureEOSSubstitution(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                                      const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                                     double& vV, int16_t& iErr) {
+                                     double& vV, int16_t& iErr, int passes) {
     if (!HaltenMischung(s, x, yStart, K)) {
         iErr = -1;
         return 0;
     }
-    const double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr);
+    const double p = BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr,
+                                             passes > 0 ? passes : siedeeos::kDruckPasses);
     return p > 0 && iErr == 0 && PhasesDiffer(vL, vV) ? p : 0;
 }
 
-double BubbleTemperatureEOSSubstitution(ProgramState& s, double p, const std::vector<double>& x, double TStart,
-                                        const std::vector<double>& yStart, std::vector<double>& K, double& vL,
-                                        double& vV) {
+double BubbleTemperatureEOSSubstitution(ProgramState& s, double p, const std::vector<double>& x,
+                                        double TStart, const std::vector<double>& yStart,
+                                        std::vector<double>& K, double& vL, double& vV, int passes) {
     if (!HaltenMischung(s, x, yStart, K)) return 0;
-    const double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV);
+    const double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV,
+                                                passes > 0 ? passes : siedeeos::kTemperaturPasses);
     return T > 0 && PhasesDiffer(vL, vV) ? T : 0;
 }
 
 double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
-                            const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
-                            bool vonReinstoffen) {
+                            const std::vector<double>& yStart, std::vector<double>& K, double& vL,
+                            double& vV) {
     if (!HaltenMischung(s, x, yStart, K)) return 0;
-    double T = BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV);
+    const bool start = TStart >= 1;
+    const bool binaer = s.mix.nKomp == 2 && IsMixture(s, x);
+    double T = start || !binaer ? BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV) : 0;
     if (!IsMixture(s, x)) return T;
-    return Retry(s, false, p, x, T, K, vL, vV, vonReinstoffen) ? T : 0;
+    return Weiter(s, false, p, x, start, T, K, vL, vV) ? T : 0;
+}
+
+double SiedepunktAmOrt(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x,
+                       std::vector<double>& K, double& vL, double& vV, bool wilson, bool fortsetzen) {
+    double result = 0;
+    if ((wilson && StandardSuche(s, pressure, fixed, x, result, K, vL, vV)) ||
+        (fortsetzen && !pressure && VonNiedrigeremDruck(s, fixed, x, result, K, vL, vV)))
+        return result;
+    return 0;
 }
 
 }  // namespace mixtherm

@@ -70,7 +70,9 @@ TEST_F(DichteEos, IsothermalFromTheLessVolatileEnd) {
     ASSERT_EQ(e.bFailed, kFalse);
     const int n = Anzahl(e.k1);
     ASSERT_EQ(n, Anzahl(e.k2));
-    ASSERT_GT(n, 100);
+    // Points where the bubble line bends, at least one every 0.05 in x (more than 100 while the steps were
+    // fixed at the diagram's point spacing).
+    ASSERT_GT(n, 20);
     EXPECT_EQ(e.k1[1].X, 1.0f);  // butane (2) is the less volatile component
     EXPECT_EQ(e.k1[0].Z, -1.0f);
     EXPECT_EQ(e.k2[0].W, -2.0f);

@@ -20,39 +20,16 @@
 #include <vector>
 
 #include "base/TextForms.h"
-#include "core/curves/ScaleDiagramAxes.h"
+#include "core/curves/EosPaare.h"
 #include "core/curves/SingleCalc.h"
-#include "core/curves/kurven.h"
-#include "core/eos/Eos.h"
-#include "core/models/BinaerSpeicher.h"
-#include "core/substances/LadeAlleKomp.h"
-#include "support/BeispielBank.h"
-#include "support/Fakes.h"
 
 namespace mixtherm {
 namespace {
 
-namespace satz = test::satz;  // the records of the sample database
-
-struct EosPaar {
-    const char* name;
-    int16_t r1, r2;
-    double T1, T2, p;  // K, K, kPa
-};
+using test::EosPaar;
 
 const std::vector<EosPaar>& Paare() {
-    static const std::vector<EosPaar> p = {
-        {"ethanol/water", satz::kEthanol, satz::kWater, 323.15, 343.15, 101.325},
-        {"methanol/water", satz::kMethanol, satz::kWater, 323.15, 363.15, 101.325},
-        {"acetone/water", satz::kAcetone, satz::kWater, 313.15, 353.15, 101.325},
-        {"1-butanol/water", satz::kButanol, satz::kWater, 343.15, 363.15, 101.325},
-        {"ethanol/n-hexane", satz::kEthanol, satz::kHexane, 313.15, 343.15, 101.325},
-        {"2-propanol/water", satz::kPropanol2, satz::kWater, 333.15, 353.15, 101.325},
-        {"ethyl acetate/water", satz::kEthylAcetate, satz::kWater, 323.15, 343.15, 101.325},
-        {"benzene/toluene", satz::kBenzene, satz::kToluene, 353.15, 383.15, 101.325},
-        {"CO2/n-butane", satz::kCO2, satz::kButane, 280.0, 320.0, 3000},
-    };
-    return p;
+    return test::EosPaare();
 }
 
 // Liquid compositions of the checks, symmetric about 0.5 so that the orders meet on them.
@@ -88,62 +65,25 @@ struct EosKurve {
 
 struct Einzel {
     bool gefunden = false;
-    double w = 0;   // ordinate as the checks compare it
-    double y = 0;   // vapour fraction of j
+    double w = 0;  // ordinate as the checks compare it
+    double y = 0;  // vapour fraction of j
 };
 
 class EosKurven : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(test::BeispielBankMitMischung(p_.s, dir_.str())); }
+    void SetUp() override { ASSERT_TRUE(z_.Oeffne()); }
 
-    void Mische(const EosPaar& a, int16_t eos, double kij) {
-        ProgramState& s = p_.s;
-        s.mix.nKomp = 2;
-        DimKomponentenArrays(s, 2);
-        s.mix.aKompIndex = {0, a.r1, a.r2};
-        Flag k = kFalse, d = kFalse, h = kFalse;
-        LadeAlleKomp(s, k, d, h);
-        s.model.bPhiPhiKonzept = kTrue;
-        s.model.iCEOS = eos;
-        s.model.iMixRule = kMixVdWGeom;
-        s.model.iParSet = static_cast<int16_t>(ParSetFuerCEOS(eos));
-        SetzeParBinaerWert(s.model.ParBinaer, s.model.iParSet, 1, 1, 2, kij);
-        s.mix.dTcMax = std::max(s.mix.aTc[1], s.mix.aTc[2]);
-        DimEOSPureArrays(s);
-        DimEOSBinaryArrays(s);
-        int16_t err = 0;
-        CalcEOSConst(s, eos, err);
-        ASSERT_EQ(err, 0);
-        s.diag.iPunkteProKurve = 100;
-        s.diag.fEnergieFaktor = 1;
-        s.opt.dTAnzeigeOffset = 0;
-        s.res.aY.assign(3, 0.0);
-    }
+    void Mische(const EosPaar& a, int16_t eos, double kij) { ASSERT_TRUE(z_.Mische(a, eos, kij)); }
 
     // The curve of `typ` as the draw command computes it, on the automatic range of a new diagram.
     EosKurve Zeichne(int16_t typ, double T, double p, int16_t i, int16_t j) {
-        ProgramState& s = p_.s;
-        DiagramData& d = s.diag;
-        d.iDiagrammTyp = typ;
-        d.iIsoModus = IsotermTyp(typ) ? 1 : 2;
-        d.iDiagKomp1 = i;
-        d.iDiagKomp2 = j;
-        d.dSystemT = T;
-        d.dSystemP = p;
-        std::vector<AchsenBereich> table(23);
-        int16_t err = 0;
-        ScaleDiagramAxes(s, typ, T, p, i, j, table, err);
-        SelectAxisRange(s, typ, table);
-        std::vector<KurvenPunktRec> k1 = NeueKurve(), k2 = NeueKurve();
-        std::vector<double> x(3, 0.0);
-        Flag out = 0, failed = 0, abort = 0;
+        const test::GezeichneteKurve g = z_.Zeichne(typ, T, p, i, j);
         EosKurve k;
-        CalcCurve(s, typ, T, p, 0.5f, k1, k2, x, s.res.aP0, i, j, out, failed, kFalse, 0, d.dMixGapX1,
-                  d.dMixGapY1, d.dMixGapX2, d.dMixGapY2, d.dMixGapXV, k.status, abort);
-        k.failed = failed != kFalse || abort != kFalse;
+        k.status = g.status;
+        k.failed = g.failed;
         Teil teil;
-        for (int n = 1; n <= static_cast<int>(k1[0].X); ++n) {
-            const KurvenPunktRec& q = k1[static_cast<size_t>(n)];
+        for (int n = 1; n <= static_cast<int>(g.k1[0].X); ++n) {
+            const KurvenPunktRec& q = g.k1[static_cast<size_t>(n)];
             if (std::isnan(q.X)) {
                 k.brueche1.push_back(static_cast<size_t>(n));
                 if (!teil.empty()) k.teile.push_back(teil);
@@ -153,13 +93,13 @@ class EosKurven : public ::testing::Test {
             teil.push_back({q.X, Ordinate(typ, q.Y)});
         }
         if (!teil.empty()) k.teile.push_back(teil);
-        for (int n = 1; n <= static_cast<int>(k2[0].X); ++n)
-            if (std::isnan(k2[static_cast<size_t>(n)].X)) k.brueche2.push_back(static_cast<size_t>(n));
+        for (int n = 1; n <= static_cast<int>(g.k2[0].X); ++n)
+            if (std::isnan(g.k2[static_cast<size_t>(n)].X)) k.brueche2.push_back(static_cast<size_t>(n));
         return k;
     }
 
     Einzel Punkt(int16_t typ, double x, double T, double p, int16_t i, int16_t j) {
-        ProgramState& s = p_.s;
+        ProgramState& s = z_.s();
         s.diag.iDiagrammTyp = typ;
         s.diag.iIsoModus = IsotermTyp(typ) ? 1 : 2;
         s.diag.iDiagKomp1 = i;
@@ -176,8 +116,7 @@ class EosKurven : public ::testing::Test {
         return e;
     }
 
-    test::TempDir dir_;
-    test::FakeProgram p_{dir_.str()};
+    test::EosPaarZustand z_;
 };
 
 class EosKurvenTabelle : public EosKurven, public ::testing::WithParamInterface<size_t> {};
@@ -300,8 +239,8 @@ TEST_P(EosKurvenTabelle, EveryBubblePointOfTheSinglePointLiesOnTheDrawnCurve) {
         for (const double kij : {0.0, 0.05, 0.1}) {
             Mische(a, eos, kij);
             if (HasFatalFailure()) return;
-            for (const Bedingung& c : {Bedingung{a.T1, 0, {1, 3}}, Bedingung{a.T2, 0, {1, 3}},
-                                       Bedingung{0, a.p, {4, 6}}}) {
+            for (const Bedingung& c :
+                 {Bedingung{a.T1, 0, {1, 3}}, Bedingung{a.T2, 0, {1, 3}}, Bedingung{0, a.p, {4, 6}}}) {
                 // [order][type]: the curves and the single points on the grid.
                 EosKurve kurve[2][2];
                 std::vector<Einzel> punkt[2][2];

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/curves/KurvenFixture.h"
+#include "core/curves/KurvenTreue.h"
 #include "core/curves/ScaleDiagramAxes.h"
 #include "support/EosFixtures.h"
 
@@ -84,25 +85,24 @@ TEST_F(KurvenKritisch, BothListsEndAtTheCriticalPoint) {
 
 // The p-x diagram at 310.93 K over 0 to 15000 kPa: the sweep from n-butane reaches the critical region,
 // where substitution no longer finds the bubble points, and the trace ends the curve at the critical
-// point. Both lists hold 136 points (the count the sweep and the trace give as the curve is timed in
-// bench/eos_curve_bench.cpp: 127, and 9 where the steps at pure n-butane, at which methane is very
-// volatile, are shortened so that y moves by 0.05 at most) and end at the reference critical point above.
+// point. Both lists hold 52 points (the count of the curve timed in bench/eos_curve_bench.cpp; 136 while
+// the steps were fixed at 0.6 of the diagram's point spacing, and shortened only where y moved by more
+// than 0.05), no drawn segment a pixel away from the line, and end at the reference critical point above.
 TEST_F(KurvenKritisch, PxCurveKeepsItsPointsUpToTheCriticalPoint) {
     Setup(kKritMethan, kKritButan, 0.0133);
     const auto e = Rechne(1, 310.93, 0, 0, 15000);
     ASSERT_EQ(e.bFailed, kFalse);
-    EXPECT_EQ(Anzahl(e.k1), 136);
-    EXPECT_EQ(Anzahl(e.k2), 136);
+    EXPECT_EQ(Anzahl(e.k1), 52);
+    EXPECT_EQ(Anzahl(e.k2), 52);
     const KurvenPunktRec& ende = e.k1[static_cast<size_t>(Anzahl(e.k1))];
     EXPECT_NEAR(ende.Y, 13766.79, 0.1);
     EXPECT_NEAR(ende.X, 0.26151, 2e-4);
-    // Every point of the sweep is a bubble point at its own composition: the pressures rise towards the
-    // critical point without a step.
-    for (int i = 2; i <= Anzahl(e.k1); ++i) {
-        const KurvenPunktRec &a = e.k1[static_cast<size_t>(i) - 1], &b = e.k1[static_cast<size_t>(i)];
-        EXPECT_GE(b.Y, a.Y) << i;
-        EXPECT_LT(b.Y - a.Y, 600) << i;
-    }
+    // The pressures rise towards the critical point, and the segments between the points follow the line.
+    for (int i = 2; i <= Anzahl(e.k1); ++i)
+        EXPECT_GE(e.k1[static_cast<size_t>(i)].Y, e.k1[static_cast<size_t>(i) - 1].Y) << i;
+    const test::Treue t = test::TreueDerKurve(p.s, true, 310.93, 2, e.k1, e.k2);
+    EXPECT_LE(t.groesste, 1.0);
+    EXPECT_GE(t.geprueft, 4 * t.ungeprueft);
 }
 
 // Above both critical pressures the loop runs from the lower critical point (194.735 K, x2 = 0.00537)
@@ -164,7 +164,8 @@ TEST_F(KurvenKritisch, SubcriticalMixtureKeepsItsPureEnds) {
     Setup(kKritCO2, kPropan, 0.13);
     const auto e = Rechne(1, 270, 0, 0, 5000);
     const int n1 = Anzahl(e.k1), n2 = Anzahl(e.k2);
-    ASSERT_GT(n1, 100);
+    // At least one point every 0.05 in x, more where the line bends.
+    ASSERT_GT(n1, 20);
     ASSERT_EQ(n1, n2);
     EXPECT_EQ(e.k1[1].X, 1.0f);  // from pure propane
     EXPECT_EQ(e.k1[static_cast<size_t>(n1)].X, 0.0f);

@@ -8,11 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/curves/KurvenTreue.h"
 #include "core/curves/ScaleDiagramAxes.h"
 #include "core/curves/kurven.h"
 #include "core/eos/Eos.h"
@@ -31,6 +32,7 @@ struct SiedeKurve {
     std::vector<std::vector<SiedePunkt>> teile;  // split where the lists break
     std::string status;
     bool failed = false;
+    test::Treue treue;  // how far the drawn segments stray from the line
 };
 
 SiedeKurve TX(int16_t eos) {
@@ -63,9 +65,10 @@ SiedeKurve TX(int16_t eos) {
     std::vector<double> x(3, 0.0);
     Flag out = 0, failed = 0, abort = 0;
     SiedeKurve k;
-    CalcCurve(s, typ, 0, p, 0.5f, k1, k2, x, s.res.aP0, 1, 2, out, failed, kFalse, 0, d.dMixGapX1, d.dMixGapY1,
-              d.dMixGapX2, d.dMixGapY2, d.dMixGapXV, k.status, abort);
+    CalcCurve(s, typ, 0, p, 0.5f, k1, k2, x, s.res.aP0, 1, 2, out, failed, kFalse, 0, d.dMixGapX1,
+              d.dMixGapY1, d.dMixGapX2, d.dMixGapY2, d.dMixGapXV, k.status, abort);
     k.failed = failed != kFalse || abort != kFalse;
+    k.treue = test::TreueDerKurve(s, false, p, 2, k1, k2);
     std::vector<SiedePunkt> teil;
     for (int n = 1; n <= static_cast<int>(k1[0].X); ++n) {
         const KurvenPunktRec &a = k1[static_cast<size_t>(n)], &b = k2[static_cast<size_t>(n)];
@@ -91,13 +94,13 @@ std::vector<std::pair<double, double>> Luecken(const std::string& status) {
 
 // The drawn points are floats: a point this close to a named end is that end.
 constexpr double kFloat = 3e-7;
-// The largest step of y between two neighbouring drawn points.
-constexpr double kSchrittY = 0.05;
-
-// Each drawn stretch follows the vapour line in steps of y no larger than the bound; each break between two
-// stretches is named by the status, and no stretch the status names holds a drawn point. The stretch at pure
-// water once held two points, x(2) = 1 and 0.99999, the vapour line straight from y(2) 0.79 (SRK 0.80) to 1,
-// and the status named the stretch "between 0.8986 and 1.0000".
+// Each drawn stretch follows the vapour line to a pixel of the default diagram, however fast y changes;
+// each break between two stretches is named by the status, and no stretch the status names holds a drawn
+// point. The stretch at pure water once held two points, x(2) = 1 and 0.99999, the vapour line straight
+// from y(2) 0.79 (SRK 0.80) to 1, and the status named the stretch "between 0.8986 and 1.0000". (Until the
+// steps followed the line's bending, the stretch was held to steps of y of at most 0.05, which drew the
+// line's straight parts with more points than they need: the bound on the segments' distance from the
+// line takes its place.)
 TEST(SiedeSteil, TheVapourLineFollowsItsSteepStretchAndTheStatusNamesTheGapAsDrawn) {
     for (const int16_t eos : {kEosPR, kEosSRK}) {
         SCOPED_TRACE(eos == kEosPR ? "Peng-Robinson" : "SRK");
@@ -105,16 +108,15 @@ TEST(SiedeSteil, TheVapourLineFollowsItsSteepStretchAndTheStatusNamesTheGapAsDra
         ASSERT_FALSE(k.failed) << k.status;
         ASSERT_FALSE(k.teile.empty()) << k.status;
         const auto luecken = Luecken(k.status);
-        for (const auto& t : k.teile)
-            for (size_t n = 1; n < t.size(); ++n)
-                EXPECT_LE(std::fabs(t[n].y - t[n - 1].y), kSchrittY)
-                    << "x(2) " << t[n - 1].x << " to " << t[n].x << ", y(2) " << t[n - 1].y << " to " << t[n].y;
+        EXPECT_LE(k.treue.groesste, 1.0) << k.status;
+        EXPECT_GE(k.treue.geprueft, 4 * k.treue.ungeprueft) << k.status;
         // Each break: the status names the stretch from the one end to the other, as drawn.
         for (size_t n = 1; n < k.teile.size(); ++n) {
             const double a = std::min(k.teile[n - 1].back().x, k.teile[n].front().x),
                          b = std::max(k.teile[n - 1].back().x, k.teile[n].front().x);
             const bool genannt = std::any_of(luecken.begin(), luecken.end(), [a, b](const auto& l) {
-                return l.first >= a - kFloat && l.first <= a + 1e-4 && l.second <= b + kFloat && l.second >= b - 1e-4;
+                return l.first >= a - kFloat && l.first <= a + 1e-4 && l.second <= b + kFloat &&
+                       l.second >= b - 1e-4;
             });
             EXPECT_TRUE(genannt) << "break between x(2) " << a << " and " << b << "; status: " << k.status;
         }
@@ -123,7 +125,8 @@ TEST(SiedeSteil, TheVapourLineFollowsItsSteepStretchAndTheStatusNamesTheGapAsDra
             for (const auto& t : k.teile)
                 for (const SiedePunkt& q : t)
                     EXPECT_FALSE(q.x > a + kFloat && q.x < b - kFloat)
-                        << "x(2) = " << q.x << " drawn inside " << a << " .. " << b << "; status: " << k.status;
+                        << "x(2) = " << q.x << " drawn inside " << a << " .. " << b
+                        << "; status: " << k.status;
         }
         // The stretch at pure water.
         const auto wasser = std::find_if(

@@ -134,6 +134,69 @@ TEST_F(SolverEos, PureComponentGivesItsSaturationAndTheInfiniteDilutionK) {
     EXPECT_EQ(err, -1);
 }
 
+// A pure liquid's bubble point right after a mixture's sets every output the solver names: its vapour is
+// itself, K of every other component that at infinite dilution, and vL, vV its own saturated liquid and
+// vapour, the outer volume roots of its cubic at its saturation (CalcEOSVolumeRoots on the pure
+// component's parameters). Once the mixture's vapour (0.859 methane at 310.93 K) stayed in aY, and with
+// three components the volumes too. Rows: binary and ternary, pressure at T and temperature at p, either
+// component pure.
+TEST_F(SolverEos, APureLiquidAfterAMixtureSetsItsOwnVapourKAndVolumes) {
+    struct Fall {
+        std::vector<test::Substance> stoffe;
+        bool druck;
+        double fest;  // T/K for the pressure, p/kPa for the temperature
+        int rein;
+    };
+    for (const Fall& f :
+         {Fall{{kMethane, kButane}, true, 310.93, 2}, Fall{{kMethane, kButane}, false, 3000, 2},
+          Fall{{kMethane, kButane}, true, 150, 1}, Fall{{kMethane, kButane}, false, 1000, 1},
+          Fall{{kMethane, kPropane, kButane}, true, 300, 3},
+          Fall{{kMethane, kPropane, kButane}, false, 2000, 2}}) {
+        Setup(f.stoffe);
+        const int n = s.mix.nKomp;
+        SCOPED_TRACE(testing::Message()
+                     << n << " components, " << (f.druck ? "T " : "p ") << f.fest << ", pure " << f.rein);
+        s.res.aY.assign(static_cast<size_t>(n) + 1, 0.0);
+        s.res.aK.assign(static_cast<size_t>(n) + 1, 0.0);
+        std::vector<double> mix(static_cast<size_t>(n) + 1, 1.0 / n), rein(static_cast<size_t>(n) + 1, 0.0);
+        mix[0] = 0;
+        rein[static_cast<size_t>(f.rein)] = 1;
+        const std::vector<double> none(static_cast<size_t>(n) + 1, 0.0);
+        const auto loese = [&](const std::vector<double>& x, double& vL, double& vV) {
+            int16_t err = 0, dev = 0;
+            double TStart = 0;
+            const double u =
+                f.druck ? CalcBubblePointPressure(s, f.fest, x, 0, none, s.res.aK, vL, vV, err)
+                        : CalcBubblePointTemperature(s, f.fest, x, TStart, none, dev, s.res.aK, vL, vV);
+            EXPECT_EQ(err, 0);
+            return u;
+        };
+        double vL = 0, vV = 0;
+        ASSERT_GT(loese(mix, vL, vV), 0);
+        ASSERT_GT(std::fabs(s.res.aY[static_cast<size_t>(f.rein)] - mix[static_cast<size_t>(f.rein)]), 0.01);
+        const double u = loese(rein, vL, vV);
+        ASSERT_GT(u, 0);
+        for (int k = 1; k <= n; ++k) {
+            EXPECT_EQ(s.res.aY[static_cast<size_t>(k)], rein[static_cast<size_t>(k)]) << k;
+            if (k == f.rein) {
+                EXPECT_EQ(s.res.aK[static_cast<size_t>(k)], 1.0);
+            } else {
+                EXPECT_GT(s.res.aK[static_cast<size_t>(k)], 0) << k;
+                EXPECT_TRUE(std::isfinite(s.res.aK[static_cast<size_t>(k)])) << k;
+            }
+        }
+        const double T = f.druck ? f.fest : u, p = f.druck ? u : f.fest;
+        CalcEOSParamsAtT(s, T);
+        EosRoots r{};
+        int16_t nRoots = 0, err = 0;
+        const auto par = [&](int c) { return s.eos.aEOSPar(f.rein, c); };
+        CalcEOSVolumeRoots(T, p, 0, par(1), par(2), par(3), par(4), r, nRoots, err);
+        ASSERT_EQ(nRoots, 3);
+        EXPECT_NEAR(vL, r[1], 1e-9 * r[1]);
+        EXPECT_NEAR(vV, r[3], 1e-9 * r[3]);
+    }
+}
+
 TEST_F(SolverEos, NoBubblePointAtOrAboveTheLargestCriticalTemperature) {
     const std::vector<double> x = V({0.2, 0.8}), none = V({0, 0});
     double vL = 0, vV = 0;

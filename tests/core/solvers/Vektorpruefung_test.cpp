@@ -102,7 +102,7 @@ const std::vector<VektorFall>& VektorFaelle() {
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double vL = 0, vV = 0;
              int16_t err = 0;
-             const double p = BubblePressureEOS(s, 300, x, 0, y, K, vL, vV, err, false);
+             const double p = BubblePressureEOS(s, 300, x, 0, y, K, vL, vV, err);
              return Fehlerflag(p > 0, err);
          }},
         {"BubblePressureEOSSubstitution", Zustandsgleichung, true, true, true, -1,
@@ -110,7 +110,7 @@ const std::vector<VektorFall>& VektorFaelle() {
              // Substitution alone settles from near its point only: the whole solver's result starts it.
              double vL = 0, vV = 0;
              int16_t err = 0;
-             const double nah = BubblePressureEOS(s, 300, x, 0, y, K, vL, vV, err, false);
+             const double nah = BubblePressureEOS(s, 300, x, 0, y, K, vL, vV, err);
              const std::vector<double> dampf = y.size() == 3 ? s.res.aY : y;
              const double p = BubblePressureEOSSubstitution(s, 300, x, nah, dampf, K, vL, vV, err);
              return Fehlerflag(p > 0, err);
@@ -118,14 +118,13 @@ const std::vector<VektorFall>& VektorFaelle() {
         {"BubbleTemperatureEOS", Zustandsgleichung, true, true, true, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              double TStart = 0, vL = 0, vV = 0;
-             return BubbleTemperatureEOS(s, 2000, x, TStart, y, K, vL, vV, false) > 0 ? kErgebnis
-                                                                                      : kFehlschlag;
+             return BubbleTemperatureEOS(s, 2000, x, TStart, y, K, vL, vV) > 0 ? kErgebnis : kFehlschlag;
          }},
         {"BubbleTemperatureEOSSubstitution", Zustandsgleichung, true, true, true, kFehlschlag,
          [](ProgramState& s, const auto& x, const auto& y, auto& K) {
              // From near its point, as the pressure's substitution.
              double TStart = 0, vL = 0, vV = 0;
-             const double nah = BubbleTemperatureEOS(s, 2000, x, TStart, y, K, vL, vV, false);
+             const double nah = BubbleTemperatureEOS(s, 2000, x, TStart, y, K, vL, vV);
              const std::vector<double> dampf = y.size() == 3 ? s.res.aY : y;
              return BubbleTemperatureEOSSubstitution(s, 2000, x, nah, dampf, K, vL, vV) > 0 ? kErgebnis
                                                                                             : kFehlschlag;
@@ -179,7 +178,7 @@ const std::vector<VektorFall>& VektorFaelle() {
              const std::vector<double> x = X({0.4, 0.6}), keiner = X({0, 0});
              double vL = 0, vV = 0;
              int16_t err = 0;
-             const double p = BubblePressureEOS(ganz, 300, x, 0, keiner, ganz.res.aK, vL, vV, err, false);
+             const double p = BubblePressureEOS(ganz, 300, x, 0, keiner, ganz.res.aK, vL, vV, err);
              ZweiphasenZustand z{300, p, 0.6, ganz.res.aY[2]};
              return LoeseSiedepunkt(s, true, 300, 0.6, z, vL, vV) ? kErgebnis : kFehlschlag;
          }},

@@ -260,6 +260,7 @@ void FittingController::ErgebnisZeigen() {
                        static_cast<float>(m.iPGrenzfall)};
     for (int k = 0; k < kZeilen; ++k)
         parFit[static_cast<size_t>(k)] = StrSingle(static_cast<float>(r.werte[static_cast<size_t>(k)]));
+    zeilenGetippt_ = false;
 }
 
 void FittingController::ErgebnisEintragen() {

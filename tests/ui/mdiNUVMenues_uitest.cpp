@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -233,6 +234,29 @@ class MainMenusTest : public QObject {
         QCOMPARE(QString::fromStdString(h.msg.boxes.back().text),
                  QStringLiteral("For a consistency test the L- AND V-phase compositions\r\nfor the complete "
                                 "data set have to be given. "));
+    }
+
+    // The Windows menu lists the windows shown in the work area and is offered only while there is one:
+    // an empty menu would open as a pop-up without a size, which on X11 is never drawn again.
+    void theWindowsMenuIsOfferedWhileAWindowIsShown() {
+        test::HauptFenster h;
+        QMenu* fenster = Menu(*h.main, "mnuWindow");
+        QVERIFY(fenster);
+        QVERIFY(!fenster->menuAction()->isEnabled());
+        for (int runde = 0; runde < 2; ++runde) {
+            Trigger(*h.main, "mnuEditXY");
+            QWidget* xy = h.main->Form(QStringLiteral("frmXYEdit"));
+            QVERIFY(xy && xy->isVisible());
+            QVERIFY(fenster->menuAction()->isEnabled());
+            QVERIFY(test::MenueMitMaus(fenster->menuAction()));
+            QTRY_VERIFY(fenster->isVisible());
+            QCOMPARE(fenster->actions().size(), 1);
+            QCOMPARE(fenster->actions()[0]->text(), xy->parentWidget()->windowTitle());
+            QVERIFY(test::MenueSchliessen());
+            // Closed (the editor only hides, its list kept): nothing to list.
+            QVERIFY(test::Klick(xy->findChild<QPushButton*>(QStringLiteral("cmdEsc"))));
+            QTRY_VERIFY(!fenster->menuAction()->isEnabled());
+        }
     }
 
     void databaseEditorButtonOpensTheSecondPage() {

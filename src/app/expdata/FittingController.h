@@ -199,7 +199,7 @@ class FittingController {
     void ErgebnisEintragen();
     // The hand-overs of an accepted fit run after the window has asked to close: they reach only the
     // state and the diagram, nothing of this controller.
-    static void Uebergabe(ProgramState& s, float fFitZielfunktion);
+    static void Uebergabe(ProgramState& s);
     static void KonsistenzDiagrammZeichnen(ProgramState& s, KonsistenzDiagramm& diagramm);
 
     ProgramState& s_;

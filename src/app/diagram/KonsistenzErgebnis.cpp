@@ -28,9 +28,7 @@ bool KonsistenzFiguren(const ProgramState& s) {
 }
 
 KonsistenzErgebnis::KonsistenzErgebnis(ProgramState& s, std::function<Graph2DKontext()> kontext)
-    : s_(s), kontext_(std::move(kontext)), test_(s, TestArt()) {
-    test_.beiVeraltet = [this] { Veraltet(); };
-}
+    : s_(s), kontext_(std::move(kontext)) {}
 
 void KonsistenzErgebnis::PunkteGezeichnet(int set) {
     if (set <= 0 || !KonsistenzFiguren(s_)) return;
@@ -41,7 +39,11 @@ void KonsistenzErgebnis::PunkteGezeichnet(int set) {
     x_ = ser->x;
     y_ = ser->y;
     text_ = k.chart.Label(1).text;
-    test_.Berechnet();
+    if (!test_) {
+        test_ = std::make_unique<Ergebnis>(s_, TestArt());
+        test_->beiVeraltet = [this] { Veraltet(); };
+    }
+    test_->Berechnet();
 }
 
 void KonsistenzErgebnis::Veraltet() {
@@ -53,7 +55,7 @@ void KonsistenzErgebnis::Veraltet() {
     const bool zahlen = box.visible && box.text == text_;
     if (!punkte && !zahlen) return;
     std::string warum;
-    test_.Gilt(&warum);
+    test_->Gilt(&warum);
     k.chart.RepaintLockOn();
     box.visible = false;
     if (punkte) mnuSubDelPoints_Click(k, set);

@@ -5,6 +5,7 @@
 // shows the reason instead of figures that no longer hold.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ class KonsistenzErgebnis {
 
     // The hidden point-set button drew point set `set`: with the test's figures, they are its result now.
     void PunkteGezeichnet(int set);
-    const Ergebnis& Test() const { return test_; }
+    // The result, once a test was drawn in this diagram (before, the register holds none of it: no button
+    // of the diagram computes one); null before.
+    const Ergebnis* Test() const { return test_.get(); }
 
   private:
     // The figures drawn, as far as the diagram still shows them, make way for the reason.
@@ -34,7 +37,7 @@ class KonsistenzErgebnis {
 
     ProgramState& s_;
     std::function<Graph2DKontext()> kontext_;
-    Ergebnis test_;
+    std::unique_ptr<Ergebnis> test_;
     // What was drawn: a later chart (another set in that slot, an imported chart) is not the test's.
     int set_ = 0;
     std::vector<double> x_, y_;

@@ -32,12 +32,7 @@ Ergebnisart GueteArt() {
 }  // namespace
 
 GEInputController::GEInputController(ProgramState& s, GEInputView* view)
-    : s_(s), view_(view ? view : &noView_), guete_(s, GueteArt()) {
-    guete_.beiVeraltet = [this] {
-        txtFQS.clear();
-        view_->GueteVeraltet();
-    };
-}
+    : s_(s), view_(view ? view : &noView_) {}
 
 bool GEInputController::SatzGueltig() const {
     return s_.model.iParSet >= 1 && s_.model.iParSet <= BinaryParams::kSets;
@@ -196,10 +191,18 @@ void GEInputController::Form_Load() {
 void GEInputController::ZeigeGuete() {
     txtFQS = GueteText();
     // Shown from the state as it is now: a result until that changes.
-    if (txtFQS.empty())
-        guete_.Verwerfen();
-    else if (!guete_.Gilt())
-        guete_.Berechnet();
+    if (txtFQS.empty()) {
+        guete_.reset();
+        return;
+    }
+    if (!guete_) {
+        guete_ = std::make_unique<Ergebnis>(s_, GueteArt());
+        guete_->beiVeraltet = [this] {
+            txtFQS.clear();
+            view_->GueteVeraltet();
+        };
+    }
+    if (!guete_->Gilt()) guete_->Berechnet();
 }
 
 std::string GEInputController::GueteText() const {

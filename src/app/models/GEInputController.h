@@ -9,6 +9,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,9 @@ class GEInputController {
     // in the unit it is kept in, where the boxes do not show the store. The quality of the set's fit
     // follows its record: values deleted since take theirs with them.
     void Nachfuehren();
-    // The quality shown: a result of the register, cleared the moment what it was shown from changes.
-    const Ergebnis& Guete() const { return guete_; }
+    // The quality shown: a result of the register while it is shown, cleared the moment what it was
+    // shown from changes; null while none is shown (no button of this window computes one).
+    const Ergebnis* Guete() const { return guete_.get(); }
     // The pair the editor names and writes is sub-system iSubSystem: it becomes iBinKomp1/iBinKomp2
     // (another window may have left another pair there). LadeSubSystem also loads it into the boxes.
     void NennePaar();
@@ -153,7 +155,7 @@ class GEInputController {
     ProgramState& s_;
     GEInputView* view_;
     GEInputView noView_;
-    Ergebnis guete_;
+    std::unique_ptr<Ergebnis> guete_;
     EinheitEditor ed_;
     int nParBoxen_ = 3;
     std::string sEinheitSuffix_;

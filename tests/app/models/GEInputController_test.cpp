@@ -103,13 +103,15 @@ TEST_F(Editor, TheFitsQualityShownIsAResultOfTheRegister) {
     EXPECT_EQ(c.txtFQS, " .0125");
     const std::vector<Ergebnis*> v = s.ergebnisse().Von("frmGEInput");
     ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0], c.Guete());
     EXPECT_EQ(v[0]->Art().name, "fit quality");
     EXPECT_TRUE(v[0]->Gilt());
     c.opt_parEinheit_Click(3);
     s.wache().Abgleich();
     c.Nachfuehren();
     EXPECT_EQ(c.txtFQS, " .0125");
-    EXPECT_TRUE(v[0]->Gilt());
+    ASSERT_TRUE(c.Guete());
+    EXPECT_TRUE(c.Guete()->Gilt());
 
     // Another window writes a value of the pair, and the set's record of its fit ends.
     test::SetParValue(s, 1, 1, 1, 2, 90);
@@ -117,9 +119,13 @@ TEST_F(Editor, TheFitsQualityShownIsAResultOfTheRegister) {
     s.wache().Abgleich();
     EXPECT_EQ(c.txtFQS, "");
     EXPECT_GE(view.gueteVeraltet, 1);
-    EXPECT_FALSE(v[0]->Vorhanden());
+    ASSERT_TRUE(c.Guete());
+    EXPECT_FALSE(c.Guete()->Vorhanden());
+    // Shown anew: no quality, and no result of it in the register.
     c.Nachfuehren();
     EXPECT_EQ(c.txtFQS, "");
+    EXPECT_FALSE(c.Guete());
+    EXPECT_TRUE(s.ergebnisse().Von("frmGEInput").empty());
 }
 
 TEST_F(Editor, UnitChoiceConvertsTheShownValues) {

@@ -57,7 +57,7 @@ void KlickeDatenMenue(mdiNUV& w, const char* name) {
 }
 
 // The entries of the Windows menu, opened with the mouse and left with Esc.
-QStringList Fenstermenue(mdiNUV& w) {
+QStringList FensterImMenue(mdiNUV& w) {
     auto* titel = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuWindow")));
     if (!titel || !titel->isEnabled()) return {};
     QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, w.menuBar()->actionGeometry(titel).center());
@@ -153,7 +153,7 @@ class ProjektLadenTest : public QObject {
         const QPointer<QWidget> diagramm = h.main->Form(QStringLiteral("frmGraph2D"));
         const QPointer<QWidget> modelle = h.main->Form(QStringLiteral("frmVModell"));
         QVERIFY(diagramm && modelle);
-        const QStringList fenster = Fenstermenue(*h.main);
+        const QStringList fenster = FensterImMenue(*h.main);
         QCOMPARE(fenster.size(), 2);
         // The fitted parameters are not saved; the user does not save them.
         s.exp.bFitUngesichert = kTrue;
@@ -182,7 +182,7 @@ class ProjektLadenTest : public QObject {
         QVERIFY(modelle && modelle->isVisible());
         const Feldmenge ohne = AusgenommeneFelder("");
         QCOMPARE(QString::fromStdString(UnterschiedeText(vorher, s, &ohne)), QString());
-        QCOMPARE(Fenstermenue(*h.main), fenster);
+        QCOMPARE(FensterImMenue(*h.main), fenster);
     }
 
     void theHiddenThreeDimensionalMenuKeepsItsEntries() {

@@ -236,26 +236,33 @@ class MainMenusTest : public QObject {
                                 "data set have to be given. "));
     }
 
-    // The Windows menu lists the windows shown in the work area and is offered only while there is one:
-    // an empty menu would open as a pop-up without a size, which on X11 is never drawn again.
-    void theWindowsMenuIsOfferedWhileAWindowIsShown() {
+    // The Windows menu lists the windows shown in the work area; with none it says so in an entry that
+    // cannot be chosen: an empty menu would open as a pop-up without a size, which on X11 is never drawn
+    // again.
+    void theWindowsMenuNeverOpensEmpty() {
         test::HauptFenster h;
         QMenu* fenster = Menu(*h.main, "mnuWindow");
         QVERIFY(fenster);
-        QVERIFY(!fenster->menuAction()->isEnabled());
+        const auto eintraege = [&] {
+            QStringList v;
+            if (!test::MenueMitMaus(fenster->menuAction())) return v;
+            if (!QTest::qWaitFor([fenster] { return fenster->isVisible(); })) return v;
+            for (QAction* a : fenster->actions())
+                v << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            if (!test::MenueSchliessen()) v << QStringLiteral("not closed");
+            return v;
+        };
+        const QStringList keines = {QStringLiteral("(no window open) (off)")};
+        QCOMPARE(eintraege(), keines);
         for (int runde = 0; runde < 2; ++runde) {
             Trigger(*h.main, "mnuEditXY");
             QWidget* xy = h.main->Form(QStringLiteral("frmXYEdit"));
             QVERIFY(xy && xy->isVisible());
-            QVERIFY(fenster->menuAction()->isEnabled());
-            QVERIFY(test::MenueMitMaus(fenster->menuAction()));
-            QTRY_VERIFY(fenster->isVisible());
-            QCOMPARE(fenster->actions().size(), 1);
-            QCOMPARE(fenster->actions()[0]->text(), xy->parentWidget()->windowTitle());
-            QVERIFY(test::MenueSchliessen());
+            QCOMPARE(eintraege(), QStringList{xy->parentWidget()->windowTitle()});
             // Closed (the editor only hides, its list kept): nothing to list.
             QVERIFY(test::Klick(xy->findChild<QPushButton*>(QStringLiteral("cmdEsc"))));
-            QTRY_VERIFY(!fenster->menuAction()->isEnabled());
+            QTRY_VERIFY(!xy->isVisible());
+            QCOMPARE(eintraege(), keines);
         }
     }
 

@@ -207,6 +207,8 @@ void GEInputController::ZeigeGuete() {
 
 std::string GEInputController::GueteText() const {
     const ModelData& m = s_.model;
+    // The quality of the set the boxes show: another set put in force elsewhere is not theirs.
+    if (angezeigt_ && m.iParSet != gezeigterSatz_) return {};
     // The quality describes the fitted values: not beside a value typed otherwise, not yet taken (as a
     // value taken, a typed one counts as typed otherwise when single precision tells it apart).
     int i = 0, j = 0;

@@ -162,6 +162,7 @@ class GEInputController {
     // Set while the sub-system is being shown: a unit chosen there needs no second showing; and once
     // the window has first shown it: a unit chosen while it loads is shown by that first showing.
     bool zeigtSubSystem_ = false, angezeigt_ = false;
+    int gezeigterSatz_ = 0;  // the parameter set the boxes show
     // Boxes whose text the user typed and that were not taken yet: a new showing keeps their text.
     std::array<bool, kBoxen + 1> getippt_{};
 };

@@ -57,6 +57,7 @@ void GEInputController::ZeigeSubSystem(int k, int i, int j) {
     text4 = std::to_string(j) + " = " + Trim(mix.aStoff[static_cast<size_t>(j)].Name);
 
     const int set = m.iParSet;
+    gezeigterSatz_ = set;
     fraWILSON_VGVisible = IstWilsonSatz(set);
     static constexpr const char* kABC[] = {"a =", "b =", "c ="};
     for (int v = 1; v <= kBoxen; ++v) {
@@ -192,8 +193,10 @@ void GEInputController::LoadAL(int set, int i, int j) {
 
 void GEInputController::Nachfuehren() {
     int i = 0, j = 0;
-    if (angezeigt_ && BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) &&
-        PaarImSpeicher(s_.model.iParSet, i, j)) {
+    // The window edits the set it was opened on: another set put in force elsewhere (a fitting's model)
+    // is not shown in its layout.
+    if (angezeigt_ && s_.model.iParSet == gezeigterSatz_ &&
+        BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) && PaarImSpeicher(s_.model.iParSet, i, j)) {
         bool gleich = EinheitDesSubSystems(s_.mix.iSubSystem) == ed_.iEinheitAktuell;
         for (int v = 1; gleich && v <= kBoxen; ++v)
             gleich = getippt_[static_cast<size_t>(v)] ||

@@ -71,7 +71,7 @@ class RecordingShell : public ShellView {
     }
     void UnloadForm(const std::string& name) override {
         unloaded.push_back(name);
-        loaded.erase(name);
+        if (!bleibt.count(name)) loaded.erase(name);
     }
     void ShowTextEdit(const TextEditRequest& r) override { textWindows.push_back(r); }
     void LoadForm(const std::string& name) override { loaded.insert(name); }
@@ -84,6 +84,8 @@ class RecordingShell : public ShellView {
     int beeps = 0;
 
     std::set<std::string> loaded;
+    // Windows whose unload the user refuses (their work kept): they stay loaded.
+    std::set<std::string> bleibt;
     int unloadCalls = 0;
     int projectStatusCalls = 0;
     std::vector<std::string> unloaded;

@@ -1,14 +1,22 @@
-// Loading another project from the toolbar (buttons 4 and 6) and from the Data menu: the windows of
-// the old project go, frame and all, before the loader runs, whichever way the user chose.
+// Loading another project. The toolbar's buttons 4 and 6 unload the windows of the old project, frame
+// and all, before the loader runs. From the Data menu the file comes first: a cancel or a project that
+// cannot be loaded leaves the open windows, the state and the Windows menu as they were.
 #include <QAction>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include "base/Zustandsausnahmen.h"
+#include "base/Zustandsbild.h"
+#include "core/projects/LoadSave.h"
+#include "support/DiagrammAusDemMenue.h"
+#include "support/DiagrammBedienung.h"
 #include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
@@ -48,28 +56,41 @@ void KlickeDatenMenue(mdiNUV& w, const char* name) {
     QVERIFY2(test::MenueMitMaus(qobject_cast<QAction*>(w.Control(QString::fromLatin1(name)))), name);
 }
 
+// The entries of the Windows menu, opened with the mouse and left with Esc.
+QStringList FensterImMenue(mdiNUV& w) {
+    auto* titel = qobject_cast<QAction*>(w.Control(QStringLiteral("mnuWindow")));
+    if (!titel || !titel->isEnabled()) return {};
+    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, w.menuBar()->actionGeometry(titel).center());
+    QStringList v;
+    if (!QTest::qWaitFor([titel] { return titel->menu()->isVisible(); })) return v;
+    for (QAction* a : titel->menu()->actions()) v << a->text();
+    QTest::keyClick(titel->menu(), Qt::Key_Escape);
+    return v;
+}
+
+void Schreibe(const QString& pfad, const char* text) {
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
 }  // namespace
 
 class ProjektLadenTest : public QObject {
     Q_OBJECT
   private slots:
-    void everyWayOfLoadingUnloadsTheOldProjectsWindows() {
+    void theToolbarsButtonsUnloadTheOldProjectsWindowsFirst() {
         struct Weg {
             const char* name;
-            bool toolbar;
             const char* meldung;  // the loader's own answer here: no last session, a cancelled dialog
         };
         const Weg wege[] = {
-            {"Toolbar1_4", true, "File REZUDAZIZEZERA2.NU7 not yet available;"},
-            {"Toolbar1_6", true, nullptr},
-            {"mnuLoadLastSession", false, "File REZUDAZIZEZERA2.NU7 not yet available;"},
-            {"mnuLoadProject", false, nullptr},
+            {"Toolbar1_4", "File REZUDAZIZEZERA2.NU7 not yet available;"},
+            {"Toolbar1_6", nullptr},
         };
         for (const Weg& weg : wege) {
             test::HauptFenster h;
             GeladenesGemisch(h.s());
-            h.main->show();
-            QVERIFY(QTest::qWaitForWindowExposed(h.main.get(), 10000));
             h.main->ShowForm("frmVModell");
             QVERIFY(h.main->Form(QStringLiteral("frmVModell")));
             QCOMPARE(SichtbareRahmen(*h.main), 1);
@@ -77,10 +98,7 @@ class ProjektLadenTest : public QObject {
             QTemporaryDir leer;
             h.s().app.sAppPfad = leer.path().toStdString();
 
-            if (weg.toolbar)
-                KlickeWerkzeug(*h.main, weg.name);
-            else
-                KlickeDatenMenue(*h.main, weg.name);
+            KlickeWerkzeug(*h.main, weg.name);
 
             QTRY_VERIFY2(!h.main->Form(QStringLiteral("frmVModell")), weg.name);
             QTRY_COMPARE(SichtbareRahmen(*h.main), 0);
@@ -93,6 +111,78 @@ class ProjektLadenTest : public QObject {
                          QStringLiteral("Loading a project (with preview)"));
             }
         }
+    }
+
+    void fromTheDataMenuACancelOrAFailedLoadKeepsTheWindows_data() {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<QString>("datei");    // the file chosen in the dialog, empty for Cancel
+        QTest::addColumn<QString>("sitzung");  // the program folder's last session, empty for none
+        QTest::addColumn<QString>("meldung");  // the beginning of the last box's text
+        QTest::newRow("load a project, cancelled") << "mnuLoadProject"
+                                                   << ""
+                                                   << ""
+                                                   << "";
+        QTest::newRow("load a project, damaged") << "mnuLoadProject"
+                                                 << "BROKEN.NU7"
+                                                 << ""
+                                                 << "Input past end of file";
+        QTest::newRow("load a project, another type") << "mnuLoadProject"
+                                                      << "BROKEN.TXT"
+                                                      << ""
+                                                      << "project file is not of the type *.NU7";
+        QTest::newRow("last session, none yet") << "mnuLoadLastSession"
+                                                << ""
+                                                << ""
+                                                << "File REZUDAZIZEZERA2.NU7 not yet available;";
+        QTest::newRow("last session, damaged") << "mnuLoadLastSession"
+                                               << ""
+                                               << "garbage\r\n"
+                                               << "Input past end of file";
+    }
+
+    void fromTheDataMenuACancelOrAFailedLoadKeepsTheWindows() {
+        QFETCH(QString, eintrag);
+        QFETCH(QString, datei);
+        QFETCH(QString, sitzung);
+        QFETCH(QString, meldung);
+        test::HauptFenster h;
+        ProgramState& s = h.s();
+        test::EthanolWasser(s);
+        test::DiagrammAusDemMenue(h, "graf_1");
+        QVERIFY(test::HauptMenue(h, "mnuModell"));
+        const QPointer<QWidget> diagramm = h.main->Form(QStringLiteral("frmGraph2D"));
+        const QPointer<QWidget> modelle = h.main->Form(QStringLiteral("frmVModell"));
+        QVERIFY(diagramm && modelle);
+        const QStringList fenster = FensterImMenue(*h.main);
+        QCOMPARE(fenster.size(), 2);
+        // The fitted parameters are not saved; the user does not save them.
+        s.exp.bFitUngesichert = kTrue;
+        QTemporaryDir ordner;
+        s.app.sAppPfad = ordner.path().toStdString();
+        Schreibe(ordner.filePath(QStringLiteral("BROKEN.NU7")), "garbage\r\nno project\r\n");
+        Schreibe(ordner.filePath(QStringLiteral("BROKEN.TXT")), "garbage\r\n");
+        if (!sitzung.isEmpty())
+            Schreibe(ordner.filePath(QString::fromLatin1(kLetzteSitzungDatei)),
+                     sitzung.toLatin1().constData());
+        h.files.answers = {datei.isEmpty() ? std::string() : ordner.filePath(datei).toStdString()};
+        h.msg.boxes.clear();
+        h.msg.answers = {MsgAnswer::No};
+        test::Aufraeumen();
+        const ProgrammThemen vorher = s;
+
+        KlickeDatenMenue(*h.main, eintrag.toLatin1().constData());
+        test::Aufraeumen();
+
+        QVERIFY(!h.msg.boxes.empty());
+        QCOMPARE(h.msg.boxes[0].title, std::string(" Fitted parameters are not yet saved "));
+        if (!meldung.isEmpty())
+            QVERIFY2(h.msg.boxes.back().text.starts_with(meldung.toStdString()),
+                     h.msg.boxes.back().text.c_str());
+        QVERIFY(diagramm && diagramm->isVisible());
+        QVERIFY(modelle && modelle->isVisible());
+        const Feldmenge ohne = AusgenommeneFelder("");
+        QCOMPARE(QString::fromStdString(UnterschiedeText(vorher, s, &ohne)), QString());
+        QCOMPARE(FensterImMenue(*h.main), fenster);
     }
 
     void theHiddenThreeDimensionalMenuKeepsItsEntries() {

@@ -348,12 +348,13 @@ class BankEditWindowTest : public QObject {
         QVERIFY(test::TasteImFokus(Qt::Key_Up));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ParBox(form, 25)));
 
-        // Next: component 2 on the same tab, the edits dropped without a question.
+        // Next: component 2 on the same tab, once the edits were let go (Yes to the question).
         QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdDown"))));
         QCOMPARE(f.s().mix.iEditKomp, int16_t(2));
         QCOMPARE(tabs->currentIndex(), 1);
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("(2)")));
-        QVERIFY(f.msg.boxes.empty());
+        QCOMPARE(f.msg.boxes.size(), size_t(1));
+        QCOMPARE(f.msg.boxes[0].text, std::string(BankEditController::kWechselFrage));
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab1_k2"));
         test::Reiter(tabs, 2);
         test::Foto(form->parentWidget(), QStringLiteral("frmBankEdit_tab2"));
@@ -370,7 +371,7 @@ class BankEditWindowTest : public QObject {
         QVERIFY(form);
         QVERIFY(form->windowTitle().endsWith(QStringLiteral("(1)")));
         QCOMPARE(Child<QTabWidget>(form, QStringLiteral("SSTab1"))->currentIndex(), 1);
-        QVERIFY(f.msg.boxes.empty());
+        QCOMPARE(f.msg.boxes.size(), size_t(1));  // nothing edited since: nothing asked
     }
 
     void unappliedEditsAreAskedAbout() {
@@ -392,11 +393,31 @@ class BankEditWindowTest : public QObject {
         QCOMPARE(f.msg.boxes.size(), size_t(2));
         QVERIFY(f.main->isVisible());
 
+        // Another component asked for from outside (the toolbar's button opens component 1) reopens the
+        // window: No keeps it, its component and its edits; the previous and next buttons ask the same.
+        auto* knopf = qobject_cast<QAction*>(f.main->Control(QStringLiteral("Toolbar1_22")));
+        QVERIFY(knopf);
+        f.msg.answers.push_back(MsgAnswer::No);
+        QVERIFY(test::Klick(f.main->Toolbar1->widgetForAction(knopf)));
+        test::Aufraeumen();
+        QCOMPARE(f.msg.boxes.size(), size_t(3));
+        QCOMPARE(f.msg.boxes[2].text, std::string(BankEditController::kSchliessenFrage));
+        QCOMPARE(qobject_cast<frmBankEdit*>(f.main->Form(QStringLiteral("frmBankEdit"))), form);
+        QVERIFY(form->windowTitle().endsWith(QStringLiteral("(2)")));
+        QCOMPARE(ParBox(form, 1)->text(), QStringLiteral("99"));
+        f.msg.answers.push_back(MsgAnswer::No);
+        QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("cmdUp"))));
+        QCOMPARE(f.msg.boxes.size(), size_t(4));
+        QCOMPARE(f.msg.boxes[3].text, std::string(BankEditController::kWechselFrage));
+        QVERIFY(form->windowTitle().endsWith(QStringLiteral("(2)")));
+        QCOMPARE(ParBox(form, 1)->text(), QStringLiteral("99"));
+
         f.msg.answers.push_back(MsgAnswer::Yes);
         QVERIFY(InSichtKlicken(Child<QPushButton>(form, QStringLiteral("esc"))));
         QTRY_VERIFY(!f.main->Form(QStringLiteral("frmBankEdit")));
         QVERIFY(f.main->Form(QStringLiteral("frmVModell")));
         QCOMPARE(f.s().mix.aMolMasse[2] == 99.0f, false);
+        QCOMPARE(f.msg.boxes.size(), size_t(5));  // asked once, not again as the window closed
     }
 
     void previewIsLockedAndYellow() {

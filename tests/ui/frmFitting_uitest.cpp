@@ -101,6 +101,43 @@ class FittingWindowTest : public QObject {
                      "Not all acentric factors are available\r\nonly ideal gas phase calculation possible"));
     }
 
+    // Start values and limits typed stay with the rows they were typed into: the temperature dependence
+    // shows more or fewer of the same rows and keeps them; another model's rows replace them only on
+    // the user's Yes (a box titled "WARNING"), No keeping the model too.
+    void typedStartValuesAreKeptOrAskedAbout() {
+        QWidget* f = Oeffnen();  // NRTL
+        QLineEdit* start = Ctl<QLineEdit>(f, "parFit_0");
+        QLineEdit* grenze = Ctl<QLineEdit>(f, "txtLim_1");
+        QVERIFY(test::TippeIn(start, QStringLiteral("123")));
+        QVERIFY(test::TippeIn(grenze, QStringLiteral("900")));
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "optSimple_0")));
+        QVERIFY(Ctl<QLineEdit>(f, "parFit_1")->isVisibleTo(f));
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "optSimple_1")));
+        QCOMPARE(start->text(), QStringLiteral("123"));
+        QCOMPARE(grenze->text(), QStringLiteral("900"));
+        QVERIFY(h_->msg.boxes.empty());
+
+        h_->msg.answers = {MsgAnswer::No};
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_3")));  // Redlich-Kister
+        QCOMPARE(h_->msg.boxes.size(), size_t(1));
+        QCOMPARE(h_->msg.boxes[0].title, std::string("WARNING"));
+        QCOMPARE(h_->msg.boxes[0].buttons, MsgButtons::YesNo);
+        QVERIFY(Ctl<QRadioButton>(f, "OptFitModel_1")->isChecked());
+        QCOMPARE(h_->s().model.iGEModell, int16_t{2});
+        QCOMPARE(start->text(), QStringLiteral("123"));
+        QCOMPARE(grenze->text(), QStringLiteral("900"));
+
+        h_->msg.answers = {MsgAnswer::Yes};
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_3")));
+        QCOMPARE(h_->s().model.iGEModell, int16_t{4});
+        QCOMPARE(start->text(), QStringLiteral(" 1"));
+        QCOMPARE(grenze->text(), QStringLiteral("1000"));
+        // Nothing typed since: the next model comes unasked.
+        QVERIFY(test::Klick(Ctl<QRadioButton>(f, "OptFitModel_0")));
+        QCOMPARE(h_->msg.boxes.size(), size_t(2));
+        QCOMPARE(h_->s().model.iGEModell, int16_t{1});
+    }
+
     // A start value or limit the run cannot take is refused as the run starts, never while typing: the
     // window stays, the box at fault has the focus with its text selected, and the message names it.
     void aRefusedLimitIsNamedAndFocused() {

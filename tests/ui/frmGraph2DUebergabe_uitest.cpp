@@ -20,6 +20,7 @@
 
 #include "app/diagram/PunktSets.h"
 #include "app/shell/DatenMenue.h"
+#include "base/Ergebnisse.h"
 #include "support/ActivityMix.h"
 #include "support/BatchMischung.h"
 #include "support/DiagrammAusDemMenue.h"
@@ -105,6 +106,9 @@ class Graph2DUebergabeTest : public QObject {
     void measuredPointsOverTheModelsTxy();
     void tieLineAndThreePhasePointOfADemixingMixture();
     void consistencyTestShowsItsDeviations();
+    void consistencyFiguresGoWhenTheirBasisChanges_data();
+    void consistencyFiguresGoWhenTheirBasisChanges();
+    void consistencyTestOnTooFewPointsShowsNoFigures();
     void mcCabeThieleDrawsTheStaircase();
     void mcCabeThieleRefusesADemixingMixture();
     void mcCabeThieleEndsWithTheDiagramWhicheverWindowIsClosed_data();
@@ -277,38 +281,43 @@ void Graph2DUebergabeTest::tieLineAndThreePhasePointOfADemixingMixture() {
     DiagrammFoto(f, "frmGraph2D_TieLine");
 }
 
-void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
-    test::HauptFenster h;
+// The editor's "Consistency test" on four isothermal points at 350 K (T/K, p/kPa, x2(L), x2(V)) of
+// ethanol and water, the fit started with the fitting program of the program folder (copied into
+// `dir`, where it works), then "Continue >". The diagram window it opens. `ohneDampf`: the last point's
+// x2(V) is 0, which the fit does not read and the test leaves out.
+frmGraph2D* KonsistenzTest(test::HauptFenster& h, QTemporaryDir& dir, bool ohneDampf = false) {
     ProgramState& s = h.s();
     EthanolWasser(s);
     s.diag.dSystemT = 350;
-    // Four isothermal points at 350 K: T/K, p/kPa, x2(L), x2(V).
     s.exp.aExpPunkte = {{},
                         {kFalse, 350, 95, 0.2, 0.15},
                         {kFalse, 350, 90, 0.5, 0.3},
                         {kFalse, 350, 80, 0.7, 0.4},
                         {kFalse, 350, 70, 0.8, 0.5}};
+    if (ohneDampf) s.exp.aExpPunkte[4].xV2 = 0;
     s.exp.nExpPunkte = 4;
     s.exp.iExpDatenTyp = 1;
-    // The fitting program of the program folder, in a folder of its own for its files.
-    QTemporaryDir dir;
     s.app.sAppPfad = dir.path().toStdString();
     std::filesystem::copy_file(MIXTHERM_APP_DIR "/QELMAR.EXE",
                                dir.filePath(QStringLiteral("QELMAR.EXE")).toStdString());
-    // The editor's "Consistency test", the fit started, then "Continue >".
-    QVERIFY(test::HauptMenue(h, "mnuExpEdit"));
+    if (!test::HauptMenue(h, "mnuExpEdit")) return nullptr;
     QWidget* ed = h.main->Form(QStringLiteral("frmTpxEdit"));
-    QVERIFY(ed);
-    QVERIFY(test::Klick(Ctl<QPushButton>(ed, QStringLiteral("cmdKonsTest"))));
+    if (!ed || !test::Klick(Ctl<QPushButton>(ed, QStringLiteral("cmdKonsTest")))) return nullptr;
     QWidget* fit = h.main->Form(QStringLiteral("frmFitting"));
-    QVERIFY(fit);
-    QVERIFY(test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdStart"))));
+    if (!fit || !test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdStart"))) || s.exp.bFitOK != kTrue ||
+        !test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdWeiter"))))
+        return nullptr;
+    test::Aufraeumen();
+    return OffenesDiagramm(h);
+}
+
+void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
+    test::HauptFenster h;
+    ProgramState& s = h.s();
+    QTemporaryDir dir;
+    frmGraph2D* f = KonsistenzTest(h, dir);
+    QVERIFY2(f, qPrintable(Meldungen(h)));
     QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
-    QCOMPARE(s.exp.bFitOK, kTrue);
-    QVERIFY(test::Klick(Ctl<QPushButton>(fit, QStringLiteral("cmdWeiter"))));
-    QVERIFY2(h.msg.boxes.empty(), qPrintable(Meldungen(h)));
-    frmGraph2D* f = OffenesDiagramm(h);
-    QVERIFY(f);
     const ChartModel& c = f->Chart();
     QCOMPARE(c.FindSeries(1, 28)->Count(), 2);  // Y = 0
     QCOMPARE(c.FindSeries(1, 29)->y[0], 0.01);
@@ -319,10 +328,80 @@ void Graph2DUebergabeTest::consistencyTestShowsItsDeviations() {
     const ChartLabel& box = const_cast<ChartModel&>(c).Label(1);
     QVERIFY(box.visible);
     QCOMPARE(box.text, KonsistenzText(s.exp.fMittlAbw, s.exp.fBias));
+    QVERIFY(f->panel2->text().startsWith(QStringLiteral("Data analysis: values delta(x2(V)) within +-0.01")));
     QVERIFY(!f->cmdDraw->isVisible());
     QCOMPARE(s.exp.bKonsistenzTest, kFalse);
     QVERIFY(!h.main->IsFormLoaded("frmFitting"));
     DiagrammFoto(f, "frmGraph2D_Consistency");
+}
+
+// The test's figures are a result of the register: a change of the measured points (or of the model
+// fitted to them) clears them at once, and the diagram says why instead; a change beside them, the
+// data set's comment, leaves them.
+void Graph2DUebergabeTest::consistencyFiguresGoWhenTheirBasisChanges_data() {
+    QTest::addColumn<QString>("box");  // the data editor's box typed into, then its line taken
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("geht");
+    QTest::newRow("a measured x(V)") << "y_3"
+                                     << "0.25" << true;
+    QTest::newRow("the data set's comment") << "txtKommentar_0"
+                                            << "checked again" << false;
+}
+
+void Graph2DUebergabeTest::consistencyFiguresGoWhenTheirBasisChanges() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, geht);
+    test::HauptFenster h;
+    QTemporaryDir dir;
+    frmGraph2D* f = KonsistenzTest(h, dir);
+    QVERIFY2(f, qPrintable(Meldungen(h)));
+    const std::vector<double> abweichungen = f->Chart().FindSeries(2, 1)->y;
+    const std::string zahlen = f->Chart().Label(1).text;
+    QWidget* ed = h.main->Form(QStringLiteral("frmTpxEdit"));
+    QVERIFY(ed);
+    // The user comes back to the main window from the boxes the test showed, and brings the editor up.
+    h.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.main.get(), 10000));
+    test::NachVorne(*h.main, ed);
+    QLineEdit* feld = Ctl<QLineEdit>(ed, box);
+    QVERIFY2(test::InSicht(feld), qPrintable(test::Unerreichbar(feld)));
+    QVERIFY(test::TippeIn(feld, text));
+    if (box.startsWith(QStringLiteral("y_")))
+        QVERIFY(test::Klick(Ctl<QPushButton>(ed, QStringLiteral("OKinput"))));
+    test::Aufraeumen();
+    QCOMPARE(h.s().exp.aExpPunkte[1].xV2 == 0.25, geht);
+    const ChartSeries* punkte = f->Chart().FindSeries(2, 1);
+    const ChartLabel& zahlenBox = f->Chart().Label(1);
+    if (geht) {
+        QVERIFY(!punkte || punkte->Count() == 0);
+        QVERIFY(!zahlenBox.visible);
+        QCOMPARE(f->panel2->text(),
+                 QStringLiteral("The result no longer holds: the experimental data changed since it "
+                                "was calculated. Calculate again."));
+    } else {
+        QVERIFY(punkte && punkte->y == abweichungen);
+        QVERIFY(zahlenBox.visible);
+        QCOMPARE(zahlenBox.text, zahlen);
+        QVERIFY(f->panel2->text().startsWith(QStringLiteral("Data analysis:")));
+    }
+    const Ergebnis* test = nullptr;
+    for (Ergebnis* e : h.s().ergebnisse().Von("frmGraph2D"))
+        if (e->Art().name == "consistency test") test = e;
+    QVERIFY(test);
+    QCOMPARE(test->Gilt(), !geht);
+}
+
+// Too few points give no mean and no bias: the diagram shows no figures, not those of an earlier test.
+void Graph2DUebergabeTest::consistencyTestOnTooFewPointsShowsNoFigures() {
+    test::HauptFenster h;
+    h.s().exp.fMittlAbw = 0.5f;  // an earlier test's
+    h.s().exp.fBias = 0.25f;
+    QTemporaryDir dir;
+    frmGraph2D* f = KonsistenzTest(h, dir, true);
+    QVERIFY2(f, qPrintable(Meldungen(h)));
+    QCOMPARE(h.msg.boxes.back().text, std::string("... too few measuring points for a consistency test "));
+    QVERIFY(!f->Chart().Label(1).visible);
 }
 
 void Graph2DUebergabeTest::mcCabeThieleDrawsTheStaircase() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
@@ -55,6 +57,13 @@ void ZelleBisZelle(QTableWidget* g, int r1, int c1, int r2, int c2) {
     QVERIFY(test::Unerreichbar(g->viewport(), bis).isEmpty());
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, bis);
     QCOMPARE(g->selectedItems().size(), (r2 - r1 + 1) * (c2 - c1 + 1));
+}
+
+// The four boxes of the input line, y_0 to y_3.
+std::array<QLineEdit*, 4> Eingabezeile(QWidget& w) {
+    std::array<QLineEdit*, 4> y{};
+    for (int i = 0; i < 4; ++i) y[static_cast<size_t>(i)] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i));
+    return y;
 }
 
 // Opens the table's pop-up menu with the right mouse button over cell (r, c) and chooses its entry.
@@ -158,9 +167,7 @@ class TpxEditorWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         QVERIFY(test::Klick(Ctl<QRadioButton>(w, "optTEinheit_1")));
         QCOMPARE(Ctl<QLabel>(w, "U_T")->text(), QString::fromUtf8("t/°C"));
-        QLineEdit* y[4];
-        for (int i = 0; i < 4; ++i)
-            y[i] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i).toLatin1().constData());
+        const std::array<QLineEdit*, 4> y = Eingabezeile(w);
         const char* werte[4] = {"25", "101,3", "0.4", "0.6"};
         // A click into the first box; Enter moves on to the next one.
         QVERIFY(test::Fokus(y[0]));
@@ -256,9 +263,7 @@ class TpxEditorWindowTest : public QObject {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
         auto* grid = Ctl<QTableWidget>(w, "Grid");
-        QLineEdit* y[4];
-        for (int i = 0; i < 4; ++i)
-            y[i] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i).toLatin1().constData());
+        const std::array<QLineEdit*, 4> y = Eingabezeile(w);
         auto zeile = [&](const char* t, const char* p, const char* xl, const char* xv) {
             const char* werte[4] = {t, p, xl, xv};
             for (int i = 0; i < 4; ++i) QVERIFY(test::TippeIn(y[i], QString::fromLatin1(werte[i])));
@@ -358,6 +363,65 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(nachher, vorher);
     }
 
+    // A file replaces the list and the input line: a line typed and not put into the list is asked about
+    // as the editor's close asks, then points not saved (a box titled "WARNING", Yes/No); Cancel or No
+    // keeps what was typed and opens no dialog.
+    void loadingAFileAsksAboutWhatWasTypedAndNotSaved() {
+        QTemporaryDir dir;
+        const std::string pfad = dir.filePath(QStringLiteral("F.EX5")).toStdString();
+        {
+            QFile f(QString::fromStdString(pfad));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(
+                "1, 64-17-5     , \"Ethanol\"\r\n2, 7732-18-5   , \"Water\"\r\nc1\r\nc2\r\n"
+                "T/K, p/kPa, x2(L), x2(V)\r\n2\r\n350,100,.1,.2\r\n360,110,.3,.4\r\n");
+        }
+        frmTpxEdit w(s_, nullptr, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
+        const std::array<QLineEdit*, 4> y = Eingabezeile(w);
+        const char* punkt[4] = {"340", "90", "0.5", "0.6"};
+        for (int i = 0; i < 4; ++i) QVERIFY(test::TippeIn(y[i], QString::fromLatin1(punkt[i])));
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "OKinput")));
+        QCOMPARE(s_.exp.nExpPunkte, 1);
+        QVERIFY(test::TippeIn(y[0], QStringLiteral("345")));  // a new line begun
+        files_.requests.clear();
+        const std::string zeile =
+            "The input line has not yet been put into the list.\r\n\r\nPut it into the list now?";
+        const std::string liste =
+            "The points in the list are not yet saved;\r\nloading a file replaces them.\r\n\r\nDo you want "
+            "this?";
+        const struct {
+            const char* name;
+            std::vector<MsgAnswer> antworten;
+            std::vector<std::string> fragen;
+        } faelle[] = {
+            {"Cancel to the input line", {MsgAnswer::Cancel}, {zeile}},
+            {"the line let go, No to the points", {MsgAnswer::No, MsgAnswer::No}, {zeile, liste}},
+        };
+        for (const auto& f : faelle) {
+            msg_.boxes.clear();
+            msg_.answers = {f.antworten.begin(), f.antworten.end()};
+            files_.answers = {pfad};
+            QVERIFY2(test::Klick(Ctl<QPushButton>(w, "cmdLoad")), f.name);
+            QCOMPARE(msg_.boxes.size(), f.fragen.size());
+            for (size_t i = 0; i < f.fragen.size(); ++i) QCOMPARE(msg_.boxes[i].text, f.fragen[i]);
+            QCOMPARE(msg_.boxes.back().title, std::string("WARNING"));
+            QVERIFY(files_.requests.empty());
+            QCOMPARE(s_.exp.nExpPunkte, 1);
+            QCOMPARE(s_.exp.aExpPunkte[1].T, 340.0);
+        }
+        // Yes: the file's points.
+        msg_.boxes.clear();
+        msg_.answers = {MsgAnswer::Yes};
+        files_.answers = {pfad};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdLoad")));
+        QCOMPARE(msg_.boxes.front().text, liste);
+        QCOMPARE(files_.requests.size(), size_t(1));
+        QCOMPARE(s_.exp.nExpPunkte, 2);
+        QCOMPARE(s_.exp.bExpGeaendert, kFalse);
+    }
+
     // A refused input line stores nothing and keeps every box as typed; the focus goes to the box at
     // fault with its text selected, and the message names that box as the label over it reads. An empty
     // box is no 0.
@@ -365,9 +429,7 @@ class TpxEditorWindowTest : public QObject {
         frmTpxEdit w(s_, nullptr, &printer_);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
-        QLineEdit* y[4];
-        for (int i = 0; i < 4; ++i)
-            y[i] = Ctl<QLineEdit>(w, QStringLiteral("y_%1").arg(i).toLatin1().constData());
+        const std::array<QLineEdit*, 4> y = Eingabezeile(w);
         const struct {
             const char* werte[4];
             bool ohneXV;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -469,6 +470,64 @@ class XYEditorWindowTest : public QObject {
             QVERIFY2(QApplication::focusWidget() == box[f.box], f.meldung);
             QCOMPARE(box[f.box]->selectedText(), box[f.box]->text());
         }
+    }
+
+    // A file replaces the whole list: points typed and not saved go only on the user's Yes (a box titled
+    // "WARNING", asked before the file dialog); No keeps them. A list that is a file's as loaded goes
+    // unasked.
+    void loadingAFileAsksBeforeReplacingUnsavedPoints() {
+        QTemporaryDir dir;
+        const std::string pfad = dir.filePath(QStringLiteral("F.XY")).toStdString();
+        {
+            QFile f(QString::fromStdString(pfad));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("from the file\r\n0.1;5\r\n0.2;6\r\n0.3;7\r\n0.4;8\r\n");
+        }
+        frmXYEdit w(s_, &graph_, &printer_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 10000));
+        for (const char* wert : {"1", "2", "3"}) {
+            QVERIFY(test::TippeIn(Ctl<QLineEdit>(w, "y_0"), QString::fromLatin1(wert)));
+            QVERIFY(test::TippeIn(Ctl<QLineEdit>(w, "y_1"), QString::fromLatin1(wert)));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        auto* grid = Ctl<QTableWidget>(w, "Grid");
+        QCOMPARE(grid->rowCount(), 3);
+        files_.requests.clear();
+        const struct {
+            const char* name;
+            MsgAnswer antwort;
+            const char* datei;  // the file dialog's answer, empty for Cancel
+            int punkte;         // afterwards
+        } faelle[] = {
+            {"No keeps the points", MsgAnswer::No, "", 3},
+            {"Yes, then the dialog cancelled", MsgAnswer::Yes, "", 3},
+            {"Yes and a file", MsgAnswer::Yes, "F.XY", 4},
+        };
+        size_t dialoge = 0;
+        for (const auto& f : faelle) {
+            msg_.boxes.clear();
+            msg_.answers = {f.antwort};
+            files_.answers = {*f.datei ? pfad : std::string()};
+            QVERIFY2(test::Klick(Ctl<QPushButton>(w, "cmdLoad")), f.name);
+            QCOMPARE(msg_.boxes.size(), size_t(1));
+            QCOMPARE(msg_.boxes[0].title, std::string("WARNING"));
+            QCOMPARE(msg_.boxes[0].buttons, MsgButtons::YesNo);
+            QCOMPARE(msg_.boxes[0].text,
+                     std::string("The points in the list are not yet saved;\r\nloading a file "
+                                 "replaces them.\r\n\r\nDo you want this?"));
+            if (f.antwort == MsgAnswer::Yes) ++dialoge;
+            QCOMPARE(files_.requests.size(), dialoge);
+            QCOMPARE(w.Controller().n(), f.punkte);
+            QCOMPARE(grid->rowCount(), f.punkte);
+        }
+        QVERIFY(!w.Controller().bXYGeaendert);
+        // The file's points as loaded: the next file replaces them unasked.
+        msg_.boxes.clear();
+        files_.answers = {pfad};
+        QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdLoad")));
+        QVERIFY(msg_.boxes.empty());
+        QCOMPARE(files_.requests.size(), dialoge + 1);
     }
 
     void typedPastedAndRecalculatedPointsAreCheckedAndAskedAbout() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -233,6 +234,36 @@ class MainMenusTest : public QObject {
         QCOMPARE(QString::fromStdString(h.msg.boxes.back().text),
                  QStringLiteral("For a consistency test the L- AND V-phase compositions\r\nfor the complete "
                                 "data set have to be given. "));
+    }
+
+    // The Windows menu lists the windows shown in the work area; with none it says so in an entry that
+    // cannot be chosen: an empty menu would open as a pop-up without a size, which on X11 is never drawn
+    // again.
+    void theWindowsMenuNeverOpensEmpty() {
+        test::HauptFenster h;
+        QMenu* fenster = Menu(*h.main, "mnuWindow");
+        QVERIFY(fenster);
+        const auto eintraege = [&] {
+            QStringList v;
+            if (!test::MenueMitMaus(fenster->menuAction())) return v;
+            if (!QTest::qWaitFor([fenster] { return fenster->isVisible(); })) return v;
+            for (QAction* a : fenster->actions())
+                v << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            if (!test::MenueSchliessen()) v << QStringLiteral("not closed");
+            return v;
+        };
+        const QStringList keines = {QStringLiteral("(no window open) (off)")};
+        QCOMPARE(eintraege(), keines);
+        for (int runde = 0; runde < 2; ++runde) {
+            Trigger(*h.main, "mnuEditXY");
+            QWidget* xy = h.main->Form(QStringLiteral("frmXYEdit"));
+            QVERIFY(xy && xy->isVisible());
+            QCOMPARE(eintraege(), QStringList{xy->parentWidget()->windowTitle()});
+            // Closed (the editor only hides, its list kept): nothing to list.
+            QVERIFY(test::Klick(xy->findChild<QPushButton*>(QStringLiteral("cmdEsc"))));
+            QTRY_VERIFY(!xy->isVisible());
+            QCOMPARE(eintraege(), keines);
+        }
     }
 
     void databaseEditorButtonOpensTheSecondPage() {

@@ -269,9 +269,7 @@ void BankEditController::txtWriteDatabaseZ_Click() {
 void BankEditController::esc_Click() {
     ShellView& sh = *s_.ui.shell;
     if (bWerteGeaendert != kFalse && iKomp > 0) {
-        if (s_.ui.msg->Box(kSchliessenFrage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) !=
-            MsgAnswer::Yes)
-            return;
+        if (!AenderungenAufgeben()) return;
         sh.ShowForm("frmVModell");
         view_->CloseWindow();
         return;
@@ -288,22 +286,21 @@ void BankEditController::NachbarLaden() {
 }
 
 void BankEditController::cmdUp_Click() {
-    int16_t& k = s_.mix.iEditKomp;
-    k = static_cast<int16_t>(iKomp - 1);
-    if (k <= 0) {
-        view_->Beep();
-        k = 1;
-    }
-    NachbarLaden();
+    Nachbar(iKomp - 1);
 }
 
 void BankEditController::cmdDown_Click() {
-    int16_t& k = s_.mix.iEditKomp;
-    k = static_cast<int16_t>(iKomp + 1);
-    if (k > s_.mix.nKomp) {
+    Nachbar(iKomp + 1);
+}
+
+void BankEditController::Nachbar(int k) {
+    // Beyond the first or last substance there is none to show: the one shown stays, edits and all.
+    if (k < 1 || k > s_.mix.nKomp) {
         view_->Beep();
-        k = s_.mix.nKomp;
+        return;
     }
+    if (!AenderungenAufgeben(kWechselFrage)) return;
+    s_.mix.iEditKomp = static_cast<int16_t>(k);
     NachbarLaden();
 }
 
@@ -325,9 +322,15 @@ void BankEditController::cmdOUnifTab_Click() {
 }
 
 bool BankEditController::ConfirmExit() {
+    return AenderungenAufgeben();
+}
+
+bool BankEditController::AenderungenAufgeben(const char* frage) {
     if (bWerteGeaendert == kFalse || iKomp <= 0) return true;
-    return s_.ui.msg->Box(kSchliessenFrage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) ==
-           MsgAnswer::Yes;
+    if (s_.ui.msg->Box(frage, kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return false;
+    bWerteGeaendert = kFalse;
+    return true;
 }
 
 }  // namespace mixtherm

@@ -65,6 +65,8 @@ class BankEditController {
         "T(cr), p(cr) and normal boiling T required!\r\n=> Tab Individual values";
     static constexpr const char* kSchliessenFrage =
         "Any changes to the values are lost here (use \"Apply\") \r\n\r\nClose anyway?";
+    static constexpr const char* kWechselFrage =
+        "Any changes to the values are lost here (use \"Apply\") \r\n\r\nShow the other substance anyway?";
     static constexpr const char* kSchreibFehler = "The private database could not be written:\r\n";
     static constexpr int32_t kVorschauFarbe = 0xC0FFFF;  // RGB(255, 255, 192), 0x00BBGGRR
     static constexpr int32_t kMarkiertFarbe = 0xFF0000;  // RGB(0, 0, 255)
@@ -122,6 +124,10 @@ class BankEditController {
     void cmdOUnifTab_Click();
     // The program is ending: true lets it end; unapplied edits are asked about first.
     bool ConfirmExit();
+    // Before the window drops edits not applied (it closes, or shows another substance): true when there
+    // are none or the user lets them go on `frage` (Yes/No, titled "WARNING"); let go, they are not asked
+    // about again.
+    bool AenderungenAufgeben(const char* frage = kSchliessenFrage);
 
     // Window state.
     Flag bWerteGeaendert = kFalse;
@@ -166,6 +172,8 @@ class BankEditController {
     void FuelleBoxen();
     void Neuladen();
     void NachbarLaden();
+    // Up and Down: substance k of the mixture, once the edits shown were let go.
+    void Nachbar(int k);
     // What the boxes show now counts as what they showed when loaded.
     void MerkeGeladen();
     // Stores the boxes whose text differs from what they showed when loaded; whether it stored any.

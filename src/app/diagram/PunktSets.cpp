@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/diagram/KonsistenzErgebnis.h"
 #include "base/TextForms.h"
 #include "core/distillation/McCabeThiele.h"
 #include "core/solvers/KFaktoren.h"
@@ -104,7 +105,8 @@ int cmdExternPoints_Click(Graph2DKontext& k) {
     k.view.SetEnabled("mnuDelPoints", true);
     k.view.SetEnabled("mnusubDelPoints_" + std::to_string(n), true);
     k.view.SetEnabled("mnusubDelPoints_0", true);
-    if (s.exp.bKonsistenzTest != kFalse) {
+    // A test that found too few points has no mean and no bias: no figures of an earlier test are shown.
+    if (KonsistenzFiguren(s)) {
         ChartLabel& l = k.chart.Label(1);
         l.attachedToPoint = false;
         l.x = d.fXMin + (d.fXMax - d.fXMin) / 5;

@@ -41,14 +41,13 @@ FittingController::FittingController(ProgramState& s, KonsistenzDiagramm& diagra
     : s_(s),
       diagramm_(diagramm),
       view_(view),
-      fit_(s,
-           {"fit",
-            "frmFitting",
-            "cmdStart",
-            {},
-            {"cmdWeiter"},
-            FitGrundlage(),
-            {"model.ParBinaer", "model.aParSetInfo", "model.aParEinheit"}}) {
+      fit_(s, {"fit",
+               "frmFitting",
+               "cmdStart",
+               {},
+               {"cmdWeiter"},
+               FitGrundlage(),
+               {"model.ParBinaer", "model.aParSetInfo", "model.aParEinheit"}}) {
     // A change made in another window takes the fit at once; the window's own changes take it in the
     // handler that makes them (ErgebnisAbgleichen).
     fit_.beiVeraltet = [this] {
@@ -113,6 +112,7 @@ void FittingController::SetzeKonzept(bool kij) {
 
 void FittingController::ZeilenZuruecksetzen() {
     const bool rk = iFitModell == 4;
+    zeilenGetippt_ = false;
     lblResult1Visible = false;
     raVisible[2] = raVisible[3] = false;
     raVisible[0] = raVisible[1] = true;
@@ -300,6 +300,11 @@ void FittingController::FitModellInKraft() {
 void FittingController::OptFitModel_Click(int index) {
     static constexpr int16_t kModell[4] = {1, 2, 9, 4};
     if (index < 0 || index > 3) return;
+    // Another model has rows of its own: what was typed into this one's is not dropped unasked.
+    if (kModell[index] != iFitModell && zeilenGetippt_ &&
+        !s_.ui.msg->AskWarning("The start values and limits typed are replaced\r\nby those of the model "
+                               "chosen.\r\n\r\nDo you want this?"))
+        return;
     iFitModell = kModell[index];
     if (s_.model.bPhiPhiKonzept != kFalse)
         s_.model.iGEMixRuleModell = iFitModell;
@@ -310,7 +315,18 @@ void FittingController::OptFitModel_Click(int index) {
 
 void FittingController::optSimple_Click(int index) {
     s_.model.bFitOhneTAbh = index == 1 ? kTrue : kFalse;
+    // The same model's rows, only more or fewer of them shown: what they hold, typed or fitted, stays.
+    const auto werte = parFit;
+    const auto grenzen = txtLim;
+    const auto fix = chkPar;
+    const std::vector<Flag> fitFix = s_.exp.aFitFix;
+    const bool getippt = zeilenGetippt_;
     SetUp();
+    parFit = werte;
+    txtLim = grenzen;
+    chkPar = fix;
+    s_.exp.aFitFix = fitFix;
+    zeilenGetippt_ = getippt;
 }
 
 void FittingController::optFitArt_Click(int index) {
@@ -415,6 +431,7 @@ void FittingController::EinstellungenFolgen() {
 }
 
 bool FittingController::Zeile_Change() {
+    zeilenGetippt_ = true;
     return ErgebnisAbgleichen();
 }
 

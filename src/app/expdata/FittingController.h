@@ -199,7 +199,7 @@ class FittingController {
     void ErgebnisEintragen();
     // The hand-overs of an accepted fit run after the window has asked to close: they reach only the
     // state and the diagram, nothing of this controller.
-    static void Uebergabe(ProgramState& s, float fFitZielfunktion);
+    static void Uebergabe(ProgramState& s);
     static void KonsistenzDiagrammZeichnen(ProgramState& s, KonsistenzDiagramm& diagramm);
 
     ProgramState& s_;
@@ -210,6 +210,8 @@ class FittingController {
     FitErgebnis ergebnis_;
     ::mixtherm::Ergebnis fit_;
     bool fitVeraltet_ = false;  // a change took the fit shown: the result line says so until the next run
+    // A start value or limit was typed since the rows were set up or filled by a run.
+    bool zeilenGetippt_ = false;
     // The rows' values as the last take received them, by box number; none for a box not shown.
     std::array<std::optional<double>, 3 * kZeilen> genommen_{};
 };

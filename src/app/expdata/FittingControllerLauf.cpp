@@ -260,6 +260,7 @@ void FittingController::ErgebnisZeigen() {
                        static_cast<float>(m.iPGrenzfall)};
     for (int k = 0; k < kZeilen; ++k)
         parFit[static_cast<size_t>(k)] = StrSingle(static_cast<float>(r.werte[static_cast<size_t>(k)]));
+    zeilenGetippt_ = false;
 }
 
 void FittingController::ErgebnisEintragen() {
@@ -283,8 +284,8 @@ void FittingController::cmdWeiter_Click() {
     if (e.bFitOK == kFalse || !ergebnis_.gelesen) {
         // Nothing of the fit reaches the parameter table. The window stays for another run with the
         // settings it shows; left without a usable fit taken, it gives back everything it changed.
+        // The parameter table keeps its values, and the GE-parameter window the quality of their fit.
         s.ui.msg->Box(kFitTextErfolglos, kFitTitelErfolglos, MsgIcon::Critical, MsgButtons::Ok);
-        if (s.ui.shell->IsFormLoaded("frmGEInput")) s.ui.shell->SetCaption("frmGEInput.txtFQS", "");
         m.bSkipUmrechnung = kTrue;
         return;
     }
@@ -310,7 +311,6 @@ void FittingController::cmdWeiter_Click() {
     // The window closes next. This controller goes with it: from here on only the state and the
     // diagram.
     KonsistenzDiagramm& diagramm = diagramm_;
-    const float ziel = fFitZielfunktion;
     const Flag konsistenz = e.bKonsistenzTest;
     if (view_) {
         view_->Annehmen();
@@ -319,12 +319,12 @@ void FittingController::cmdWeiter_Click() {
     if (konsistenz != kFalse) {
         KonsistenzDiagrammZeichnen(s, diagramm);
     } else {
-        Uebergabe(s, ziel);
+        Uebergabe(s);
     }
     m.bSkipUmrechnung = kTrue;
 }
 
-void FittingController::Uebergabe(ProgramState& s, float fFitZielfunktion) {
+void FittingController::Uebergabe(ProgramState& s) {
     const bool phi = s.model.bPhiPhiKonzept != kFalse;
     std::string text =
         "The calculated parameters are  now entered\r\ninto  the parameter table of the selected "
@@ -337,8 +337,8 @@ void FittingController::Uebergabe(ProgramState& s, float fFitZielfunktion) {
     sh.UnloadForm("frmVModell");
     sh.ShowForm("frmVModell");
     sh.PressButton("frmVModell", "GEParButton");
+    // The window shows the pair and the quality of its fit from the set's record.
     sh.ShowForm("frmGEInput");
-    sh.SetCaption("frmGEInput.txtFQS", fFitZielfunktion > 0 ? StrSingle(fFitZielfunktion) : "");
 }
 
 void FittingController::KonsistenzDiagrammZeichnen(ProgramState& s, KonsistenzDiagramm& diagramm) {

@@ -67,8 +67,9 @@ std::string FeldFehler(PunktFeld f, double v) {
     return Mit(f, Wertefehler(v, Zahltyp::Single));
 }
 
-EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSpalte, const std::vector<bool>& nimmt,
-                            const ZellenLeser& lesen, const std::vector<std::string>& namen, int n, int maxPunkte) {
+EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSpalte,
+                            const std::vector<bool>& nimmt, const ZellenLeser& lesen,
+                            const std::vector<std::string>& namen, int n, int maxPunkte) {
     EinfuegePlan plan;
     const int spaltenZahl = static_cast<int>(nimmt.size());
     int zeile = startZeile;
@@ -127,6 +128,12 @@ bool EinfuegeOrt(const std::string& text, int n, int ersteSpalte, Messages& msg,
         spalte = ersteSpalte;
     }
     return true;
+}
+
+bool ListeErsetzenErlaubt(Messages& msg, bool ungesichert) {
+    return !ungesichert || msg.AskWarning(
+                               "The points in the list are not yet saved;\r\nloading a file replaces "
+                               "them.\r\n\r\nDo you want this?");
 }
 
 std::string TitelMitAnzahl(const std::string& titel, int n) {

@@ -37,14 +37,19 @@ struct EinfuegePlan {
     std::string fehler;  // empty, or why nothing may be pasted: the line that is no point and its field
 };
 using ZellenLeser = std::function<std::string(int spalte, const std::string& text, double& v)>;
-EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSpalte, const std::vector<bool>& nimmt,
-                            const ZellenLeser& lesen, const std::vector<std::string>& namen, int n, int maxPunkte);
+EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSpalte,
+                            const std::vector<bool>& nimmt, const ZellenLeser& lesen,
+                            const std::vector<std::string>& namen, int n, int maxPunkte);
 
 // Where the paste command puts the text in a list of `n` points whose table has the current cell
 // (zeile, spalte), given in and returned: into an empty list from its first row and first value column
 // `ersteSpalte`; over points only after asking whether they are to be overwritten: Yes from the current
 // cell, No after the last point. False when nothing is to be pasted (no line holds a point, or Cancel).
 bool EinfuegeOrt(const std::string& text, int n, int ersteSpalte, Messages& msg, int& zeile, int& spalte);
+
+// Before a command replaces the whole list by a file: a list holding points not yet saved is let go only
+// on the user's Yes (a box titled "WARNING"). True when the command may go on.
+bool ListeErsetzenErlaubt(Messages& msg, bool ungesichert);
 
 // The title's "(N data lines)" or "(N lines of data)" with the count `n`; a title without a count stays.
 std::string TitelMitAnzahl(const std::string& titel, int n);

@@ -175,7 +175,8 @@ std::string XYEditor::CopyXYGridToClipboard() const {
 void XYEditor::cmdClipEinfuegen_Click(const std::string& clipboardText) {
     int start = gridRow, spalte = gridCol;
     if (!EinfuegeOrt(clipboardText, n(), 2, *s_.ui.msg, start, spalte)) return;
-    const EinfuegePlan plan = EinfuegenPlanen(clipboardText, start, spalte, ZahlSpalten(4), n(), kMaxXYPunkte);
+    const EinfuegePlan plan =
+        EinfuegenPlanen(clipboardText, start, spalte, ZahlSpalten(4), n(), kMaxXYPunkte);
     if (!plan.fehler.empty()) {
         s_.ui.msg->Error(plan.fehler);
         return;
@@ -369,6 +370,7 @@ void XYEditor::cmdAus_Click() {
 }
 
 void XYEditor::cmdLoad_Click() {
+    if (!ListeErsetzenErlaubt(*s_.ui.msg, bXYGeaendert && n() > 0)) return;
     Flag cancel = kFalse;
     LadeXY(s_, aXYPunkte, txtComment, s_.xy.sXYDateiTitel, cancel);
     if (cancel != kFalse) return;

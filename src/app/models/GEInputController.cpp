@@ -16,6 +16,21 @@ namespace mixtherm {
 
 using geinput_intern::IstWilsonSatz;
 
+namespace {
+
+Ergebnisart GueteArt() {
+    // The figure is the fitting's; what it is shown for is the pair of the active set in the unit it is
+    // kept in, with the record of the fit beside it.
+    return {"fit quality",
+            "frmGEInput",
+            "cmdWeiter",
+            {},
+            {},
+            Rechengrundlage({"model.aParSetInfo", "mix.iSubSystem"})};
+}
+
+}  // namespace
+
 GEInputController::GEInputController(ProgramState& s, GEInputView* view)
     : s_(s), view_(view ? view : &noView_) {}
 
@@ -170,11 +185,30 @@ void GEInputController::Form_Load() {
         std::vector<int16_t> grenzen;
         CalcLiquidDensities(s_, m.fTParEinheit, grenzen, s_.res.bMolVolOK);
     }
+    ZeigeGuete();
 }
 
 void GEInputController::ZeigeGuete() {
+    txtFQS = GueteText();
+    // Shown from the state as it is now: a result until that changes.
+    if (txtFQS.empty()) {
+        guete_.reset();
+        return;
+    }
+    if (!guete_) {
+        guete_ = std::make_unique<Ergebnis>(s_, GueteArt());
+        guete_->beiVeraltet = [this] {
+            txtFQS.clear();
+            view_->GueteVeraltet();
+        };
+    }
+    if (!guete_->Gilt()) guete_->Berechnet();
+}
+
+std::string GEInputController::GueteText() const {
     const ModelData& m = s_.model;
-    txtFQS.clear();
+    // The quality of the set the boxes show: another set put in force elsewhere is not theirs.
+    if (angezeigt_ && m.iParSet != gezeigterSatz_) return {};
     // The quality describes the fitted values: not beside a value typed otherwise, not yet taken (as a
     // value taken, a typed one counts as typed otherwise when single precision tells it apart).
     int i = 0, j = 0;
@@ -184,11 +218,13 @@ void GEInputController::ZeigeGuete() {
             double getippt = 0;
             if (getippt_[static_cast<size_t>(v)] &&
                 (!ZahlBoxFehler(Erklaerung(v), par[static_cast<size_t>(v)], getippt).empty() ||
-                 static_cast<float>(getippt) != static_cast<float>(ParBinaerWert(m.ParBinaer, m.iParSet, v, i, j))))
-                return;
+                 static_cast<float>(getippt) !=
+                     static_cast<float>(ParBinaerWert(m.ParBinaer, m.iParSet, v, i, j))))
+                return {};
         }
     if (SatzGueltig() && m.aParSetInfo.UBound2() >= 6 && m.aParSetInfo(m.iParSet, 6) > 0)
-        txtFQS = StrSingle(m.aParSetInfo(m.iParSet, 6));
+        return StrSingle(m.aParSetInfo(m.iParSet, 6));
+    return {};
 }
 
 void GEInputController::Form_Activate() {
@@ -196,6 +232,8 @@ void GEInputController::Form_Activate() {
     LadeSubSystem();
     s_.model.iCEOS = CEOSAusParSetInfo(s_);
     if (s_.model.bPhiPhiKonzept == kFalse) SetzeFitCaption();
+    // The quality of what is shown now, the showing's own writes done.
+    ZeigeGuete();
     view_->FocusBox(1);
 }
 

@@ -9,10 +9,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/models/GetippteBoxen.h"
+#include "base/Ergebnisse.h"
 #include "base/ProgramState.h"
 #include "core/models/BinaerSpeicher.h"
 
@@ -36,6 +38,8 @@ class GEInputView {
     // Takes the typed boxes par(nr) as their declarations say: true with every `wert` set; false after
     // refusing the first box that does not hold (named, focused, its text selected).
     virtual bool BoxenNehmen(std::vector<GetippteBox>& boxen) { return GetippteBoxenLesen(boxen); }
+    // The quality shown no longer holds and is gone from the fields: the window shows them.
+    virtual void GueteVeraltet() {}
 };
 
 struct GEBox {
@@ -58,11 +62,14 @@ class GEInputController {
     void Form_Activate();
     void ZeigeModellParameter(int k);
     void LoadAL(int set, int i, int j);
-    // Another window changed what this one shows (a fitting left without its fit taken gives back the
-    // unit it converted the pair to): the sub-system is shown anew, in the unit it is kept in. Nothing
-    // happens while the boxes show the store. The quality of the set's fit follows its record: values
-    // deleted since take theirs with them.
+    // The state changed, whoever changed it (a fitting left without its fit taken gives back the unit it
+    // converted the pair to, a fit taken writes the pair and its quality): the sub-system is shown anew,
+    // in the unit it is kept in, where the boxes do not show the store. The quality of the set's fit
+    // follows its record: values deleted since take theirs with them.
     void Nachfuehren();
+    // The quality shown: a result of the register while it is shown, cleared the moment what it was
+    // shown from changes; null while none is shown (no button of this window computes one).
+    const Ergebnis* Guete() const { return guete_.get(); }
     // The pair the editor names and writes is sub-system iSubSystem: it becomes iBinKomp1/iBinKomp2
     // (another window may have left another pair there). LadeSubSystem also loads it into the boxes.
     void NennePaar();
@@ -142,17 +149,20 @@ class GEInputController {
     bool SatzGueltig() const;
     // txtFQS: the quality of the active set's fit, empty for a set without one.
     void ZeigeGuete();
+    std::string GueteText() const;
     std::string Label(int k) const;
 
     ProgramState& s_;
     GEInputView* view_;
     GEInputView noView_;
+    std::unique_ptr<Ergebnis> guete_;
     EinheitEditor ed_;
     int nParBoxen_ = 3;
     std::string sEinheitSuffix_;
     // Set while the sub-system is being shown: a unit chosen there needs no second showing; and once
     // the window has first shown it: a unit chosen while it loads is shown by that first showing.
     bool zeigtSubSystem_ = false, angezeigt_ = false;
+    int gezeigterSatz_ = 0;  // the parameter set the boxes show
     // Boxes whose text the user typed and that were not taken yet: a new showing keeps their text.
     std::array<bool, kBoxen + 1> getippt_{};
 };

@@ -57,6 +57,7 @@ void GEInputController::ZeigeSubSystem(int k, int i, int j) {
     text4 = std::to_string(j) + " = " + Trim(mix.aStoff[static_cast<size_t>(j)].Name);
 
     const int set = m.iParSet;
+    gezeigterSatz_ = set;
     fraWILSON_VGVisible = IstWilsonSatz(set);
     static constexpr const char* kABC[] = {"a =", "b =", "c ="};
     for (int v = 1; v <= kBoxen; ++v) {
@@ -191,18 +192,22 @@ void GEInputController::LoadAL(int set, int i, int j) {
 }
 
 void GEInputController::Nachfuehren() {
-    ZeigeGuete();
     int i = 0, j = 0;
-    if (!angezeigt_ || !BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) ||
-        !PaarImSpeicher(s_.model.iParSet, i, j))
-        return;
-    bool gleich = EinheitDesSubSystems(s_.mix.iSubSystem) == ed_.iEinheitAktuell;
-    for (int v = 1; gleich && v <= kBoxen; ++v)
-        gleich = getippt_[static_cast<size_t>(v)] ||
-                 par[static_cast<size_t>(v)] == BoxText(v, s_.model.iParSet, i, j);
-    if (gleich) return;
-    ZeigeModellParameter(s_.mix.iSubSystem);
-    LadeSubSystem();
+    // The window edits the set it was opened on: another set put in force elsewhere (a fitting's model)
+    // is not shown in its layout.
+    if (angezeigt_ && s_.model.iParSet == gezeigterSatz_ &&
+        BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) && PaarImSpeicher(s_.model.iParSet, i, j)) {
+        bool gleich = EinheitDesSubSystems(s_.mix.iSubSystem) == ed_.iEinheitAktuell;
+        for (int v = 1; gleich && v <= kBoxen; ++v)
+            gleich = getippt_[static_cast<size_t>(v)] ||
+                     par[static_cast<size_t>(v)] == BoxText(v, s_.model.iParSet, i, j);
+        if (!gleich) {
+            ZeigeModellParameter(s_.mix.iSubSystem);
+            LadeSubSystem();
+        }
+    }
+    // The quality of what the boxes show now.
+    ZeigeGuete();
 }
 
 void GEInputController::NennePaar() {
@@ -260,10 +265,10 @@ void GEInputController::VonHandSpeichern(int v, double wert) {
         static_cast<float>(ParBinaerWert(s_.model.ParBinaer, set, v, i, j)) != static_cast<float>(wert);
     Speichere(v, wert);
     if (!anders) return;
-    // The quality of the set's fit describes the fitted values: a value changed by hand ends it.
+    // The quality of the set's fit describes the fitted values: a value changed by hand ends its record,
+    // and with it the quality shown (through the register, as any change of what it was shown from).
     Array2D<float>& info = s_.model.aParSetInfo;
     if (set >= info.LBound1() && set <= info.UBound1() && info.UBound2() >= 6) info(set, 6) = 0;
-    ZeigeGuete();
 }
 
 void GEInputController::Speichere(int v, double wert) {

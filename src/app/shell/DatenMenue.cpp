@@ -63,6 +63,14 @@ bool UngesicherteArbeitFragen(ProgramState& s) {
 
 namespace {
 
+// The windows named are unloaded; false when one of them stays, its work kept by the user.
+bool FensterSchliessen(ShellView& sh, std::initializer_list<const char*> fenster) {
+    for (const char* f : fenster) sh.UnloadForm(f);
+    for (const char* f : fenster)
+        if (sh.IsFormLoaded(f)) return false;
+    return true;
+}
+
 // Opens a database of entry `index` and starts a new project in it; false when none was opened. Unsaved
 // work is asked about first; the rows recorded for the present mixture are settled once a database is
 // chosen, before anything changes.
@@ -70,7 +78,11 @@ bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void
     const int16_t typ = static_cast<int16_t>(7 - index / 2);
     if (!UngesicherteArbeitFragen(s)) return false;
     std::string path;
-    if (!WaehleBank(s, typ, path) || !ProtokollVorMischungswechsel(s)) return false;
+    // The database editor shows a component of the mixture the new database drops: its edits not applied
+    // are asked about before the database changes.
+    if (!WaehleBank(s, typ, path) || !ProtokollVorMischungswechsel(s) ||
+        !FensterSchliessen(*s.ui.shell, {"frmBankEdit"}))
+        return false;
     Flag BErr = kFalse;
     SelectAndLoadBank(s, typ, path, BErr);
     if (BErr != kFalse) return false;
@@ -89,13 +101,12 @@ bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void
 
 // Before another project replaces the mixture, the windows that show or hold its results are unloaded,
 // the result window first (it writes its log for the mixture and calculation it recorded). False when
-// rows the log could not take are still kept and the user keeps them.
+// one of them keeps its work (the database editor's edits not applied, rows the log could not take),
+// as the user chose: the project must stay.
 bool ProjektFensterSchliessen(ProgramState& s) {
-    ShellView& sh = *s.ui.shell;
-    for (const char* f : {"frmVCalcOut", "frmCalcInput", "frmGraph2D", "frmBankEdit", "frmBatchDist",
-                          "frmFitting", "frmVModell"})
-        sh.UnloadForm(f);
-    return ProtokollVorMischungswechsel(s);
+    return FensterSchliessen(*s.ui.shell, {"frmVCalcOut", "frmCalcInput", "frmGraph2D", "frmBankEdit",
+                                           "frmBatchDist", "frmFitting", "frmVModell"}) &&
+           ProtokollVorMischungswechsel(s);
 }
 
 }  // namespace
@@ -123,18 +134,22 @@ void ProjektMenuesFreigeben(ProgramState& s, std::initializer_list<int> toolbarB
         sh.SetEnabled(c, s.lage.bRechnenErlaubt != kFalse);
 }
 
-void mnuLoadLastSession_Click(ProgramState& s) {
-    if (!UngesicherteArbeitFragen(s) || !ProjektFensterSchliessen(s)) return;
-    if (FileExists(s, kLetzteSitzungDatei) == kFalse) {
-        s.ui.msg->Error(
-            "File REZUDAZIZEZERA2.NU7 not yet available;\r\nthis file will be ready after the next start of "
-            "the "
-            "program.");
-        return;
-    }
+namespace {
+
+// What a loaded project enables, and the models window on its settings.
+void ProjektGeladen(ProgramState& s, std::initializer_list<int> toolbarButtons) {
+    ProjektMenuesFreigeben(s, toolbarButtons);
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+    AktualisiereStoffMenue(s);
+    s.ui.shell->ShowForm("frmVModell");
+}
+
+// The last session's file, its components and its experimental data into `s` (a copy); false when the
+// project cannot be read.
+bool LetzteSitzungLaden(ProgramState& s) {
     Flag ok = kFalse;
     LoadProject(s, s.app.sAppPfad + "/" + kLetzteSitzungDatei, ok);
-    if (ok == kFalse) return;
+    if (ok == kFalse) return false;
     s.proj.bLetzteSitzung = kTrue;
     s.diag.iDiagKomp1 = 1;
     s.diag.iDiagKomp2 = 2;
@@ -145,23 +160,38 @@ void mnuLoadLastSession_Click(ProgramState& s) {
     } else {
         s.exp.sExpDatei.clear();
     }
-    ProjektMenuesFreigeben(s, {8, 22, 14, 20});
+    return true;
+}
+
+}  // namespace
+
+void mnuLoadLastSession_Click(ProgramState& s, bool fensterZuerst) {
+    if (!UngesicherteArbeitFragen(s) || (fensterZuerst && !ProjektFensterSchliessen(s))) return;
+    if (FileExists(s, kLetzteSitzungDatei) == kFalse) {
+        s.ui.msg->Error(
+            "File REZUDAZIZEZERA2.NU7 not yet available;\r\nthis file will be ready after the next start of "
+            "the "
+            "program.");
+        return;
+    }
+    // The windows of the project left behind go only once the session was read whole.
+    const bool geladen = InKopieLaden(s, LetzteSitzungLaden, [&s] { return ProjektFensterSchliessen(s); });
+    // Reading the data file into the copy may have set the data editor's button for the copy's points.
     s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
-    AktualisiereStoffMenue(s);
-    s.ui.shell->ShowForm("frmVModell");
+    if (!geladen) return;
+    ProjektGeladen(s, {8, 22, 14, 20});
     s.ui.shell->ShowProjectStatus();
 }
 
-void mnuLoadProject_Click(ProgramState& s) {
-    // The preview of the project dialog replaces the experimental data already, even when cancelled.
-    if (!UngesicherteArbeitFragen(s) || !ProjektFensterSchliessen(s)) return;
+void mnuLoadProject_Click(ProgramState& s, bool fensterZuerst) {
+    if (!UngesicherteArbeitFragen(s) || (fensterZuerst && !ProjektFensterSchliessen(s))) return;
+    // The dialog comes first: the windows of the project left behind go only once another project was
+    // read whole.
     Flag ok = kFalse;
-    LoadProjectDialog(s, ok);
-    if (ok == kFalse) return;
-    ProjektMenuesFreigeben(s, {8, 14, 22});
+    LoadProjectDialog(s, ok, [&s] { return ProjektFensterSchliessen(s); });
     s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
-    AktualisiereStoffMenue(s);
-    s.ui.shell->ShowForm("frmVModell");
+    if (ok == kFalse) return;
+    ProjektGeladen(s, {8, 14, 22});
     // The loaded model settings are applied (and the data diagnosed) as "Models O.K." does.
     s.ui.shell->PressButton("frmVModell", "cmdOKModell");
     s.ui.shell->ShowProjectStatus();
@@ -282,9 +312,8 @@ bool mnuKonsTest_Click(ProgramState& s) {
 }
 
 void mnuSubEdit_Click(ProgramState& s, int index) {
-    // The editor opens anew for the chosen component.
-    s.mix.iEditKomp = static_cast<int16_t>(index);
-    s.ui.shell->UnloadForm("frmBankEdit");
+    // The editor opens anew for the chosen component; one whose edits the user keeps stays as it is.
+    if (FensterSchliessen(*s.ui.shell, {"frmBankEdit"})) s.mix.iEditKomp = static_cast<int16_t>(index);
     s.ui.shell->ShowForm("frmBankEdit");
 }
 

@@ -26,12 +26,14 @@ void mnuOpenBank_Click(ProgramState& s, int index);
 // experimental data dropped.
 void NeuesProjekt(ProgramState& s);
 
-// Load the last session; load a project through the file dialog with preview. Menu and toolbar run the
-// same command: the old project's windows are unloaded first (the result window first, which writes its
-// log), and a loaded project's model settings are applied as "Models O.K." applies them. Unsaved work
-// is asked about before anything changes.
-void mnuLoadLastSession_Click(ProgramState& s);
-void mnuLoadProject_Click(ProgramState& s);
+// Load the last session; load a project through the file dialog with preview. Unsaved work is asked
+// about before anything changes. The project is read into a copy of the state; only a project read whole
+// unloads the old project's windows (the result window first, which writes its log) and is taken over,
+// and its model settings are applied as "Models O.K." applies them. A cancel or a failed load leaves the
+// windows and the state as they were. `fensterZuerst` (the toolbar's buttons): the old project's windows
+// are unloaded before the file is chosen.
+void mnuLoadLastSession_Click(ProgramState& s, bool fensterZuerst = false);
+void mnuLoadProject_Click(ProgramState& s, bool fensterZuerst = false);
 
 // Save the project under a chosen name.
 void mnuSaveProject_Click(ProgramState& s);

@@ -311,13 +311,18 @@ void StoffwahlController::cmdDown_Click() {
 
 void StoffwahlController::txtIndex_Click(int k) {
     if (k < 0 || k >= static_cast<int>(lstSelected.size())) return;
+    // The editor opens anew on the substance; one whose edits the user keeps stays as it is.
+    if (IsFormLoaded(s_, "frmBankEdit") != kFalse) s_.ui.shell->UnloadForm("frmBankEdit");
+    if (IsFormLoaded(s_, "frmBankEdit") != kFalse) {
+        s_.ui.shell->ShowForm("frmBankEdit");
+        return;
+    }
     const int16_t pos = PositionAusZeile(lstSelected[static_cast<size_t>(k)]);
     if (s_.bank.iAktBankTyp == 7)
         LadeKompZ07(s_, 0, pos);
     else
         LadeKomp(s_, 0, pos);
     s_.mix.iEditKomp = 0;
-    if (IsFormLoaded(s_, "frmBankEdit") != kFalse) s_.ui.shell->UnloadForm("frmBankEdit");
     s_.ui.shell->ShowForm("frmBankEdit");
 }
 
@@ -338,9 +343,13 @@ void StoffwahlController::cmdGemischOK_Click() {
         return;
     }
     ShellView& sh = *s_.ui.shell;
+    // The rows recorded for the present mixture go to its log (or are let go) before it changes.
+    if (bAuswahlGeaendert != kFalse && !ProtokollVorMischungswechsel(s_)) return;
+    // The database editor shows a substance of the mixture that goes: its edits not applied are asked
+    // about before the mixture changes, and the user who keeps them stays here.
+    if (IsFormLoaded(s_, "frmBankEdit") != kFalse) sh.UnloadForm("frmBankEdit");
+    if (IsFormLoaded(s_, "frmBankEdit") != kFalse) return;
     if (bAuswahlGeaendert != kFalse) {
-        // The rows recorded for the present mixture go to its log (or are let go) before it changes.
-        if (!ProtokollVorMischungswechsel(s_)) return;
         // An open fitting window gives back what it changed before the new mixture sets its own: a setting
         // the new mixture leaves at the fitting's value would otherwise be given back over it.
         if (IsFormLoaded(s_, "frmFitting") != kFalse) sh.UnloadForm("frmFitting");

@@ -1,11 +1,13 @@
 #include "core/projects/LoadSave.h"
 
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Zustandsbild.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/substances/LadeAlleKomp.h"
@@ -158,51 +160,52 @@ void CheckExpDataMatch(const ProgramState& s, Flag& result) {
         result = kFalse;
 }
 
-void LoadProjectDialog(ProgramState& s, Flag& ok) {
-    FileDialogRequest r;
-    r.title = "Loading a project (with preview)";
-    r.folder = s.proj.sProjektVerz;
-    r.fileName = s.proj.sProjektPfad;
-    r.filter = "*.NU7";
-    r.preview = true;
-    // The dialog's preview shows the chosen project's comment as the current one; when that project
-    // is not taken over, the current project keeps its own comment.
-    const std::string kommentar = s.proj.sProjektKommentar;
-    std::string path;
-    if (!s.ui.files->Choose(r, path) || path.empty()) {
-        s.proj.sProjektKommentar = kommentar;
-        return;
-    }
+bool InKopieLaden(ProgramState& s, const std::function<bool(ProgramState&)>& laden,
+                  const std::function<bool()>& vorUebernahme) {
+    // The copy answers and shows through the program's own services, but its questions and messages
+    // come while the state, and every window on it, are as they were.
+    auto kopie = std::make_unique<ProgramState>();
+    static_cast<ProgrammThemen&>(*kopie) = s;
+    kopie->ui.msg = s.ui.msg;
+    kopie->ui.pointer = s.ui.pointer;
+    kopie->ui.shell = s.ui.shell;
+    kopie->ui.files = s.ui.files;
+    kopie->ui.process = s.ui.process;
+    const ProgrammThemen vorher = *kopie;
+    if (!laden(*kopie)) return false;
+    if (vorUebernahme && !vorUebernahme()) return false;
+    // Only what the loading changed: what the closing windows wrote meanwhile (a log, their places)
+    // stays.
+    for (Zustandsfeld f : Unterschiede(vorher, *kopie)) Uebertrage(s, *kopie, f);
+    // The activity models keep tables of the mixture they computed last; the copy's are not the
+    // state's.
+    s.mix.bDatenGeaendert = kTrue;
+    return true;
+}
+
+namespace {
+
+// The project, its components' data and its experimental data into `s` (the copy the command loads
+// into); false when it cannot be used.
+bool ProjektLaden(ProgramState& s, const std::string& path) {
+    Flag ok = kFalse;
+    LoadProject(s, path, ok);
+    if (ok == kFalse) return false;
     s.proj.sProjektPfad = path;
     s.proj.sProjektTitel = FileNameOnly(path);
     s.proj.sProjektVerz = path.substr(0, path.size() - s.proj.sProjektTitel.size());
-    if (!EndetMit(path, "NU7")) {
-        s.proj.sProjektKommentar = kommentar;
-        s.ui.msg->Error("project file is not of the type *.NU7 and cannot be loaded");
-        return;
-    }
-    LoadProject(s, s.proj.sProjektPfad, ok);
-    if (ok == kFalse) {
-        s.proj.sProjektKommentar = kommentar;
-        return;
-    }
     s.proj.sProjektKurz = KuerzePfad(s.proj.sProjektPfad, 60);
     s.diag.iDiagKomp1 = 1;
     s.diag.iDiagKomp2 = 2;
     LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
-    if (s.lage.bKritDatenOK == kFalse && s.lage.bDampfdruckOK == kFalse) {
-        ok = kFalse;
-        return;
-    }
+    if (s.lage.bKritDatenOK == kFalse && s.lage.bDampfdruckOK == kFalse) return false;
     if (EndetMit(s.exp.sExpDatei, "EX5")) {
         Flag gelesen = kFalse;
         LoadExpFile(s, kFalse, kFalse, gelesen, s.exp.sExpDatei);
-        s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
-        s.ui.shell->SetEnabled("Toolbar1_14", true);
-        return;
+        return true;
     }
     CheckExpDataMatch(s, s.exp.bExpPasstZuProjekt);
-    if (s.exp.bExpPasstZuProjekt != kFalse) return;
+    if (s.exp.bExpPasstZuProjekt != kFalse) return true;
     const MsgAnswer a = s.ui.msg->Box(
         "There are already experimental data loaded.\r\nThe substances of this new projects are not "
         "compatible\r\nto the presently loaded experimental data.\r\n\r\nDo you want to delete the "
@@ -213,6 +216,38 @@ void LoadProjectDialog(ProgramState& s, Flag& ok) {
         s.exp.sExpCAS1.clear();
         s.exp.sExpCAS2.clear();
     }
+    return true;
+}
+
+}  // namespace
+
+void LoadProjectDialog(ProgramState& s, Flag& ok, const std::function<bool()>& vorUebernahme) {
+    ok = kFalse;
+    FileDialogRequest r;
+    r.title = "Loading a project (with preview)";
+    r.folder = s.proj.sProjektVerz;
+    r.fileName = s.proj.sProjektPfad;
+    r.filter = "*.NU7";
+    r.preview = true;
+    // The dialog's preview shows the chosen project's comment as the current one, and its choice names
+    // the current project: a project not taken over leaves the current one as it was.
+    const ProjectData projekt = s.proj;
+    std::string path;
+    if (!s.ui.files->Choose(r, path) || path.empty()) {
+        s.proj = projekt;
+        return;
+    }
+    if (!EndetMit(path, "NU7")) {
+        s.proj = projekt;
+        s.ui.msg->Error("project file is not of the type *.NU7 and cannot be loaded");
+        return;
+    }
+    if (!InKopieLaden(
+            s, [&path](ProgramState& kopie) { return ProjektLaden(kopie, path); }, vorUebernahme)) {
+        s.proj = projekt;
+        return;
+    }
+    ok = kTrue;
 }
 
 }  // namespace mixtherm

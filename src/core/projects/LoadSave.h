@@ -1,6 +1,7 @@
 // Project files and the last-session file: saving, loading, the load command with its dialog, and the
 // check whether loaded experimental data belong to the current pair.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "base/ProgramState.h"
@@ -23,9 +24,18 @@ void SaveProject(ProgramState& s, const std::string& sDatei);
 // it was, the open database included; the reasons are shown in boxes.
 void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok);
 
-// The command "Load a project": the file dialog with preview, the project, its components' data and its
-// experimental data. ok = -1 when a project was loaded with its components.
-void LoadProjectDialog(ProgramState& s, Flag& ok);
+// Loads into a copy of the state: `laden` reads there, with its questions and messages, and says
+// whether what it read can be used. Only then does `vorUebernahme` run (the windows of the project left
+// behind close; false keeps everything as it was), and the members the loading changed go into the
+// state. True when they went; otherwise the state is as it was.
+bool InKopieLaden(ProgramState& s, const std::function<bool(ProgramState&)>& laden,
+                  const std::function<bool()>& vorUebernahme = {});
+
+// The command "Load a project": the file dialog with preview, then the project, its components' data and
+// its experimental data, read into a copy and taken over as InKopieLaden does. ok = -1 when a project
+// was taken over; a cancel, a file of another type, a project that cannot be read and components whose
+// data allow no calculation leave the state as it was.
+void LoadProjectDialog(ProgramState& s, Flag& ok, const std::function<bool()>& vorUebernahme = {});
 
 // -1 when no experimental points are loaded or both components of the current pair occur among the
 // data's CAS keys, else 0.

@@ -204,6 +204,14 @@ bool frmBankEdit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmBankEdit::closeEvent(QCloseEvent* event) {
+    // Whoever closes the window (another substance opened in it anew, another project or mixture): edits
+    // not applied are asked about first, and kept with the window on No.
+    bool zu = true;
+    Run([this, &zu] { zu = ctrl_.AenderungenAufgeben(); });
+    if (!zu) {
+        event->ignore();
+        return;
+    }
     int top = 0, left = 0;
     Position(top, left);
     ctrl_.Form_QueryUnload(top, left);

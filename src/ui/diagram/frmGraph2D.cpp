@@ -55,6 +55,7 @@ frmGraph2D::frmGraph2D(ProgramState& s, Graph2DHauptfenster* haupt, QWidget* par
     BuildControls();
     BuildMenus();
     EinheitenFolgen();
+    konsistenz_ = std::make_unique<KonsistenzErgebnis>(s_, [this] { return Kontext(); });
     Form_load();
     // The design window belongs to this window and starts from the state its load left.
     gestaltung_ = new frmGraph2D_Gestaltung(s_, *this);

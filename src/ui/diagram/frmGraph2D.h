@@ -19,6 +19,7 @@
 #include "app/diagram/DiagrammEinheiten.h"
 #include "app/diagram/Graph2DDatei.h"
 #include "app/diagram/Graph2DHauptfenster.h"
+#include "app/diagram/KonsistenzErgebnis.h"
 #include "app/diagram/KurvenSlots.h"
 #include "core/curves/OpenDiagram.h"
 #include "core/curves/SingleCalc.h"
@@ -173,6 +174,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     QHash<QString, QAction*> aktionen_;
     // The units of what the diagram shows, kept in step with the options.
     std::unique_ptr<DiagrammEinheiten> einheiten_;
+    // The consistency test's figures, while they hold.
+    std::unique_ptr<KonsistenzErgebnis> konsistenz_;
 };
 
 // The dispatcher's way to the diagram window, through the main window's list of loaded windows.

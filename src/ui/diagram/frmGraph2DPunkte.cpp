@@ -90,6 +90,7 @@ void frmGraph2D::cmdExternPoints_Click() {
     const int n = ::mixtherm::cmdExternPoints_Click(k);
     Chart2D1->RepaintLockOff();
     if (n > 0 && s_.exp.bKonsistenzTest != kFalse) SetFooterKompNames();
+    konsistenz_->PunkteGezeichnet(n);
 }
 
 void frmGraph2D::cmdExternKurve_Click() {

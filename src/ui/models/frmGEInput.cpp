@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "base/Zustandswache.h"
 #include "platform/FensterImBild.h"
@@ -36,29 +35,25 @@ frmGEInput::frmGEInput(ProgramState& s, QWidget* parent) : QWidget(parent), s_(s
     BuildControls();
     Connect();
     Run([this] { ctrl_.Form_Load(); });
-    hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>& felder) { Gewacht(felder); });
+    hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>&) { Gewacht(); });
 }
 
 frmGEInput::~frmGEInput() {
     s_.wache().Abmelden(hoerer_);
 }
 
-void frmGEInput::Gewacht(const std::vector<Zustandsfeld>& felder) {
-    static const std::vector<Zustandsfeld> gezeigt = [] {
-        std::vector<Zustandsfeld> v;
-        for (const char* name : {"model.ParBinaer", "model.aParEinheit", "model.aParSetInfo"})
-            if (Zustandsfeld f = 0; FeldNachName(name, f)) v.push_back(f);
-        return v;
-    }();
-    if (std::none_of(felder.begin(), felder.end(), [](Zustandsfeld f) {
-            return std::find(gezeigt.begin(), gezeigt.end(), f) != gezeigt.end();
-        }))
-        return;
+void frmGEInput::Gewacht() {
+    // Every change is followed: Nachfuehren compares what the boxes show with the store and redraws
+    // only where they differ, so a member that comes to bear on the window later needs no line here.
     if (laeuft_) {
         nachfuehren_ = true;
         return;
     }
     Run([this] { ctrl_.Nachfuehren(); });
+}
+
+void frmGEInput::GueteVeraltet() {
+    if (!laeuft_ && !closing_) Zeige();
 }
 
 void frmGEInput::BuildControls() {

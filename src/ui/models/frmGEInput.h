@@ -40,6 +40,7 @@ class frmGEInput : public QWidget, public GEInputView {
     void Zurueckgeben() override;
     void ModelsWindowIdealMixture() override;
     bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
+    void GueteVeraltet() override;
 
     static constexpr int kBoxen = GEInputController::kBoxen;
 
@@ -85,8 +86,8 @@ class frmGEInput : public QWidget, public GEInputView {
         }
         if (!closing_) Zeige();
     }
-    // The parameter table or its units changed: shown anew where the boxes no longer show them.
-    void Gewacht(const std::vector<Zustandsfeld>& felder);
+    // The state changed: the window shows it anew where what it shows differs.
+    void Gewacht();
     QWidget* Frame();
     HauptfensterDienste* Haupt() const;
 

@@ -7,6 +7,7 @@
 
 #include "app/shell/DatenMenue.h"
 #include "app/shell/Umrechner.h"
+#include "ui/shell/Fenstermenue.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -199,18 +200,7 @@ void mdiNUV::BuildMenus() {
     Register(QStringLiteral("mnuUmrex"), umrex);
     on(umrex, [this] { mnuUmrex_Click(s_); });
 
-    QMenu* window = AddMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Windows"));
-    connect(window, &QMenu::aboutToShow, this, [this, window] {
-        window->clear();
-        for (QMdiSubWindow* w : mdiArea->subWindowList()) {
-            // A closed window waiting for its deletion is hidden: there is nothing to bring forward.
-            if (w->isHidden()) continue;
-            QAction* a = window->addAction(w->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(w == mdiArea->activeSubWindow());
-            connect(a, &QAction::triggered, this, [this, w] { mdiArea->setActiveSubWindow(w); });
-        }
-    });
+    new Fenstermenue(mdiArea, AddMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Windows")));
 
     QMenu* hilfe = AddMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Hilfe/Info..."));
     auto topic = [this](QAction* a, int t) {

@@ -44,10 +44,10 @@ void mdiNUV::BuildToolbar() {
             if (b.index == 2) {
                 connect(a, &QAction::triggered, this, [this] { NeuesProjekt(s_); });
             } else if (b.index == 4) {
-                // The same command as the menu entry, which unloads the windows of the old project first.
-                connect(a, &QAction::triggered, this, [this] { mnuLoadLastSession_Click(s_); });
+                // The menu entries' commands, the windows of the old project unloaded before the file.
+                connect(a, &QAction::triggered, this, [this] { mnuLoadLastSession_Click(s_, true); });
             } else if (b.index == 6) {
-                connect(a, &QAction::triggered, this, [this] { mnuLoadProject_Click(s_); });
+                connect(a, &QAction::triggered, this, [this] { mnuLoadProject_Click(s_, true); });
             } else if (b.index == 8) {
                 connect(a, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
             } else if (b.index == 14) {

@@ -270,7 +270,10 @@ TEST_F(EditorTest, ATextTheBoxCannotTakeIsRefusedBeforeAnythingIsStored) {
         {BoxArt::pp, 7, "1E9", "T(cr) /K: 1E9 is out of range: from 0 to 32767 is expected"},
         {BoxArt::pp, 8, "-22064", "p(cr) /kPa: -22064 is out of range: at least 0 is expected"},
         // The typographic minus is read as a minus: a density below 0 is none.
-        {BoxArt::pp, 9, "\xE2\x88\x92" "2", "rho(cr) /kg/m^3: -2 is out of range"},
+        {BoxArt::pp, 9,
+         "\xE2\x88\x92"
+         "2",
+         "rho(cr) /kg/m^3: -2 is out of range"},
         {BoxArt::pp, 7, "-1E-3", "T(cr) /K: -1E-3 is out of range", 8, "-1"},
         {BoxArt::pp, 7, "300", "T(cr) /K: the critical temperature must lie above the normal boiling"},
         {BoxArt::pp, 7, "250", "T(cr) /K: the critical temperature must lie above the melting", 11, ""},
@@ -344,7 +347,7 @@ TEST_F(EditorTest, StoreBackWritesEveryFieldWithItsForm) {
     c_.pp_Change(11, "374.5");
     c_.pp_Change(22, "300");
     c_.pp_Change(23, "302");
-    c_.pp_Change(67, "0");      // enthalpy of vaporization: 0 is "no value"
+    c_.pp_Change(67, "0");  // enthalpy of vaporization: 0 is "no value"
     c_.pp_Change(74, "");
     c_.pp_Change(61, "17.5");
     c_.pp_Change(62, "-4800");
@@ -530,26 +533,41 @@ TEST_F(EditorTest, EndingTheProgramAsksAboutUnappliedEdits) {
     EXPECT_EQ(p_.msg.boxes.size(), 2u);
 }
 
-TEST_F(EditorTest, NextAndPreviousStopAtTheEndsAndDropEdits) {
+TEST_F(EditorTest, NextAndPreviousStopAtTheEndsAndAskBeforeDroppingEdits) {
     p_.s.win.iBankEditTop = 111;
     Laden(2);
     c_.SSTab1_Click(4);
     c_.pp_Change(1, "77");
+    // Below the last substance there is none: a beep, the edit stays, nothing asked.
     c_.cmdDown_Click();
     EXPECT_EQ(view_.beeps, 1);
+    EXPECT_EQ(c_.pp[1], "77");
+    EXPECT_EQ(c_.bWerteGeaendert, kTrue);
+    EXPECT_TRUE(p_.msg.boxes.empty());
+    // To the other substance only on Yes: No keeps the edit and the substance.
+    p_.msg.answers.push_back(MsgAnswer::No);
+    c_.cmdUp_Click();
+    ASSERT_EQ(p_.msg.boxes.size(), 1u);
+    EXPECT_EQ(p_.msg.boxes[0].text, BankEditController::kWechselFrage);
+    EXPECT_EQ(p_.msg.boxes[0].title, "WARNING");
+    EXPECT_EQ(p_.msg.boxes[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(c_.pp[1], "77");
     EXPECT_EQ(p_.s.mix.iEditKomp, 2);
-    EXPECT_EQ(c_.pp[1], "<>");
+    c_.cmdUp_Click();  // Yes
+    EXPECT_EQ(p_.msg.boxes.size(), 2u);
+    EXPECT_EQ(p_.s.mix.iEditKomp, 1);
+    EXPECT_EQ(c_.Caption, "Data of Substances Water (1)");
     EXPECT_EQ(c_.bWerteGeaendert, kFalse);
     EXPECT_EQ(c_.SSTab1, 4);  // the tab survives the reload
     EXPECT_EQ(p_.s.win.iBankEditTab, 4);
     EXPECT_EQ(p_.s.win.iBankEditTop, 111);
     c_.cmdUp_Click();
-    EXPECT_EQ(view_.beeps, 1);
-    EXPECT_EQ(c_.Caption, "Data of Substances Water (1)");
-    c_.cmdUp_Click();
     EXPECT_EQ(view_.beeps, 2);
     EXPECT_EQ(p_.s.mix.iEditKomp, 1);
-    EXPECT_TRUE(p_.msg.boxes.empty());
+    // Without edits the next substance comes unasked.
+    c_.cmdDown_Click();
+    EXPECT_EQ(p_.s.mix.iEditKomp, 2);
+    EXPECT_EQ(p_.msg.boxes.size(), 2u);
 }
 
 TEST_F(EditorTest, TheSynonymListFollowsTheComponent) {

@@ -650,7 +650,10 @@ TEST_F(Fitting, AcceptingAFitRecordsItsSettingsAndUnit) {
         EXPECT_NE(msg.boxes[0].text.find("- Calculations\r\n- Distillations\r\n\r\nangewendet werden."),
                   std::string::npos);
         EXPECT_EQ(shell.pressed, std::vector<std::string>{"frmVModell.GEParButton"});
-        EXPECT_EQ(shell.caption["frmGEInput.txtFQS"], " .0125");
+        // The GE-parameter window shows the quality from the set's record (aParSetInfo, above): nothing
+        // writes into its box from outside.
+        EXPECT_EQ(shell.caption.count("frmGEInput.txtFQS"), 0u);
+        EXPECT_EQ(shell.shown.back(), "frmGEInput");
     }
     EXPECT_GE(view.closes, 3);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Ergebnisse.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/models/BinaerSpeicher.h"
 #include "core/models/KijDatei.h"
 #include "core/models/ModellEinstellungen.h"
@@ -17,7 +19,8 @@ struct RecordingGEView : GEInputView {
     void FocusBox(int v) override { focus = v; }
     void UnloadWindow() override { ++unloaded; }
     void ModelsWindowIdealMixture() override { ++idealMixture; }
-    int beeps = 0, focus = 0, unloaded = 0, idealMixture = 0;
+    void GueteVeraltet() override { ++gueteVeraltet; }
+    int beeps = 0, focus = 0, unloaded = 0, idealMixture = 0, gueteVeraltet = 0;
 };
 
 // n components with names "comp i", CAS numbers and UNIQUAC r, q; the activity-coefficient concept.
@@ -85,6 +88,44 @@ TEST_F(Editor, WilsonBinaryShowsItsColumnsAndStoresEveryEdit) {
     const double vorher = ParBinaerWert(s.model.ParBinaer, 1, 6, 1, 2);
     c.par_Change(6, "abc");
     EXPECT_EQ(ParBinaerWert(s.model.ParBinaer, 1, 6, 1, 2), vorher);
+}
+
+// The quality of the set's fit, as the window shows it, is a result of the register: it holds while what
+// it was shown from holds, also across a unit conversion of the window's own, and a change another window
+// makes to the pair clears it at the watch's next boundary, the window told.
+TEST_F(Editor, TheFitsQualityShownIsAResultOfTheRegister) {
+    Mischung(2, kGEWilson);
+    test::SetParValue(s, 1, 1, 1, 2, 1000);
+    s.model.aParSetInfo(1, 6) = 0.0125f;
+    GEInputController c(s, &view);
+    c.Form_Load();
+    c.Form_Activate();
+    EXPECT_EQ(c.txtFQS, " .0125");
+    const std::vector<Ergebnis*> v = s.ergebnisse().Von("frmGEInput");
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0], c.Guete());
+    EXPECT_EQ(v[0]->Art().name, "fit quality");
+    EXPECT_TRUE(v[0]->Gilt());
+    c.opt_parEinheit_Click(3);
+    s.wache().Abgleich();
+    c.Nachfuehren();
+    EXPECT_EQ(c.txtFQS, " .0125");
+    ASSERT_TRUE(c.Guete());
+    EXPECT_TRUE(c.Guete()->Gilt());
+
+    // Another window writes a value of the pair, and the set's record of its fit ends.
+    test::SetParValue(s, 1, 1, 1, 2, 90);
+    s.model.aParSetInfo(1, 6) = 0;
+    s.wache().Abgleich();
+    EXPECT_EQ(c.txtFQS, "");
+    EXPECT_GE(view.gueteVeraltet, 1);
+    ASSERT_TRUE(c.Guete());
+    EXPECT_FALSE(c.Guete()->Vorhanden());
+    // Shown anew: no quality, and no result of it in the register.
+    c.Nachfuehren();
+    EXPECT_EQ(c.txtFQS, "");
+    EXPECT_FALSE(c.Guete());
+    EXPECT_TRUE(s.ergebnisse().Von("frmGEInput").empty());
 }
 
 TEST_F(Editor, UnitChoiceConvertsTheShownValues) {

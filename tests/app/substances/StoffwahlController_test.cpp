@@ -372,7 +372,8 @@ TEST(Stoffwahl, AcceptingLoadsTheMixtureAndOpensTheModelWindow) {
         EXPECT_TRUE(a.p.shell.enabled.at(c)) << c;
     EXPECT_EQ(a.p.shell.caption.at("mnuSubEdit_1"), "Ethanol");
     EXPECT_NE(a.p.shell.backColor.at("txtAmpel"), kColorButtonFace);  // the data are complete
-    EXPECT_EQ(a.p.shell.unloaded, (std::vector<std::string>{"frmCalcInput", "frmBankEdit", "frmVModell"}));
+    // The database editor goes before the mixture changes, where its edits can still be asked about.
+    EXPECT_EQ(a.p.shell.unloaded, (std::vector<std::string>{"frmBankEdit", "frmCalcInput", "frmVModell"}));
     EXPECT_EQ(a.p.shell.shown.back(), "frmVModell");
 }
 

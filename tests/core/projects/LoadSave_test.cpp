@@ -13,6 +13,7 @@
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "base/Zustandsbild.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/substances/LadeAlleKomp.h"
 #include "support/BankFixtures.h"
@@ -603,6 +604,67 @@ TEST_F(ProjectTest, LoadProjectCommandLoadsComponentsAndItsDataFile) {
     mnuLoadProject_Click(p.s);
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].text, "project file is not of the type *.NU7 and cannot be loaded");
+}
+
+// The load command chooses first and reads into a copy: a cancel, a file of another type, a project
+// that cannot be read and components whose data allow no calculation change nothing and close no window;
+// so does a project read whole whose old windows the user keeps (a window refusing to close). Only then
+// do the windows close and the project come in.
+TEST_F(ProjectTest, TheLoadCommandTakesOverOnlyAProjectReadWhole) {
+    fs::copy_file(test::kFixturesProjects + "/binary_marker0.NU7", Pfad("good.NU7"));
+    const auto good = Zeilen("good.NU7");
+    auto lines = good;
+    lines.resize(20);
+    Schreibe("broken.NU7", lines);
+    lines = good;
+    lines[9] = "67-64-1";  // acetone: the database holds its name only, no data to calculate with
+    Schreibe("nodata.NU7", lines);
+    lines = good;
+    lines[9] = "50-00-0";
+    Schreibe("missing.NU7", lines);
+    const struct {
+        const char* what;
+        std::string datei;  // the dialog's answer, empty for Cancel
+        bool fensterBleiben = false;
+    } faelle[] = {
+        {"cancelled", ""},
+        {"another type", Pfad("good.NU8")},
+        {"damaged", Pfad("broken.NU7")},
+        {"substance missing", Pfad("missing.NU7")},
+        {"components without data", Pfad("nodata.NU7")},
+        {"a window keeps its work", Pfad("good.NU7"), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.what);
+        FakeProgram p(dir.str());
+        Mischung(p, {3, 2});
+        p.s.proj.sProjektPfad = Pfad("mine.NU7");
+        p.s.proj.sProjektKommentar = "mine";
+        p.s.model.ParBinaer(1, 1, 1, 2) = 7;
+        p.shell.loaded = {"frmGraph2D", "frmVModell", "frmBankEdit"};
+        if (f.fensterBleiben) p.shell.bleibt = {"frmBankEdit"};
+        const ProgrammThemen vorher = p.s;
+        p.files.answers = {f.datei};
+        mnuLoadProject_Click(p.s);
+        EXPECT_EQ(p.files.requests.size(), 1u);
+        EXPECT_EQ(UnterschiedeText(vorher, p.s), "");
+        EXPECT_TRUE(p.shell.pressed.empty());
+        EXPECT_EQ(p.shell.loaded.count("frmGraph2D"), f.fensterBleiben ? 0u : 1u);
+        EXPECT_EQ(p.shell.loaded.count("frmVModell"), f.fensterBleiben ? 0u : 1u);
+        if (!f.fensterBleiben) {
+            EXPECT_TRUE(p.shell.unloaded.empty());
+        }
+    }
+    // Read whole: the windows go, then the project comes in.
+    FakeProgram p(dir.str());
+    Mischung(p, {3, 2});
+    p.shell.loaded = {"frmGraph2D", "frmVModell"};
+    p.files.answers = {Pfad("good.NU7")};
+    mnuLoadProject_Click(p.s);
+    EXPECT_EQ(p.s.proj.sProjektPfad, Pfad("good.NU7"));
+    EXPECT_EQ(Trim(p.s.mix.aStoff[2].Name), "Water");
+    EXPECT_EQ(p.shell.loaded.count("frmGraph2D"), 0u);
+    EXPECT_EQ(p.shell.pressed, std::vector<std::string>{"frmVModell.cmdOKModell"});
 }
 
 // A project dialog that previews the project it offers, as the program's own dialog does, and then

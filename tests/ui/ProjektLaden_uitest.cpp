@@ -1,6 +1,6 @@
-// Loading another project. The toolbar's buttons 4 and 6 unload the windows of the old project, frame
-// and all, before the loader runs. From the Data menu the file comes first: a cancel or a project that
-// cannot be loaded leaves the open windows, the state and the Windows menu as they were.
+// Loading another project, from the Data menu or the toolbar's buttons 4 and 6: the file comes first, and
+// a cancel or a project that cannot be loaded leaves the open windows, the state and the Windows menu as
+// they were.
 #include <QAction>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -24,23 +24,6 @@
 using namespace mixtherm;
 
 namespace {
-
-// A loaded binary mixture, enough for the models window.
-void GeladenesGemisch(ProgramState& s) {
-    DimKomponentenArrays(s, 2);
-    s.mix.nKomp = 2;
-    s.mix.aStoff[1].Name = "ethanol";
-    s.mix.aStoff[2].Name = "water";
-    s.model.iGEModell = -1;
-}
-
-// A frame a user sees: a sub-window shown in the work area.
-int SichtbareRahmen(mdiNUV& w) {
-    int n = 0;
-    for (QMdiSubWindow* sub : w.mdiArea->subWindowList())
-        if (sub->isVisible()) ++n;
-    return n;
-}
 
 // Clicks the toolbar button as a user does; it must be shown and enabled.
 void KlickeWerkzeug(mdiNUV& w, const char* name) {
@@ -79,42 +62,8 @@ void Schreibe(const QString& pfad, const char* text) {
 class ProjektLadenTest : public QObject {
     Q_OBJECT
   private slots:
-    void theToolbarsButtonsUnloadTheOldProjectsWindowsFirst() {
-        struct Weg {
-            const char* name;
-            const char* meldung;  // the loader's own answer here: no last session, a cancelled dialog
-        };
-        const Weg wege[] = {
-            {"Toolbar1_4", "File REZUDAZIZEZERA2.NU7 not yet available;"},
-            {"Toolbar1_6", nullptr},
-        };
-        for (const Weg& weg : wege) {
-            test::HauptFenster h;
-            GeladenesGemisch(h.s());
-            h.main->ShowForm("frmVModell");
-            QVERIFY(h.main->Form(QStringLiteral("frmVModell")));
-            QCOMPARE(SichtbareRahmen(*h.main), 1);
-            // A program folder without a last session.
-            QTemporaryDir leer;
-            h.s().app.sAppPfad = leer.path().toStdString();
-
-            KlickeWerkzeug(*h.main, weg.name);
-
-            QTRY_VERIFY2(!h.main->Form(QStringLiteral("frmVModell")), weg.name);
-            QTRY_COMPARE(SichtbareRahmen(*h.main), 0);
-            if (weg.meldung) {
-                QVERIFY2(!h.msg.boxes.empty(), weg.name);
-                QVERIFY2(h.msg.boxes.back().text.starts_with(weg.meldung), weg.name);
-            } else {
-                QCOMPARE(h.files.requests.size(), size_t(1));
-                QCOMPARE(QString::fromStdString(h.files.requests[0].title),
-                         QStringLiteral("Loading a project (with preview)"));
-            }
-        }
-    }
-
-    void fromTheDataMenuACancelOrAFailedLoadKeepsTheWindows_data() {
-        QTest::addColumn<QString>("eintrag");
+    void aCancelOrAFailedLoadKeepsTheWindows_data() {
+        QTest::addColumn<QString>("eintrag");  // the Data menu's entry or the toolbar's button
         QTest::addColumn<QString>("datei");    // the file chosen in the dialog, empty for Cancel
         QTest::addColumn<QString>("sitzung");  // the program folder's last session, empty for none
         QTest::addColumn<QString>("meldung");  // the beginning of the last box's text
@@ -138,9 +87,17 @@ class ProjektLadenTest : public QObject {
                                                << ""
                                                << "garbage\r\n"
                                                << "Input past end of file";
+        QTest::newRow("toolbar: load a project, cancelled") << "Toolbar1_6"
+                                                            << ""
+                                                            << ""
+                                                            << "";
+        QTest::newRow("toolbar: last session, none yet") << "Toolbar1_4"
+                                                         << ""
+                                                         << ""
+                                                         << "File REZUDAZIZEZERA2.NU7 not yet available;";
     }
 
-    void fromTheDataMenuACancelOrAFailedLoadKeepsTheWindows() {
+    void aCancelOrAFailedLoadKeepsTheWindows() {
         QFETCH(QString, eintrag);
         QFETCH(QString, datei);
         QFETCH(QString, sitzung);
@@ -170,7 +127,10 @@ class ProjektLadenTest : public QObject {
         test::Aufraeumen();
         const ProgrammThemen vorher = s;
 
-        KlickeDatenMenue(*h.main, eintrag.toLatin1().constData());
+        if (eintrag.startsWith(QLatin1String("Toolbar1_")))
+            KlickeWerkzeug(*h.main, eintrag.toLatin1().constData());
+        else
+            KlickeDatenMenue(*h.main, eintrag.toLatin1().constData());
         test::Aufraeumen();
 
         QVERIFY(!h.msg.boxes.empty());

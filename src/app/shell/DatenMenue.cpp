@@ -165,8 +165,8 @@ bool LetzteSitzungLaden(ProgramState& s) {
 
 }  // namespace
 
-void mnuLoadLastSession_Click(ProgramState& s, bool fensterZuerst) {
-    if (!UngesicherteArbeitFragen(s) || (fensterZuerst && !ProjektFensterSchliessen(s))) return;
+void mnuLoadLastSession_Click(ProgramState& s) {
+    if (!UngesicherteArbeitFragen(s)) return;
     if (FileExists(s, kLetzteSitzungDatei) == kFalse) {
         s.ui.msg->Error(
             "File REZUDAZIZEZERA2.NU7 not yet available;\r\nthis file will be ready after the next start of "
@@ -183,8 +183,8 @@ void mnuLoadLastSession_Click(ProgramState& s, bool fensterZuerst) {
     s.ui.shell->ShowProjectStatus();
 }
 
-void mnuLoadProject_Click(ProgramState& s, bool fensterZuerst) {
-    if (!UngesicherteArbeitFragen(s) || (fensterZuerst && !ProjektFensterSchliessen(s))) return;
+void mnuLoadProject_Click(ProgramState& s) {
+    if (!UngesicherteArbeitFragen(s)) return;
     // The dialog comes first: the windows of the project left behind go only once another project was
     // read whole.
     Flag ok = kFalse;

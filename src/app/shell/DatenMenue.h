@@ -30,10 +30,9 @@ void NeuesProjekt(ProgramState& s);
 // about before anything changes. The project is read into a copy of the state; only a project read whole
 // unloads the old project's windows (the result window first, which writes its log) and is taken over,
 // and its model settings are applied as "Models O.K." applies them. A cancel or a failed load leaves the
-// windows and the state as they were. `fensterZuerst` (the toolbar's buttons): the old project's windows
-// are unloaded before the file is chosen.
-void mnuLoadLastSession_Click(ProgramState& s, bool fensterZuerst = false);
-void mnuLoadProject_Click(ProgramState& s, bool fensterZuerst = false);
+// windows and the state as they were, from the menu and from the toolbar alike.
+void mnuLoadLastSession_Click(ProgramState& s);
+void mnuLoadProject_Click(ProgramState& s);
 
 // Save the project under a chosen name.
 void mnuSaveProject_Click(ProgramState& s);

@@ -44,10 +44,10 @@ void mdiNUV::BuildToolbar() {
             if (b.index == 2) {
                 connect(a, &QAction::triggered, this, [this] { NeuesProjekt(s_); });
             } else if (b.index == 4) {
-                // The menu entries' commands, the windows of the old project unloaded before the file.
-                connect(a, &QAction::triggered, this, [this] { mnuLoadLastSession_Click(s_, true); });
+                // The menu entries' commands.
+                connect(a, &QAction::triggered, this, [this] { mnuLoadLastSession_Click(s_); });
             } else if (b.index == 6) {
-                connect(a, &QAction::triggered, this, [this] { mnuLoadProject_Click(s_, true); });
+                connect(a, &QAction::triggered, this, [this] { mnuLoadProject_Click(s_); });
             } else if (b.index == 8) {
                 connect(a, &QAction::triggered, this, [this] { mnuSaveProject_Click(s_); });
             } else if (b.index == 14) {

@@ -88,6 +88,7 @@ class FileDialogTest : public QObject {
         frmCmnDlg dlg(s_);
         std::string name = "/somewhere/old.ex5", folder = FromQ(dir_.path());
         Flag cancel = kTrue;
+        const std::string titel = s_.exp.sExpDateiTitel;
         Show(dlg, name, folder, "*.EX5", cancel, [&] {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("choose"));
             QCOMPARE(dlg.txtOpenFile->text(), QStringLiteral("old.ex5"));
@@ -106,7 +107,8 @@ class FileDialogTest : public QObject {
         QCOMPARE(cancel, kFalse);
         QCOMPARE(QString::fromStdString(name), QStringLiteral("DATA.EX5"));
         QCOMPARE(QDir(QString::fromStdString(folder)), QDir(dir_.path()));
-        QCOMPARE(QString::fromStdString(s_.exp.sExpDateiTitel), QStringLiteral("DATA.EX5"));
+        // The set is named after the file once the file was read: the dialog only chooses it.
+        QCOMPARE(s_.exp.sExpDateiTitel, titel);
         QVERIFY(!dlg.isVisible());
 
         // Escape cancels and keeps the caller's name; the dialog keeps its folder for the next use.

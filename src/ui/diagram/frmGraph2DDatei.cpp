@@ -82,13 +82,14 @@ void frmGraph2D::mnuLoadOC2_Click() {
     }
     std::string pfad;
     if (!s_.ui.files->Choose(OC2LadeDialog(s_), pfad)) return;
-    s_.proj.sOc2Verz = OrdnerVon(pfad);
     ChartModel neu;
     std::string fehler;
     if (!LeseChartDatei(pfad, neu, fehler)) {
         s_.ui.msg->Error(fehler + "\r\nThe diagram was left as it was.");
         return;
     }
+    // The folder of chart files is the one a chart was last read from or written to.
+    s_.proj.sOc2Verz = OrdnerVon(pfad);
     Chart2D1->RepaintLockOn();
     Chart().Ersetzen(std::move(neu));
     Graph2DKontext k = Kontext();

@@ -305,10 +305,8 @@ void frmCmnDlg::filOpenList_Click(QListWidgetItem* item) {
 void frmCmnDlg::Accept() {
     txtOpenFile->setFocus();
     cmdOpenCancel->setProperty(kTag, QStringLiteral("FALSE"));
-    const std::string name = FromQ(txtOpenFile->text());
-    if (txtOpenFile->text().toUpper().endsWith(QLatin1String("NU7"))) s_.proj.sProjektTitel = name;
-    if (txtOpenFile->text().toUpper().endsWith(QLatin1String("EX5"))) s_.exp.sExpDateiTitel = name;
-    // Taken: the dialog ends accepted and keeps the title it set.
+    // Taken: the dialog ends accepted. The project or data set is named after the file by whoever reads
+    // it, once it was read: a file that cannot be read names nothing.
     setResult(QDialog::Accepted);
     hide();
 }

@@ -141,6 +141,13 @@ bool BehaeltAlles(const std::string& fenster) {
     return false;
 }
 
+// ---- What a window keeps on the screen by design ----
+
+const std::vector<Anzeigeausnahme>& Anzeigeausnahmen() {
+    static const std::vector<Anzeigeausnahme> liste = {};
+    return liste;
+}
+
 // ---- What no calculation reads ----
 
 namespace {

@@ -26,6 +26,18 @@ Feldmenge AusgenommeneFelder(const std::string& fenster);
 // Whether the list says that the window keeps everything it changes.
 bool BehaeltAlles(const std::string& fenster);
 
+// ---- What a window keeps on the screen by design ----
+// A window shows what the state in force shows, whatever way led there: what a fresh program shows in the
+// same state. The elements a window keeps on purpose from before (the curves a diagram adds up are no
+// elements of it at all; the rows of a log, a date), each with its reason.
+struct Anzeigeausnahme {
+    std::string fenster;  // the window's object name; empty for every window
+    std::string element;  // the element's name, or the start of it ("GridLog[")
+    std::string grund;
+};
+
+const std::vector<Anzeigeausnahme>& Anzeigeausnahmen();
+
 // ---- What no calculation reads ----
 // The members of the topics every calculation reads (base/Ergebnisse.h, Rechengrundlage) that only say
 // what an editor or window shows or works on, or what a calculation notes for itself, each with its

@@ -69,6 +69,11 @@ void Beantworte(const std::function<void(D*)>& tue, const std::function<void()>&
         });
         eigene.start();
         tue(d);
+        // A dialog the plan could not answer is left as Esc leaves it, rather than waited for forever.
+        if (auto* dialog = qobject_cast<QDialog*>(static_cast<QWidget*>(p.data())))
+            QTimer::singleShot(20000, dialog, [dialog] {
+                if (dialog->isVisible()) dialog->reject();
+            });
     });
     ++GeplanteDialoge();
     uhr.start();
@@ -138,8 +143,16 @@ class EchteDialoge {
         echt::Beantworte<QMessageBox>(
             [&](QMessageBox* box) {
                 gezeigt << FensterName(box);
-                Druecke(box->button(echt::Knopf(geplant)),
-                        QStringLiteral("box \"%1\"").arg(box->windowTitle()));
+                const QString name = QStringLiteral("box \"%1\"").arg(box->windowTitle());
+                QAbstractButton* k = box->button(echt::Knopf(geplant));
+                // An answer the box does not offer (a plan made for another question): noted, and the box
+                // left as Esc leaves it, so that the program goes on.
+                if (!k) {
+                    befunde << name + QStringLiteral(": the planned button is missing");
+                    k = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+                    if (!k && !box->buttons().isEmpty()) k = box->buttons().constLast();
+                }
+                Druecke(k, name);
             },
             [&] { a = boxen_.Box(b.text, b.title, b.icon, b.buttons); });
         if (a != geplant)

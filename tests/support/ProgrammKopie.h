@@ -3,6 +3,7 @@
 // writes its logs, projects and last session there; a file dialog starts there. The helper programs
 // are linked rather than copied (they are large and no test writes them).
 #pragma once
+#include <QDir>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <string>
@@ -11,8 +12,19 @@ namespace mixtherm::test {
 
 class ProgrammKopie {
   public:
-    ProgrammKopie() {
+    // The folder the copies are made in while it is set, one after another, where two programs must work
+    // in the same folder (their states compared, file names and all); empty: a new temporary folder each.
+    static QString& FesterOrdner() {
+        static QString ordner;
+        return ordner;
+    }
+
+    ProgrammKopie() : fest_(FesterOrdner()) {
         namespace fs = std::filesystem;
+        if (!fest_.isEmpty()) {
+            QDir(fest_).removeRecursively();
+            QDir().mkpath(fest_);
+        }
         const fs::path quelle(MIXTHERM_APP_DIR);
         const fs::path ziel(Pfad());
         std::error_code ec;
@@ -26,10 +38,16 @@ class ProgrammKopie {
                 fs::copy(e.path(), nach, fs::copy_options::recursive, ec);
         }
     }
-    std::string Pfad() const { return dir_.path().toStdString(); }
-    QString QPfad() const { return dir_.path(); }
+    ~ProgrammKopie() {
+        if (!fest_.isEmpty()) QDir(fest_).removeRecursively();
+    }
+    ProgrammKopie(const ProgrammKopie&) = delete;
+    ProgrammKopie& operator=(const ProgrammKopie&) = delete;
+    std::string Pfad() const { return QPfad().toStdString(); }
+    QString QPfad() const { return fest_.isEmpty() ? dir_.path() : fest_; }
 
   private:
+    const QString fest_;
     QTemporaryDir dir_;
 };
 

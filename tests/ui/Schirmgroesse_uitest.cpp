@@ -39,6 +39,7 @@
 #include "support/Schirmpruefung.h"
 #include "support/Teil.h"
 #include "support/UiMain.h"
+#include "support/erkundung/Wege.h"
 #include "ui/diagram/frmGraph2D.h"
 
 // The file's names in a namespace of their own: the helpers it takes in whole stay out of the other tests.
@@ -66,9 +67,10 @@ QStringList Pruefe(QWidget* form, bool listen = false) {
     QTest::qWait(30);  // a window fits itself once its layout has settled
     if (!fenster) return {name + QStringLiteral(" closed as it came up")};
     if (const QString w = NichtAufDemSchirm(form); !w.isEmpty()) return {name + QStringLiteral(": ") + w};
-    test::Foto(Rahmen(form),
-               QString::fromLatin1(QTest::currentDataTag()).left(40).replace(QLatin1Char('/'), QLatin1Char('_')) +
-                   QLatin1Char('_') + name);
+    test::Foto(
+        Rahmen(form),
+        QString::fromLatin1(QTest::currentDataTag()).left(40).replace(QLatin1Char('/'), QLatin1Char('_')) +
+            QLatin1Char('_') + name);
     QStringList out;
     auto seite = [&](const QString& wo) {
         QStringList hier = KnoepfeAusserSicht(form);
@@ -108,7 +110,8 @@ std::vector<const test::Kante*> HauptBefehle(Start start) {
     std::vector<const test::Kante*> v;
     std::set<QString> gesehen;
     for (const test::Kante& k : test::KarteVon(start).kanten)
-        if (k.pfad.size() == 1 && !k.ziel.isEmpty() && !k.programmEnde && gesehen.insert(k.pfad[0].befehl).second)
+        if (k.pfad.size() == 1 && !k.ziel.isEmpty() && !k.programmEnde &&
+            gesehen.insert(k.pfad[0].befehl).second)
             v.push_back(&k);
     return v;
 }
@@ -126,22 +129,27 @@ QStringList WasDasHauptfensterOeffnet(Start start, const test::Kante& weg, std::
             l = std::make_unique<test::Lauf>(start);
             Maximiert(l->h);
             QString fehler;
-            test::Gehe(*l, weg.pfad, weg.ziel, [&](QWidget* w) { oben = w; }, fehler);
-            if (!fehler.isEmpty() || !oben) return out << QStringLiteral("the way to %1 again: %2").arg(weg.ziel, fehler);
+            test::Gehe(
+                *l, weg.pfad, weg.ziel, [&](QWidget* w) { oben = w; }, fehler);
+            if (!fehler.isEmpty() || !oben)
+                return out << QStringLiteral("the way to %1 again: %2").arg(weg.ziel, fehler);
         }
-        const std::optional<test::Befehl> b = test::FindeBefehl(*l->h.main, l->h.main.get(), k->pfad[0].befehl);
+        const std::optional<test::Befehl> b =
+            test::FindeBefehl(*l->h.main, l->h.main.get(), k->pfad[0].befehl);
         if (!b) continue;  // not offered while the window is up
         test::Befund befund;
         test::WaehleAmZiel(*l, *b, k->pfad[0].antworten, befund, [&](QWidget* w) {
             if (!oben || w == oben) return;
             ++geprueft;
             if (const QString warum = HinterOben(w, oben); !warum.isEmpty())
-                out << QStringLiteral("%1, chosen while %2 is up: %3").arg(k->pfad[0].text, Name(oben), warum);
+                out << QStringLiteral("%1, chosen while %2 is up: %3")
+                           .arg(k->pfad[0].text, Name(oben), warum);
             (void)test::VerlasseIrgendwie(w);
         });
         test::Aufraeumen();
     }
-    qInfo("  %zu windows of the main window's commands opened while %s is up", geprueft, qPrintable(Name(oben)));
+    qInfo("  %zu windows of the main window's commands opened while %s is up", geprueft,
+          qPrintable(Name(oben)));
     return out;
 }
 
@@ -160,13 +168,14 @@ class SchirmgroesseTest : public QObject {
         size_t zeile = 0;
         for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
             const test::Karte& karte = test::KarteVon(start);
-            std::set<QString> schon, fenster;
-            for (size_t i = 0; i < karte.kanten.size(); ++i) {
+            std::set<QString> fenster;
+            // Each window by each window and command it is opened from (support/erkundung/Wege.h).
+            for (size_t i : test::Fensterwege(karte)) {
                 const test::Kante& k = karte.kanten[i];
-                if (k.ziel.isEmpty() || k.programmEnde) continue;
-                const QString name = QStringLiteral("%1: %2 => %3")
-                                         .arg(QString::fromLatin1(test::StartName(start)), test::PfadText(k.pfad), k.ziel);
-                if (!schon.insert(name).second) continue;
+                if (k.programmEnde) continue;
+                const QString name =
+                    QStringLiteral("%1: %2 => %3")
+                        .arg(QString::fromLatin1(test::StartName(start)), test::PfadText(k.pfad), k.ziel);
                 const bool erster = fenster.insert(k.ziel).second;
                 // Under the sanitizers, where a program costs fifteen times as much, the first way to each
                 // window: the state sweep goes each command that opens a window under them too.
@@ -219,7 +228,8 @@ class SchirmgroesseTest : public QObject {
                 });
             },
             fehlt);
-        if (fehlt.isEmpty() && !gefunden) fehlt = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
+        if (fehlt.isEmpty() && !gefunden)
+            fehlt = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
         QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
         if (erster && !k.modal && ziel && ziel->isVisible() && ObenGehaltenImSystem(ziel))
             fehler << WasDasHauptfensterOeffnet(s, k, l, ziel);

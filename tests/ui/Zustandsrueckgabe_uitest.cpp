@@ -21,6 +21,7 @@
 // The crawl of each start runs once, in Erkundung_uitest, which leaves its map in the folder
 // MIXTHERM_KARTE names; the sweep's parts read it from there (or crawl themselves when there is none).
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -36,11 +37,20 @@
 #include "support/KleinerSchirm.h"
 #include "support/Teil.h"
 #include "support/UiMain.h"
+#include "support/erkundung/Wege.h"
 
 using namespace mixtherm;
 using test::Start;
 
 namespace {
+
+// The windows open, each with what it holds (support/erkundung/Karte.h, Inhalt).
+std::map<QString, QStringList> OffeneFensterMitInhalt(test::Lauf& l) {
+    std::map<QString, QStringList> v;
+    if (l.Laeuft())
+        for (QWidget* w : test::OffeneFenster(*l.h.main)) v[test::FensterName(w)] = test::Inhalt(w);
+    return v;
+}
 
 // How a window is left in a round: the three ways of support/FensterBedienen.h, and two more.
 enum class Ausweg { Abbrechen, Esc, Schliessfeld, Oeffner, Programm };
@@ -63,6 +73,8 @@ bool KeinenVergleich(const QString& fenster) {
 
 // The last session the program wrote, line by line, and the one it would have written of `basis`.
 QString LetzteSitzungVergleich(test::Lauf& l, const ProgrammThemen& basis) {
+    // Without a mixture of a database there is no last session to write: the folder keeps the one it had.
+    if (basis.mix.nKomp < 2) return {};
     std::string geschrieben;
     const std::string datei = l.h.ordner.Pfad() + "/" + kLetzteSitzungDatei;
     ProgramState soll;
@@ -98,19 +110,31 @@ class ZustandsrueckgabeTest : public QObject {
         size_t zeile = 0;
         for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
             const test::Karte& karte = test::KarteVon(start);
-            std::set<QString> schon, fenster;
+            // Each window by each window and command it is opened from, and each command refused, cancelled
+            // or failed with each kind of answers (test/support/erkundung/Wege.h); a command that did its
+            // work without a window has nothing to give back.
+            std::vector<size_t> wege = test::Fensterwege(karte);
+            // (A question answered Yes before the refusal did its work: the line put into the list.)
+            for (size_t i : test::Befehlswege(karte)) {
+                const std::vector<MsgAnswer>& a = karte.kanten[i].pfad.back().antworten.boxen;
+                if (karte.kanten[i].abgelehnt && std::find(a.begin(), a.end(), MsgAnswer::Yes) == a.end())
+                    wege.push_back(i);
+            }
+            std::sort(wege.begin(), wege.end());
+            std::set<QString> fenster;
             size_t ohneFenster = 0;
-            for (size_t i = 0; i < karte.kanten.size(); ++i) {
+            for (size_t i : wege) {
                 const test::Kante& k = karte.kanten[i];
-                const QString name = QStringLiteral("%1: %2 => %3")
-                                         .arg(QString::fromLatin1(test::StartName(start)), test::PfadText(k.pfad),
-                                              k.ziel.isEmpty() ? QStringLiteral("(no window)") : k.ziel);
-                if (!schon.insert(name).second) continue;
+                const QString name =
+                    QStringLiteral("%1: %2 => %3")
+                        .arg(QString::fromLatin1(test::StartName(start)), test::PfadText(k.pfad),
+                             k.ziel.isEmpty() ? QStringLiteral("(no window)") : k.ziel);
                 // Under the sanitizers, where a program costs fifteen times as much, each window by the first
                 // way to it, and every fourth command that opens none.
                 if (test::kUnterSanitizern &&
-                    (k.ziel.isEmpty() ? ohneFenster++ % 4 != 0
-                                      : !fenster.insert(k.ziel + QLatin1Char('|') + k.pfad.back().befehl).second))
+                    (k.ziel.isEmpty()
+                         ? ohneFenster++ % 4 != 0
+                         : !fenster.insert(k.ziel + QLatin1Char('|') + k.pfad.back().befehl).second))
                     continue;
                 if (!test::ImTeil(zeile++)) continue;
                 QTest::newRow(qPrintable(name)) << static_cast<int>(start) << static_cast<int>(i);
@@ -129,21 +153,37 @@ class ZustandsrueckgabeTest : public QObject {
             return;
         }
         if (KeinenVergleich(k.ziel)) {
-            qInfo("  %s keeps what it changes (base/Zustandsausnahmen.cpp): not compared", qPrintable(k.ziel));
+            qInfo("  %s keeps what it changes (base/Zustandsausnahmen.cpp): not compared",
+                  qPrintable(k.ziel));
             return;
         }
         QStringList fehler;
         for (Ausweg weg : Wege(k)) {
-            const QString f = Runde(static_cast<Start>(start), k, weg);
+            // A question the way out asks is answered each way, a round for each other answer.
+            std::vector<test::RecordedBox> fragen;
+            const QString f = Runde(static_cast<Start>(start), k, weg, {}, &fragen);
             if (QTest::currentTestFailed()) return;
             if (!f.isEmpty()) fehler << f;
+            std::vector<MsgAnswer> gegeben;
+            for (const test::RecordedBox& frage : fragen) {
+                for (MsgAnswer anders :
+                     test::AndereAntworten(frage.buttons, test::ErsteAntwort(frage.buttons))) {
+                    std::vector<MsgAnswer> antworten = gegeben;
+                    antworten.push_back(anders);
+                    const QString g = Runde(static_cast<Start>(start), k, weg, antworten, nullptr);
+                    if (QTest::currentTestFailed()) return;
+                    if (!g.isEmpty()) fehler << g;
+                }
+                gegeben.push_back(test::ErsteAntwort(frage.buttons));
+            }
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     // What only shows changes nothing, whatever the state in force: every command of the main window that
     // opens a window in which nothing can be changed, or opens none and changes nothing, after every change
-    // the crawl found a user can make (one for each set of members it changes), each in a program of its own.
+    // the crawl found a user can make (each member they change by the shortest that changes it), each in a
+    // program of its own.
     void ansichtNachWechsel_data() {
         QTest::addColumn<int>("ansicht");
         QTest::addColumn<int>("wechsel");
@@ -155,8 +195,9 @@ class ZustandsrueckgabeTest : public QObject {
                 // Under the sanitizers every eighth pair, chosen so that each view and each change comes.
                 if (test::kUnterSanitizern && (i + j) % 8 != 0) continue;
                 if (!test::ImTeil(zeile++)) continue;
-                QTest::newRow(qPrintable(QStringLiteral("%1 after %2")
-                                             .arg(test::PfadText(ansichten[i]->pfad), test::WechselText(*wechsel[j]))))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 after %2")
+                                   .arg(test::PfadText(ansichten[i]->pfad), test::WechselText(*wechsel[j]))))
                     << static_cast<int>(i) << static_cast<int>(j);
             }
     }
@@ -174,10 +215,23 @@ class ZustandsrueckgabeTest : public QObject {
             return;
         }
         test::Aufraeumen();
+        // A change made in a window still open is the window's until its take: the windows are left first,
+        // giving back what is theirs, as a command that closes them would.
+        std::vector<QPointer<QWidget>> offen;
+        for (QWidget* w : test::OffeneFenster(*l.h.main)) offen.emplace_back(w);
+        for (const QPointer<QWidget>& w : offen)
+            if (w && w->isVisible()) (void)test::VerlasseIrgendwie(w);
+        test::Aufraeumen();
+        if (!l.Laeuft()) return;
         const test::Bild vorher = test::BildVon(l);
         QString fehler;
         test::Gehe(
-            l, k.pfad, k.ziel, [](QWidget* w) { if (w) (void)test::VerlasseIrgendwie(w); }, fehler);
+            l, k.pfad, k.ziel,
+            [&l](QWidget* w) {
+                // (A command that opens no window leaves the main window, which stays.)
+                if (w && w != static_cast<QWidget*>(l.h.main.get())) (void)test::VerlasseIrgendwie(w);
+            },
+            fehler);
         test::Aufraeumen();
         if (!fehler.isEmpty()) {
             qInfo("  n/a: %s", qPrintable(fehler));
@@ -190,16 +244,12 @@ class ZustandsrueckgabeTest : public QObject {
   private:
     static constexpr Start kAnsichtStart = Start::Unifac;
 
-    // The changes of the start's map, one for each set of members they change.
-    static std::vector<const test::Wechsel*> WechselVon(Start start) {
-        std::vector<const test::Wechsel*> v;
-        std::set<QStringList> gesehen;
-        for (const test::Wechsel& w : test::KarteVon(start).wechsel) {
-            QStringList felder = w.felder;
-            felder.sort();
-            if (gesehen.insert(felder).second) v.push_back(&w);
-        }
-        return v;
+    // The changes of the start's map, each member they change by the shortest (support/erkundung/Wege.h).
+    static const std::vector<const test::Wechsel*>& WechselVon(Start start) {
+        static std::map<Start, std::vector<const test::Wechsel*>> v;
+        const auto it = v.find(start);
+        return it != v.end() ? it->second
+                             : v.emplace(start, test::Aenderungen(test::KarteVon(start))).first->second;
     }
 
     // The main window's commands that only show: a window (a report in a dialog too) that works not live and
@@ -213,10 +263,15 @@ class ZustandsrueckgabeTest : public QObject {
         std::vector<const test::Kante*> v;
         for (const test::Kante& k : karte.kanten) {
             // (A command that starts a program of its own shows nothing of this one.)
+            // (A command that asks a question does what the answer chose: no view.)
+            const std::vector<MsgAnswer>& antworten = k.pfad.back().antworten.boxen;
             if (k.pfad.size() != 1 || k.abgelehnt || k.zustand || k.programmEnde ||
-                k.notiz.startsWith(QLatin1String("started")))
+                k.notiz.startsWith(QLatin1String("started")) ||
+                std::any_of(antworten.begin(), antworten.end(),
+                            [](MsgAnswer a) { return a != MsgAnswer::Ok; }))
                 continue;
-            const QString ziel = k.ziel.isEmpty() ? QStringLiteral("command:") + k.pfad.back().befehl : k.ziel;
+            const QString ziel =
+                k.ziel.isEmpty() ? QStringLiteral("command:") + k.pfad.back().befehl : k.ziel;
             if (!k.ziel.isEmpty() && (aendernd.count(k.ziel) || BehaeltAlles(k.ziel.toStdString()))) continue;
             if (gesehen.insert(ziel).second) v.push_back(&k);
         }
@@ -246,6 +301,7 @@ class ZustandsrueckgabeTest : public QObject {
         QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
         std::vector<test::Bild> vorSchritt;
         std::vector<bool> modal;
+        std::vector<std::map<QString, QStringList>> fensterVor;  // the open windows and what each holds
         QString fehler;
         bool laeuft = true;
         test::Gehe(
@@ -258,6 +314,7 @@ class ZustandsrueckgabeTest : public QObject {
             [&](size_t) {
                 vorSchritt.push_back(test::BildVon(l));
                 modal.push_back(QApplication::activeModalWidget() != nullptr);
+                fensterVor.push_back(OffeneFensterMitInhalt(l));
             });
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         test::Aufraeumen();
@@ -270,14 +327,29 @@ class ZustandsrueckgabeTest : public QObject {
         QStringList fenster;
         for (size_t i = beginn; i < k.pfad.size(); ++i)
             if (!BehaeltAlles(k.pfad[i].fenster.toStdString())) fenster << k.pfad[i].fenster;
-        const QString unterschiede = test::Vergleiche(vorSchritt[beginn], test::BildVon(l), test::OhneFuer(fenster));
+        QString unterschiede =
+            test::Vergleiche(vorSchritt[beginn], test::BildVon(l), test::OhneFuer(fenster));
+        // The windows open before it are open as they were, showing what they showed (the window the command
+        // was chosen in may say why it refused).
+        const std::map<QString, QStringList> jetzt = OffeneFensterMitInhalt(l);
+        for (const auto& [name, inhalt] : fensterVor[beginn]) {
+            const auto it = jetzt.find(name);
+            if (it == jetzt.end())
+                unterschiede += QStringLiteral("the window %1 closed\n").arg(name);
+            else if (name != k.pfad[beginn].fenster && it->second != inhalt)
+                unterschiede += QStringLiteral("the window %1 shows other things\n").arg(name);
+        }
         qInfo("  refused or cancelled (%s): %s", qPrintable(k.pfad[beginn].text),
               unterschiede.isEmpty() ? "as before" : "CHANGED");
-        QVERIFY2(unterschiede.isEmpty(), qPrintable(QStringLiteral("refused or cancelled, yet changed:\n") + unterschiede));
+        QVERIFY2(unterschiede.isEmpty(),
+                 qPrintable(QStringLiteral("refused or cancelled, yet changed:\n") + unterschiede));
     }
 
     // One round in a program of its own; what differs afterwards, named, else empty.
-    static QString Runde(Start start, const test::Kante& k, Ausweg weg) {
+    // `antworten`: the answers of the questions the way out asks, in order (the first button beyond them);
+    // `fragen` hears the boxes it brought.
+    static QString Runde(Start start, const test::Kante& k, Ausweg weg,
+                         const std::vector<MsgAnswer>& antworten, std::vector<test::RecordedBox>* fragen) {
         test::Lauf l(start);
         if (!l.fehlt.isEmpty()) {
             QTest::qFail(qPrintable(l.fehlt), __FILE__, __LINE__);
@@ -296,6 +368,13 @@ class ZustandsrueckgabeTest : public QObject {
         QPointer<QWidget> von;
         Zustandswache& wache = l.h.s().wache();
         bool modal = false;
+        // Whether the command took something on its way: a file given, a question answered Yes.
+        const bool genommen =
+            std::any_of(letzter.antworten.dateien.begin(), letzter.antworten.dateien.end(),
+                        [](const std::string& d) { return !d.empty(); }) ||
+            std::count(letzter.antworten.boxen.begin(), letzter.antworten.boxen.end(), MsgAnswer::Yes) > 0;
+        std::optional<test::Bild> geoeffnet;  // the state as the window opened
+
         // The window may come up once the window of the last command has closed (a dialog's take): the
         // work is kept here, beyond the window of the command.
         auto amZiel = [&](QWidget* w) {
@@ -305,14 +384,12 @@ class ZustandsrueckgabeTest : public QObject {
             const Zustandswache::Stand stand = StandVon(w);
             wache.Abgleich();
             const test::Bild beimOeffnen = test::BildVon(l);
+            geoeffnet = beimOeffnen;
             // A command that opens a window of its own changes nothing itself but under the window's
             // record, unless it took something on its way (a file given, a question answered Yes), or was
             // the take of the window it was in, or that window works live. (A modal window's command is
             // compared as a whole once it has returned.)
-            const bool genommen =
-                std::any_of(letzter.antworten.dateien.begin(), letzter.antworten.dateien.end(),
-                            [](const std::string& d) { return !d.empty(); }) ||
-                std::count(letzter.antworten.boxen.begin(), letzter.antworten.boxen.end(), MsgAnswer::Yes) > 0;
+
             const bool weitergefuehrt = von.isNull() || !von->isVisible();
             const Feldmenge beide = test::OhneFuer({k.ziel, letzter.fenster});
             if (const ProgrammThemen* g = wache.Grundstand(stand);
@@ -345,7 +422,12 @@ class ZustandsrueckgabeTest : public QObject {
                 }
                 programmEnde = s;
             }
+            l.h.msg.answers.assign(antworten.begin(), antworten.end());
+            const size_t boxenVorher = l.h.msg.boxes.size();
             verglichen = Verlasse(l, w, von, weg, notiz);
+            l.h.msg.answers.clear();
+            if (fragen)
+                fragen->assign(l.h.msg.boxes.begin() + static_cast<long>(boxenVorher), l.h.msg.boxes.end());
             if (!verglichen) return;
             // What the windows the way out closed keep on every way out stays (a window that works live
             // gives nothing back: what it changed is in the state its record's neighbours give back to).
@@ -363,7 +445,8 @@ class ZustandsrueckgabeTest : public QObject {
             // that opened it, or as it opened when that command took something or was a take that led on.
             // (A modal window whose records its command still holds is compared once the command returned.)
             if (!basis && !modal) basis = genommen || weitergefuehrt ? beimOeffnen : *vorher;
-            if (basis && weg != Ausweg::Programm) unterschiede = test::Vergleiche(*basis, test::BildVon(l), ohne);
+            if (basis && weg != Ausweg::Programm)
+                unterschiede = test::Vergleiche(*basis, test::BildVon(l), ohne);
         };
         test::Gehe(
             l, bis, letzter.fenster,
@@ -378,20 +461,31 @@ class ZustandsrueckgabeTest : public QObject {
                 test::Befund befund;
                 test::WaehleAmZiel(l, *b, letzter.antworten, befund, amZiel);
                 // A modal window returns to its command: the command, its window left without the take, is
-                // a command cancelled, and changes nothing.
+                // a command cancelled, and changes nothing; or, where it did its work before the window
+                // came (a project read, then its status shown) or took something on its way, it keeps that
+                // and nothing of the window.
                 if (gefunden && modal && verglichen && weg != Ausweg::Programm) {
                     wache.Abgleich();
-                    unterschiede += test::Vergleiche(*vorher, test::BildVon(l), ohne);
+                    const QString ganz = test::Vergleiche(*vorher, test::BildVon(l), ohne);
+                    if (!ganz.isEmpty() && !test::Vergleiche(*geoeffnet, test::BildVon(l), ohne).isEmpty())
+                        unterschiede += ganz;
                 }
             },
             fehler);
-        if (fehler.isEmpty() && !gefunden) fehler = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
+        if (fehler.isEmpty() && !gefunden)
+            fehler = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
         test::Aufraeumen();
         if (!fehler.isEmpty()) {
             QTest::qFail(qPrintable(fehler), __FILE__, __LINE__);
             return {};
         }
-        const QString runde = QStringLiteral("%1 => %2, left by %3").arg(test::PfadText(k.pfad), k.ziel, AuswegName(weg));
+        QStringList beantwortet;
+        for (MsgAnswer a : antworten) beantwortet << test::AntwortText(a);
+        const QString runde = QStringLiteral("%1 => %2, left by %3%4")
+                                  .arg(test::PfadText(k.pfad), k.ziel, AuswegName(weg),
+                                       beantwortet.isEmpty() ? QString()
+                                                             : QStringLiteral(" answering ") +
+                                                                   beantwortet.join(QStringLiteral(", ")));
         if (qEnvironmentVariableIsSet("MIXTHERM_SWEEP_VERBOSE"))
             qInfo("    in %s: %s", qPrintable(k.ziel), qPrintable(getan.join(QStringLiteral("; "))));
         if (!ausserhalb.isEmpty())
@@ -404,18 +498,20 @@ class ZustandsrueckgabeTest : public QObject {
         if (weg == Ausweg::Programm) {
             ProgrammThemen soll = programmEnde ? *programmEnde : basis->s;
             for (size_t f = 0; f < Feldanzahl(); ++f)
-                if (ohne.Enthaelt(static_cast<Zustandsfeld>(f))) Uebertrage(soll, l.h.s(), static_cast<Zustandsfeld>(f));
+                if (ohne.Enthaelt(static_cast<Zustandsfeld>(f)))
+                    Uebertrage(soll, l.h.s(), static_cast<Zustandsfeld>(f));
             unterschiede = LetzteSitzungVergleich(l, soll);
         }
         unterschiede += ausserhalb;
-        qInfo("  %s: %s, %lld controls operated", qPrintable(runde), unterschiede.isEmpty() ? "as before" : "CHANGED",
-              static_cast<long long>(getan.size()));
+        qInfo("  %s: %s, %lld controls operated", qPrintable(runde),
+              unterschiede.isEmpty() ? "as before" : "CHANGED", static_cast<long long>(getan.size()));
         if (unterschiede.isEmpty()) return {};
         return runde + QStringLiteral(":\n") + unterschiede;
     }
 
     // Leaves the window the round's way; false, with the reason, when it has no such way or stays.
-    static bool Verlasse(test::Lauf& l, QWidget* w, const QPointer<QWidget>& oeffner, Ausweg weg, QString& notiz) {
+    static bool Verlasse(test::Lauf& l, QWidget* w, const QPointer<QWidget>& oeffner, Ausweg weg,
+                         QString& notiz) {
         QPointer<QWidget> fenster(w);
         // A modal window on the way blocks the others: neither the window it was opened from nor the
         // program can be closed then.

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,7 +24,8 @@ struct Kante {
     QString ziel;
     bool modal = false;         // the window ran a loop of its own
     bool abgelehnt = false;     // the last step was refused, cancelled or failed: a box said so, or a
-                                // question was answered No or Cancel, or a file dialog was cancelled
+                                // question was answered Cancel, or a file dialog or the input box that
+                                // asked for its name was cancelled
     bool zustand = false;       // the last step changed the state (without a window: its work)
     bool programmEnde = false;  // it ended the program
     QString notiz;              // what else it did (a program started, boxes shown)
@@ -138,12 +140,16 @@ inline Antwortliste Gegeben(const Antwortliste& a, const Befund& b) {
 inline bool AbgelehntOderAbgebrochen(const Antwortliste& g, const Befund& b) {
     for (const RecordedBox& x : b.boxen)
         if (Ablehnung(x)) return true;
+    // A No chooses a branch of the command ("Save now?" No closes without saving); a Cancel stops it.
     for (MsgAnswer a : g.boxen)
-        if (a == MsgAnswer::No || a == MsgAnswer::Cancel) return true;
-    for (const std::string& e : g.eingaben)
-        if (e == RecordingMessages::kCancelInput) return true;
+        if (a == MsgAnswer::Cancel) return true;
     for (const std::string& d : g.dateien)
         if (d.empty()) return true;
+    // An input box cancelled leaves what it asks empty; the command goes on where a file was given after it.
+    const bool dateiGegeben =
+        std::any_of(g.dateien.begin(), g.dateien.end(), [](const std::string& d) { return !d.empty(); });
+    for (const std::string& e : g.eingaben)
+        if (e == RecordingMessages::kCancelInput && !dateiGegeben) return true;
     return false;
 }
 
@@ -408,6 +414,14 @@ inline void Dazu(Karte& karte, const Karte& mehr) {
         if (!karte.fenster.contains(f)) karte.fenster << f;
     karte.notizen << mehr.notizen;
     karte.ausserReichweite << mehr.ausserReichweite;
+    // What the second pass learnt of a window adds to the first's; the values a take took are the later.
+    for (const auto& [fenster, fk] : mehr.kunde) {
+        Fensterkunde& k = karte.kunde[fenster];
+        k.gewaehlt.insert(fk.gewaehlt.begin(), fk.gewaehlt.end());
+        k.leer.insert(fk.leer.begin(), fk.leer.end());
+        k.wahlen.insert(fk.wahlen.begin(), fk.wahlen.end());
+        if (!fk.werte.empty()) k.werte = fk.werte;
+    }
 }
 
 }  // namespace mixtherm::test

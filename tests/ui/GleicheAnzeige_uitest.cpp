@@ -1,0 +1,282 @@
+// One oracle for what every window shows: the same state shows the same, whatever way led there. A window
+// opened and computed, then a change made elsewhere, shows what a fresh program shows that made the change
+// first and then opened the window the same way and gave it the same commands; or, where its result no
+// longer holds, nothing of it (support/Anzeigebild.h: every label, box, row, cell and chart text is
+// compared; what a window keeps by design is named once in base/Zustandsausnahmen.cpp).
+//
+// Everything comes from the crawl's map of the start with modified UNIFAC (support/Erkundung.h), whose
+// second pass filled the windows and made the choices in them: the windows are every window of the map
+// that stays open beside the others (no modal dialog, not the help), each by its shortest way from each
+// window it is opened from (in groups, Gruppen), filled with the values its takes took and given the
+// commands that put figures into it; the changes are the changes the map found a user can make (a control
+// operated in a window, a command that changed the state), each member they change by the shortest of
+// them. Nothing here names a window, a change or a result.
+//
+// Each change with each group of windows is a row, in two programs: the first opens the group's windows
+// (one after another, as a user opens them beside each other), then makes the change; the second makes
+// the change, then opens the same windows. The two states must be the same (else the change and the
+// windows' commands do not commute, and the row says so); then every window open in both, but those the
+// change is made in, shows in the first what it shows in the second, or nothing. Under the sanitizers
+// every fourth row.
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "base/Zustandsausnahmen.h"
+#include "base/Zustandsbild.h"
+#include "platform/Anwendung.h"
+#include "support/Anzeigebild.h"
+#include "support/Erkundung.h"
+#include "support/KleinerSchirm.h"
+#include "support/ProgrammKopie.h"
+#include "support/Teil.h"
+#include "support/UiMain.h"
+#include "support/erkundung/Wege.h"
+
+namespace gleiche_anzeige {
+
+using namespace mixtherm;
+
+namespace {
+
+constexpr test::Start kStart = test::Start::Unifac;
+
+const test::Karte& Karte() {
+    return test::KarteVon(kStart);
+}
+
+// A window as the sweep opens it: its way, the values it is filled with, the commands that compute in it.
+struct Ansicht {
+    QString fenster;
+    const test::Kante* weg;
+    test::Werte werte;
+    QStringList rechnen;
+};
+
+// The windows, in groups that one program opens side by side: a window opened from other windows shows
+// another layout from each (the diagram of a diagram command, of a consistency test, of the X-Y editor),
+// and one program holds one of them at a time. The first group has every window by its shortest way; the
+// g-th the windows opened from more than g windows, each by its shortest way from the g-th of them.
+const std::vector<std::vector<Ansicht>>& Gruppen() {
+    static const std::vector<std::vector<Ansicht>> v = [] {
+        const test::Karte& karte = Karte();
+        // window -> opener window -> the shortest way
+        std::map<QString, std::map<QString, size_t>> wege;
+        for (size_t i : test::Fensterwege(karte)) {
+            const test::Kante& k = karte.kanten[i];
+            if (k.modal || test::erkundung::Hilfe(k.ziel) || k.abgelehnt) continue;
+            const auto [it, neu] = wege[k.ziel].emplace(k.pfad.back().fenster, i);
+            if (!neu && karte.kanten[it->second].pfad.size() > k.pfad.size()) it->second = i;
+        }
+        std::vector<std::vector<Ansicht>> gruppen;
+        for (const auto& [fenster, von] : wege) {
+            std::vector<size_t> reihe;
+            for (const auto& [oeffner, i] : von) reihe.push_back(i);
+            std::sort(reihe.begin(), reihe.end(), [&karte](size_t x, size_t y) {
+                return karte.kanten[x].pfad.size() < karte.kanten[y].pfad.size() ||
+                       (karte.kanten[x].pfad.size() == karte.kanten[y].pfad.size() && x < y);
+            });
+            for (size_t g = 0; g < reihe.size(); ++g) {
+                Ansicht s{fenster, &karte.kanten[reihe[g]], {}, {}};
+                if (const auto it = karte.kunde.find(fenster); it != karte.kunde.end())
+                    s.werte = it->second.werte;
+                if (const auto it = karte.rechnen.find(fenster); it != karte.rechnen.end())
+                    s.rechnen = it->second;
+                if (gruppen.size() <= g) gruppen.resize(g + 1);
+                gruppen[g].push_back(s);
+            }
+        }
+        // The order the crawl found them in: a window found later often needs one found before.
+        for (std::vector<Ansicht>& a : gruppen)
+            std::sort(a.begin(), a.end(), [](const Ansicht& x, const Ansicht& y) { return x.weg < y.weg; });
+        return gruppen;
+    }();
+    return v;
+}
+
+// Each member the map's changes change, by the shortest change that changes it.
+const std::vector<const test::Wechsel*>& Aenderungen() {
+    static const std::vector<const test::Wechsel*> v = test::Aenderungen(Karte());
+    return v;
+}
+
+// Opens the window as the sweep opens it; empty, or why it could not.
+QString Oeffne(test::Lauf& l, const Ansicht& a) {
+    QString fehler, warum;
+    bool offen = false;
+    test::Gehe(
+        l, a.weg->pfad, a.fenster,
+        [&](QWidget* w) {
+            if (!w) return;
+            QPointer<QWidget> p(w);
+            if (!a.werte.empty()) warum = test::Fuelle(w, a.werte);
+            for (const QString& befehl : a.rechnen) {
+                if (!p || !p->isVisible() || !warum.isEmpty()) break;
+                const std::optional<test::Befehl> b = test::FindeBefehl(*l.h.main, w, befehl);
+                if (!b) continue;
+                test::Befund befund;
+                test::WaehleAmZiel(l, *b, {}, befund, [](QWidget* o) { (void)test::VerlasseIrgendwie(o); });
+            }
+            offen = p && p->isVisible();
+        },
+        fehler);
+    test::Aufraeumen();
+    if (!fehler.isEmpty()) return fehler;
+    if (!warum.isEmpty()) return warum;
+    return offen ? QString() : QStringLiteral("%1 closed").arg(a.fenster);
+}
+
+// Leaves the open windows of those names.
+void Verlasse(test::Lauf& l, const QStringList& namen) {
+    if (!l.Laeuft()) return;
+    std::vector<QPointer<QWidget>> offen;
+    for (QWidget* w : test::OffeneFenster(*l.h.main))
+        if (namen.contains(test::FensterName(w))) offen.emplace_back(w);
+    for (const QPointer<QWidget>& w : offen)
+        if (w && w->isVisible()) (void)test::VerlasseIrgendwie(w);
+    test::Aufraeumen();
+}
+
+// What each of the windows named shows, those open now.
+std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l, const QStringList& fenster) {
+    std::map<QString, test::Anzeige> v;
+    if (!l.Laeuft()) return v;
+    for (QWidget* w : test::OffeneFenster(*l.h.main))
+        if (fenster.contains(test::FensterName(w))) v[test::FensterName(w)] = test::AnzeigeVon(w);
+    return v;
+}
+
+}  // namespace
+
+class GleicheAnzeigeTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void jedeAenderung_data() {
+        QTest::addColumn<int>("aenderung");
+        QTest::addColumn<int>("gruppe");
+        QVERIFY2(!Gruppen().empty(), "the crawl found no window to compare");
+        const std::vector<const test::Wechsel*>& alle = Aenderungen();
+        size_t zeile = 0, paar = 0;
+        for (size_t g = 0; g < Gruppen().size(); ++g) {
+            QStringList fenster;
+            for (const Ansicht& v : Gruppen()[g]) fenster << v.fenster;
+            for (size_t i = 0; i < alle.size(); ++i) {
+                // Under the sanitizers every fourth pair, so that each change and each group comes.
+                if (test::kUnterSanitizern && paar++ % 4 != 0) continue;
+                if (!test::ImTeil(zeile++)) continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1 | %2").arg(
+                    test::WechselText(*alle[i]),
+                    g == 0 ? QStringLiteral("every window") : fenster.join(QLatin1Char(' ')))))
+                    << static_cast<int>(i) << static_cast<int>(g);
+            }
+        }
+    }
+
+    void jedeAenderung() {
+        QFETCH(int, aenderung);
+        QFETCH(int, gruppe);
+        const test::Wechsel& x = *Aenderungen()[static_cast<size_t>(aenderung)];
+        const std::vector<Ansicht>& ansichten = Gruppen()[static_cast<size_t>(gruppe)];
+        qInfo("  changes %s", qPrintable(x.felder.join(QLatin1Char(' '))));
+        // The windows the change is made in show what the user did there, in the order he did it (values
+        // typed, then their unit changed): they are not compared, and are left once the change is made,
+        // as a user leaves them before he looks elsewhere (what they did not take they give back).
+        QStringList beteiligt{x.fenster};
+        for (const test::Schritt& s : x.pfad) beteiligt << s.fenster;
+        beteiligt.removeAll(QString());
+        // The two programs one after the other in the same folder, so that the files they name are the same.
+        QTemporaryDir ordner;
+        test::ProgrammKopie::FesterOrdner() = ordner.filePath(QStringLiteral("programm"));
+        struct Zurueck {
+            ~Zurueck() { test::ProgrammKopie::FesterOrdner().clear(); }
+        } zurueck;
+        // The windows opened, then the change.
+        std::map<QString, test::Anzeige> nachher;
+        std::optional<ProgrammThemen> zustand;
+        {
+            test::Lauf a(kStart);
+            QVERIFY2(a.fehlt.isEmpty(), qPrintable(a.fehlt));
+            QStringList geoeffnet;
+            for (const Ansicht& v : ansichten) {
+                const QString warum = Oeffne(a, v);
+                if (warum.isEmpty())
+                    geoeffnet << v.fenster;
+                else
+                    qInfo("  %s not opened: %s", qPrintable(v.fenster), qPrintable(warum));
+                if (!a.Laeuft()) break;
+            }
+            const QString gemacht = test::Mache(a, x);
+            test::Aufraeumen();
+            Verlasse(a, beteiligt);
+            if (!gemacht.isEmpty()) {
+                QVERIFY2(gemacht.startsWith(QLatin1String("n/a")), qPrintable(gemacht));
+                qInfo("  with the windows open: %s", qPrintable(gemacht));
+                return;
+            }
+            nachher = Anzeigen(a, geoeffnet);
+            zustand = a.h.s();
+        }
+        // A fresh program: the change, then the same windows.
+        test::Lauf b(kStart);
+        QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
+        const QString zuerst = test::Mache(b, x);
+        test::Aufraeumen();
+        Verlasse(b, beteiligt);
+        if (!zuerst.isEmpty()) {
+            QVERIFY2(zuerst.startsWith(QLatin1String("n/a")), qPrintable(zuerst));
+            qInfo("  in a fresh program: %s", qPrintable(zuerst));
+            return;
+        }
+        QStringList offen;
+        for (const Ansicht& v : ansichten)
+            if (nachher.count(v.fenster)) {
+                const QString warum = Oeffne(b, v);
+                if (warum.isEmpty())
+                    offen << v.fenster;
+                else
+                    qInfo("  after the change %s does not open: %s", qPrintable(v.fenster),
+                          qPrintable(warum));
+            }
+        const std::map<QString, test::Anzeige> frisch = Anzeigen(b, offen);
+        // The same state: every member but those no window's work consists of (a window's place), and the
+        // open database file, which each program opens for itself.
+        Feldmenge ohne = AusgenommeneFelder("");
+        Zustandsfeld datei;
+        if (FeldNachName("bank.pBankDatei", datei)) ohne.Setze(datei);
+        const QString anders = QString::fromStdString(UnterschiedeText(*zustand, b.h.s(), &ohne));
+        if (!anders.isEmpty()) {
+            qInfo("  n/a: the change and the windows' commands do not commute:\n%s", qPrintable(anders));
+            return;
+        }
+        QStringList fehler;
+        for (const auto& [fenster, bild] : nachher) {
+            const auto it = frisch.find(fenster);
+            if (it == frisch.end() || beteiligt.contains(fenster)) continue;
+            const QStringList d = test::Abweichungen(bild, it->second);
+            if (!d.isEmpty())
+                fehler << QStringLiteral("%1 shows what the state does not:\n    %2")
+                              .arg(fenster, d.join(QStringLiteral("\n    ")));
+        }
+        qInfo("  %lld windows compared", static_cast<long long>(nachher.size()));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+};
+
+// The screen is a laptop's, 1280 x 800, as a user has it.
+static int GleicheAnzeigeLauf(int argc, char** argv) {
+    QTemporaryDir dir;
+    test::KleinerSchirm(dir, 1280, 800);
+    Anwendung app(argc, argv);
+    GleicheAnzeigeTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+}  // namespace gleiche_anzeige
+
+MIXTHERM_UITEST_LAUF(gleiche_anzeige::GleicheAnzeigeLauf)
+
+#include "GleicheAnzeige_uitest.moc"

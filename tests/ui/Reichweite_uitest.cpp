@@ -1,0 +1,138 @@
+// How far the crawl reaches (support/Erkundung.h). Every window of the program, by its class and by the
+// name a window gives itself (read from the sources as the build is configured, Fensterliste.h), is the
+// end of some way of the crawl's maps from the five starts, or is named below with the reason none can
+// reach it; a window named here that the crawl does reach is named in vain. A table says for each window by
+// how many ways it is reached, which commands were chosen in it, where a question came and each answer it
+// was given, which files were given and which were cancelled; and what the crawl could not do, each with
+// its reason. MIXTHERM_REICHWEITE=<file> writes the table there as well.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+#include <set>
+
+#include "Fensterliste.h"
+#include "platform/Anwendung.h"
+#include "support/Erkundung.h"
+#include "support/KleinerSchirm.h"
+#include "support/UiMain.h"
+
+namespace reichweite {
+
+using namespace mixtherm;
+
+namespace {
+
+// The windows no way of a user reaches, each with its reason.
+const std::map<QString, QString> kNichtErreichbar = {
+    {QStringLiteral("frmPhantom1"),
+     QStringLiteral("holds the keyboard focus while no window of the program has it; it is never shown")},
+};
+
+// What the maps tell of one window.
+struct Fensterbericht {
+    int wege = 0;                                 // ways that end in it
+    std::set<QString> befehle;                    // commands and doings chosen in it
+    std::map<QString, std::set<QString>> fragen;  // command → answers given to its questions
+    std::set<QString> dateien;                    // files given in it (by kind), "cancelled"
+};
+
+QString Art(const std::string& datei) {
+    if (datei.empty()) return QStringLiteral("cancelled");
+    const QString d = QString::fromStdString(datei);
+    const int punkt = d.lastIndexOf(QLatin1Char('.'));
+    return punkt < 0 ? d : QStringLiteral("*") + d.mid(punkt).toUpper();
+}
+
+std::map<QString, Fensterbericht> Bericht(QStringList& nichtGekonnt) {
+    std::map<QString, Fensterbericht> b;
+    for (test::Start start : test::kAlleStarts) {
+        const test::Karte& karte = test::KarteVon(start);
+        for (const QString& f : karte.fenster) b[f];
+        for (const QString& a : karte.ausserReichweite)
+            nichtGekonnt << QString::fromLatin1(test::StartName(start)) + QStringLiteral(": ") + a;
+        for (const test::Kante& k : karte.kanten) {
+            if (!k.ziel.isEmpty()) ++b[k.ziel].wege;
+            for (const test::Schritt& s : k.pfad) {
+                const QString fenster = s.fenster.isEmpty() ? QStringLiteral("(main window)") : s.fenster;
+                Fensterbericht& f = b[fenster];
+                f.befehle.insert(s.text.isEmpty() ? s.befehl : s.text);
+                for (MsgAnswer a : s.antworten.boxen) f.fragen[s.befehl].insert(test::AntwortText(a));
+                for (const std::string& d : s.antworten.dateien) f.dateien.insert(Art(d));
+            }
+        }
+    }
+    nichtGekonnt.removeDuplicates();
+    return b;
+}
+
+QString Tabelle(const std::map<QString, Fensterbericht>& b) {
+    QStringList z{
+        QStringLiteral("| window | ways to it | commands chosen in it | places asking | answers given | "
+                       "files given |"),
+        QStringLiteral("|---|---|---|---|---|---|")};
+    for (const auto& [fenster, f] : b) {
+        std::set<QString> antworten;
+        for (const auto& [befehl, a] : f.fragen) antworten.insert(a.begin(), a.end());
+        z << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
+                 .arg(fenster)
+                 .arg(f.wege)
+                 .arg(f.befehle.size())
+                 .arg(f.fragen.size())
+                 .arg(QStringList(antworten.begin(), antworten.end()).join(QStringLiteral(", ")),
+                      QStringList(f.dateien.begin(), f.dateien.end()).join(QStringLiteral(", ")));
+    }
+    return z.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class ReichweiteTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void jedesFenster() {
+        QStringList nichtGekonnt;
+        const std::map<QString, Fensterbericht> b = Bericht(nichtGekonnt);
+        const QString tabelle = Tabelle(b);
+        qInfo("%s", qPrintable(tabelle));
+        if (!nichtGekonnt.isEmpty())
+            qInfo("what the crawl could not do:\n  %s",
+                  qPrintable(nichtGekonnt.join(QStringLiteral("\n  "))));
+        if (const QString datei = qEnvironmentVariable("MIXTHERM_REICHWEITE"); !datei.isEmpty()) {
+            QFile f(datei);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write((tabelle + QStringLiteral("\n\nWhat the crawl could not do:\n- ") +
+                         nichtGekonnt.join(QStringLiteral("\n- ")) + QLatin1Char('\n'))
+                            .toUtf8());
+        }
+        QStringList fehler;
+        const QStringList alle =
+            QString::fromLatin1(MIXTHERM_FENSTERLISTE).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QVERIFY2(!alle.isEmpty(), "no window of the program listed");
+        for (const QString& fenster : alle) {
+            const auto it = b.find(fenster);
+            const bool erreicht = it != b.end() && it->second.wege > 0;
+            const bool genannt = kNichtErreichbar.count(fenster) > 0;
+            if (!erreicht && !genannt) fehler << fenster + QStringLiteral(": no way of the crawl reaches it");
+            if (erreicht && genannt)
+                fehler << fenster + QStringLiteral(": named as out of reach, yet reached");
+        }
+        for (const auto& [fenster, grund] : kNichtErreichbar)
+            qInfo("not reached: %s (%s)", qPrintable(fenster), qPrintable(grund));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+};
+
+static int ReichweiteLauf(int argc, char** argv) {
+    QTemporaryDir dir;
+    test::KleinerSchirm(dir, 1280, 800);
+    Anwendung app(argc, argv);
+    ReichweiteTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+}  // namespace reichweite
+
+MIXTHERM_UITEST_LAUF(reichweite::ReichweiteLauf)
+
+#include "Reichweite_uitest.moc"

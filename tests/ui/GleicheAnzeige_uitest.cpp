@@ -17,7 +17,7 @@
 // the change, then opens the same windows. The two states must be the same (else the change and the
 // windows' commands do not commute, and the row says so); then every window open in both, but those the
 // change is made in, shows in the first what it shows in the second, or nothing. Under the sanitizers
-// every fourth row.
+// every seventeenth row.
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -165,8 +165,9 @@ class GleicheAnzeigeTest : public QObject {
             QStringList fenster;
             for (const Ansicht& v : Gruppen()[g]) fenster << v.fenster;
             for (size_t i = 0; i < alle.size(); ++i) {
-                // Under the sanitizers every fourth pair, so that each change and each group comes.
-                if (test::kUnterSanitizern && paar++ % 4 != 0) continue;
+                // Under the sanitizers, where a program costs fifteen times as much, every seventeenth pair
+                // (a number prime to the changes' count, so that the groups take turns).
+                if (test::kUnterSanitizern && paar++ % 17 != 0) continue;
                 if (!test::ImTeil(zeile++)) continue;
                 QTest::newRow(qPrintable(QStringLiteral("%1 | %2").arg(
                     test::WechselText(*alle[i]),

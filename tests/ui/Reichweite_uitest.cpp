@@ -2,9 +2,10 @@
 // name a window gives itself (read from the sources as the build is configured, Fensterliste.h), is the
 // end of some way of the crawl's maps from the five starts, or is named below with the reason none can
 // reach it; a window named here that the crawl does reach is named in vain. A table says for each window by
-// how many ways it is reached, which commands were chosen in it, where a question came and each answer it
-// was given, which files were given and which were cancelled; and what the crawl could not do, each with
-// its reason. MIXTHERM_REICHWEITE=<file> writes the table there as well.
+// how many ways it is reached, how many commands it offers (opened by its shortest way) and which were
+// chosen in it, where a question came and each answer it was given, which files were given and which were
+// cancelled; and what the crawl could not do, each with its reason. MIXTHERM_REICHWEITE=<file> writes the
+// table there as well.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,7 +16,9 @@
 #include "platform/Anwendung.h"
 #include "support/Erkundung.h"
 #include "support/KleinerSchirm.h"
+#include "support/Teil.h"
 #include "support/UiMain.h"
+#include "support/erkundung/Wege.h"
 
 namespace reichweite {
 
@@ -35,7 +38,37 @@ struct Fensterbericht {
     std::set<QString> befehle;                    // commands and doings chosen in it
     std::map<QString, std::set<QString>> fragen;  // command → answers given to its questions
     std::set<QString> dateien;                    // files given in it (by kind), "cancelled"
+    int angeboten = -1;                           // commands it offers, opened by its shortest way
 };
+
+// The commands each window offers, opened by its shortest way from the first start that reaches it.
+void Angeboten(std::map<QString, Fensterbericht>& b) {
+    for (test::Start start : test::kAlleStarts) {
+        const test::Karte& karte = test::KarteVon(start);
+        std::map<QString, size_t> kuerzester;
+        for (size_t i : test::Fensterwege(karte)) {
+            const test::Kante& k = karte.kanten[i];
+            if (b[k.ziel].angeboten >= 0) continue;
+            const auto [it, neu] = kuerzester.emplace(k.ziel, i);
+            if (!neu && karte.kanten[it->second].pfad.size() > k.pfad.size()) it->second = i;
+        }
+        for (const auto& [fenster, i] : kuerzester) {
+            test::Lauf l(start);
+            if (!l.fehlt.isEmpty()) continue;
+            QString fehler;
+            test::Gehe(
+                l, karte.kanten[i].pfad, fenster,
+                [&](QWidget* w) {
+                    if (w)
+                        b[fenster].angeboten =
+                            static_cast<int>(test::BefehleDesFensters(*l.h.main, w).size());
+                    if (w && w != static_cast<QWidget*>(l.h.main.get())) (void)test::VerlasseIrgendwie(w);
+                },
+                fehler);
+            test::Aufraeumen();
+        }
+    }
+}
 
 QString Art(const std::string& datei) {
     if (datei.empty()) return QStringLiteral("cancelled");
@@ -49,6 +82,12 @@ std::map<QString, Fensterbericht> Bericht(QStringList& nichtGekonnt) {
     for (test::Start start : test::kAlleStarts) {
         const test::Karte& karte = test::KarteVon(start);
         for (const QString& f : karte.fenster) b[f];
+        // The commands chosen in each window, those that did nothing to see among them.
+        for (const auto& [fenster, k] : karte.kunde) {
+            Fensterbericht& f = b[fenster.isEmpty() ? QStringLiteral("(main window)") : fenster];
+            f.befehle.insert(k.gewaehlt.begin(), k.gewaehlt.end());
+            f.befehle.insert(k.leer.begin(), k.leer.end());
+        }
         for (const QString& a : karte.ausserReichweite)
             nichtGekonnt << QString::fromLatin1(test::StartName(start)) + QStringLiteral(": ") + a;
         for (const test::Kante& k : karte.kanten) {
@@ -56,7 +95,7 @@ std::map<QString, Fensterbericht> Bericht(QStringList& nichtGekonnt) {
             for (const test::Schritt& s : k.pfad) {
                 const QString fenster = s.fenster.isEmpty() ? QStringLiteral("(main window)") : s.fenster;
                 Fensterbericht& f = b[fenster];
-                f.befehle.insert(s.text.isEmpty() ? s.befehl : s.text);
+                f.befehle.insert(s.befehl);
                 for (MsgAnswer a : s.antworten.boxen) f.fragen[s.befehl].insert(test::AntwortText(a));
                 for (const std::string& d : s.antworten.dateien) f.dateien.insert(Art(d));
             }
@@ -68,17 +107,23 @@ std::map<QString, Fensterbericht> Bericht(QStringList& nichtGekonnt) {
 
 QString Tabelle(const std::map<QString, Fensterbericht>& b) {
     QStringList z{
-        QStringLiteral("| window | ways to it | commands chosen in it | places asking | answers given | "
-                       "files given |"),
-        QStringLiteral("|---|---|---|---|---|---|")};
+        QStringLiteral("| window | ways to it | commands it offers | commands and doings chosen in it | "
+                       "places asking | of them answered more than one way | answers given | files given |"),
+        QStringLiteral("|---|---|---|---|---|---|---|---|")};
     for (const auto& [fenster, f] : b) {
         std::set<QString> antworten;
-        for (const auto& [befehl, a] : f.fragen) antworten.insert(a.begin(), a.end());
-        z << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
+        int mehrfach = 0;
+        for (const auto& [befehl, a] : f.fragen) {
+            antworten.insert(a.begin(), a.end());
+            mehrfach += a.size() > 1 ? 1 : 0;
+        }
+        z << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |")
                  .arg(fenster)
                  .arg(f.wege)
+                 .arg(f.angeboten < 0 ? QStringLiteral("-") : QString::number(f.angeboten))
                  .arg(f.befehle.size())
                  .arg(f.fragen.size())
+                 .arg(mehrfach)
                  .arg(QStringList(antworten.begin(), antworten.end()).join(QStringLiteral(", ")),
                       QStringList(f.dateien.begin(), f.dateien.end()).join(QStringLiteral(", ")));
     }
@@ -92,7 +137,9 @@ class ReichweiteTest : public QObject {
   private slots:
     void jedesFenster() {
         QStringList nichtGekonnt;
-        const std::map<QString, Fensterbericht> b = Bericht(nichtGekonnt);
+        std::map<QString, Fensterbericht> b = Bericht(nichtGekonnt);
+        // (Under the sanitizers the table goes without what the windows offer: a program for each.)
+        if (!test::kUnterSanitizern) Angeboten(b);
         const QString tabelle = Tabelle(b);
         qInfo("%s", qPrintable(tabelle));
         if (!nichtGekonnt.isEmpty())

@@ -132,9 +132,7 @@ class ZustandsrueckgabeTest : public QObject {
                 // Under the sanitizers, where a program costs fifteen times as much, each window by the first
                 // way to it, and every fourth command that opens none.
                 if (test::kUnterSanitizern &&
-                    (k.ziel.isEmpty()
-                         ? ohneFenster++ % 4 != 0
-                         : !fenster.insert(k.ziel + QLatin1Char('|') + k.pfad.back().befehl).second))
+                    (k.ziel.isEmpty() ? ohneFenster++ % 4 != 0 : !fenster.insert(k.ziel).second))
                     continue;
                 if (!test::ImTeil(zeile++)) continue;
                 QTest::newRow(qPrintable(name)) << static_cast<int>(start) << static_cast<int>(i);

@@ -5,6 +5,7 @@
 // command; the rows the window lists then are the user's. Once the file is read, they are still there,
 // or a question came before they went (a box that can be answered more than one way); the window's
 // closing does not lose them either without one. Nothing here names a window or a command.
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -58,12 +59,21 @@ QString EigeneZeilen(const test::Pfad& p) {
     return eingetragen;
 }
 
-// The rows of the window's lists that hold typed values (a number), not a list's note that it is empty.
+// The rows of the window's lists, each whole, that hold typed values (a number), not a list's note that
+// it is empty.
 QStringList ZahlZeilen(QWidget* fenster) {
     static const QRegularExpression kZiffer(QStringLiteral("[0-9]"));
     QStringList v;
-    for (const QString& z : test::Zeilen(fenster))
-        if (z.section(QLatin1Char(':'), 1).contains(kZiffer)) v << z;
+    for (QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
+        if (liste->objectName().isEmpty() || !liste->isVisibleTo(fenster) || !liste->model()) continue;
+        const QAbstractItemModel* m = liste->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList zellen;
+            for (int c = 0; c < m->columnCount(); ++c) zellen << m->index(r, c).data().toString().trimmed();
+            const QString zeile = zellen.join(QLatin1Char('|'));
+            if (zeile.contains(kZiffer)) v << liste->objectName() + QLatin1Char(':') + zeile;
+        }
+    }
     return v;
 }
 

@@ -27,7 +27,11 @@ void DialogVorne(QWidget* dialog, QWidget* besitzer);
 // The same for a dialog opened from `oeffner`: it belongs to the window the user works in.
 void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner);
 
-// Modal message boxes over the given parent window.
+// How wide a window must be for its frame to show its title whole: the title in the frame's bold face
+// beside the frame's icon and buttons.
+int TitelBreite(const QWidget* fenster);
+
+// Modal message boxes over the given parent window, each at least as wide as its title needs.
 class QtMessages : public Messages {
   public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}

@@ -15,6 +15,7 @@
 
 #include "platform/Farbfeld.h"
 #include "platform/HilfeTaste.h"
+#include "platform/Rueckkehr.h"
 
 namespace mixtherm {
 
@@ -102,6 +103,7 @@ void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
 
 void DialogVorne(QWidget* dialog, QWidget* besitzer) {
     VorDemBesitzer(dialog, besitzer);
+    NachDemSchliessenZurueck(dialog);
     if (ObenGehalten(dialog)) return;
     const QList<QWidget*> fenster = QApplication::topLevelWidgets();
     if (std::any_of(fenster.begin(), fenster.end(), [dialog](const QWidget* w) {

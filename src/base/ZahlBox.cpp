@@ -39,26 +39,29 @@ bool ImBereich(const ZahlBox& b, double v) {
     return unten && oben;
 }
 
+// The range of the box's quantity in the unit the box is typed in.
+Grenzen InDerEinheit(const ZahlBox& b) {
+    const Grenzen q = GroessenBereich(b.groesse);
+    return {(q.min - b.versatz) / b.faktor, q.minOffen, (q.max - b.versatz) / b.faktor, q.maxOffen};
+}
+
 }  // namespace
 
 ZahlBox& ZahlBox::Als(Groesse g, double f, double v) {
     groesse = g;
     faktor = f;
     versatz = v;
-    const Grenzen q = GroessenBereich(g);
-    const double qMin = (q.min - versatz) / faktor, qMax = (q.max - versatz) / faktor;
-    if (qMin > min || (qMin == min && q.minOffen)) min = qMin, minOffen = q.minOffen;
-    if (qMax < max || (qMax == max && q.maxOffen)) max = qMax, maxOffen = q.maxOffen;
+    const Grenzen q = InDerEinheit(*this);
+    if (q.min > min || (q.min == min && q.minOffen)) min = q.min, minOffen = q.minOffen;
+    if (q.max < max || (q.max == max && q.maxOffen)) max = q.max, maxOffen = q.maxOffen;
     return *this;
 }
 
 bool ZahlBoxInIhrerGroesse(const ZahlBox& b) {
-    const Grenzen q = GroessenBereich(b.groesse);
     Grenzen g = b.Bereich();
     if (b.leer && g.min == *b.leer && !g.minOffen) g.minOffen = true;
     if (b.leer && g.max == *b.leer && !g.maxOffen) g.maxOffen = true;
-    return InnerhalbVon(
-        g, {(q.min - b.versatz) / b.faktor, q.minOffen, (q.max - b.versatz) / b.faktor, q.maxOffen});
+    return InnerhalbVon(g, InDerEinheit(b));
 }
 
 std::string ZahlBoxBereich(const ZahlBox& b) {

@@ -88,6 +88,7 @@ bool ObenGehalten(const QWidget* fenster) {
 }
 
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
+    NachDemSchliessenZurueck(fenster);
     QWidget* halter = besitzer ? besitzer->window() : nullptr;
     // The window system keeps a window in front of the one it belongs to only within the same layer: a
     // window opened from one kept above the others must be kept there as well, or it opens behind it.
@@ -103,7 +104,6 @@ void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
 
 void DialogVorne(QWidget* dialog, QWidget* besitzer) {
     VorDemBesitzer(dialog, besitzer);
-    NachDemSchliessenZurueck(dialog);
     if (ObenGehalten(dialog)) return;
     const QList<QWidget*> fenster = QApplication::topLevelWidgets();
     if (std::any_of(fenster.begin(), fenster.end(), [dialog](const QWidget* w) {

@@ -48,15 +48,37 @@ bool NeuesFenster(const Vorher& v, const QWidget* geschlossen) {
     return false;
 }
 
-void Zurueck(const Vorher& v, const QPointer<QWidget>& geschlossen) {
+// Whether a window of its own that belongs to `fenster` is up: raised, the window would cover it.
+bool HatFensterUeberSich(const QWidget* fenster) {
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == fenster || !Zaehlt(w)) continue;
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (p->window() == fenster) return true;
+    }
+    return false;
+}
+
+// Whether the keys are where the window system put them as the window closed: nowhere, with a list
+// or the closed window, or with the window the closed one belonged to. A window the user went to since
+// keeps them.
+bool TastaturHingelegt(const QWidget* geschlossen, const QWidget* besitzer, const QWidget* vorher) {
+    const QWindow* f = QGuiApplication::focusWindow();
+    return !f || f->type() == Qt::Popup || (besitzer && f == besitzer->windowHandle()) ||
+           f == vorher->windowHandle() || (geschlossen && f == geschlossen->windowHandle());
+}
+
+// `imArbeitsbereich`: the closed window lay in the work area, whose closing leaves the keys with the main
+// window; only the work area's active window is to come back.
+void Zurueck(const Vorher& v, const QPointer<QWidget>& geschlossen, const QPointer<QWidget>& besitzer,
+             bool imArbeitsbereich) {
     if (!v.fenster || !v.fenster->isVisible() || (geschlossen && geschlossen->isVisible())) return;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != v.fenster) return;
-    if (NeuesFenster(v, geschlossen)) return;
+    if (NeuesFenster(v, geschlossen) || !TastaturHingelegt(geschlossen, besitzer, v.fenster)) return;
     if (QMdiArea* a = v.unterfenster ? v.unterfenster->mdiArea() : nullptr;
         a && v.unterfenster->isVisible() && a->activeSubWindow() != v.unterfenster)
         a->setActiveSubWindow(v.unterfenster);
-    if (QGuiApplication::focusWindow() != v.fenster->windowHandle()) {
-        v.fenster->raise();
+    if (!imArbeitsbereich && QGuiApplication::focusWindow() != v.fenster->windowHandle()) {
+        if (!HatFensterUeberSich(v.fenster)) v.fenster->raise();
         v.fenster->activateWindow();
     }
 }
@@ -77,8 +99,10 @@ class Wache : public QObject {
             // keys to the window the closed one belonged to.
             const Vorher v = std::exchange(vorher_, Vorher{});
             const QPointer<QWidget> g(w);
-            QTimer::singleShot(0, qApp, [v, g] { Zurueck(v, g); });
-            QTimer::singleShot(100, qApp, [v, g] { Zurueck(v, g); });
+            const QPointer<QWidget> besitzer(w->parentWidget() ? w->parentWidget()->window() : nullptr);
+            const bool unter = qobject_cast<QMdiSubWindow*>(w) != nullptr;
+            QTimer::singleShot(0, qApp, [v, g, besitzer, unter] { Zurueck(v, g, besitzer, unter); });
+            QTimer::singleShot(100, qApp, [v, g, besitzer, unter] { Zurueck(v, g, besitzer, unter); });
         }
         return false;
     }

@@ -14,7 +14,54 @@ std::string Zahltext(double v) {
     return std::isfinite(v) ? Trim(GenDouble(v)) : std::string("the value");
 }
 
+constexpr double kInf = HUGE_VAL;
+
+struct GroessenZeile {
+    Groesse g;
+    const char* name;
+    Grenzen bereich;
+};
+
+// Each quantity once, in the order of the enumeration.
+constexpr GroessenZeile kGroessen[] = {
+    {Groesse::Zahl, "number", {-kInf, false, kInf, false}},
+    {Groesse::Temperatur, "absolute temperature", {0, true, kInf, false}},
+    {Groesse::TAchse, "end of a temperature axis", {0, false, kInf, false}},
+    {Groesse::Druck, "absolute pressure", {0, true, kInf, false}},
+    {Groesse::Druckabfall, "pressure drop", {0, false, kInf, false}},
+    {Groesse::Anteil, "mole, mass or vapour fraction", {0, false, 1, false}},
+    {Groesse::Prozent, "percentage", {0, false, 100, false}},
+    {Groesse::Menge, "amount or mass", {0, false, kInf, false}},
+    {Groesse::Positiv, "property positive in nature", {0, true, kInf, false}},
+    {Groesse::Verhaeltnis, "ratio of flows", {0, false, kInf, false}},
+    {Groesse::Laenge, "length on paper or screen", {0, false, kInf, false}},
+    {Groesse::Schritt, "spacing or step", {0, true, kInf, false}},
+    {Groesse::Toleranz, "accuracy", {0, true, kInf, false}},
+    {Groesse::Anzahl, "count", {0, false, kInf, false}},
+    {Groesse::Kennung, "identifying number", {0, false, kInf, false}},
+};
+
+const GroessenZeile& Zeile(Groesse g) {
+    for (const GroessenZeile& z : kGroessen)
+        if (z.g == g) return z;
+    return kGroessen[0];
+}
+
 }  // namespace
+
+Grenzen GroessenBereich(Groesse g) {
+    return Zeile(g).bereich;
+}
+
+const char* GroessenName(Groesse g) {
+    return Zeile(g).name;
+}
+
+bool InnerhalbVon(const Grenzen& i, const Grenzen& a) {
+    const bool unten = i.min > a.min || (i.min == a.min && (i.minOffen || !a.minOffen));
+    const bool oben = i.max < a.max || (i.max == a.max && (i.maxOffen || !a.maxOffen));
+    return unten && oben;
+}
 
 std::string Wertefehler(double v, Zahltyp typ, Groesse g) {
     switch (typ) {
@@ -32,9 +79,12 @@ std::string Wertefehler(double v, Zahltyp typ, Groesse g) {
                 return "the value is too large for a number (at most " + GenDouble(DBL_MAX) + ")";
             break;
     }
-    if (g == Groesse::Temperatur && !(v > 0))
+    // Temperatures and pressures are read from files as well: their bound is said in its own words.
+    const Grenzen b = GroessenBereich(g);
+    const bool drin = (b.minOffen ? v > b.min : v >= b.min) && (b.maxOffen ? v < b.max : v <= b.max);
+    if (g == Groesse::Temperatur && !drin)
         return "a temperature must be above 0 K (read: " + Zahltext(v) + ")";
-    if (g == Groesse::Druck && !(v > 0)) return "a pressure must be above 0 kPa (read: " + Zahltext(v) + ")";
+    if (g == Groesse::Druck && !drin) return "a pressure must be above 0 kPa (read: " + Zahltext(v) + ")";
     return std::string();
 }
 

@@ -39,7 +39,30 @@ bool ImBereich(const ZahlBox& b, double v) {
     return unten && oben;
 }
 
+// The range of the box's quantity in the unit the box is typed in.
+Grenzen InDerEinheit(const ZahlBox& b) {
+    const Grenzen q = GroessenBereich(b.groesse);
+    return {(q.min - b.versatz) / b.faktor, q.minOffen, (q.max - b.versatz) / b.faktor, q.maxOffen};
+}
+
 }  // namespace
+
+ZahlBox& ZahlBox::Als(Groesse g, double f, double v) {
+    groesse = g;
+    faktor = f;
+    versatz = v;
+    const Grenzen q = InDerEinheit(*this);
+    if (q.min > min || (q.min == min && q.minOffen)) min = q.min, minOffen = q.minOffen;
+    if (q.max < max || (q.max == max && q.maxOffen)) max = q.max, maxOffen = q.maxOffen;
+    return *this;
+}
+
+bool ZahlBoxInIhrerGroesse(const ZahlBox& b) {
+    Grenzen g = b.Bereich();
+    if (b.leer && g.min == *b.leer && !g.minOffen) g.minOffen = true;
+    if (b.leer && g.max == *b.leer && !g.maxOffen) g.maxOffen = true;
+    return InnerhalbVon(g, InDerEinheit(b));
+}
 
 std::string ZahlBoxBereich(const ZahlBox& b) {
     const bool unten = std::isfinite(b.min);
@@ -60,17 +83,28 @@ std::string ZahlBoxFehler(const ZahlBox& b, const std::string& text, double& v) 
     }
     std::string grund = Lesen(b, text, v);
     if (!grund.empty()) return grund;
-    grund = Wertefehler(v, b.typ, b.groesse);
+    grund = Wertefehler(v, b.typ);
     if (!grund.empty()) return b.name + ": " + grund;
     // The number as the user typed it (a typographic minus shown as "-").
     std::string getippt = Trim(ReplaceAll(text, "\xE2\x88\x92", "-"));
-    // A number cut to the decimals kept says so: "0.001" is out of a range above 0 as the 0.00 it is taken as.
+    // A number cut to the decimals kept says so: "0.001" is out of a range above 0 as the 0.00 it is taken
+    // as.
     const std::string gekuerzt = Gekuerzt(b, getippt);
-    if (gekuerzt != getippt) getippt += " (" + std::to_string(b.stellen) + " decimals kept: " + gekuerzt + ")";
+    if (gekuerzt != getippt)
+        getippt += " (" + std::to_string(b.stellen) + " decimals kept: " + gekuerzt + ")";
     // A whole-number box takes only a whole number: a fraction rounded to one would be a value the
     // user never typed ("2.5" plates run as 2).
     if (b.typ == Zahltyp::Int16 && v != std::floor(v)) return b.name + ": " + getippt + " is no whole number";
-    if (!ImBereich(b, v)) return b.name + ": " + getippt + " is out of range: " + ZahlBoxBereich(b) + " is expected";
+    if (!ImBereich(b, v)) {
+        // Beyond the bound of a temperature or a pressure in its own unit, the message says that bound
+        // as a file's reader does.
+        const Grenzen q = GroessenBereich(b.groesse);
+        grund = b.InEigenerEinheit() && b.min == q.min && b.minOffen == q.minOffen
+                    ? Wertefehler(v, b.typ, b.groesse)
+                    : std::string();
+        return b.name + ": " +
+               (grund.empty() ? getippt + " is out of range: " + ZahlBoxBereich(b) + " is expected" : grund);
+    }
     return std::string();
 }
 

@@ -21,8 +21,11 @@ namespace mixtherm {
 struct ZahlBox {
     std::string name;  // as the user reads it: "Reflux ratio RR"
     Zahltyp typ = Zahltyp::Double;
-    Groesse groesse = Groesse::Zahl;  // temperatures in K and pressures in kPa must be above 0
-    double min = -HUGE_VAL;           // the value must be >= min (> min when minOffen)
+    Groesse groesse = Groesse::Zahl;  // what the value is; its range lies within the quantity's
+    // The unit typed, as the quantity's own unit holds it: value * faktor + versatz (°C: 1, 273.15).
+    double faktor = 1;
+    double versatz = 0;
+    double min = -HUGE_VAL;  // the value must be >= min (> min when minOffen)
     bool minOffen = false;
     double max = HUGE_VAL;  // the value must be <= max (< max when maxOffen)
     bool maxOffen = false;
@@ -43,7 +46,11 @@ struct ZahlBox {
     ZahlBox& Ueber(double v) { return min = v, minOffen = true, *this; }
     ZahlBox& Bis(double v) { return max = v, maxOffen = false, *this; }
     ZahlBox& Unter(double v) { return max = v, maxOffen = true, *this; }
-    ZahlBox& Als(Groesse g) { return groesse = g, *this; }
+    // The box holds a `g`, typed in a unit whose value * f + v is the quantity's own: its range is kept
+    // within the quantity's (GroessenBereich), a tighter one declared before or after it holding.
+    ZahlBox& Als(Groesse g, double f = 1, double v = 0);
+    bool InEigenerEinheit() const { return faktor == 1 && versatz == 0; }
+    Grenzen Bereich() const { return {min, minOffen, max, maxOffen}; }
     ZahlBox& LeerHeisst(double v) { return leer = v, *this; }
     ZahlBox& Stellen(int n) { return stellen = n, *this; }
 };
@@ -54,10 +61,15 @@ struct ZahlBox {
 std::string ZahlBoxFehler(const ZahlBox& box, const std::string& text, double& v);
 
 // The number the box's text reads as its declaration's type holds it (its decimals cut as declared),
-// its range, the sign of its quantity and what empty means aside: true with `v`. For what the program does with a text before it is taken (shows a typed temperature in
-// another unit, tells a box holding 0 from one holding something): a text false here stays as typed,
-// for the take to refuse by name.
+// its range, the sign of its quantity and what empty means aside: true with `v`. For what the program does
+// with a text before it is taken (shows a typed temperature in another unit, tells a box holding 0 from one
+// holding something): a text false here stays as typed, for the take to refuse by name.
 bool ZahlBoxZahl(const ZahlBox& box, const std::string& text, double& v);
+
+// Whether the declared range lies within the range of the box's quantity, in the unit typed. A closed
+// end at the value an empty box means is allowed: that value marks a quantity not given (a database's
+// 0 for a datum it lacks), typed or left empty alike.
+bool ZahlBoxInIhrerGroesse(const ZahlBox& box);
 
 // The range of the declaration as a message says it ("greater than 0 and at most 100"); empty when the
 // type alone limits it.

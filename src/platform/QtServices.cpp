@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Farbfeld.h"
 #include "platform/HilfeTaste.h"
+#include "platform/Rueckkehr.h"
 
 namespace mixtherm {
 
@@ -83,6 +88,7 @@ bool ObenGehalten(const QWidget* fenster) {
 }
 
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
+    NachDemSchliessenZurueck(fenster);
     QWidget* halter = besitzer ? besitzer->window() : nullptr;
     // The window system keeps a window in front of the one it belongs to only within the same layer: a
     // window opened from one kept above the others must be kept there as well, or it opens behind it.
@@ -110,6 +116,39 @@ void DialogVorne(QWidget* dialog, QWidget* besitzer) {
 void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner) {
     DialogVorne(dialog, FensterDesNutzers(oeffner));
 }
+
+int TitelBreite(const QWidget* fenster) {
+    // The frame writes the title in a bold face, beside the window's icon and its three buttons, each
+    // about as wide as the title bar is high, with some room around them. The bar is as high as the
+    // window system frames the window (or the window it opens over) with, where it has done so.
+    QFont fett = fenster->font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    int leiste = std::max(fm.height() + 8, fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    for (const QWidget* w = fenster; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (const QWindow* f = w->window()->windowHandle())
+            leiste = std::max(leiste, f->frameMargins().top());
+    return fm.horizontalAdvance(fenster->windowTitle()) + 5 * leiste;
+}
+
+namespace {
+
+// A message box sizes itself to its text: an empty item across it keeps it as wide as its title needs,
+// within the screen, so that the frame shows the title whole.
+void SoBreitWieDerTitel(QMessageBox& box) {
+    auto* raster = qobject_cast<QGridLayout*>(box.layout());
+    if (!raster) return;
+    int breite = TitelBreite(&box);
+    if (const QScreen* schirm = box.screen()) {
+        const QMargins rand = raster->contentsMargins();
+        breite = std::min(breite, schirm->availableGeometry().width() - rand.left() - rand.right());
+    }
+    // Over the row of the buttons, which it leaves as it is.
+    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    raster->rowCount() - 1, 0, 1, raster->columnCount());
+}
+
+}  // namespace
 
 MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, MsgIcon icon,
                           MsgButtons buttons) {
@@ -152,6 +191,7 @@ MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, Msg
             box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
             break;
     }
+    SoBreitWieDerTitel(box);
     // A box must be answerable even while an hourglass is on.
     const bool cursorOverridden = QGuiApplication::overrideCursor() != nullptr;
     if (cursorOverridden) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -18,7 +18,8 @@ QWidget* FensterDesNutzers(QWidget* sonst);
 // Whether the window, or a window it belongs to, is kept above the others.
 bool ObenGehalten(const QWidget* fenster);
 // A window that `besitzer` opens comes up in front of it: it belongs to it, and where the owner is kept
-// above the others, it is kept there too. Call before the window is shown.
+// above the others, it is kept there too; once it closes, the window worked in before it is in front
+// again (NachDemSchliessenZurueck). Call before the window is shown.
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer);
 // The one way a dialog opens (a box, a file, colour, font or printer dialog, a modal window): in front of
 // `besitzer` as VorDemBesitzer puts it, and kept above the others while any window of the program is, for
@@ -27,7 +28,11 @@ void DialogVorne(QWidget* dialog, QWidget* besitzer);
 // The same for a dialog opened from `oeffner`: it belongs to the window the user works in.
 void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner);
 
-// Modal message boxes over the given parent window.
+// How wide a window must be for its frame to show its title whole: the title in the frame's bold face
+// beside the frame's icon and buttons.
+int TitelBreite(const QWidget* fenster);
+
+// Modal message boxes over the given parent window, each at least as wide as its title needs.
 class QtMessages : public Messages {
   public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}

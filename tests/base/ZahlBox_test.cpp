@@ -83,7 +83,7 @@ TEST(ZahlBox, ANumberOfTheBoxsTypeIsReadWhateverItsRange) {
         bool gelesen;
         double v;
     } cases[] = {
-        {"0", true, 0}, {"-5", true, -5}, {"1,5", true, 1.5}, {"", false, 0},
+        {"0", true, 0},  {"-5", true, -5},   {"1,5", true, 1.5}, {"", false, 0},
         {"-", false, 0}, {"1e39", false, 0}, {"12 K", false, 0},
     };
     for (const auto& c : cases) {
@@ -100,6 +100,38 @@ TEST(ZahlBox, TheRangeReadsAsTheMessageSaysIt) {
     EXPECT_EQ(ZahlBoxBereich(ZahlBox::Double("a").Ueber(0).Bis(1)), "greater than 0 and at most 1");
     EXPECT_EQ(ZahlBoxBereich(ZahlBox::Double("a").Unter(5)), "less than 5");
     EXPECT_EQ(ZahlBoxBereich(ZahlBox::Double("a")), "");
+}
+
+// A box of a quantity takes the quantity's range in the unit typed; a range declared tighter, before or
+// after, holds; one declared looser is told.
+TEST(ZahlBox, AQuantitysBoxKeepsItsRangeInTheUnitTyped) {
+    const struct {
+        ZahlBox box;
+        std::string bereich;
+        bool inGroesse;
+    } cases[] = {
+        {ZahlBox::Double("x").Als(Groesse::Anteil), "from 0 to 1", true},
+        {ZahlBox::Double("x").Ueber(0).Als(Groesse::Anteil), "greater than 0 and at most 1", true},
+        {ZahlBox::Double("T / K").Als(Groesse::Temperatur), "greater than 0", true},
+        {ZahlBox::Double("T / C").Als(Groesse::Temperatur, 1, 273.15), "greater than -273.15", true},
+        {ZahlBox::Double("p / atm").Als(Groesse::Druck, 101.325), "greater than 0", true},
+        {ZahlBox::Int16("N").Als(Groesse::Anzahl).Ab(1).Bis(100), "from 1 to 100", true},
+        {ZahlBox::Double("step").Als(Groesse::Schritt).LeerHeisst(0), "greater than 0", true},
+        // 0 stands for a datum not given when it is what an empty box means
+        {ZahlBox::Single("T(cr) /K").LeerHeisst(0).Als(Groesse::Temperatur).Ab(0), "at least 0", true},
+        {ZahlBox::Double("step").Als(Groesse::Schritt).Ab(0), "at least 0", false},
+        {ZahlBox::Double("x").Als(Groesse::Anteil).Bis(2), "from 0 to 2", false},
+        {ZahlBox::Double("alpha"), "", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZahlBoxBereich(c.box), c.bereich) << c.box.name;
+        EXPECT_EQ(ZahlBoxInIhrerGroesse(c.box), c.inGroesse) << c.box.name << " " << c.bereich;
+    }
+    double v = 0;
+    EXPECT_EQ(ZahlBoxFehler(cases[3].box, "-300", v),
+              "T / C: -300 is out of range: greater than -273.15 is expected");
+    EXPECT_EQ(ZahlBoxFehler(cases[2].box, "0", v), "T / K: a temperature must be above 0 K (read: 0)");
+    EXPECT_EQ(ZahlBoxFehler(cases[7].box, "0", v), "");
 }
 
 }  // namespace

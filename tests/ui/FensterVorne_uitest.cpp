@@ -123,9 +123,9 @@ QString NichtGerahmtAufDemSchirm(const QWidget* w) {
 
 // The window lies on the screen once the window manager has framed it: while it frames the window, the
 // places reported are passing ones.
-#define AUF_DEM_SCHIRM(w)                                                                        \
-    QTRY_VERIFY2_WITH_TIMEOUT(NichtGerahmtAufDemSchirm(w).isEmpty(), qPrintable(NichtGerahmtAufDemSchirm(w)), \
-                              10000)
+#define AUF_DEM_SCHIRM(w)                                            \
+    QTRY_VERIFY2_WITH_TIMEOUT(NichtGerahmtAufDemSchirm(w).isEmpty(), \
+                              qPrintable(NichtGerahmtAufDemSchirm(w)), 10000)
 
 QList<QTextBrowser*> Hilfeseiten() {
     QList<QTextBrowser*> out;
@@ -159,8 +159,7 @@ void Sobald(QObject* halter, std::function<void(W*)> tun) {
 
 // F1 where the window system delivers it, once the window has the focus.
 bool F1Im(QWidget* fenster) {
-    if (!QTest::qWaitFor([fenster] { return test::HatDieTastatur(fenster); }, 10000))
-        return false;
+    if (!QTest::qWaitFor([fenster] { return test::HatDieTastatur(fenster); }, 10000)) return false;
     return test::TasteImFenster(Qt::Key_F1);
 }
 
@@ -425,6 +424,53 @@ class FensterVorneTest : public QObject {
         QCOMPARE(gesehen, QStringLiteral("9876.html"));
     }
 
+    void aMessageBoxShowsItsTitleWhole_data() {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an error with a short text") << 0 << "empty list";
+        QTest::newRow("the X-Y editor's printing without a printer") << 0 << "No printer is available.";
+        QTest::newRow("a question") << 1 << "Delete?";
+        QTest::newRow("a procedure's fault") << 2 << "Overflow";
+    }
+
+    // The program's own message box lies wholly on the screen with its buttons in view, at least as wide
+    // as its title needs beside the frame's icon, its three buttons and the room around them, each a
+    // square of the title bar's height.
+    void aMessageBoxShowsItsTitleWhole() {
+        QFETCH(int, art);
+        QFETCH(QString, text);
+        test::HauptFenster h;
+        QtMessages boxen(h.main.get());
+        QString warum = QStringLiteral("no box came up");
+        Sobald<QMessageBox>(h.main.get(), [&warum](QMessageBox* d) {
+            QPointer<QMessageBox> box(d);
+            (void)QTest::qWaitFor([&box] { return !box || NichtGerahmtAufDemSchirm(box).isEmpty(); }, 10000);
+            if (!box) return;
+            warum = NichtGerahmtAufDemSchirm(box);
+            QFont fett = box->font();
+            fett.setBold(true);
+            const QFontMetrics fm(fett);
+            const int leiste = std::max(fm.height(), box->windowHandle()->frameMargins().top());
+            const int titel = fm.horizontalAdvance(box->windowTitle()) + 5 * leiste;
+            qInfo("\"%s\": %d wide on the screen, its title needs %d", qPrintable(box->windowTitle()),
+                  MitRahmen(box).width(), titel);
+            if (warum.isEmpty() && MitRahmen(box).width() < titel)
+                warum = QStringLiteral("\"%1\" is %2 wide, its title needs %3")
+                            .arg(box->windowTitle())
+                            .arg(MitRahmen(box).width())
+                            .arg(titel);
+            for (QAbstractButton* k : box->buttons())
+                if (warum.isEmpty() && !test::InSicht(k)) warum = test::Unerreichbar(k);
+            QAbstractButton* k = box->buttons().value(0);
+            if (!k || !test::Klick(k)) box->close();
+        });
+        const std::string t = FromQ(text);
+        if (art == 0) boxen.Error(t);
+        if (art == 1) (void)boxen.AskWarning(t);
+        if (art == 2) boxen.SubError("SchreibeExperimentelleDaten", t);
+        QVERIFY2(warum.isEmpty(), qPrintable(warum));
+    }
+
     // Options and the pages it and a file dialog open lie wholly on the screen.
     void optionsAndItsHelpLieOnTheScreen() {
         test::HauptFenster h;
@@ -440,11 +486,12 @@ class FensterVorneTest : public QObject {
                 QVERIFY(test::TasteImFenster(Qt::Key_Escape));
                 QTRY_VERIFY2_WITH_TIMEOUT(
                     !o || !o->isVisible(),
-                    qPrintable(QStringLiteral("Esc left Options open at opening %1: active %2, focus %3, popup %4")
-                                   .arg(mal)
-                                   .arg(Name(QApplication::activeWindow()))
-                                   .arg(Name(QApplication::focusWidget()))
-                                   .arg(Name(QApplication::activePopupWidget()))),
+                    qPrintable(
+                        QStringLiteral("Esc left Options open at opening %1: active %2, focus %3, popup %4")
+                            .arg(mal)
+                            .arg(Name(QApplication::activeWindow()))
+                            .arg(Name(QApplication::focusWidget()))
+                            .arg(Name(QApplication::activePopupWidget()))),
                     10000);
             }
             QVERIFY(test::HauptMenue(h, "mnuOptions"));

@@ -16,10 +16,13 @@
 //     blank). A text the declaration refuses stays as typed when the window's unit options are switched.
 //     After the take: a text the box's declaration refuses is refused by a message that names the box,
 //     the window stays, the box keeps the text as typed, focused and selected, and no box's value is
-//     taken; a text it accepts is taken as exactly that value. A valid value, typed last, is taken.
+//     taken; a text it accepts is either taken as exactly that value or refused by a message that names
+//     the box, never neither. A valid value, typed last, is taken. A dialog that closes on taking a
+//     value has the cases after it typed in a new program each.
+//   - each declared number box (and each column of a table) keeps within the range of its quantity.
 // The cases come from the declaration as well: beside the texts no number box takes ("", "-", "1.5.3",
-// 1e999, a two-line paste, words with digits), a value just outside the range it declares, and for a
-// whole-number box a fraction.
+// 1e999, a two-line paste, words with digits), a value just outside the range it declares, the value at
+// each of its bounds and 0, and for a whole-number box a fraction.
 //
 // The cells of the data editors' tables, a column for each declaration, are swept as well, each cell left
 // as a user leaves it.
@@ -100,6 +103,15 @@ QStringList Ausserhalb(const ZahlBox& d) {
     return v;
 }
 
+// The values at each bound the declaration has, and 0: a take takes each or refuses it by the box's name.
+QStringList AnDenGrenzen(const ZahlBox& d) {
+    QStringList v;
+    for (const double g : {d.min, d.max})
+        if (std::isfinite(g)) v << ZahlText(g);
+    if (!v.contains(QStringLiteral("0"))) v << QStringLiteral("0");
+    return v;
+}
+
 // The cases for a box with the declaration `d`: each text typed and pasted, and the pastes a user
 // brings from elsewhere (two lines, words around digits).
 std::vector<Fall> Faelle(const ZahlBox& d) {
@@ -117,6 +129,8 @@ std::vector<Fall> Faelle(const ZahlBox& d) {
         v.push_back({t, false});
         if (!t.isEmpty()) v.push_back({t, true});
     }
+    for (const QString& t : AnDenGrenzen(d))
+        if (!texte.contains(t)) v.push_back({t, false});
     for (const char* t : {"3.5\n4.5", "ca. 5", "No. 5", "1 2", "1D5"})
         v.push_back({QString::fromLatin1(t), true});
     return v;
@@ -257,6 +271,24 @@ std::vector<int> ZahlSpalten(const GridEditorFenster* g) {
 QLineEdit* ZellenEditor(const QTableWidget* grid) {
     auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     return e && e->parentWidget() == grid->viewport() ? e : nullptr;
+}
+
+// The quantities a unit in a box's name allows: a box that names its unit holds that unit's quantity.
+bool EinheitPasst(const ZahlBox& d) {
+    static const struct {
+        QRegularExpression einheit;
+        std::set<Groesse> groessen;
+    } kEinheiten[] = {
+        {QRegularExpression(QStringLiteral("/\\s*K\\b|\u00B0\\s*C")), {Groesse::Temperatur, Groesse::TAchse}},
+        {QRegularExpression(QStringLiteral("\\bkPa\\b")), {Groesse::Druck, Groesse::Druckabfall}},
+        {QRegularExpression(QStringLiteral("/ (kmol|kg)$")), {Groesse::Menge}},
+        {QRegularExpression(QStringLiteral("/ cm$")), {Groesse::Laenge}},
+        {QRegularExpression(QStringLiteral("/ %$")), {Groesse::Prozent}},
+    };
+    const QString name = QString::fromStdString(d.name);
+    for (const auto& e : kEinheiten)
+        if (name.contains(e.einheit) && !e.groessen.count(d.groesse)) return false;
+    return true;
 }
 
 // ---- the windows of the crawl ----
@@ -479,6 +511,54 @@ class ZahlBoxenTest : public QObject {
         }
     }
 
+    void everyDeclaredRangeIsItsQuantitys_data() {
+        QTest::addColumn<int>("zeile");
+        for (size_t i = 0; i < Zeilen().size(); ++i) {
+            const Zeile& z = Zeilen()[i];
+            if (!z.fegen || !test::ImTeil(i)) continue;
+            QTest::newRow(qPrintable(test::KarteVon(z.start).kanten[z.kante].ziel)) << static_cast<int>(i);
+        }
+    }
+
+    // Each number box the window declares, and each column of its table, keeps within the range of its
+    // quantity (a fraction 0 to 1, an absolute temperature above 0 K, a step above 0 ...) in the unit it
+    // is typed in. Every declaration is told with its quantity and range, as a line of a table.
+    void everyDeclaredRangeIsItsQuantitys() {
+        QFETCH(int, zeile);
+        const Zeile& z = Zeilen()[static_cast<size_t>(zeile)];
+        const test::Kante& k = test::KarteVon(z.start).kanten[z.kante];
+        QStringList lose;
+        const QString weg = ImEigenenProgramm(z, k, [&](test::Lauf&, QWidget* w) {
+            if (!w || test::QtDialog(w)) return;
+            std::vector<std::pair<QString, ZahlBox>> decls;
+            for (QLineEdit* b : ZahlBoxenIn(w)) {
+                ZahlBox d = *ZahlBoxVon(b);
+                d.name = ZahlBoxName(b);
+                decls.emplace_back(b->objectName(), d);
+            }
+            if (const auto* g = qobject_cast<const GridEditorFenster*>(w))
+                for (int c : ZahlSpalten(g))
+                    decls.emplace_back(QStringLiteral("column %1").arg(c + 1), *g->SpaltenBox(c));
+            for (const auto& [control, d] : decls) {
+                const QString bereich = QString::fromStdString(ZahlBoxBereich(d));
+                const QString zeile =
+                    QStringLiteral("| %1 | %2 (%3) | %4 | %5%6 |")
+                        .arg(k.ziel, QString::fromStdString(d.name), control,
+                             QString::fromLatin1(GroessenName(d.groesse)),
+                             bereich.isEmpty() ? QStringLiteral("any") : bereich,
+                             d.leer ? QStringLiteral("; empty: ") + ZahlText(*d.leer) : QString());
+                qInfo("%s", qPrintable(zeile));
+                if (!ZahlBoxInIhrerGroesse(d) || !EinheitPasst(d)) lose << zeile;
+            }
+            (void)test::VerlasseIrgendwie(w);
+        });
+        QVERIFY2(weg.isEmpty(), qPrintable(weg));
+        QVERIFY2(lose.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("looser than their quantity, or not of the quantity their unit says:\n") +
+                     lose.join(QLatin1Char('\n'))));
+    }
+
     void everyCellTakesWhatWasTypedWhenItIsLeft_data() {
         QTest::addColumn<int>("tabelle");
         for (size_t i = 0; i < Tabellenliste().size(); ++i)
@@ -661,7 +741,9 @@ class ZahlBoxenTest : public QObject {
         const QString wo = k.ziel + QStringLiteral(".") + name;
         Suche s;
         bool fertig = false;
-        for (int programm = 0; programm < 8 && !fertig; ++programm) {
+        size_t weiter = 0;  // the cases typed so far: a dialog that took a value goes on in a new program
+        for (int programm = 0, ohne = 0; programm < 24 && ohne < 8 && !fertig; ++programm) {
+            const size_t schon = weiter;
             const QString weg = ImEigenenProgramm(z, k, [&](test::Lauf& l, QWidget* w) {
                 QPointer<QWidget> fenster(w);
                 const std::vector<QLineEdit*> boxen = w ? Boxen(w) : std::vector<QLineEdit*>{};
@@ -671,9 +753,8 @@ class ZahlBoxenTest : public QObject {
                     SucheNehmer(l, w, boxen[b], s);
                 }
                 if (!s.befehl.isEmpty() && !s.anderes && fenster && fenster->isVisible()) {
-                    qInfo("      taken by %s", qPrintable(s.befehl));
-                    fertig = true;
-                    Box(l, w, boxen[b], s.befehl);
+                    if (weiter == 0) qInfo("      taken by %s", qPrintable(s.befehl));
+                    Box(l, w, boxen[b], s.befehl, weiter, fertig);
                 } else if (s.befehl.isEmpty() && !s.geschlossen) {
                     fertig = true;
                 }
@@ -682,7 +763,10 @@ class ZahlBoxenTest : public QObject {
             if (QTest::currentTestFailed()) return;
             QVERIFY2(weg.isEmpty(), qPrintable(wo + QStringLiteral(": ") + weg));
             s.anderes = false;
+            ohne = weiter > schon ? 0 : ohne + 1;
         }
+        QVERIFY2(fertig || s.befehl.isEmpty(),
+                 qPrintable(wo + QStringLiteral(": the window closed before case %1 was typed").arg(weiter)));
         QVERIFY2(!s.befehl.isEmpty(),
                  qPrintable(wo +
                             QStringLiteral(": no command of the window refuses a text its declaration "
@@ -691,8 +775,11 @@ class ZahlBoxenTest : public QObject {
                             QLatin1Char(')')));
     }
 
-    // Types every case into the box and takes it with the window's command `nehmen`.
-    static void Box(test::Lauf& l, QWidget* fenster, QLineEdit* dieBox, const QString& nehmen) {
+    // Types the cases from `weiter` on into the box and takes each with the window's command `nehmen`;
+    // `weiter` counts the cases done, `alle` tells when they are all done. A dialog closes once it has
+    // taken a value: the cases after it are typed in a new program.
+    static void Box(test::Lauf& l, QWidget* fenster, QLineEdit* dieBox, const QString& nehmen, size_t& weiter,
+                    bool& alle) {
         test::HauptFenster& h = l.h;
         QVERIFY(fenster);
         QPointer<QWidget> w(fenster);
@@ -710,7 +797,8 @@ class ZahlBoxenTest : public QObject {
         for (const Fall& fall : Faelle(decl))
             if (!abgelehnt(fall)) faelle.push_back(fall);
         faelle.push_back({test::GuterWert(decl)});
-        for (const Fall& fall : faelle) {
+        for (; weiter < faelle.size(); ++weiter) {
+            const Fall& fall = faelle[weiter];
             QVERIFY2(w && w->isVisible(), "the window closed before a value was accepted");
             const QString wo = QString::fromStdString(ZahlBoxName(box)) + QStringLiteral(" <- ") + fall.text;
             w->window()->activateWindow();
@@ -789,26 +877,45 @@ class ZahlBoxenTest : public QObject {
                 QVERIFY2(jetzt.genommen == vorher.genommen,
                          qPrintable(wo + QStringLiteral(": a value was taken")));
             } else {
-                // A value the box allows may still be refused with the others, by a message, for a rule
-                // across boxes (a critical temperature below the boiling point): then nothing is taken.
-                const bool ueberBoxen =
-                    h.msg.boxes.size() > meldungen && box && ZahlBoxGenommen(box) == zuvor;
+                // The box is taken as typed, or refused by a message that names it: never neither. A
+                // value the box allows may be refused with the others for a rule across boxes (a critical
+                // temperature below the boiling point), or for another box the take refuses by its name;
+                // then nothing is taken from it. (A dialog gone with its boxes took what it was given.)
+                std::vector<std::string> andere;
+                if (w)
+                    for (QLineEdit* b : ZahlBoxenIn(w))
+                        if (b != box) andere.push_back(ZahlBoxName(b) + ":");
+                QStringList gesagt;
+                bool benannt = false;
+                for (size_t m = meldungen; m < h.msg.boxes.size(); ++m) {
+                    const std::string& t = h.msg.boxes[m].text;
+                    gesagt << QString::fromStdString(t);
+                    benannt = benannt || t.find(mitName.name) != std::string::npos;
+                    for (const std::string& a : andere) benannt = benannt || t.rfind(a, 0) == 0;
+                }
+                const std::optional<double> genommen = box ? ZahlBoxGenommen(box) : std::optional(erwartet);
+                const bool ueberBoxen = benannt && genommen == zuvor;
                 for (size_t m = meldungen; m < h.msg.boxes.size() && !ueberBoxen; ++m)
                     QVERIFY2(
                         h.msg.boxes[m].text.rfind(mitName.name, 0) != 0,
                         qPrintable(wo + QStringLiteral(": ") + QString::fromStdString(h.msg.boxes[m].text)));
-                if (box && !ueberBoxen) {
-                    const std::optional<double> genommen = ZahlBoxGenommen(box);
-                    QVERIFY2(genommen == erwartet,
-                             qPrintable(wo + QStringLiteral(": taken ") +
-                                        (genommen ? QString::number(*genommen, 'g', 17)
-                                                  : QStringLiteral("nothing")) +
-                                        QStringLiteral(", expected ") + QString::number(erwartet, 'g', 17)));
-                }
+                QVERIFY2(
+                    genommen == erwartet || ueberBoxen,
+                    qPrintable(wo +
+                               QStringLiteral(": neither taken nor refused by a message naming it: taken ") +
+                               (genommen ? QString::number(*genommen, 'g', 17) : QStringLiteral("nothing")) +
+                               QStringLiteral(", expected ") + QString::number(erwartet, 'g', 17) +
+                               (gesagt.isEmpty()
+                                    ? QStringLiteral(", no message")
+                                    : QStringLiteral(", said: ") + gesagt.join(QStringLiteral(" | ")))));
                 // A dialog closes once it has taken its value; a result window may come over the box.
-                if (!w || !w->isVisible() || !test::Unerreichbar(box).isEmpty()) return;
+                if (!w || !w->isVisible() || !test::Unerreichbar(box).isEmpty()) {
+                    ++weiter;
+                    return;
+                }
             }
         }
+        alle = true;
     }
 };
 

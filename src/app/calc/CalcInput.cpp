@@ -316,7 +316,8 @@ void CalcInputController::MengenNehmen(const std::vector<double>& werte) {
         // A box that shows the amount in force keeps it: its text is rounded to single precision, and in
         // the mass unit divided by the molar mass again, which would move the feed in its last digits.
         double gezeigt = 0;
-        if (ZahlBoxFehler(Box(N0("txtCInput", i)), MengenText(i), gezeigt).empty() && gezeigt == wert) continue;
+        if (ZahlBoxFehler(Box(N0("txtCInput", i)), MengenText(i), gezeigt).empty() && gezeigt == wert)
+            continue;
         // A component without a molar mass has no amount to derive from a mass.
         if (!masse)
             s_.res.aN0[k] = static_cast<float>(wert);
@@ -477,19 +478,20 @@ ZahlBox CalcInputController::Box(const std::string& box) const {
     const bool masse = s_.calc.iMengenEinheit == 1;
     if (box.rfind("txtCInput_", 0) == 0)
         return ZahlBox::Single((masse ? "m(" : "n(") + box.substr(10) + ",0)" + (masse ? " / kg" : " / kmol"))
-            .Ab(0);
-    if (box == "txtSumN0") return ZahlBox::Single(masse ? "sum m(i,0) / kg" : "sum n(i,0) / kmol").Ueber(0);
+            .Als(Groesse::Menge);
+    // An empty still pot runs nothing.
+    if (box == "txtSumN0")
+        return ZahlBox::Single(masse ? "sum m(i,0) / kg" : "sum n(i,0) / kmol").Als(Groesse::Menge).Ueber(0);
     if (box == "txtT") return TBox(s_.opt.dTOffsetEingabe);
     if (box == "txtp") return ZahlBox::Double("p / kPa").Als(Groesse::Druck);
-    return ZahlBox::Double("eta(V)").Ab(0).Bis(1);
+    return ZahlBox::Double("eta(V)").Als(Groesse::Anteil);
 }
 
 ZahlBox CalcInputController::TBox(double offset) {
-    return offset != 0 ? ZahlBox::Double(
-                             "T / \xC2\xB0"
-                             "C")
-                             .Ueber(-offset)
-                       : ZahlBox::Double("T / K").Als(Groesse::Temperatur);
+    return ZahlBox::Double(offset != 0 ? "T / \xC2\xB0"
+                                         "C"
+                                       : "T / K")
+        .Als(Groesse::Temperatur, 1, offset);
 }
 
 bool CalcInputController::TcrCheck() {

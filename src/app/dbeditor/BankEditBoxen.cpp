@@ -20,13 +20,32 @@ bool IstGrenze(int i) {
     return false;
 }
 
-// The quantities that are positive in nature (0 stands for a value not present): the molar mass, the
-// volume and size parameters, the critical point, densities and every temperature of the record (the
-// temperature limits too). Not so the coefficients of the equations and the acentric factor.
-bool IstPositiv(int i) {
-    for (const int p : {1, 2, 3, 4, 7, 8, 9, 11, 63, 21, 57, 58, 73})
-        if (i == p) return true;
-    return IstGrenze(i);
+// The quantity each box holds. The molar mass, the volume and size parameters and the critical density
+// are positive in nature; the critical point and every temperature of the record (the temperature limits
+// too) are absolute. Not so the coefficients of the equations and the acentric factor: numbers of any
+// sign.
+Groesse GroesseVon(int i) {
+    if (IstGrenze(i)) return Groesse::Temperatur;
+    switch (i) {
+        case 7:
+        case 11:
+        case 21:
+        case 57:
+        case 63:
+        case 73:
+            return Groesse::Temperatur;
+        case 8:
+        case 58:
+            return Groesse::Druck;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 9:
+            return Groesse::Positiv;
+        default:
+            return Groesse::Zahl;
+    }
 }
 
 // Frame title and label as the window shows them, blanks at the ends dropped.
@@ -76,7 +95,10 @@ ZahlBox BankEditController::Erklaerung(BoxArt art, int i) {
         const std::string name =
             std::string(art == BoxArt::pu ? "Modified UNIFAC (Dortmund)" : "Original UNIFAC") + " row " +
             std::to_string((i + 1) / 2) + (anzahl ? " count" : " group #");
-        return ZahlBox::Int16(name).Ab(0).Bis(anzahl ? 32 : 999).LeerHeisst(0);
+        return ZahlBox::Int16(name)
+            .Als(anzahl ? Groesse::Anzahl : Groesse::Kennung)
+            .Bis(anzahl ? 32 : 999)
+            .LeerHeisst(0);
     }
     // An empty box, as one showing "<>", is a value not present: stored as 0.
     ZahlBox d = IstGrenze(i) ? ZahlBox::Int16(Name(i)) : ZahlBox::Single(Name(i));
@@ -84,8 +106,10 @@ ZahlBox BankEditController::Erklaerung(BoxArt art, int i) {
     // The calculations take the critical point as it stands: a negative temperature or pressure has no
     // vapour-pressure curve and sends the saturation solvers astray. T(cr) also becomes the upper limit
     // of the AUGUST equation, a whole number in 16 bits.
-    if (i == 7) d.Ab(0).Bis(32767);
-    if (IstPositiv(i)) d.Ab(0);
+    d.Als(GroesseVon(i));
+    // 0, typed or left empty, stands for a value not present.
+    if (d.groesse != Groesse::Zahl) d.Ab(0);
+    if (i == 7) d.Bis(32767);
     return d;
 }
 

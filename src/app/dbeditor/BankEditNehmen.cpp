@@ -92,7 +92,8 @@ bool BankEditController::Nehmen(Werte& w) {
                             Erklaerung(BoxArt::pp, 7).name +
                                 ": the critical temperature must lie above the " +
                                 (grenze == 11 ? "normal boiling" : "melting") + " temperature (" +
-                                Trim(pp[static_cast<size_t>(grenze)]) + " K)" + gelesen);
+                                Erklaerung(BoxArt::pp, grenze).name + ": " +
+                                Trim(pp[static_cast<size_t>(grenze)]) + ")" + gelesen);
     }
     for (const BoxArt art : {BoxArt::pu, BoxArt::po}) {
         const auto& g = art == BoxArt::pu ? w.pu : w.po;

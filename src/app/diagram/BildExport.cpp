@@ -116,10 +116,10 @@ int32_t Pixel(float v) {
 
 std::array<ZahlBox, 4> DruckMassBoxen() {
     // An empty border is no border (the printer's own margin aside); a picture needs a size.
-    return {ZahlBox::Double("border top / cm").Ab(0).Bis(kDruckMassMaxCm).LeerHeisst(0),
-            ZahlBox::Double("left border / cm").Ab(0).Bis(kDruckMassMaxCm).LeerHeisst(0),
-            ZahlBox::Double("height / cm").Ueber(0).Bis(kDruckMassMaxCm),
-            ZahlBox::Double("width / cm").Ueber(0).Bis(kDruckMassMaxCm)};
+    return {ZahlBox::Double("border top / cm").Als(Groesse::Laenge).Bis(kDruckMassMaxCm).LeerHeisst(0),
+            ZahlBox::Double("left border / cm").Als(Groesse::Laenge).Bis(kDruckMassMaxCm).LeerHeisst(0),
+            ZahlBox::Double("height / cm").Als(Groesse::Laenge).Ueber(0).Bis(kDruckMassMaxCm),
+            ZahlBox::Double("width / cm").Als(Groesse::Laenge).Ueber(0).Bis(kDruckMassMaxCm)};
 }
 
 DruckAuftrag DruckAuftragFuer(int16_t iBildFormat, int16_t iDruckSkalierung, double obenCm, double linksCm,

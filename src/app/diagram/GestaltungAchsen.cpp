@@ -32,8 +32,9 @@ std::array<ZahlBox, 4> BereichBoxen(const ProgramState& s) {
                                YAchseIstTemperatur(s.diag.iDiagrammTyp)};
     std::array<ZahlBox, 4> boxen;
     for (size_t i = 0; i < 4; ++i) {
+        // A coordinate as the axis shows it; a temperature axis in the unit shown.
         boxen[i] = ZahlBox::Single(kNamen[i]);
-        if (temperatur[i / 2]) boxen[i].Ab(-s.opt.dTAnzeigeOffset);
+        if (temperatur[i / 2]) boxen[i].Als(Groesse::TAchse, 1, s.opt.dTAnzeigeOffset);
     }
     return boxen;
 }
@@ -57,8 +58,9 @@ std::array<ZahlBox, 6> AbstandBoxen() {
     static const char* const kArten[] = {"GridSpacing value", "TickSpacing value", "NumSpacing value"};
     std::array<ZahlBox, 6> boxen;
     for (size_t i = 0; i < 6; ++i)
-        // The chart draws a step of 0 as one of its own choosing; a step below 0 has no meaning.
-        boxen[i] = ZahlBox::Double(std::string(kAchsen[i / 3]) + kArten[i % 3]).Ab(0).LeerHeisst(0);
+        // An empty box leaves the step to the chart; a step of 0 or below draws no lines at all.
+        boxen[i] =
+            ZahlBox::Double(std::string(kAchsen[i / 3]) + kArten[i % 3]).Als(Groesse::Schritt).LeerHeisst(0);
     return boxen;
 }
 

@@ -19,11 +19,11 @@ void KurvenStilSetzen(ChartSeries& s, int eintrag) {
 }
 
 ZahlBox LinienbreiteBox(int n) {
-    return ZahlBox::Int16("line width (C." + std::to_string(n) + ")").Ab(1).Bis(5);
+    return ZahlBox::Int16("line width (C." + std::to_string(n) + ")").Als(Groesse::Laenge).Ab(1).Bis(5);
 }
 
 ZahlBox PunktgroesseBox(int n) {
-    return ZahlBox::Int16("point size (P. " + std::to_string(n) + ")").Ab(4).Bis(16);
+    return ZahlBox::Int16("point size (P. " + std::to_string(n) + ")").Als(Groesse::Laenge).Ab(4).Bis(16);
 }
 
 int KurvenStilEintrag(int linePattern) {

@@ -105,12 +105,12 @@ void GraphCalcController::txtX_Change(const std::string& text) {
 
 ZahlBox GraphCalcController::Box() const {
     if (IstTemperaturTyp())
-        return s_.opt.dTAnzeigeOffset != 0 ? ZahlBox::Single("t/\xC2\xB0"
-                                                             "C")
-                                                 .Ueber(-s_.opt.dTAnzeigeOffset)
-                                           : ZahlBox::Single("T/K").Ueber(0);
+        return ZahlBox::Single(s_.opt.dTAnzeigeOffset != 0 ? "t/\xC2\xB0"
+                                                             "C"
+                                                           : "T/K")
+            .Als(Groesse::Temperatur, 1, s_.opt.dTAnzeigeOffset);
     const std::string j = std::to_string(s_.diag.iDiagKomp2);
-    return ZahlBox::Single((Massenbrueche() ? "ksi(" : "x(") + j + ")").Ab(0).Bis(1);
+    return ZahlBox::Single((Massenbrueche() ? "ksi(" : "x(") + j + ")").Als(Groesse::Anteil);
 }
 
 void GraphCalcController::Form_Activate(bool tangentTicked) {

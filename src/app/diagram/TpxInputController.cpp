@@ -208,16 +208,16 @@ void TpxInputController::Vorgeben() {
 ZahlBox TpxInputController::Box() const {
     switch (s_.diag.iIsoModus) {
         case 1:
-            // Above 1 K, in the unit typed.
-            return s_.opt.dTOffsetEingabe != 0 ? ZahlBox::Single(
-                                                     "T / \xC2\xB0"
-                                                     "C")
-                                                     .Ab(1 - s_.opt.dTOffsetEingabe)
-                                               : ZahlBox::Single("T / K").Ab(1);
+            // At least 1 K, in the unit typed.
+            return ZahlBox::Single(s_.opt.dTOffsetEingabe != 0 ? "T / \xC2\xB0"
+                                                                 "C"
+                                                               : "T / K")
+                .Als(Groesse::Temperatur, 1, s_.opt.dTOffsetEingabe)
+                .Ab(1 - s_.opt.dTOffsetEingabe);
         case 2:
             return ZahlBox::Single("p / kPa").Als(Groesse::Druck);
         case 3:
-            return ZahlBox::Single("x(2)").Ab(0).Bis(1);
+            return ZahlBox::Single("x(2)").Als(Groesse::Anteil);
         default:
             return ZahlBox::Single("value");
     }

@@ -38,18 +38,20 @@ bool SiedeCelsius(ProgramState& s, int i, float& t) {
 
 const std::array<ZahlBox, kBatchBoxen>& BatchBoxen() {
     static const std::array<ZahlBox, kBatchBoxen> boxen = {
-        ZahlBox::Int16("theoretical number of plates (1 ... 100)").Ab(1).Bis(100),
+        ZahlBox::Int16("theoretical number of plates (1 ... 100)").Als(Groesse::Anzahl).Ab(1).Bis(100),
         // A drop: the pressure falls down the column, never rises.
-        ZahlBox::Single("pressure drop per plate / kPa").Ab(0),
-        ZahlBox::Single("Reflux ratio RR").Ueber(0),
-        ZahlBox::Int16("in the stillpot remain / %").Ab(1).Bis(99),
-        ZahlBox::Int16("max. number of iterations").Ab(1),
+        ZahlBox::Single("pressure drop per plate / kPa").Als(Groesse::Druckabfall),
+        ZahlBox::Single("Reflux ratio RR").Als(Groesse::Verhaeltnis).Ueber(0),
+        ZahlBox::Int16("in the stillpot remain / %").Als(Groesse::Prozent).Ab(1).Bis(99),
+        ZahlBox::Int16("max. number of iterations").Als(Groesse::Anzahl).Ab(1),
         // The simulator's own bounds: a tolerance of the balances, positive and at most 0.1.
-        ZahlBox::Single("accuracy epsilon").Ueber(0).Bis(0.1),
-        // Temperatures in degrees Celsius: above absolute zero.
-        ZahlBox::Single("estimation of the overhead temperature / \xC2\xB0 C").Ueber(-273.15),
-        ZahlBox::Single("estimation of the bottom temperature / \xC2\xB0 C").Ueber(-273.15),
-        ZahlBox::Int16("number of time steps").Ab(1),
+        ZahlBox::Single("accuracy epsilon").Als(Groesse::Toleranz).Bis(0.1),
+        // Temperatures in degrees Celsius.
+        ZahlBox::Single("estimation of the overhead temperature / \xC2\xB0 C")
+            .Als(Groesse::Temperatur, 1, 273.15),
+        ZahlBox::Single("estimation of the bottom temperature / \xC2\xB0 C")
+            .Als(Groesse::Temperatur, 1, 273.15),
+        ZahlBox::Int16("number of time steps").Als(Groesse::Anzahl).Ab(1),
     };
     return boxen;
 }

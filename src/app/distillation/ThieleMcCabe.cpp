@@ -84,15 +84,16 @@ void ThieleMcCabeLogik::Abmelden() {
 
 const std::array<ZahlBox, 4>& McCabeBoxen() {
     static const std::array<ZahlBox, 4> boxen = {
-        ZahlBox::Single("Top").Ueber(0).Unter(1),
-        ZahlBox::Single("Feed").Ueber(0).Unter(1),
-        ZahlBox::Single("Bottom").Ueber(0).Unter(1),
-        // A reflux ratio keeps two decimals at most, cut rather than rounded.
-        ZahlBox::Single("reflux ratio RR").Ueber(0).Stellen(2),
+        // Compositions of a column's ends and feed: a pure component is no end of a column.
+        ZahlBox::Single("Top").Als(Groesse::Anteil).Ueber(0).Unter(1),
+        ZahlBox::Single("Feed").Als(Groesse::Anteil).Ueber(0).Unter(1),
+        ZahlBox::Single("Bottom").Als(Groesse::Anteil).Ueber(0).Unter(1),
+        // A reflux ratio keeps two decimals at most, cut rather than rounded; without reflux there is
+        // no rectifying line.
+        ZahlBox::Single("reflux ratio RR").Als(Groesse::Verhaeltnis).Ueber(0).Stellen(2),
     };
     return boxen;
 }
-
 
 void ThieleMcCabeLogik::Vorgeben(int index, float wert, const std::string& text) {
     v.txtX[static_cast<size_t>(index)] = text;

@@ -44,23 +44,23 @@ TpxEditor::TpxEditor(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker)
     // The table's units, named as the headings over the columns read: K, kPa, mole fractions of (2).
     SpalteErklaeren(2, ZahlBox::Single("T/K").Als(Groesse::Temperatur));
     SpalteErklaeren(3, ZahlBox::Single("p/kPa").Als(Groesse::Druck));
-    SpalteErklaeren(4, ZahlBox::Double("xL(2)").Ab(0).Bis(1));
-    SpalteErklaeren(5, ZahlBox::Double("xV(2)").Ab(0).Bis(1));
+    SpalteErklaeren(4, ZahlBox::Double("xL(2)").Als(Groesse::Anteil));
+    SpalteErklaeren(5, ZahlBox::Double("xV(2)").Als(Groesse::Anteil));
 }
 
 ZahlBox TpxEditor::EingabeBox(int index) const {
     // Named as the labels over the boxes read, with the unit or the component chosen.
     switch (index) {
         case 0:
-            return optTEinheit == 1 ? ZahlBox::Single(U_T).Ueber(-273.15)
-                                    : ZahlBox::Single(U_T).Als(Groesse::Temperatur);
+            return ZahlBox::Single(U_T).Als(Groesse::Temperatur, 1, optTEinheit == 1 ? 273.15 : 0);
         case 1:
-            return optPEinheit == 0 ? ZahlBox::Single(U_p).Als(Groesse::Druck)
-                                    : ZahlBox::Single(U_p).Ueber(0);
+            return ZahlBox::Single(U_p).Als(Groesse::Druck, optPEinheit == 1   ? kAtm
+                                                            : optPEinheit == 2 ? kTorr
+                                                                               : 1);
         case 2:
-            return ZahlBox::Double(U_xL).Ab(0).Bis(1);
+            return ZahlBox::Double(U_xL).Als(Groesse::Anteil);
         default:
-            return ZahlBox::Double(U_xV).Ab(0).Bis(1);
+            return ZahlBox::Double(U_xV).Als(Groesse::Anteil);
     }
 }
 
@@ -227,7 +227,9 @@ void TpxEditor::ZeigeInEinheit(int box) {
             SchreibeBox(0, TpxZahlText(Drei(optTEinheit == 1 ? dInputT - 273.15 : dInputT), 10, komma));
             break;
         case 1:
-            SchreibeBox(1, Zahl(optPEinheit == 1 ? dInputP / kAtm : optPEinheit == 2 ? dInputP / kTorr : dInputP));
+            SchreibeBox(1, Zahl(optPEinheit == 1   ? dInputP / kAtm
+                                : optPEinheit == 2 ? dInputP / kTorr
+                                                   : dInputP));
             break;
         case 2:
             SchreibeBox(2, Zahl(optXKomp == 1 ? 1 - dInputX2L : dInputX2L));
@@ -354,14 +356,8 @@ bool TpxEditor::EingabeZeileFragen() {
 bool TpxEditor::EingabePruefen() {
     const bool ohneXV = s_.exp.bOhneXV != kFalse;
     const int boxen = ohneXV ? 3 : 4;  // the x(V) box is not read while the set has no x(V)
-    // A line of zeros (as the boxes read once the list was emptied) is no point typed: a beep.
-    bool nullen = true;
-    for (int i = 0; i < boxen && nullen; ++i) nullen = HaeltNull(i);
-    if (nullen) {
-        s_.ui.shell->Beep();
-        focus = "y_0";
-        return false;
-    }
+    // A line of zeros (as the boxes read once the list was emptied) is refused as any line is, by the
+    // box that cannot hold its 0: a beep alone would leave the user guessing why nothing was stored.
     std::vector<double> gelesen;
     if (!EingabeNehmen(boxen, yText, gelesen)) return false;
     // The point takes the numbers just taken.

@@ -238,9 +238,7 @@ void frmFitting::Connect() {
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdEsc,
             &QPushButton::click);
-    connect(cmdStart, &QPushButton::clicked, this, [this] {
-        Run([&] { c_->cmdStart_Click(); });
-    });
+    connect(cmdStart, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdStart_Click(); }); });
     connect(cmdWeiter, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdWeiter_Click(); }); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdEsc_Click(); }); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Run([&] { c_->cmdHelp_Click(); }); });
@@ -381,6 +379,7 @@ bool frmFitting::LaufAbbrechen() {
         // Application-modal: while the program runs, nothing else of the program takes input, so no
         // handler can change what the run reads afterwards or start a second run.
         laufDialog_->setWindowModality(Qt::ApplicationModal);
+        DialogVorne(laufDialog_, this);
         laufDialog_->show();
     }
     QApplication::processEvents();
@@ -388,6 +387,8 @@ bool frmFitting::LaufAbbrechen() {
 }
 
 void frmFitting::LaufBeendet() {
+    // Hidden first, as a dialog closes: the window worked in before it comes back.
+    if (laufDialog_) laufDialog_->hide();
     delete laufDialog_;
 }
 

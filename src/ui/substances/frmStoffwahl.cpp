@@ -90,7 +90,7 @@ void frmStoffwahl::BuildControls() {
     Bez2 = Named(new QLabel(QStringLiteral("KVT Syst.No:"), this), "Bez2");
     Text1 = Named(new QLineEdit(this), "Text1");
     Text1->setMaxLength(4);
-    ZahlBoxErklaeren(Text1, ZahlBox::Int16("KVT Syst.No").Ueber(0));
+    ZahlBoxErklaeren(Text1, ZahlBox::Int16("KVT Syst.No").Als(Groesse::Kennung).Ueber(0));
     Text1->setFixedWidth(TwipsToPixels(700));
     suche->addWidget(lblName);
     suche->addWidget(NameCombo, 1);

@@ -182,7 +182,8 @@ TEST_F(TpxEditorTest, StoringLinesAddsPointsAndKeepsTheBoxes) {
 
 TEST_F(TpxEditorTest, InputChecksRefuseZeroLinesAndCompositionsOutsideZeroToOne) {
     Tippe("0", "0", "0", "0");
-    EXPECT_EQ(p.shell.beeps, 1);
+    EXPECT_EQ(p.msg.boxes.back().text, "T/K: a temperature must be above 0 K (read: 0)");
+    EXPECT_EQ(p.shell.beeps, 0);
     EXPECT_EQ(N(), 0);
     struct Fall {
         const char *xl, *xv;
@@ -491,10 +492,13 @@ TEST_F(TpxEditorTest, PasteRefusesALineThatIsNoPointAndChangesNothing) {
         {"\r\n350\t-5\t0.1\t0.2",
          "Line 2 of the pasted text is no data point:\r\np/kPa: a pressure must be above 0 kPa (read: -5)"},
         {"350\t100\t1.7\t0.2",
-         "Line 1 of the pasted text is no data point:\r\nxL(2): 1.7 is out of range: from 0 to 1 is expected"},
+         "Line 1 of the pasted text is no data point:\r\nxL(2): 1.7 is out of range: from 0 to 1 is "
+         "expected"},
         // An empty field is read as its column reads an empty cell, whichever column it is in.
-        {"350\t\t0.1\t0.2", "Line 1 of the pasted text is no data point:\r\np/kPa is empty: a number is expected"},
-        {"350\t100\t\t0.2", "Line 1 of the pasted text is no data point:\r\nxL(2) is empty: a number is expected"},
+        {"350\t\t0.1\t0.2",
+         "Line 1 of the pasted text is no data point:\r\np/kPa is empty: a number is expected"},
+        {"350\t100\t\t0.2",
+         "Line 1 of the pasted text is no data point:\r\nxL(2) is empty: a number is expected"},
         {"350\t100\t0.1\t0.2\r\n360\t110\t \t0.4",
          "Line 2 of the pasted text is no data point:\r\nxL(2) is empty: a number is expected"},
         {"350\t100\t0.1", "Line 1 of the pasted text is no data point:\r\nxV(2): the line gives no value"},

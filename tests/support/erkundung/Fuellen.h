@@ -74,11 +74,11 @@ inline QStringList Kandidaten(const ZahlBox& d, const QString& jetzt) {
     std::vector<double> w;
     if (unten && oben)
         for (double f : {0.5, 0.3, 0.7, 0.1, 0.9, 0.02, 0.98}) w.push_back(d.min + f * (d.max - d.min));
-    else if (d.groesse == Groesse::Temperatur)
+    else if (d.groesse == Groesse::Temperatur && d.InEigenerEinheit())
         w = {350, 300, 400, 273.15, 450, 250};
     else if (celsius)
         w = {70, 25, 100, 0, 150, -20};
-    else if (d.groesse == Groesse::Druck)
+    else if (d.groesse == Groesse::Druck && d.InEigenerEinheit())
         w = {101.325, 50, 200, 10, 1000, 5000};
     else if (unten)
         for (double s : {1.0, 0.5, 2.0, 10.0, 0.1, 100.0}) w.push_back(std::max(d.min, 0.0) + s);

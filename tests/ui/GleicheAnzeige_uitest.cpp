@@ -130,17 +130,6 @@ QString Oeffne(test::Lauf& l, const Ansicht& a) {
     return offen ? QString() : QStringLiteral("%1 closed").arg(a.fenster);
 }
 
-// Leaves the open windows of those names.
-void Verlasse(test::Lauf& l, const QStringList& namen) {
-    if (!l.Laeuft()) return;
-    std::vector<QPointer<QWidget>> offen;
-    for (QWidget* w : test::OffeneFenster(*l.h.main))
-        if (namen.contains(test::FensterName(w))) offen.emplace_back(w);
-    for (const QPointer<QWidget>& w : offen)
-        if (w && w->isVisible()) (void)test::VerlasseIrgendwie(w);
-    test::Aufraeumen();
-}
-
 // What each of the windows named shows, those open now.
 std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l, const QStringList& fenster) {
     std::map<QString, test::Anzeige> v;
@@ -212,7 +201,7 @@ class GleicheAnzeigeTest : public QObject {
             }
             const QString gemacht = test::Mache(a, x);
             test::Aufraeumen();
-            Verlasse(a, beteiligt);
+            test::VerlasseOffene(a, beteiligt);
             if (!gemacht.isEmpty()) {
                 QVERIFY2(gemacht.startsWith(QLatin1String("n/a")), qPrintable(gemacht));
                 qInfo("  with the windows open: %s", qPrintable(gemacht));
@@ -226,7 +215,7 @@ class GleicheAnzeigeTest : public QObject {
         QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
         const QString zuerst = test::Mache(b, x);
         test::Aufraeumen();
-        Verlasse(b, beteiligt);
+        test::VerlasseOffene(b, beteiligt);
         if (!zuerst.isEmpty()) {
             QVERIFY2(zuerst.startsWith(QLatin1String("n/a")), qPrintable(zuerst));
             qInfo("  in a fresh program: %s", qPrintable(zuerst));

@@ -215,11 +215,7 @@ class ZustandsrueckgabeTest : public QObject {
         test::Aufraeumen();
         // A change made in a window still open is the window's until its take: the windows are left first,
         // giving back what is theirs, as a command that closes them would.
-        std::vector<QPointer<QWidget>> offen;
-        for (QWidget* w : test::OffeneFenster(*l.h.main)) offen.emplace_back(w);
-        for (const QPointer<QWidget>& w : offen)
-            if (w && w->isVisible()) (void)test::VerlasseIrgendwie(w);
-        test::Aufraeumen();
+        test::VerlasseOffene(l);
         if (!l.Laeuft()) return;
         const test::Bild vorher = test::BildVon(l);
         QString fehler;

@@ -237,4 +237,16 @@ inline bool WaehleAmZiel(Lauf& l, const Befehl& b, const Antwortliste& a, Befund
     return gewaehlt;
 }
 
+// Leaves each open window (all of them, or those named), as a user leaves it without its take; what it
+// did not take it gives back.
+inline void VerlasseOffene(Lauf& l, const QStringList& namen = {}) {
+    if (!l.Laeuft()) return;
+    std::vector<QPointer<QWidget>> offen;
+    for (QWidget* w : OffeneFenster(*l.h.main))
+        if (namen.isEmpty() || namen.contains(FensterName(w))) offen.emplace_back(w);
+    for (const QPointer<QWidget>& w : offen)
+        if (w && w->isVisible()) (void)VerlasseIrgendwie(w);
+    Aufraeumen();
+}
+
 }  // namespace mixtherm::test

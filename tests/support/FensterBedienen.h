@@ -117,7 +117,7 @@ inline QString Name(QWidget* c) {
             // leaves them with the list's hidden window).
             // The list's window goes a moment later and may take the keys with it.
             QPointer<QWidget> liste(combo->view()->window());
-            (void)QTest::qWaitFor([&liste] { return !liste || !liste->isVisible(); }, 10000);
+            (void)QTest::qWaitFor([&liste] { return !liste || !liste->isVisible(); }, Reaktionszeit());
             QCoreApplication::processEvents();
             return !w || HatDieTastatur(w) || Aktiviere(w);
         }
@@ -155,8 +155,8 @@ inline QString Name(QWidget* c) {
 
 // The next tab page of the window not seen yet (one shown and enabled, its tab bar in reach), marked as
 // seen with the pages in front now; none when every page was seen.
-inline std::optional<std::pair<QTabWidget*, int>> NaechsteSeite(QWidget* w,
-                                                                 std::set<std::pair<QTabWidget*, int>>& seiten) {
+inline std::optional<std::pair<QTabWidget*, int>> NaechsteSeite(
+    QWidget* w, std::set<std::pair<QTabWidget*, int>>& seiten) {
     for (QTabWidget* t : w ? w->findChildren<QTabWidget*>() : QList<QTabWidget*>()) {
         if (!t->isVisible() || !t->isEnabled()) continue;
         seiten.insert({t, t->currentIndex()});
@@ -172,7 +172,8 @@ inline std::optional<std::pair<QTabWidget*, int>> NaechsteSeite(QWidget* w,
 // Operates every control of the window a user can reach, page by page: what it did, one line each
 // (`nachJeder` hears each as it is done). A control comes in reach when an option or a page shows it; each
 // is operated once.
-inline QStringList BedieneAlles(QWidget* fenster, const std::function<void(const Handlung&)>& nachJeder = {}) {
+inline QStringList BedieneAlles(QWidget* fenster,
+                                const std::function<void(const Handlung&)>& nachJeder = {}) {
     using bedienen::Name;
     QStringList getan;
     QPointer<QWidget> w(fenster);
@@ -208,7 +209,8 @@ inline QStringList BedieneAlles(QWidget* fenster, const std::function<void(const
                 if (combo->count() < 2 && !combo->isEditable()) continue;
                 if (!InSicht(c) || !erreichbar(c)) continue;
                 erledigt.insert(c);
-                Handlung h{Handlung::Art::Waehle, Name(c), (combo->currentIndex() + 1) % qMax(1, combo->count())};
+                Handlung h{Handlung::Art::Waehle, Name(c),
+                           (combo->currentIndex() + 1) % qMax(1, combo->count())};
                 if (combo->isEditable()) h.text = combo->currentText() + QStringLiteral("x");
                 if (!tue(c, h)) continue;
                 etwas = true;
@@ -238,7 +240,8 @@ inline QStringList BedieneAlles(QWidget* fenster, const std::function<void(const
             } else if (auto* regler = qobject_cast<QSlider*>(c)) {
                 if (!InSicht(c) || !erreichbar(c)) continue;
                 erledigt.insert(c);
-                if (!tue(c, {Handlung::Art::Seite, Name(c), regler->value() < regler->maximum() ? 1 : -1})) continue;
+                if (!tue(c, {Handlung::Art::Seite, Name(c), regler->value() < regler->maximum() ? 1 : -1}))
+                    continue;
                 etwas = true;
             }
         }
@@ -334,7 +337,7 @@ enum class Ausgang {
                     }
                 }
                 w->window()->activateWindow();
-                if (!QTest::qWaitForWindowActive(w->window(), 10000)) {
+                if (!QTest::qWaitForWindowActive(w->window(), Reaktionszeit())) {
                     warum = QStringLiteral("the window does not become active");
                     return Ausgang::KeinWeg;
                 }
@@ -359,7 +362,7 @@ enum class Ausgang {
             }
             break;
     }
-    if (!QTest::qWaitFor([&w] { return Verlassen(w); }, 3000)) {
+    if (!QTest::qWaitFor([&w] { return Verlassen(w); }, Reaktionszeit(3000))) {
         warum = WegName(weg) + QStringLiteral(" does not close it");
         return Ausgang::BleibtOffen;
     }

@@ -63,7 +63,8 @@ struct Diagramm {
         if (!eintrag || !menue || !menue->menuAction()->isEnabled())
             qFatal("no diagram menu with %s", qPrintable(name));
         QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menue->menuAction()).center());
-        if (!QTest::qWaitFor([menue] { return menue->isVisible(); }, 10000) || !eintrag->isEnabled())
+        if (!QTest::qWaitFor([menue] { return menue->isVisible(); }, Reaktionszeit()) ||
+            !eintrag->isEnabled())
             qFatal("the diagram menu does not offer %s", qPrintable(name));
         QTest::mouseMove(menue, menue->actionGeometry(eintrag).center());
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());

@@ -67,7 +67,8 @@ inline QPoint FreieStelle(QWidget* fenster) {
     for (int y = r.top() + 4; y < r.bottom(); y += 8)
         for (int x = r.left() + 4; x < r.right(); x += 8) {
             QWidget* oben = QApplication::widgetAt(fenster->mapToGlobal(QPoint(x, y)));
-            if (!oben || oben->window() != fenster->window() || (oben != fenster && !fenster->isAncestorOf(oben)))
+            if (!oben || oben->window() != fenster->window() ||
+                (oben != fenster && !fenster->isAncestorOf(oben)))
                 continue;
             if (oben == fenster || qobject_cast<QLabel*>(oben) || qobject_cast<QGroupBox*>(oben) ||
                 QLatin1String(oben->metaObject()->className()) == QLatin1String("QWidget"))
@@ -101,7 +102,8 @@ inline void Vorne(HauptFenster& h, QWidget* control) {
     if (rahmen && rahmen->mdiArea()) {
         const QPoint titel = Titelleiste(rahmen);
         if (Unerreichbar(rahmen, titel).isEmpty()) {
-            if (!Klick(rahmen, titel)) qWarning("cannot click the title bar of %s", qPrintable(form->objectName()));
+            if (!Klick(rahmen, titel))
+                qWarning("cannot click the title bar of %s", qPrintable(form->objectName()));
         } else {
             NachVorne(*h.main, form);
         }
@@ -112,7 +114,7 @@ inline void Vorne(HauptFenster& h, QWidget* control) {
     }
     if (!fenster->isActiveWindow()) {
         fenster->activateWindow();
-        if (!QTest::qWaitForWindowActive(fenster, 10000))
+        if (!QTest::qWaitForWindowActive(fenster, Reaktionszeit()))
             qWarning("%s is not active", qPrintable(form->objectName()));
     }
 }

@@ -36,15 +36,17 @@ inline bool WiederAktiv(const QPointer<QWidget>& w) {
 
 // Presses Esc at the focus while `liste` is open: what went wrong, or an empty text.
 inline QString EscIn(const QPointer<QWidget>& fenster, QWidget* liste, const QString& was) {
-    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, 10000)) return was + QStringLiteral(": does not open");
+    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, Reaktionszeit()))
+        return was + QStringLiteral(": does not open");
     // While a pop-up is open the window system gives it the keys: to its focus widget (a list's view), or
     // to the pop-up itself (a menu, which takes no focus).
     QWidget* popup = QApplication::activePopupWidget();
-    if (!popup || popup != liste->window()) return was + QStringLiteral(": the open list does not take the keys");
+    if (!popup || popup != liste->window())
+        return was + QStringLiteral(": the open list does not take the keys");
     QWidget* fokus = QApplication::focusWidget();
     QTest::keyClick(fokus && fokus->window() == popup ? fokus : popup, Qt::Key_Escape);
     const QPointer<QWidget> l(liste);
-    if (!QTest::qWaitFor([&l] { return !l || !l->isVisible(); }, 10000))
+    if (!QTest::qWaitFor([&l] { return !l || !l->isVisible(); }, Reaktionszeit()))
         return was + QStringLiteral(": Esc leaves the list open");
     QCoreApplication::processEvents();
     if (Verlassen(fenster)) return was + QStringLiteral(": Esc closed the window with the list");
@@ -66,23 +68,28 @@ inline QString ListeDerBox(const QPointer<QWidget>& fenster, QComboBox* c) {
     if (!Klick(c, wo)) return was + QStringLiteral(": cannot be clicked");
     QString fehler = EscIn(fenster, c->view(), was);
     if (fehler.isEmpty() && (c->currentIndex() != vorher || c->currentText() != text))
-        fehler = was + QStringLiteral(": Esc changed its entry from \"%1\" to \"%2\"").arg(text, c->currentText());
-    if (!WiederAktiv(fenster) && fehler.isEmpty()) fehler = was + QStringLiteral(": the window does not take the keys back");
+        fehler =
+            was + QStringLiteral(": Esc changed its entry from \"%1\" to \"%2\"").arg(text, c->currentText());
+    if (!WiederAktiv(fenster) && fehler.isEmpty())
+        fehler = was + QStringLiteral(": the window does not take the keys back");
     return fehler;
 }
 
 // Opens a menu of the menu bar with a click on its title.
 inline QString MenueDerLeiste(const QPointer<QWidget>& fenster, QMenuBar* bar, QAction* a) {
-    const QString was = FensterName(fenster) + QStringLiteral(": the menu ") + a->text().remove(QLatin1Char('&'));
+    const QString was =
+        FensterName(fenster) + QStringLiteral(": the menu ") + a->text().remove(QLatin1Char('&'));
     if (!Klick(bar, bar->actionGeometry(a).center())) return was + QStringLiteral(": cannot be clicked");
     QString fehler = EscIn(fenster, a->menu(), was);
     // The menu bar keeps the keyboard after its menu closed: a second Esc leaves it, as a user does.
     if (fehler.isEmpty() && QApplication::focusWidget() == bar) {
         if (!TasteImFokus(Qt::Key_Escape)) fehler = was + QStringLiteral(": the menu bar keeps the keys");
         QCoreApplication::processEvents();
-        if (fehler.isEmpty() && Verlassen(fenster)) fehler = was + QStringLiteral(": Esc in the menu bar closed the window");
+        if (fehler.isEmpty() && Verlassen(fenster))
+            fehler = was + QStringLiteral(": Esc in the menu bar closed the window");
     }
-    if (!WiederAktiv(fenster) && fehler.isEmpty()) fehler = was + QStringLiteral(": the window does not take the keys back");
+    if (!WiederAktiv(fenster) && fehler.isEmpty())
+        fehler = was + QStringLiteral(": the window does not take the keys back");
     return fehler;
 }
 
@@ -102,7 +109,8 @@ inline QStringList EscInListen(QWidget* fenster, int* geprueft = nullptr) {
         if (!bar->isVisible() || !w->isAncestorOf(bar)) continue;
         for (QAction* a : bar->actions()) {
             if (!w || !w->isVisible()) break;
-            if (!a->menu() || !a->isVisible() || !a->isEnabled() || bar->actionGeometry(a).isEmpty()) continue;
+            if (!a->menu() || !a->isVisible() || !a->isEnabled() || bar->actionGeometry(a).isEmpty())
+                continue;
             notiere(listenesc::MenueDerLeiste(w, bar, a));
         }
     }

@@ -31,6 +31,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -47,6 +48,16 @@
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), (expected), 10000)
 
 namespace mixtherm::test {
+
+// How long the program may take to show its reaction to what the user did (a menu or a list opened, a
+// window shown, closed or given the keys). On a screen of the window system a window manager takes part
+// and a loaded machine makes it slow: `fenstersystem`. Offscreen the program reacts alone, in the turns of
+// its event loop that follow, and what has not come within `offscreen` does not come; the crawl, which
+// tries much that is refused, would otherwise spend its time waiting for it.
+inline int Reaktionszeit(int fenstersystem = 10000, int offscreen = 1000) {
+    return QGuiApplication::platformName() == QLatin1String("offscreen") ? std::min(fenstersystem, offscreen)
+                                                                         : fenstersystem;
+}
 
 // Whether the point, on none of the program's windows, is yet inside `fenster`: while a window manager
 // resizes a window it covers it for a moment with windows of its own. Only where no other window of the
@@ -75,7 +86,7 @@ inline bool HatDieTastatur(const QWidget* w) {
 [[nodiscard]] inline bool Aktiviere(QWidget* w) {
     QPointer<QWidget> fenster(w->window());
     fenster->activateWindow();
-    return QTest::qWaitFor([&fenster] { return fenster && HatDieTastatur(fenster); }, 10000);
+    return QTest::qWaitFor([&fenster] { return fenster && HatDieTastatur(fenster); }, Reaktionszeit());
 }
 
 // Why a user could not reach the control at `at` (its centre when null), or an empty text.
@@ -87,7 +98,7 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (!p->isVisible()) return name + QStringLiteral(" is inside a hidden ") + p->objectName();
     // A window just shown comes on the screen a moment later, as the user sees it.
-    if (!QTest::qWaitForWindowExposed(w->window(), 10000))
+    if (!QTest::qWaitForWindowExposed(w->window(), Reaktionszeit()))
         return name + QStringLiteral(": its window is not on the screen");
     if (!w->isEnabled()) return name + QStringLiteral(" is disabled");
     // A modal window blocks every window but itself and the windows it owns (isAncestorOf stops at a
@@ -291,7 +302,7 @@ inline void PopupsSchliessen() {
         return false;
     }
     QTest::keyClick(offen, Qt::Key_Escape);
-    return QTest::qWaitFor([offen] { return !offen->isVisible(); }, 10000);
+    return QTest::qWaitFor([offen] { return !offen->isVisible(); }, Reaktionszeit());
 }
 
 // Chooses entry `index` of a list box with the keyboard at the focus: the list opened (Alt+Down), the
@@ -303,14 +314,14 @@ inline void PopupsSchliessen() {
     }
     if (!Taste(c, Qt::Key_Down, Qt::AltModifier)) return false;
     QAbstractItemView* liste = c->view();
-    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, 10000)) {
+    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, Reaktionszeit())) {
         qWarning("cannot choose: the list of %s does not open", qPrintable(c->objectName()));
         return false;
     }
     for (int n = 0; n < c->count() && liste->currentIndex().row() != index; ++n)
         if (!TasteImFokus(liste->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up)) return false;
     if (!TasteImFokus(Qt::Key_Return)) return false;
-    if (!QTest::qWaitFor([liste] { return !liste->isVisible(); }, 10000)) return false;
+    if (!QTest::qWaitFor([liste] { return !liste->isVisible(); }, Reaktionszeit())) return false;
     return c->currentIndex() == index;
 }
 
@@ -367,7 +378,7 @@ inline void PopupsSchliessen() {
     // Clicks entry i of the path in the menu m that shows it, then the rest of the path in its sub-menu.
     std::function<bool(QMenu*, qsizetype)> weiter = [&](QMenu* m, qsizetype i) {
         if (i >= pfad.size()) return true;
-        if (!m || !QTest::qWaitFor([m] { return m->isVisible(); })) {
+        if (!m || !QTest::qWaitFor([m] { return m->isVisible(); }, Reaktionszeit())) {
             qWarning("menu %s does not open", qPrintable(i > 0 ? pfad[i - 1]->text() : QString()));
             return false;
         }
@@ -410,8 +421,8 @@ inline void PopupsSchliessen() {
     // While the window manager frames or restacks a window, the window is for a moment not where it is
     // drawn: the user waits for it.
     if (warum.endsWith(QLatin1String("nothing of the program")))
-        static_cast<void>(
-            QTest::qWaitFor([&] { return (warum = Unerreichbar(leiste, g.center())).isEmpty(); }, 10000));
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (warum = Unerreichbar(leiste, g.center())).isEmpty(); }, Reaktionszeit()));
     if (!warum.isEmpty()) {
         qWarning("cannot open the menu %s: %s", qPrintable(titel->text()), qPrintable(warum));
         return false;
@@ -469,7 +480,8 @@ inline void PopupsSchliessen() {
     };
     for (int n = 0; n < 60 && !Unerreichbar(ziel, at).isEmpty(); ++n) {
         // A window just shown lays out its scroll areas a moment later: their bars come then.
-        if (!QTest::qWaitFor([&] { return blaettern().first || Unerreichbar(ziel, at).isEmpty(); }, 1000))
+        if (!QTest::qWaitFor([&] { return blaettern().first || Unerreichbar(ziel, at).isEmpty(); },
+                             Reaktionszeit(1000, 300)))
             break;
         const auto [leiste, punkt] = blaettern();
         if (leiste && !Klick(leiste, punkt)) return false;

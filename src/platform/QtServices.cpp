@@ -15,6 +15,7 @@
 
 #include "platform/Farbfeld.h"
 #include "platform/HilfeTaste.h"
+#include "platform/Rueckkehr.h"
 
 namespace mixtherm {
 
@@ -87,6 +88,7 @@ bool ObenGehalten(const QWidget* fenster) {
 }
 
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
+    NachDemSchliessenZurueck(fenster);
     QWidget* halter = besitzer ? besitzer->window() : nullptr;
     // The window system keeps a window in front of the one it belongs to only within the same layer: a
     // window opened from one kept above the others must be kept there as well, or it opens behind it.

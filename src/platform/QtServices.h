@@ -18,7 +18,8 @@ QWidget* FensterDesNutzers(QWidget* sonst);
 // Whether the window, or a window it belongs to, is kept above the others.
 bool ObenGehalten(const QWidget* fenster);
 // A window that `besitzer` opens comes up in front of it: it belongs to it, and where the owner is kept
-// above the others, it is kept there too. Call before the window is shown.
+// above the others, it is kept there too; once it closes, the window worked in before it is in front
+// again (NachDemSchliessenZurueck). Call before the window is shown.
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer);
 // The one way a dialog opens (a box, a file, colour, font or printer dialog, a modal window): in front of
 // `besitzer` as VorDemBesitzer puts it, and kept above the others while any window of the program is, for

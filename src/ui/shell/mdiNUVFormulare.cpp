@@ -8,6 +8,7 @@
 #include "base/Zustandsausnahmen.h"
 #include "core/curves/OpenDiagram.h"
 #include "platform/Fensterstand.h"
+#include "platform/Rueckkehr.h"
 #include "ui/calc/frmCalcInput.h"
 #include "ui/dbeditor/frmBankEdit.h"
 #include "ui/diagram/frmGraph2D.h"
@@ -143,6 +144,7 @@ void mdiNUV::ShowTextEdit(const TextEditRequest& request) {
 void mdiNUV::RegisterForm(QWidget* form) {
     forms_.removeAll(nullptr);
     forms_.append(form);
+    NachDemSchliessenZurueck(RahmenVon(form));
     entlader_->Bewachen(RahmenVon(form));
 }
 

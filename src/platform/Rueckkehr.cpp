@@ -18,11 +18,12 @@ namespace {
 class Eingaben : public QObject {
   public:
     static quint64 Stand() {
-        static Eingaben* e = [] {
-            auto* x = new Eingaben;
-            qApp->installEventFilter(x);
-            return x;
-        }();
+        // One for the application: it goes with it, and a later application gets one of its own.
+        static QPointer<Eingaben> e;
+        if (!e) {
+            e = new Eingaben;
+            qApp->installEventFilter(e);
+        }
         return e->stand_;
     }
 

@@ -9,6 +9,7 @@
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/Rueckkehr.h"
 
 namespace mixtherm {
 
@@ -44,6 +45,7 @@ class HilfeUmzug : public QObject {
             QWidget* neu = besitzer_->parentWidget() ? besitzer_->parentWidget()->window() : nullptr;
             QWidget* seite = seite_;
             const QRect lage = seite->geometry();
+            NichtMehrZurueck(seite);
             VorDemBesitzer(seite, neu);
             seite->setGeometry(lage);
             seite->show();
@@ -67,7 +69,7 @@ void HelpService::ShowFile(const QString& file, QWidget* parent) {
     QWidget* besitzer = parent ? parent->window() : nullptr;
     auto* view = new QTextBrowser(besitzer);
     view->setWindowFlag(Qt::Window);
-    VorDemBesitzer(view, besitzer);
+    WerkzeugVorDemBesitzer(view, besitzer);
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setObjectName(QStringLiteral("HelpWindow"));
     view->setOpenExternalLinks(true);

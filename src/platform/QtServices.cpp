@@ -88,7 +88,6 @@ bool ObenGehalten(const QWidget* fenster) {
 }
 
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
-    NachDemSchliessenZurueck(fenster);
     QWidget* halter = besitzer ? besitzer->window() : nullptr;
     // The window system keeps a window in front of the one it belongs to only within the same layer: a
     // window opened from one kept above the others must be kept there as well, or it opens behind it.
@@ -102,8 +101,13 @@ void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
         fenster->setWindowFlags(flags);
 }
 
+void WerkzeugVorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
+    VorDemBesitzer(fenster, besitzer);
+    NachDemSchliessenZurueck(fenster);
+}
+
 void DialogVorne(QWidget* dialog, QWidget* besitzer) {
-    VorDemBesitzer(dialog, besitzer);
+    WerkzeugVorDemBesitzer(dialog, besitzer);
     if (ObenGehalten(dialog)) return;
     const QList<QWidget*> fenster = QApplication::topLevelWidgets();
     if (std::any_of(fenster.begin(), fenster.end(), [dialog](const QWidget* w) {

@@ -18,12 +18,14 @@ QWidget* FensterDesNutzers(QWidget* sonst);
 // Whether the window, or a window it belongs to, is kept above the others.
 bool ObenGehalten(const QWidget* fenster);
 // A window that `besitzer` opens comes up in front of it: it belongs to it, and where the owner is kept
-// above the others, it is kept there too; once it closes, the window worked in before it is in front
-// again (NachDemSchliessenZurueck). Call before the window is shown.
+// above the others, it is kept there too. Call before the window is shown.
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer);
+// The same for a tool window the user works in and leaves (not a help page, which stays beside the
+// others): once it closes, the window worked in before it is in front again (NachDemSchliessenZurueck).
+void WerkzeugVorDemBesitzer(QWidget* fenster, QWidget* besitzer);
 // The one way a dialog opens (a box, a file, colour, font or printer dialog, a modal window): in front of
-// `besitzer` as VorDemBesitzer puts it, and kept above the others while any window of the program is, for
-// a dialog waits for its answer and must not lie behind such a window. Call before the dialog is shown.
+// `besitzer` as WerkzeugVorDemBesitzer puts it, and kept above the others while any window of the program is,
+// for a dialog waits for its answer and must not lie behind such a window. Call before the dialog is shown.
 void DialogVorne(QWidget* dialog, QWidget* besitzer);
 // The same for a dialog opened from `oeffner`: it belongs to the window the user works in.
 void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner);

@@ -51,6 +51,7 @@ class Eingaben : public QObject {
 struct Vorher {
     QPointer<QWidget> fenster;             // the active window of its own
     QPointer<QMdiSubWindow> unterfenster;  // the active window of its work area
+    QPointer<QMdiArea> flaeche;            // its work area
     QList<QPointer<QWidget>> offen;        // the windows up then
 };
 
@@ -106,12 +107,12 @@ bool TastaturHingelegt(const QWidget* geschlossen, const QWidget* besitzer, cons
 // the window closed; `unterJetzt`: the work area's current window then.
 void Zurueck(const Vorher& v, const QPointer<QWidget>& geschlossen, const QPointer<QWidget>& besitzer,
              bool imArbeitsbereich, quint64 eingabe, const QPointer<QMdiSubWindow>& unterJetzt) {
-    if (Eingaben::Stand() != eingabe) return;
+    if (!v.fenster || Eingaben::Stand() != eingabe) return;
     // A window of the work area the program brought forward after the closing (what a run shows) keeps it;
     // where the closed window was the work area's own, the work area chose the next by its order.
-    if (const QMdiArea* a = Arbeitsflaeche(v.fenster); a && unterJetzt != geschlossen &&
-                                                       a->currentSubWindow() != unterJetzt &&
-                                                       a->currentSubWindow() != v.unterfenster)
+    if (const QMdiArea* a = v.flaeche; a && unterJetzt != geschlossen &&
+                                       a->currentSubWindow() != unterJetzt &&
+                                       a->currentSubWindow() != v.unterfenster)
         return;
     if (!v.fenster || !v.fenster->isVisible() || (geschlossen && geschlossen->isVisible())) return;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != v.fenster) return;
@@ -144,8 +145,8 @@ class Wache : public QObject {
             const QPointer<QWidget> besitzer(w->parentWidget() ? w->parentWidget()->window() : nullptr);
             const bool unter = qobject_cast<QMdiSubWindow*>(w) != nullptr;
             const quint64 eingabe = Eingaben::Stand();
-            const QMdiArea* a = Arbeitsflaeche(v.fenster);
-            const QPointer<QMdiSubWindow> jetzt(a ? a->currentSubWindow() : nullptr);
+            // Noted as it came up: the window it belonged to may be going now (the program closing).
+            const QPointer<QMdiSubWindow> jetzt(v.flaeche ? v.flaeche->currentSubWindow() : nullptr);
             for (const int ms : {0, 100})
                 QTimer::singleShot(ms, qApp, [v, g, besitzer, unter, eingabe, jetzt] {
                     Zurueck(v, g, besitzer, unter, eingabe, jetzt);
@@ -166,8 +167,8 @@ class Wache : public QObject {
         if (!aktiv || (!unter && aktiv == w)) return;
         Vorher v;
         v.fenster = aktiv;
-        if (const QMdiArea* a = Arbeitsflaeche(aktiv); a && a->activeSubWindow() != w)
-            v.unterfenster = a->activeSubWindow();
+        v.flaeche = Arbeitsflaeche(aktiv);
+        if (v.flaeche && v.flaeche->activeSubWindow() != w) v.unterfenster = v.flaeche->activeSubWindow();
         for (QWidget* f : OffeneFenster(aktiv))
             if (f != w) v.offen << f;
         vorher_ = v;
@@ -177,6 +178,12 @@ class Wache : public QObject {
 };
 
 }  // namespace
+
+void NichtMehrZurueck(QWidget* fenster) {
+    if (fenster)
+        delete fenster->findChild<QObject*>(QStringLiteral("NachDemSchliessenZurueck"),
+                                            Qt::FindDirectChildrenOnly);
+}
 
 void NachDemSchliessenZurueck(QWidget* fenster) {
     if (!fenster ||

@@ -12,5 +12,8 @@ namespace mixtherm {
 // shown it notes the window active then, and when it is hidden it brings that window back. Watching a
 // window twice is watching it once.
 void NachDemSchliessenZurueck(QWidget* fenster);
+// Ends the watch on `fenster`: a window that moves to another owner as the one it was opened over closes
+// (a help page that stays) leaves the keys where the window system puts them.
+void NichtMehrZurueck(QWidget* fenster);
 
 }  // namespace mixtherm

@@ -67,7 +67,7 @@ frmDistProtokoll::frmDistProtokoll(ProgramState& s, QWidget* quelle, QWidget* pa
 
     logik_.Form_Load();
     // The batch window stays above the others: the log it opens must open in front of it.
-    if (quelle) VorDemBesitzer(this, quelle);
+    if (quelle) WerkzeugVorDemBesitzer(this, quelle);
     AnGemerkteLage(this,
                    QPoint(TwipsToPixels(s_.win.iDistProtokollLeft), TwipsToPixels(s_.win.iDistProtokollTop)));
     Zeigen();

@@ -11,6 +11,19 @@ namespace mixtherm {
 namespace {
 
 const QString kName = QStringLiteral("HilfeTaste");
+const QString kOeffner = QStringLiteral("HilfeWieBeim");
+
+// The window a window without help of its own was opened from.
+class Oeffner : public QObject {
+  public:
+    Oeffner(QWidget* fenster, QWidget* oeffner) : QObject(fenster), oeffner_(oeffner) {
+        setObjectName(kOeffner);
+    }
+    QWidget* Fenster() const { return oeffner_; }
+
+  private:
+    QPointer<QWidget> oeffner_;
+};
 
 // Where the key belongs. While no control of the active sub-window has the focus (it has just opened,
 // or a click went to its empty area) the key reaches its frame, the work area or the main window itself;
@@ -29,8 +42,14 @@ QWidget* ArbeitsFenster(QWidget* w) {
 
 // The help of `w` or of the nearest window around it that has help, else null.
 QAction* HilfeUm(QWidget* w) {
-    for (w = ArbeitsFenster(w); w; w = w->parentWidget())
+    // A bounded walk: windows opened from each other in a ring would otherwise never end it.
+    w = ArbeitsFenster(w);
+    for (int schritte = 0; w && schritte < 100; ++schritte) {
         if (auto* a = w->findChild<QAction*>(kName, Qt::FindDirectChildrenOnly)) return a;
+        const auto* o =
+            w->isWindow() ? w->findChild<Oeffner*>(kOeffner, Qt::FindDirectChildrenOnly) : nullptr;
+        w = o && o->Fenster() ? o->Fenster() : w->parentWidget();
+    }
     return nullptr;
 }
 
@@ -74,6 +93,12 @@ QAction* HilfeTaste(QWidget* fenster, std::function<void()> hilfe) {
 
 QAction* HilfeTaste(QWidget* fenster, QAbstractButton* hilfe) {
     return HilfeTaste(fenster, [hilfe] { hilfe->click(); });
+}
+
+void HilfeWieBeim(QWidget* fenster, QWidget* oeffner) {
+    if (!fenster || !oeffner || oeffner->window() == fenster) return;
+    delete fenster->findChild<Oeffner*>(kOeffner, Qt::FindDirectChildrenOnly);
+    new Oeffner(fenster, oeffner);
 }
 
 }  // namespace mixtherm

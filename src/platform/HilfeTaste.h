@@ -16,5 +16,9 @@ namespace mixtherm {
 QAction* HilfeTaste(QWidget* fenster, std::function<void()> hilfe);
 // F1 as the window's "Hilfe" button.
 QAction* HilfeTaste(QWidget* fenster, QAbstractButton* hilfe);
+// F1 in `fenster`, which has no help of its own, opens the help of `oeffner`, the window (or control) it
+// was opened from: a dialog that belongs to the main window for its place on the screen still answers
+// with the page of the window the user asked it from.
+void HilfeWieBeim(QWidget* fenster, QWidget* oeffner);
 
 }  // namespace mixtherm

@@ -118,6 +118,7 @@ void DialogVorne(QWidget* dialog, QWidget* besitzer) {
 }
 
 void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner) {
+    HilfeWieBeim(dialog, oeffner);
     DialogVorne(dialog, FensterDesNutzers(oeffner));
 }
 

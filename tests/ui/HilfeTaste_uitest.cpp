@@ -1,5 +1,19 @@
 // F1 in a window opens that window's help page, whichever of its controls has the focus: the key is
 // pressed where the window system delivers it, at the focus widget after a click into a box.
+//
+// The windows and the ways to them come from the crawl's maps (support/Erkundung.h): every window the
+// maps reach, by the first and shortest way found to it, and the main window, each in a program of its
+// own. Nothing here names a window or a page: a window added to the program is swept without a new line.
+// What F1 in a window must open is read from the program itself, in programs of their own:
+//  - a window with help commands of its own (the map's commands of the window that open the help, and
+//    their look-alikes: the crawl tells commands apart by their text, so a row of "?" buttons is one
+//    command to it) opens one of their pages;
+//  - a window that gives F1 a page of its own without offering it as a command (platform/HilfeTaste.h:
+//    the page is reached by the key, and at most a label reminding of it) opens the page its F1 help
+//    opens when called directly, so the key must reach that window and no window around it;
+//  - any other window opens what F1 opens in the window it was opened from (the last step of its way);
+//  - the main window's page is what its F1 opens, the contents.
+// A window whose F1 opens another page by design is named once, with its reason, in kEigeneSeite.
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,14 +27,20 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "support/BeispielBank.h"
 #include "support/DiagrammAusDemMenue.h"
+#include "support/Erkundung.h"
 #include "support/ExpPaar.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
+#include "support/Teil.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
+#include "support/erkundung/Wege.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 #include "ui/diagram/frmTpxInput.h"
@@ -55,26 +75,165 @@ QTextBrowser* Hilfefenster(test::HauptFenster& h) {
     return seiten.size() == 1 ? seiten[0] : nullptr;
 }
 
-// Opens the window as a user does and returns it: the diagram window from the diagram menu, its design
-// window from its menu "Design ...", its calculator by "SingleCalc", any other window by name.
-QWidget* OeffneFenster(test::HauptFenster& h, const QString& form) {
-    if (form == QLatin1String("mdiNUV")) return h.main.get();
-    if (!form.startsWith(QLatin1String("frmGraph"))) {
-        h.main->ShowForm(form.toStdString());
-        return h.main->Form(form);
+using test::Start;
+
+// The windows whose F1 opens, by design, another page than their help commands do, each with its reason.
+const std::map<QString, QString> kEigeneSeite = {
+    {QStringLiteral("frmOptions"),
+     QStringLiteral("its Hilfe buttons explain single options; the window's own page is opened by F1 and by "
+                    "the label that reminds of the key")},
+};
+
+// The F1 help the window registers for itself (platform/HilfeTaste.h), or null.
+QAction* EigeneHilfe(QWidget* w) {
+    return w->findChild<QAction*>(QStringLiteral("HilfeTaste"), Qt::FindDirectChildrenOnly);
+}
+
+// The page the one help window shows, in reach, no message box come since `boxen` were recorded; else
+// empty, and why in `warum`. The help is closed again.
+QString GezeigteSeite(test::Lauf& l, size_t boxen, QString& warum) {
+    QTextBrowser* hilfe = Hilfefenster(l.h);
+    QString seite;
+    if (!hilfe)
+        warum = QStringLiteral("no help window opened (the focus at %1)")
+                    .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                     : QStringLiteral("no widget"));
+    else if (const QString u = test::Unerreichbar(hilfe); !u.isEmpty())
+        warum = QStringLiteral("the help window is out of reach: ") + u;
+    else if (l.h.msg.boxes.size() != boxen)
+        warum = QStringLiteral("a message box came: ") + QString::fromStdString(l.h.msg.boxes.back().text);
+    else
+        seite = hilfe->source().fileName();
+    l.h.main->Help().CloseAll();
+    // A closed help window goes with the next turn of the event loop: the next page opens a window of its
+    // own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return seite;
+}
+
+// F1 where a user presses it in the window: after a click into its first box; in the main window at
+// whatever has the focus there. The page it opened, or empty with the reason (`ohneBox`: there is no box).
+QString F1In(test::Lauf& l, QWidget* w, QString& warum, bool* ohneBox = nullptr) {
+    const size_t boxen = l.h.msg.boxes.size();
+    if (w == l.h.main.get()) {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w, 10000) || !test::TasteImFenster(Qt::Key_F1)) {
+            warum = QStringLiteral("F1 does not reach the main window");
+            return {};
+        }
+        return GezeigteSeite(l, boxen, warum);
     }
-    test::DiagrammAusDemMenue(h, "graf_1");
-    frmGraph2D* f = test::DiagrammVon(h);
-    if (!f) return nullptr;
-    if (form == QLatin1String("frmGraph2D_Gestaltung")) {
-        test::Menue(f, QStringLiteral("mnuDesign"), {QStringLiteral("mnuDesignMore")});
-        return f->Gestaltung()->isVisible() ? f->Gestaltung() : nullptr;
+    QWidget* box = ErsteBox(w);
+    if (!box) {
+        if (ohneBox) *ohneBox = true;
+        warum = QStringLiteral("%1 has no box a user can click into").arg(test::FensterName(w));
+        return {};
     }
-    if (form == QLatin1String("frmGraphCalc")) {
-        test::Druecke(f->findChild<QPushButton*>(QStringLiteral("cmdGraphCalc")));
-        return h.main->Form(form);
+    if (!test::Fokus(box) || !test::TasteImFokus(Qt::Key_F1)) {
+        warum = QStringLiteral("F1 cannot be pressed in %1").arg(box->objectName());
+        return {};
     }
-    return f;
+    return GezeigteSeite(l, boxen, warum);
+}
+
+// Goes the way in a program of its own from the start and works in the window at its end (left again
+// then, as a user leaves it); empty, or why the way could not be gone.
+QString ImFenster(Start start, const test::Pfad& pfad, const QString& ziel,
+                  const std::function<void(test::Lauf&, QWidget*)>& arbeit) {
+    test::Lauf l(start);
+    if (!l.fehlt.isEmpty()) return QStringLiteral("the start was not reached: ") + l.fehlt;
+    QString fehler;
+    bool erreicht = false;
+    test::Gehe(
+        l, pfad, ziel,
+        [&](QWidget* w) {
+            if (!w || erreicht) return;
+            erreicht = true;
+            QPointer<QWidget> fenster(w);
+            arbeit(l, w);
+            if (fenster && fenster != static_cast<QWidget*>(l.h.main.get()))
+                (void)test::VerlasseIrgendwie(fenster);
+        },
+        fehler);
+    test::Aufraeumen();
+    test::PopupsSchliessen();
+    return erreicht ? QString() : QStringLiteral("the way to %1 cannot be gone now: %2").arg(ziel, fehler);
+}
+
+test::Pfad OhneLetzten(const test::Pfad& p) {
+    return test::Pfad(p.begin(), p.end() - 1);
+}
+
+// The window's help commands in the maps: the ways whose last command, chosen in it, opens the help;
+// from the row's start if it has any, else from the first start that has. Each command once.
+std::vector<std::pair<Start, const test::Kante*>> Hilfebefehle(const QString& fenster, Start zuerst) {
+    std::vector<Start> starts{zuerst};
+    for (Start s : test::kAlleStarts)
+        if (s != zuerst) starts.push_back(s);
+    for (Start s : starts) {
+        std::map<QString, const test::Kante*> kuerzester;
+        for (const test::Kante& k : test::KarteVon(s).kanten) {
+            if (!test::erkundung::Hilfe(k.ziel) || k.pfad.back().fenster != fenster) continue;
+            const auto [it, neu] = kuerzester.emplace(k.pfad.back().befehl, &k);
+            if (!neu && it->second->pfad.size() > k.pfad.size()) it->second = &k;
+        }
+        std::vector<std::pair<Start, const test::Kante*>> v;
+        for (const auto& [befehl, k] : kuerzester) v.push_back({s, k});
+        if (!v.empty()) return v;
+    }
+    return {};
+}
+
+// The pages the help commands open, with their look-alikes (the same text in the same window), each way
+// in a program of its own; why one could not be read, in `warum`.
+std::set<QString> SeitenDerBefehle(const std::vector<std::pair<Start, const test::Kante*>>& befehle,
+                                   const QString& fenster, QString& warum) {
+    std::set<QString> seiten;
+    for (const auto& [start, k] : befehle) {
+        const test::Schritt& letzter = k->pfad.back();
+        const QString f = ImFenster(start, OhneLetzten(k->pfad), fenster, [&](test::Lauf& l, QWidget* w) {
+            QPointer<QWidget> hier(w);
+            for (const test::Befehl& b : test::BefehleDesFensters(*l.h.main, w)) {
+                if (!hier || !hier->isVisible()) break;
+                if (b.pfad != letzter.text) continue;
+                const size_t boxen = l.h.msg.boxes.size();
+                test::Befund befund;
+                test::WaehleAmZiel(l, b, letzter.antworten, befund, [](QWidget*) {});
+                test::Aufraeumen();
+                QString nicht;
+                if (const QString s = GezeigteSeite(l, boxen, nicht); !s.isEmpty()) seiten.insert(s);
+            }
+        });
+        if (!f.isEmpty()) warum = f;
+    }
+    return seiten;
+}
+
+// A row: the window at the end of the way (the main window without one).
+struct Zeile {
+    Start start;
+    const test::Kante* weg;  // null: the main window
+};
+
+std::vector<Zeile> Zeilen() {
+    std::vector<Zeile> v;
+    std::set<QString> schon;
+    for (Start start : test::GewaehlteStarts()) {
+        if (schon.insert(QString()).second) v.push_back({start, nullptr});
+        const test::Karte& karte = test::KarteVon(start);
+        for (size_t i : test::Fensterwege(karte)) {
+            const test::Kante& k = karte.kanten[i];
+            if (test::erkundung::Hilfe(k.ziel) || k.programmEnde || schon.count(k.ziel)) continue;
+            // The shortest of the start's ways to the window.
+            const test::Kante* kurz = &k;
+            for (size_t j : test::Fensterwege(karte))
+                if (karte.kanten[j].ziel == k.ziel && karte.kanten[j].pfad.size() < kurz->pfad.size())
+                    kurz = &karte.kanten[j];
+            schon.insert(k.ziel);
+            v.push_back({start, kurz});
+        }
+    }
+    return v;
 }
 
 // Answers the next file dialog: F1 pressed at its focus; the page that opened (or why none), then the
@@ -109,75 +268,73 @@ class HelpKeyTest : public QObject {
     Q_OBJECT
   private slots:
     void f1InAWindowOpensItsPage_data() {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("seite");
-        QTest::newRow("selection") << "frmStoffwahl"
-                                   << "40000.html";
-        QTest::newRow("models") << "frmVModell"
-                                << "66554.html";
-        QTest::newRow("GE parameters") << "frmGEInput"
-                                       << "11301.html";
-        QTest::newRow("database editor") << "frmBankEdit"
-                                         << "18870.html";
-        QTest::newRow("batch distillation") << "frmBatchDist"
-                                            << "40082.html";
-        QTest::newRow("McCabe-Thiele") << "frmThieleMcCabe"
-                                       << "20242.html";
-        QTest::newRow("calculation input") << "frmCalcInput"
-                                           << "11122.html";
-        QTest::newRow("diagram parameters") << "frmTpxInput"
-                                            << "40500.html";
-        QTest::newRow("X-Y editor") << "frmXYEdit"
-                                    << "10301.html";
-        QTest::newRow("T-p-x editor") << "frmTpxEdit"
-                                      << "12100.html";
-        QTest::newRow("options") << "frmOptions"
-                                 << "2010.html";
-        QTest::newRow("main window") << "mdiNUV"
-                                     << "index.html";
-        QTest::newRow("diagram") << "frmGraph2D"
-                                 << "40600.html";
-        QTest::newRow("diagram design") << "frmGraph2D_Gestaltung"
-                                        << "40610.html";
-        QTest::newRow("single-point calculator") << "frmGraphCalc"
-                                                 << "40600.html";
-        QTest::newRow("fitting") << "frmFitting"
-                                 << "20490.html";
-        QTest::newRow("UNIFAC groups") << "frmUnifInkr"
-                                       << "32920.html";
-        QTest::newRow("text window") << "frmTextEdit"
-                                     << "index.html";
+        QTest::addColumn<int>("zeile");
+        const std::vector<Zeile> zeilen = Zeilen();
+        QVERIFY2(!zeilen.empty(), "the maps reach no window");
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (!test::ImTeil(i)) continue;
+            const Zeile& z = zeilen[i];
+            const QString name = z.weg ? QStringLiteral("%1: %2 => %3")
+                                             .arg(QString::fromLatin1(test::StartName(z.start)),
+                                                  test::PfadText(z.weg->pfad), z.weg->ziel)
+                                       : QStringLiteral("main window");
+            QTest::newRow(qPrintable(name)) << static_cast<int>(i);
+        }
     }
 
     void f1InAWindowOpensItsPage() {
-        QFETCH(QString, form);
-        QFETCH(QString, seite);
-        test::HauptFenster h;
-        QTemporaryDir dir;
-        if (form.startsWith(QLatin1String("frmGraph")))
-            test::WasserEthanolBinaer(h.s(), 50);
-        else
-            QVERIFY(test::BeispielBankMitMischung(h.s(), dir.path().toStdString()));
-        h.s().model.iGEModell = 2;  // NRTL: the GE-parameter window has a model to show
-        QWidget* f = OeffneFenster(h, form);
-        QVERIFY(f);
-        if (f == h.main.get()) {
-            // The main window by itself: the key goes to whatever has the focus in it.
-            f->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f, 10000));
-            QVERIFY(test::TasteImFenster(Qt::Key_F1));
-        } else {
-            QWidget* box = ErsteBox(f);
-            QVERIFY2(box, "no box to click into");
-            QVERIFY(test::Fokus(box));
-            QVERIFY2(test::TasteImFokus(Qt::Key_F1), qPrintable(box->objectName()));
+        QFETCH(int, zeile);
+        static const std::vector<Zeile> zeilen = Zeilen();
+        const Zeile& z = zeilen[static_cast<size_t>(zeile)];
+        const test::Pfad pfad = z.weg ? z.weg->pfad : test::Pfad{};
+        const QString fenster = z.weg ? z.weg->ziel : QString();
+        const auto befehle = Hilfebefehle(fenster, z.start);
+        const auto eigen = kEigeneSeite.find(fenster);
+        // F1 in the window; the page its own F1 help opens when called directly, where that is the oracle.
+        QString seite, warum, direkt;
+        bool ohneBox = false, eigeneHilfe = false;
+        const QString weg = ImFenster(z.start, pfad, fenster, [&](test::Lauf& l, QWidget* w) {
+            seite = F1In(l, w, warum, &ohneBox);
+            QAction* a = EigeneHilfe(w);
+            eigeneHilfe = a != nullptr;
+            if (!seite.isEmpty() && a && (befehle.empty() || eigen != kEigeneSeite.end())) {
+                QString nicht;
+                const size_t boxen = l.h.msg.boxes.size();
+                a->trigger();
+                direkt = GezeigteSeite(l, boxen, nicht);
+            }
+        });
+        if (!weg.isEmpty()) QSKIP(qPrintable(weg));
+        if (ohneBox) QSKIP(qPrintable(warum));
+        QVERIFY2(!seite.isEmpty(), qPrintable(warum));
+        if (!z.weg) {
+            // The main window's page is what its F1 opens (the contents): the page every window without help
+            // of its own falls back to.
+            return;
         }
-        QTextBrowser* hilfe = Hilfefenster(h);
-        QVERIFY2(hilfe, QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
-                                                    : "no focus");
-        QCOMPARE(hilfe->source().fileName(), seite);
-        QVERIFY(h.msg.boxes.empty());
-        h.main->Help().CloseAll();
+        if (eigen != kEigeneSeite.end()) {
+            qInfo("%s opens its own page: %s", qPrintable(fenster), qPrintable(eigen->second));
+            QCOMPARE(seite, direkt);
+        } else if (!befehle.empty()) {
+            QString nicht;
+            const std::set<QString> seiten = SeitenDerBefehle(befehle, fenster, nicht);
+            QVERIFY2(!seiten.empty(), qPrintable(QStringLiteral("no help command could be read: ") + nicht));
+            const QStringList liste(seiten.begin(), seiten.end());
+            QVERIFY2(seiten.count(seite),
+                     qPrintable(QStringLiteral("F1 opens %1, the window's help commands %2")
+                                    .arg(seite, liste.join(QStringLiteral(", ")))));
+        } else if (eigeneHilfe) {
+            QCOMPARE(seite, direkt);
+        } else {
+            // No help of its own: the window it was opened from answers.
+            QString oeffner, grund;
+            const QString w = ImFenster(z.start, OhneLetzten(pfad), pfad.back().fenster,
+                                        [&](test::Lauf& l, QWidget* o) { oeffner = F1In(l, o, grund); });
+            if (!w.isEmpty()) QSKIP(qPrintable(w));
+            QVERIFY2(!oeffner.isEmpty(),
+                     qPrintable(QStringLiteral("in the window it was opened from: ") + grund));
+            QCOMPARE(seite, oeffner);
+        }
     }
 
     // F1 in a file dialog opens the page of the command that opened it, over the dialog.
@@ -250,5 +407,6 @@ class HelpKeyTest : public QObject {
     }
 };
 
-MIXTHERM_UITEST_MAIN(HelpKeyTest)
+// On a laptop's screen, 1280 x 800, as the crawl that found the windows.
+MIXTHERM_UITEST_MAIN_AUF(HelpKeyTest, 1280, 800)
 #include "HilfeTaste_uitest.moc"

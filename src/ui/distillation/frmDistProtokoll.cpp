@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/FensterImBild.h"
+#include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 
 namespace mixtherm {
@@ -68,6 +69,7 @@ frmDistProtokoll::frmDistProtokoll(ProgramState& s, QWidget* quelle, QWidget* pa
     logik_.Form_Load();
     // The batch window stays above the others: the log it opens must open in front of it.
     if (quelle) WerkzeugVorDemBesitzer(this, quelle);
+    HilfeWieBeim(this, quelle);
     AnGemerkteLage(this,
                    QPoint(TwipsToPixels(s_.win.iDistProtokollLeft), TwipsToPixels(s_.win.iDistProtokollTop)));
     Zeigen();

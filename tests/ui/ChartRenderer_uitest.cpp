@@ -1,11 +1,14 @@
-// The chart's legend never covers the plot: placed where a wider chart left it, wider than the room
-// the chart keeps for it, or on a chart too narrow to keep the plot beside it; only in a window too low
-// for a row above the plot it lies over the plot, where it covers no curve.
+// A chart changed through its model is drawn anew whole. The chart's legend never covers the plot: placed
+// where a wider chart left it, wider than the room the chart keeps for it, or on a chart too narrow to keep
+// the plot beside it; only in a window too low for a row above the plot it lies over the plot, where it
+// covers no curve.
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtTest>
 
 #include "app/diagram/LegendenPlatz.h"
+#include "platform/chart/Chart2D.h"
 #include "platform/chart/ChartRenderer.h"
 #include "support/UiMain.h"
 
@@ -42,6 +45,35 @@ ChartModel Chart(int breite, int hoehe, int legendeLinks, const std::string& lan
 class ChartRendererTest : public QObject {
     Q_OBJECT
   private slots:
+    // A chart changed through its model alone (a result of it gone stale as another window changed what it
+    // was made of) is drawn anew whole at the last release of its lock: on a screen, a chart drawn only
+    // where a closing window uncovers it keeps showing the old points elsewhere.
+    void aChartChangedThroughItsModelIsDrawnAnewWhole() {
+        Chart2D chart;
+        chart.resize(400, 300);
+        chart.Model().Ersetzen(Chart(400, 300, 400 - 10 - 220, ""));
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        struct Gemalt : QObject {
+            QRegion region;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } gemalt;
+        QCoreApplication::processEvents();
+        chart.installEventFilter(&gemalt);
+        ChartModel& c = chart.Model();
+        c.RepaintLockOn();
+        c.RepaintLockOn();
+        c.Series(1, 2).display = 0;
+        c.RepaintLockOff();
+        QCoreApplication::processEvents();
+        QVERIFY2(gemalt.region.isEmpty(), "drawn while the chart was still locked");
+        c.RepaintLockOff();
+        QTRY_VERIFY(gemalt.region.contains(chart.rect()));
+    }
+
     void theLegendNeverCoversThePlot() {
         const std::string lang = "C.1  equilibrium curve NRTL (alpha = 0.3), p = 101.325 kPa";
         struct Fall {
@@ -85,7 +117,8 @@ class ChartRendererTest : public QObject {
             QVERIFY(RechteckeUeberlappen(c.legendRect, c.plotRect));
             if (gesetzt) {
                 // Where the user put it, only kept inside the chart.
-                QVERIFY(qAbs(c.legendRect.left - std::min(double(c.legend.left), 560 - c.legendRect.width)) <= 1);
+                QVERIFY(qAbs(c.legendRect.left - std::min(double(c.legend.left), 560 - c.legendRect.width)) <=
+                        1);
                 QCOMPARE(c.legendRect.top, c.chartArea.top + c.legend.top);
             } else {
                 QCOMPARE(BedeckteKurvenpunkte(c, c.legendRect), 0);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,8 +106,8 @@ struct ChartAxis {
     double min2 = 0, max2 = 1;
     bool visible = true;
     std::string title;
-    int titleOrientation = 1;  // 1 horizontal, 2 vertical
-    int numberPosition = 2;    // 1 at the axis, 2 at the minimum, 3 at the maximum
+    int titleOrientation = 1;   // 1 horizontal, 2 vertical
+    int numberPosition = 2;     // 1 at the axis, 2 at the minimum, 3 at the maximum
     int numberOrientation = 1;  // 1 horizontal, 2 vertical
     int originPlacement = kUrsprungImMinimum;
     bool logarithmic = false;
@@ -186,17 +187,24 @@ class ChartModel {
   public:
     ChartModel();
 
-    // Repaint lock: changes between On and Off draw once, at the last Off.
+    // Repaint lock: changes between On and Off draw once, at the last Off, whoever changed the chart (the
+    // window's own commands, or a result that went stale as another window changed what it was made of).
     void RepaintLockOn() { ++lock_; }
     void RepaintLockOff() {
         if (lock_ > 0) --lock_;
+        if (lock_ == 0 && neuZeichnen_) neuZeichnen_();
     }
     bool Locked() const { return lock_ > 0; }
-    // Takes over everything of `neu` (a chart read from a file) but the repaint lock in force.
+    // What draws the chart anew where it is shown: called at the last Off.
+    void BeiFreigabe(std::function<void()> neuZeichnen) { neuZeichnen_ = std::move(neuZeichnen); }
+    // Takes over everything of `neu` (a chart read from a file) but the repaint lock in force and the view
+    // that shows it.
     void Ersetzen(ChartModel&& neu) {
         const int lock = lock_;
+        std::function<void()> neuZeichnen = std::move(neuZeichnen_);
         *this = std::move(neu);
         lock_ = lock;
+        neuZeichnen_ = std::move(neuZeichnen);
     }
 
     // Chart groups 1 and 2; series numbers from 1. Series() grows the group when n is beyond it.
@@ -244,6 +252,7 @@ class ChartModel {
     ChartGroup groups_[2];
     std::vector<ChartLabel> labels_;
     int lock_ = 0;
+    std::function<void()> neuZeichnen_;
 };
 
 }  // namespace mixtherm

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "platform/chart/ChartRenderer.h"
 
@@ -23,11 +24,13 @@ Chart2D::Chart2D(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    model_.BeiFreigabe([w = QPointer<Chart2D>(this)] {
+        if (w) w->update();
+    });
 }
 
 void Chart2D::RepaintLockOff() {
     model_.RepaintLockOff();
-    if (!model_.Locked()) update();
 }
 
 QImage Chart2D::Bild(const QSize& size) {

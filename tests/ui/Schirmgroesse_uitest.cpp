@@ -177,9 +177,6 @@ class SchirmgroesseTest : public QObject {
                     QStringLiteral("%1: %2 => %3")
                         .arg(QString::fromLatin1(test::StartName(start)), test::PfadText(k.pfad), k.ziel);
                 const bool erster = fenster.insert(k.ziel).second;
-                // Under the sanitizers, where a program costs fifteen times as much, the first way to each
-                // window: the state sweep goes each command that opens a window under them too.
-                if (test::kUnterSanitizern && !erster) continue;
                 if (!test::ImTeil(zeile++)) continue;
                 QTest::newRow(qPrintable(name)) << static_cast<int>(start) << static_cast<int>(i) << erster;
             }

@@ -504,7 +504,7 @@ class ZahlBoxenTest : public QObject {
         if (!z.fegen) return;
         for (qsizetype b = 0; b < namen.size(); ++b) {
             if (!test::ImTeil(static_cast<size_t>(zeile + 1 + b))) continue;
-            if (test::kUnterSanitizern && b % 6 != 0) continue;
+            if (test::kUnterSanitizern && b % 12 != 0) continue;
             qInfo("    %s", qPrintable(namen[b]));
             BoxFegen(z, k, static_cast<size_t>(b), namen[b]);
             // Every box is swept: a fault in one leaves the others to show theirs.

@@ -465,10 +465,10 @@ class ZahlBoxenTest : public QObject {
         size_t fenster = 0;
         for (size_t i = 0; i < Zeilen().size(); ++i) {
             const Zeile& z = Zeilen()[i];
-            // Under the sanitizers, where a program costs fifteen times as much, each window once.
-            if (test::kUnterSanitizern && !z.fegen) continue;
+            const size_t nr = z.fegen ? fenster++ : fenster;
+            // Under the sanitizers, where a program costs fifteen times as much, every fourth window, once.
+            if (test::kUnterSanitizern && (!z.fegen || nr % 4 != 0)) continue;
             const test::Kante& k = test::KarteVon(z.start).kanten[z.kante];
-            fenster += z.fegen ? 1 : 0;
             QTest::newRow(qPrintable(
                 QStringLiteral("%1: %2 => %3")
                     .arg(QString::fromLatin1(test::StartName(z.start)), test::PfadText(k.pfad), k.ziel)))

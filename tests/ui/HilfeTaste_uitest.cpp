@@ -7,17 +7,18 @@
 // What F1 in a window must open is read from the program itself, in programs of their own:
 //  - a window with help commands of its own (the map's commands of the window that open the help, and
 //    their look-alikes: the crawl tells commands apart by their text, so a row of "?" buttons is one
-//    command to it) opens one of their pages;
+//    command to it) opens one of their pages, or the page of a label of the window that names the key
+//    ("<F1> Hilfe"), which a click on it opens as well;
 //  - a window that gives F1 a page of its own without offering it as a command (platform/HilfeTaste.h:
 //    the page is reached by the key, and at most a label reminding of it) opens the page its F1 help
 //    opens when called directly, so the key must reach that window and no window around it;
 //  - any other window opens what F1 opens in the window it was opened from (the last step of its way);
 //  - the main window's page is what its F1 opens, the contents.
-// A window whose F1 opens another page by design is named once, with its reason, in kEigeneSeite.
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -77,13 +78,6 @@ QTextBrowser* Hilfefenster(test::HauptFenster& h) {
 
 using test::Start;
 
-// The windows whose F1 opens, by design, another page than their help commands do, each with its reason.
-const std::map<QString, QString> kEigeneSeite = {
-    {QStringLiteral("frmOptions"),
-     QStringLiteral("its Hilfe buttons explain single options; the window's own page is opened by F1 and by "
-                    "the label that reminds of the key")},
-};
-
 // The F1 help the window registers for itself (platform/HilfeTaste.h), or null.
 QAction* EigeneHilfe(QWidget* w) {
     return w->findChild<QAction*>(QStringLiteral("HilfeTaste"), Qt::FindDirectChildrenOnly);
@@ -109,6 +103,20 @@ QString GezeigteSeite(test::Lauf& l, size_t boxen, QString& warum) {
     // own.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return seite;
+}
+
+// The pages the window's labels that name the key open when clicked (the label is the key's command).
+std::set<QString> SeitenDerF1Schilder(test::Lauf& l, QWidget* w) {
+    std::set<QString> seiten;
+    for (QLabel* schild : w->findChildren<QLabel*>()) {
+        if (!schild->text().contains(QLatin1String("<F1>")) || !test::Unerreichbar(schild).isEmpty())
+            continue;
+        const size_t boxen = l.h.msg.boxes.size();
+        if (!test::Klick(schild)) continue;
+        QString nicht;
+        if (const QString s = GezeigteSeite(l, boxen, nicht); !s.isEmpty()) seiten.insert(s);
+    }
+    return seiten;
 }
 
 // F1 where a user presses it in the window: after a click into its first box; in the main window at
@@ -289,15 +297,17 @@ class HelpKeyTest : public QObject {
         const test::Pfad pfad = z.weg ? z.weg->pfad : test::Pfad{};
         const QString fenster = z.weg ? z.weg->ziel : QString();
         const auto befehle = Hilfebefehle(fenster, z.start);
-        const auto eigen = kEigeneSeite.find(fenster);
-        // F1 in the window; the page its own F1 help opens when called directly, where that is the oracle.
+        // F1 in the window; the pages its labels naming the key open; the page its own F1 help opens when
+        // called directly, where that is the oracle.
         QString seite, warum, direkt;
+        std::set<QString> schilder;
         bool ohneBox = false, eigeneHilfe = false;
         const QString weg = ImFenster(z.start, pfad, fenster, [&](test::Lauf& l, QWidget* w) {
             seite = F1In(l, w, warum, &ohneBox);
+            if (!seite.isEmpty()) schilder = SeitenDerF1Schilder(l, w);
             QAction* a = EigeneHilfe(w);
             eigeneHilfe = a != nullptr;
-            if (!seite.isEmpty() && a && (befehle.empty() || eigen != kEigeneSeite.end())) {
+            if (!seite.isEmpty() && a && befehle.empty()) {
                 QString nicht;
                 const size_t boxen = l.h.msg.boxes.size();
                 a->trigger();
@@ -312,13 +322,11 @@ class HelpKeyTest : public QObject {
             // of its own falls back to.
             return;
         }
-        if (eigen != kEigeneSeite.end()) {
-            qInfo("%s opens its own page: %s", qPrintable(fenster), qPrintable(eigen->second));
-            QCOMPARE(seite, direkt);
-        } else if (!befehle.empty()) {
+        if (!befehle.empty()) {
             QString nicht;
-            const std::set<QString> seiten = SeitenDerBefehle(befehle, fenster, nicht);
+            std::set<QString> seiten = SeitenDerBefehle(befehle, fenster, nicht);
             QVERIFY2(!seiten.empty(), qPrintable(QStringLiteral("no help command could be read: ") + nicht));
+            seiten.insert(schilder.begin(), schilder.end());
             const QStringList liste(seiten.begin(), seiten.end());
             QVERIFY2(seiten.count(seite),
                      qPrintable(QStringLiteral("F1 opens %1, the window's help commands %2")

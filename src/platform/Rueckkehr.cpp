@@ -13,6 +13,9 @@ namespace mixtherm {
 
 namespace {
 
+// The name of the watch among the window's children: a window is watched once.
+const QString kWache = QStringLiteral("NachDemSchliessenZurueck");
+
 // Counts what the user does with mouse and keys, the whole program over: a window he went to or a
 // command he gave after a window closed is his choice, and nothing is brought back over it.
 class Eingaben : public QObject {
@@ -114,7 +117,7 @@ void Zurueck(const Vorher& v, const QPointer<QWidget>& geschlossen, const QPoint
                                        a->currentSubWindow() != unterJetzt &&
                                        a->currentSubWindow() != v.unterfenster)
         return;
-    if (!v.fenster || !v.fenster->isVisible() || (geschlossen && geschlossen->isVisible())) return;
+    if (!v.fenster->isVisible() || (geschlossen && geschlossen->isVisible())) return;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != v.fenster) return;
     if (NeuesFenster(v, geschlossen) || !TastaturHingelegt(geschlossen, besitzer, v.fenster)) return;
     if (QMdiArea* a = v.unterfenster ? v.unterfenster->mdiArea() : nullptr;
@@ -129,7 +132,7 @@ void Zurueck(const Vorher& v, const QPointer<QWidget>& geschlossen, const QPoint
 class Wache : public QObject {
   public:
     explicit Wache(QWidget* fenster) : QObject(fenster) {
-        setObjectName(QStringLiteral("NachDemSchliessenZurueck"));
+        setObjectName(kWache);
         fenster->installEventFilter(this);
     }
 
@@ -180,15 +183,11 @@ class Wache : public QObject {
 }  // namespace
 
 void NichtMehrZurueck(QWidget* fenster) {
-    if (fenster)
-        delete fenster->findChild<QObject*>(QStringLiteral("NachDemSchliessenZurueck"),
-                                            Qt::FindDirectChildrenOnly);
+    if (fenster) delete fenster->findChild<QObject*>(kWache, Qt::FindDirectChildrenOnly);
 }
 
 void NachDemSchliessenZurueck(QWidget* fenster) {
-    if (!fenster ||
-        fenster->findChild<QObject*>(QStringLiteral("NachDemSchliessenZurueck"), Qt::FindDirectChildrenOnly))
-        return;
+    if (!fenster || fenster->findChild<QObject*>(kWache, Qt::FindDirectChildrenOnly)) return;
     new Wache(fenster);
 }
 

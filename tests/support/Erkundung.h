@@ -627,8 +627,7 @@ inline QString Mache(Lauf& l, const Wechsel& w) {
             QPointer<QWidget> fenster(hier);
             ergebnis = TueIn(hier, w.handlungen);
             if (!ergebnis.isEmpty() || QApplication::activeModalWidget() != hier) return;
-            if (!TasteImFokus(Qt::Key_Return) ||
-                !QTest::qWaitFor([&] { return Verlassen(fenster); }, Reaktionszeit(3000)))
+            if (!TasteImFokus(Qt::Key_Return) || !WarteBisVerlassen(fenster))
                 ergebnis = QStringLiteral("n/a: %1 does not take the change with Enter").arg(w.fenster);
         },
         fehler);

@@ -297,6 +297,11 @@ inline bool Verlassen(const QPointer<QWidget>& w) {
     return !w || !w->isVisible() || !RahmenOderFenster(w)->isVisible();
 }
 
+// Waits until the window is left, as long as a window takes to go after the command that closes it.
+inline bool WarteBisVerlassen(const QPointer<QWidget>& w) {
+    return QTest::qWaitFor([&w] { return Verlassen(w); }, Reaktionszeit(3000));
+}
+
 // What became of a window a user tried to leave one way.
 enum class Ausgang {
     Verlassen,    // it is gone
@@ -362,7 +367,7 @@ enum class Ausgang {
             }
             break;
     }
-    if (!QTest::qWaitFor([&w] { return Verlassen(w); }, Reaktionszeit(3000))) {
+    if (!WarteBisVerlassen(w)) {
         warum = WegName(weg) + QStringLiteral(" does not close it");
         return Ausgang::BleibtOffen;
     }

@@ -545,7 +545,7 @@ class ZustandsrueckgabeTest : public QObject {
                 return true;
             }
         }
-        if (!QTest::qWaitFor([&] { return test::Verlassen(fenster); }, test::Reaktionszeit(3000))) {
+        if (!test::WarteBisVerlassen(fenster)) {
             notiz = QStringLiteral("closing the window it was opened from left it open");
             return false;
         }

@@ -44,6 +44,7 @@
 #include "support/ErgebnisBild.h"
 #include "support/FensterBedienen.h"
 #include "support/FensterBesuch.h"
+#include "support/Grundlagenwechsel.h"
 #include "support/Startlagen.h"
 #include "support/erkundung/Karte.h"
 
@@ -612,13 +613,16 @@ inline QString TueIn(QWidget* fenster, const std::vector<Handlung>& handlungen) 
 
 // Makes the change as a user makes it: goes its way and does in the window at its end what is done there.
 // A window of the way that is open already (the window of a result the change is made under) is used as it
-// is. A modal window at the end is taken with Enter, as its default button takes it, so that the change
-// stays in force. Empty when made, "n/a: ..." when it cannot be made now, else what went wrong.
+// is, brought to the front. A modal window at the end is taken with Enter, as its default button takes it, so
+// that the change stays in force. Empty when made, "n/a: ..." when it cannot be made now, else what went
+// wrong.
 inline QString Mache(Lauf& l, const Wechsel& w) {
     if (!w.fenster.isEmpty())
         for (QWidget* o : OffeneFenster(*l.h.main))
-            if (FensterName(o) == w.fenster && QApplication::activeModalWidget() != o)
+            if (FensterName(o) == w.fenster && QApplication::activeModalWidget() != o) {
+                wechsel::Vorne(l.h, o);  // brought to the front first, as a user does
                 return TueIn(o, w.handlungen);
+            }
     QString fehler, ergebnis;
     Gehe(
         l, w.pfad, w.fenster,

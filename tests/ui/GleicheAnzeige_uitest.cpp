@@ -12,12 +12,15 @@
 // operated in a window, a command that changed the state), each member they change by the shortest of
 // them. Nothing here names a window, a change or a result.
 //
-// Each change with each group of windows is a row, in two programs: the first opens the group's windows
-// (one after another, as a user opens them beside each other), then makes the change; the second makes
-// the change, then opens the same windows. The two states must be the same (else the change and the
-// windows' commands do not commute, and the row says so); then every window open in both, but those the
-// change is made in, shows in the first what it shows in the second, or nothing. Under the sanitizers
-// every seventeenth row.
+// Each change with each group of windows is a row: the first program opens the group's windows (one after
+// another, as a user opens them beside each other), then makes the change; a fresh program makes the
+// change, then opens the same windows. Where the two do not end in the same state (the change and the
+// windows' commands do not commute: a project loaded on the way to a window, a fit run), a fresh program
+// is brought at once to the state the first ended in, with no window open, and opens the same windows;
+// where their commands then change that state, the row says so and compares nothing. In the same state,
+// every window open in both, but those the change is made in, shows in the first what it shows in the
+// fresh one, or nothing. Under the sanitizers every seventeenth row.
+#include <QDirIterator>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +29,7 @@
 #include <optional>
 #include <set>
 
+#include "base/Declare.h"
 #include "base/Zustandsausnahmen.h"
 #include "base/Zustandsbild.h"
 #include "platform/Anwendung.h"
@@ -139,6 +143,75 @@ std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l, const QStringList& fens
     return v;
 }
 
+// The members compared between the two programs: every member but those no window's work consists of (a
+// window's place), and the open database file, which each program opens for itself.
+Feldmenge Ausgenommen() {
+    Feldmenge ohne = AusgenommeneFelder("");
+    Zustandsfeld datei;
+    if (FeldNachName("bank.pBankDatei", datei)) ohne.Setze(datei);
+    return ohne;
+}
+
+// The windows shown in the first program opened again in the second, the same way; those that opened.
+QStringList OeffneWieder(test::Lauf& l, const std::vector<Ansicht>& ansichten,
+                         const std::map<QString, test::Anzeige>& nachher) {
+    QStringList offen;
+    for (const Ansicht& v : ansichten)
+        if (nachher.count(v.fenster)) {
+            const QString warum = Oeffne(l, v);
+            if (warum.isEmpty())
+                offen << v.fenster;
+            else
+                qInfo("  in the second program %s does not open: %s", qPrintable(v.fenster),
+                      qPrintable(warum));
+        }
+    return offen;
+}
+
+// The files of the program's folder, by their path in it.
+std::map<QString, QByteArray> Dateien(test::Lauf& l) {
+    std::map<QString, QByteArray> v;
+    const QDir ordner(l.h.ordner.QPfad());
+    QDirIterator it(ordner.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly)) v[ordner.relativeFilePath(f.fileName())] = f.readAll();
+    }
+    return v;
+}
+
+// The files the first program left, written back into the folder the next one works in (the same).
+void ZurueckInDenOrdner(const std::map<QString, QByteArray>& dateien, test::Lauf& l) {
+    const QDir ordner(l.h.ordner.QPfad());
+    for (const auto& [name, inhalt] : dateien) {
+        QFile f(ordner.filePath(name));
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == inhalt) continue;
+        f.close();
+        QDir().mkpath(QFileInfo(f).path());
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(inhalt);
+    }
+}
+
+// A fresh program brought at once to the state another ended in: every member, those the windows keep for
+// themselves included (where the Models window stood in its list, the places of windows), but the
+// running program's own (its folder, the open database file), with no window loaded; the models build
+// their tables anew, and the main window offers what its data allow.
+void BringeAuf(test::Lauf& l, const ProgrammThemen& z) {
+    ProgramState& s = l.h.s();
+    // The windows the start left loaded (the Models window, hidden) read the state as they load.
+    s.ui.shell->UnloadAllForms();
+    test::Aufraeumen();
+    Feldmenge eigen;
+    for (Zustandsfeld f : FelderMitPraefix("app.")) eigen.Setze(f);
+    Zustandsfeld datei;
+    if (FeldNachName("bank.pBankDatei", datei)) eigen.Setze(datei);
+    for (Zustandsfeld f : Unterschiede(s, z, &eigen)) Uebertrage(s, z, f);
+    s.mix.bDatenGeaendert = kTrue;
+    AktualisiereStoffMenue(s);
+    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
+    test::Aufraeumen();
+}
+
 }  // namespace
 
 class GleicheAnzeigeTest : public QObject {
@@ -187,6 +260,7 @@ class GleicheAnzeigeTest : public QObject {
         // The windows opened, then the change.
         std::map<QString, test::Anzeige> nachher;
         std::optional<ProgrammThemen> zustand;
+        std::map<QString, QByteArray> dateien;
         {
             test::Lauf a(kStart);
             QVERIFY2(a.fehlt.isEmpty(), qPrintable(a.fehlt));
@@ -209,49 +283,64 @@ class GleicheAnzeigeTest : public QObject {
             }
             nachher = Anzeigen(a, geoeffnet);
             zustand = a.h.s();
+            dateien = Dateien(a);
         }
-        // A fresh program: the change, then the same windows.
-        test::Lauf b(kStart);
-        QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
-        const QString zuerst = test::Mache(b, x);
-        test::Aufraeumen();
-        test::VerlasseOffene(b, beteiligt);
-        if (!zuerst.isEmpty()) {
-            QVERIFY2(zuerst.startsWith(QLatin1String("n/a")), qPrintable(zuerst));
-            qInfo("  in a fresh program: %s", qPrintable(zuerst));
-            return;
-        }
-        QStringList offen;
-        for (const Ansicht& v : ansichten)
-            if (nachher.count(v.fenster)) {
-                const QString warum = Oeffne(b, v);
-                if (warum.isEmpty())
-                    offen << v.fenster;
-                else
-                    qInfo("  after the change %s does not open: %s", qPrintable(v.fenster),
-                          qPrintable(warum));
+        // A fresh program: the change, then the same windows; where the change and the windows' commands
+        // do not commute, a fresh program brought to the state the first ended in, then the same windows.
+        const Feldmenge ohne = Ausgenommen();
+        std::map<QString, test::Anzeige> frisch;
+        QString wie;
+        {
+            test::Lauf b(kStart);
+            QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
+            const QString zuerst = test::Mache(b, x);
+            test::Aufraeumen();
+            test::VerlasseOffene(b, beteiligt);
+            if (zuerst.isEmpty()) {
+                const QStringList offen = OeffneWieder(b, ansichten, nachher);
+                const QString anders = QString::fromStdString(UnterschiedeText(*zustand, b.h.s(), &ohne));
+                if (anders.isEmpty()) {
+                    frisch = Anzeigen(b, offen);
+                    wie = QStringLiteral("the change made first");
+                } else {
+                    qInfo("  the change and the windows' commands do not commute:\n%s", qPrintable(anders));
+                }
+            } else {
+                QVERIFY2(zuerst.startsWith(QLatin1String("n/a")), qPrintable(zuerst));
+                qInfo("  in a fresh program: %s", qPrintable(zuerst));
             }
-        const std::map<QString, test::Anzeige> frisch = Anzeigen(b, offen);
-        // The same state: every member but those no window's work consists of (a window's place), and the
-        // open database file, which each program opens for itself.
-        Feldmenge ohne = AusgenommeneFelder("");
-        Zustandsfeld datei;
-        if (FeldNachName("bank.pBankDatei", datei)) ohne.Setze(datei);
-        const QString anders = QString::fromStdString(UnterschiedeText(*zustand, b.h.s(), &ohne));
-        if (!anders.isEmpty()) {
-            qInfo("  n/a: the change and the windows' commands do not commute:\n%s", qPrintable(anders));
-            return;
+        }
+        if (wie.isEmpty()) {
+            test::Lauf c(kStart);
+            QVERIFY2(c.fehlt.isEmpty(), qPrintable(c.fehlt));
+            ZurueckInDenOrdner(dateien, c);
+            BringeAuf(c, *zustand);
+            const QStringList offen = OeffneWieder(c, ansichten, nachher);
+            // The windows' commands may change what the state set holds (a diagram drawn anew sets its axes):
+            // the same windows in the same state, or nothing to compare.
+            const QString anders = QString::fromStdString(UnterschiedeText(*zustand, c.h.s(), &ohne));
+            if (!anders.isEmpty()) {
+                qInfo("  n/a: the windows' commands change the state set:\n%s", qPrintable(anders));
+                return;
+            }
+            frisch = Anzeigen(c, offen);
+            wie = QStringLiteral("the state set first");
         }
         QStringList fehler;
+        int verglichen = 0;
         for (const auto& [fenster, bild] : nachher) {
             const auto it = frisch.find(fenster);
             if (it == frisch.end() || beteiligt.contains(fenster)) continue;
+            ++verglichen;
             const QStringList d = test::Abweichungen(bild, it->second);
             if (!d.isEmpty())
                 fehler << QStringLiteral("%1 shows what the state does not:\n    %2")
                               .arg(fenster, d.join(QStringLiteral("\n    ")));
         }
-        qInfo("  %lld windows compared", static_cast<long long>(nachher.size()));
+        if (verglichen == 0)
+            qInfo("  n/a: no window of the group is open in both programs, but those the change is made in");
+        else
+            qInfo("  %d windows compared (%s)", verglichen, qPrintable(wie));
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 };

@@ -138,18 +138,33 @@ void TpxEditor::Form_Load() {
     Form_Activate();
 }
 
-void TpxEditor::Form_Activate() {
-    const ModelData& m = s_.model;
+namespace {
+
+// The fit button's caption and tip for the models in force; left as they are where the models ask for
+// no fit of their own.
+void FitKnopf(const ModelData& m, std::string& caption, std::string& tip) {
     if (m.bPhiPhiKonzept == kFalse) {
-        cmdFitCaption = "GE Fitting";
-        cmdFitToolTip = " fitting of activity-coefficient parameters on these exper. data";
+        caption = "GE Fitting";
+        tip = " fitting of activity-coefficient parameters on these exper. data";
     } else if (m.iMixRule == 2) {
-        cmdFitCaption = "k(ij) fitting for the vdW mixing rule";
-        cmdFitToolTip = " fugacity-coeffizient concept: Fitting of k(ij) parameters on these exper. data ";
+        caption = "k(ij) fitting for the vdW mixing rule";
+        tip = " fugacity-coeffizient concept: Fitting of k(ij) parameters on these exper. data ";
     } else if (m.iMixRule >= 3) {
-        cmdFitCaption = "GE fitting for mixing rule";
-        cmdFitToolTip = " fugacity-coeffizient concept: Fitting of GE-model parameters on these exper. data ";
+        caption = "GE fitting for mixing rule";
+        tip = " fugacity-coeffizient concept: Fitting of GE-model parameters on these exper. data ";
     }
+}
+
+}  // namespace
+
+void TpxEditor::Form_Activate() {
+    FitKnopf(s_.model, cmdFitCaption, cmdFitToolTip);
+}
+
+bool TpxEditor::FitKnopfVeraltet() const {
+    std::string caption = cmdFitCaption, tip = cmdFitToolTip;
+    FitKnopf(s_.model, caption, tip);
+    return caption != cmdFitCaption || tip != cmdFitToolTip;
 }
 
 void TpxEditor::EnableTpxButtons() {

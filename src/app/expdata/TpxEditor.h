@@ -91,6 +91,9 @@ class TpxEditor : public GridEditor {
     // Opening, activation and closing.
     void Form_Load();
     void Form_Activate();
+    // Whether the fit button names another fit than the models in force ask for (they were changed in
+    // another window since it was shown).
+    bool FitKnopfVeraltet() const;
     // True when the window is to be unloaded.
     bool cmdEsc_Click();
     // The window unloads, whichever way: the main window's editor entries follow the points.

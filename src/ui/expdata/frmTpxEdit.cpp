@@ -22,9 +22,11 @@
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
+#include "base/Zustandswache.h"
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -71,9 +73,26 @@ frmTpxEdit::frmTpxEdit(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker, Q
     BuildPopup();
     Connect();
     Run([this] { c_->Form_Load(); });
+    // The fit button names the fit the models in force ask for: it follows a change of the models made in
+    // another window once the event that made it is done (the table and the boxes are left as they are).
+    hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>&) {
+        if (!c_->FitKnopfVeraltet()) return;
+        QTimer::singleShot(0, this, [this] {
+            if (!c_->FitKnopfVeraltet()) return;
+            c_->Form_Activate();
+            ZeigeFitKnopf();
+        });
+    });
 }
 
-frmTpxEdit::~frmTpxEdit() = default;
+frmTpxEdit::~frmTpxEdit() {
+    s_.wache().Abmelden(hoerer_);
+}
+
+void frmTpxEdit::ZeigeFitKnopf() {
+    cmdFit->setText(ToQ(c_->cmdFitCaption));
+    cmdFit->setToolTip(ToQ(c_->cmdFitToolTip));
+}
 
 void frmTpxEdit::Connect() {
     auto click = [this](QPushButton* b, void (TpxEditor::*h)()) {
@@ -191,8 +210,7 @@ void frmTpxEdit::Anzeigen() {
         ->setChecked(true);
     (c.optXKomp == 1 ? optXKomp_1 : optXKomp_0)->setChecked(true);
     cmdChangeComp12->setStyleSheet(HintergrundStil(c.cmdChangeComp12Farbe));
-    cmdFit->setText(ToQ(c.cmdFitCaption));
-    cmdFit->setToolTip(ToQ(c.cmdFitToolTip));
+    ZeigeFitKnopf();
     lblCompName1->setText(ToQ(c.lblCompName1));
     lblCompName2->setText(ToQ(c.lblCompName2));
     ZeigeTabelle(5);

@@ -68,11 +68,13 @@ class frmTpxEdit : public GridEditorFenster, public ExitGuard {
     void FillGrid() override;
     void GridEinfuegen() override;
     void Schliessen();
+    void ZeigeFitKnopf();
 
     ProgramState& s_;
     std::unique_ptr<XYDrucker> eigenerDrucker_;
     std::unique_ptr<TpxEditor> c_;
     int gezeigteCaption_ = -1;
+    int hoerer_ = 0;  // its listener to the watch of the state
 };
 
 }  // namespace mixtherm

@@ -399,18 +399,27 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         fk.leer.insert(BefehlsName(*b));
                     // A take the window refused by the name of a box (the box keeps the focus): the box is
                     // given its declaration's next value, and the take chosen again in the same program.
-                    QLineEdit* fehlerBox = fuellt && laeuft && fenster && fenster->isVisible() && !geaendert
-                                               ? BoxImFehler(hier)
-                                               : nullptr;
-                    if (fehlerBox && berichtigt < 12 &&
-                        std::any_of(befund.boxen.begin(), befund.boxen.end(), Ablehnung)) {
-                        QStringList& vorige = versucht[fehlerBox->objectName()];
-                        vorige << fehlerBox->text().trimmed();
-                        const QString wert = NaechsterWert(fehlerBox, vorige);
-                        if (!wert.isEmpty() && TippeWert(fehlerBox, wert)) {
+                    // Where no box of the window is at fault but the refusal points to a box of another
+                    // window (the program brought it forward for the input the take needs: the still pot's
+                    // filling of a batch run), that box is filled so, and the window brought to the front.
+                    const bool berichtigen = fuellt && laeuft && fenster && fenster->isVisible() &&
+                                             !geaendert && berichtigt < 12 &&
+                                             std::any_of(befund.boxen.begin(), befund.boxen.end(), Ablehnung);
+                    QLineEdit* fehlerBox = berichtigen ? BoxImFehler(hier) : nullptr;
+                    QLineEdit* beiseite =
+                        berichtigen && !fehlerBox ? BoxBeiseite(hier, l.h.main->mdiArea) : nullptr;
+                    if (QLineEdit* box = fehlerBox ? fehlerBox : beiseite) {
+                        const QString name =
+                            beiseite ? FensterName(wechsel::FormVon(box)) + kBeiseite + box->objectName()
+                                     : box->objectName();
+                        QStringList& vorige = versucht[name];
+                        vorige << box->text().trimmed();
+                        const QString wert = NaechsterWert(box, vorige);
+                        if (!wert.isEmpty() && TippeWert(box, wert)) {
                             ++berichtigt;
-                            Setze(pfad.back().werte, fehlerBox->objectName(), wert);
-                            Setze(fk.werte, fehlerBox->objectName(), wert);
+                            if (beiseite) wechsel::Vorne(l.h, hier);
+                            Setze(pfad.back().werte, name, wert);
+                            if (!beiseite) Setze(fk.werte, name, wert);
                             arbeit.push_front({*b, antworten});
                         }
                     }
@@ -426,8 +435,12 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         for (const Befehl& n : BefehleDesFensters(*l.h.main, hier))
                             mehr = mehr || !gesehen.count(BefehlsName(n));
                         const bool anders = !BehaeltAlles(k.name.toStdString()) && Inhalt(hier) != inhalt;
+                        // (A take refused is another command than the same take once a box was corrected.)
                         if ((mehr || anders) &&
-                            bekannt.insert(k.name + QStringLiteral("|after|") + BefehlsName(*b)).second)
+                            bekannt
+                                .insert(k.name + QStringLiteral("|after|") + BefehlsName(*b) +
+                                        (abgelehnt ? QStringLiteral("|refused") : QString()))
+                                .second)
                             offen.push_back({p, k.name});
                     }
                     // Another command in the same program only as long as it is as it was: the state, the

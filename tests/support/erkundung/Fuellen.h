@@ -8,6 +8,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -119,17 +121,37 @@ inline Werte Fuellwerte(QWidget* fenster) {
     return v;
 }
 
-// Fills the window: each box of `werte` typed, the pages in front as they were; a box not in reach now
-// (its option not chosen) is passed by. Empty, or what failed.
+// A box of a fill is named by its object name, or as "window/box": a box of another window open beside
+// the one filled, where a refused take pointed the user to an input it needs (the window the program
+// brought forward for it).
+inline const QLatin1Char kBeiseite('/');
+
+// The window of that name open now, or null.
+inline QWidget* OffenesFensterNamens(const QString& name) {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (!t->isVisible()) continue;
+        QWidget* w = t->objectName() == name ? t : t->findChild<QWidget*>(name);
+        if (w && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+// Fills the window: each box of `werte` typed (those of the windows beside it first, so that the window
+// filled is in front at the end), the pages in front as they were; a box not in reach now (its option not
+// chosen) is passed by. Empty, or what failed.
 inline QString Fuelle(QWidget* fenster, const Werte& werte) {
     QPointer<QWidget> w(fenster);
     const auto seiten = SeitenVorne(fenster);
-    for (const auto& [name, text] : werte) {
-        if (!w || !w->isVisible()) return QStringLiteral("the window closed while it was filled");
-        auto* box = w->findChild<QLineEdit*>(name);
-        if (!box || !box->isEnabled() || box->isReadOnly() || !Gezeigt(box, w)) continue;
-        if (!TippeWert(box, text)) return QStringLiteral("cannot type %1 into %2").arg(text, name);
-    }
+    for (const bool beiseite : {true, false})
+        for (const auto& [name, text] : werte) {
+            if (!w || !w->isVisible()) return QStringLiteral("the window closed while it was filled");
+            const qsizetype trenner = name.indexOf(kBeiseite);
+            if ((trenner >= 0) != beiseite) continue;
+            QWidget* in = beiseite ? OffenesFensterNamens(name.left(trenner)) : w.data();
+            auto* box = in ? in->findChild<QLineEdit*>(beiseite ? name.mid(trenner + 1) : name) : nullptr;
+            if (!box || !box->isEnabled() || box->isReadOnly() || !Gezeigt(box, in)) continue;
+            if (!TippeWert(box, text)) return QStringLiteral("cannot type %1 into %2").arg(text, name);
+        }
     if (w) SeitenZurueck(seiten);
     return {};
 }
@@ -138,6 +160,23 @@ inline QString Fuelle(QWidget* fenster, const Werte& werte) {
 inline QLineEdit* BoxImFehler(QWidget* fenster) {
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     return box && fenster && fenster->isAncestorOf(box) && ZahlBoxVon(box) ? box : nullptr;
+}
+
+// Where a refused take of the window points the user when no box of its own is at fault: the box the
+// refusal left the focus in, in another window; else the window the program brought forward in the work
+// area for the input it needs (the still pot's filling for a batch run), its first box left empty or at 0.
+// Null when it points nowhere.
+inline QLineEdit* BoxBeiseite(QWidget* fenster, QMdiArea* arbeitsflaeche) {
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (box && !fenster->isAncestorOf(box) && ZahlBoxVon(box) && !box->isReadOnly()) return box;
+    QMdiSubWindow* vorne = arbeitsflaeche ? arbeitsflaeche->activeSubWindow() : nullptr;
+    if (!vorne || !vorne->widget() || vorne->widget() == fenster) return nullptr;
+    for (QLineEdit* b : EingabeBoxen(vorne->widget())) {
+        bool zahl = false;
+        const double v = b->text().trimmed().toDouble(&zahl);
+        if (ZahlBoxVon(b) && (b->text().trimmed().isEmpty() || (zahl && v == 0))) return b;
+    }
+    return nullptr;
 }
 
 // The next value for the box at fault after `versucht`, its declaration's candidates in order; empty

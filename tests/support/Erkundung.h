@@ -391,6 +391,11 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         QStringList& r = karte.rechnen[k.name];
                         if (!r.contains(BefehlsName(*b))) r << BefehlsName(*b);
                     }
+                    // The values of the window filled that a take of it took (it changed the state or
+                    // computed), the fullest kept: with what the take needed in other windows.
+                    if (fuellt && !abgelehnt && (geaendert || rechnet) &&
+                        pfad.back().werte.size() > fk.werte.size())
+                        fk.werte = pfad.back().werte;
                     // What no choice changes: unrefused, it left the window as it was, or opened only the
                     // help.
                     bool hilfe = !geoeffnet->namen.isEmpty();

@@ -6,8 +6,8 @@
 // every control of every window the crawl operated, and every command that changed the state, with the
 // members it changed; one change for each set of members. Nothing here names a window, a way or a
 // change. For each window with results and each change, in a program of its own at the start with NRTL
-// (support/Startlagen.h): the window is opened by the way the crawl found, its results computed with their
-// compute button (the inputs the window opens with, or the fixture below for its window), and must hold.
+// (support/Startlagen.h): the window is opened by the way the crawl found, filled as the crawl fills a
+// window (else as it opens), its results computed with their compute button, and must hold.
 // Then the change, made as a user makes it through the window it is made in, and afterwards:
 //   - a result that still holds shows what a new calculation shows;
 //   - a result that no longer holds shows nothing of the old one (or says it no longer holds), and its
@@ -57,40 +57,12 @@ using namespace test::ergebnisse;
 
 namespace {
 
-// What a window needs before its results compute, where the inputs it opens with do not: the values a
-// user chooses, which no window shows by itself (the crawl finds the windows and their buttons; these are
-// only the figures typed into them). Steps in order, each a control of an open window (by object names)
-// typed into (`wert`) or clicked (no `wert`).
+// Steps of a failed run, in order, each a control of an open window (by object names) typed into (`wert`)
+// or clicked (no `wert`).
 struct Schritt {
     const char* fenster;
     const char* control;
     const char* wert = nullptr;
-};
-struct Vorbereitung {
-    const char* fenster;
-    std::vector<Schritt> schritte;
-};
-const Vorbereitung kVorbereitungen[] = {
-    // A continuous column for 2-butanone + toluene, well above the minimum reflux.
-    {"frmThieleMcCabe",
-     {{"frmThieleMcCabe", "OptKontDest_0"},
-      {"frmThieleMcCabe", "txtX_0", "0.95"},
-      {"frmThieleMcCabe", "txtX_1", "0.5"},
-      {"frmThieleMcCabe", "txtX_2", "0.05"},
-      {"frmThieleMcCabe", "txtX_3", "8"}}},
-    // The still pot filled in its input window (which the batch window opens with), kept open.
-    {"frmBatchDist", {{"frmCalcInput", "txtCInput_1", "0.3"}, {"frmCalcInput", "txtCInput_2", "0.7"}}},
-    // A feed and the conditions (those the kind of calculation shows), then "Calculation", which opens
-    // the result window.
-    {"frmCalcInput",
-     {{"frmCalcInput", "txtCInput_1", "0.3"},
-      {"frmCalcInput", "txtCInput_2", "0.7"},
-      {"frmCalcInput", "txtT", "70"},
-      {"frmCalcInput", "txtp", "101.325"},
-      {"frmCalcInput", "txtetaV", "0.5"},
-      {"frmCalcInput", "cmdWeiter"}}},
-    // A mixture, not a pure component (where no model changes the figures).
-    {"frmGraphCalc", {{"frmGraphCalc", "txtX", "0.3"}}},
 };
 
 // How a run of a window's result is made to fail, as a user meets it: the steps, the last of them the
@@ -159,8 +131,7 @@ std::vector<const test::Wechsel*> Wechsel() {
     return v;
 }
 
-// The windows that hold a result, compute one, or get a fixture to compute one (the input window of the
-// single-point results), as the crawl found them.
+// The windows that hold a result or compute one, as the crawl found them.
 std::vector<QString> Ergebnisfenster();
 
 // Acts out the steps; what went wrong, else empty.
@@ -192,10 +163,28 @@ QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
 
 namespace {
 
-const Vorbereitung* VorbereitungVon(const QString& fenster) {
-    for (const Vorbereitung& v : kVorbereitungen)
-        if (fenster == QLatin1String(v.fenster)) return &v;
-    return nullptr;
+// The values the crawl filled the window with that a take of it took, on the map of any start (a window is
+// filled from one start only), with what the take needed in other windows (the still pot's filling of a
+// batch run); none where the crawl filled it never.
+test::Werte Fuellung(const QString& fenster) {
+    test::Werte v;
+    for (test::Start start : test::kAlleStarts) {
+        const test::Karte& karte = test::KarteVon(start);
+        if (const auto it = karte.kunde.find(fenster);
+            it != karte.kunde.end() && it->second.werte.size() > v.size())
+            v = it->second.werte;
+    }
+    return v;
+}
+
+// The window filled as a user with a purpose fills it before he computes, as the crawl fills it: each box
+// with the value a take of it took, else with its declaration's first (in the window's layout now), and
+// what the take needed in other windows. Empty, or what failed.
+QString Fuelle(QWidget* fenster, const test::Werte& bekannt) {
+    test::Werte werte = test::erkundung::FuellwerteMit(bekannt, fenster);
+    for (const auto& [box, text] : bekannt)
+        if (box.contains(test::kBeiseite)) werte.push_back({box, text});
+    return test::Fuelle(fenster, werte);
 }
 
 const Fehlschlag* FehlschlagVon(const std::string& fenster) {
@@ -235,20 +224,33 @@ QString Aendere(test::Lauf& l, const WechselZeile& w, const std::vector<Gesucht>
     return {};
 }
 
+// The maps of every start, this start's first: a way another start's crawl went (the first pass of each
+// start, and the second pass once over the starts) is a way a user goes from this start as well.
+std::vector<const test::Karte*> Karten() {
+    std::vector<const test::Karte*> v{&Karte()};
+    for (test::Start start : test::kAlleStarts)
+        if (start != kStart) v.push_back(&test::KarteVon(start));
+    return v;
+}
+
 std::vector<QString> Ergebnisfenster() {
     std::vector<QString> v;
     auto hat = [](const std::map<QString, QStringList>& m, const QString& f) {
         const auto it = m.find(f);
         return it != m.end() && !it->second.isEmpty();
     };
-    for (const QString& f : Karte().fenster)
-        if (hat(Karte().ergebnisse, f) || hat(Karte().rechnen, f) || VorbereitungVon(f)) v.push_back(f);
+    for (const test::Karte* karte : Karten())
+        for (const QString& f : karte->fenster)
+            if ((hat(karte->ergebnisse, f) || hat(karte->rechnen, f)) &&
+                std::find(v.begin(), v.end(), f) == v.end())
+                v.push_back(f);
     return v;
 }
 
-// The ways to a window of its own (a window that holds a result is no modal dialog), in the order found;
-// after them, the same last command reached by every other way to the window it is given in (the window
-// of a diagram drawn under another type, say), since the crawl goes on from a window by its first way.
+// The ways to a window of its own (a window that holds a result is no modal dialog) on this start's map, in
+// the order found; after them, the same last command reached by every other way to the window it is given
+// in (the window of a diagram drawn under another type, say), since the crawl goes on from a window by its
+// first way; last, the ways of the other starts' maps.
 std::vector<test::Kante> WegeZu(const QString& fenster) {
     std::vector<test::Kante> v;
     for (const test::Kante& k : Karte().kanten)
@@ -260,13 +262,19 @@ std::vector<test::Kante> WegeZu(const QString& fenster) {
         test::Pfad bis = v[i].pfad;
         bis.pop_back();
         for (const test::Kante& u : Karte().kanten) {
-            if (u.ziel != letzter.fenster || u.modal || u.abgelehnt || test::PfadText(u.pfad) == test::PfadText(bis)) continue;
+            if (u.ziel != letzter.fenster || u.modal || u.abgelehnt ||
+                test::PfadText(u.pfad) == test::PfadText(bis))
+                continue;
             test::Kante c = v[i];
             c.pfad = u.pfad;
             c.pfad.push_back(letzter);
             v.push_back(c);
         }
     }
+    for (const test::Karte* karte : Karten())
+        if (karte != &Karte())
+            for (const test::Kante& k : karte->kanten)
+                if (k.ziel == fenster && !k.modal) v.push_back(k);
     return v;
 }
 
@@ -274,13 +282,15 @@ std::vector<test::Kante> WegeZu(const QString& fenster) {
 // alone, figures its computation put where the window showed none before (`leer`).
 bool Gerechnet(test::HauptFenster& h, const Gesucht& g, std::map<std::string, Bild>& leer) {
     if (!g.anzeige) return Haelt(h, g);
-    return test::ergebnisbild::ZeigtZahlen(leer[g.fenster], test::ergebnisbild::Aufnahme(Offen(h, g.fenster)));
+    return test::ergebnisbild::ZeigtZahlen(leer[g.fenster],
+                                           test::ergebnisbild::Aufnahme(Offen(h, g.fenster)));
 }
 
 // Whether a place a computation fills shows the mark of a value that could not be computed ("!").
 bool FehlerMarke(const Bild& leer, const Bild& jetzt) {
     for (auto it = jetzt.cbegin(); it != jetzt.cend(); ++it)
-        if (it.value().trimmed() == QLatin1String("!") && leer.value(it.key()).trimmed() != it.value().trimmed())
+        if (it.value().trimmed() == QLatin1String("!") &&
+            leer.value(it.key()).trimmed() != it.value().trimmed())
             return true;
     return false;
 }
@@ -315,7 +325,8 @@ class VeralteteErgebnisseTest : public QObject {
                 if (!test::ImTeil(zeile++)) continue;
                 const QString was = j < 0 ? QStringLiteral("a failed run")
                                           : test::WechselText(*wechsel[static_cast<size_t>(j)]);
-                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(fenster[i], was))) << static_cast<int>(i) << j;
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(fenster[i], was)))
+                    << static_cast<int>(i) << j;
             }
     }
     // Every window with a result, every change: each in a program of its own. The window is opened by the
@@ -326,52 +337,58 @@ class VeralteteErgebnisseTest : public QObject {
         const QString name = Ergebnisfenster()[static_cast<size_t>(fenster)];
         const std::vector<const test::Wechsel*> alle = Wechsel();
         const WechselZeile w{wechsel < 0,
-                             wechsel < 0 ? QStringLiteral("a failed run") : test::WechselText(*alle[static_cast<size_t>(wechsel)]),
+                             wechsel < 0 ? QStringLiteral("a failed run")
+                                         : test::WechselText(*alle[static_cast<size_t>(wechsel)]),
                              wechsel < 0 ? nullptr : alle[static_cast<size_t>(wechsel)], wechsel % 2 == 0};
         QStringList versucht;
         std::set<QString> oeffner;
-        for (const test::Kante& weg : WegeZu(name)) {
-            const test::Kante* k = &weg;
-            // One way from each window it opens from: another command there opens it with the same inputs.
-            test::Pfad bis = k->pfad;
-            bis.pop_back();
-            if (!oeffner.insert(test::PfadText(bis)).second) continue;
-            if (versucht.size() >= 6) break;
-            test::Lauf l(kStart);
-            QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
-            QString fehlt;
-            test::Gehe(l, k->pfad, k->ziel, [&](QWidget*) {}, fehlt);
-            if (!fehlt.isEmpty()) {
-                versucht << test::PfadText(k->pfad) + QStringLiteral(": ") + fehlt;
-                continue;
-            }
-            QStringList geoeffnet;
-            for (QWidget* f : test::OffeneFenster(*l.h.main)) geoeffnet << test::FensterName(f);
-            for (const QString& f : geoeffnet)
-                if (const Vorbereitung* v = VorbereitungVon(f)) {
-                    const QString ging = Tue(l.h, v->schritte);
-                    QVERIFY2(ging.isEmpty(), qPrintable(f + QStringLiteral(": ") + ging));
+        const test::Werte fuellung = Fuellung(name);
+        for (const test::Kante& weg : WegeZu(name))
+            for (const bool fuellen : {true, false}) {
+                const test::Kante* k = &weg;
+                // One way from each window it opens from: another command there opens it with the same
+                // inputs.
+                test::Pfad bis = k->pfad;
+                bis.pop_back();
+                if (!oeffner.insert(test::PfadText(bis) + (fuellen ? QStringLiteral("+") : QString())).second)
+                    continue;
+                if (versucht.size() >= 12) break;  // six ways, each filled and as it opens
+                test::Lauf l(kStart);
+                QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
+                QString fehlt;
+                const QString wie =
+                    test::PfadText(k->pfad) + (fuellen ? QStringLiteral(", filled") : QString());
+                test::Gehe(
+                    l, k->pfad, k->ziel,
+                    [&](QWidget* w) {
+                        if (fuellen && w) fehlt = Fuelle(w, fuellung);
+                    },
+                    fehlt);
+                if (!fehlt.isEmpty()) {
+                    versucht << wie + QStringLiteral(": ") + fehlt;
+                    continue;
                 }
-            const std::vector<Gesucht> ergebnisse = ErgebnisseDer(l.h, geoeffnet);
-            if (ergebnisse.empty()) {
-                qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
+                QStringList geoeffnet;
+                for (QWidget* f : test::OffeneFenster(*l.h.main)) geoeffnet << test::FensterName(f);
+                const std::vector<Gesucht> ergebnisse = ErgebnisseDer(l.h, geoeffnet);
+                if (ergebnisse.empty()) {
+                    qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
+                    return;
+                }
+                Runde r;
+                const QString gerechnet = Berechne(l.h, ergebnisse, r);
+                if (!gerechnet.isEmpty()) {
+                    versucht << wie + QStringLiteral(": ") + gerechnet;
+                    continue;
+                }
+                qInfo("  by %s", qPrintable(wie));
+                QStringList fehler;
+                Wechsle(l, ergebnisse, w, r, fehler);
+                if (QTest::currentTestFailed()) return;
+                QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
                 return;
             }
-            Runde r;
-            const QString gerechnet = Berechne(l.h, ergebnisse, r);
-            if (!gerechnet.isEmpty()) {
-                versucht << test::PfadText(k->pfad) + QStringLiteral(": ") + gerechnet;
-                continue;
-            }
-            qInfo("  by %s", qPrintable(test::PfadText(k->pfad)));
-            QStringList fehler;
-            Wechsle(l, ergebnisse, w, r, fehler);
-            if (QTest::currentTestFailed()) return;
-            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-            return;
-        }
-        QFAIL(qPrintable(QStringLiteral("no way to %1 computes its results (give its window a fixture in "
-                                        "kVorbereitungen):\n%2")
+        QFAIL(qPrintable(QStringLiteral("no way of the crawl's maps to %1 computes its results:\n%2")
                              .arg(name, versucht.join(QLatin1Char('\n')))));
     }
 
@@ -386,10 +403,17 @@ class VeralteteErgebnisseTest : public QObject {
                 for (const QString& befehl : it->second) {
                     bool registriert = false;
                     for (const Gesucht& g : ergebnisse)
-                        registriert = registriert || (g.fenster == f.toStdString() && g.rechnen == befehl.toStdString());
+                        registriert = registriert ||
+                                      (g.fenster == f.toStdString() && g.rechnen == befehl.toStdString());
                     if (!registriert)
-                        ergebnisse.push_back({"what " + befehl.toStdString() + " shows", f.toStdString(),
-                                              befehl.toStdString(), {}, {}, {}, {}, true});
+                        ergebnisse.push_back({"what " + befehl.toStdString() + " shows",
+                                              f.toStdString(),
+                                              befehl.toStdString(),
+                                              {},
+                                              {},
+                                              {},
+                                              {},
+                                              true});
                 }
         return ergebnisse;
     }
@@ -405,11 +429,13 @@ class VeralteteErgebnisseTest : public QObject {
             // after the change then starts from the same inputs.
             const Bild eingaben = test::ergebnisbild::Eingaben(Offen(h, g.fenster));
             QString ging = Rechne(h, g);
-            if (ging.isEmpty() && Gerechnet(h, g, leer) && eingaben != test::ergebnisbild::Eingaben(Offen(h, g.fenster)))
+            if (ging.isEmpty() && Gerechnet(h, g, leer) &&
+                eingaben != test::ergebnisbild::Eingaben(Offen(h, g.fenster)))
                 ging = Rechne(h, g);
             if (!ging.isEmpty() || !Gerechnet(h, g, leer))
                 return QStringLiteral("%1 (%2) computes no result (%3%4)")
-                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster), ging, test::Meldungen(h));
+                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster), ging,
+                         test::Meldungen(h));
         }
         for (const Gesucht& g : ergebnisse)
             berechnet[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
@@ -417,8 +443,8 @@ class VeralteteErgebnisseTest : public QObject {
     }
 
     // One change for the results of the open windows, computed.
-    static void Wechsle(test::Lauf& l, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w, Runde& r,
-                        QStringList& fehler) {
+    static void Wechsle(test::Lauf& l, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
+                        Runde& r, QStringList& fehler) {
         test::HauptFenster& h = l.h;
         auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
         if (w.vorherAufgezeichnet)
@@ -457,15 +483,15 @@ class VeralteteErgebnisseTest : public QObject {
             markiert[g.fenster] = test::ergebnisbild::Markiert(Offen(h, g.fenster));
             // A result known by its window alone holds while the figures its computation put there are shown.
             haelt[g.name] = g.anzeige ? !markiert[g.fenster] && !test::ergebnisbild::Gleichgeblieben(
-                                                                    leer[g.fenster], berechnet[g.fenster],
-                                                                    jetzt[g.fenster], nullptr)
-                                                                    .isEmpty()
+                                                                     leer[g.fenster], berechnet[g.fenster],
+                                                                     jetzt[g.fenster], nullptr)
+                                                                     .isEmpty()
                                       : Haelt(h, g);
         }
         for (const Gesucht& g : ergebnisse) {
-            const QString wer = QStringLiteral("%1 (%2) after %3")
-                                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
-                                         w.name);
+            const QString wer =
+                QStringLiteral("%1 (%2) after %3")
+                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster), w.name);
             if (haelt[g.name]) continue;
             for (const QString& p : NichtsAufgezeichnet(h, g)) fehler << wer + QStringLiteral(": ") + p;
         }
@@ -502,9 +528,9 @@ class VeralteteErgebnisseTest : public QObject {
         auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
         const bool fehlschlag = w.fehlschlag;
         for (const Gesucht& g : ergebnisse) {
-            const QString wer = QStringLiteral("%1 (%2) after %3")
-                                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster),
-                                         w.name);
+            const QString wer =
+                QStringLiteral("%1 (%2) after %3")
+                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster), w.name);
             const QString was = QStringLiteral(" (changed: %1)").arg(Geaendert(felder, g));
             const Bild& b0 = berechnet[g.fenster];
             const Bild& b1 = jetzt[g.fenster];
@@ -556,7 +582,8 @@ class VeralteteErgebnisseTest : public QObject {
             // into another unit may leave them so by their nature: the result is rightly computed anew.
             bool einstellung = w.wechsel && !w.wechsel->handlungen.empty();
             for (Zustandsfeld f : felder)
-                einstellung = einstellung && !(basis.Enthaelt(f) && Feldname(f).find("Einheit") != std::string::npos);
+                einstellung =
+                    einstellung && !(basis.Enthaelt(f) && Feldname(f).find("Einheit") != std::string::npos);
             if (offen && einstellung && !nurOptionen && !zurueckgesetzt[g.name] && !ueberschriebe &&
                 test::ergebnisbild::ZeigtZahlen(leer[g.fenster], b0) &&
                 test::ergebnisbild::Verschieden(b0, b2).isEmpty())

@@ -42,7 +42,8 @@ struct Wechsel {
 
 // What the crawl learnt of a window from the ways it explored it by: the commands chosen there, those
 // that no choice in it changes (they left it without a change, or opened only the help), the choices
-// made in it, and the values its boxes were filled with that its takes took.
+// made in it, and the values it was filled with that its takes took (with those of other windows a
+// take needed, "window/box").
 struct Fensterkunde {
     std::set<QString> gewaehlt, leer, wahlen;
     Werte werte;
@@ -414,13 +415,14 @@ inline void Dazu(Karte& karte, const Karte& mehr) {
         if (!karte.fenster.contains(f)) karte.fenster << f;
     karte.notizen << mehr.notizen;
     karte.ausserReichweite << mehr.ausserReichweite;
-    // What the second pass learnt of a window adds to the first's; the values a take took are the later.
+    // What the second pass learnt of a window adds to the first's; the values a take took are the later,
+    // unless they are fewer.
     for (const auto& [fenster, fk] : mehr.kunde) {
         Fensterkunde& k = karte.kunde[fenster];
         k.gewaehlt.insert(fk.gewaehlt.begin(), fk.gewaehlt.end());
         k.leer.insert(fk.leer.begin(), fk.leer.end());
         k.wahlen.insert(fk.wahlen.begin(), fk.wahlen.end());
-        if (!fk.werte.empty()) k.werte = fk.werte;
+        if (fk.werte.size() >= k.werte.size()) k.werte = fk.werte;
     }
 }
 

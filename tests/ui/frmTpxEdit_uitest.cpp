@@ -21,6 +21,7 @@
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "platform/QtServices.h"
+#include "support/Erkundung.h"
 #include "support/ExpPaar.h"
 #include "support/Fakes.h"
 #include "support/Nutzer.h"
@@ -522,6 +523,31 @@ class TpxEditorWindowTest : public QObject {
         QVERIFY(test::Klick(Ctl<QPushButton>(*w, "cmdClipEinfuegen")));
         QCOMPARE(s.exp.nExpPunkte, 4);
         QCOMPARE(w->windowTitle(), QStringLiteral("Edit exper. data (noz yet saved) (4 data lines)"));
+    }
+
+    // The fit button names the fit the models in force ask for, also when the models are changed in the
+    // Models window while the editor stays open behind it (not activated again).
+    void theFitButtonFollowsTheModelsChangedElsewhere() {
+        test::Lauf l(test::Start::Unifac);
+        QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
+        EditorAusDemDatenMenue(*l.h.main);
+        auto* w = qobject_cast<frmTpxEdit*>(l.h.main->Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(w);
+        auto* fit = Ctl<QPushButton>(*w, "cmdFit");
+        QCOMPARE(fit->text(), QStringLiteral("GE Fitting"));
+        QWidget* modelle = test::wechsel::Modelle(l.h);
+        QVERIFY(modelle);
+        auto* konzept = modelle->findChild<QTabWidget*>(QStringLiteral("tabModellKonzept"));
+        QVERIFY(konzept);
+        test::Reiter(konzept, 1);
+        QCOMPARE(l.h.s().model.bPhiPhiKonzept, kTrue);
+        auto* vdw = modelle->findChild<QRadioButton*>(QStringLiteral("optMixRule_0"));
+        QVERIFY(vdw);
+        if (!vdw->isChecked()) QVERIFY(test::InSicht(vdw) && test::Klick(vdw));
+        QCOMPARE(l.h.s().model.iMixRule, int16_t{2});
+        QTRY_COMPARE(fit->text(), QStringLiteral("k(ij) fitting for the vdW mixing rule"));
+        test::Reiter(konzept, 0);
+        QTRY_COMPARE(fit->text(), QStringLiteral("GE Fitting"));
     }
 
     void grabTheWindow() {

@@ -20,6 +20,7 @@
 // where their commands then change that state, the row says so and compares nothing. In the same state,
 // every window open in both, but those the change is made in, shows in the first what it shows in the
 // fresh one, or nothing. Under the sanitizers every seventeenth row.
+#include <QDateTime>
 #include <QDirIterator>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -117,7 +118,7 @@ QString Oeffne(test::Lauf& l, const Ansicht& a) {
         [&](QWidget* w) {
             if (!w) return;
             QPointer<QWidget> p(w);
-            if (!a.werte.empty()) warum = test::Fuelle(w, a.werte);
+            if (!a.werte.empty()) warum = test::Fuelle(*l.h.main, w, a.werte);
             for (const QString& befehl : a.rechnen) {
                 if (!p || !p->isVisible() || !warum.isEmpty()) break;
                 const std::optional<test::Befehl> b = test::FindeBefehl(*l.h.main, w, befehl);
@@ -143,13 +144,17 @@ std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l, const QStringList& fens
     return v;
 }
 
-// The members compared between the two programs: every member but those no window's work consists of (a
-// window's place), and the open database file, which each program opens for itself.
-Feldmenge Ausgenommen() {
-    Feldmenge ohne = AusgenommeneFelder("");
+// The open database file, which each program opens for itself, added to the members `m`.
+Feldmenge MitBankDatei(Feldmenge m) {
     Zustandsfeld datei;
-    if (FeldNachName("bank.pBankDatei", datei)) ohne.Setze(datei);
-    return ohne;
+    if (FeldNachName("bank.pBankDatei", datei)) m.Setze(datei);
+    return m;
+}
+
+// The members compared between the two programs: every member but those no window's work consists of (a
+// window's place), and the open database file.
+Feldmenge Ausgenommen() {
+    return MitBankDatei(AusgenommeneFelder(""));
 }
 
 // The windows shown in the first program opened again in the second, the same way; those that opened.
@@ -168,25 +173,25 @@ QStringList OeffneWieder(test::Lauf& l, const std::vector<Ansicht>& ansichten,
     return offen;
 }
 
-// The files of the program's folder, by their path in it.
-std::map<QString, QByteArray> Dateien(test::Lauf& l) {
+// The files of the program's folder the program wrote since `seit` (once at its start), by their path in it.
+std::map<QString, QByteArray> Dateien(test::Lauf& l, const QDateTime& seit) {
     std::map<QString, QByteArray> v;
     const QDir ordner(l.h.ordner.QPfad());
     QDirIterator it(ordner.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        QFile f(it.next());
+        const QFileInfo info(it.next());
+        if (info.lastModified() <= seit) continue;
+        QFile f(info.filePath());
         if (f.open(QIODevice::ReadOnly)) v[ordner.relativeFilePath(f.fileName())] = f.readAll();
     }
     return v;
 }
 
-// The files the first program left, written back into the folder the next one works in (the same).
+// The files the first program wrote, written back into the folder the next one works in (the same).
 void ZurueckInDenOrdner(const std::map<QString, QByteArray>& dateien, test::Lauf& l) {
     const QDir ordner(l.h.ordner.QPfad());
     for (const auto& [name, inhalt] : dateien) {
         QFile f(ordner.filePath(name));
-        if (f.open(QIODevice::ReadOnly) && f.readAll() == inhalt) continue;
-        f.close();
         QDir().mkpath(QFileInfo(f).path());
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(inhalt);
     }
@@ -203,8 +208,7 @@ void BringeAuf(test::Lauf& l, const ProgrammThemen& z) {
     test::Aufraeumen();
     Feldmenge eigen;
     for (Zustandsfeld f : FelderMitPraefix("app.")) eigen.Setze(f);
-    Zustandsfeld datei;
-    if (FeldNachName("bank.pBankDatei", datei)) eigen.Setze(datei);
+    eigen = MitBankDatei(eigen);
     for (Zustandsfeld f : Unterschiede(s, z, &eigen)) Uebertrage(s, z, f);
     s.mix.bDatenGeaendert = kTrue;
     AktualisiereStoffMenue(s);
@@ -264,6 +268,7 @@ class GleicheAnzeigeTest : public QObject {
         {
             test::Lauf a(kStart);
             QVERIFY2(a.fehlt.isEmpty(), qPrintable(a.fehlt));
+            const QDateTime gestartet = QDateTime::currentDateTime();
             QStringList geoeffnet;
             for (const Ansicht& v : ansichten) {
                 const QString warum = Oeffne(a, v);
@@ -283,7 +288,7 @@ class GleicheAnzeigeTest : public QObject {
             }
             nachher = Anzeigen(a, geoeffnet);
             zustand = a.h.s();
-            dateien = Dateien(a);
+            dateien = Dateien(a, gestartet);
         }
         // A fresh program: the change, then the same windows; where the change and the windows' commands
         // do not commute, a fresh program brought to the state the first ended in, then the same windows.

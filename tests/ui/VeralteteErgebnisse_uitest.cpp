@@ -180,11 +180,11 @@ test::Werte Fuellung(const QString& fenster) {
 // The window filled as a user with a purpose fills it before he computes, as the crawl fills it: each box
 // with the value a take of it took, else with its declaration's first (in the window's layout now), and
 // what the take needed in other windows. Empty, or what failed.
-QString Fuelle(QWidget* fenster, const test::Werte& bekannt) {
+QString Fuelle(test::HauptFenster& h, QWidget* fenster, const test::Werte& bekannt) {
     test::Werte werte = test::erkundung::FuellwerteMit(bekannt, fenster);
     for (const auto& [box, text] : bekannt)
         if (box.contains(test::kBeiseite)) werte.push_back({box, text});
-    return test::Fuelle(fenster, werte);
+    return test::Fuelle(*h.main, fenster, werte);
 }
 
 const Fehlschlag* FehlschlagVon(const std::string& fenster) {
@@ -361,7 +361,7 @@ class VeralteteErgebnisseTest : public QObject {
                 test::Gehe(
                     l, k->pfad, k->ziel,
                     [&](QWidget* w) {
-                        if (fuellen && w) fehlt = Fuelle(w, fuellung);
+                        if (fuellen && w) fehlt = Fuelle(l.h, w, fuellung);
                     },
                     fehlt);
                 if (!fehlt.isEmpty()) {

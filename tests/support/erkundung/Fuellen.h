@@ -22,6 +22,7 @@
 #include "base/TextForms.h"
 #include "base/ZahlBox.h"
 #include "platform/ZahlBoxBindung.h"
+#include "support/FensterBesuch.h"
 #include "support/Nutzer.h"
 
 namespace mixtherm::test {
@@ -126,20 +127,10 @@ inline Werte Fuellwerte(QWidget* fenster) {
 // brought forward for it).
 inline const QLatin1Char kBeiseite('/');
 
-// The window of that name open now, or null.
-inline QWidget* OffenesFensterNamens(const QString& name) {
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-        if (!t->isVisible()) continue;
-        QWidget* w = t->objectName() == name ? t : t->findChild<QWidget*>(name);
-        if (w && w->isVisible()) return w;
-    }
-    return nullptr;
-}
-
 // Fills the window: each box of `werte` typed (those of the windows beside it first, so that the window
 // filled is in front at the end), the pages in front as they were; a box not in reach now (its option not
 // chosen) is passed by. Empty, or what failed.
-inline QString Fuelle(QWidget* fenster, const Werte& werte) {
+inline QString Fuelle(mdiNUV& haupt, QWidget* fenster, const Werte& werte) {
     QPointer<QWidget> w(fenster);
     const auto seiten = SeitenVorne(fenster);
     for (const bool beiseite : {true, false})
@@ -147,7 +138,10 @@ inline QString Fuelle(QWidget* fenster, const Werte& werte) {
             if (!w || !w->isVisible()) return QStringLiteral("the window closed while it was filled");
             const qsizetype trenner = name.indexOf(kBeiseite);
             if ((trenner >= 0) != beiseite) continue;
-            QWidget* in = beiseite ? OffenesFensterNamens(name.left(trenner)) : w.data();
+            QWidget* in = beiseite ? nullptr : w.data();
+            if (beiseite)
+                for (QWidget* o : OffeneFenster(haupt))
+                    if (FensterName(o) == name.left(trenner)) in = o;
             auto* box = in ? in->findChild<QLineEdit*>(beiseite ? name.mid(trenner + 1) : name) : nullptr;
             if (!box || !box->isEnabled() || box->isReadOnly() || !Gezeigt(box, in)) continue;
             if (!TippeWert(box, text)) return QStringLiteral("cannot type %1 into %2").arg(text, name);

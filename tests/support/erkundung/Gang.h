@@ -94,7 +94,7 @@ inline QString TueSchritt(Lauf& l, QWidget* hier, const Schritt& s, Befund& befu
     if (s.befehl == kAllesBedienen) {
         BedieneAlles(hier);
     } else if (s.befehl == kFuellen) {
-        fehler = Fuelle(hier, s.werte);
+        fehler = Fuelle(*l.h.main, hier, s.werte);
     } else if (s.handlung) {
         QWidget* c = hier->findChild<QWidget*>(s.handlung->control);
         if (!c)

@@ -169,6 +169,49 @@ inline std::optional<std::pair<QTabWidget*, int>> NaechsteSeite(
     return std::nullopt;
 }
 
+// What a round over a window's controls made of one of them.
+enum class Getan {
+    Nichts,    // not for this work, or out of reach now: met again in the next round
+    Versucht,  // tried and refused: not met again
+    Etwas,     // done: not met again, and another round looks for what it brought in reach
+    Ende,      // the rounds end here
+};
+
+// Goes over the controls of the window a user can reach, in rounds, page by page: `tue` meets each control
+// shown and enabled until it has done with it (a control comes in reach when an option or a page shows it).
+// The options chosen when the user comes to them are not met: clicking every other one of their groups
+// leaves each group at another choice than it had. Once a round did nothing, the next tab page not seen yet
+// is brought to the front (`seite` hears it).
+inline void JedesInReichweite(QWidget* fenster, const std::function<Getan(QWidget*)>& tue,
+                              const std::function<void(QTabWidget*, int)>& seite = {}) {
+    QPointer<QWidget> w(fenster);
+    std::set<QObject*> erledigt;
+    std::set<std::pair<QTabWidget*, int>> seiten;
+    for (int runde = 0; runde < 60 && w && w->isVisible(); ++runde) {
+        bool etwas = false;
+        const QList<QWidget*> alle = w->findChildren<QWidget*>();
+        for (QWidget* c : alle)
+            if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked() && o->isVisible())
+                erledigt.insert(o);
+        for (QWidget* roh : alle) {
+            QPointer<QWidget> c(roh);
+            if (!w || !w->isVisible()) return;
+            if (!c || erledigt.count(c) || !c->isVisible() || !c->isEnabled()) continue;
+            if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked()) continue;
+            const Getan g = tue(c);
+            if (g == Getan::Ende) return;
+            if (g != Getan::Nichts) erledigt.insert(roh);
+            etwas = etwas || g == Getan::Etwas;
+        }
+        if (etwas) continue;
+        // Every control in reach is done: the next page not seen yet.
+        const std::optional<std::pair<QTabWidget*, int>> naechste = NaechsteSeite(w, seiten);
+        if (!naechste) break;
+        Reiter(naechste->first, naechste->second);
+        if (seite) seite(naechste->first, naechste->second);
+    }
+}
+
 // Operates every control of the window a user can reach, page by page: what it did, one line each
 // (`nachJeder` hears each as it is done). A control comes in reach when an option or a page shows it; each
 // is operated once.
@@ -177,83 +220,56 @@ inline QStringList BedieneAlles(QWidget* fenster,
     using bedienen::Name;
     QStringList getan;
     QPointer<QWidget> w(fenster);
-    std::set<QObject*> erledigt;
-    std::set<std::pair<QTabWidget*, int>> seiten;
-    auto erreichbar = [](QWidget* c) { return c && Unerreichbar(c).isEmpty(); };
+    auto erreichbar = [](QWidget* c) { return c && InSicht(c) && Unerreichbar(c).isEmpty(); };
     auto tue = [&](QWidget* c, const Handlung& h) {
         getan << h.Text();
         const bool ok = bedienen::Tue(w, c, h);
         if (ok && nachJeder) nachJeder(h);
-        return ok;
+        return ok ? Getan::Etwas : Getan::Versucht;
     };
-    for (int runde = 0; runde < 60 && w && w->isVisible(); ++runde) {
-        bool etwas = false;
-        const QList<QWidget*> alle = w->findChildren<QWidget*>();
-        // The options chosen when the user comes to them stay unclicked: clicking every other one of
-        // their groups leaves each group at another choice than it had.
-        for (QWidget* c : alle)
-            if (auto* o = qobject_cast<QRadioButton*>(c); o && o->isChecked() && o->isVisible())
-                erledigt.insert(o);
-        for (QWidget* roh : alle) {
-            QPointer<QWidget> c(roh);
-            if (!w || !w->isVisible()) return getan;
-            if (!c || erledigt.count(c) || !c->isVisible() || !c->isEnabled()) continue;
+    JedesInReichweite(
+        fenster,
+        [&](QWidget* c) {
             if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
-                auto* knopf = static_cast<QAbstractButton*>(c.data());
-                if (qobject_cast<QRadioButton*>(c) && knopf->isChecked()) continue;
-                if (!InSicht(c) || !erreichbar(c)) continue;
-                erledigt.insert(c);
-                if (!tue(c, {Handlung::Art::Klick, Name(c)})) continue;
-                etwas = true;
-            } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-                if (combo->count() < 2 && !combo->isEditable()) continue;
-                if (!InSicht(c) || !erreichbar(c)) continue;
-                erledigt.insert(c);
+                if (!erreichbar(c)) return Getan::Nichts;
+                return tue(c, {Handlung::Art::Klick, Name(c)});
+            }
+            if (auto* combo = qobject_cast<QComboBox*>(c)) {
+                if ((combo->count() < 2 && !combo->isEditable()) || !erreichbar(c)) return Getan::Nichts;
                 Handlung h{Handlung::Art::Waehle, Name(c),
                            (combo->currentIndex() + 1) % qMax(1, combo->count())};
                 if (combo->isEditable()) h.text = combo->currentText() + QStringLiteral("x");
-                if (!tue(c, h)) continue;
-                etwas = true;
-            } else if (auto* box = qobject_cast<QLineEdit*>(c)) {
-                if (box->isReadOnly() || !EigeneBox(box)) continue;
-                if (!InSicht(c) || !erreichbar(c)) continue;
-                erledigt.insert(c);
-                if (!tue(c, {Handlung::Art::Tippe, Name(c), 0, AndererWert(box)})) continue;
-                etwas = true;
-            } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
-                if (spin->isReadOnly() || !InSicht(c) || !erreichbar(c)) continue;
-                erledigt.insert(c);
-                if (!tue(c, {Handlung::Art::Schritt, Name(c)})) continue;
-                etwas = true;
-            } else if (auto* liste = qobject_cast<QListWidget*>(c)) {
-                if (liste->count() < 1 || !InSicht(c) || !erreichbar(c)) continue;
-                erledigt.insert(c);
+                return tue(c, h);
+            }
+            if (auto* box = qobject_cast<QLineEdit*>(c)) {
+                if (box->isReadOnly() || !EigeneBox(box) || !erreichbar(c)) return Getan::Nichts;
+                return tue(c, {Handlung::Art::Tippe, Name(c), 0, AndererWert(box)});
+            }
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(c)) {
+                if (spin->isReadOnly() || !erreichbar(c)) return Getan::Nichts;
+                return tue(c, {Handlung::Art::Schritt, Name(c)});
+            }
+            if (auto* liste = qobject_cast<QListWidget*>(c)) {
+                if (liste->count() < 1 || !erreichbar(c)) return Getan::Nichts;
                 // A row other than the current one, among those in view.
                 int zeile = -1;
                 for (int r = 0; r < liste->count() && zeile < 0; ++r)
                     if (r != liste->currentRow() &&
                         liste->viewport()->rect().contains(liste->visualItemRect(liste->item(r)).center()))
                         zeile = r;
-                if (zeile < 0) continue;
-                if (!tue(c, {Handlung::Art::Zeile, Name(c), zeile})) continue;
-                etwas = true;
-            } else if (auto* regler = qobject_cast<QSlider*>(c)) {
-                if (!InSicht(c) || !erreichbar(c)) continue;
-                erledigt.insert(c);
-                if (!tue(c, {Handlung::Art::Seite, Name(c), regler->value() < regler->maximum() ? 1 : -1}))
-                    continue;
-                etwas = true;
+                if (zeile < 0) return Getan::Versucht;
+                return tue(c, {Handlung::Art::Zeile, Name(c), zeile});
             }
-        }
-        if (etwas) continue;
-        // Every control in reach is done: the next page not seen yet.
-        const std::optional<std::pair<QTabWidget*, int>> seite = NaechsteSeite(w, seiten);
-        if (!seite) break;
-        const auto [t, i] = *seite;
-        getan << Handlung{Handlung::Art::Reiter, Name(t), i}.Text();
-        Reiter(t, i);
-        if (nachJeder) nachJeder({Handlung::Art::Reiter, Name(t), i});
-    }
+            if (auto* regler = qobject_cast<QSlider*>(c)) {
+                if (!erreichbar(c)) return Getan::Nichts;
+                return tue(c, {Handlung::Art::Seite, Name(c), regler->value() < regler->maximum() ? 1 : -1});
+            }
+            return Getan::Nichts;
+        },
+        [&](QTabWidget* t, int i) {
+            getan << Handlung{Handlung::Art::Reiter, Name(t), i}.Text();
+            if (nachJeder) nachJeder({Handlung::Art::Reiter, Name(t), i});
+        });
     return getan;
 }
 

@@ -240,19 +240,24 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
     return true;
 }
 
+// Waits until the window (or a control) lies where the user sees it: a window that follows its content grows
+// in the next turns of the event loop (under the sanitizers for a good part of a second), sooner than a user
+// moves the pointer. Settled once it has kept its place on the screen and its size for `mal` looks `ms`
+// apart.
+inline void WarteBisRuhig(QWidget* w, int ms = 50, int mal = 3) {
+    const QPointer<QWidget> p(w);
+    auto lage = [&p] { return QRect(p->mapToGlobal(QPoint(0, 0)), p->size()); };
+    for (int ruhig = 0, i = 0; p && ruhig < mal && i < 100; ++i) {
+        const QRect vorher = lage();
+        QTest::qWait(ms);
+        ruhig = p && lage() == vorher ? ruhig + 1 : 0;
+    }
+}
+
 // The close box in the title bar of a window in the work area.
 [[nodiscard]] inline bool Schliessfeld(QMdiSubWindow* frame) {
     if (!frame) return false;
-    // Where the user sees it: a window that follows its content (an option chosen just before, a window
-    // just opened) grows in the next turns of the event loop, sooner than a user moves the pointer; under
-    // the sanitizers that can take a good part of a second. The window is taken as settled once it has kept
-    // its place and size for 150 ms.
-    QRect vorher = frame->geometry();
-    for (int ruhig = 0, i = 0; ruhig < 3 && i < 100; ++i) {
-        QTest::qWait(50);
-        ruhig = frame->geometry() == vorher ? ruhig + 1 : 0;
-        vorher = frame->geometry();
-    }
+    WarteBisRuhig(frame);
     QStyleOptionTitleBar opt;
     opt.initFrom(frame);
     opt.titleBarFlags = frame->windowFlags();

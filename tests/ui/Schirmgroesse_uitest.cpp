@@ -9,30 +9,24 @@
 // at least half its window's height, no text of a label cut or covered. On the first way to each window,
 // each of its drop-down lists and menus is opened with a click and left with Esc: the list closes, the
 // window stays; and where the window is kept above the others, every window the main window's commands open
-// while it is up comes up in front of it. Nothing here names a window or a way: a window or a button
-// added to the program is swept as the crawl finds it.
-//
-// A diagram placed by the batch window stays where the user put it when it is drawn again; a choice in the
-// X-Y editor's recalculation frame leaves the frame where the user scrolled to.
+// while it is up comes up in front of it. On that first way each option and tick a user reaches is clicked
+// as well, scrolled into view first: it stays where it was on the screen and takes the click (a click that
+// opens a window or a question ends these clicks). A window of the work area opened by a command of a
+// window that stays open (the main window among them) is resized by a corner of its frame, and the command
+// given again: the window drawn again or brought back keeps the frame the user gave it; one the command
+// closes and opens anew is a new window (support/AmPlatz.h). Nothing here names a window or a way: a
+// window or a button added to the program is swept as the crawl finds it.
 //
 // Under an X server with a window manager (scripts/mit-fenstermanager.sh) the display scale is set here.
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
-#include <map>
 #include <set>
 
 #include "platform/Anwendung.h"
-#include "support/BatchMischung.h"
-#include "support/DiagrammBedienung.h"
+#include "support/AmPlatz.h"
 #include "support/Erkundung.h"
 #include "support/KleinerSchirm.h"
 #include "support/ListenEsc.h"
@@ -40,14 +34,12 @@
 #include "support/Teil.h"
 #include "support/UiMain.h"
 #include "support/erkundung/Wege.h"
-#include "ui/diagram/frmGraph2D.h"
 
 // The file's names in a namespace of their own: the helpers it takes in whole stay out of the other tests.
 namespace schirmgroesse {
 
 using namespace mixtherm;
 using namespace mixtherm::test::schirm;
-using test::Ctl;
 using test::Start;
 
 namespace {
@@ -55,7 +47,7 @@ namespace {
 // The main window as the program shows it: maximised.
 void Maximiert(test::HauptFenster& h) {
     h.main->showMaximized();
-    QTest::qWait(20);
+    test::WarteBisRuhig(h.main.get(), 5, 2);
 }
 
 // The window checked as it is shown, then on each page of each of its tab widgets (chosen on its tab
@@ -96,13 +88,6 @@ QStringList Pruefe(QWidget* form, bool listen = false) {
     if (listen && fenster) out << test::EscInListen(form);
     out.removeDuplicates();
     return out;
-}
-
-// Clicks the control of the window, scrolled into view first; false when it is not there or cannot be
-// reached.
-bool Druecke(QWidget* form, const char* name) {
-    auto* w = form ? form->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
-    return test::InSicht(w) && test::Klick(w);
 }
 
 // The ways of the map that open a window by a command of the main window, one for each command.
@@ -165,7 +150,10 @@ class SchirmgroesseTest : public QObject {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("kante");
         QTest::addColumn<bool>("erster");
+        QTest::addColumn<bool>("nochmal");
         size_t zeile = 0;
+        // A window's command given again once over the starts: what the window does then is its own.
+        std::set<QString> befehle;
         for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
             const test::Karte& karte = test::KarteVon(start);
             std::set<QString> fenster;
@@ -177,8 +165,14 @@ class SchirmgroesseTest : public QObject {
                     QStringLiteral("%1: %2 => %3")
                         .arg(QString::fromLatin1(test::StartName(start)), test::PfadText(k.pfad), k.ziel);
                 const bool erster = fenster.insert(k.ziel).second;
+                const test::Schritt& letzter = k.pfad.back();
+                const bool nochmal = befehle
+                                         .insert(k.ziel + QLatin1Char('|') + letzter.fenster +
+                                                 QLatin1Char('|') + letzter.befehl)
+                                         .second;
                 if (!test::ImTeil(zeile++)) continue;
-                QTest::newRow(qPrintable(name)) << static_cast<int>(start) << static_cast<int>(i) << erster;
+                QTest::newRow(qPrintable(name))
+                    << static_cast<int>(start) << static_cast<int>(i) << erster << nochmal;
             }
         }
     }
@@ -186,6 +180,7 @@ class SchirmgroesseTest : public QObject {
         QFETCH(int, start);
         QFETCH(int, kante);
         QFETCH(bool, erster);
+        QFETCH(bool, nochmal);
         const Start s = static_cast<Start>(start);
         const test::Kante& k = test::KarteVon(s).kanten[static_cast<size_t>(kante)];
         auto l = std::make_unique<test::Lauf>(s);
@@ -222,115 +217,30 @@ class SchirmgroesseTest : public QObject {
                     if (const QString warum = NichtVorne(w, von, l->h.main.get()); !warum.isEmpty())
                         fehler << warum;
                     fehler << Pruefe(w, erster);
+                    if (erster && fenster && fenster->isVisible()) {
+                        int geklickt = 0;
+                        fehler << WahlenBleiben(w, &geklickt);
+                        qInfo("  %d choices clicked in %s", geklickt, qPrintable(k.ziel));
+                    }
                 });
             },
             fehlt);
         if (fehlt.isEmpty() && !gefunden)
             fehlt = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
         QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        // A window of the work area whose opener stays open, drawn again by the same command.
+        if (nochmal && !k.modal && ziel && ziel->isVisible() && von && von->isVisible() && von != ziel &&
+            qobject_cast<QMdiSubWindow*>(Rahmen(ziel))) {
+            bool wieder = false;
+            fehler << RahmenBleibt(*l, ziel, von, letzter, wieder);
+            qInfo("  %s %s by %s", qPrintable(k.ziel), wieder ? "drawn again" : "made anew",
+                  qPrintable(letzter.text));
+        }
         if (erster && !k.modal && ziel && ziel->isVisible() && ObenGehaltenImSystem(ziel))
             fehler << WasDasHauptfensterOeffnet(s, k, l, ziel);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
-
-    // The batch window, its log and its diagram: the diagram is placed where it can be read; drawn
-    // again after the user moved and resized it, it stays where the user put it.
-    void batchDiagramStaysWhereTheUserPutIt();
-
-    // The X-Y editor with its recalculation frame: every choice, the factor W and "Execute" in reach,
-    // and a click on a choice leaves the frame where it was.
-    void xyEditorRecalculationFrame();
 };
-
-void SchirmgroesseTest::batchDiagramStaysWhereTheUserPutIt() {
-    if (!test::ImTeil(0)) QSKIP("checked in another part");
-    test::HauptFenster h;
-    Maximiert(h);
-    QTemporaryDir dir;
-    QWidget* batch = test::BatchFenster(h, dir);
-    QVERIFY(batch);
-    QStringList fehler = Pruefe(batch);
-    fehler << Pruefe(h.main->Form(QStringLiteral("frmCalcInput")));
-    QVERIFY2(Druecke(batch, "cmdCalc"), "Calculate cannot be clicked");
-    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
-    auto* zeichnen = Ctl<QPushButton>(batch, QStringLiteral("cmdBatchGraph"));
-    QTRY_VERIFY(zeichnen->isVisible());
-    fehler << Pruefe(batch);
-    QVERIFY(Druecke(batch, "cmdProtokoll"));
-    QWidget* log = h.main->Form(QStringLiteral("frmDistProtokoll"));
-    QVERIFY(log);
-    fehler << Pruefe(log);
-    // What the batch window opens comes up in front of it: it is kept above the others.
-    QStringList vorne{NichtVorne(log, batch, h.main.get())};
-    QVERIFY(test::Schliessfeld(log));
-    QVERIFY(test::InSicht(zeichnen) && test::Klick(zeichnen));
-    QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
-    frmGraph2D* f = nullptr;
-    QTRY_VERIFY((f = test::DiagrammVon(h)) != nullptr);
-    fehler << Pruefe(f);
-    vorne << NichtVorne(f, batch, h.main.get());
-    vorne.removeAll(QString());
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-    // The user makes the diagram smaller with a corner of its frame; drawing again keeps its size and place.
-    auto* rahmen = qobject_cast<QMdiSubWindow*>(Rahmen(f));
-    QVERIFY(rahmen);
-    const QRect vorher = rahmen->geometry();
-    // A corner of the frame the user can reach, dragged inwards through the window system.
-    QPoint ecke, nach;
-    for (const QPoint& e : {QPoint(rahmen->width() - 2, rahmen->height() - 2),
-                            QPoint(1, rahmen->height() - 2), QPoint(rahmen->width() - 2, 1), QPoint(1, 1)})
-        if (test::Unerreichbar(rahmen, e).isEmpty()) {
-            ecke = e;
-            nach = QPoint(e.x() < 10 ? 40 : -40, e.y() < 10 ? 32 : -32);
-            break;
-        }
-    QVERIFY2(!ecke.isNull(), qPrintable(QStringLiteral("no corner of the diagram in reach: ") +
-                                        Lage(rahmen, rahmen->geometry())));
-    QWindow* fenster = rahmen->window()->windowHandle();
-    auto punkt = [&](QPoint p) { return fenster->mapFromGlobal(rahmen->mapToGlobal(p)); };
-    QTest::mouseMove(fenster, punkt(ecke));
-    QTest::mousePress(fenster, Qt::LeftButton, {}, punkt(ecke));
-    for (int k = 1; k <= 4; ++k) QTest::mouseMove(fenster, punkt(ecke + nach * k / 4));
-    QTest::mouseRelease(fenster, Qt::LeftButton, {}, punkt(ecke + nach));
-    const QRect vomNutzer = rahmen->geometry();
-    QVERIFY2(vomNutzer.size() != vorher.size(),
-             qPrintable(QStringLiteral("the frame's corner did not resize it: ") + Lage(rahmen, vomNutzer) +
-                        QStringLiteral(", at least %1x%2")
-                            .arg(rahmen->minimumSizeHint().width())
-                            .arg(rahmen->minimumSizeHint().height())));
-    QVERIFY(test::InSicht(zeichnen) && test::Klick(zeichnen));
-    QTest::qWait(50);
-    QCOMPARE(rahmen->geometry(), vomNutzer);
-    QVERIFY2(vorne.isEmpty(), qPrintable(vorne.join(QLatin1Char('\n'))));
-}
-
-void SchirmgroesseTest::xyEditorRecalculationFrame() {
-    if (!test::ImTeil(1)) QSKIP("checked in another part");
-    test::HauptFenster h;
-    Maximiert(h);
-    QVERIFY(test::HauptMenue(h, "mnuEditXY"));
-    QWidget* xy = h.main->Form(QStringLiteral("frmXYEdit"));
-    QVERIFY(xy);
-    QStringList fehler = Pruefe(xy);
-    QApplication::clipboard()->setText(QStringLiteral("1\t10\r\n2\t20"));
-    QVERIFY(Druecke(xy, "cmdClipEinfuegen"));
-    QVERIFY(Druecke(xy, "cmdManip"));
-    fehler << Pruefe(xy);
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
-    // Choices further down: the frame stays where the user scrolled to; the last one takes a factor W,
-    // which is in reach with "Execute".
-    for (const char* name : {"optManip_1", "optManip_2"}) {
-        auto* wahl = Ctl<QRadioButton>(xy, QString::fromLatin1(name));
-        QVERIFY(test::InSicht(wahl));
-        const QPoint vorher = wahl->mapToGlobal(QPoint(0, 0));
-        QVERIFY(test::Klick(wahl));
-        QTest::qWait(30);
-        QCOMPARE(wahl->mapToGlobal(QPoint(0, 0)), vorher);
-        QVERIFY(wahl->isChecked());
-    }
-    QVERIFY(test::InSicht(Ctl<QLineEdit>(xy, QStringLiteral("txtW"))));
-    QVERIFY(test::InSicht(Ctl<QPushButton>(xy, QStringLiteral("cmdExecManip"))));
-}
 
 static int SchirmgroesseLauf(int argc, char** argv) {
     const QByteArray schirm = qEnvironmentVariableIsEmpty("MIXTHERM_SCHIRM") ? QByteArray("1280x800x1.5")

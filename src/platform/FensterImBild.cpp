@@ -94,7 +94,12 @@ QSize ImRaum(const QWidget* fenster, QSize soll) {
 // A scroll area that asks for its whole content and can be made as small as a few lines.
 class InhaltsRolle : public QScrollArea {
   public:
-    using QScrollArea::QScrollArea;
+    explicit InhaltsRolle(QWidget* parent) : QScrollArea(parent) {
+        // The content keeps its width whether the vertical scroll bar is shown or not: where it is not, its
+        // room stays free, so that rows shown or hidden never move the controls sideways.
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { Rand(); });
+        Rand();
+    }
     QSize sizeHint() const override {
         const QWidget* w = widget();
         if (!w) return QScrollArea::sizeHint();
@@ -106,6 +111,12 @@ class InhaltsRolle : public QScrollArea {
     QSize minimumSizeHint() const override {
         const int zeile = fontMetrics().height();
         return {12 * zeile, 6 * zeile};
+    }
+
+  private:
+    void Rand() {
+        const int rechts = verticalScrollBar()->maximum() > 0 ? 0 : verticalScrollBar()->sizeHint().width();
+        if (viewportMargins().right() != rechts) setViewportMargins(0, 0, rechts, 0);
     }
 };
 
@@ -146,11 +157,15 @@ class WachsMit : public QObject {
         // A scroll area does not pass its content's new size on by itself.
         rolle_->updateGeometry();
         if (form_->layout()) form_->layout()->activate();
-        const QSize soll = ImRaum(fenster, fenster->size().expandedTo(fenster->sizeHint()));
+        const QSize hint = fenster->sizeHint();
+        if (hint == zuletzt_ && form_->isVisible()) return;
+        zuletzt_ = hint;
+        const QSize soll = ImRaum(fenster, fenster->size().expandedTo(hint));
         if (soll != fenster->size()) fenster->resize(soll);
     }
 
     QPointer<QWidget> form_, rolle_;
+    QSize zuletzt_;
     bool geplant_ = false;
 };
 
@@ -275,7 +290,8 @@ QRect FreierTeil(const QRect& bereich, const QList<QRect>& belegt) {
 int BreiteMitRollbalken(const QWidget* form) {
     const auto* rolle = form->findChild<QScrollArea*>(form->objectName() + QStringLiteral("_Rolle"));
     if (!rolle || !rolle->widget()) return 0;
-    return rolle->widget()->minimumSizeHint().width() + form->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return rolle->widget()->minimumSizeHint().width() +
+           form->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void Vermessen(QWidget* form) {
@@ -293,13 +309,36 @@ bool ImSichtbarenTeil(const QWidget* w) {
     return true;
 }
 
-void InhaltAnpassen(QWidget* fenster) {
+namespace {
+
+const char* const kGepasst = "mixtherm.gepasst";
+
+// The window's content laid out anew, so that its size hint is what it asks for now; false without one.
+bool InhaltVermessen(QWidget* fenster) {
     QWidget* form = IstSubFenster(fenster) ? static_cast<QMdiSubWindow*>(fenster)->widget() : fenster;
-    if (!form) return;
+    if (!form) return false;
     // A scroll area does not pass its content's new size on by itself.
     for (auto* rolle : form->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
         if (rolle->objectName().endsWith(QLatin1String("_Rolle"))) rolle->updateGeometry();
     if (form->layout()) form->layout()->activate();
+    return true;
+}
+
+}  // namespace
+
+void InhaltAnpassenWennNeu(QWidget* fenster) {
+    if (!InhaltVermessen(fenster)) return;
+    const QSize soll = fenster->sizeHint();
+    if (fenster->property(kGepasst).toSize() == soll && !ImWerden(fenster)) {
+        InsBild(fenster);
+        return;
+    }
+    fenster->setProperty(kGepasst, soll);
+    InhaltAnpassen(fenster);
+}
+
+void InhaltAnpassen(QWidget* fenster) {
+    if (!InhaltVermessen(fenster)) return;
     if (ImWerden(fenster)) {
         NachDemRahmen(fenster, [fenster] { InhaltAnpassen(fenster); });
         return;

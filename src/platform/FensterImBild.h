@@ -50,6 +50,11 @@ void DanebenStellen(QWidget* haupt, QWidget* neben);
 // it grows and shrinks with what it shows.
 void InhaltAnpassen(QWidget* fenster);
 
+// The same where the content asks for another size than when the window was last fitted to it (a row
+// shown, a unit with fewer rows chosen); while it asks for the same, a window the user resized keeps the
+// size he gave it, kept inside its room.
+void InhaltAnpassenWennNeu(QWidget* fenster);
+
 // Moves the content of `form` (its layout with the controls in it) into a scroll area that fills the
 // form. Where the room is smaller than the content, the window then scrolls its content instead of
 // running past the edge; where there is room, it asks for the whole content. `befehle`, a layout of the

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 #include "platform/QtServices.h"
@@ -28,9 +29,14 @@ inline QString Zeilen(const std::string& t) {
     return q;
 }
 
+// Drawn bold or not, the control keeps the room its text takes in bold (width and height): choosing an
+// option drawn bold when chosen moves nothing beside or below it.
 template <typename T>
 T* Fett(T* w, bool fett = true) {
     QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+    w->setMinimumSize(w->minimumSize().expandedTo(w->sizeHint()));
     f.setBold(fett);
     w->setFont(f);
     return w;

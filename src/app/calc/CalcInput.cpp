@@ -279,7 +279,7 @@ void CalcInputController::FillAmount(int i) {
 
 void CalcInputController::ShowSum(float sum) {
     const std::string t = StrSingle(sum);
-    v_.text["lblSumN0"] = s_.calc.iMengenEinheit == 1 ? "sum m(i,0)/kg =" : "sum n(i,0)/kmol =";
+    v_.text["lblSumN0"] = s_.calc.iMengenEinheit == 1 ? kSummeMasseText : kSummeMolText;
     v_.text["txtSumN0"] = t;
 }
 

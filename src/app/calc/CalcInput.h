@@ -13,6 +13,10 @@
 
 namespace mixtherm {
 
+// The label of the box with the sum of the amounts, by their unit.
+inline constexpr const char* kSummeMasseText = "sum m(i,0)/kg =";
+inline constexpr const char* kSummeMolText = "sum n(i,0)/kmol =";
+
 class CalcInputController {
   public:
     explicit CalcInputController(ProgramState& s) : s_(s) {}

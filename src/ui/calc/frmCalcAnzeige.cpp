@@ -11,6 +11,7 @@
 #include "base/Declare.h"
 #include "base/Services.h"
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 
 namespace mixtherm {
 
@@ -62,13 +63,12 @@ void ZeigeAnzeige(QWidget* form, const FormAnzeige& v) {
             b->setChecked(on);
         }
     for (const auto& [name, on] : v.bold)
-        if (QWidget* w = find(name)) {
-            QFont f = w->font();
-            f.setBold(on);
-            w->setFont(f);
-        }
+        if (QWidget* w = find(name)) Fett(w, on);
     for (const auto& [name, on] : v.locked)
         if (auto* e = qobject_cast<QLineEdit*>(find(name))) {
+            // Framed or not, the box keeps the room it takes framed: locking it moves nothing beside it.
+            if (!e->hasFrame()) e->setFrame(true);
+            e->setMinimumSize(e->minimumSize().expandedTo(e->sizeHint()));
             e->setReadOnly(on);
             e->setFrame(!on);
         }

@@ -265,6 +265,13 @@ bool frmCalcInput::MengenNehmen() {
 }
 
 void frmCalcInput::Zeigen() {
+    // The sum's label as wide as its longer text: a unit chosen moves nothing beside it.
+    int breit = 0;
+    for (const char* t : {kSummeMasseText, kSummeMolText}) {
+        lblSumN0->setText(QString::fromUtf8(t));
+        breit = std::max(breit, lblSumN0->sizeHint().width());
+    }
+    lblSumN0->setMinimumWidth(breit);
     ZeigeAnzeige(this, c_.Anzeige());
     // Each number box by its declaration in the units chosen now.
     for (int i = 1; i <= 10; ++i)

@@ -343,9 +343,10 @@ void frmVCalcOut::Zeigen() {
     // An empty warning line takes no room.
     lblMLwarn->setVisible(!lblMLwarn->text().isEmpty());
     // The frame follows the controls once the layout has taken the shown and hidden ones into account:
-    // as large as they ask for, as far as the work area has room.
+    // as large as they ask for, as far as the work area has room; while they ask for the same, a frame the
+    // user resized keeps his size (a calculation run again draws the window again).
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        QTimer::singleShot(0, frame, [frame] { InhaltAnpassen(frame); });
+        QTimer::singleShot(0, frame, [frame] { InhaltAnpassenWennNeu(frame); });
 }
 
 void frmVCalcOut::Kopieren(const std::string& text) {
@@ -395,7 +396,11 @@ void frmVCalcOut::Form_Activate() {
     // Said over the page that shows it; the activation its closing brings about says it no more.
     if (const std::string satz = c_.Meldung(); !satz.empty())
         s_.ui.msg->Box(satz, "Calculation", MsgIcon::Exclamation, MsgButtons::Ok);
-    QTimer::singleShot(0, this, [this] { PlaceBesideInput(); });
+    // Put beside the input window as it comes up; computed again, it stays where the user put it.
+    if (!beiseite_) {
+        beiseite_ = true;
+        QTimer::singleShot(0, this, [this] { PlaceBesideInput(); });
+    }
 }
 
 void frmVCalcOut::PlaceBesideInput() {

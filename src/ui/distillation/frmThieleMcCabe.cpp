@@ -17,6 +17,7 @@
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/Steuerelemente.h"
 #include "platform/ZahlBoxBindung.h"
 #include "ui/distillation/frmDestHilfen.h"
 
@@ -180,9 +181,7 @@ void frmThieleMcCabe::Zeigen() {
     for (size_t i = 0; i < 2; ++i) {
         QSignalBlocker b(OptKontDest[i]);
         OptKontDest[i]->setChecked(v.iOption == static_cast<int>(i));
-        QFont f = OptKontDest[i]->font();
-        f.setBold(v.bOptionFett[i]);
-        OptKontDest[i]->setFont(f);
+        Fett(OptKontDest[i], v.bOptionFett[i]);
     }
     {
         QSignalBlocker b(chkHLV);

@@ -310,9 +310,10 @@ void frmGEInput::Zeige() {
     txtFQS->setText(ToQ(c.txtFQS));
     lblInputHinweis->setVisible(c.lblInputHinweisVisible);
     // The window follows its rows (a unit without temperature coefficients shows fewer), its top where
-    // it was: the unit buttons stay under the pointer from one unit to the next.
+    // it was: the unit buttons stay under the pointer from one unit to the next. Shown again with the same
+    // rows, it keeps the size the user gave it.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame && frame->isVisible())
-        QTimer::singleShot(0, frame, [frame] { InhaltAnpassen(frame); });
+        QTimer::singleShot(0, frame, [frame] { InhaltAnpassenWennNeu(frame); });
 }
 
 bool frmGEInput::eventFilter(QObject* o, QEvent* e) {

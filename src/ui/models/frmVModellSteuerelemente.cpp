@@ -215,6 +215,10 @@ QWidget* frmVModell::BuildSeitePhiPhi() {
     mr->addWidget(optMixRule[0], 0, 0);
     mr->addWidget(optMixRule[1], 1, 0);
     mr->addWidget(cmbGEMixRule, 1, 1);
+    // Its row keeps the list's height while the list is hidden: choosing the GE rule moves nothing.
+    QSizePolicy halten = cmbGEMixRule->sizePolicy();
+    halten.setRetainSizeWhenHidden(true);
+    cmbGEMixRule->setSizePolicy(halten);
     mr->addWidget(Line1, 2, 0, 1, 2);
     mr->addWidget(Frame1, 3, 1);
     auto* par = new QHBoxLayout;

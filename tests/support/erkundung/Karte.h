@@ -29,6 +29,9 @@ struct Kante {
     bool zustand = false;       // the last step changed the state (without a window: its work)
     bool programmEnde = false;  // it ended the program
     QString notiz;              // what else it did (a program started, boxes shown)
+    // The kinds of result the window it opened held as it came up (the way computed them: a consistency
+    // test's diagram).
+    QStringList ergebnisse = {};
 };
 
 // A change a user makes, and the members of the state it changed: the way to a window and what is done
@@ -324,7 +327,8 @@ inline QByteArray AlsJson(const Karte& k) {
                                   {QStringLiteral("abgelehnt"), e.abgelehnt},
                                   {QStringLiteral("zustand"), e.zustand},
                                   {QStringLiteral("programmEnde"), e.programmEnde},
-                                  {QStringLiteral("notiz"), e.notiz}});
+                                  {QStringLiteral("notiz"), e.notiz},
+                                  {QStringLiteral("ergebnisse"), QJsonArray::fromStringList(e.ergebnisse)}});
     }
     QJsonArray wechsel;
     for (const Wechsel& w : k.wechsel) {
@@ -369,6 +373,7 @@ inline std::optional<Karte> KarteAus(const QByteArray& json) {
         e.zustand = o[QStringLiteral("zustand")].toBool();
         e.programmEnde = o[QStringLiteral("programmEnde")].toBool();
         e.notiz = o[QStringLiteral("notiz")].toString();
+        for (const QJsonValue& a : o[QStringLiteral("ergebnisse")].toArray()) e.ergebnisse << a.toString();
         k.kanten.push_back(e);
     }
     for (const QJsonValue& v : d[QStringLiteral("wechsel")].toArray()) {

@@ -407,6 +407,9 @@ class ZahlBoxenTest : public QObject {
     void everyBoxOfEveryWindowIsDeclaredAndTakenAsTyped() {
         QFETCH(int, zeile);
         const Zeile& z = Zeilen()[static_cast<size_t>(zeile)];
+        // A way whose window is swept by another way is gone only in the part its declarations fall to; a
+        // window swept by this way in every part, where its boxes may fall.
+        if (!z.fegen && !test::ImTeil(static_cast<size_t>(zeile))) return;
         const test::Kante& k = test::KarteVon(z.start).kanten[z.kante];
         QStringList nicht, namen;
         const QString weg = test::ImEigenenProgramm(z.start, k, [&](test::Lauf&, QWidget* w) {

@@ -4,12 +4,10 @@
 // Nothing here names a window or a way: whether a window is a data editor is seen at the end of the first
 // way to it, and its ways are then gone in turn until one leaves the rows.
 #pragma once
-#include <QApplication>
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -115,36 +113,24 @@ inline std::optional<Datentabelle> TabelleVon(const QString& name) {
     return t;
 }
 
-// Which windows at the ends of the ways are data editors, by name. A window is of its class whatever was
-// done before: the ways of a start are gone one after another in one program, each window left before
-// the next way; a way that cannot be gone so is gone again in a program of its own.
+// Which windows at the ends of the ways are data editors, by name: by the classes the crawl met each
+// window as; a window it did not explore is seen at the end of its way, in a program of its own.
 inline std::map<QString, bool> SindEditoren(const std::vector<Weg>& wege) {
+    const QString klasse = QString::fromLatin1(GridEditorFenster::staticMetaObject.className());
     std::map<QString, bool> editor;
-    for (Start start : kAlleStarts) {
-        std::unique_ptr<Lauf> l;
-        for (const Weg& w : wege) {
-            if (w.start != start) continue;
-            const Kante& k = KanteVon(w);
-            auto sehen = [&editor, &k](Lauf&, QWidget* f) {
-                if (!f) return;
-                editor[k.ziel] = qobject_cast<GridEditorFenster*>(f) != nullptr;
-                (void)VerlasseIrgendwie(f);
-            };
-            if (!l || !l->Laeuft() || QApplication::activeModalWidget()) {
-                l.reset();
-                l = std::make_unique<Lauf>(start);
-            }
-            QString weg = l->fehlt;
-            if (weg.isEmpty()) {
-                Gehe(
-                    *l, k.pfad, k.ziel, [&](QWidget* f) { sehen(*l, f); }, weg);
-                VerlasseOffene(*l);
-                Aufraeumen();
-            }
-            if (editor.count(k.ziel)) continue;
-            l.reset();
-            (void)ImEigenenProgramm(start, k, sehen);
+    for (const Weg& w : wege) {
+        const Kante& k = KanteVon(w);
+        for (Start start : kAlleStarts) {
+            const Kunde& kunde = KarteVon(start).kunde;
+            if (const auto it = kunde.find(k.ziel); it != kunde.end() && !it->second.klassen.isEmpty())
+                editor[k.ziel] = it->second.klassen.contains(klasse);
         }
+        if (editor.count(k.ziel)) continue;
+        (void)ImEigenenProgramm(w.start, k, [&](Lauf&, QWidget* f) {
+            if (!f) return;
+            editor[k.ziel] = qobject_cast<GridEditorFenster*>(f) != nullptr;
+            (void)VerlasseIrgendwie(f);
+        });
     }
     return editor;
 }

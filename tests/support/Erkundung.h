@@ -283,6 +283,9 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                 }
                 if (ersteRunde) {
                     ersteRunde = false;
+                    if (fk.klassen.isEmpty())
+                        for (const QMetaObject* m = hier->metaObject(); m; m = m->superClass())
+                            fk.klassen << QString::fromLatin1(m->className());
                     for (const Befehl& b : BefehleDesFensters(*l.h.main, hier)) {
                         const QString name = BefehlsName(b);
                         // After a choice: not what only leaves the window or opens the help.

@@ -50,6 +50,7 @@ struct Wechsel {
 struct Fensterkunde {
     std::set<QString> gewaehlt, leer, wahlen;
     Werte werte;
+    QStringList klassen;  // the window's class and those it derives from, as its meta-object names them
 };
 using Kunde = std::map<QString, Fensterkunde>;
 
@@ -299,7 +300,8 @@ inline QJsonObject AlsJson(const Kunde& kunde) {
         o[fenster] = QJsonObject{{QStringLiteral("gewaehlt"), Liste(fk.gewaehlt)},
                                  {QStringLiteral("leer"), Liste(fk.leer)},
                                  {QStringLiteral("wahlen"), Liste(fk.wahlen)},
-                                 {QStringLiteral("werte"), werte}};
+                                 {QStringLiteral("werte"), werte},
+                                 {QStringLiteral("klassen"), QJsonArray::fromStringList(fk.klassen)}};
     }
     return o;
 }
@@ -312,6 +314,7 @@ inline Kunde KundeAus(const QJsonObject& o) {
         for (const QJsonValue& v : f[QStringLiteral("gewaehlt")].toArray()) fk.gewaehlt.insert(v.toString());
         for (const QJsonValue& v : f[QStringLiteral("leer")].toArray()) fk.leer.insert(v.toString());
         for (const QJsonValue& v : f[QStringLiteral("wahlen")].toArray()) fk.wahlen.insert(v.toString());
+        for (const QJsonValue& v : f[QStringLiteral("klassen")].toArray()) fk.klassen << v.toString();
         for (const QJsonValue& v : f[QStringLiteral("werte")].toArray())
             fk.werte.push_back({v.toArray().at(0).toString(), v.toArray().at(1).toString()});
     }
@@ -428,6 +431,7 @@ inline void Dazu(Karte& karte, const Karte& mehr) {
         k.leer.insert(fk.leer.begin(), fk.leer.end());
         k.wahlen.insert(fk.wahlen.begin(), fk.wahlen.end());
         if (fk.werte.size() >= k.werte.size()) k.werte = fk.werte;
+        if (k.klassen.isEmpty()) k.klassen = fk.klassen;
     }
 }
 

@@ -1,8 +1,8 @@
 // The data editors' tables the crawl's maps reach (support/Erkundung.h): every window of the maps that is
 // a data editor (GridEditorFenster), with the first way of the maps at whose end its table holds two rows
 // or more, a cell to type into and one to leave it for (a file loaded, points put into the list ...).
-// Nothing here names a window or a way: whether a window is a data editor is seen at the end of the first
-// way to it, and its ways are then gone in turn until one leaves the rows.
+// Nothing here names a window or a way: whether a window is a data editor is read from the classes the
+// crawl noted of it, and its ways are then gone in turn until one leaves the rows.
 #pragma once
 #include <QStringList>
 #include <QTableWidget>

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -84,19 +83,26 @@ inline std::vector<Weg> WegeZu(const QString& name) {
     return v;
 }
 
-// The window's ways gone in turn, each in a program of its own, until one leaves two rows or more in its
-// table (that way is the table's); none when the window shows itself no data editor.
-inline std::optional<Datentabelle> TabelleVon(const QString& name) {
+// Whether the crawl met the window as a data editor, by the classes it noted of it (it explores every
+// window it reaches).
+inline bool IstEditor(const QString& name) {
+    const QString klasse = QString::fromLatin1(GridEditorFenster::staticMetaObject.className());
+    for (Start start : kAlleStarts) {
+        const Kunde& kunde = KarteVon(start).kunde;
+        if (const auto it = kunde.find(name); it != kunde.end() && it->second.klassen.contains(klasse))
+            return true;
+    }
+    return false;
+}
+
+// The data editor's ways gone in turn, each in a program of its own, until one leaves two rows or more in
+// its table (that way is the table's); without one, why.
+inline Datentabelle TabelleVon(const QString& name) {
     Datentabelle t;
     t.fenster = name;
-    bool editor = false;
     for (const Weg& w : WegeZu(name)) {
-        bool anderes = false;
         const QString weg = ImEigenenProgramm(w.start, KanteVon(w), [&](Lauf& l, QWidget* ziel) {
-            QWidget* f = AmEnde(l, ziel, name);
-            auto* g = qobject_cast<GridEditorFenster*>(f);
-            anderes = f && !g;
-            editor = editor || g;
+            auto* g = qobject_cast<GridEditorFenster*>(AmEnde(l, ziel, name));
             if (g && g->Grid->rowCount() >= 2) {
                 t.start = w.start;
                 t.kante = w.kante;
@@ -104,63 +110,28 @@ inline std::optional<Datentabelle> TabelleVon(const QString& name) {
             }
             if (ziel) (void)VerlasseIrgendwie(ziel);
         });
-        if (anderes) return std::nullopt;
         if (t.kante) return t;
         if (!weg.isEmpty() && t.fehlt.isEmpty()) t.fehlt = QStringLiteral("a way to it failed: ") + weg;
     }
-    if (editor) t.fehlt = QStringLiteral("no way of the maps leaves two rows or more in its table");
-    if (t.fehlt.isEmpty()) return std::nullopt;
+    if (t.fehlt.isEmpty())
+        t.fehlt = QStringLiteral("no way of the maps leaves two rows or more in its table");
     return t;
-}
-
-// Which windows at the ends of the ways are data editors, by name: by the classes the crawl met each
-// window as; a window it did not explore is seen at the end of its way, in a program of its own.
-inline std::map<QString, bool> SindEditoren(const std::vector<Weg>& wege) {
-    const QString klasse = QString::fromLatin1(GridEditorFenster::staticMetaObject.className());
-    std::map<QString, bool> editor;
-    for (const Weg& w : wege) {
-        const Kante& k = KanteVon(w);
-        for (Start start : kAlleStarts) {
-            const Kunde& kunde = KarteVon(start).kunde;
-            if (const auto it = kunde.find(k.ziel); it != kunde.end() && !it->second.klassen.isEmpty())
-                editor[k.ziel] = it->second.klassen.contains(klasse);
-        }
-        if (editor.count(k.ziel)) continue;
-        (void)ImEigenenProgramm(w.start, k, [&](Lauf&, QWidget* f) {
-            if (!f) return;
-            editor[k.ziel] = qobject_cast<GridEditorFenster*>(f) != nullptr;
-            (void)VerlasseIrgendwie(f);
-        });
-    }
-    return editor;
 }
 
 }  // namespace datentabellen
 
-// The data editors among the windows of the maps, each window (numbered by the first way to it, start by
-// start in the order the crawl found them) in the part its number falls to (support/Teil.h).
+// The data editors among the windows of the maps, each window (numbered in the order the crawl found
+// them, start by start) in the part its number falls to (support/Teil.h).
 inline const std::vector<Datentabelle>& Datentabellen() {
     static const std::vector<Datentabelle> tabellen = [] {
-        using datentabellen::Weg;
         QStringList namen;
-        std::vector<Weg> wege;
-        for (Start start : kAlleStarts) {
-            const Karte& karte = KarteVon(start);
-            for (size_t i = 0; i < karte.kanten.size(); ++i) {
-                const Kante& k = karte.kanten[i];
-                if (k.ziel.isEmpty() || k.programmEnde || namen.contains(k.ziel)) continue;
-                if (ImTeil(static_cast<size_t>(namen.size()))) wege.push_back({start, i});
-                namen << k.ziel;
-            }
-        }
-        const std::map<QString, bool> editor = datentabellen::SindEditoren(wege);
+        for (Start start : kAlleStarts)
+            for (const Kante& k : KarteVon(start).kanten)
+                if (!k.ziel.isEmpty() && !k.programmEnde && !namen.contains(k.ziel)) namen << k.ziel;
         std::vector<Datentabelle> v;
-        for (const Weg& w : wege) {
-            const QString& name = datentabellen::KanteVon(w).ziel;
-            const auto it = editor.find(name);
-            if (it == editor.end() || it->second)
-                if (std::optional<Datentabelle> t = datentabellen::TabelleVon(name)) v.push_back(*t);
-        }
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            if (ImTeil(static_cast<size_t>(i)) && datentabellen::IstEditor(namen[i]))
+                v.push_back(datentabellen::TabelleVon(namen[i]));
         return v;
     }();
     return tabellen;

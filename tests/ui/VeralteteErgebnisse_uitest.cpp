@@ -303,12 +303,13 @@ bool Gescheitert(test::HauptFenster& h, const Gesucht& g, size_t meldungen, Rund
 // What a computation on the way showed is the result the failed run follows (`r.berechnet`). Empty, what went
 // wrong, or "n/a: ..." where no run can be made to fail so.
 QString LassScheitern(test::HauptFenster& h, const Gesucht& g, Runde& r) {
+    if (r.unterwegs[g.name])
+        return QStringLiteral(
+                   "n/a: %1 is computed on the way to its window, by a window that closed as it took it")
+            .arg(QString::fromStdString(g.name));
     QWidget* fenster = Rechenfenster(h, g);
     if (!fenster)
-        return QStringLiteral(
-                   "n/a: %1 is computed on the way to its window, by a window that closed as it "
-                   "took it")
-            .arg(QString::fromStdString(g.name));
+        return QStringLiteral("no compute button of %1 in sight").arg(QString::fromStdString(g.name));
     const QString name = test::FensterName(fenster);
     // The programs it may start fail first.
     {

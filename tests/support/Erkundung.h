@@ -243,6 +243,8 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
     // has closed, when the way back out of the loops of the modal windows is gone.
     struct Offen {
         QStringList namen;
+        // By window: the kinds of result it has, and those it held computed as it came up.
+        std::map<QString, QStringList> arten, ergebnisse;
     };
     // A way that could not be gone again is tried anew before it is noted: on a loaded machine a window
     // may come up later than a wait allows; a fault fails every time.
@@ -281,6 +283,9 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                 }
                 if (ersteRunde) {
                     ersteRunde = false;
+                    if (fk.klassen.isEmpty())
+                        for (const QMetaObject* m = hier->metaObject(); m; m = m->superClass())
+                            fk.klassen << QString::fromLatin1(m->className());
                     for (const Befehl& b : BefehleDesFensters(*l.h.main, hier)) {
                         const QString name = BefehlsName(b);
                         // After a choice: not what only leaves the window or opens the help.
@@ -334,8 +339,14 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                             QStringList jetzt = OffeneNamen(*lauf);
                             jetzt << FensterName(w);
                             for (const QString& name : jetzt)
-                                if (!davor.contains(name) && !geoeffnet->namen.contains(name))
+                                if (!davor.contains(name) && !geoeffnet->namen.contains(name)) {
                                     geoeffnet->namen << name;
+                                    for (Ergebnis* e : lauf->h.s().ergebnisse().Von(name.toStdString())) {
+                                        const QString art = QString::fromStdString(e->Art().name);
+                                        geoeffnet->arten[name] << art;
+                                        if (e->Vorhanden() && e->Gilt()) geoeffnet->ergebnisse[name] << art;
+                                    }
+                                }
                             // Leaving the window makes the crawl go on.
                             (void)VerlasseIrgendwie(w);
                         });
@@ -370,6 +381,9 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         if (geoeffnet->namen.isEmpty() && neu(kante)) karte.kanten.push_back(kante);
                         for (const QString& name : geoeffnet->namen) {
                             kante.ziel = name;
+                            kante.ergebnisse = geoeffnet->ergebnisse[name];
+                            for (const QString& a : geoeffnet->arten[name])
+                                if (!karte.ergebnisse[name].contains(a)) karte.ergebnisse[name] << a;
                             if (!neu(kante)) continue;
                             karte.kanten.push_back(kante);
                             if (bekannt.insert(Schluessel(kante)).second) {

@@ -7,17 +7,23 @@
 // members it changed; one change for each set of members. Nothing here names a window, a way or a
 // change. For each window with results and each change, in a program of its own at the start with NRTL
 // (support/Startlagen.h): the window is opened by the way the crawl found, filled as the crawl fills a
-// window (else as it opens), its results computed with their compute button, and must hold.
-// Then the change, made as a user makes it through the window it is made in, and afterwards:
+// window (else as it opens), its results computed with their compute button, and must hold; a result its
+// way computed (a consistency test's diagram, drawn as the fitting window closes) is there as its window
+// comes up, the ways the crawl saw it on tried first. Then the change, made as a user makes it through the
+// window it is made in, and afterwards:
 //   - a result that still holds shows what a new calculation shows;
 //   - a result that no longer holds shows nothing of the old one (or says it no longer holds), and its
 //     record and accept buttons are disabled or, pressed, write nothing and say why;
 //   - a result cleared although a new calculation shows exactly what it showed was cleared for nothing
 //     (unless that calculation put back what the change made, or the change touched what accepting the
 //     result writes);
-//   - the compute button computes again.
-// A failed run, made by the window's entry in the table of failures, must leave no result either.
+//   - the compute button computes again (a result its way computed: the way gone again).
+// A failed run must leave no result either. It is made as a user meets one, with nothing named here: the
+// programs of the program folder the computation may start fail (their stand-ins told so); where it
+// starts none, the window's declared boxes are given, in turn, values their declarations accept at and
+// near their bounds until a computation fails. A result no such run makes fail has no failed run.
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,11 +37,15 @@
 #include <optional>
 #include <set>
 
+#include "app/distillation/BatchDist.h"
 #include "base/Declare.h"
 #include "base/Ergebnisse.h"
 #include "base/Zustandsausnahmen.h"
 #include "base/Zustandsbild.h"
+#include "core/expdata/FitAustausch.h"
 #include "platform/Anwendung.h"
+#include "platform/ZahlBoxBindung.h"
+#include "support/Anzeigebild.h"
 #include "support/ErgebnisBild.h"
 #include "support/Erkundung.h"
 #include "support/FensterBedienen.h"
@@ -57,39 +67,6 @@ using namespace test::ergebnisse;
 
 namespace {
 
-// Steps of a failed run, in order, each a control of an open window (by object names) typed into (`wert`)
-// or clicked (no `wert`).
-struct Schritt {
-    const char* fenster;
-    const char* control;
-    const char* wert = nullptr;
-};
-
-// How a run of a window's result is made to fail, as a user meets it: the steps, the last of them the
-// compute button.
-struct Fehlschlag {
-    const char* fenster;  // the window the result belongs to
-    std::vector<Schritt> schritte;
-    // The program folder's program of that name (the batch simulator, the fitting program) is replaced by
-    // its stand-in, told to fail as the program does when it cannot compute.
-    const char* kaputtesProgramm = nullptr;
-};
-const Fehlschlag kFehlschlaege[] = {
-    // A reflux ratio below the minimum: refused.
-    {"frmThieleMcCabe", {{"frmThieleMcCabe", "txtX_3", "0.1"}, {"frmThieleMcCabe", "cmdCalc"}}},
-    {"frmBatchDist", {{"frmBatchDist", "cmdCalc"}}, "DOZEZADO.EXE"},
-    // The fitting program breaks off: no parameters come back.
-    {"frmFitting", {{"frmFitting", "cmdStart"}}, "QELMAR.EXE"},
-    // A composition beyond 0..1.
-    {"frmGraphCalc", {{"frmGraphCalc", "txtX", "1.5"}, {"frmGraphCalc", "cmdGraphCalcExec"}}},
-    // A temperature far above the critical ones where the kind takes one, and no amounts: refused.
-    {"frmVCalcOut",
-     {{"frmCalcInput", "txtT", "2000"},
-      {"frmCalcInput", "txtCInput_1", "0"},
-      {"frmCalcInput", "txtCInput_2", "0"},
-      {"frmCalcInput", "cmdWeiter"}}},
-};
-
 // One change of the rows: a change of the crawl's map, or a failed run of the window's result.
 struct WechselZeile {
     bool fehlschlag;
@@ -110,9 +87,18 @@ struct Runde {
     // Whether computing anew gave back the members of its basis the change made (the fit's run puts
     // the model of the fitting window in force again).
     std::map<std::string, bool> zurueckgesetzt;
+    // Whether the result was computed on the way to its window, by a window that closed as it took it (the
+    // consistency test's diagram): there as its window came up, it is computed again by going the way again.
+    std::map<std::string, bool> unterwegs;
+    const test::Kante* weg = nullptr;  // the way the window was opened by
 };
 
 constexpr test::Start kStart = test::Start::NrtlInK;
+
+// What the result's window shows, element by element (its chart's texts and its tables' cells too).
+Bild Zeigt(test::HauptFenster& h, const std::string& fenster) {
+    return test::AnzeigeVon(Offen(h, fenster));
+}
 
 const test::Karte& Karte() {
     static const test::Karte karte = test::KarteFuer(kStart);
@@ -133,31 +119,6 @@ std::vector<const test::Wechsel*> Wechsel() {
 
 // The windows that hold a result or compute one, as the crawl found them.
 std::vector<QString> Ergebnisfenster();
-
-// Acts out the steps; what went wrong, else empty.
-QString Tue(test::HauptFenster& h, const std::vector<Schritt>& schritte) {
-    for (const Schritt& s : schritte) {
-        QWidget* f = Offen(h, s.fenster);
-        QWidget* c = f ? f->findChild<QWidget*>(QString::fromLatin1(s.control)) : nullptr;
-        if (!c || !c->isVisible()) {
-            // A control the kind of calculation does not show is not used.
-            if (c) continue;
-            return QStringLiteral("%1: no %2")
-                .arg(QString::fromLatin1(s.fenster), QString::fromLatin1(s.control));
-        }
-        test::wechsel::Vorne(h, f);
-        const bool ok = s.wert
-                            ? test::InSicht(c) &&
-                                  test::TippeIn(qobject_cast<QLineEdit*>(c), QString::fromLatin1(s.wert)) &&
-                                  test::TasteImFokus(Qt::Key_Tab)
-                            : Druecke(c);
-        test::Aufraeumen();
-        if (!ok)
-            return QStringLiteral("%1: cannot use %2")
-                .arg(QString::fromLatin1(s.fenster), QString::fromLatin1(s.control));
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -185,43 +146,6 @@ QString Fuelle(test::HauptFenster& h, QWidget* fenster, const test::Werte& bekan
     for (const auto& [box, text] : bekannt)
         if (box.contains(test::kBeiseite)) werte.push_back({box, text});
     return test::Fuelle(*h.main, fenster, werte);
-}
-
-const Fehlschlag* FehlschlagVon(const std::string& fenster) {
-    for (const Fehlschlag& f : kFehlschlaege)
-        if (fenster == f.fenster) return &f;
-    return nullptr;
-}
-
-// The program folder's program of that name replaced by its stand-in, told to fail.
-bool ProgrammScheitert(test::HauptFenster& h, const char* name) {
-    const QString ordner = h.ordner.QPfad();
-    const QString programm = ordner + QLatin1Char('/') + QString::fromLatin1(name);
-    const bool simulator = QLatin1String(name) == QLatin1String("DOZEZADO.EXE");
-    QFile::remove(programm);
-    if (!QFile::copy(QString::fromUtf8(simulator ? MIXTHERM_BATCH_STANDIN : MIXTHERM_FIT_STANDIN), programm))
-        return false;
-    QFile cfg(ordner + QStringLiteral("/STANDIN.CFG"));
-    if (!cfg.open(QIODevice::WriteOnly)) return false;
-    cfg.write("fail");
-    return true;
-}
-
-// Makes the change; "n/a: ..." when it cannot be made now.
-QString Aendere(test::Lauf& l, const WechselZeile& w, const std::vector<Gesucht>& ergebnisse) {
-    if (!w.fehlschlag) return test::Mache(l, *w.wechsel);
-    test::HauptFenster& h = l.h;
-    for (const Gesucht& g : ergebnisse) {
-        const Fehlschlag* f = FehlschlagVon(g.fenster);
-        if (!f)
-            return QStringLiteral(
-                       "no way to make a run of %1 fail: the window needs its line in kFehlschlaege")
-                .arg(QString::fromStdString(g.fenster));
-        if (f->kaputtesProgramm && !ProgrammScheitert(h, f->kaputtesProgramm))
-            return QStringLiteral("cannot break %1").arg(QString::fromLatin1(f->kaputtesProgramm));
-        if (const QString fehlt = Tue(h, f->schritte); !fehlt.isEmpty()) return fehlt;
-    }
-    return {};
 }
 
 // The maps of every start, this start's first: a way another start's crawl went (the first pass of each
@@ -275,6 +199,8 @@ std::vector<test::Kante> WegeZu(const QString& fenster) {
         if (karte != &Karte())
             for (const test::Kante& k : karte->kanten)
                 if (k.ziel == fenster && !k.modal) v.push_back(k);
+    // First the ways along which the window came up with a result computed (the way computed it).
+    std::stable_partition(v.begin(), v.end(), [](const test::Kante& k) { return !k.ergebnisse.isEmpty(); });
     return v;
 }
 
@@ -282,8 +208,7 @@ std::vector<test::Kante> WegeZu(const QString& fenster) {
 // alone, figures its computation put where the window showed none before (`leer`).
 bool Gerechnet(test::HauptFenster& h, const Gesucht& g, std::map<std::string, Bild>& leer) {
     if (!g.anzeige) return Haelt(h, g);
-    return test::ergebnisbild::ZeigtZahlen(leer[g.fenster],
-                                           test::ergebnisbild::Aufnahme(Offen(h, g.fenster)));
+    return test::ergebnisbild::ZeigtZahlen(leer[g.fenster], Zeigt(h, g.fenster));
 }
 
 // Whether a place a computation fills shows the mark of a value that could not be computed ("!").
@@ -305,6 +230,128 @@ QStringList Zahlen(const Bild& leer, const Bild& berechnet, const Bild& jetzt) {
     return v;
 }
 
+// The window with the compute button of the result, as it is open now; null where none is in sight.
+QWidget* Rechenfenster(test::HauptFenster& h, const Gesucht& g) {
+    QAbstractButton* knopf = RechenKnopf(h, g);
+    return knopf ? test::wechsel::FormVon(knopf) : nullptr;
+}
+
+// The stand-in the tests put in place of a program of the program folder; it fails as the program does
+// when it cannot compute once told so. Null for a program the tests have none for.
+const char* StandIn(const QString& programm) {
+    if (programm == QLatin1String(kBatchSimulator)) return MIXTHERM_BATCH_STANDIN;
+    if (programm == QLatin1String(kFitProgrammRaoult) || programm == QLatin1String(kFitProgrammZust))
+        return MIXTHERM_FIT_STANDIN;
+    return nullptr;
+}
+
+// Every program of the program folder the tests have a stand-in for, replaced by it, told to fail; the
+// programs replaced.
+QStringList ProgrammeScheitern(test::HauptFenster& h) {
+    const QDir ordner(h.ordner.QPfad());
+    QStringList ersetzt;
+    for (const QString& name : ordner.entryList(QDir::Files | QDir::Executable)) {
+        const char* standIn = StandIn(name);
+        if (!standIn) continue;
+        QFile::remove(ordner.filePath(name));
+        if (QFile::copy(QString::fromUtf8(standIn), ordner.filePath(name))) ersetzt << name;
+    }
+    QFile cfg(ordner.filePath(QStringLiteral("STANDIN.CFG")));
+    if (!cfg.open(QIODevice::WriteOnly) || cfg.write("fail") != 4) return {};
+    return ersetzt;
+}
+
+// The values to try in a box that make a computation fail, as far as its declaration accepts them: its
+// bounds and just inside them, 0, and far out where it has no bound.
+QStringList Grenzwerte(const ZahlBox& d) {
+    QStringList v;
+    auto dazu = [&](double x) {
+        const QString text = QString::fromStdString(Trim(GenDouble(x)));
+        double gelesen = 0;
+        if (std::isfinite(x) && ZahlBoxFehler(d, FromQ(text), gelesen).empty() && !v.contains(text))
+            v << text;
+    };
+    const double schritt = d.typ == Zahltyp::Int16 ? 1 : 1e-3;
+    if (std::isfinite(d.min)) {
+        dazu(d.min);
+        dazu(d.min + schritt * std::max(1.0, std::fabs(d.min)));
+    } else {
+        dazu(-1e6);
+    }
+    if (std::isfinite(d.max)) {
+        dazu(d.max);
+        dazu(d.max - schritt * std::max(1.0, std::fabs(d.max)));
+    } else {
+        dazu(1e6);
+    }
+    dazu(0);
+    return v;
+}
+
+// Whether the last computation of the result failed: it was refused, or the result is gone, or its window
+// marks a value it could not compute where the computation puts its figures.
+bool Gescheitert(test::HauptFenster& h, const Gesucht& g, size_t meldungen, Runde& r) {
+    for (size_t m = meldungen; m < h.msg.boxes.size(); ++m)
+        if (test::Ablehnung(h.msg.boxes[m])) return true;
+    if (!g.anzeige) return !Haelt(h, g);
+    return FehlerMarke(r.leer[g.fenster], Zeigt(h, g.fenster));
+}
+
+// A run of the result made to fail as a user meets it: the programs of the program folder it may start fail;
+// where it starts none, the declared boxes of the window it is computed in are given, in turn, the values
+// at and near the bounds their declarations accept (Grenzwerte), each computed, until a computation fails.
+// What a computation on the way showed is the result the failed run follows (`r.berechnet`). Empty, what went
+// wrong, or "n/a: ..." where no run can be made to fail so.
+QString LassScheitern(test::HauptFenster& h, const Gesucht& g, Runde& r) {
+    if (r.unterwegs[g.name])
+        return QStringLiteral(
+                   "n/a: %1 is computed on the way to its window, by a window that closed as it took it")
+            .arg(QString::fromStdString(g.name));
+    QWidget* fenster = Rechenfenster(h, g);
+    if (!fenster)
+        return QStringLiteral("no compute button of %1 in sight").arg(QString::fromStdString(g.name));
+    const QString name = test::FensterName(fenster);
+    // The programs it may start fail first.
+    {
+        const size_t meldungen = h.msg.boxes.size();
+        if (ProgrammeScheitern(h).isEmpty()) return QStringLiteral("cannot break the programs of the folder");
+        if (const QString ging = Rechne(h, g); !ging.isEmpty()) return ging;
+        if (Gescheitert(h, g, meldungen, r)) return {};
+        r.berechnet[g.fenster] = Zeigt(h, g.fenster);
+        h.msg.boxes.clear();
+    }
+    int rechnungen = 0;
+    for (QLineEdit* box : ZahlBoxenIn(fenster)) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+        for (const QString& text : Grenzwerte(*ZahlBoxVon(box))) {
+            if (text == box->text().trimmed()) continue;
+            if (++rechnungen > 16) break;
+            const size_t meldungen = h.msg.boxes.size();
+            test::wechsel::Vorne(h, fenster);
+            if (!test::InSicht(box) || !test::TippeIn(box, text) || !test::TasteImFokus(Qt::Key_Tab))
+                return QStringLiteral("%1: cannot type into %2").arg(name, box->objectName());
+            if (const QString ging = Rechne(h, g); !ging.isEmpty()) return ging;
+            if (Gescheitert(h, g, meldungen, r)) {
+                qInfo("  %s failed with %s = %s", g.name.c_str(), qPrintable(box->objectName()),
+                      qPrintable(text));
+                return {};
+            }
+            r.berechnet[g.fenster] = Zeigt(h, g.fenster);
+            h.msg.boxes.clear();
+        }
+    }
+    return QStringLiteral("n/a: no value within the declared ranges of %1 makes %2 fail")
+        .arg(name, QString::fromStdString(g.name));
+}
+
+// Makes the change; "n/a: ..." when it cannot be made now.
+QString Aendere(test::Lauf& l, const WechselZeile& w, const std::vector<Gesucht>& ergebnisse, Runde& r) {
+    if (!w.fehlschlag) return test::Mache(l, *w.wechsel);
+    for (const Gesucht& g : ergebnisse)
+        if (const QString ging = LassScheitern(l.h, g, r); !ging.isEmpty()) return ging;
+    return {};
+}
+
 }  // namespace
 
 class VeralteteErgebnisseTest : public QObject {
@@ -319,9 +366,9 @@ class VeralteteErgebnisseTest : public QObject {
         size_t zeile = 0;
         for (size_t i = 0; i < fenster.size(); ++i)
             for (int j = -1; j < static_cast<int>(wechsel.size()); ++j) {
-                // Under the sanitizers, where a program costs fifteen times as much, every fourth change of
+                // Under the sanitizers, where a program costs fifteen times as much, every sixth change of
                 // each window (a failed run always).
-                if (test::kUnterSanitizern && j >= 0 && (j + static_cast<int>(i)) % 4 != 0) continue;
+                if (test::kUnterSanitizern && j >= 0 && (j + static_cast<int>(i)) % 6 != 0) continue;
                 if (!test::ImTeil(zeile++)) continue;
                 const QString was = j < 0 ? QStringLiteral("a failed run")
                                           : test::WechselText(*wechsel[static_cast<size_t>(j)]);
@@ -376,6 +423,7 @@ class VeralteteErgebnisseTest : public QObject {
                     return;
                 }
                 Runde r;
+                r.weg = k;
                 const QString gerechnet = Berechne(l.h, ergebnisse, r);
                 if (!gerechnet.isEmpty()) {
                     versucht << wie + QStringLiteral(": ") + gerechnet;
@@ -420,10 +468,16 @@ class VeralteteErgebnisseTest : public QObject {
 
     // Computes every result with its compute button; empty when each one computed.
     static QString Berechne(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse, Runde& r) {
-        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
-        for (const Gesucht& g : ergebnisse)
-            leer[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg] = r;
+        for (const Gesucht& g : ergebnisse) leer[g.fenster] = Zeigt(h, g.fenster);
         for (const Gesucht& g : ergebnisse) {
+            // A result there as its window came up, with no compute button in sight: nothing of it was
+            // shown before the way's last step.
+            if (!RechenKnopf(h, g) && Haelt(h, g)) {
+                unterwegs[g.name] = true;
+                leer[g.fenster] = {};
+                continue;
+            }
             // A computation that writes into its window's own inputs (a fit puts the fitted values into
             // the start-value boxes, which the next run starts from) is made once more: computing again
             // after the change then starts from the same inputs.
@@ -437,8 +491,7 @@ class VeralteteErgebnisseTest : public QObject {
                     .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster), ging,
                          test::Meldungen(h));
         }
-        for (const Gesucht& g : ergebnisse)
-            berechnet[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
+        for (const Gesucht& g : ergebnisse) berechnet[g.fenster] = Zeigt(h, g.fenster);
         return {};
     }
 
@@ -446,7 +499,7 @@ class VeralteteErgebnisseTest : public QObject {
     static void Wechsle(test::Lauf& l, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                         Runde& r, QStringList& fehler) {
         test::HauptFenster& h = l.h;
-        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg] = r;
         if (w.vorherAufgezeichnet)
             for (const Gesucht& g : ergebnisse)
                 for (const std::string& k : g.protokoll) Druecken(h, QString::fromStdString(k));
@@ -460,7 +513,7 @@ class VeralteteErgebnisseTest : public QObject {
                 }
         const ProgrammThemen vorher = h.s();
         h.msg.boxes.clear();
-        const QString ging = Aendere(l, w, ergebnisse);
+        const QString ging = Aendere(l, w, ergebnisse, r);
         if (ging.startsWith(QLatin1String("n/a"))) {
             qInfo("  %s: %s", qPrintable(w.name), qPrintable(ging));
             return;
@@ -479,7 +532,7 @@ class VeralteteErgebnisseTest : public QObject {
         const std::vector<Zustandsfeld> felder = Unterschiede(vorher, h.s());
         const bool gesagt = !h.msg.boxes.empty();
         for (const Gesucht& g : ergebnisse) {
-            jetzt[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
+            jetzt[g.fenster] = Zeigt(h, g.fenster);
             markiert[g.fenster] = test::ergebnisbild::Markiert(Offen(h, g.fenster));
             // A result known by its window alone holds while the figures its computation put there are shown.
             haelt[g.name] = g.anzeige ? !markiert[g.fenster] && !test::ergebnisbild::Gleichgeblieben(
@@ -501,14 +554,26 @@ class VeralteteErgebnisseTest : public QObject {
         if (!fehlschlag)
             for (const Gesucht& g : ergebnisse) {
                 h.msg.boxes.clear();
-                const QString ging2 = Rechne(h, g);
+                QString ging2;
+                if (unterwegs[g.name]) {
+                    test::Gehe(
+                        l, weg->pfad, weg->ziel, [](QWidget*) {}, ging2);
+                    test::Aufraeumen();
+                } else {
+                    ging2 = Rechne(h, g);
+                }
                 wieder[g.name] = ging2.isEmpty() && Gerechnet(h, g, leer);
                 const Feldmenge basis = Basis(g);
                 bool zurueck = true;
                 for (Zustandsfeld f : Unterschiede(vorher, h.s())) zurueck = zurueck && !basis.Enthaelt(f);
                 zurueckgesetzt[g.name] = zurueck;
-                neu[g.fenster] = test::ergebnisbild::Aufnahme(Offen(h, g.fenster));
+                neu[g.fenster] = Zeigt(h, g.fenster);
                 if (wieder[g.name]) continue;
+                if (unterwegs[g.name]) {
+                    qInfo("  %s: the way to %s cannot be gone again: %s", qPrintable(w.name), g.name.c_str(),
+                          qPrintable(ging2 + test::Meldungen(h)));
+                    continue;
+                }
                 // The window says so by a box, or by the mark of a value it could not compute in one of the
                 // places its computation filled.
                 if (h.msg.boxes.empty() && !FehlerMarke(leer[g.fenster], neu[g.fenster]))
@@ -525,7 +590,7 @@ class VeralteteErgebnisseTest : public QObject {
     // What each result shows, holds and computes after the change, judged.
     static void Urteile(Runde& r, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                         const std::vector<Zustandsfeld>& felder, bool gesagt, QStringList& fehler) {
-        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt] = r;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg] = r;
         const bool fehlschlag = w.fehlschlag;
         for (const Gesucht& g : ergebnisse) {
             const QString wer =

@@ -24,14 +24,16 @@
 // 1e999, a two-line paste, words with digits), a value just outside the range it declares, the value at
 // each of its bounds and 0, and for a whole-number box a fraction.
 //
-// The cells of the data editors' tables, a column for each declaration, are swept as well, each cell left
-// as a user leaves it.
+// The cells of the data editors' tables are swept as well, a column for each declaration, each cell left
+// as a user leaves it. The tables come from the maps too (support/Datentabellen.h): every window of the
+// maps that is a data editor (GridEditorFenster), opened by the first way of the maps at whose end its
+// table holds two rows or more (a file loaded, points put into the list ...); the value a cell stored is
+// read back through the window's own query (GespeicherterWert).
 //
 // Texts the declaration accepts ("1,5" is 1.5, the typographic minus a minus) are typed after those it
 // refuses: a dialog closes once it has taken a value.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -39,9 +41,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -51,7 +51,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -63,8 +62,8 @@
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"
 #include "platform/ZahlBoxBindung.h"
+#include "support/Datentabellen.h"
 #include "support/Erkundung.h"
-#include "support/ExpPaar.h"
 #include "support/FensterBedienen.h"
 #include "support/FensterBesuch.h"
 #include "support/KleinerSchirm.h"
@@ -73,7 +72,6 @@
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/expdata/GridEditorFenster.h"
-#include "ui/expdata/frmXYEdit.h"
 
 using namespace mixtherm;
 
@@ -148,42 +146,6 @@ QString Getippt(const Fall& f) {
     return out;
 }
 
-// The T-p-x editor opened from the Data menu on three measured points.
-QWidget* TpxEditorMitPunkten(test::HauptFenster& h) {
-    ProgramState& s = h.s();
-    test::ExpPaar(s);
-    s.exp.aExpPunkte.assign(4, ExpPunktRec{});
-    for (size_t k = 1; k <= 3; ++k)
-        s.exp.aExpPunkte[k] = {kFalse, 300.0f + 10.0f * static_cast<float>(k), 50.0f * static_cast<float>(k),
-                               0.2 * static_cast<double>(k), 0.25 * static_cast<double>(k)};
-    s.exp.nExpPunkte = 3;
-    if (!test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuExpEdit")))))
-        return nullptr;
-    QWidget* editor = h.main->Form(QStringLiteral("frmTpxEdit"));
-    // The window is wider than the work area: moved left, as a user drags it, so that its table and
-    // its input line are in view.
-    if (auto* sub = editor ? qobject_cast<QMdiSubWindow*>(editor->parentWidget()) : nullptr)
-        sub->move(std::min(0, sub->parentWidget()->width() - sub->width()), 0);
-    return editor;
-}
-
-// The X-Y editor opened from its menu entry, with three points typed into its input line.
-QWidget* XYEditorMitPunkten(test::HauptFenster& h) {
-    if (!test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuEditXY")))))
-        return nullptr;
-    QWidget* editor = h.main->Form(QStringLiteral("frmXYEdit"));
-    if (!editor) return nullptr;
-    const char* const punkte[3][2] = {{"1", "10"}, {"3", "30"}, {"7", "70"}};
-    for (const auto& punkt : punkte) {
-        for (int i = 0; i < 2; ++i)
-            if (!test::TippeIn(editor->findChild<QLineEdit*>(QStringLiteral("y_%1").arg(i)),
-                               QString::fromLatin1(punkt[i])))
-                return nullptr;
-        if (!test::Klick(editor->findChild<QPushButton*>(QStringLiteral("OKinput")))) return nullptr;
-    }
-    return editor;
-}
-
 // Whether the box is shown in its window, or would be with its tab page in front.
 bool Gezeigt(QWidget* box, QWidget* fenster) {
     for (QWidget* p = box; p && p != fenster; p = p->parentWidget())
@@ -228,43 +190,6 @@ Stand StandVon(QWidget* w, QLineEdit* ausser) {
         s.genommen[b] = ZahlBoxGenommen(b);
     }
     return s;
-}
-
-// The tables whose cells take numbers: how a user opens the editor on a few points, and the value the
-// data hold for table cell (row, col). Which columns take numbers comes from the columns' declarations
-// (GridEditorFenster::SpaltenBox), so a column declared anywhere is swept without a new test.
-struct Tabelle {
-    const char* name;
-    std::function<QWidget*(test::HauptFenster&)> oeffnen;
-    std::function<double(test::HauptFenster&, QWidget* editor, int row, int col)> gespeichert;
-};
-
-const std::vector<Tabelle>& Tabellenliste() {
-    static const std::vector<Tabelle> tabellen = {
-        // the T-p-x editor's table
-        {"T-p-x editor", TpxEditorMitPunkten,
-         [](test::HauptFenster& h, QWidget*, int row, int col) {
-             const ExpPunktRec& p = h.s().exp.aExpPunkte.at(static_cast<size_t>(row + 1));
-             const double werte[] = {p.T, p.p, p.xL2, p.xV2};
-             return werte[col - 2];
-         }},
-        // the X-Y editor's table
-        {"X-Y editor", XYEditorMitPunkten,
-         [](test::HauptFenster&, QWidget* editor, int row, int col) {
-             const KurvenPunktRec& p =
-                 qobject_cast<frmXYEdit*>(editor)->Controller().aXYPunkte.at(static_cast<size_t>(row + 1));
-             return static_cast<double>(col == 2 ? p.X : p.Y);
-         }},
-    };
-    return tabellen;
-}
-
-// The columns whose cells take numbers, as the window declares them.
-std::vector<int> ZahlSpalten(const GridEditorFenster* g) {
-    std::vector<int> spalten;
-    for (int c = 0; g && c < g->Grid->columnCount(); ++c)
-        if (g->SpaltenBox(c)) spalten.push_back(c);
-    return spalten;
 }
 
 // The cell editor that has the focus, or null.
@@ -482,9 +407,12 @@ class ZahlBoxenTest : public QObject {
     void everyBoxOfEveryWindowIsDeclaredAndTakenAsTyped() {
         QFETCH(int, zeile);
         const Zeile& z = Zeilen()[static_cast<size_t>(zeile)];
+        // A way whose window is swept by another way is gone only in the part its declarations fall to; a
+        // window swept by this way in every part, where its boxes may fall.
+        if (!z.fegen && !test::ImTeil(static_cast<size_t>(zeile))) return;
         const test::Kante& k = test::KarteVon(z.start).kanten[z.kante];
         QStringList nicht, namen;
-        const QString weg = ImEigenenProgramm(z, k, [&](test::Lauf&, QWidget* w) {
+        const QString weg = test::ImEigenenProgramm(z.start, k, [&](test::Lauf&, QWidget* w) {
             if (!w) return;
             // Qt's own dialogs (colours, fonts, printing) are Qt's boxes.
             if (!test::QtDialog(w)) {
@@ -528,7 +456,7 @@ class ZahlBoxenTest : public QObject {
         const Zeile& z = Zeilen()[static_cast<size_t>(zeile)];
         const test::Kante& k = test::KarteVon(z.start).kanten[z.kante];
         QStringList lose;
-        const QString weg = ImEigenenProgramm(z, k, [&](test::Lauf&, QWidget* w) {
+        const QString weg = test::ImEigenenProgramm(z.start, k, [&](test::Lauf&, QWidget* w) {
             if (!w || test::QtDialog(w)) return;
             std::vector<std::pair<QString, ZahlBox>> decls;
             for (QLineEdit* b : ZahlBoxenIn(w)) {
@@ -537,7 +465,7 @@ class ZahlBoxenTest : public QObject {
                 decls.emplace_back(b->objectName(), d);
             }
             if (const auto* g = qobject_cast<const GridEditorFenster*>(w))
-                for (int c : ZahlSpalten(g))
+                for (int c : test::ZahlSpalten(g))
                     decls.emplace_back(QStringLiteral("column %1").arg(c + 1), *g->SpaltenBox(c));
             for (const auto& [control, d] : decls) {
                 const QString bereich = QString::fromStdString(ZahlBoxBereich(d));
@@ -561,31 +489,32 @@ class ZahlBoxenTest : public QObject {
 
     void everyCellTakesWhatWasTypedWhenItIsLeft_data() {
         QTest::addColumn<int>("tabelle");
-        for (size_t i = 0; i < Tabellenliste().size(); ++i)
-            QTest::newRow(Tabellenliste()[i].name) << static_cast<int>(i);
+        if (test::Datentabellen().empty()) QSKIP("no window of the maps in this part is a data editor");
+        for (size_t i = 0; i < test::Datentabellen().size(); ++i)
+            QTest::newRow(qPrintable(test::Datentabellen()[i].fenster)) << static_cast<int>(i);
     }
 
     // For each column that takes numbers, each case of Faelle() is typed into a cell of the first row
     // through its editor (opened by a double click), and the cell is left by Enter, Tab, a click on
     // another cell or a click into the input line, in turn. A text the column's declaration refuses is
     // refused by a message naming the line and the column, the cell's editor open again on the text as
-    // typed, selected, and nothing stored; a text it accepts is stored as exactly that value.
+    // typed, selected, and nothing stored; a text it accepts is stored as exactly that value. Each column
+    // in a program of its own, the table's way gone first.
     void everyCellTakesWhatWasTypedWhenItIsLeft() {
         QFETCH(int, tabelle);
-        const Tabelle& t = Tabellenliste()[static_cast<size_t>(tabelle)];
-        std::vector<int> spalten;
-        {
-            test::HauptFenster h;
-            spalten = ZahlSpalten(qobject_cast<GridEditorFenster*>(t.oeffnen(h)));
-        }
-        QVERIFY2(!spalten.empty(), "the table declares no column that takes numbers");
-        for (int spalte : spalten) {
-            if (!test::ImTeil(static_cast<size_t>(tabelle + spalte))) continue;
-            test::HauptFenster h;
-            auto* g = qobject_cast<GridEditorFenster*>(t.oeffnen(h));
-            QVERIFY(g);
-            Zelle(h, g, spalte, t);
+        const test::Datentabelle& t = test::Datentabellen()[static_cast<size_t>(tabelle)];
+        QVERIFY2(t.kante, qPrintable(t.fenster + QStringLiteral(": ") + t.fehlt));
+        const test::Kante& k = test::KarteVon(t.start).kanten[*t.kante];
+        qInfo("  %s: %s", test::StartName(t.start), qPrintable(test::PfadText(k.pfad)));
+        QVERIFY2(!t.spalten.empty(), "the table declares no column that takes numbers");
+        for (int spalte : t.spalten) {
+            const QString weg = test::ImEigenenProgramm(t.start, k, [&](test::Lauf& l, QWidget* ziel) {
+                auto* g = qobject_cast<GridEditorFenster*>(test::AmEnde(l, ziel, t.fenster));
+                QVERIFY2(g, qPrintable(t.fenster + QStringLiteral(" is not open at the end of its way")));
+                Zelle(l.h, g, spalte);
+            });
             if (QTest::currentTestFailed()) return;
+            QVERIFY2(weg.isEmpty(), qPrintable(weg));
         }
     }
 
@@ -625,7 +554,7 @@ class ZahlBoxenTest : public QObject {
     }
 
     // Types every case into the cell of the first row in column `col` and leaves it.
-    void Zelle(test::HauptFenster& h, GridEditorFenster* fenster, int col, const Tabelle& t) {
+    void Zelle(test::HauptFenster& h, GridEditorFenster* fenster, int col) {
         QPointer<GridEditorFenster> w(fenster);
         QTableWidget* grid = w->Grid;
         const int row = 0;
@@ -653,7 +582,8 @@ class ZahlBoxenTest : public QObject {
             QLineEdit* editor = ZellenEditor(grid);
             QVERIFY2(editor, qPrintable(wo + QStringLiteral(": no cell editor")));
             const size_t meldungen = h.msg.boxes.size();
-            const double vorher = t.gespeichert(h, w, row, col);
+            const std::optional<double> vorher = w->GespeicherterWert(row, col);
+            QVERIFY2(vorher, qPrintable(wo + QStringLiteral(": the cell holds no stored number")));
             auto taste = [&](int key, Qt::KeyboardModifiers mod, const QString& text) {
                 QWidget* fokus = QApplication::focusWidget();
                 QVERIFY(fokus);
@@ -702,7 +632,7 @@ class ZahlBoxenTest : public QObject {
                 QCOMPARE(ZellenEditor(grid)->selectedText(), getippt);
                 QCOMPARE(grid->currentRow(), row);
                 QCOMPARE(grid->currentColumn(), col);
-                QVERIFY2(t.gespeichert(h, w, row, col) == vorher,
+                QVERIFY2(w->GespeicherterWert(row, col) == vorher,
                          qPrintable(wo + QStringLiteral(": stored")));
                 QVERIFY(test::TasteImFokus(Qt::Key_Escape));
                 QTRY_VERIFY(!ZellenEditor(grid));
@@ -711,28 +641,14 @@ class ZahlBoxenTest : public QObject {
                     QVERIFY2(
                         h.msg.boxes[m].text.find(decl.name) == std::string::npos,
                         qPrintable(wo + QStringLiteral(": ") + QString::fromStdString(h.msg.boxes[m].text)));
-                const double gespeichert = t.gespeichert(h, w, row, col);
+                const std::optional<double> gespeichert = w->GespeicherterWert(row, col);
+                QVERIFY2(gespeichert, qPrintable(wo + QStringLiteral(": nothing stored")));
                 if (decl.typ == Zahltyp::Single)
-                    QCOMPARE(static_cast<float>(gespeichert), static_cast<float>(erwartet));
+                    QCOMPARE(static_cast<float>(*gespeichert), static_cast<float>(erwartet));
                 else
-                    QCOMPARE(gespeichert, erwartet);
+                    QCOMPARE(*gespeichert, erwartet);
             }
         }
-    }
-
-    // Goes the way `k` from its start in a program of its own, runs `amZiel` on the window at its end and
-    // clears the program away; returns why the way could not be gone, or an empty text.
-    static QString ImEigenenProgramm(const Zeile& z, const test::Kante& k,
-                                     const std::function<void(test::Lauf&, QWidget*)>& amZiel) {
-        QString weg;
-        {
-            test::Lauf l(z.start);
-            if (!l.fehlt.isEmpty()) return l.fehlt;
-            test::Gehe(
-                l, k.pfad, k.ziel, [&](QWidget* w) { amZiel(l, w); }, weg);
-            test::Aufraeumen();
-        }
-        return weg;
     }
 
     // Box `b` of the window at the end of the way, in programs of their own: the command that takes it
@@ -744,7 +660,7 @@ class ZahlBoxenTest : public QObject {
         size_t weiter = 0;  // the cases typed so far: a dialog that took a value goes on in a new program
         for (int programm = 0, ohne = 0; programm < 24 && ohne < 8 && !fertig; ++programm) {
             const size_t schon = weiter;
-            const QString weg = ImEigenenProgramm(z, k, [&](test::Lauf& l, QWidget* w) {
+            const QString weg = test::ImEigenenProgramm(z.start, k, [&](test::Lauf& l, QWidget* w) {
                 QPointer<QWidget> fenster(w);
                 const std::vector<QLineEdit*> boxen = w ? Boxen(w) : std::vector<QLineEdit*>{};
                 QVERIFY2(b < boxen.size(), qPrintable(wo + QStringLiteral(": not shown this time")));

@@ -43,6 +43,10 @@ class GridEditorFenster : public QWidget, public EingabeFenster {
     // The input line's boxes the controller hands over, taken from the boxes themselves.
     bool BoxenNehmen(std::vector<GetippteBox>& boxen) override;
 
+    // The number the data hold for cell (row, col) of the table, as stored; none where the cell shows
+    // no stored point's number.
+    virtual std::optional<double> GespeicherterWert(int row, int col) const = 0;
+
   protected:
     // The controller the table works against; set once it exists.
     void Anbinden(GridEditor& editor) { g_ = &editor; }

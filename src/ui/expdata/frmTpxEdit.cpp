@@ -179,6 +179,24 @@ void frmTpxEdit::FillGrid() {
     }
 }
 
+std::optional<double> frmTpxEdit::GespeicherterWert(int row, int col) const {
+    const auto k = static_cast<size_t>(row + 1);
+    if (row < 0 || row >= c_->n() || k >= s_.exp.aExpPunkte.size()) return std::nullopt;
+    const ExpPunktRec& p = s_.exp.aExpPunkte[k];
+    switch (col) {
+        case 2:
+            return p.T;
+        case 3:
+            return p.p;
+        case 4:
+            return p.xL2;
+        case 5:
+            return p.xV2;
+        default:
+            return std::nullopt;
+    }
+}
+
 void frmTpxEdit::Anzeigen() {
     anzeigen_ = true;
     const TpxEditor& c = *c_;

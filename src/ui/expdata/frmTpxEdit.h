@@ -35,6 +35,8 @@ class frmTpxEdit : public GridEditorFenster, public ExitGuard {
 
     TpxEditor& Controller() { return *c_; }
     bool ConfirmExit() override;
+    // Columns 2 to 5: the point's T, p, x2(L), x2(V) in the state's data set.
+    std::optional<double> GespeicherterWert(int row, int col) const override;
 
     QGroupBox *R1, *fraTEinheit, *fraPEinheit, *fraXKomp, *fraKommentar;
     QRadioButton *optInputMode_0, *optInputMode_1;

@@ -324,6 +324,13 @@ void frmXYEdit::FillGrid() {
     }
 }
 
+std::optional<double> frmXYEdit::GespeicherterWert(int row, int col) const {
+    const auto k = static_cast<size_t>(row + 1);
+    if (row < 0 || row >= c_->n() || k >= c_->aXYPunkte.size() || col < 2 || col > 3) return std::nullopt;
+    const KurvenPunktRec& p = c_->aXYPunkte[k];
+    return col == 2 ? p.X : p.Y;
+}
+
 void frmXYEdit::Anzeigen() {
     anzeigen_ = true;
     const XYEditor& c = *c_;

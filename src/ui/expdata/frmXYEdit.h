@@ -33,6 +33,8 @@ class frmXYEdit : public GridEditorFenster, public ExitGuard {
     static QWidget* Erzeuge(mdiNUV& main, ProgramState& s);
 
     XYEditor& Controller() { return *c_; }
+    // Columns 2 and 3: the point's x and y in the list.
+    std::optional<double> GespeicherterWert(int row, int col) const override;
     // The main window's pop-up menu "PopUp menu for XY editor", opened by the table's right button.
     void SetPopupMenu(QMenu* menu) { popup_ = menu; }
     // The save question for a caller that closes the editor; cancel = -1 keeps it open.

@@ -29,6 +29,9 @@ struct Kante {
     bool zustand = false;       // the last step changed the state (without a window: its work)
     bool programmEnde = false;  // it ended the program
     QString notiz;              // what else it did (a program started, boxes shown)
+    // The kinds of result the window it opened held as it came up (the way computed them: a consistency
+    // test's diagram).
+    QStringList ergebnisse = {};
 };
 
 // A change a user makes, and the members of the state it changed: the way to a window and what is done
@@ -47,6 +50,7 @@ struct Wechsel {
 struct Fensterkunde {
     std::set<QString> gewaehlt, leer, wahlen;
     Werte werte;
+    QStringList klassen;  // the window's class and those it derives from, as its meta-object names them
 };
 using Kunde = std::map<QString, Fensterkunde>;
 
@@ -296,7 +300,8 @@ inline QJsonObject AlsJson(const Kunde& kunde) {
         o[fenster] = QJsonObject{{QStringLiteral("gewaehlt"), Liste(fk.gewaehlt)},
                                  {QStringLiteral("leer"), Liste(fk.leer)},
                                  {QStringLiteral("wahlen"), Liste(fk.wahlen)},
-                                 {QStringLiteral("werte"), werte}};
+                                 {QStringLiteral("werte"), werte},
+                                 {QStringLiteral("klassen"), QJsonArray::fromStringList(fk.klassen)}};
     }
     return o;
 }
@@ -309,6 +314,7 @@ inline Kunde KundeAus(const QJsonObject& o) {
         for (const QJsonValue& v : f[QStringLiteral("gewaehlt")].toArray()) fk.gewaehlt.insert(v.toString());
         for (const QJsonValue& v : f[QStringLiteral("leer")].toArray()) fk.leer.insert(v.toString());
         for (const QJsonValue& v : f[QStringLiteral("wahlen")].toArray()) fk.wahlen.insert(v.toString());
+        for (const QJsonValue& v : f[QStringLiteral("klassen")].toArray()) fk.klassen << v.toString();
         for (const QJsonValue& v : f[QStringLiteral("werte")].toArray())
             fk.werte.push_back({v.toArray().at(0).toString(), v.toArray().at(1).toString()});
     }
@@ -324,7 +330,8 @@ inline QByteArray AlsJson(const Karte& k) {
                                   {QStringLiteral("abgelehnt"), e.abgelehnt},
                                   {QStringLiteral("zustand"), e.zustand},
                                   {QStringLiteral("programmEnde"), e.programmEnde},
-                                  {QStringLiteral("notiz"), e.notiz}});
+                                  {QStringLiteral("notiz"), e.notiz},
+                                  {QStringLiteral("ergebnisse"), QJsonArray::fromStringList(e.ergebnisse)}});
     }
     QJsonArray wechsel;
     for (const Wechsel& w : k.wechsel) {
@@ -369,6 +376,7 @@ inline std::optional<Karte> KarteAus(const QByteArray& json) {
         e.zustand = o[QStringLiteral("zustand")].toBool();
         e.programmEnde = o[QStringLiteral("programmEnde")].toBool();
         e.notiz = o[QStringLiteral("notiz")].toString();
+        for (const QJsonValue& a : o[QStringLiteral("ergebnisse")].toArray()) e.ergebnisse << a.toString();
         k.kanten.push_back(e);
     }
     for (const QJsonValue& v : d[QStringLiteral("wechsel")].toArray()) {
@@ -423,6 +431,7 @@ inline void Dazu(Karte& karte, const Karte& mehr) {
         k.leer.insert(fk.leer.begin(), fk.leer.end());
         k.wahlen.insert(fk.wahlen.begin(), fk.wahlen.end());
         if (fk.werte.size() >= k.werte.size()) k.werte = fk.werte;
+        if (k.klassen.isEmpty()) k.klassen = fk.klassen;
     }
 }
 

@@ -113,9 +113,19 @@ class InhaltsRolle : public QScrollArea {
         return {12 * zeile, 6 * zeile};
     }
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        Rand();
+    }
+
   private:
+    // Where the content would have to be squeezed or scrolled sideways to keep that room, it takes it.
     void Rand() {
-        const int rechts = verticalScrollBar()->maximum() > 0 ? 0 : verticalScrollBar()->sizeHint().width();
+        const int balken = verticalScrollBar()->sizeHint().width();
+        const int breite = viewport()->width() + viewportMargins().right();
+        const bool frei = widget() && breite - balken >= widget()->minimumSizeHint().width();
+        const int rechts = verticalScrollBar()->maximum() == 0 && frei ? balken : 0;
         if (viewportMargins().right() != rechts) setViewportMargins(0, 0, rechts, 0);
     }
 };

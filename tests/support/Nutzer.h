@@ -133,20 +133,52 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     return true;
 }
 
+// Waits until the window (or a control) lies where the user sees it: a window that follows its content grows
+// in the next turns of the event loop (under the sanitizers for a good part of a second), sooner than a user
+// moves the pointer. Settled once it has kept its place on the screen and its size for `mal` looks `ms`
+// apart.
+inline void WarteBisRuhig(QWidget* w, int ms = 50, int mal = 3) {
+    const QPointer<QWidget> p(w);
+    auto lage = [&p] { return QRect(p->mapToGlobal(QPoint(0, 0)), p->size()); };
+    for (int ruhig = 0, i = 0; p && ruhig < mal && i < 100; ++i) {
+        const QRect vorher = lage();
+        QTest::qWait(ms);
+        ruhig = p && lage() == vorher ? ruhig + 1 : 0;
+    }
+}
+
 // Clicks the control with the left button (at its centre, or at `at`); an option or a check box on its
 // indicator, as it reacts there and on its text only.
 [[nodiscard]] inline bool Klick(QWidget* w, QPoint at = QPoint()) {
-    if (at.isNull() && (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)))
-        at = QPoint(qMin(8, w->width() / 2), w->height() / 2);
-    const QString warum = Unerreichbar(w, at);
-    if (!warum.isEmpty()) {
-        qWarning("cannot click: %s", qPrintable(warum));
-        return false;
+    // The pointer comes over it first: some controls react to where it hovers. A window still finding its
+    // place (put beside another, grown to its content) takes the control along; the user's pointer follows
+    // it to where it comes to rest.
+    const QPointer<QWidget> ziel(w);
+    auto punkt = [w, at] {
+        if (!at.isNull()) return at;
+        if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+            return QPoint(qMin(8, w->width() / 2), w->height() / 2);
+        return w->rect().center();
+    };
+    for (int versuch = 0;; ++versuch) {
+        const QPoint p = punkt();
+        const QString warum = Unerreichbar(w, p);
+        if (!warum.isEmpty()) {
+            qWarning("cannot click: %s", qPrintable(warum));
+            return false;
+        }
+        const QRect da(w->mapToGlobal(QPoint()), w->size());
+        QTest::mouseMove(w, p);
+        if (!ziel) {
+            qWarning("cannot click: the control went as the pointer came");
+            return false;
+        }
+        if (QRect(w->mapToGlobal(QPoint()), w->size()) == da || versuch == 3) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, p);
+            return true;
+        }
+        WarteBisRuhig(w, 5, 2);
     }
-    const QPoint p = at.isNull() ? w->rect().center() : at;
-    QTest::mouseMove(w, p);  // the pointer comes over it first: some controls react to where it hovers
-    QTest::mouseClick(w, Qt::LeftButton, {}, p);
-    return true;
 }
 
 // Whether a click into the control only gives it the focus: a box to type in. Other controls (buttons,
@@ -238,20 +270,6 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
     if (box->selectedText() != box->text()) return false;
     QTest::keyClicks(box, text);
     return true;
-}
-
-// Waits until the window (or a control) lies where the user sees it: a window that follows its content grows
-// in the next turns of the event loop (under the sanitizers for a good part of a second), sooner than a user
-// moves the pointer. Settled once it has kept its place on the screen and its size for `mal` looks `ms`
-// apart.
-inline void WarteBisRuhig(QWidget* w, int ms = 50, int mal = 3) {
-    const QPointer<QWidget> p(w);
-    auto lage = [&p] { return QRect(p->mapToGlobal(QPoint(0, 0)), p->size()); };
-    for (int ruhig = 0, i = 0; p && ruhig < mal && i < 100; ++i) {
-        const QRect vorher = lage();
-        QTest::qWait(ms);
-        ruhig = p && lage() == vorher ? ruhig + 1 : 0;
-    }
 }
 
 // The close box in the title bar of a window in the work area.
@@ -489,7 +507,8 @@ inline void PopupsSchliessen() {
                              Reaktionszeit(1000, 300)))
             break;
         const auto [leiste, punkt] = blaettern();
-        if (leiste && !Klick(leiste, punkt)) return false;
+        // A window still growing to its content may take the bar away as the pointer comes to it.
+        if (leiste && !Klick(leiste, punkt) && leiste->isVisible()) return false;
     }
     const QString warum = Unerreichbar(ziel, at);
     if (!warum.isEmpty()) qWarning("cannot scroll into view: %s", qPrintable(warum));

@@ -326,6 +326,7 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     if (!b) continue;  // not offered in this state of the window
                     const ergebnisbild::Bild anzeige = Ergebnisfelder(hier);
                     const QStringList inhalt = Inhalt(hier);
+                    const QStringList steuer = GezeigteSteuerelemente(hier);
                     const QStringList zeilen = Zeilen(hier);
                     auto geoeffnet = std::make_shared<Offen>();
                     l.prozesse->gestartet.clear();
@@ -372,6 +373,9 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                                      .arg(QString::fromStdString(x.title),
                                           QString::fromStdString(x.text).simplified().left(80));
                     kante.notiz = notiz.join(QStringLiteral("; "));
+                    if (laeuft && geoeffnet->namen.isEmpty() && fenster && fenster->isVisible())
+                        for (const QString& c : GezeigteSteuerelemente(hier))
+                            if (!steuer.contains(c)) kante.zeigt << c;
                     Wechsel wechsel{p, QString(), {}, {}};
                     for (Zustandsfeld f : felder) wechsel.felder << QString::fromStdString(Feldname(f));
                     verbuchen = [&, kante, geoeffnet, wechsel]() mutable {

@@ -14,7 +14,9 @@
 // opens a window or a question ends these clicks). A window of the work area opened by a command of a
 // window that stays open (the main window among them) is resized by a corner of its frame, and the command
 // given again: the window drawn again or brought back keeps the frame the user gave it; one the command
-// closes and opens anew is a new window (support/AmPlatz.h). Nothing here names a window or a way: a
+// closes and opens anew is a new window (support/AmPlatz.h). A command that opens no window but brings up
+// further controls in its own (a frame of choices shown) is given by the shortest way the crawl found, and
+// the window checked and its choices clicked in that layout. Nothing here names a window or a way: a
 // window or a button added to the program is swept as the crawl finds it.
 //
 // Under an X server with a window manager (scripts/mit-fenstermanager.sh) the display scale is set here.
@@ -174,6 +176,19 @@ class SchirmgroesseTest : public QObject {
                 QTest::newRow(qPrintable(name))
                     << static_cast<int>(start) << static_cast<int>(i) << erster << nochmal;
             }
+            // A window in another layout: a command of it showed further controls in it.
+            for (size_t i : test::Gestaltwege(karte)) {
+                const test::Kante& k = karte.kanten[i];
+                const test::Schritt& letzter = k.pfad.back();
+                if (!befehle.insert(letzter.fenster + QLatin1Char('|') + letzter.befehl).second) continue;
+                if (!test::ImTeil(zeile++)) continue;
+                const QString name =
+                    QStringLiteral("%1: %2 => %3 shows %4")
+                        .arg(QString::fromLatin1(test::StartName(start)), test::PfadText(k.pfad),
+                             letzter.fenster, k.zeigt.join(QLatin1Char(',')));
+                QTest::newRow(qPrintable(name))
+                    << static_cast<int>(start) << static_cast<int>(i) << true << false;
+            }
         }
     }
     void wege() {
@@ -203,7 +218,7 @@ class SchirmgroesseTest : public QObject {
                     return;
                 }
                 test::Befund befund;
-                test::WaehleAmZiel(*l, *b, letzter.antworten, befund, [&](QWidget* w) {
+                const bool gegeben = test::WaehleAmZiel(*l, *b, letzter.antworten, befund, [&](QWidget* w) {
                     if (gefunden || test::FensterName(w) != k.ziel) return;
                     gefunden = true;
                     ziel = w;
@@ -223,10 +238,22 @@ class SchirmgroesseTest : public QObject {
                         qInfo("  %d choices clicked in %s", geklickt, qPrintable(k.ziel));
                     }
                 });
+                // A way that opens no window: its window, checked in the layout the command brought up.
+                if (!k.ziel.isEmpty()) return;
+                gefunden = gegeben && von && von->isVisible();
+                if (!gefunden) return;
+                test::WarteBisRuhig(von, 5, 2);
+                fehler << Pruefe(von, true);
+                int geklickt = 0;
+                fehler << WahlenBleiben(von, &geklickt);
+                qInfo("  %d choices clicked in %s as %s left it", geklickt, qPrintable(letzter.fenster),
+                      qPrintable(letzter.text));
             },
             fehlt);
         if (fehlt.isEmpty() && !gefunden)
-            fehlt = QStringLiteral("the way did not open %1 this time").arg(k.ziel);
+            fehlt = k.ziel.isEmpty()
+                        ? letzter.text + QStringLiteral(" left its window or was not taken this time")
+                        : QStringLiteral("the way did not open %1 this time").arg(k.ziel);
         QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
         // A window of the work area whose opener stays open, drawn again by the same command.
         if (nochmal && !k.modal && ziel && ziel->isVisible() && von && von->isVisible() && von != ziel &&

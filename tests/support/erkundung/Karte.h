@@ -1,9 +1,14 @@
 // The crawl's map of ways (support/Erkundung.h): the ways found, the changes a user makes, the results
 // each window shows; and how it is kept in a file between the crawl and the sweeps that go its ways.
 #pragma once
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -32,6 +37,9 @@ struct Kante {
     // The kinds of result the window it opened held as it came up (the way computed them: a consistency
     // test's diagram).
     QStringList ergebnisse = {};
+    // Where the last command opened no window: the controls it brought up in its own window (a frame of
+    // further choices shown), the window in another layout.
+    QStringList zeigt = {};
 };
 
 // A change a user makes, and the members of the state it changed: the way to a window and what is done
@@ -178,6 +186,20 @@ inline QStringList Zeilen(QWidget* fenster) {
         for (int r = 0; r < qMin(m->rowCount(), 200); ++r)
             for (int c = 0; c < qMin(m->columnCount(), 20); ++c)
                 v << liste->objectName() + QLatin1Char(':') + m->index(r, c).data().toString();
+    }
+    return v;
+}
+
+// The controls of the window a user operates that it shows, by name.
+inline QStringList GezeigteSteuerelemente(QWidget* fenster) {
+    QStringList v;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
+            !w->isVisibleTo(fenster))
+            continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w))
+            v << w->objectName();
     }
     return v;
 }
@@ -331,7 +353,8 @@ inline QByteArray AlsJson(const Karte& k) {
                                   {QStringLiteral("zustand"), e.zustand},
                                   {QStringLiteral("programmEnde"), e.programmEnde},
                                   {QStringLiteral("notiz"), e.notiz},
-                                  {QStringLiteral("ergebnisse"), QJsonArray::fromStringList(e.ergebnisse)}});
+                                  {QStringLiteral("ergebnisse"), QJsonArray::fromStringList(e.ergebnisse)},
+                                  {QStringLiteral("zeigt"), QJsonArray::fromStringList(e.zeigt)}});
     }
     QJsonArray wechsel;
     for (const Wechsel& w : k.wechsel) {
@@ -377,6 +400,7 @@ inline std::optional<Karte> KarteAus(const QByteArray& json) {
         e.programmEnde = o[QStringLiteral("programmEnde")].toBool();
         e.notiz = o[QStringLiteral("notiz")].toString();
         for (const QJsonValue& a : o[QStringLiteral("ergebnisse")].toArray()) e.ergebnisse << a.toString();
+        for (const QJsonValue& a : o[QStringLiteral("zeigt")].toArray()) e.zeigt << a.toString();
         k.kanten.push_back(e);
     }
     for (const QJsonValue& v : d[QStringLiteral("wechsel")].toArray()) {

@@ -1,8 +1,9 @@
 // What a user put in place stays there: a choice clicked leaves its control where it was on the screen
 // (the part of the window the user scrolled to stays in view), and a window of the work area the user
-// resized keeps the frame he gave it when the command that drew it is given again. Each check acts as a user
-// does and gives what a user meets, one line each, or nothing. Nothing here names a window or a control: the
-// sweeps hand in the windows of the crawl's maps (support/Erkundung.h).
+// resized keeps the frame he gave it when the command that drew it is given again (a window the program
+// puts beside the window its command came from keeps the size, its place is the program's). Each check acts
+// as a user does and gives what a user meets, one line each, or nothing. Nothing here names a window or a
+// control: the sweeps hand in the windows of the crawl's maps (support/Erkundung.h).
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,7 +160,12 @@ inline QStringList RahmenBleibt(Lauf& l, QWidget* ziel, QWidget* von, const Schr
     wieder = gegeben && alt && alt->isVisible();
     if (wieder) {
         WarteBisRuhig(alt, 5, 2);
-        if (alt && alt->geometry() != *vomNutzer)
+        // A window the program puts level with the window its command came from (beside it) is placed
+        // anew by that rule; its size stays the user's.
+        const QWidget* oeffner = von ? Rahmen(von) : nullptr;
+        const bool daneben =
+            alt && oeffner && oeffner != l.h.main.get() && alt->geometry().top() == oeffner->geometry().top();
+        if (alt && (daneben ? alt->geometry().size() != vomNutzer->size() : alt->geometry() != *vomNutzer))
             out << QStringLiteral("%1, given again, draws %2 at %3 where the user put it at %4")
                        .arg(befehl.text, name, Kasten(alt->geometry()), Kasten(*vomNutzer));
     }

@@ -396,11 +396,7 @@ void frmVCalcOut::Form_Activate() {
     // Said over the page that shows it; the activation its closing brings about says it no more.
     if (const std::string satz = c_.Meldung(); !satz.empty())
         s_.ui.msg->Box(satz, "Calculation", MsgIcon::Exclamation, MsgButtons::Ok);
-    // Put beside the input window as it comes up; computed again, it stays where the user put it.
-    if (!beiseite_) {
-        beiseite_ = true;
-        QTimer::singleShot(0, this, [this] { PlaceBesideInput(); });
-    }
+    QTimer::singleShot(0, this, [this] { PlaceBesideInput(); });
 }
 
 void frmVCalcOut::PlaceBesideInput() {

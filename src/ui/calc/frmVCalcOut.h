@@ -62,7 +62,6 @@ class frmVCalcOut : public QWidget {
     ProgramState& s_;
     CalcOutController c_;
     bool hooked_ = false;
-    bool beiseite_ = false;  // put beside the input window once, as it came up
     bool nachrechnen_ = false;
 };
 

@@ -133,17 +133,21 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     return true;
 }
 
+// Where the window or control lies on the screen, and its size.
+inline QRect AufDemSchirm(const QWidget* w) {
+    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
+}
+
 // Waits until the window (or a control) lies where the user sees it: a window that follows its content grows
 // in the next turns of the event loop (under the sanitizers for a good part of a second), sooner than a user
 // moves the pointer. Settled once it has kept its place on the screen and its size for `mal` looks `ms`
 // apart.
 inline void WarteBisRuhig(QWidget* w, int ms = 50, int mal = 3) {
     const QPointer<QWidget> p(w);
-    auto lage = [&p] { return QRect(p->mapToGlobal(QPoint(0, 0)), p->size()); };
     for (int ruhig = 0, i = 0; p && ruhig < mal && i < 100; ++i) {
-        const QRect vorher = lage();
+        const QRect vorher = AufDemSchirm(p);
         QTest::qWait(ms);
-        ruhig = p && lage() == vorher ? ruhig + 1 : 0;
+        ruhig = p && AufDemSchirm(p) == vorher ? ruhig + 1 : 0;
     }
 }
 
@@ -160,25 +164,23 @@ inline void WarteBisRuhig(QWidget* w, int ms = 50, int mal = 3) {
             return QPoint(qMin(8, w->width() / 2), w->height() / 2);
         return w->rect().center();
     };
-    for (int versuch = 0;; ++versuch) {
+    for (int versuch = 0; ziel; ++versuch) {
         const QPoint p = punkt();
         const QString warum = Unerreichbar(w, p);
         if (!warum.isEmpty()) {
             qWarning("cannot click: %s", qPrintable(warum));
             return false;
         }
-        const QRect da(w->mapToGlobal(QPoint()), w->size());
+        const QRect da = AufDemSchirm(w);
         QTest::mouseMove(w, p);
-        if (!ziel) {
-            qWarning("cannot click: the control went as the pointer came");
-            return false;
-        }
-        if (QRect(w->mapToGlobal(QPoint()), w->size()) == da || versuch == 3) {
+        if (ziel && (AufDemSchirm(w) == da || versuch == 3)) {
             QTest::mouseClick(w, Qt::LeftButton, {}, p);
             return true;
         }
-        WarteBisRuhig(w, 5, 2);
+        if (ziel) WarteBisRuhig(w, 5, 2);
     }
+    qWarning("cannot click: the control went as the pointer came");
+    return false;
 }
 
 // Whether a click into the control only gives it the focus: a box to type in. Other controls (buttons,
@@ -486,8 +488,7 @@ inline void PopupsSchliessen() {
         for (QWidget* p = ziel->parentWidget(); p; p = p->parentWidget()) {
             auto* bereich = qobject_cast<QAbstractScrollArea*>(p);
             if (!bereich) continue;
-            const QRect sicht =
-                QRect(bereich->viewport()->mapToGlobal(QPoint(0, 0)), bereich->viewport()->size()) & schirm;
+            const QRect sicht = AufDemSchirm(bereich->viewport()) & schirm;
             QScrollBar* h = bereich->horizontalScrollBar();
             QScrollBar* v = bereich->verticalScrollBar();
             if (h->isVisible() && mitte.x() > sicht.right() && h->value() < h->maximum())

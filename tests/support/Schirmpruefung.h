@@ -49,9 +49,7 @@ inline QString Lage(const QWidget* w, const QRect& r) {
         .arg(r.height());
 }
 
-inline QRect Global(const QWidget* w) {
-    return {w->mapToGlobal(QPoint(0, 0)), w->size()};
-}
+using test::AufDemSchirm;
 
 inline QRect Schirm() {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -75,9 +73,9 @@ inline QString NichtAufDemSchirm(QWidget* form) {
             return Lage(sub, sub->geometry()) +
                    QStringLiteral(" past its work area of %1x%2").arg(vp->width()).arg(vp->height());
         // At a display scale of 150 % a logical pixel at the edge may round either way.
-        const QRect sichtbar = (Schirm() & Global(vp->window())).adjusted(0, 0, 1, 1);
-        if (!sichtbar.contains(Global(sub)))
-            return Lage(sub, Global(sub)) + QStringLiteral(" past the main window on the screen, ") +
+        const QRect sichtbar = (Schirm() & AufDemSchirm(vp->window())).adjusted(0, 0, 1, 1);
+        if (!sichtbar.contains(AufDemSchirm(sub)))
+            return Lage(sub, AufDemSchirm(sub)) + QStringLiteral(" past the main window on the screen, ") +
                    Lage(vp->window(), sichtbar);
         return {};
     }
@@ -136,7 +134,7 @@ inline QString NichtVorne(QWidget* geoeffnet, QWidget* oeffner, QWidget* haupt) 
     }
     // A window of the work area lies in the main window, behind every window of its own: where such a
     // window it was opened from covers it, the user does not see it.
-    const QRect deckt = Global(gs) & o->frameGeometry();
+    const QRect deckt = AufDemSchirm(gs) & o->frameGeometry();
     if (deckt.isEmpty()) return {};
     return Name(geoeffnet) + QStringLiteral(" opens in the work area behind ") + Name(oeffner) +
            QStringLiteral(", which covers %1x%2 of its %3x%4")
@@ -171,10 +169,10 @@ inline QString NichtInSicht(QWidget* c, QRect r) {
         if (rolle && rolle->viewport() == p && !qobject_cast<QMdiArea*>(rolle)) {
             if (p->height() < std::min(c->height(), 40) || p->width() < std::min(c->width(), 60))
                 return Name(c) + QStringLiteral(" in a scrolling part too small to show it");
-            r = Global(p);
+            r = AufDemSchirm(p);
             continue;
         }
-        if (!Global(p).contains(r)) return Name(c) + QStringLiteral(" cut off by ") + Name(p);
+        if (!AufDemSchirm(p).contains(r)) return Name(c) + QStringLiteral(" cut off by ") + Name(p);
         if (p->isWindow()) break;
     }
     return Schirm().contains(r) ? QString() : Name(c) + QStringLiteral(" past the screen");
@@ -201,7 +199,7 @@ inline QStringList KnoepfeAusserSicht(QWidget* form) {
     for (QWidget* c : Gezeigte<QWidget>(form)) {
         // The arrows a tab bar or a scroll bar shows for itself are reached where they are.
         if (!IstKnopf(c) || qobject_cast<QTabBar*>(c->parentWidget())) continue;
-        if (const QString w = NichtInSicht(c, Global(c)); !w.isEmpty()) out << w;
+        if (const QString w = NichtInSicht(c, AufDemSchirm(c)); !w.isEmpty()) out << w;
     }
     return out;
 }
@@ -263,7 +261,7 @@ inline QString TextAbgeschnitten(QLabel* l) {
     for (QWidget* p = l->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
         auto* rolle = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
         if (rolle && rolle->viewport() == p) break;  // scrolling shows it
-        if (!Global(p).adjusted(-1, -1, 1, 1).contains(r))
+        if (!AufDemSchirm(p).adjusted(-1, -1, 1, 1).contains(r))
             return wer + QStringLiteral(" is cut off by ") + Name(p);
     }
     return {};
@@ -295,7 +293,7 @@ inline bool Deckend(const QWidget* w) {
 // What of the widget its parents show, on the screen.
 inline QRect SichtbarGlobal(const QWidget* w, QRect r) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        r &= Global(p);
+        r &= AufDemSchirm(p);
         if (p->isWindow()) break;
     }
     return r;
@@ -316,7 +314,7 @@ inline QString TextVerdeckt(QLabel* l, const QList<QWidget*>& gezeigt) {
             wr = SichtbarGlobal(andere, QRect(andere->mapToGlobal(k.topLeft()), k.size()));
         } else {
             if (!Deckend(w) || !DarueberGezeichnet(w, l)) continue;
-            wr = SichtbarGlobal(w, Global(w));
+            wr = SichtbarGlobal(w, AufDemSchirm(w));
         }
         if (wr.intersects(r))
             return QStringLiteral("the text \"%1\" of %2 is covered by %3")

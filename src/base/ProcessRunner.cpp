@@ -160,17 +160,19 @@ class SystemProcessRunner : public ProcessRunner {
             return w == pid ? Ended(status, exitCode) : ProcessOutcome::WaitFailed;
         }
         // Polling keeps the wait free of signals and threads; between the looks the caller's window
-        // answers through `poll`.
+        // answers through `poll`. The caller is asked before the first look at the child: what it shows
+        // for a run (a dialog with "Cancel") comes up for every run, however soon the program ends, and
+        // a cancel given there stops the run whether or not the program has ended meanwhile.
         const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         for (;;) {
-            const pid_t w = waitpid(pid, &status, WNOHANG);
-            if (w == pid) return Ended(status, exitCode);
-            // The child is no longer ours to wait for (nor to stop: its number may be reused).
-            if (w < 0 && errno != EINTR) return ProcessOutcome::WaitFailed;
             if (poll && poll()) {
                 Stop(pid);
                 return ProcessOutcome::Cancelled;
             }
+            const pid_t w = waitpid(pid, &status, WNOHANG);
+            if (w == pid) return Ended(status, exitCode);
+            // The child is no longer ours to wait for (nor to stop: its number may be reused).
+            if (w < 0 && errno != EINTR) return ProcessOutcome::WaitFailed;
             if (limitMs > 0 && std::chrono::steady_clock::now() >= ende) {
                 Stop(pid);
                 return ProcessOutcome::TimedOut;

@@ -72,11 +72,13 @@ inline QStringList WahlenBleiben(QWidget* form, int* geklickt = nullptr) {
         if (!option && !qobject_cast<QCheckBox*>(c)) return Getan::Nichts;
         if (!InSicht(c) || !Unerreichbar(c).isEmpty()) return Getan::Nichts;
         QPointer<QAbstractButton> knopf(static_cast<QAbstractButton*>(c));
-        const QPoint vorher = c->mapToGlobal(QPoint(0, 0));
         bool genommen = false;
         NeueFenster neu;
         QObject::connect(knopf, &QAbstractButton::clicked, &neu, [&genommen] { genommen = true; });
-        if (!Klick(c)) return Getan::Versucht;
+        // Where the user saw it as he clicked: a window still settling takes the pointer along.
+        QRect da;
+        if (!Klick(c, QPoint(), &da)) return Getan::Versucht;
+        const QPoint vorher = da.topLeft();
         if (geklickt) ++*geklickt;
         WarteBisRuhig(knopf, 5, 2);  // the window follows the choice as its layout settles
         if (!neu.fenster.isEmpty()) {

@@ -130,8 +130,30 @@ inline QString FensterName(const QWidget* w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
+// Hears every window of its own being shown and has `tun` run at the next turn of the event loop: a
+// window that is up for one turn only (the dialog of a run whose program ends at once) is met there,
+// whatever the time that turn comes at.
+class BeimZeigen : public QObject {
+  public:
+    explicit BeimZeigen(std::function<void()> tun) : tun_(std::move(tun)) { qApp->installEventFilter(this); }
+    ~BeimZeigen() override { qApp->removeEventFilter(this); }
+    BeimZeigen(const BeimZeigen&) = delete;
+    BeimZeigen& operator=(const BeimZeigen&) = delete;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            QTimer::singleShot(0, this, [this] { tun_(); });
+        return false;
+    }
+
+  private:
+    std::function<void()> tun_;
+};
+
 // Watches for the windows a command opens and hands each to the work while it is open: a modal dialog
-// inside its own loop (a user acts while it waits), any other window once the command has returned.
+// inside its own loop (a user acts while it waits), any other window once the command has returned. A
+// dialog is looked for at the first turn of the event loop after it is shown, and every 10 ms after.
 class Besuch {
   public:
     using Arbeit = std::function<void(QWidget*)>;
@@ -145,6 +167,9 @@ class Besuch {
         uhr_ = std::make_unique<QTimer>();
         uhr_->setInterval(10);
         QObject::connect(uhr_.get(), &QTimer::timeout, [this] { Modal(); });
+        zeigen_ = std::make_unique<BeimZeigen>([this] {
+            if (uhr_->isActive()) Modal();
+        });
     }
     ~Besuch() { std::erase(Aktive(), this); }
     Besuch(const Besuch&) = delete;
@@ -272,6 +297,7 @@ class Besuch {
     std::vector<QPointer<QWidget>> gesehen_;
     QStringList besucht_, unerwartet_, offenGelassen_;
     std::unique_ptr<QTimer> uhr_;
+    std::unique_ptr<BeimZeigen> zeigen_;
     bool arbeitet_ = false;
     bool wartet_ = false;
 };

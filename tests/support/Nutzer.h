@@ -141,19 +141,23 @@ inline QRect AufDemSchirm(const QWidget* w) {
 // Waits until the window (or a control) lies where the user sees it: a window that follows its content grows
 // in the next turns of the event loop (under the sanitizers for a good part of a second), sooner than a user
 // moves the pointer. Settled once it has kept its place on the screen and its size for `mal` looks `ms`
-// apart.
+// apart. A look takes its turns of the event loop whatever the time they need: on a loaded machine a wait of
+// `ms` may hold a single turn, and a window grows to its content in several (a layout asked for, the size
+// that follows it, the layout of that size).
 inline void WarteBisRuhig(QWidget* w, int ms = 50, int mal = 3) {
     const QPointer<QWidget> p(w);
     for (int ruhig = 0, i = 0; p && ruhig < mal && i < 100; ++i) {
         const QRect vorher = AufDemSchirm(p);
         QTest::qWait(ms);
+        for (int turn = 0; turn < 4 && p; ++turn) QCoreApplication::processEvents();
         ruhig = p && AufDemSchirm(p) == vorher ? ruhig + 1 : 0;
     }
 }
 
 // Clicks the control with the left button (at its centre, or at `at`); an option or a check box on its
-// indicator, as it reacts there and on its text only.
-[[nodiscard]] inline bool Klick(QWidget* w, QPoint at = QPoint()) {
+// indicator, as it reacts there and on its text only. `wo`, when given, receives where the control lay on
+// the screen as it was clicked.
+[[nodiscard]] inline bool Klick(QWidget* w, QPoint at = QPoint(), QRect* wo = nullptr) {
     // The pointer comes over it first: some controls react to where it hovers. A window still finding its
     // place (put beside another, grown to its content) takes the control along; the user's pointer follows
     // it to where it comes to rest.
@@ -174,6 +178,7 @@ inline void WarteBisRuhig(QWidget* w, int ms = 50, int mal = 3) {
         const QRect da = AufDemSchirm(w);
         QTest::mouseMove(w, p);
         if (ziel && (AufDemSchirm(w) == da || versuch == 3)) {
+            if (wo) *wo = AufDemSchirm(w);
             QTest::mouseClick(w, Qt::LeftButton, {}, p);
             return true;
         }

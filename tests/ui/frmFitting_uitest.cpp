@@ -31,6 +31,32 @@ namespace {
 using test::Ctl;
 }  // namespace
 
+// The run's dialog as a user meets it: each time it comes up it is counted, and with `abbrechen` its
+// "Cancel" is clicked as soon as the program lets events through, as a user clicks it.
+class LaufDialog : public QObject {
+  public:
+    LaufDialog() { qApp->installEventFilter(this); }
+    ~LaufDialog() override { qApp->removeEventFilter(this); }
+    LaufDialog(const LaufDialog&) = delete;
+    LaufDialog& operator=(const LaufDialog&) = delete;
+    int gezeigt = 0;
+    bool modal = true;  // each time it came up: nothing else of the program takes input during a run
+    bool abbrechen = false, abgebrochen = false;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || o->objectName() != QLatin1String("dlgFitLauf")) return false;
+        auto* d = static_cast<QWidget*>(o);
+        ++gezeigt;
+        modal = modal && d->isModal();
+        if (abbrechen)
+            QTimer::singleShot(0, d, [this, d] {
+                abgebrochen = test::Klick(d->findChild<QPushButton*>(QStringLiteral("cmdAbbrechen")));
+            });
+        return false;
+    }
+};
+
 class FittingWindowTest : public QObject {
     Q_OBJECT
   private slots:
@@ -290,27 +316,34 @@ class FittingWindowTest : public QObject {
         QVERIFY(cfg.remove());
     }
 
-    // While the program runs, a dialog offers "Cancel": it stops the program, and the window is as before.
-    void cancelStopsARunningFit() {
+    // Every run shows a dialog offering "Cancel" from its start, however soon the program ends: the
+    // stand-in ends at once, or after three seconds. A run not cancelled goes to its result; a cancel given
+    // in the dialog stops the run, also one whose program has ended meanwhile, and the window is as before.
+    void everyRunShowsItsDialog_data() {
+        QTest::addColumn<QByteArray>("modus");
+        QTest::newRow("a run that ends at once") << QByteArray("quick");
+        QTest::newRow("a slow run") << QByteArray("sleep");
+    }
+    void everyRunShowsItsDialog() {
+        QFETCH(QByteArray, modus);
         QFile cfg(dir_.filePath(QStringLiteral("STANDIN.CFG")));
-        QVERIFY(StandIn(cfg, "sleep"));
+        QVERIFY(StandIn(cfg, modus.constData()));
         QWidget* f = Oeffnen();
-        bool gedrueckt = false;
-        QTimer t;
-        t.setInterval(20);
-        connect(&t, &QTimer::timeout, this, [&] {
-            auto* abbrechen = f->findChild<QPushButton*>(QStringLiteral("cmdAbbrechen"));
-            if (!gedrueckt && abbrechen && abbrechen->isVisible()) {
-                QVERIFY(abbrechen->window()->isModal());
-                gedrueckt = true;
-                QVERIFY(test::Klick(abbrechen));
-            }
-        });
-        t.start();
-        QVERIFY(test::Klick(Ctl<QPushButton>(f, "cmdStart")));
-        t.stop();
-        QVERIFY(gedrueckt);
-        QCOMPARE(f->windowTitle(), QStringLiteral("Fitting of model parameters"));
+        auto* start = Ctl<QPushButton>(f, "cmdStart");
+        LaufDialog dialog;
+        QVERIFY(test::Klick(start));
+        QCOMPARE(dialog.gezeigt, 1);
+        QVERIFY(dialog.modal);
+        QVERIFY(Ctl<QPushButton>(f, "cmdWeiter")->isEnabled());
+        QCOMPARE(h_->s().exp.bFitOK, kTrue);
+
+        dialog.abbrechen = true;
+        const QString titel = f->windowTitle();
+        QVERIFY(QFile::remove(dir_.filePath(QStringLiteral("FROM_FIT.DAT"))));
+        QVERIFY(test::Klick(start));
+        QCOMPARE(dialog.gezeigt, 2);
+        QVERIFY(dialog.abgebrochen);
+        QCOMPARE(f->windowTitle(), titel);
         QVERIFY(h_->msg.boxes.empty());
         QCOMPARE(h_->s().exp.bFitOK, kFalse);
         QVERIFY(!f->findChild<QWidget*>(QStringLiteral("dlgFitLauf")));

@@ -1039,6 +1039,13 @@ TEST_F(Fitting, SystemRunnerStopsTheProgramAtTheLimitOrOnRequest) {
     EXPECT_EQ(s.ui.process->RunAndWaitLimited(programm, {}, dir.str(), 20000, nie, exitCode),
               ProcessOutcome::Finished);
     EXPECT_EQ(exitCode, 2);  // no input file
+    // The caller is asked before the first look at the program, however soon it ends: what its window
+    // shows for a run comes up for every run, and a cancel given there stops the run.
+    int gefragt = 0;
+    const ProcessPoll gleich = [&] { return ++gefragt == 1; };
+    EXPECT_EQ(s.ui.process->RunAndWaitLimited(programm, {}, dir.str(), 20000, gleich, exitCode),
+              ProcessOutcome::Cancelled);
+    EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(s.ui.process->RunAndWaitLimited((dir.path() / "MISSING.EXE").string(), {}, dir.str(), 200, {},
                                               exitCode),
               ProcessOutcome::NotStarted);

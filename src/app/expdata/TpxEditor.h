@@ -10,6 +10,7 @@
 
 #include "app/expdata/GridEditor.h"
 #include "app/expdata/XYAktionen.h"
+#include "base/OffeneEingaben.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
@@ -201,6 +202,7 @@ class TpxEditor : public GridEditor {
     // The input boxes' texts as this editor last wrote them or put them into the list.
     std::string geschrieben_[4];
     bool laden_ = false;  // the opening fills the boxes in the units in force
+    OffeneEingaben::Anmeldung eingabe_;
 };
 
 }  // namespace mixtherm

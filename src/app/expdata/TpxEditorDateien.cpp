@@ -66,9 +66,7 @@ std::vector<std::string> TpxDruckListe(const ProgramState& s) {
 
 void TpxEditor::cmdLoad_Click() {
     ExpData& e = s_.exp;
-    // The file replaces the list and the input line: what was typed into either is asked about first.
-    if (!EingabeZeileFragen() || !ListeErsetzenErlaubt(*s_.ui.msg, n() > 0 && e.bExpGeaendert != kFalse))
-        return;
+    // What was typed into the list or the input line is asked about where the file replaces the points.
     Flag ok = kFalse, cancel = kFalse;
     LoadExpFileDialog(s_, kFalse, e.nExpPunkte, ok, cancel);
     // A file that was not read (refused or broken) leaves the set, and its unsaved mark, as they were.

@@ -125,7 +125,8 @@ std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l) {
 
 // Whether a box named the file and a line (or record) of it.
 bool NenntDateiUndZeile(const std::vector<test::RecordedBox>& boxen, const QString& datei) {
-    static const QRegularExpression kZeile(QStringLiteral("(line|record) [0-9]+"));
+    static const QRegularExpression kZeile(QStringLiteral("(lines?|records?) [0-9]+"),
+                                           QRegularExpression::CaseInsensitiveOption);
     for (const test::RecordedBox& b : boxen) {
         const QString text = QString::fromStdString(b.text);
         if (text.contains(datei, Qt::CaseInsensitive) && text.contains(kZeile)) return true;

@@ -68,7 +68,9 @@ void TpxEditor::cmdLoad_Click() {
     ExpData& e = s_.exp;
     // What was typed into the list or the input line is asked about where the file replaces the points.
     Flag ok = kFalse, cancel = kFalse;
+    liestDatei_ = true;
     LoadExpFileDialog(s_, kFalse, e.nExpPunkte, ok, cancel);
+    liestDatei_ = false;
     // A file that was not read (refused or broken) leaves the set, and its unsaved mark, as they were.
     if (cancel != kFalse || ok == kFalse) return;
     SetCaption(" experimentelal data from file  " + KuerzePfad(e.sExpDatei, 50) + " (" + std::to_string(n()) +

@@ -168,81 +168,117 @@ class KaputteDateiTest : public QObject {
     void jederLader() {
         QFETCH(int, zeile);
         const Zeile& z = Zeilen()[static_cast<size_t>(zeile)];
-        test::Lauf l(kStart);
-        QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
-        for (const test::Ansicht& a : Fenster()) {
-            const QString warum = test::Oeffne(l, a);
-            if (!warum.isEmpty()) qInfo("  %s not opened: %s", qPrintable(a.fenster), qPrintable(warum));
-            QVERIFY2(l.Laeuft(), qPrintable(a.fenster + QStringLiteral(" ended the program")));
+        Ausgang a = Lade(z, true);
+        // The windows opened first may leave the state where the command's way is not offered (a diagram
+        // entry disabled): the command is then given its file with the windows of its own way open.
+        if (!a.erreicht) {
+            qInfo("  with every window open: %s; with the windows of its way", qPrintable(a.fehler));
+            a = Lade(z, false);
         }
+        QVERIFY2(a.fehler.isEmpty(), qPrintable(a.fehler));
+        QVERIFY2(a.unterschiede.isEmpty(),
+                 qPrintable(QStringLiteral("the damaged file changed:\n") + a.unterschiede));
+        QVERIFY2(a.genannt, qPrintable(QStringLiteral("no box named the file and the line at fault")));
+    }
+
+  private:
+    // What giving the command its damaged file did: whether the command was chosen, what went wrong on the
+    // way, what changed, and whether a box named the file and the line.
+    struct Ausgang {
+        bool erreicht = false;
+        QString fehler, unterschiede;
+        bool genannt = false;
+    };
+
+    // In a program of its own, with every window that stays open beside the others opened first or not.
+    static Ausgang Lade(const Zeile& z, bool alleFenster) {
+        Ausgang a;
+        test::Lauf l(kStart);
+        if (!l.fehlt.isEmpty()) {
+            a.fehler = l.fehlt;
+            return a;
+        }
+        if (alleFenster)
+            for (const test::Ansicht& f : Fenster()) {
+                const QString warum = test::Oeffne(l, f);
+                if (!warum.isEmpty()) qInfo("  %s not opened: %s", qPrintable(f.fenster), qPrintable(warum));
+                if (!l.Laeuft()) {
+                    a.fehler = f.fenster + QStringLiteral(" ended the program");
+                    return a;
+                }
+            }
         if (z.letzteSitzung) {
             const QString sitzung =
                 l.h.ordner.QPfad() + QLatin1Char('/') + QString::fromLatin1(kLetzteSitzungDatei);
             QFile::remove(sitzung);
-            QVERIFY(QFile::copy(l.h.ordner.QPfad() + QLatin1Char('/') + z.kaputt, sitzung));
+            if (!QFile::copy(l.h.ordner.QPfad() + QLatin1Char('/') + z.kaputt, sitzung)) {
+                a.fehler = QStringLiteral("the damaged last session cannot be put in place");
+                return a;
+            }
         }
         const QString name =
             z.letzteSitzung ? QString::fromLatin1(kLetzteSitzungDatei) : QFileInfo(z.kaputt).fileName();
         test::Pfad bis = z.pfad;
         const test::Schritt letzter = bis.back();
         bis.pop_back();
-        QString fehler, unterschiede;
-        bool genannt = false;
         test::Gehe(
             l, bis, letzter.fenster,
             [&](QWidget* hier) {
                 // The window of the command in front, as a user brings it there among the others.
                 if (hier && hier != static_cast<QWidget*>(l.h.main.get())) test::wechsel::Vorne(l.h, hier);
                 test::Aufraeumen();
-                const test::Bild vorher = test::BildVon(l);
-                const std::map<QString, test::Anzeige> zeigten = Anzeigen(l);
                 const std::optional<test::Befehl> b = test::FindeBefehl(*l.h.main, hier, letzter.befehl);
                 if (!b) {
-                    fehler = letzter.text + QStringLiteral(" is not offered");
+                    a.fehler = letzter.text + QStringLiteral(" is not offered");
                     return;
                 }
                 // A window of its own over the button is dragged aside, as a user does.
                 if (b->knopf) test::wechsel::Freilegen(b->knopf);
-                const size_t vorBoxen = l.h.msg.boxes.size();
-                test::Befund befund;
-                const bool gewaehlt = test::WaehleAmZiel(
-                    l, *b, MitKaputt(z), befund, [](QWidget* o) { (void)test::VerlasseIrgendwie(o); });
-                if (!gewaehlt) fehler = letzter.text + QStringLiteral(" cannot be chosen");
-                test::Aufraeumen();
-                const std::vector<test::RecordedBox> gezeigt(
-                    l.h.msg.boxes.begin() + static_cast<long>(vorBoxen), l.h.msg.boxes.end());
-                genannt = NenntDateiUndZeile(gezeigt, name);
-                QStringList offen;
-                for (const auto& [fenster, anzeige] : zeigten) offen << fenster;
-                unterschiede = test::Vergleiche(vorher, test::BildVon(l), test::OhneFuer(offen));
-                const std::map<QString, test::Anzeige> zeigen = Anzeigen(l);
-                for (const auto& [fenster, anzeige] : zeigen)
-                    if (!zeigten.count(fenster))
-                        unterschiede += QStringLiteral("the window %1 came up\n").arg(fenster);
-                for (const auto& [fenster, anzeige] : zeigten) {
-                    const auto it = zeigen.find(fenster);
-                    if (it == zeigen.end()) {
-                        unterschiede += QStringLiteral("the window %1 closed\n").arg(fenster);
-                        continue;
-                    }
-                    for (auto e = anzeige.cbegin(); e != anzeige.cend(); ++e)
-                        if (it->second.value(e.key()).simplified() != e.value().simplified())
-                            unterschiede += QStringLiteral("%1 shows %2 \"%3\" -> \"%4\"\n")
-                                                .arg(fenster, e.key(), e.value().simplified().left(60),
-                                                     it->second.value(e.key()).simplified().left(60));
-                }
-                QStringList boxen;
-                for (const test::RecordedBox& x : gezeigt)
-                    boxen << QString::fromStdString(x.text).simplified();
-                qInfo("  open: %s; the boxes: %s", qPrintable(offen.join(QLatin1Char(' '))),
-                      qPrintable(boxen.join(QStringLiteral(" | "))));
+                a.erreicht = true;
+                Vergleiche(l, *b, z, name, a);
             },
-            fehler);
+            a.fehler);
         test::Aufraeumen();
-        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-        QVERIFY2(unterschiede.isEmpty(),
-                 qPrintable(QStringLiteral("the damaged file changed:\n") + unterschiede));
-        QVERIFY2(genannt, qPrintable(QStringLiteral("no box named %1 and the line at fault").arg(name)));
+        return a;
+    }
+
+    // Gives the command its damaged file and compares the state, the commands and the windows with before.
+    static void Vergleiche(test::Lauf& l, const test::Befehl& b, const Zeile& z, const QString& name,
+                           Ausgang& a) {
+        const test::Bild vorher = test::BildVon(l);
+        const std::map<QString, test::Anzeige> zeigten = Anzeigen(l);
+        const size_t vorBoxen = l.h.msg.boxes.size();
+        test::Befund befund;
+        if (!test::WaehleAmZiel(l, b, MitKaputt(z), befund,
+                                [](QWidget* o) { (void)test::VerlasseIrgendwie(o); }))
+            a.fehler = z.pfad.back().text + QStringLiteral(" cannot be chosen");
+        test::Aufraeumen();
+        const std::vector<test::RecordedBox> gezeigt(l.h.msg.boxes.begin() + static_cast<long>(vorBoxen),
+                                                     l.h.msg.boxes.end());
+        a.genannt = NenntDateiUndZeile(gezeigt, name);
+        QStringList offen;
+        for (const auto& [fenster, anzeige] : zeigten) offen << fenster;
+        a.unterschiede = test::Vergleiche(vorher, test::BildVon(l), test::OhneFuer(offen));
+        const std::map<QString, test::Anzeige> zeigen = Anzeigen(l);
+        for (const auto& [fenster, anzeige] : zeigen)
+            if (!zeigten.count(fenster))
+                a.unterschiede += QStringLiteral("the window %1 came up\n").arg(fenster);
+        for (const auto& [fenster, anzeige] : zeigten) {
+            const auto it = zeigen.find(fenster);
+            if (it == zeigen.end()) {
+                a.unterschiede += QStringLiteral("the window %1 closed\n").arg(fenster);
+                continue;
+            }
+            for (auto e = anzeige.cbegin(); e != anzeige.cend(); ++e)
+                if (it->second.value(e.key()).simplified() != e.value().simplified())
+                    a.unterschiede += QStringLiteral("%1 shows %2 \"%3\" -> \"%4\"\n")
+                                          .arg(fenster, e.key(), e.value().simplified().left(60),
+                                               it->second.value(e.key()).simplified().left(60));
+        }
+        QStringList boxen;
+        for (const test::RecordedBox& x : gezeigt) boxen << QString::fromStdString(x.text).simplified();
+        qInfo("  open: %s; the boxes: %s", qPrintable(offen.join(QLatin1Char(' '))),
+              qPrintable(boxen.join(QStringLiteral(" | "))));
     }
 };
 

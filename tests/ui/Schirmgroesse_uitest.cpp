@@ -80,7 +80,7 @@ QStringList Pruefe(QWidget* form, bool listen = false) {
             if (i == vorher || !reiter->isTabEnabled(i) || !reiter->isTabVisible(i)) continue;
             test::Reiter(reiter, i);
             if (QTest::currentTestFailed()) return out;
-            QTest::qWait(10);
+            test::WarteBisRuhig(reiter, 5, 2);
             const QString seitenName = reiter->tabText(i);
             seite(QStringLiteral(" (page ") + seitenName + QLatin1Char(')'));
         }

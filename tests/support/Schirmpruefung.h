@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -200,6 +201,28 @@ inline QStringList KnoepfeAusserSicht(QWidget* form) {
         // The arrows a tab bar or a scroll bar shows for itself are reached where they are.
         if (!IstKnopf(c) || qobject_cast<QTabBar*>(c->parentWidget())) continue;
         if (const QString w = NichtInSicht(c, AufDemSchirm(c)); !w.isEmpty()) out << w;
+    }
+    return out;
+}
+
+// The entries of a menu row of the window that do not fit it and fold behind its "»": a user sees only the
+// entries the row shows. One line per row that folds, or nothing.
+inline QStringList MenuesGefaltet(QWidget* form) {
+    QStringList out;
+    for (QMenuBar* bar : Gezeigte<QMenuBar>(form)) {
+        // The row ends where its "»" begins, when it shows one.
+        QRect zeile = bar->rect();
+        for (const QToolButton* mehr : bar->findChildren<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+            if (mehr->isVisible()) zeile.setRight(mehr->geometry().left() - 1);
+        QStringList weg;
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && !a->isSeparator() && !zeile.contains(bar->actionGeometry(a)))
+                weg << a->text().remove(QLatin1Char('&')).simplified();
+        if (!weg.isEmpty())
+            out << QStringLiteral("its menu row folds %1 behind \u00bb, %2 px wide for %3 px")
+                       .arg(weg.join(QStringLiteral(", ")))
+                       .arg(bar->width())
+                       .arg(bar->sizeHint().width());
     }
     return out;
 }

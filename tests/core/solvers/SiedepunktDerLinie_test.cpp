@@ -74,32 +74,28 @@ TEST(SiedepunktDerLinie, NextToPureWaterTheSecondLiquidIsNotTheLinesPoint) {
 // The line's points under Peng-Robinson: taken where the phases are well apart, left to the line next to
 // the mixture critical point of methane / n-butane at 310.93 K (x2 0.26151), at fixed T and at fixed p.
 TEST(SiedepunktDerLinie, TheLinesPointsInTheOpenAndBesideTheCriticalPoint) {
-    struct Fall {
+    struct Gemisch {
         const char* name;
         test::Substance a, b;
         double k12;
+    };
+    const Gemisch butanPentan{"n-butane/n-pentane", test::kButaneRef, test::kPentaneRef, 0};
+    const Gemisch methanButan{"methane/n-butane", test::kMethaneRef, test::kButaneRef, 0.0133};
+    struct Fall {
+        const Gemisch& g;
         bool isotherm;
         double fest, x2;
         bool genommen;
     };
-    for (const Fall& f : {
-             Fall{"n-butane/n-pentane, 350 K", test::kButaneRef, test::kPentaneRef, 0, true, 350, 0.5, true},
-             Fall{"n-butane/n-pentane, 500 kPa", test::kButaneRef, test::kPentaneRef, 0, false, 500, 0.3,
-                  true},
-             Fall{"methane/n-butane, 310.93 K", test::kMethaneRef, test::kButaneRef, 0.0133, true, 310.93,
-                  0.8, true},
-             Fall{"methane/n-butane, 310.93 K", test::kMethaneRef, test::kButaneRef, 0.0133, true, 310.93,
-                  0.5, true},
-             Fall{"methane/n-butane, 3000 kPa", test::kMethaneRef, test::kButaneRef, 0.0133, false, 3000, 0.5,
-                  true},
-             Fall{"methane/n-butane, 310.93 K", test::kMethaneRef, test::kButaneRef, 0.0133, true, 310.93,
-                  0.27, false},
-             Fall{"methane/n-butane, 310.93 K", test::kMethaneRef, test::kButaneRef, 0.0133, true, 310.93,
-                  0.2617, false},
-         }) {
-        SCOPED_TRACE(testing::Message() << f.name << ", x2 " << f.x2);
+    for (const Fall& f :
+         {Fall{butanPentan, true, 350, 0.5, true}, Fall{butanPentan, false, 500, 0.3, true},
+          Fall{methanButan, true, 310.93, 0.8, true}, Fall{methanButan, true, 310.93, 0.5, true},
+          Fall{methanButan, false, 3000, 0.5, true}, Fall{methanButan, true, 310.93, 0.27, false},
+          Fall{methanButan, true, 310.93, 0.2617, false}}) {
+        SCOPED_TRACE(testing::Message()
+                     << f.g.name << (f.isotherm ? ", T " : ", p ") << f.fest << ", x2 " << f.x2);
         ProgramState s;
-        ASSERT_EQ(test::SetupPhiPhiPR(s, f.a, f.b, f.k12), 0);
+        ASSERT_EQ(test::SetupPhiPhiPR(s, f.g.a, f.g.b, f.g.k12), 0);
         const Wurzel w = DerLinie(s, f.isotherm, f.fest, f.x2);
         ASSERT_GT(w.u, 0);
         ASSERT_GT(w.vV, w.vL);

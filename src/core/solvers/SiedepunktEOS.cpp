@@ -20,8 +20,9 @@ using siedeeos::BubbleTemperatureIteration;
 
 namespace {
 
-// Where the iteration from its own start settles on a binary's point at all, it does within so many passes;
-// next to the mixture critical point it creeps on for hundreds, where the line's trace takes over.
+// The iteration from its own start settles on a binary's point within so many passes wherever that point
+// can show itself to be the line's; past them it creeps on for hundreds (next to the mixture critical
+// point, next to the end of a volume root), where the line decides anyway.
 constexpr int kEinzelPasses = 60;
 
 bool IsMixture(const ProgramState& s, const std::vector<double>& x) {

@@ -6,7 +6,7 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev libceres-dev
-      xvfb xauth openbox x11-utils fonts-dejavu-core "$@")
+      xvfb xauth openbox x11-utils xdotool fonts-dejavu-core "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -30,22 +30,35 @@ QString Bereinigt(QString t) {
     return t.trimmed();
 }
 
+// The label the grid shows in that cell (one spanning it included), if any: one its rows hide is not read,
+// whether or not the grid's page is in front.
 QLabel* LabelIn(QGridLayout* grid, int r, int c) {
     QLayoutItem* item = r >= 0 && c >= 0 ? grid->itemAtPosition(r, c) : nullptr;
-    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    auto* l = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    const QWidget* tafel = grid->parentWidget();
+    return l && (!tafel || l->isVisibleTo(tafel)) && !Bereinigt(l->text()).isEmpty() ? l : nullptr;
 }
 
-// In a table of boxes: the heading of the box's column (the nearest label above it), if any, and the
-// label of its row (the nearest label left of it): "Lower limit a".
+// In a table of boxes: the heading of the box's column (the nearest label above it), if any, the heading
+// of the group of rows it belongs to, and the label of its row (the nearest label left of it): "Lower limit
+// lambda(1-2) a". A group's heading stands on a line of its own, left of the rows' labels (of the boxes
+// where a row shows none), below the column's heading: rows of several groups may carry the same label, or
+// none, and their group tells them apart.
 QString NameImGitter(QGridLayout* grid, int index) {
     int r = 0, c = 0, rs = 0, cs = 0;
     grid->getItemPosition(index, &r, &c, &rs, &cs);
-    QString zeile, spalte;
+    QString zeile, spalte, gruppe;
+    int links = c, kopf = -1;
     for (int k = c - 1; k >= 0 && zeile.isEmpty(); --k)
-        if (const QLabel* l = LabelIn(grid, r, k)) zeile = Bereinigt(l->text());
+        if (const QLabel* l = LabelIn(grid, r, k)) zeile = Bereinigt(l->text()), links = k;
     for (int k = r - 1; k >= 0 && spalte.isEmpty(); --k)
-        if (const QLabel* l = LabelIn(grid, k, c)) spalte = Bereinigt(l->text());
-    return (spalte + QLatin1Char(' ') + zeile).trimmed();
+        if (const QLabel* l = LabelIn(grid, k, c)) spalte = Bereinigt(l->text()), kopf = k;
+    for (int k = r - 1; k > kopf && gruppe.isEmpty(); --k) {
+        if (grid->itemAtPosition(k, c)) continue;  // a row of the table, not a heading
+        for (int j = 0; j < links && gruppe.isEmpty(); ++j)
+            if (const QLabel* l = LabelIn(grid, k, j)) gruppe = Bereinigt(l->text());
+    }
+    return QStringList{spalte, gruppe, zeile}.join(QLatin1Char(' ')).simplified();
 }
 
 // The name the layout gives the box: the label in front of it in its form, grid or box layout.

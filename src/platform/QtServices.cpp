@@ -15,7 +15,6 @@
 
 #include "platform/Farbfeld.h"
 #include "platform/HilfeTaste.h"
-#include "platform/Rueckkehr.h"
 
 namespace mixtherm {
 
@@ -48,78 +47,6 @@ QString ToQ(const std::string& utf8) {
 
 std::string FromQ(const QString& s) {
     return s.toUtf8().toStdString();
-}
-
-namespace {
-
-bool BleibtOben(const QWidget* w) {
-    return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-// Whether window `w` belongs to window `fenster`: it is that window or one of its tool windows.
-bool GehoertZu(const QWidget* w, const QWidget* fenster) {
-    for (; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-        if (w == fenster) return true;
-    return false;
-}
-
-}  // namespace
-
-// A box over a box stays over it; a tool window kept on top of the window worked in is in front of it,
-// so the box goes over the tool window; else the window worked in, else the given one.
-QWidget* FensterDesNutzers(QWidget* sonst) {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    QWidget* aktiv = QApplication::activeWindow();
-    if (aktiv && !aktiv->isVisible()) aktiv = nullptr;
-    if (aktiv && BleibtOben(aktiv)) return aktiv;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        const Qt::WindowType typ = w->windowType();
-        if (BleibtOben(w) && typ != Qt::ToolTip && typ != Qt::Popup && (!aktiv || GehoertZu(w, aktiv)))
-            return w;
-    }
-    return aktiv ? aktiv : sonst;
-}
-
-bool ObenGehalten(const QWidget* fenster) {
-    for (const QWidget* w = fenster ? fenster->window() : nullptr; w;
-         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-        if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
-    return false;
-}
-
-void VorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
-    QWidget* halter = besitzer ? besitzer->window() : nullptr;
-    // The window system keeps a window in front of the one it belongs to only within the same layer: a
-    // window opened from one kept above the others must be kept there as well, or it opens behind it.
-    Qt::WindowFlags flags = fenster->windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, ObenGehalten(halter));
-    // A dialog made over a control of the owner belongs to it already.
-    const QWidget* jetzt = fenster->parentWidget() ? fenster->parentWidget()->window() : nullptr;
-    if (jetzt != halter)
-        fenster->setParent(halter, flags);
-    else if (flags != fenster->windowFlags())
-        fenster->setWindowFlags(flags);
-}
-
-void WerkzeugVorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
-    VorDemBesitzer(fenster, besitzer);
-    NachDemSchliessenZurueck(fenster);
-}
-
-void DialogVorne(QWidget* dialog, QWidget* besitzer) {
-    WerkzeugVorDemBesitzer(dialog, besitzer);
-    if (ObenGehalten(dialog)) return;
-    const QList<QWidget*> fenster = QApplication::topLevelWidgets();
-    if (std::any_of(fenster.begin(), fenster.end(), [dialog](const QWidget* w) {
-            const Qt::WindowType typ = w->windowType();
-            return w != dialog && typ != Qt::ToolTip && typ != Qt::Popup && BleibtOben(w);
-        }))
-        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-}
-
-void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner) {
-    HilfeWieBeim(dialog, oeffner);
-    DialogVorne(dialog, FensterDesNutzers(oeffner));
 }
 
 int TitelBreite(const QWidget* fenster) {

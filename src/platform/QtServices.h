@@ -6,29 +6,12 @@
 #include <functional>
 
 #include "base/Services.h"
+#include "platform/Fensterstapel.h"
 
 namespace mixtherm {
 
 QString ToQ(const std::string& utf8);
 std::string FromQ(const QString& s);
-
-// The window a box, a file dialog or a help page speaks for: the modal dialog open, else the window
-// the user works in (a tool window kept on top of it first), else `sonst`.
-QWidget* FensterDesNutzers(QWidget* sonst);
-// Whether the window, or a window it belongs to, is kept above the others.
-bool ObenGehalten(const QWidget* fenster);
-// A window that `besitzer` opens comes up in front of it: it belongs to it, and where the owner is kept
-// above the others, it is kept there too. Call before the window is shown.
-void VorDemBesitzer(QWidget* fenster, QWidget* besitzer);
-// The same for a tool window the user works in and leaves (not a help page, which stays beside the
-// others): once it closes, the window worked in before it is in front again (NachDemSchliessenZurueck).
-void WerkzeugVorDemBesitzer(QWidget* fenster, QWidget* besitzer);
-// The one way a dialog opens (a box, a file, colour, font or printer dialog, a modal window): in front of
-// `besitzer` as WerkzeugVorDemBesitzer puts it, and kept above the others while any window of the program is,
-// for a dialog waits for its answer and must not lie behind such a window. Call before the dialog is shown.
-void DialogVorne(QWidget* dialog, QWidget* besitzer);
-// The same for a dialog opened from `oeffner`: it belongs to the window the user works in.
-void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner);
 
 // How wide a window must be for its frame to show its title whole: the title in the frame's bold face
 // beside the frame's icon and buttons.

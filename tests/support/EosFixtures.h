@@ -33,6 +33,8 @@ int16_t SetupAcetoneWater(ProgramState& s, int iEOS);
 // Methane and n-butane with the constants of the critical-point references of the curve tests.
 inline constexpr Substance kMethaneRef{190.564f, 4599.2f, 0.0115f, 16.043f};
 inline constexpr Substance kButaneRef{425.12f, 3796.0f, 0.2002f, 58.123f};
+// n-Pentane as the substance database has it (Perry 8th ed. T2-141).
+inline constexpr Substance kPentaneRef{469.7f, 3370.0f, 0.2515f, 72.149f};
 // Carbon dioxide as the substance database has it (Perry 8th ed. T2-141).
 inline constexpr Substance kCO2Ref{304.21f, 7383.0f, 0.2236f, 44.01f};
 

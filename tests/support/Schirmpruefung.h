@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +34,7 @@
 #include "platform/chart/Chart2D.h"
 #include "support/FensterBesuch.h"
 #include "support/Nutzer.h"
+#include "support/Stapelfolge.h"
 
 namespace mixtherm::test::schirm {
 
@@ -90,28 +92,6 @@ inline QString NichtAufDemSchirm(QWidget* form) {
 
 // ---- in front ----
 
-// Why the window system would not show the window of its own `g` in front of `o`'s window, or an empty
-// text: it must belong to it (directly or through the windows it belongs to), and where that is kept
-// above the others, so must it be.
-inline QString GehoertNichtZu(const QWidget* g, const QWidget* o) {
-    const QWindow* gw = g->window()->windowHandle();
-    const QWindow* ow = o->window()->windowHandle();
-    if (!gw || !ow) return Name(g) + QStringLiteral(": no window of the window system");
-    bool gehoert = false;
-    for (const QWindow* w = gw->transientParent(); w && !gehoert; w = w->transientParent()) gehoert = w == ow;
-    if (!gehoert)
-        return Name(g) + QStringLiteral(" does not belong to ") + Name(o->window()) +
-               QStringLiteral(" (its transient parent is ") +
-               (gw->transientParent()
-                    ? gw->transientParent()->objectName() + QLatin1Char(' ') + gw->transientParent()->title()
-                    : QStringLiteral("none")) +
-               QStringLiteral("): the window system may show it behind");
-    if (ow->flags().testFlag(Qt::WindowStaysOnTopHint) && !gw->flags().testFlag(Qt::WindowStaysOnTopHint))
-        return Name(g) + QStringLiteral(" is not kept above the others like ") + Name(o->window()) +
-               QStringLiteral(", which it opens behind");
-    return {};
-}
-
 inline bool ObenGehaltenImSystem(const QWidget* w) {
     const QWindow* h = w->window()->windowHandle();
     return h && h->flags().testFlag(Qt::WindowStaysOnTopHint);
@@ -124,7 +104,7 @@ inline QString NichtVorne(QWidget* geoeffnet, QWidget* oeffner, QWidget* haupt) 
     QWidget* o = oeffner && oeffner->isVisible() ? Rahmen(oeffner) : haupt;
     auto* gs = qobject_cast<QMdiSubWindow*>(g);
     auto* os = qobject_cast<QMdiSubWindow*>(o);
-    if (!gs) return GehoertNichtZu(g, o);
+    if (!gs) return stapel::NichtImSystemVor(g, o);
     if (o == haupt) return {};
     if (os && os->mdiArea() == gs->mdiArea()) {
         const QList<QMdiSubWindow*> stapel = gs->mdiArea()->subWindowList(QMdiArea::StackingOrder);
@@ -149,7 +129,7 @@ inline QString HinterOben(QWidget* geoeffnet, QWidget* oben) {
     QWidget* g = Rahmen(geoeffnet);
     // A window kept above that the command closed covers nothing any more.
     if (!oben->isVisible() || qobject_cast<QMdiSubWindow*>(g) || g == oben->window()) return {};
-    if (ObenGehaltenImSystem(g) || GehoertNichtZu(g, oben).isEmpty()) return {};
+    if (ObenGehaltenImSystem(g) || stapel::NichtImSystemVor(g, oben).isEmpty()) return {};
     const QRect deckt = g->frameGeometry() & oben->window()->frameGeometry();
     if (deckt.isEmpty()) return {};
     return Name(geoeffnet) + QStringLiteral(" opens behind ") + Name(oben) +
@@ -200,6 +180,28 @@ inline QStringList KnoepfeAusserSicht(QWidget* form) {
         // The arrows a tab bar or a scroll bar shows for itself are reached where they are.
         if (!IstKnopf(c) || qobject_cast<QTabBar*>(c->parentWidget())) continue;
         if (const QString w = NichtInSicht(c, AufDemSchirm(c)); !w.isEmpty()) out << w;
+    }
+    return out;
+}
+
+// The entries of a menu row of the window that do not fit it and fold behind its "»": a user sees only the
+// entries the row shows. One line per row that folds, or nothing.
+inline QStringList MenuesGefaltet(QWidget* form) {
+    QStringList out;
+    for (QMenuBar* bar : Gezeigte<QMenuBar>(form)) {
+        // The row ends where its "»" begins, when it shows one.
+        QRect zeile = bar->rect();
+        for (const QToolButton* mehr : bar->findChildren<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+            if (mehr->isVisible()) zeile.setRight(mehr->geometry().left() - 1);
+        QStringList weg;
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && !a->isSeparator() && !zeile.contains(bar->actionGeometry(a)))
+                weg << a->text().remove(QLatin1Char('&')).simplified();
+        if (!weg.isEmpty())
+            out << QStringLiteral("its menu row folds %1 behind \u00bb, %2 px wide for %3 px")
+                       .arg(weg.join(QStringLiteral(", ")))
+                       .arg(bar->width())
+                       .arg(bar->sizeHint().width());
     }
     return out;
 }

@@ -1,8 +1,9 @@
 // What a window opens comes up where the user can use it: in front of the window it was opened from
 // (also of one kept above the others), wholly on the screen, and it stays until the user closes it. F1
 // answers with the page of the window worked in, also right after it opened. Stacking is checked as the
-// window system sees it: a window is kept in front of the window it belongs to (its transient parent),
-// within its layer; a window kept above the others is in front of every window that is not.
+// window system sees it (support/Stapelfolge.h): a tool window or a dialog is kept in front of the window
+// it belongs to (its transient parent), a dialog that belongs to no window in front of every window of the
+// program, each within its layer; a window kept above the others is in front of every window that is not.
 //
 // Run as it is, the program runs itself once for each screen: 1024 x 768, 1280 x 800, and 1280 x 800
 // at a display scale of 150 %.
@@ -37,6 +38,7 @@
 #include "support/KleinerSchirm.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
+#include "support/Stapelfolge.h"
 #include "support/UiFenster.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
@@ -51,21 +53,6 @@ QString Name(const QWidget* w) {
     return w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                           : w->objectName())
              : QStringLiteral("nothing");
-}
-
-// Why the window system would not show `geoeffnet` in front of `oeffner`, or an empty text: it must
-// belong to it (directly or through the windows it belongs to), and where the opener is kept above the
-// others, so must it be.
-QString NichtDavor(const QWidget* geoeffnet, const QWidget* oeffner) {
-    const QWindow* g = geoeffnet->window()->windowHandle();
-    const QWindow* o = oeffner->window()->windowHandle();
-    if (!g || !o) return QStringLiteral("no window");
-    bool gehoert = false;
-    for (const QWindow* w = g->transientParent(); w && !gehoert; w = w->transientParent()) gehoert = w == o;
-    if (!gehoert) return Name(geoeffnet) + QStringLiteral(" does not belong to ") + Name(oeffner);
-    if (o->flags().testFlag(Qt::WindowStaysOnTopHint) && !g->flags().testFlag(Qt::WindowStaysOnTopHint))
-        return Name(geoeffnet) + QStringLiteral(" is not kept above like ") + Name(oeffner);
-    return {};
 }
 
 // Why the window system would not show `spaeter`, shown after `oben`, in front of it, or an empty text:
@@ -223,7 +210,7 @@ class FensterVorneTest : public QObject {
                 QWidget* fenster = h.main->Form(QStringLiteral("frmDistProtokoll"));
                 QVERIFY(fenster && fenster->isVisible());
                 QVERIFY(QTest::qWaitForWindowExposed(fenster, 10000));
-                const QString warum = NichtDavor(fenster, oeffner);
+                const QString warum = test::stapel::NichtImSystemVor(fenster, oeffner);
                 QVERIFY2(warum.isEmpty(), qPrintable(warum));
                 AUF_DEM_SCHIRM(fenster);
                 return;
@@ -236,7 +223,7 @@ class FensterVorneTest : public QObject {
             QVERIFY(F1Im(oeffner));
             QTextBrowser* seite = EineHilfeseite();
             QVERIFY(seite);
-            const QString warum = NichtDavor(seite, oeffner);
+            const QString warum = test::stapel::NichtImSystemVor(seite, oeffner);
             QVERIFY2(warum.isEmpty(), qPrintable(warum));
             AUF_DEM_SCHIRM(seite);
             return;
@@ -244,7 +231,7 @@ class FensterVorneTest : public QObject {
         h.s().ui.files = &dialoge;
         QString warum = QStringLiteral("no dialog");
         Sobald<QDialog>(h.main.get(), [&warum, oeffner](QDialog* d) {
-            warum = NichtDavor(d, oeffner);
+            warum = test::stapel::NichtImSystemVor(d, oeffner);
             if (warum.isEmpty()) warum = NichtAufDemSchirm(d);
             d->reject();
         });
@@ -313,7 +300,7 @@ class FensterVorneTest : public QObject {
         QVERIFY(editor && editor->isVisible());
         QString warum = QStringLiteral("no printer dialog");
         Sobald<QDialog>(h.main.get(), [&warum, editor, fenster](QDialog* d) {
-            warum = NichtDavor(d, editor);
+            warum = test::stapel::NichtImSystemVor(d, editor);
             if (warum.isEmpty()) warum = NichtVorDem(d, fenster);
             if (warum.isEmpty()) warum = NichtAufDemSchirm(d);
             d->reject();
@@ -341,7 +328,7 @@ class FensterVorneTest : public QObject {
             warum = F1Im(d) && EineHilfeseite() ? QString() : QStringLiteral("no page from F1");
             if (QTextBrowser* s = EineHilfeseite(); s && warum.isEmpty()) {
                 warum = NichtAufDemSchirm(s);
-                if (warum.isEmpty()) warum = NichtDavor(s, d);
+                if (warum.isEmpty()) warum = test::stapel::NichtImSystemVor(s, d);
             }
             if (d->isVisible()) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
         };
@@ -516,7 +503,8 @@ class FensterVorneTest : public QObject {
         QTextBrowser* seite = EineHilfeseite();
         QVERIFY(seite);
         AUF_DEM_SCHIRM(seite);
-        QVERIFY2(NichtDavor(seite, o).isEmpty(), qPrintable(NichtDavor(seite, o)));
+        QVERIFY2(test::stapel::NichtImSystemVor(seite, o).isEmpty(),
+                 qPrintable(test::stapel::NichtImSystemVor(seite, o)));
     }
 
     // "Draw diagram" leaves the still pot's boxes in view: the batch window kept above does not cover

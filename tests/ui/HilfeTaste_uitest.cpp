@@ -72,7 +72,10 @@ QWidget* ErsteBox(QWidget* form) {
 
 // The one help window open, or null.
 QTextBrowser* Hilfefenster(test::HauptFenster& h) {
-    const auto seiten = h.main->findChildren<QTextBrowser*>(QStringLiteral("HelpWindow"));
+    // A page closed before goes with a later turn of the event loop, at a depth of loops no test step
+    // chooses: only the pages a user sees count.
+    QList<QTextBrowser*> seiten = h.main->findChildren<QTextBrowser*>(QStringLiteral("HelpWindow"));
+    seiten.removeIf([](const QTextBrowser* b) { return !b->isVisible(); });
     return seiten.size() == 1 ? seiten[0] : nullptr;
 }
 
@@ -106,15 +109,25 @@ QString GezeigteSeite(test::Lauf& l, size_t boxen, QString& warum) {
 }
 
 // The pages the window's labels that name the key open when clicked (the label is the key's command).
-std::set<QString> SeitenDerF1Schilder(test::Lauf& l, QWidget* w) {
+// A label that shows none says why in `nicht`.
+std::set<QString> SeitenDerF1Schilder(test::Lauf& l, QWidget* w, QStringList& nicht) {
     std::set<QString> seiten;
     for (QLabel* schild : w->findChildren<QLabel*>()) {
-        if (!schild->text().contains(QLatin1String("<F1>")) || !test::Unerreichbar(schild).isEmpty())
+        if (!schild->text().contains(QLatin1String("<F1>"))) continue;
+        if (const QString u = test::Unerreichbar(schild); !u.isEmpty()) {
+            nicht << u;
             continue;
+        }
         const size_t boxen = l.h.msg.boxes.size();
-        if (!test::Klick(schild)) continue;
-        QString nicht;
-        if (const QString s = GezeigteSeite(l, boxen, nicht); !s.isEmpty()) seiten.insert(s);
+        if (!test::Klick(schild)) {
+            nicht << schild->objectName() + QStringLiteral(" cannot be clicked");
+            continue;
+        }
+        QString warum;
+        if (const QString s = GezeigteSeite(l, boxen, warum); !s.isEmpty())
+            seiten.insert(s);
+        else
+            nicht << schild->objectName() + QStringLiteral(": ") + warum;
     }
     return seiten;
 }
@@ -301,10 +314,11 @@ class HelpKeyTest : public QObject {
         // called directly, where that is the oracle.
         QString seite, warum, direkt;
         std::set<QString> schilder;
+        QStringList schilderOhne;
         bool ohneBox = false, eigeneHilfe = false;
         const QString weg = ImFenster(z.start, pfad, fenster, [&](test::Lauf& l, QWidget* w) {
             seite = F1In(l, w, warum, &ohneBox);
-            if (!seite.isEmpty()) schilder = SeitenDerF1Schilder(l, w);
+            if (!seite.isEmpty()) schilder = SeitenDerF1Schilder(l, w, schilderOhne);
             QAction* a = EigeneHilfe(w);
             eigeneHilfe = a != nullptr;
             if (!seite.isEmpty() && a && befehle.empty()) {
@@ -329,8 +343,12 @@ class HelpKeyTest : public QObject {
             seiten.insert(schilder.begin(), schilder.end());
             const QStringList liste(seiten.begin(), seiten.end());
             QVERIFY2(seiten.count(seite),
-                     qPrintable(QStringLiteral("F1 opens %1, the window's help commands %2")
-                                    .arg(seite, liste.join(QStringLiteral(", ")))));
+                     qPrintable(QStringLiteral("F1 opens %1, the window's help commands and labels %2%3")
+                                    .arg(seite, liste.join(QStringLiteral(", ")),
+                                         schilderOhne.isEmpty()
+                                             ? QString()
+                                             : QStringLiteral(" (labels naming F1 without a page: %1)")
+                                                   .arg(schilderOhne.join(QStringLiteral("; "))))));
         } else if (eigeneHilfe) {
             QCOMPARE(seite, direkt);
         } else {

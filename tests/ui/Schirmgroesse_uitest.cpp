@@ -58,7 +58,7 @@ void Maximiert(test::HauptFenster& h) {
 QStringList Pruefe(QWidget* form, bool listen = false) {
     QPointer<QWidget> fenster(form);
     const QString name = Name(form);
-    QTest::qWait(30);  // a window fits itself once its layout has settled
+    test::WarteBisRuhig(Rahmen(form), 5, 2);  // a window fits itself once its layout has settled
     if (!fenster) return {name + QStringLiteral(" closed as it came up")};
     if (const QString w = NichtAufDemSchirm(form); !w.isEmpty()) return {name + QStringLiteral(": ") + w};
     test::Foto(
@@ -68,7 +68,7 @@ QStringList Pruefe(QWidget* form, bool listen = false) {
     QStringList out;
     auto seite = [&](const QString& wo) {
         QStringList hier = KnoepfeAusserSicht(form);
-        hier << TexteAbgeschnitten(form) << DiagrammUnlesbar(form);
+        hier << MenuesGefaltet(form) << TexteAbgeschnitten(form) << DiagrammUnlesbar(form);
         for (const QString& w : hier) out << (w.startsWith(name) ? w : name + QStringLiteral(": ") + w) + wo;
     };
     seite(QString());
@@ -80,7 +80,7 @@ QStringList Pruefe(QWidget* form, bool listen = false) {
             if (i == vorher || !reiter->isTabEnabled(i) || !reiter->isTabVisible(i)) continue;
             test::Reiter(reiter, i);
             if (QTest::currentTestFailed()) return out;
-            QTest::qWait(10);
+            test::WarteBisRuhig(reiter, 5, 2);
             const QString seitenName = reiter->tabText(i);
             seite(QStringLiteral(" (page ") + seitenName + QLatin1Char(')'));
         }

@@ -161,6 +161,29 @@ std::vector<QLineEdit*> Boxen(QWidget* w) {
     return boxen;
 }
 
+// The tab page the box lies on (its window where it lies on none): a refusal brings that page forward.
+const QWidget* SeiteVon(const QWidget* box) {
+    for (const QWidget* p = box->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* tabs = qobject_cast<const QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget()
+                                                                           : nullptr);
+            tabs && tabs->indexOf(const_cast<QWidget*>(p)) >= 0)
+            return p;
+    return box->window();
+}
+
+// The boxes of one page that go by the same name: a refusal that names one of them names each. One line
+// per name shared, with the boxes that share it.
+QStringList GleichBenannt(QWidget* w) {
+    std::map<std::pair<const QWidget*, std::string>, QStringList> boxen;
+    for (QLineEdit* b : Boxen(w)) boxen[{SeiteVon(b), ZahlBoxName(b)}] << b->objectName();
+    QStringList out;
+    for (const auto& [wo, namen] : boxen)
+        if (namen.size() > 1)
+            out << QStringLiteral("\"%1\": %2")
+                       .arg(QString::fromStdString(wo.second), namen.join(QLatin1String(", ")));
+    return out;
+}
+
 // Brings the box's tab page to the front with a click on its tab, as a user does (a window that scrolls
 // on a small screen scrolled to its tabs first).
 bool ZurSeite(QLineEdit* box) {
@@ -411,12 +434,13 @@ class ZahlBoxenTest : public QObject {
         // window swept by this way in every part, where its boxes may fall.
         if (!z.fegen && !test::ImTeil(static_cast<size_t>(zeile))) return;
         const test::Kante& k = test::KarteVon(z.start).kanten[z.kante];
-        QStringList nicht, namen;
+        QStringList nicht, namen, gleich;
         const QString weg = test::ImEigenenProgramm(z.start, k, [&](test::Lauf&, QWidget* w) {
             if (!w) return;
             // Qt's own dialogs (colours, fonts, printing) are Qt's boxes.
             if (!test::QtDialog(w)) {
                 nicht = NichtErklaert(w);
+                gleich = GleichBenannt(w);
                 for (QLineEdit* b : Boxen(w))
                     namen << QString::fromStdString(ZahlBoxName(b)) + QStringLiteral(" (") + b->objectName() +
                                  QLatin1Char(')');
@@ -426,9 +450,13 @@ class ZahlBoxenTest : public QObject {
         QVERIFY2(weg.isEmpty(), qPrintable(weg));
         qInfo("  %s: %lld number boxes%s", qPrintable(k.ziel), static_cast<long long>(namen.size()),
               z.fegen ? "" : " (swept with the first start that reaches it)");
-        if (test::ImTeil(static_cast<size_t>(zeile)))
+        if (test::ImTeil(static_cast<size_t>(zeile))) {
             QVERIFY2(nicht.isEmpty(),
                      qPrintable(QStringLiteral("not declared: ") + nicht.join(QStringLiteral(", "))));
+            // A box is named as the window labels it, so that a refusal names it and no other.
+            QVERIFY2(gleich.isEmpty(), qPrintable(QStringLiteral("boxes of one page named alike: ") +
+                                                  gleich.join(QStringLiteral("; "))));
+        }
         if (!z.fegen) return;
         for (qsizetype b = 0; b < namen.size(); ++b) {
             if (!test::ImTeil(static_cast<size_t>(zeile + 1 + b))) continue;

@@ -174,9 +174,9 @@ class FittingWindowTest : public QObject {
             const char* text;
             std::string meldung;  // its beginning
         } faelle[] = {
-            {"txtLim_0", "1e39", "Lower limit a: 1E+39 is too large for a single-precision number"},
-            {"txtLim_1", "-99999", "Upper limit a: the lower limit lies above it ("},
-            {"parFit_0", "", "Start value a is empty: a number is expected"},
+            {"txtLim_0", "1e39", "Lower limit lambda(1-2): 1E+39 is too large for a single-precision number"},
+            {"txtLim_1", "-99999", "Upper limit lambda(1-2): the lower limit lies above it ("},
+            {"parFit_0", "", "Start value lambda(1-2) is empty: a number is expected"},
         };
         for (const auto& fall : faelle) {
             const QString wer = QString::fromLatin1(fall.text);

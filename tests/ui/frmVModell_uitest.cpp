@@ -459,7 +459,7 @@ class ModelsWindowTest : public QObject {
             kreis[static_cast<size_t>(u)] = knopf(u)->mapToGlobal(QPoint(8, knopf(u)->height() / 2));
         for (int u : {1, 2, 3, 2, 0}) {
             QVERIFY(test::Klick(knopf(u), knopf(u)->mapFromGlobal(kreis[static_cast<size_t>(u)])));
-            QTest::qWait(20);
+            test::WarteBisRuhig(knopf(u), 5, 2);  // the window follows the choice as its layout settles
             QVERIFY(knopf(u)->isChecked());
             for (int v = 0; v < 4; ++v) {
                 const QPoint p = knopf(v)->mapFromGlobal(kreis[static_cast<size_t>(v)]);

@@ -38,9 +38,11 @@ bool EvaluatePhasesEOS(ProgramState& s, double T, double p, const std::vector<do
 // (SaettigungEOS): the caller continues along its own path. Without a start, or where both fail, a
 // binary's point is the one its bubble line passes through, as the curves reach it from the pure
 // components (Siedelinie): where the equations have several solutions, that one; near the mixture critical
-// point, from the trace to that point; never one whose phases are alike. A mixture of more components is
-// iterated from the own start and, where that fails or gives both phases alike, searched from Wilson's
-// start.
+// point, from the trace to that point; never one whose phases are alike. Without a start the iteration
+// from its own start and the search from Wilson's start come first, and their point stands where it shows
+// itself to be the line's (siedeeos::SiedepunktDerLinie); the line is traced where it does not. A mixture
+// of more components is iterated from the own start and, where that fails or gives both phases alike,
+// searched from Wilson's start.
 double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x, double pStart,
                          const std::vector<double>& yStart, std::vector<double>& K, double& vL, double& vV,
                          int16_t& iErr);

@@ -134,7 +134,7 @@ double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::ve
     const double temperatureFactor[] = {1.0, a.bubble ? 0.95 : 1.05, a.bubble ? 0.9 : 1.1,
                                         a.bubble ? 1.05 : 0.95};
     std::vector<double> inc = KompNullen(s);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < (a.nurWilsonStart ? 1 : 4); ++k) {
         double u = a.pressure ? u0 + pressureShift[k] : u0 * temperatureFactor[k];
         const double T = a.pressure ? a.fixed : u, p = a.pressure ? std::exp(u) : a.fixed;
         WilsonPhase(s, a, fest, T, p, inc);

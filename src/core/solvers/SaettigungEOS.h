@@ -32,11 +32,15 @@ struct SaettigungsAufgabe {
     bool bubble;    // fixed liquid, incipient vapour; otherwise fixed vapour, incipient liquid
     bool pressure;  // solve for p at T = `fixed`; otherwise for T at p = `fixed`
     double fixed;
+    // From Wilson's start alone, for a caller with its own way on where that start lands on the trivial
+    // solution: the starts nearer the two-phase region iterate for hundreds of passes next to a critical
+    // point, and mostly fail there too.
+    bool nurWilsonStart = false;
 };
 
-// Solves from Wilson's start and, when that lands on the trivial solution or fails, from starts
-// nearer the two-phase region. Returns the pressure (kPa) or temperature (K), or 0 when no point with
-// two distinct phases is found. The incipient phase is left in `incipient`, K = phiL/phiV in K and the
+// Solves from Wilson's start and, when that lands on the trivial solution or fails (and the task allows),
+// from starts nearer the two-phase region. Returns the pressure (kPa) or temperature (K), or 0 when no point
+// with two distinct phases is found. The incipient phase is left in `incipient`, K = phiL/phiV in K and the
 // molar volumes (m3/kmol) in vL, vV.
 double SaettigungEOS(ProgramState& s, const SaettigungsAufgabe& a, const std::vector<double>& fest,
                      std::vector<double>& incipient, std::vector<double>& K, double& vL, double& vV);

@@ -27,8 +27,6 @@ constexpr int kSubstitutionPasses = 25;
 // Newton's method from a step's prediction settles within so many passes where it settles at all: a step
 // that does not is halved rather than iterated on.
 constexpr int kNewtonPasses = 10;
-// The relative gap between a phase's root and the middle root below which that root ends close by.
-constexpr double kWurzelNahe = 0.5;
 // The plot area of the default diagram in pixels.
 constexpr double kBreite = 850, kHoehe = 500;
 // The span of u below which the default diagram's axis is taken no narrower: a fiftieth of u.
@@ -298,9 +296,9 @@ SiedeEnde SiedeVerfolger::Warum() {
     EosRoots l{}, v{};
     const int nL = Wurzeln(s_, T(letzt_), P(letzt_), letzt_.x, l),
               nV = Wurzeln(s_, T(letzt_), P(letzt_), letzt_.y, v);
-    const double gL = nL == 3 ? (l[2] - l[1]) / l[2] : 1, gV = nV == 3 ? (v[3] - v[2]) / v[3] : 1;
-    if (gV < kWurzelNahe && gV <= gL) return SiedeEnde::Dampf;
-    if (gL < kWurzelNahe) return SiedeEnde::Fluessig;
+    const double gL = siedeeos::WurzelLuecke(l, nL, true), gV = siedeeos::WurzelLuecke(v, nV, false);
+    if (gV < siedeeos::kWurzelNahe && gV <= gL) return SiedeEnde::Dampf;
+    if (gL < siedeeos::kWurzelNahe) return SiedeEnde::Fluessig;
     return SiedeEnde::Fehlt;
 }
 

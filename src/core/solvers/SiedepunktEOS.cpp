@@ -20,16 +20,22 @@ using siedeeos::BubbleTemperatureIteration;
 
 namespace {
 
+// The iteration from its own start settles on a binary's point within so many passes wherever that point
+// can show itself to be the line's; past them it creeps on for hundreds (next to the mixture critical
+// point, next to the end of a volume root), where the line decides anyway.
+constexpr int kEinzelPasses = 60;
+
 bool IsMixture(const ProgramState& s, const std::vector<double>& x) {
     return !PureComponent(s, x) && !(s.mix.nKomp == 2 && x[1] == 0);
 }
 
-// The guarded search from Wilson's start (SaettigungEOS) for the liquid x; its vapour into aY.
+// The guarded search from Wilson's start (SaettigungEOS) for the liquid x (`nurWilson`: from that start
+// alone); its vapour into aY.
 bool StandardSuche(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, double& result,
-                   std::vector<double>& K, double& vL, double& vV) {
+                   std::vector<double>& K, double& vL, double& vV, bool nurWilson = false) {
     std::vector<double> y = KompNullen(s);
     double l = 0, v = 0;
-    const double r = SaettigungEOS(s, {true, pressure, fixed}, x, y, K, l, v);
+    const double r = SaettigungEOS(s, {true, pressure, fixed, nurWilson}, x, y, K, l, v);
     if (!(r > 0)) return false;
     for (int i = 1; i <= s.mix.nKomp; ++i) s.res.aY[i] = y[i];
     result = r;
@@ -69,17 +75,27 @@ bool VonNiedrigeremDruck(ProgramState& s, double p, const std::vector<double>& x
 
 // Where the caller gave a start, the iteration's own result when it is a real bubble point, else the search
 // at the liquid itself: the caller follows its own path. Without a start a binary's point is the one its
-// bubble line passes through, as the curves reach it (and so is a binary's that nothing else finds); a
-// mixture of more components is the iteration's from its own start, else the search's. False when none
-// finds two distinct phases.
+// bubble line passes through, as the curves reach it (and so is a binary's that nothing else finds): the
+// iteration's own or the search's from Wilson's start where the point shows itself to be that one, else
+// the line's. A mixture of more components is the iteration's from its own start, else the search's. False
+// when none finds two distinct phases.
 bool Weiter(ProgramState& s, bool pressure, double fixed, const std::vector<double>& x, bool start,
             double& result, std::vector<double>& K, double& vL, double& vV) {
     const bool binaer = s.mix.nKomp == 2;
     // Both iterations settle to |ln sum Kx| <= 1e-11, far below what tells two phases apart.
-    if ((start || !binaer) && result > 0 && PhasesDiffer(vL, vV)) return true;
+    const bool zweiPhasen = result > 0 && PhasesDiffer(vL, vV);
+    if ((start || !binaer) && zweiPhasen) return true;
     if (start || !binaer) {
         result = SiedepunktAmOrt(s, pressure, fixed, x, K, vL, vV);
         if (result > 0 || !binaer) return result > 0;
+    }
+    if (!start) {
+        // Both searches at fixed T stay at that T.
+        const auto derLinie = [&] {
+            return siedeeos::SiedepunktDerLinie(s, pressure, fixed, result, x, s.res.aY, vL, vV, pressure);
+        };
+        if (zweiPhasen && derLinie()) return true;
+        if (StandardSuche(s, pressure, fixed, x, result, K, vL, vV, true) && derLinie()) return true;
     }
     SiedePunkt q;
     if (!SiedepunktAufDerLinie(s, {pressure, fixed, 1, 2}, x[2], q)) return false;
@@ -124,11 +140,16 @@ double BubblePressureEOS(ProgramState& s, double T, const std::vector<double>& x
         iErr = -1;
         return 0;
     }
-    // A vapour alone is no start: it steers the iteration at the liquid, which the line does not need.
+    // A vapour alone is no start. A binary without one is iterated from the iteration's own start alone,
+    // so long as it settles where it settles at all: whether its point is the line's is Weiter's to say,
+    // and where the iteration fails the line still may find one.
     const bool start = pStart >= 1e-5;
-    // A binary without a start is not iterated at the liquid first: the line decides which point is its.
-    const bool binaer = s.mix.nKomp == 2 && IsMixture(s, x);
-    double p = start || !binaer ? BubblePressureIteration(s, T, x, pStart, yStart, K, vL, vV, iErr) : 0;
+    const bool eigen = !start && s.mix.nKomp == 2 && IsMixture(s, x);
+    const std::vector<double> ohne = KompNullen(s);
+    int16_t eigenFehler = 0;
+    double p =
+        BubblePressureIteration(s, T, x, pStart, eigen ? ohne : yStart, K, vL, vV, eigen ? eigenFehler : iErr,
+                                eigen ? kEinzelPasses : siedeeos::kDruckPasses);
     if (!IsMixture(s, x)) return p;
     if (Weiter(s, true, T, x, start, p, K, vL, vV)) {
         iErr = 0;
@@ -163,8 +184,10 @@ double BubbleTemperatureEOS(ProgramState& s, double p, const std::vector<double>
                             double& vV) {
     if (!HaltenMischung(s, x, yStart, K)) return 0;
     const bool start = TStart >= 1;
-    const bool binaer = s.mix.nKomp == 2 && IsMixture(s, x);
-    double T = start || !binaer ? BubbleTemperatureIteration(s, p, x, TStart, yStart, K, vL, vV) : 0;
+    const bool eigen = !start && s.mix.nKomp == 2 && IsMixture(s, x);
+    const std::vector<double> ohne = KompNullen(s);
+    double T = BubbleTemperatureIteration(s, p, x, TStart, eigen ? ohne : yStart, K, vL, vV,
+                                          eigen ? kEinzelPasses : siedeeos::kTemperaturPasses);
     if (!IsMixture(s, x)) return T;
     return Weiter(s, false, p, x, start, T, K, vL, vV) ? T : 0;
 }

@@ -1,6 +1,7 @@
 // The bubble-point iterations of the equation of state by successive substitution from a start, shared
 // by the solvers of KFaktorenEOS and the searches and continuations that take over where they fail
-// (SiedepunktEOS). Internal to the solvers.
+// (SiedepunktEOS), and the check whether a binary's point they found is its bubble line's. Internal to the
+// solvers.
 #pragma once
 #include <vector>
 
@@ -20,5 +21,23 @@ double BubblePressureIteration(ProgramState& s, double T, const std::vector<doub
 double BubbleTemperatureIteration(ProgramState& s, double p, const std::vector<double>& x, double& TStart,
                                   const std::vector<double>& yStart, std::vector<double>& K, double& vL,
                                   double& vV, int passes = kTemperaturPasses);
+
+// The relative gap between a phase's volume root and the middle root of its cubic (nRoots of them in r): 1
+// where it is the only root. Below kWurzelNahe that root ends close by, at a spinodal of the phase.
+inline constexpr double kWurzelNahe = 0.5;
+inline double WurzelLuecke(const EosRoots& r, int nRoots, bool fluessig) {
+    if (nRoots != 3) return 1;
+    return fluessig ? (r[2] - r[1]) / r[2] : (r[3] - r[2]) / r[3];
+}
+
+// Whether the converged bubble point of the binary liquid x at the fixed T (`pressure`) or p, with the free
+// variable u, the vapour y and the volumes vL and vV, is the one the bubble line passes through, judged at
+// the point alone (SiedepunktEindeutig.cpp): both phases on their own sides of their isotherms and away
+// from where their roots end, the vapour's sign of the slope of the bubble condition in u, and that by a
+// margin which fails next to the mixture critical point. False says nothing about the point: the line
+// decides then. `gleichesT` as in EvaluatePhasesEOS: the solver's last call of the mixing rule was at
+// this T, nothing in the model changed since.
+bool SiedepunktDerLinie(ProgramState& s, bool pressure, double fixed, double u, const std::vector<double>& x,
+                        const std::vector<double>& y, double vL, double vV, bool gleichesT = false);
 
 }  // namespace mixtherm::siedeeos

@@ -20,6 +20,7 @@
 #include "platform/Farbfeld.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
+#include "platform/MenueZeilen.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"
 
@@ -79,8 +80,10 @@ void frmGraph2D::BuildControls() {
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(0);
-    menuBar = new QMenuBar(this);
-    haupt->setMenuBar(menuBar);
+    // The menu row goes on in a second row where the window is narrower than its entries.
+    auto* zeilen = new MenueZeilen(this);
+    menuBar = zeilen->Erste();
+    haupt->setMenuBar(zeilen);
 
     auto* leiste = new QHBoxLayout;
     leiste->setContentsMargins(2, 2, 2, 2);

@@ -67,7 +67,8 @@ frmDistProtokoll::frmDistProtokoll(ProgramState& s, QWidget* quelle, QWidget* pa
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     logik_.Form_Load();
-    // The batch window stays above the others: the log it opens must open in front of it.
+    // The log belongs to the window that opened it: it lies in front of it, kept above the others with the
+    // batch window.
     if (quelle) WerkzeugVorDemBesitzer(this, quelle);
     HilfeWieBeim(this, quelle);
     AnGemerkteLage(this,

@@ -15,8 +15,9 @@
 #include "base/Declare.h"
 #include "platform/Anwendung.h"
 #include "platform/ExitGuard.h"
-#include "platform/Fensterstand.h"
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstand.h"
+#include "platform/Fensterstapel.h"
 #include "platform/HilfeTaste.h"
 #include "ui/shell/frmPhantom1.h"
 
@@ -48,6 +49,8 @@ mdiNUV::mdiNUV(ProgramState& s, QWidget* parent)
     // window that cannot be made small enough is reached by scrolling the area, which then does not
     // stretch the main window past the screen either.
     QApplication::instance()->installEventFilter(new FensterImBild(this));
+    // Each window of its own lies in front of the window it belongs to, each dialog in front of them all.
+    QApplication::instance()->installEventFilter(new Fensterstapel(this));
     mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea);

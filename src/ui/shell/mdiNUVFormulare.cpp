@@ -82,9 +82,6 @@ QWidget* mdiNUV::LoadFormWidget(const QString& name) {
     }
     StandZuordnen(wache, w, stand);
     w->setObjectName(name);
-    // A window of its own comes up in front of the window it belongs to, and in front of a window kept
-    // above the others that is up (one kept above itself stays as it is).
-    if (w->isWindow() && w->parentWidget() && !ObenGehalten(w)) DialogVorne(w, w->parentWidget()->window());
     RegisterForm(w);
     return w;
 }

@@ -335,7 +335,7 @@ void BildschirmTest::flashResultsFitBesideTheirInput() {
     // Recording a row leaves the window as it is: it already fits its results.
     const QRect vorher = out->parentWidget()->geometry();
     QTest::mouseClick(Ctl<QPushButton>(out, QStringLiteral("cmdProtokoll")), Qt::LeftButton);
-    QTest::qWait(50);
+    test::WarteBisRuhig(out->parentWidget());
     QCOMPARE(out->parentWidget()->geometry().size(), vorher.size());
 }
 
@@ -360,7 +360,7 @@ void BildschirmTest::batchWindowFitsAndLeavesItsDiagramInView() {
     QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
     auto* zeichnen = Ctl<QPushButton>(batch, QStringLiteral("cmdBatchGraph"));
     QTRY_VERIFY(zeichnen->isVisible());
-    QTest::qWait(50);
+    test::WarteBisRuhig(batch);
     Schirmfoto(QStringLiteral("09_batch_run"));
     // After the run the window still lies on the screen, its diagram buttons with it.
     AufSchirm(batch);

@@ -44,7 +44,7 @@ bool TippeNeu(QLineEdit* box, const QString& text) {
 // until the control can be clicked.
 bool Hinscrollen(QMdiArea* bereich, QWidget* ziel) {
     QScrollBar* leiste = bereich->verticalScrollBar();
-    QTest::qWait(50);  // the work area lays out the window just opened
+    test::WarteBisRuhig(ziel);  // the work area lays out the window just opened
     for (int i = 0; i < 20 && !test::Unerreichbar(ziel).isEmpty(); ++i) {
         if (!leiste->isVisible() || leiste->value() == leiste->maximum()) return false;
         if (!test::Klick(leiste, QPoint(leiste->width() / 2, leiste->height() - leiste->width() - 3)))

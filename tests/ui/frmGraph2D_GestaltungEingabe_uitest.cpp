@@ -41,7 +41,7 @@ struct TxDiagramm {
 // Types the text into the box as a user does: into the box, End, Shift+Home to select what it holds,
 // Delete, the keys. True when the box then shows the text.
 bool TippeErsetzend(QLineEdit* box, const QString& text) {
-    QTest::qWait(20);  // the window activations the last command asked for come first
+    test::WarteBisRuhig(box->window(), 5, 2);  // the window activations the last command asked for come first
     if (!test::Taste(box, Qt::Key_End)) return false;
     QWidget* fokus = QApplication::focusWidget();
     QTest::keyClick(fokus, Qt::Key_End);  // after the selection the focus brings

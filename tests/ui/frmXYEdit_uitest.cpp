@@ -615,7 +615,7 @@ class XYEditorWindowTest : public QObject {
         QVERIFY(test::InSicht(w->cmdManip));
         QVERIFY(test::Klick(w->cmdManip));
         QVERIFY(QTest::qWaitFor([w] { return w->fraManipulation->isVisible(); }));
-        QTest::qWait(50);  // the frame follows its content once the layout has settled
+        test::WarteBisRuhig(frame);  // the frame follows its content once the layout has settled
         const QRect area(h.main->MdiArea()->viewport()->mapToGlobal(QPoint(0, 0)),
                          h.main->MdiArea()->viewport()->size());
         QVERIFY2(QRect(QPoint(0, 0), h.main->MdiArea()->viewport()->size()).contains(frame->geometry()),

@@ -114,9 +114,16 @@ bool FeldLeser::ZuGross(const std::string& text) {
 }
 
 std::string FeldLeser::FehlerMitZeile() const {
-    if (zeile_ > lines_.size())
-        return fehler_ + " (the file ends after line " + std::to_string(lines_.size()) + ")";
-    return fehler_ + " in line " + std::to_string(zeile_);
+    return Fehlerstelle(Fehlerort(std::string()));
+}
+
+Lesefehler FeldLeser::Fehlerort(const std::string& datei) const {
+    Lesefehler f;
+    f.datei = datei;
+    f.grund = fehler_;
+    f.amEnde = zeile_ > lines_.size();
+    f.zeile = static_cast<int>(f.amEnde ? lines_.size() : zeile_);
+    return f;
 }
 
 }  // namespace mixtherm

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Ladung.h"
 #include "base/Wertebereich.h"
 
 namespace mixtherm {
@@ -41,6 +42,8 @@ class FeldLeser {
     // The same with the line it concerns: "Type mismatch in line 7", or for a file that ends too early
     // "Input past end of file (the file ends after line 6)".
     std::string FehlerMitZeile() const;
+    // The same as the fault of the file `datei`, its line apart.
+    Lesefehler Fehlerort(const std::string& datei) const;
     // The last failed read was a number too large for its type.
     bool Ueberlauf() const { return ueberlauf_; }
 

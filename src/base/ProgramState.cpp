@@ -6,12 +6,15 @@
 
 #include "base/Declare.h"
 #include "base/Ergebnisse.h"
+#include "base/OffeneEingaben.h"
 #include "base/Zustandswache.h"
 
 namespace mixtherm {
 
 ProgramState::ProgramState()
-    : wache_(std::make_unique<Zustandswache>(*this)), ergebnisse_(std::make_unique<Ergebnisregister>()) {
+    : wache_(std::make_unique<Zustandswache>(*this)),
+      ergebnisse_(std::make_unique<Ergebnisregister>()),
+      eingaben_(std::make_unique<OffeneEingaben>()) {
     // A result whose basis a change touches is cleared at once.
     wache_->Anmelden([r = ergebnisse_.get()](const std::vector<Zustandsfeld>& f) { r->Geaendert(f); },
                      [r = ergebnisse_.get()] { return r->Wartet(); });

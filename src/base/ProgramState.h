@@ -449,6 +449,7 @@ struct ProgrammThemen {
 
 class Zustandswache;
 class Ergebnisregister;
+class OffeneEingaben;
 
 class ProgramState : public ProgrammThemen {
   public:
@@ -468,10 +469,13 @@ class ProgramState : public ProgrammThemen {
     Zustandswache& wache() { return *wache_; }
     // The results the open windows show, each with what it was computed from (base/Ergebnisse.h).
     Ergebnisregister& ergebnisse() { return *ergebnisse_; }
+    // The user's work not yet saved or taken, and who asks about it (base/OffeneEingaben.h).
+    OffeneEingaben& eingaben() { return *eingaben_; }
 
   private:
     std::unique_ptr<Zustandswache> wache_;
     std::unique_ptr<Ergebnisregister> ergebnisse_;
+    std::unique_ptr<OffeneEingaben> eingaben_;
 };
 
 // Re-creates every per-component and per-pair array for n components, clearing all contents, and sets

@@ -37,6 +37,7 @@
 #include "support/Anzeigebild.h"
 #include "support/Erkundung.h"
 #include "support/KleinerSchirm.h"
+#include "support/FrischeFenster.h"
 #include "support/ProgrammKopie.h"
 #include "support/Teil.h"
 #include "support/UiMain.h"
@@ -54,13 +55,8 @@ const test::Karte& Karte() {
     return test::KarteVon(kStart);
 }
 
-// A window as the sweep opens it: its way, the values it is filled with, the commands that compute in it.
-struct Ansicht {
-    QString fenster;
-    const test::Kante* weg;
-    test::Werte werte;
-    QStringList rechnen;
-};
+using test::Ansicht;
+using test::Oeffne;
 
 // The windows, in groups that one program opens side by side: a window opened from other windows shows
 // another layout from each (the diagram of a diagram command, of a consistency test, of the X-Y editor),
@@ -73,7 +69,7 @@ const std::vector<std::vector<Ansicht>>& Gruppen() {
         std::map<QString, std::map<QString, size_t>> wege;
         for (size_t i : test::Fensterwege(karte)) {
             const test::Kante& k = karte.kanten[i];
-            if (k.modal || test::erkundung::Hilfe(k.ziel) || k.abgelehnt) continue;
+            if (!test::BleibtOffen(k)) continue;
             const auto [it, neu] = wege[k.ziel].emplace(k.pfad.back().fenster, i);
             if (!neu && karte.kanten[it->second].pfad.size() > k.pfad.size()) it->second = i;
         }
@@ -86,13 +82,8 @@ const std::vector<std::vector<Ansicht>>& Gruppen() {
                        (karte.kanten[x].pfad.size() == karte.kanten[y].pfad.size() && x < y);
             });
             for (size_t g = 0; g < reihe.size(); ++g) {
-                Ansicht s{fenster, &karte.kanten[reihe[g]], {}, {}};
-                if (const auto it = karte.kunde.find(fenster); it != karte.kunde.end())
-                    s.werte = it->second.werte;
-                if (const auto it = karte.rechnen.find(fenster); it != karte.rechnen.end())
-                    s.rechnen = it->second;
                 if (gruppen.size() <= g) gruppen.resize(g + 1);
-                gruppen[g].push_back(s);
+                gruppen[g].push_back(test::AnsichtUeber(karte, karte.kanten[reihe[g]]));
             }
         }
         // The order the crawl found them in: a window found later often needs one found before.
@@ -107,32 +98,6 @@ const std::vector<std::vector<Ansicht>>& Gruppen() {
 const std::vector<const test::Wechsel*>& Aenderungen() {
     static const std::vector<const test::Wechsel*> v = test::Aenderungen(Karte());
     return v;
-}
-
-// Opens the window as the sweep opens it; empty, or why it could not.
-QString Oeffne(test::Lauf& l, const Ansicht& a) {
-    QString fehler, warum;
-    bool offen = false;
-    test::Gehe(
-        l, a.weg->pfad, a.fenster,
-        [&](QWidget* w) {
-            if (!w) return;
-            QPointer<QWidget> p(w);
-            if (!a.werte.empty()) warum = test::Fuelle(*l.h.main, w, a.werte);
-            for (const QString& befehl : a.rechnen) {
-                if (!p || !p->isVisible() || !warum.isEmpty()) break;
-                const std::optional<test::Befehl> b = test::FindeBefehl(*l.h.main, w, befehl);
-                if (!b) continue;
-                test::Befund befund;
-                test::WaehleAmZiel(l, *b, {}, befund, [](QWidget* o) { (void)test::VerlasseIrgendwie(o); });
-            }
-            offen = p && p->isVisible();
-        },
-        fehler);
-    test::Aufraeumen();
-    if (!fehler.isEmpty()) return fehler;
-    if (!warum.isEmpty()) return warum;
-    return offen ? QString() : QStringLiteral("%1 closed").arg(a.fenster);
 }
 
 // What each of the windows named shows, those open now.

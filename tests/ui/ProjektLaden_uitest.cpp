@@ -133,8 +133,10 @@ class ProjektLadenTest : public QObject {
             KlickeDatenMenue(*h.main, eintrag.toLatin1().constData());
         test::Aufraeumen();
 
-        QVERIFY(!h.msg.boxes.empty());
-        QCOMPARE(h.msg.boxes[0].title, std::string(" Fitted parameters are not yet saved "));
+        // Nothing was read that would replace the fitted parameters: they are not asked about (before, the
+        // question came before every dialog).
+        for (const auto& b : h.msg.boxes) QVERIFY(b.title != " Fitted parameters are not yet saved ");
+        QCOMPARE(h.msg.boxes.empty(), meldung.isEmpty());
         if (!meldung.isEmpty())
             QVERIFY2(h.msg.boxes.back().text.starts_with(meldung.toStdString()),
                      h.msg.boxes.back().text.c_str());

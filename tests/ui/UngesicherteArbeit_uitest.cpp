@@ -111,24 +111,37 @@ void UngesicherteArbeitTest::aTypedInputLineIsAskedAboutBeforeTheEditorGoes() {
 void UngesicherteArbeitTest::anotherProjectAsksAboutUnsavedPointsAndFittedParameters_data() {
     QTest::addColumn<QString>("befehl");
     QTest::addColumn<bool>("werkzeug");  // a toolbar button, else an entry of the Data menu
-    QTest::newRow("Open database *.Z07 / new project") << QStringLiteral("mnuOpenBank_0") << false;
-    QTest::newRow("Open database *.Z06 / new project") << QStringLiteral("mnuOpenBank_2") << false;
-    QTest::newRow("new project") << QStringLiteral("Toolbar1_2") << true;
-    QTest::newRow("load a project") << QStringLiteral("mnuLoadProject") << false;
+    QTest::addColumn<QString>("datei");  // given to its file dialog
+    QTest::addColumn<bool>("punkte");    // the command replaces the points
+    const QString bibliothek = QString::fromUtf8(MIXTHERM_DATEIEN) + QLatin1Char('/');
+    QTest::newRow("Open database *.Z07 / new project")
+        << QStringLiteral("mnuOpenBank_0") << false << bibliothek + QStringLiteral("SAMPLE3.Z07") << false;
+    QTest::newRow("Open database *.Z06 / new project")
+        << QStringLiteral("mnuOpenBank_2") << false << bibliothek + QStringLiteral("SAMPLE3.Z06") << false;
+    QTest::newRow("new project") << QStringLiteral("Toolbar1_2") << true << bibliothek + QStringLiteral("SAMPLE3.Z07")
+                                 << true;
+    QTest::newRow("load a project") << QStringLiteral("mnuLoadProject") << false
+                                    << bibliothek + QStringLiteral("PROJEKT.NU7") << true;
 }
 
-// Points typed and never saved, NRTL parameters fitted to them and not saved in a project: a command
-// that starts or loads another project asks about both before its file dialog; Cancel keeps everything,
-// No to both goes on to the dialog.
+// Points typed and never saved, NRTL parameters fitted to them and not saved in a project: a command that
+// starts or loads another project reads its file first, then asks about what of that work it replaces (the
+// points only where they go: opening a database keeps them); Cancel keeps everything, No to each goes on.
+// (Before, both were asked before the file dialog, whatever the command replaced.)
 void UngesicherteArbeitTest::anotherProjectAsksAboutUnsavedPointsAndFittedParameters() {
     QFETCH(QString, befehl);
     QFETCH(bool, werkzeug);
+    QFETCH(QString, datei);
+    QFETCH(bool, punkte);
     test::HauptFenster h;
     ProgramState& s = h.s();
     QTemporaryDir dir;
     s.app.sAppPfad = dir.path().toStdString();
     std::filesystem::copy_file(MIXTHERM_FIT_STANDIN,
                                dir.filePath(QStringLiteral("QELMAR.EXE")).toStdString());
+    // The project's database and measured points, named without a folder, are the program folder's.
+    for (const char* f : {"SAMPLE50.Z07", "BUTANONE-TOLUENE-323K.EX5"})
+        std::filesystem::copy_file(std::string(MIXTHERM_APP_DIR) + "/" + f, dir.filePath(QLatin1String(f)).toStdString());
     test::NrtlBinaer(s, test::kAcetone, test::kMethanol, test::kNrtlAcetoneMethanol);
     s.lage.bOmegaOK = kTrue;
     s.mix.bKritOK = kTrue;
@@ -160,17 +173,23 @@ void UngesicherteArbeitTest::anotherProjectAsksAboutUnsavedPointsAndFittedParame
         auto* a = qobject_cast<QAction*>(h.main->Control(befehl));
         return a && test::Klick(h.main->Toolbar1->widgetForAction(a));
     };
-    const std::vector<std::string> fragen = {"Save now?", kFitTitel};
-    for (MsgAnswer zweite : {MsgAnswer::Cancel, MsgAnswer::No}) {
+    std::vector<std::string> fragen = {kFitTitel};
+    if (punkte) fragen.insert(fragen.begin(), "Save now?");
+    for (MsgAnswer letzte : {MsgAnswer::Cancel, MsgAnswer::No}) {
         h.msg.boxes.clear();
         h.files.requests.clear();
-        h.msg.answers = {MsgAnswer::No, zweite};
+        h.files.answers = {datei.toStdString()};
+        h.msg.answers.assign(fragen.size() - 1, MsgAnswer::No);
+        h.msg.answers.push_back(letzte);
         QVERIFY(waehle());
         test::Aufraeumen();
-        QCOMPARE(Texte(h), fragen);
-        QCOMPARE(h.files.requests.size(), size_t(zweite == MsgAnswer::Cancel ? 0 : 1));
-        QCOMPARE(s.exp.nExpPunkte, int16_t{3});
-        QCOMPARE(s.model.ParBinaer(2, 1, 1, 2), gefittet);
+        std::vector<std::string> texte = Texte(h);
+        texte.resize(std::min(texte.size(), fragen.size()));
+        QCOMPARE(texte, fragen);
+        QCOMPARE(h.files.requests.size(), size_t(1));
+        const bool behalten = letzte == MsgAnswer::Cancel;
+        QCOMPARE(s.exp.nExpPunkte == 3, behalten || !punkte);
+        QCOMPARE(s.model.ParBinaer(2, 1, 1, 2) == gefittet, behalten);
     }
 }
 

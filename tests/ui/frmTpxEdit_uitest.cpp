@@ -367,7 +367,10 @@ class TpxEditorWindowTest : public QObject {
     // A file replaces the list and the input line: a line typed and not put into the list is asked about
     // as the editor's close asks, then points not saved (a box titled "WARNING", Yes/No); Cancel or No
     // keeps what was typed and opens no dialog.
+    // The file is read first; only then, where its points would replace the list, the line typed and the
+    // points not saved are asked about (before, both questions came before the file dialog).
     void loadingAFileAsksAboutWhatWasTypedAndNotSaved() {
+        UngesicherteArbeitAnmelden(s_);
         QTemporaryDir dir;
         const std::string pfad = dir.filePath(QStringLiteral("F.EX5")).toStdString();
         {
@@ -386,39 +389,35 @@ class TpxEditorWindowTest : public QObject {
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "OKinput")));
         QCOMPARE(s_.exp.nExpPunkte, 1);
         QVERIFY(test::TippeIn(y[0], QStringLiteral("345")));  // a new line begun
-        files_.requests.clear();
         const std::string zeile =
             "The input line has not yet been put into the list.\r\n\r\nPut it into the list now?";
-        const std::string liste =
-            "The points in the list are not yet saved;\r\nloading a file replaces them.\r\n\r\nDo you want "
-            "this?";
+        const std::string liste = "Save now?";
         const struct {
             const char* name;
             std::vector<MsgAnswer> antworten;
             std::vector<std::string> fragen;
         } faelle[] = {
             {"Cancel to the input line", {MsgAnswer::Cancel}, {zeile}},
-            {"the line let go, No to the points", {MsgAnswer::No, MsgAnswer::No}, {zeile, liste}},
+            {"the line let go, Cancel to the points", {MsgAnswer::No, MsgAnswer::Cancel}, {zeile, liste}},
         };
         for (const auto& f : faelle) {
             msg_.boxes.clear();
+            files_.requests.clear();
             msg_.answers = {f.antworten.begin(), f.antworten.end()};
             files_.answers = {pfad};
             QVERIFY2(test::Klick(Ctl<QPushButton>(w, "cmdLoad")), f.name);
+            QCOMPARE(files_.requests.size(), size_t(1));
             QCOMPARE(msg_.boxes.size(), f.fragen.size());
             for (size_t i = 0; i < f.fragen.size(); ++i) QCOMPARE(msg_.boxes[i].text, f.fragen[i]);
-            QCOMPARE(msg_.boxes.back().title, std::string("WARNING"));
-            QVERIFY(files_.requests.empty());
             QCOMPARE(s_.exp.nExpPunkte, 1);
             QCOMPARE(s_.exp.aExpPunkte[1].T, 340.0);
         }
-        // Yes: the file's points.
+        // No to "Save now?": the file's points.
         msg_.boxes.clear();
-        msg_.answers = {MsgAnswer::Yes};
+        msg_.answers = {MsgAnswer::No};
         files_.answers = {pfad};
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdLoad")));
         QCOMPARE(msg_.boxes.front().text, liste);
-        QCOMPARE(files_.requests.size(), size_t(1));
         QCOMPARE(s_.exp.nExpPunkte, 2);
         QCOMPARE(s_.exp.bExpGeaendert, kFalse);
     }

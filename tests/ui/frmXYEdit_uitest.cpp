@@ -472,9 +472,10 @@ class XYEditorWindowTest : public QObject {
         }
     }
 
-    // A file replaces the whole list: points typed and not saved go only on the user's Yes (a box titled
-    // "WARNING", asked before the file dialog); No keeps them. A list that is a file's as loaded goes
-    // unasked.
+    // A file replaces the whole list: once the file was read, points typed and not saved are asked about
+    // as the closing asks ("Save now?"): Cancel, or Yes with the save dialog cancelled, keeps them; No
+    // lets them go. A list that is a file's as loaded goes unasked. (Before, a question of its own came
+    // before the file dialog.)
     void loadingAFileAsksBeforeReplacingUnsavedPoints() {
         QTemporaryDir dir;
         const std::string pfad = dir.filePath(QStringLiteral("F.XY")).toStdString();
@@ -493,41 +494,38 @@ class XYEditorWindowTest : public QObject {
         }
         auto* grid = Ctl<QTableWidget>(w, "Grid");
         QCOMPARE(grid->rowCount(), 3);
-        files_.requests.clear();
         const struct {
             const char* name;
-            MsgAnswer antwort;
-            const char* datei;  // the file dialog's answer, empty for Cancel
-            int punkte;         // afterwards
+            std::vector<MsgAnswer> antworten;
+            size_t dialoge;  // the file dialogs: the load's, and the save's after Yes
+            int punkte;      // afterwards
         } faelle[] = {
-            {"No keeps the points", MsgAnswer::No, "", 3},
-            {"Yes, then the dialog cancelled", MsgAnswer::Yes, "", 3},
-            {"Yes and a file", MsgAnswer::Yes, "F.XY", 4},
+            {"Cancel keeps the points", {MsgAnswer::Cancel}, 1, 3},
+            {"Yes, then the save dialog cancelled", {MsgAnswer::Yes}, 2, 3},
+            {"No, and the file's points", {MsgAnswer::No}, 1, 4},
         };
-        size_t dialoge = 0;
         for (const auto& f : faelle) {
             msg_.boxes.clear();
-            msg_.answers = {f.antwort};
-            files_.answers = {*f.datei ? pfad : std::string()};
+            files_.requests.clear();
+            msg_.answers = {f.antworten.begin(), f.antworten.end()};
+            files_.answers = {pfad, std::string()};
             QVERIFY2(test::Klick(Ctl<QPushButton>(w, "cmdLoad")), f.name);
             QCOMPARE(msg_.boxes.size(), size_t(1));
             QCOMPARE(msg_.boxes[0].title, std::string("WARNING"));
-            QCOMPARE(msg_.boxes[0].buttons, MsgButtons::YesNo);
-            QCOMPARE(msg_.boxes[0].text,
-                     std::string("The points in the list are not yet saved;\r\nloading a file "
-                                 "replaces them.\r\n\r\nDo you want this?"));
-            if (f.antwort == MsgAnswer::Yes) ++dialoge;
-            QCOMPARE(files_.requests.size(), dialoge);
+            QCOMPARE(msg_.boxes[0].buttons, MsgButtons::YesNoCancel);
+            QCOMPARE(msg_.boxes[0].text, std::string("Data not yet saved\r\n\r\nSave now?"));
+            QCOMPARE(files_.requests.size(), f.dialoge);
             QCOMPARE(w.Controller().n(), f.punkte);
             QCOMPARE(grid->rowCount(), f.punkte);
         }
         QVERIFY(!w.Controller().bXYGeaendert);
         // The file's points as loaded: the next file replaces them unasked.
         msg_.boxes.clear();
+        files_.requests.clear();
         files_.answers = {pfad};
         QVERIFY(test::Klick(Ctl<QPushButton>(w, "cmdLoad")));
         QVERIFY(msg_.boxes.empty());
-        QCOMPARE(files_.requests.size(), dialoge + 1);
+        QCOMPARE(files_.requests.size(), size_t(1));
     }
 
     void typedPastedAndRecalculatedPointsAreCheckedAndAskedAbout() {

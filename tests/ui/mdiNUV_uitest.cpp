@@ -268,8 +268,8 @@ class MainWindowTest : public QObject {
         std::string text;
         QVERIFY(ReadTextFile(h.ordner.Pfad() + "/" + kLetzteSitzungDatei, text));
         ProjektInhalt p;
-        std::string fehler;
-        QVERIFY2(LiesProjekt(SplitLines(text), p, fehler) == ProjektLesen::Ok, fehler.c_str());
+        Lesefehler fehler;
+        QVERIFY2(LiesProjekt(SplitLines(text), p, fehler) == ProjektLesen::Ok, Fehlerstelle(fehler).c_str());
         QCOMPARE(p.iGEModellCode, int16_t(2));  // NRTL
     }
 };

@@ -168,13 +168,25 @@ bool SchreibeChartDatei(const std::string& pfad, const ChartModel& chart, std::s
     return false;
 }
 
-bool LeseChartDatei(const std::string& pfad, ChartModel& out, std::string& fehler) {
+Lesung ChartEinlesen(const std::string& pfad, ChartModel& out) {
+    Lesefehler f;
+    f.datei = pfad;
     std::string text;
     if (!ReadTextFile(pfad, text)) {
-        fehler = "The file " + pfad + " could not be opened.";
+        f.grund = "The file could not be opened";
+        return Lesung::Fehler(f);
+    }
+    if (!ChartAusText(text, out, f)) return Lesung::Fehler(f);
+    return Lesung::Gelesen();
+}
+
+bool LeseChartDatei(const std::string& pfad, ChartModel& out, std::string& fehler) {
+    const Lesung l = ChartEinlesen(pfad, out);
+    if (const Lesefehler* f = l.Fehlerort()) {
+        fehler = LesefehlerText(*f);
         return false;
     }
-    return ChartAusText(text, out, fehler);
+    return true;
 }
 
 }  // namespace mixtherm

@@ -36,6 +36,7 @@
 #include <string>
 
 #include "app/diagram/ChartModel.h"
+#include "base/Ladung.h"
 
 namespace mixtherm {
 
@@ -45,9 +46,12 @@ std::string ChartDateiText(const ChartModel& chart);
 // Reads the text of a chart file into `out`; on failure `out` is untouched and `fehler` tells the line
 // and what was wrong there.
 bool ChartAusText(const std::string& text, ChartModel& out, std::string& fehler);
+bool ChartAusText(const std::string& text, ChartModel& out, Lesefehler& fehler);
 
 // The same for files; a failed write leaves an older file of that name as it was.
 bool SchreibeChartDatei(const std::string& pfad, const ChartModel& chart, std::string& fehler);
 bool LeseChartDatei(const std::string& pfad, ChartModel& out, std::string& fehler);
+// The file read whole into `out` (untouched on failure); a fault names the file and its line.
+Lesung ChartEinlesen(const std::string& pfad, ChartModel& out);
 
 }  // namespace mixtherm

@@ -17,8 +17,11 @@ namespace {
 constexpr int kMaxSerien = 1000, kMaxLabels = 1000, kMaxChartPunkte = 10000000, kMaxPixel = 1000000,
               kMaxSchrift = 500, kMaxBreite = 100, kMaxFarbe = 0xFFFFFF;
 
+// A fault with its line (0: none); `amEnde`: the file ended after that line.
 struct LeseFehler {
-    std::string text;
+    std::string was;
+    size_t zeile = 0;
+    bool amEnde = false;
 };
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -45,9 +48,7 @@ class Satz {
   public:
     Satz(const std::string& zeile, size_t nr) : nr_(nr) { Zerlegen(zeile); }
 
-    [[noreturn]] void Fehler(const std::string& was) const {
-        throw LeseFehler{"line " + std::to_string(nr_) + ": " + was};
-    }
+    [[noreturn]] void Fehler(const std::string& was) const { throw LeseFehler{was, nr_}; }
     const std::string& Naechstes(const char* name) {
         if (pos_ >= felder_.size()) Fehler(std::string("the ") + name + " is missing");
         return felder_[pos_++];
@@ -193,8 +194,7 @@ class Leser {
 
     Satz Naechster(const char* was) {
         if (nr_ >= zeilen_.size())
-            throw LeseFehler{"the file ends before " + std::string(was) + " (line " +
-                             std::to_string(nr_ + 1) + "): it is incomplete"};
+            throw LeseFehler{std::string(was) + " is missing: the file is incomplete", nr_, true};
         ++nr_;
         return Satz(zeilen_[nr_ - 1], nr_);
     }
@@ -375,22 +375,46 @@ void LiesAlles(Leser& l, ChartModel& c) {
     Satz e = l.Naechster("the end record");
     e.Wort("END");
     e.Ende();
-    if (!l.AmEnde()) throw LeseFehler{"line " + std::to_string(l.Nr() + 1) + ": text after the end record"};
+    if (!l.AmEnde()) throw LeseFehler{"text after the end record", l.Nr() + 1};
 }
 
 }  // namespace
 
-bool ChartAusText(const std::string& text, ChartModel& out, std::string& fehler) {
+namespace {
+
+bool Lies(const std::string& text, ChartModel& out, LeseFehler& fehler) {
     ChartModel neu;
     try {
         Leser l(text);
         LiesAlles(l, neu);
     } catch (const LeseFehler& f) {
-        fehler = "This is no readable chart file: " + f.text + ".";
+        fehler = f;
         return false;
     }
     out.Ersetzen(std::move(neu));
     return true;
+}
+
+constexpr const char* kKeinChart = "This is no readable chart file: ";
+
+}  // namespace
+
+bool ChartAusText(const std::string& text, ChartModel& out, Lesefehler& fehler) {
+    LeseFehler f;
+    if (Lies(text, out, f)) return true;
+    fehler.grund = kKeinChart + f.was;
+    fehler.zeile = static_cast<int>(f.zeile);
+    fehler.amEnde = f.amEnde;
+    return false;
+}
+
+bool ChartAusText(const std::string& text, ChartModel& out, std::string& fehler) {
+    LeseFehler f;
+    if (Lies(text, out, f)) return true;
+    const std::string wo = f.amEnde ? " (the file ends after line " + std::to_string(f.zeile) + ")" : "";
+    fehler = kKeinChart + (f.zeile > 0 && !f.amEnde ? "line " + std::to_string(f.zeile) + ": " : "") + f.was +
+             wo + ".";
+    return false;
 }
 
 }  // namespace mixtherm

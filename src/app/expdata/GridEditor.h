@@ -2,6 +2,7 @@
 // the captions of the input line, the focus request and the handlers a table's window calls. The
 // window base (GridEditorFenster) works against this, so each editor only adds its own columns.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,13 +112,21 @@ class GridEditor {
     // The data may change behind an open editor (a file read or appended, a project opened): the window
     // calls this before every handler, so that the table matches the data a handler works on.
     virtual void TabelleAbgleichen() {}
+    // Set by the window: shows the controls again after the editor worked outside the window's handlers.
+    std::function<void()> nachzeigen;
 
   protected:
     void SpalteErklaeren(int col, const ZahlBox& box) { spaltenBoxen_[col] = box; }
+    // What a question about the editor's unsaved work, asked by another command, answered, once the window
+    // shows what the answer did.
+    bool Nachgezeigt(bool weiter) {
+        if (nachzeigen) nachzeigen();
+        return weiter;
+    }
     // Where a pasted text goes (PlaneEinfuegen), each field read as a typed cell of its column is; the
     // columns that take a number: `nimmt`.
-    EinfuegePlan EinfuegenPlanen(const std::string& text, int zeile, int spalte, const std::vector<bool>& nimmt,
-                                 int n, int maxPunkte) const {
+    EinfuegePlan EinfuegenPlanen(const std::string& text, int zeile, int spalte,
+                                 const std::vector<bool>& nimmt, int n, int maxPunkte) const {
         std::vector<std::string> namen;
         for (size_t c = 0; c < nimmt.size(); ++c) {
             const ZahlBox* box = SpaltenBox(static_cast<int>(c));
@@ -125,7 +134,8 @@ class GridEditor {
         }
         return PlaneEinfuegen(
             text, zeile, spalte, nimmt,
-            [this](int c, const std::string& t, double& v) { return ZelleLesen(c, t, v); }, namen, n, maxPunkte);
+            [this](int c, const std::string& t, double& v) { return ZelleLesen(c, t, v); }, namen, n,
+            maxPunkte);
     }
     // Takes the first `anzahl` boxes of the input line at one moment: each box's text (as typed, `texte`)
     // handed to the window with its declaration (EingabeBox), which takes them through the boxes'

@@ -130,12 +130,6 @@ bool EinfuegeOrt(const std::string& text, int n, int ersteSpalte, Messages& msg,
     return true;
 }
 
-bool ListeErsetzenErlaubt(Messages& msg, bool ungesichert) {
-    return !ungesichert || msg.AskWarning(
-                               "The points in the list are not yet saved;\r\nloading a file replaces "
-                               "them.\r\n\r\nDo you want this?");
-}
-
 std::string TitelMitAnzahl(const std::string& titel, int n) {
     for (const char* ende : {" data lines)", " Data lines)", " lines of data)"}) {
         const size_t e = titel.rfind(ende);

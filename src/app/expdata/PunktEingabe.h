@@ -47,10 +47,6 @@ EinfuegePlan PlaneEinfuegen(const std::string& text, int startZeile, int startSp
 // cell, No after the last point. False when nothing is to be pasted (no line holds a point, or Cancel).
 bool EinfuegeOrt(const std::string& text, int n, int ersteSpalte, Messages& msg, int& zeile, int& spalte);
 
-// Before a command replaces the whole list by a file: a list holding points not yet saved is let go only
-// on the user's Yes (a box titled "WARNING"). True when the command may go on.
-bool ListeErsetzenErlaubt(Messages& msg, bool ungesichert);
-
 // The title's "(N data lines)" or "(N lines of data)" with the count `n`; a title without a count stays.
 std::string TitelMitAnzahl(const std::string& titel, int n);
 

@@ -46,6 +46,10 @@ TpxEditor::TpxEditor(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker)
     SpalteErklaeren(3, ZahlBox::Single("p/kPa").Als(Groesse::Druck));
     SpalteErklaeren(4, ZahlBox::Double("xL(2)").Als(Groesse::Anteil));
     SpalteErklaeren(5, ZahlBox::Double("xV(2)").Als(Groesse::Anteil));
+    // A line typed into the input boxes goes with the points only when this editor reads a file into them
+    // (its boxes then show the file's points); points replaced elsewhere leave the line in its boxes.
+    eingabe_ = s.eingaben().Anmelden(FelderVon({"exp.aExpPunkte", "exp.nExpPunkte"}),
+                                     [this] { return !liestDatei_ || Nachgezeigt(EingabeZeileFragen()); });
 }
 
 ZahlBox TpxEditor::EingabeBox(int index) const {

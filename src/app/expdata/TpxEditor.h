@@ -10,6 +10,7 @@
 
 #include "app/expdata/GridEditor.h"
 #include "app/expdata/XYAktionen.h"
+#include "base/OffeneEingaben.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
@@ -200,7 +201,9 @@ class TpxEditor : public GridEditor {
     XYDrucker* drucker_;
     // The input boxes' texts as this editor last wrote them or put them into the list.
     std::string geschrieben_[4];
-    bool laden_ = false;  // the opening fills the boxes in the units in force
+    bool laden_ = false;       // the opening fills the boxes in the units in force
+    bool liestDatei_ = false;  // the editor's own file command reads into the points
+    OffeneEingaben::Anmeldung eingabe_;
 };
 
 }  // namespace mixtherm

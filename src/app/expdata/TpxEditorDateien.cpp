@@ -66,11 +66,11 @@ std::vector<std::string> TpxDruckListe(const ProgramState& s) {
 
 void TpxEditor::cmdLoad_Click() {
     ExpData& e = s_.exp;
-    // The file replaces the list and the input line: what was typed into either is asked about first.
-    if (!EingabeZeileFragen() || !ListeErsetzenErlaubt(*s_.ui.msg, n() > 0 && e.bExpGeaendert != kFalse))
-        return;
+    // What was typed into the list or the input line is asked about where the file replaces the points.
     Flag ok = kFalse, cancel = kFalse;
+    liestDatei_ = true;
     LoadExpFileDialog(s_, kFalse, e.nExpPunkte, ok, cancel);
+    liestDatei_ = false;
     // A file that was not read (refused or broken) leaves the set, and its unsaved mark, as they were.
     if (cancel != kFalse || ok == kFalse) return;
     SetCaption(" experimentelal data from file  " + KuerzePfad(e.sExpDatei, 50) + " (" + std::to_string(n()) +

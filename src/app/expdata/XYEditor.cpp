@@ -28,6 +28,8 @@ XYEditor::XYEditor(ProgramState& s, Graph2DExtern* graph, XYDrucker* drucker)
     // The list stores single precision; the input boxes above the columns take the same numbers.
     SpalteErklaeren(2, ZahlBox::Single("x"));
     SpalteErklaeren(3, ZahlBox::Single("y"));
+    // The list is the user's until it is saved: whatever replaces it asks as the closing does.
+    liste_ = s.eingaben().Anmelden(FelderVon({"xy.nXYPunkte"}), [this] { return Nachgezeigt(ListeVerwerfen()); });
 }
 
 ZahlBox XYEditor::EingabeBox(int index) const {
@@ -370,7 +372,6 @@ void XYEditor::cmdAus_Click() {
 }
 
 void XYEditor::cmdLoad_Click() {
-    if (!ListeErsetzenErlaubt(*s_.ui.msg, bXYGeaendert && n() > 0)) return;
     Flag cancel = kFalse;
     LadeXY(s_, aXYPunkte, txtComment, s_.xy.sXYDateiTitel, cancel);
     if (cancel != kFalse) return;

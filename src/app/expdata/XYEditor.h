@@ -8,6 +8,7 @@
 
 #include "app/expdata/GridEditor.h"
 #include "app/expdata/XYAktionen.h"
+#include "base/OffeneEingaben.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
@@ -109,6 +110,7 @@ class XYEditor : public GridEditor {
     ProgramState& s_;
     Graph2DExtern* graph_;
     XYDrucker* drucker_;
+    OffeneEingaben::Anmeldung liste_;
 };
 
 }  // namespace mixtherm

@@ -71,7 +71,7 @@ void GEInputController::cmdFit_Click() {
     ExpData& e = s_.exp;
     Messages& msg = *s_.ui.msg;
     const auto neueDaten = [&] {
-        ClearExpData(s_);
+        if (!ClearExpData(s_)) return;
         e.sExpDatei.clear();
         mnuExpInput_Click(s_);  // opens the empty editor itself
     };

@@ -7,7 +7,9 @@
 #include "app/shell/DiagrammEintraege.h"
 #include "app/shell/SelectAndLoadBank.h"
 #include "base/Declare.h"
+#include "base/OffeneEingaben.h"
 #include "base/TextForms.h"
+#include "base/Zustandskopie.h"
 #include "base/Zustandswache.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/expdata/ExpDatei.h"
@@ -45,20 +47,25 @@ bool ProtokollVorMischungswechsel(ProgramState& s) {
     return UngeschriebeneProtokollZeilenAufgeben(s);
 }
 
-bool UngesicherteArbeitFragen(ProgramState& s) {
-    Flag cancel = kFalse;
-    AskSaveExpData(s, cancel);
-    if (cancel != kFalse) return false;
-    if (s.exp.bFitUngesichert == kFalse) return true;
-    const MsgAnswer a =
-        s.ui.msg->Box("The fitted parameters are not yet saved in a project.\r\n\r\nSave the project now?",
-                      " Fitted parameters are not yet saved ", MsgIcon::Exclamation, MsgButtons::YesNoCancel);
-    if (a == MsgAnswer::Cancel) return false;
-    if (a == MsgAnswer::Yes) {
-        mnuSaveProject_Click(s);
-        return s.exp.bFitUngesichert == kFalse;  // a cancelled or failed save keeps the project
-    }
-    return true;
+void UngesicherteArbeitAnmelden(ProgramState& s) {
+    OffeneEingaben& e = s.eingaben();
+    e.Dauerhaft("measured points", FelderVon({"exp.aExpPunkte", "exp.nExpPunkte"}), [&s] {
+        Flag cancel = kFalse;
+        AskSaveExpData(s, cancel);
+        return cancel == kFalse;
+    });
+    e.Dauerhaft("fitted parameters", FelderVon({"model.ParBinaer"}), [&s] {
+        if (s.exp.bFitUngesichert == kFalse) return true;
+        const MsgAnswer a = s.ui.msg->Box(
+            "The fitted parameters are not yet saved in a project.\r\n\r\nSave the project now?",
+            " Fitted parameters are not yet saved ", MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+        if (a == MsgAnswer::Cancel) return false;
+        if (a == MsgAnswer::Yes) {
+            mnuSaveProject_Click(s);
+            return s.exp.bFitUngesichert == kFalse;  // a cancelled or failed save keeps the project
+        }
+        return true;
+    });
 }
 
 namespace {
@@ -71,22 +78,13 @@ bool FensterSchliessen(ShellView& sh, std::initializer_list<const char*> fenster
     return true;
 }
 
-// Opens a database of entry `index` and starts a new project in it; false when none was opened. Unsaved
-// work is asked about first; the rows recorded for the present mixture are settled once a database is
-// chosen, before anything changes.
-bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void()>& beimStart) {
-    const int16_t typ = static_cast<int16_t>(7 - index / 2);
-    if (!UngesicherteArbeitFragen(s)) return false;
-    std::string path;
-    // The database editor shows a component of the mixture the new database drops: its edits not applied
-    // are asked about before the database changes.
-    if (!WaehleBank(s, typ, path) || !ProtokollVorMischungswechsel(s) ||
-        !FensterSchliessen(*s.ui.shell, {"frmBankEdit"}))
-        return false;
-    Flag BErr = kFalse;
-    SelectAndLoadBank(s, typ, path, BErr);
-    if (BErr != kFalse) return false;
-    if (beimStart) beimStart();
+// The database the user chose, of type `typ`, opened in `s` (a copy of the state) as the start of a new
+// project there: the mixture dropped, the model choices reset.
+Lesung BankNeuesProjekt(ProgramState& s, int16_t typ, const std::string& path,
+                        const std::function<void(ProgramState&)>& beimStart) {
+    const Lesung bank = BankWahlEinlesen(s, typ, path);
+    if (!bank.IstGelesen()) return bank;
+    if (beimStart) beimStart(s);
     // The parameters of the project left behind are no longer this project's work.
     s.exp.bFitUngesichert = kFalse;
     s.bank.iAktBankTyp = typ;
@@ -96,7 +94,22 @@ bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void
     s.mix.nKomp = 0;
     s.proj.bLetzteSitzung = kFalse;
     s.ui.shell->ShowForm("frmStoffwahl");
-    return true;
+    return Lesung::Gelesen();
+}
+
+// Opens a database of entry `index` and starts a new project in it; false when none was opened. The file
+// is read whole before anything changes; then the work it replaces is asked about, the rows recorded for
+// the present mixture are settled and the database editor, which shows a component of the mixture the
+// new database drops, is closed (its edits not applied asked about), and only then does the project
+// change.
+bool OeffneBankNeuesProjekt(ProgramState& s, int index, const std::function<void(ProgramState&)>& beimStart) {
+    const int16_t typ = static_cast<int16_t>(7 - index / 2);
+    std::string path;
+    if (!WaehleBank(s, typ, path)) return false;
+    return InKopieLaden(
+        s, "SelectAndLoadBank",
+        [&](ProgramState& kopie) { return BankNeuesProjekt(kopie, typ, path, beimStart); },
+        [&s] { return ProtokollVorMischungswechsel(s) && FensterSchliessen(*s.ui.shell, {"frmBankEdit"}); });
 }
 
 // Before another project replaces the mixture, the windows that show or hold its results are unloaded,
@@ -117,10 +130,10 @@ void mnuOpenBank_Click(ProgramState& s, int index) {
 
 void NeuesProjekt(ProgramState& s) {
     // The experimental data go only when the new project really starts, with its database.
-    OeffneBankNeuesProjekt(s, 0, [&s] {
-        s.proj.bLetzteSitzung = kFalse;
-        s.proj.sProjektPfad.clear();
-        ClearExpData(s);
+    OeffneBankNeuesProjekt(s, 0, [](ProgramState& neu) {
+        neu.proj.bLetzteSitzung = kFalse;
+        neu.proj.sProjektPfad.clear();
+        ClearExpData(neu);
     });
 }
 
@@ -144,29 +157,19 @@ void ProjektGeladen(ProgramState& s, std::initializer_list<int> toolbarButtons) 
     s.ui.shell->ShowForm("frmVModell");
 }
 
-// The last session's file, its components and its experimental data into `s` (a copy); false when the
-// project cannot be read.
-bool LetzteSitzungLaden(ProgramState& s) {
-    Flag ok = kFalse;
-    LoadProject(s, s.app.sAppPfad + "/" + kLetzteSitzungDatei, ok);
-    if (ok == kFalse) return false;
+// The last session's file, its components and its experimental data into `s` (a copy).
+Lesung LetzteSitzungLaden(ProgramState& s) {
+    const Lesung projekt = ProjektEinlesen(s, s.app.sAppPfad + "/" + kLetzteSitzungDatei);
+    if (!projekt.IstGelesen()) return projekt;
     s.proj.bLetzteSitzung = kTrue;
-    s.diag.iDiagKomp1 = 1;
-    s.diag.iDiagKomp2 = 2;
-    LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
-    if (UpperAscii(s.exp.sExpDatei).ends_with("EX5")) {
-        Flag gelesen = kFalse;
-        LoadExpFile(s, kFalse, kFalse, gelesen, s.exp.sExpDatei);
-    } else {
-        s.exp.sExpDatei.clear();
-    }
-    return true;
+    ProjektKomponentenLaden(s);
+    if (!ProjektMessdatenLaden(s, kFalse)) s.exp.sExpDatei.clear();
+    return Lesung::Gelesen();
 }
 
 }  // namespace
 
 void mnuLoadLastSession_Click(ProgramState& s) {
-    if (!UngesicherteArbeitFragen(s)) return;
     if (FileExists(s, kLetzteSitzungDatei) == kFalse) {
         s.ui.msg->Error(
             "File REZUDAZIZEZERA2.NU7 not yet available;\r\nthis file will be ready after the next start of "
@@ -175,21 +178,17 @@ void mnuLoadLastSession_Click(ProgramState& s) {
         return;
     }
     // The windows of the project left behind go only once the session was read whole.
-    const bool geladen = InKopieLaden(s, LetzteSitzungLaden, [&s] { return ProjektFensterSchliessen(s); });
-    // Reading the data file into the copy may have set the data editor's button for the copy's points.
-    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
-    if (!geladen) return;
+    if (!InKopieLaden(s, "LoadProject", LetzteSitzungLaden, [&s] { return ProjektFensterSchliessen(s); }))
+        return;
     ProjektGeladen(s, {8, 22, 14, 20});
     s.ui.shell->ShowProjectStatus();
 }
 
 void mnuLoadProject_Click(ProgramState& s) {
-    if (!UngesicherteArbeitFragen(s)) return;
     // The dialog comes first: the windows of the project left behind go only once another project was
     // read whole.
     Flag ok = kFalse;
     LoadProjectDialog(s, ok, [&s] { return ProjektFensterSchliessen(s); });
-    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
     if (ok == kFalse) return;
     ProjektGeladen(s, {8, 14, 22});
     // The loaded model settings are applied (and the data diagnosed) as "Models O.K." does.
@@ -214,15 +213,17 @@ void mnuSaveProject_Click(ProgramState& s) {
 
 bool mnuExpInput_Click(ProgramState& s) {
     ShellView& sh = *s.ui.shell;
-    if (s.exp.nExpPunkte > 0) {
+    const bool punkte = s.exp.nExpPunkte > 0;
+    if (punkte) {
         const MsgAnswer a = s.ui.msg->Box(
             "Input of new data expected;\r\nthe existing data set will be removed.\r\n\r\nDo you want this?",
             kTitleWarning, MsgIcon::Exclamation, MsgButtons::YesNo);
         if (a != MsgAnswer::Yes) return false;
-        if (sh.IsFormLoaded("frmGEInput")) sh.SetCaption("frmGEInput.Label2", " none");
     }
+    // Points not yet saved, or a line typed for them, are asked about where they go.
+    if (!ClearExpData(s)) return false;
+    if (punkte && sh.IsFormLoaded("frmGEInput")) sh.SetCaption("frmGEInput.Label2", " none");
     s.exp.bExpNeuEingabe = kTrue;
-    ClearExpData(s);
     s.exp.sExpDatei.clear();
     s.exp.bExpGeaendert = kTrue;
     // A fresh editor: an open one may hold the points just dropped.

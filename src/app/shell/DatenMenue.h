@@ -13,10 +13,11 @@ namespace mixtherm {
 // written now or let go with the user's word. False when the user keeps them: the mixture must stay.
 bool ProtokollVorMischungswechsel(ProgramState& s);
 
-// Before a command replaces the project: experimental points never saved ("Save now?" as the data
-// editor's "O.K., Close" asks) and fitted parameters not yet saved in a project (saving the project on
-// Yes). False when the user keeps them: Cancel, or a save that was cancelled or failed.
-bool UngesicherteArbeitFragen(ProgramState& s);
+// Says once for the state (base/OffeneEingaben.h) what of the user's work it holds unsaved: experimental
+// points never saved ("Save now?" as the data editor's "O.K., Close" asks) and fitted parameters not yet
+// saved in a project (saving the project on Yes). Whatever replaces them asks; Cancel, or a save that was
+// cancelled or failed, keeps them.
+void UngesicherteArbeitAnmelden(ProgramState& s);
 
 // Open database (entry 0: *.Z07, entry 2: *.Z06): a new project with the selection window, once unsaved
 // work was asked about and the rows recorded for the present mixture are settled.

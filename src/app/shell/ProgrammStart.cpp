@@ -7,6 +7,7 @@
 #include "app/shell/DiagrammEintraege.h"
 #include "base/Declare.h"
 #include "base/TextForms.h"
+#include "base/Zustandskopie.h"
 #include "base/Zustandswache.h"
 #include "core/activity/UnifacDateien.h"
 #include "core/calc/ErgebnisProtokoll.h"
@@ -68,26 +69,24 @@ void ProgrammStart(ProgramState& s, const StartInfo& info) {
     sh.SetEnabled("Toolbar1_20", true);
     sh.SetEnabled("Toolbar1_25", true);
     sh.SetBackColor("txtAmpel", kColorButtonFace);
+    UngesicherteArbeitAnmelden(s);
 }
 
 bool ProjektAusKommandozeile(ProgramState& s, const std::string& commandLine) {
     s.proj.sProjektPfad = Trim(ReplaceAll(commandLine, "\"", ""));
     if (s.proj.sProjektPfad.empty()) return false;
-    Flag ok = kFalse;
-    LoadProject(s, s.proj.sProjektPfad, ok);
-    GeheInAppPfad(s);
-    if (ok == kFalse) return true;
-    s.proj.sProjektKurz = KuerzePfad(s.proj.sProjektPfad, 60);
-    s.diag.iDiagKomp1 = 1;
-    s.diag.iDiagKomp2 = 2;
-    LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
-    if (s.lage.bKritDatenOK == kFalse && s.lage.bDampfdruckOK == kFalse) return true;
-    if (UpperAscii(s.exp.sExpDatei).ends_with("EX5")) {
-        Flag gelesen = kFalse;
-        LoadExpFile(s, kTrue, kFalse, gelesen, s.exp.sExpDatei);
-    } else {
-        s.exp.sExpDatei.clear();
-    }
+    // A project whose components allow no calculation is loaded, but its menus stay disabled.
+    bool rechnen = false;
+    const bool geladen = InKopieLaden(s, "LoadProject", [&rechnen](ProgramState& k) {
+        const Lesung projekt = ProjektEinlesen(k, k.proj.sProjektPfad);
+        GeheInAppPfad(k);
+        if (!projekt.IstGelesen()) return projekt;
+        k.proj.sProjektKurz = KuerzePfad(k.proj.sProjektPfad, 60);
+        rechnen = ProjektKomponentenLaden(k);
+        if (rechnen && !ProjektMessdatenLaden(k, kTrue)) k.exp.sExpDatei.clear();
+        return Lesung::Gelesen();
+    });
+    if (!geladen || !rechnen) return true;
     ProjektMenuesFreigeben(s, {8, 14, 20, 22, 25});
     GeheInAppPfad(s);
     AktualisiereStoffMenue(s);
@@ -105,10 +104,11 @@ void ProgrammEnde(ProgramState& s) {
     // a failed writing is said, since the rows end with the program.
     if (s.calc.bProtOffen != kFalse) {
         if (IsFormLoaded(s, "frmDistProtokoll") != kFalse)
-            schreibProtFileAndClose(s, IsFormLoaded(s, "frmThieleMcCabe") != kFalse ? kProtArtThiele : kProtArtBatch);
+            schreibProtFileAndClose(
+                s, IsFormLoaded(s, "frmThieleMcCabe") != kFalse ? kProtArtThiele : kProtArtBatch);
         else if (!SchreibRechenProtokoll(s))
-            s.ui.msg->SubError("SchreibRechenProtokoll",
-                               "The result log could not be written:\r\n" + ResolveAppFile(s, s.calc.sProtDatei));
+            s.ui.msg->SubError("SchreibRechenProtokoll", "The result log could not be written:\r\n" +
+                                                             ResolveAppFile(s, s.calc.sProtDatei));
     }
     LoescheLeereProtokollDatei(s);
 }

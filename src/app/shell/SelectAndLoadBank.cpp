@@ -6,29 +6,27 @@
 
 namespace mixtherm {
 
-void SelectAndLoadBank(ProgramState& s, int16_t iBankTyp, const std::string& chosenPath, Flag& BErr) {
-    BErr = kFalse;
-    if (chosenPath.empty()) {
-        BErr = kTrue;
-        return;
+Lesung BankWahlEinlesen(ProgramState& s, int16_t iBankTyp, const std::string& chosenPath) {
+    if (chosenPath.empty()) return Lesung::Abgelehnt();
+    const Lesung l = BankEinlesen(s, iBankTyp, chosenPath);
+    if (const Lesefehler* f = l.Fehlerort()) {
+        Lesefehler fehler = *f;
+        if (s.bank.bBankGeladen != kFalse) fehler.nachsatz = "The data base loaded is used further on";
+        return Lesung::Fehler(fehler);
     }
-    Flag bFehlt = kFalse;
-    LadeBank(s, iBankTyp, chosenPath, bFehlt, BErr);
-    if (BErr != kFalse || bFehlt != kFalse) {
-        const std::string text = "database " + chosenPath + " not found or empty ";
-        if (s.bank.bBankGeladen != kFalse) {
-            s.ui.msg->Warning(text + "\r\nThe data base loaded is used further on");
-        } else {
-            s.ui.msg->Error(text);
-        }
-        BErr = kTrue;
-        return;
-    }
+    if (!l.IstGelesen()) return l;
     s.bank.bBankGeladen = kTrue;
     const bool hasFolder = chosenPath.find_first_of("\\/") != std::string::npos;
     const std::string stored = hasFolder ? chosenPath : ResolveAppFile(s, chosenPath);
     (iBankTyp == 6 ? s.bank.sBankZ06 : s.bank.sBankZ07) = stored;
     s.bank.sBankVerz = OrdnerVon(stored);
+    return l;
+}
+
+void SelectAndLoadBank(ProgramState& s, int16_t iBankTyp, const std::string& chosenPath, Flag& BErr) {
+    const Lesung l = BankWahlEinlesen(s, iBankTyp, chosenPath);
+    if (const Lesefehler* f = l.Fehlerort()) ZeigeLesefehler(*s.ui.msg, "SelectAndLoadBank", *f);
+    BErr = ToFlag(!l.IstGelesen());
 }
 
 }  // namespace mixtherm

@@ -449,8 +449,7 @@ void StoffwahlController::PruefeExpDaten() {
                               kCRLF + "are not identical with the substance of the current project." + kCRLF +
                               kCRLF + "Delete the experimental data?";
     if (s_.ui.msg->Box(frage, kTitleWarning, MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes) return;
-    ClearExpData(s_);
-    s_.exp.sExpDatei.clear();
+    if (ClearExpData(s_)) s_.exp.sExpDatei.clear();
 }
 
 void StoffwahlController::cmdStoffwahlEsc_Click() {

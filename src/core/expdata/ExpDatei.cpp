@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Declare.h"
+#include "base/Ladung.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
 #include "core/expdata/ExpDatenSatz.h"
@@ -117,40 +118,41 @@ void SaveExpFile(ProgramState& s, Flag& ok) {
     }
 }
 
-void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok, const std::string& path) {
-    ok = kFalse;
-    if (path.size() < 2) return;
-    ExpData& e = s.exp;
-    const bool anhaengen = bAnhaengen != kFalse;
-    const int alt =
-        anhaengen ? std::clamp<int>(e.nExpPunkte, 0, static_cast<int>(e.aExpPunkte.size()) - 1) : 0;
+namespace {
 
-    // The whole file is read before anything changes, so a broken file leaves the loaded set as it was.
-    Ex5Inhalt inhalt;
-    std::string fehler;
-    if (LiesEx5(ResolveAppFile(s, path), inhalt, fehler) && (inhalt.Name1.empty() || inhalt.Name2.empty()))
-        fehler = std::string("Invalid use of Null in line ") + (inhalt.Name1.empty() ? "1" : "2");
-    const int n = fehler.empty() ? static_cast<int>(inhalt.punkte.size()) - 1 : 0;
-    if (fehler.empty() && alt + n > 32767) fehler = "Overflow";
-    if (!fehler.empty()) {
-        s.ui.msg->SubError("LoadExpFile", fehler + ":\r\n" + KuerzePfad(path, 55) + " (exper. data)");
-        return;
+// The whole file, checked as the data set takes it: both substances named, the points within the list.
+Lesung Ex5Einlesen(const ProgramState& s, const std::string& path, int alt, Ex5Inhalt& inhalt) {
+    Lesefehler f;
+    if (!LiesEx5(ResolveAppFile(s, path), inhalt, f)) {
+        f.datei = path;
+        return Lesung::Fehler(f);
     }
+    if (inhalt.Name1.empty() || inhalt.Name2.empty())
+        return Lesung::Fehler({path, inhalt.Name1.empty() ? 1 : 2, false, false, "Invalid use of Null", ""});
+    if (alt + static_cast<int>(inhalt.punkte.size()) - 1 > 32767)
+        return Lesung::Fehler({path, 0, false, false, "Overflow", ""});
+    return Lesung::Gelesen();
+}
 
-    // The substances are checked before anything changes: a file the user refuses leaves the loaded
-    // set, its name and its substances as they were.
+// The points read replace the loaded set or are appended to it. The substances are checked before
+// anything changes: a file the user refuses leaves the loaded set, its name and its substances as they
+// were; so does a set whose unsaved points the user keeps.
+bool Ex5Uebernehmen(ProgramState& s, const Ex5Inhalt& inhalt, bool pruefen, bool anhaengen, int alt,
+                    const std::string& path) {
+    ExpData& e = s.exp;
+    const int n = static_cast<int>(inhalt.punkte.size()) - 1;
     const int k1 = s.mix.iBinKomp1, k2 = s.mix.iBinKomp2;
     bool andereOrdnung = false;
-    if (bOhnePruefung == kFalse) {
+    if (pruefen) {
         const std::string K = Trim(inhalt.CAS1 + inhalt.CAS2);
         const std::string c1 = CasOhneBlanks(s, k1), c2 = CasOhneBlanks(s, k2);
         if (!Enthaelt(K, c1) || !Enthaelt(K, c2)) {
-            if (!SubstanzFrage(s, path)) return;
+            if (!SubstanzFrage(s, path)) return false;
         } else if (Trim(inhalt.CAS1) != c1) {
             andereOrdnung = true;
         }
     }
-    if (!anhaengen) ClearExpData(s);
+    if (!anhaengen && !ClearExpData(s)) return false;
     e.sExpCAS1 = inhalt.CAS1;
     e.sExpCAS2 = inhalt.CAS2;
     e.sExpKompLabel1 = KompLabel(k1, NameNormal(inhalt.Name1));
@@ -179,7 +181,6 @@ void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok,
         e.iExpDatenTyp = 2;
     else
         e.iExpDatenTyp = 0;
-    ok = kTrue;
 
     if (andereOrdnung) {
         if (e.aExpKompOrdnung.size() < 3) e.aExpKompOrdnung.resize(3);
@@ -198,6 +199,24 @@ void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok,
         }
     }
     e.nExpPunkte = static_cast<int16_t>(alt + n);
+    return true;
+}
+
+}  // namespace
+
+void LoadExpFile(ProgramState& s, Flag bOhnePruefung, Flag bAnhaengen, Flag& ok, const std::string& path) {
+    ok = kFalse;
+    if (path.size() < 2) return;
+    const bool anhaengen = bAnhaengen != kFalse;
+    const int alt =
+        anhaengen ? std::clamp<int>(s.exp.nExpPunkte, 0, static_cast<int>(s.exp.aExpPunkte.size()) - 1) : 0;
+    const bool genommen = Laden<Ex5Inhalt>(
+        *s.ui.msg, "LoadExpFile", " (exper. data)",
+        [&](Ex5Inhalt& inhalt) { return Ex5Einlesen(s, path, alt, inhalt); },
+        [&](const Ex5Inhalt& inhalt) {
+            return Ex5Uebernehmen(s, inhalt, bOhnePruefung == kFalse, anhaengen, alt, path);
+        });
+    ok = ToFlag(genommen);
 }
 
 }  // namespace mixtherm

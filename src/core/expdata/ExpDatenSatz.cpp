@@ -5,6 +5,7 @@
 
 #include "base/Declare.h"
 #include "base/FeldLeser.h"
+#include "base/OffeneEingaben.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
 #include "core/expdata/ExpDatei.h"
@@ -12,13 +13,16 @@
 
 namespace mixtherm {
 
-void ClearExpData(ProgramState& s) {
+bool ClearExpData(ProgramState& s) {
+    // The one place the points go: whoever holds them unsaved, or a line not yet put among them, asks.
+    if (!s.eingaben().Freigeben(FelderVon({"exp.aExpPunkte", "exp.nExpPunkte"}))) return false;
     s.exp.nExpPunkte = 0;
     s.exp.sExpCAS1.clear();
     s.exp.sExpCAS2.clear();
     s.exp.sExpKompLabel1.clear();
     s.exp.sExpKompLabel2.clear();
     s.ui.shell->SetEnabled("Toolbar1_16", false);
+    return true;
 }
 
 namespace {
@@ -132,16 +136,16 @@ std::string ExpWertefehler(ExpFeld f, double v) {
     return "mole fraction not in the valid range (0 <= x <= 1) (read: " + Trim(GenDouble(v)) + ")";
 }
 
-bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, int anzahl) {
+bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, Lesefehler& fehler, int anzahl) {
     inhalt = Ex5Inhalt{};
     std::string text;
     if (!ReadTextFile(path, text)) {
-        fehler = "File not found";
+        fehler = {path, 0, false, false, "File not found", ""};
         return false;
     }
     FeldLeser r(SplitLines(text));
-    auto fail = [&r, &fehler]() {
-        fehler = r.FehlerMitZeile();
+    auto fail = [&r, &fehler, &path]() {
+        fehler = r.Fehlerort(path);
         return false;
     };
     std::string nummer, kopf;
@@ -179,6 +183,13 @@ bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, in
         return fail();
     }
     return true;
+}
+
+bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, int anzahl) {
+    Lesefehler f;
+    if (LiesEx5(path, inhalt, f, anzahl)) return true;
+    fehler = Fehlerstelle(f);
+    return false;
 }
 
 void ViewExpFile(ProgramState& s, const std::string& path, Ex5Vorschau& v) {

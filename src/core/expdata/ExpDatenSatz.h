@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/Ladung.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
 
-// Discards the loaded data set (count, CAS keys and labels) and disables the data editor's button.
-void ClearExpData(ProgramState& s);
+// Discards the loaded data set (count, CAS keys and labels) and disables the data editor's button. The
+// holders of the points or of a line typed for them, when unsaved, are asked first (base/OffeneEingaben.h):
+// false, and nothing discarded, when the user keeps them.
+bool ClearExpData(ProgramState& s);
 
 // Ascending bubble sort of points 1..n by "T", "p" or "xL" (case-sensitive); equal values keep their
 // order, any other key moves nothing. True when a point moved.
@@ -43,6 +46,8 @@ std::string ExpWertefehler(ExpFeld f, double v);
 
 // Reads an *.EX5 file. With `anzahl` >= 0 the file's own count is read but `anzahl` points are taken
 // (as the project preview does); otherwise the count must be 1..32767. False with the failure's text.
+bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, Lesefehler& fehler, int anzahl = -1);
+// The same, the fault with its place as text ("Type mismatch in line 7").
 bool LiesEx5(const std::string& path, Ex5Inhalt& inhalt, std::string& fehler, int anzahl = -1);
 
 // What the file dialog previews of an *.EX5 file; the loaded data set is not touched.

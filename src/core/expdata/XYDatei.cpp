@@ -4,11 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "core/projects/ProjektDatei.h"
 #include "base/Declare.h"
+#include "base/OffeneEingaben.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
 #include "base/Wertebereich.h"
+#include "core/projects/ProjektDatei.h"
 
 namespace mixtherm {
 
@@ -166,6 +167,42 @@ void SaveXY(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, const st
     }
 }
 
+Lesung LiesXYDatei(const std::string& path, XYInhalt& inhalt) {
+    inhalt.pfad = path;
+    std::string text;
+    if (!ReadTextFile(path, text)) return Lesung::Fehler({path, 0, false, false, "File not found", ""});
+    inhalt.lesung = LiesXYText(text, TrennerAusText(text), inhalt.kommentar, inhalt.punkte);
+    // A file without a point leaves the list, and the file it came from, as they are: loading it must
+    // not cost the points shown.
+    if (inhalt.lesung.punkte > 0) return Lesung::Gelesen();
+    Lesefehler f{
+        path, 0, false, false, "The file holds no points: no valid pair x, y", XYLeseMeldung(inhalt.lesung)};
+    const std::vector<int>& u = inhalt.lesung.uebersprungen;
+    if (u.empty()) {
+        f.amEnde = true;
+        f.zeile = static_cast<int>(SplitLines(text).size());
+    } else {
+        f.zeile = u.front();
+    }
+    return Lesung::Fehler(f);
+}
+
+bool UebernimmXY(ProgramState& s, const XYInhalt& inhalt, std::vector<KurvenPunktRec>& punkte,
+                 std::string& kommentar, std::string& titel) {
+    // The one place the list is replaced: the points not yet saved are asked about.
+    if (!s.eingaben().Freigeben(FelderVon({"xy.nXYPunkte"}))) return false;
+    titel = FileNameOnly(inhalt.pfad);
+    MerkeXYDatei(s, inhalt.pfad);
+    kommentar = inhalt.kommentar;
+    punkte.resize(inhalt.punkte.size());
+    std::copy(inhalt.punkte.begin() + 1, inhalt.punkte.end(), punkte.begin() + 1);
+    s.xy.nXYPunkte = static_cast<int16_t>(inhalt.lesung.punkte);
+    if (const std::string meldung = XYLeseMeldung(inhalt.lesung); !meldung.empty())
+        s.ui.msg->Box(meldung + "\r\n" + KuerzePfad(inhalt.pfad, 55), kTitleSubPrefix + std::string("LadeXY"),
+                      MsgIcon::Exclamation, MsgButtons::Ok);
+    return true;
+}
+
 void LadeXY(ProgramState& s, std::vector<KurvenPunktRec>& punkte, std::string& kommentar, std::string& titel,
             Flag& cancel) {
     cancel = kFalse;
@@ -187,33 +224,10 @@ void LadeXY(ProgramState& s, std::vector<KurvenPunktRec>& punkte, std::string& k
         cancel = kTrue;
         return;
     }
-    std::string text;
-    if (!ReadTextFile(path, text)) {
-        s.ui.msg->SubError("LadeXY", "File not found:\r\n" + KuerzePfad(path, 55));
-        cancel = kTrue;
-        return;
-    }
-    std::string gelesenerKommentar;
-    std::vector<KurvenPunktRec> gelesen;
-    const XYLesung lesung = LiesXYText(text, TrennerAusText(text), gelesenerKommentar, gelesen);
-    const std::string meldung = XYLeseMeldung(lesung);
-    // A file without a point leaves the list, and the file it came from, as they are: loading it must
-    // not cost the points shown.
-    if (lesung.punkte == 0) {
-        s.ui.msg->SubError("LadeXY", "The file holds no points:\r\n" + KuerzePfad(path, 55) +
-                                         (meldung.empty() ? "" : "\r\n\r\n" + meldung));
-        cancel = kTrue;
-        return;
-    }
-    titel = FileNameOnly(path);
-    MerkeXYDatei(s, path);
-    kommentar = gelesenerKommentar;
-    punkte.resize(gelesen.size());
-    std::copy(gelesen.begin() + 1, gelesen.end(), punkte.begin() + 1);
-    s.xy.nXYPunkte = static_cast<int16_t>(lesung.punkte);
-    if (!meldung.empty())
-        s.ui.msg->Box(meldung + "\r\n" + KuerzePfad(path, 55), kTitleSubPrefix + std::string("LadeXY"),
-                      MsgIcon::Exclamation, MsgButtons::Ok);
+    const bool genommen = Laden<XYInhalt>(
+        *s.ui.msg, "LadeXY", "", [&path](XYInhalt& inhalt) { return LiesXYDatei(path, inhalt); },
+        [&](const XYInhalt& inhalt) { return UebernimmXY(s, inhalt, punkte, kommentar, titel); });
+    cancel = ToFlag(!genommen);
 }
 
 }  // namespace mixtherm

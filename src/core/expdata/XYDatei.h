@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Ladung.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
@@ -45,10 +46,25 @@ std::string XYLeseMeldung(const XYLesung& lesung);
 void SaveXY(ProgramState& s, const std::vector<KurvenPunktRec>& punkte, const std::string& kommentar,
             Flag& cancel);
 
-// Load command: asks for a file and reads it into the list and the comment; nXYPunkte becomes the
-// number of points read, and skipped lines or points beyond the limit are named in a box. cancel = -1
-// when no file was chosen or the file cannot be read or holds no point (the list, the comment, titel
-// and the remembered file stay as they were); otherwise titel receives the file's name without folder.
+// A file read whole: its name, its comment line, its points 1..k and what was skipped.
+struct XYInhalt {
+    std::string pfad, kommentar;
+    std::vector<KurvenPunktRec> punkte;
+    XYLesung lesung;
+};
+// Reads the whole file. A file that cannot be read, or holds no point, is a fault naming the first line
+// without a valid pair (and the other lines skipped).
+Lesung LiesXYDatei(const std::string& path, XYInhalt& inhalt);
+// The read file replaces the list, the comment, titel (the file's name without folder) and the remembered
+// file; nXYPunkte becomes the number of points read, and skipped lines or points beyond the limit are
+// named in a box. The one place the list is replaced: whoever holds it unsaved is asked first
+// (base/OffeneEingaben.h); false, and nothing replaced, when the user keeps it.
+bool UebernimmXY(ProgramState& s, const XYInhalt& inhalt, std::vector<KurvenPunktRec>& punkte,
+                 std::string& kommentar, std::string& titel);
+
+// Load command: asks for a file, reads it whole (LiesXYDatei) and takes it over (UebernimmXY). cancel = -1
+// when no file was chosen, the file cannot be read or holds no point, or the user kept the list (the list,
+// the comment, titel and the remembered file stay as they were).
 void LadeXY(ProgramState& s, std::vector<KurvenPunktRec>& punkte, std::string& kommentar, std::string& titel,
             Flag& cancel);
 

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/models/BinaerSpeicher.h"
 #include "base/Declare.h"
+#include "base/Ladung.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
+#include "core/models/BinaerSpeicher.h"
 
 namespace mixtherm {
 
@@ -82,47 +83,9 @@ std::string Rest(const std::vector<std::string>& items, size_t first) {
     return r;
 }
 
-// Reads the records of the file at `path` in order and hands each to `nimm` until it returns false.
-// False with the error description when the file cannot be read or a record is faulty.
-bool DurchlaufeKijDatei(const std::string& path, const std::function<bool(const KijSatz&)>& nimm,
-                        std::string& fehler) {
-    std::error_code ec;
-    if (path.empty()) {
-        fehler = kFehlerDateiname;
-        return false;
-    }
-    std::string text;
-    if (!ReadTextFile(path, text)) {
-        fehler = std::filesystem::exists(path, ec) ? kFehlerZugriff : kFehlerFehltDatei;
-        return false;
-    }
-    const std::vector<std::string> zeilen = SplitLines(text);
-    size_t z = 0;
-    while (z < zeilen.size()) {
-        if (Trim(zeilen[z]).empty()) {
-            ++z;
-            continue;
-        }
-        const std::vector<std::string> kopf = Items(zeilen[z]);
-        if (kopf.size() < 2 || z + 1 >= zeilen.size()) {
-            fehler = std::string(kFehlerDateiende) + " in line " + std::to_string(z + 1);
-            return false;
-        }
-        const std::vector<std::string> wert = Items(zeilen[z + 1]);
-        KijSatz satz;
-        satz.casA = kopf[0];
-        satz.casB = kopf[1];
-        satz.bezeichnung = Rest(kopf, 2);
-        if (wert.empty() || !KijZahl(wert[0], satz.kij, fehler)) {
-            if (wert.empty()) fehler = kFehlerDateiende;
-            fehler += " in line " + std::to_string(z + 2);
-            return false;
-        }
-        satz.bemerkung = Rest(wert, 1);
-        z += 2;
-        if (!nimm(satz)) return true;
-    }
-    return true;
+// A fault of the file at `path` in line `zeile` (0: the file as a whole).
+Lesung Fehler(const std::string& path, int zeile, const std::string& grund) {
+    return Lesung::Fehler({path, zeile, false, false, grund, ""});
 }
 
 std::string Gequotet(const std::string& t) {
@@ -161,6 +124,59 @@ void Melde(ProgramState& s, const KijSuchErgebnis& r, const KijMeldungen& t) {
     }
 }
 
+// The file of iCEOS in the program folder.
+std::string KijPfad(const ProgramState& s) {
+    const std::string name = KijDateiName(s.model.iCEOS);
+    return name.empty() ? std::string() : ResolveAppFile(s, name);
+}
+
+// The first record of `saetze` for the pair of components i and j by the CAS numbers of their substance
+// records (blanks around them do not count).
+KijSuchErgebnis Suche(const ProgramState& s, int i, int j, const std::vector<KijSatz>& saetze) {
+    KijSuchErgebnis r;
+    std::string casI, casJ;
+    if (i >= 1 && j >= 1 && static_cast<size_t>(std::max(i, j)) < s.mix.aStoff.size()) {
+        casI = Trim(s.mix.aStoff[static_cast<size_t>(i)].CASRN);
+        casJ = Trim(s.mix.aStoff[static_cast<size_t>(j)].CASRN);
+    }
+    // A component without a CAS number has no literature values.
+    if (casI.empty() || casJ.empty()) return r;
+    for (const KijSatz& satz : saetze) {
+        const std::string a = Trim(satz.casA), b = Trim(satz.casB);
+        if ((a == casI && b == casJ) || (a == casJ && b == casI)) {
+            r.status = KijSuchStatus::Gefunden;
+            r.kij = satz.kij;
+            break;
+        }
+    }
+    return r;
+}
+
+// The search of the file for a pair, as one load: the whole file read, then the found value entered by
+// `eintragen` (nothing entered when the file has a fault), the result said by `t`'s messages.
+KijSuchErgebnis SucheUndTrageEin(ProgramState& s, int i, int j, bool suchen, const KijMeldungen& t,
+                                 const std::function<void(float)>& eintragen) {
+    KijSuchErgebnis r;
+    if (suchen) {
+        const std::string path = KijPfad(s);
+        std::vector<KijSatz> saetze;
+        LadenMit(
+            saetze,
+            [&r](const Lesefehler& f) {
+                r.status = KijSuchStatus::Lesefehler;
+                r.fehler = f.datei.empty() ? f.grund : LesefehlerText(f);
+            },
+            [&path](std::vector<KijSatz>& v) { return KijEinlesen(path, v); },
+            [&](const std::vector<KijSatz>& v) {
+                r = Suche(s, i, j, v);
+                if (r.status == KijSuchStatus::Gefunden) eintragen(r.kij);
+                return true;
+            });
+    }
+    Melde(s, r, t);
+    return r;
+}
+
 }  // namespace
 
 double KijBoxWert(float kij) {
@@ -185,78 +201,89 @@ bool SchreibeKijDatei(const std::string& path, const std::vector<KijSatz>& saetz
     return WriteTextFileAtomic(path, text);
 }
 
+Lesung KijEinlesen(const std::string& path, std::vector<KijSatz>& saetze) {
+    saetze.clear();
+    std::error_code ec;
+    if (path.empty()) return Fehler(path, 0, kFehlerDateiname);
+    std::string text;
+    if (!ReadTextFile(path, text))
+        return Fehler(path, 0, std::filesystem::exists(path, ec) ? kFehlerZugriff : kFehlerFehltDatei);
+    const std::vector<std::string> zeilen = SplitLines(text);
+    size_t z = 0;
+    while (z < zeilen.size()) {
+        if (Trim(zeilen[z]).empty()) {
+            ++z;
+            continue;
+        }
+        const std::vector<std::string> kopf = Items(zeilen[z]);
+        if (kopf.size() < 2 || z + 1 >= zeilen.size())
+            return Fehler(path, static_cast<int>(z) + 1, kFehlerDateiende);
+        const std::vector<std::string> wert = Items(zeilen[z + 1]);
+        KijSatz satz;
+        satz.casA = kopf[0];
+        satz.casB = kopf[1];
+        satz.bezeichnung = Rest(kopf, 2);
+        std::string fehler = kFehlerDateiende;
+        if (wert.empty() || !KijZahl(wert[0], satz.kij, fehler))
+            return Fehler(path, static_cast<int>(z) + 2, fehler);
+        satz.bemerkung = Rest(wert, 1);
+        saetze.push_back(satz);
+        z += 2;
+    }
+    return Lesung::Gelesen();
+}
+
 bool LeseKijDatei(const std::string& path, std::vector<KijSatz>& saetze, std::string& fehler) {
-    return DurchlaufeKijDatei(
-        path,
-        [&saetze](const KijSatz& r) {
-            saetze.push_back(r);
-            return true;
-        },
-        fehler);
+    const Lesung l = KijEinlesen(path, saetze);
+    if (const Lesefehler* f = l.Fehlerort()) {
+        fehler = Fehlerstelle(*f);
+        return false;
+    }
+    return true;
 }
 
 KijSuchErgebnis SucheKij(const ProgramState& s, int i, int j) {
     KijSuchErgebnis r;
-    const std::string name = KijDateiName(s.model.iCEOS);
-    const std::string path = name.empty() ? std::string() : ResolveAppFile(s, name);
-    std::string casI, casJ;
-    if (i >= 1 && j >= 1 && static_cast<size_t>(std::max(i, j)) < s.mix.aStoff.size()) {
-        casI = Trim(s.mix.aStoff[static_cast<size_t>(i)].CASRN);
-        casJ = Trim(s.mix.aStoff[static_cast<size_t>(j)].CASRN);
-    }
-    const auto passt = [&](const KijSatz& satz) {
-        const std::string a = Trim(satz.casA), b = Trim(satz.casB);
-        // A component without a CAS number has no literature values.
-        if (casI.empty() || casJ.empty()) return false;
-        return (a == casI && b == casJ) || (a == casJ && b == casI);
-    };
-    const bool gelesen = DurchlaufeKijDatei(
-        path,
-        [&](const KijSatz& satz) {
-            if (!passt(satz)) return true;
-            r.status = KijSuchStatus::Gefunden;
-            r.kij = satz.kij;
-            return false;
-        },
-        r.fehler);
-    if (!gelesen) {
+    const std::string path = KijPfad(s);
+    std::vector<KijSatz> saetze;
+    const Lesung l = KijEinlesen(path, saetze);
+    if (const Lesefehler* f = l.Fehlerort()) {
         r.status = KijSuchStatus::Lesefehler;
-        if (!path.empty()) r.fehler += ":\r\n" + path;
+        r.fehler = path.empty() ? f->grund : LesefehlerText(*f);
+        return r;
     }
-    return r;
+    return Suche(s, i, j, saetze);
 }
 
 KijSuchErgebnis SucheKijGEParameter(ProgramState& s) {
     int i = 0, j = 0;
-    KijSuchErgebnis r;
-    if (BinaerPaar(s.mix.nKomp, s.mix.iSubSystem, i, j)) {
+    const bool paar = BinaerPaar(s.mix.nKomp, s.mix.iSubSystem, i, j);
+    if (paar) {
         s.mix.iBinKomp1 = static_cast<int16_t>(i);
         s.mix.iBinKomp2 = static_cast<int16_t>(j);
-        r = SucheKij(s, i, j);
     }
-    if (r.status == KijSuchStatus::Gefunden && PaarGueltig(s, i, j)) {
-        BinaryParams& P = s.model.ParBinaer;
-        SetzeParBinaerWert(P, s.model.iParSet, 1, i, j, KijBoxWert(r.kij));
-        SetzeParBinaerWert(P, s.model.iParSet, 2, i, j, 0);
-        SetzeParBinaerWert(P, s.model.iParSet, 3, i, j, 0);
-    }
-    Melde(s, r,
-          {"k(ij)-parameter found and entered", "Source of literature:", "Search result",
-           "data file KIJ_RKS.DAT or KIJ_PR.DAT", "Message from Sub cmdSuchkij_Click"});
-    return r;
+    return SucheUndTrageEin(s, i, j, paar,
+                            {"k(ij)-parameter found and entered", "Source of literature:", "Search result",
+                             "data file KIJ_RKS.DAT or KIJ_PR.DAT", "Message from Sub cmdSuchkij_Click"},
+                            [&s, i, j](float kij) {
+                                if (!PaarGueltig(s, i, j)) return;
+                                BinaryParams& P = s.model.ParBinaer;
+                                SetzeParBinaerWert(P, s.model.iParSet, 1, i, j, KijBoxWert(kij));
+                                SetzeParBinaerWert(P, s.model.iParSet, 2, i, j, 0);
+                                SetzeParBinaerWert(P, s.model.iParSet, 3, i, j, 0);
+                            });
 }
 
 KijSuchErgebnis SucheKijVirial(ProgramState& s, int i, int j) {
-    KijSuchErgebnis r;
     s.mix.iBinKomp1 = static_cast<int16_t>(i);
     s.mix.iBinKomp2 = static_cast<int16_t>(j);
-    if (PaarGueltig(s, i, j)) r = SucheKij(s, i, j);
-    if (r.status == KijSuchStatus::Gefunden)
-        SetzeParBinaerWert(s.model.ParBinaer, VirialKijSatz(s.model), 13, i, j, KijBoxWert(r.kij));
-    Melde(s, r,
-          {"k(ij)-parameter was found and filled in", "Lit. source: ", "Result",
-           "Data file KIJ_RKS.DAT or KIJ_PR.DAT", "WARNING"});
-    return r;
+    return SucheUndTrageEin(s, i, j, PaarGueltig(s, i, j),
+                            {"k(ij)-parameter was found and filled in", "Lit. source: ", "Result",
+                             "Data file KIJ_RKS.DAT or KIJ_PR.DAT", "WARNING"},
+                            [&s, i, j](float kij) {
+                                SetzeParBinaerWert(s.model.ParBinaer, VirialKijSatz(s.model), 13, i, j,
+                                                   KijBoxWert(kij));
+                            });
 }
 
 std::string KijBoxText(float kij) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Ladung.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
@@ -30,6 +31,8 @@ bool SchreibeKijDatei(const std::string& path, const std::vector<KijSatz>& saetz
 // Reads every record; false with the error description in `fehler` (the records before the fault stay
 // in `saetze`).
 bool LeseKijDatei(const std::string& path, std::vector<KijSatz>& saetze, std::string& fehler);
+// The same; a fault names the file and its line.
+Lesung KijEinlesen(const std::string& path, std::vector<KijSatz>& saetze);
 
 enum class KijSuchStatus { Gefunden, NichtGefunden, Lesefehler };
 struct KijSuchErgebnis {
@@ -39,13 +42,13 @@ struct KijSuchErgebnis {
 };
 
 // Searches the file of iCEOS in the program folder for the pair of components i and j by the CAS
-// numbers of their substance records (blanks around them do not count). Records after the first match
-// are not read. Changes nothing.
+// numbers of their substance records (blanks around them do not count), the whole file read first: a
+// fault anywhere in it is a read error. Changes nothing.
 KijSuchErgebnis SucheKij(const ProgramState& s, int i, int j);
 
 // The search button of the GE-parameter editor, for the current sub-system iSubSystem: sets iBinKomp1,
-// iBinKomp2 to its pair; a match enters k(ij) as value 1 and 0 as values 2 and 3 of the active set (a
-// constant k(ij)). Shows the found, not-found or read-error message.
+// iBinKomp2 to its pair; a match in a file read whole enters k(ij) as value 1 and 0 as values 2 and 3 of the
+// active set (a constant k(ij)). Shows the found, not-found or read-error message.
 KijSuchErgebnis SucheKijGEParameter(ProgramState& s);
 
 // The search button of the k(ij) window for the pair i < j it shows: sets iBinKomp1, iBinKomp2; a match

@@ -1,13 +1,12 @@
 #include "core/projects/LoadSave.h"
 
 #include <ctime>
-#include <memory>
 #include <vector>
 
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
-#include "base/Zustandsbild.h"
+#include "base/Zustandskopie.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
 #include "core/substances/LadeAlleKomp.h"
@@ -33,10 +32,6 @@ bool EndetMit(const std::string& text, const std::string& tail) {
 // A bare file name of a project names a file of the program folder.
 std::string ImProgrammOrdner(const ProgramState& s, const std::string& name) {
     return HatOrdner(name) ? name : s.app.sAppPfad + "/" + name;
-}
-
-void Fehlerbox(ProgramState& s, const std::string& procedure, const std::string& text) {
-    s.ui.msg->Box(text, kTitleSubPrefix + procedure, MsgIcon::None, MsgButtons::Ok);
 }
 
 }  // namespace
@@ -72,28 +67,21 @@ void SaveProject(ProgramState& s, const std::string& sDatei) {
         for (int q = 1; q <= paare; ++q) s.model.aParEinheit(3, q) = 2;
 }
 
-void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
-    ok = kTrue;
-    if (FileNameOnly(sDatei) == kLetzteSitzungDatei && FileExists(s, sDatei) == kFalse) return;
+Lesung ProjektEinlesen(ProgramState& s, const std::string& sDatei) {
+    if (FileNameOnly(sDatei) == kLetzteSitzungDatei && FileExists(s, sDatei) == kFalse)
+        return Lesung::Gelesen();
     std::string text;
-    if (!ReadTextFile(sDatei, text)) {
-        Fehlerbox(s, "LoadProject", "File not found:\r\n" + KuerzePfad(sDatei, 55));
-        ok = kFalse;
-        return;
-    }
+    if (!ReadTextFile(sDatei, text)) return Lesung::Fehler({sDatei, 0, false, false, "File not found", ""});
     ProjektInhalt p;
-    std::string fehler;
+    Lesefehler fehler;
+    fehler.datei = sDatei;
     const ProjektLesen gelesen = LiesProjekt(SplitLines(text), p, fehler);
-    if (gelesen == ProjektLesen::Fehler) {
-        Fehlerbox(s, "LoadProject", fehler + ":\r\n" + KuerzePfad(sDatei, 55));
-        ok = kFalse;
-        return;
-    }
+    if (gelesen == ProjektLesen::Fehler) return Lesung::Fehler(fehler);
     if (gelesen == ProjektLesen::BankUngueltig) {
         s.ui.msg->Error("No valid database was reported.\r\nThe last session could not be restored.");
-        ok = kFalse;
-        return;
+        return Lesung::Abgelehnt();
     }
+    Flag ok = kTrue;
     // Everything below changes the state only when the whole project could be taken over.
     const DatabaseData vorher = s.bank;
     const int16_t typ = static_cast<int16_t>(p.sBank.back() - '0');
@@ -103,8 +91,7 @@ void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
     if (bFehlt != kFalse || BErr != kFalse) {
         if (s.bank.bBankGeladen == kFalse) {
             s.ui.msg->Error("Database of the project " + bank + " not found");
-            ok = kFalse;
-            return;
+            return Lesung::Abgelehnt();
         }
         const std::string& offen = s.bank.iAktBankTyp == 6 ? s.bank.sBankZ06 : s.bank.sBankZ07;
         s.ui.msg->Box("Database of the project " + bank + " not found or empty \r\nThe present database " +
@@ -119,8 +106,7 @@ void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
     if (gelesen != ProjektLesen::Ok) {
         if (gelesen == ProjektLesen::KompUngueltig) s.ui.msg->Error("invalid project file");
         s.bank = vorher;
-        ok = kFalse;
-        return;
+        return Lesung::Abgelehnt();
     }
     std::vector<int16_t> index(static_cast<size_t>(p.nKomp + 1), 0);
     for (int i = 1; i <= p.nKomp; ++i) {
@@ -135,7 +121,7 @@ void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
     }
     if (ok == kFalse) {
         s.bank = vorher;
-        return;
+        return Lesung::Abgelehnt();
     }
     ProjektInZustand(s, p);
     s.mix.aKompIndex = index;
@@ -144,6 +130,13 @@ void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
     s.exp.sExpDatei = exp;
     s.proj.bLetzteSitzung = ToFlag(UpperAscii(FileNameOnly(sDatei)) == kLetzteSitzungDatei);
     s.exp.bFitUngesichert = kFalse;  // the parameters are the project's
+    return Lesung::Gelesen();
+}
+
+void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok) {
+    const Lesung l = ProjektEinlesen(s, sDatei);
+    if (const Lesefehler* f = l.Fehlerort()) ZeigeLesefehler(*s.ui.msg, "LoadProject", *f);
+    ok = ToFlag(l.IstGelesen());
 }
 
 void CheckExpDataMatch(const ProgramState& s, Flag& result) {
@@ -160,52 +153,21 @@ void CheckExpDataMatch(const ProgramState& s, Flag& result) {
         result = kFalse;
 }
 
-bool InKopieLaden(ProgramState& s, const std::function<bool(ProgramState&)>& laden,
-                  const std::function<bool()>& vorUebernahme) {
-    // The copy answers and shows through the program's own services, but its questions and messages
-    // come while the state, and every window on it, are as they were.
-    auto kopie = std::make_unique<ProgramState>();
-    static_cast<ProgrammThemen&>(*kopie) = s;
-    kopie->ui.msg = s.ui.msg;
-    kopie->ui.pointer = s.ui.pointer;
-    kopie->ui.shell = s.ui.shell;
-    kopie->ui.files = s.ui.files;
-    kopie->ui.process = s.ui.process;
-    const ProgrammThemen vorher = *kopie;
-    if (!laden(*kopie)) return false;
-    if (vorUebernahme && !vorUebernahme()) return false;
-    // Only what the loading changed: what the closing windows wrote meanwhile (a log, their places)
-    // stays.
-    for (Zustandsfeld f : Unterschiede(vorher, *kopie)) Uebertrage(s, *kopie, f);
-    // The activity models keep tables of the mixture they computed last; the copy's are not the
-    // state's.
-    s.mix.bDatenGeaendert = kTrue;
-    return true;
-}
-
 namespace {
 
 // The project, its components' data and its experimental data into `s` (the copy the command loads
-// into); false when it cannot be used.
-bool ProjektLaden(ProgramState& s, const std::string& path) {
-    Flag ok = kFalse;
-    LoadProject(s, path, ok);
-    if (ok == kFalse) return false;
+// into).
+Lesung ProjektLaden(ProgramState& s, const std::string& path) {
+    const Lesung projekt = ProjektEinlesen(s, path);
+    if (!projekt.IstGelesen()) return projekt;
     s.proj.sProjektPfad = path;
     s.proj.sProjektTitel = FileNameOnly(path);
     s.proj.sProjektVerz = path.substr(0, path.size() - s.proj.sProjektTitel.size());
     s.proj.sProjektKurz = KuerzePfad(s.proj.sProjektPfad, 60);
-    s.diag.iDiagKomp1 = 1;
-    s.diag.iDiagKomp2 = 2;
-    LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
-    if (s.lage.bKritDatenOK == kFalse && s.lage.bDampfdruckOK == kFalse) return false;
-    if (EndetMit(s.exp.sExpDatei, "EX5")) {
-        Flag gelesen = kFalse;
-        LoadExpFile(s, kFalse, kFalse, gelesen, s.exp.sExpDatei);
-        return true;
-    }
+    if (!ProjektKomponentenLaden(s)) return Lesung::Abgelehnt();
+    if (ProjektMessdatenLaden(s, kFalse)) return Lesung::Gelesen();
     CheckExpDataMatch(s, s.exp.bExpPasstZuProjekt);
-    if (s.exp.bExpPasstZuProjekt != kFalse) return true;
+    if (s.exp.bExpPasstZuProjekt != kFalse) return Lesung::Gelesen();
     const MsgAnswer a = s.ui.msg->Box(
         "There are already experimental data loaded.\r\nThe substances of this new projects are not "
         "compatible\r\nto the presently loaded experimental data.\r\n\r\nDo you want to delete the "
@@ -216,10 +178,24 @@ bool ProjektLaden(ProgramState& s, const std::string& path) {
         s.exp.sExpCAS1.clear();
         s.exp.sExpCAS2.clear();
     }
-    return true;
+    return Lesung::Gelesen();
 }
 
 }  // namespace
+
+bool ProjektKomponentenLaden(ProgramState& s) {
+    s.diag.iDiagKomp1 = 1;
+    s.diag.iDiagKomp2 = 2;
+    LadeAlleKomp(s, s.lage.bKritDatenOK, s.lage.bDampfdruckOK, s.lage.bDeltaHvOK);
+    return s.lage.bKritDatenOK != kFalse || s.lage.bDampfdruckOK != kFalse;
+}
+
+bool ProjektMessdatenLaden(ProgramState& s, Flag bOhnePruefung) {
+    if (!EndetMit(s.exp.sExpDatei, "EX5")) return false;
+    Flag gelesen = kFalse;
+    LoadExpFile(s, bOhnePruefung, kFalse, gelesen, s.exp.sExpDatei);
+    return true;
+}
 
 void LoadProjectDialog(ProgramState& s, Flag& ok, const std::function<bool()>& vorUebernahme) {
     ok = kFalse;
@@ -243,7 +219,8 @@ void LoadProjectDialog(ProgramState& s, Flag& ok, const std::function<bool()>& v
         return;
     }
     if (!InKopieLaden(
-            s, [&path](ProgramState& kopie) { return ProjektLaden(kopie, path); }, vorUebernahme)) {
+            s, "LoadProject", [&path](ProgramState& kopie) { return ProjektLaden(kopie, path); },
+            vorUebernahme)) {
         s.proj = projekt;
         return;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Ladung.h"
 #include "base/ProgramState.h"
 #include "core/projects/ProjektDatei.h"
 
@@ -23,18 +24,20 @@ void SaveProject(ProgramState& s, const std::string& sDatei);
 // not exist yet, which changes nothing). A project that is refused or cannot be read leaves the state as
 // it was, the open database included; the reasons are shown in boxes.
 void LoadProject(ProgramState& s, const std::string& sDatei, Flag& ok);
+// The same, the fault of the file itself (with its line) returned to be shown, not shown.
+Lesung ProjektEinlesen(ProgramState& s, const std::string& sDatei);
 
-// Loads into a copy of the state: `laden` reads there, with its questions and messages, and says
-// whether what it read can be used. Only then does `vorUebernahme` run (the windows of the project left
-// behind close; false keeps everything as it was), and the members the loading changed go into the
-// state. True when they went; otherwise the state is as it was.
-bool InKopieLaden(ProgramState& s, const std::function<bool(ProgramState&)>& laden,
-                  const std::function<bool()>& vorUebernahme = {});
+// The components of a project just read: the diagram pair 1 and 2, and every component's data loaded and
+// diagnosed. False when they allow no calculation (neither critical data nor vapour-pressure equations).
+bool ProjektKomponentenLaden(ProgramState& s);
+// The project's experimental-data file, when it names an *.EX5 one, read in place of the loaded points
+// (compared with the pair's substances unless bOhnePruefung); false when it names none.
+bool ProjektMessdatenLaden(ProgramState& s, Flag bOhnePruefung);
 
 // The command "Load a project": the file dialog with preview, then the project, its components' data and
-// its experimental data, read into a copy and taken over as InKopieLaden does. ok = -1 when a project
-// was taken over; a cancel, a file of another type, a project that cannot be read and components whose
-// data allow no calculation leave the state as it was.
+// its experimental data, read into a copy and taken over as InKopieLaden (base/Zustandskopie.h) does. ok = -1
+// when a project was taken over; a cancel, a file of another type, a project that cannot be read and
+// components whose data allow no calculation leave the state as it was.
 void LoadProjectDialog(ProgramState& s, Flag& ok, const std::function<bool()>& vorUebernahme = {});
 
 // -1 when no experimental points are loaded or both components of the current pair occur among the

@@ -1,5 +1,7 @@
 #include "core/projects/ProjektDatei.h"
 
+#include <optional>
+
 #include "base/FeldLeser.h"
 #include "base/TextForms.h"
 
@@ -226,11 +228,11 @@ bool LiesFlag(FeldLeser& r, Flag& out) {
 
 }  // namespace
 
-ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p, std::string& fehler) {
+ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p, Lesefehler& fehler) {
     p = ProjektInhalt{};
     FeldLeser r(lines);
     auto fail = [&]() {
-        fehler = r.FehlerMitZeile();
+        fehler = r.Fehlerort(fehler.datei);
         return ProjektLesen::Fehler;
     };
     if (!r.Zeile(p.sDatum) || !r.Zeile(p.sKommentar) || !r.Zeile(p.sBank)) return fail();
@@ -286,9 +288,9 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
     p.bTcrStopAus = ToFlag(tcr != 0);
     // From here on a value that cannot be read stays 0, as older files lack these lines; a number too
     // large for its type is no older file but a damaged one, and taking it as 0 would hide that.
-    std::string ueberlauf;
-    auto merke = [&r, &ueberlauf]() {
-        if (ueberlauf.empty() && r.Ueberlauf()) ueberlauf = r.FehlerMitZeile();
+    std::optional<Lesefehler> ueberlauf;
+    auto merke = [&r, &ueberlauf, &fehler]() {
+        if (!ueberlauf && r.Ueberlauf()) ueberlauf = r.Fehlerort(fehler.datei);
     };
     p.aParSetInfo.Dim(1, BinaryParams::kSets, 1, kSetInfoSpalten);
     if (p.iFormat > 0)
@@ -308,8 +310,8 @@ ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p
         else
             merke();
     });
-    if (!ueberlauf.empty()) {
-        fehler = ueberlauf;
+    if (ueberlauf) {
+        fehler = *ueberlauf;
         return ProjektLesen::Fehler;
     }
     // Files of before have nothing here: their dimensionless pairs keep no unit of the coefficients.

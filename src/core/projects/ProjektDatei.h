@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Ladung.h"
 #include "base/ProgramState.h"
 #include "base/TextFile.h"
 
@@ -61,7 +62,7 @@ std::string ProjektText(const ProjektInhalt& p);
 // How far a project file could be read.
 enum class ProjektLesen {
     Ok,
-    Fehler,         // an item of 1..29 is missing or no number: the text says which failure
+    Fehler,         // an item of 1..29 is missing or no number: the fault says which and where
     BankUngueltig,  // the database item names no *.Z06 / *.Z07 file
     KompUngueltig,  // component count 0 (or below)
     KompZuViele,    // more than ten components
@@ -69,7 +70,7 @@ enum class ProjektLesen {
 
 // Reads the items of a project file's lines. Items 30 and 31 are read tolerantly (an unreadable or
 // missing value stays 0). Reading stops at the first refusal.
-ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p, std::string& fehler);
+ProjektLesen LiesProjekt(const std::vector<std::string>& lines, ProjektInhalt& p, Lesefehler& fehler);
 
 // Puts the items into the state: the component arrays are dimensioned for the project's n and every
 // stored item replaces its variable (the database, the data file and aKompIndex are the loader's).

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "base/Ladung.h"
 #include "base/ProgramState.h"
 
 namespace mixtherm {
@@ -12,6 +13,9 @@ namespace mixtherm {
 // opened or read (also when it holds fewer records than its header counts). In every failure the
 // database open before stays open with its index. Shows no message.
 void LadeBank(ProgramState& s, int16_t iBankTyp, const std::string& path, Flag& bFehlt, Flag& BErr);
+// The same, with the fault and the record it lies in ("database not found or empty", "database cannot be
+// read in record 3") returned to be shown.
+Lesung BankEinlesen(ProgramState& s, int16_t iBankTyp, const std::string& path);
 
 // The 1-based position in the index whose CAS number, trimmed, equals the trimmed `cas`; 0 when none
 // or when `cas` is blank.

@@ -82,23 +82,31 @@ void frmGraph2D::mnuLoadOC2_Click() {
     }
     std::string pfad;
     if (!s_.ui.files->Choose(OC2LadeDialog(s_), pfad)) return;
-    ChartModel neu;
-    std::string fehler;
-    if (!LeseChartDatei(pfad, neu, fehler)) {
-        s_.ui.msg->Error(fehler + "\r\nThe diagram was left as it was.");
-        return;
-    }
-    // The folder of chart files is the one a chart was last read from or written to.
-    s_.proj.sOc2Verz = OrdnerVon(pfad);
-    Chart2D1->RepaintLockOn();
-    Chart().Ersetzen(std::move(neu));
-    Graph2DKontext k = Kontext();
-    NachChartImport(k);
-    ApplyCoordinateRange();
-    coord_[0] = d.fXMin, coord_[1] = d.fXMax, coord_[2] = d.fYMin, coord_[3] = d.fYMax;
-    Chart2D1->RepaintLockOff();
-    if (const std::string hinweis = LogAchsenHinweis(Chart()); !hinweis.empty())
-        s_.ui.msg->Box(hinweis, "NOTE", MsgIcon::Information, MsgButtons::Ok);
+    Laden<ChartModel>(
+        *s_.ui.msg, "LeseChartDatei", "",
+        [&pfad](ChartModel& neu) {
+            Lesung l = ChartEinlesen(pfad, neu);
+            if (const Lesefehler* f = l.Fehlerort()) {
+                Lesefehler mit = *f;
+                mit.nachsatz = "The diagram was left as it was.";
+                return Lesung::Fehler(mit);
+            }
+            return l;
+        },
+        [this, &pfad, &d](ChartModel& neu) {
+            // The folder of chart files is the one a chart was last read from or written to.
+            s_.proj.sOc2Verz = OrdnerVon(pfad);
+            Chart2D1->RepaintLockOn();
+            Chart().Ersetzen(std::move(neu));
+            Graph2DKontext k = Kontext();
+            NachChartImport(k);
+            ApplyCoordinateRange();
+            coord_[0] = d.fXMin, coord_[1] = d.fXMax, coord_[2] = d.fYMin, coord_[3] = d.fYMax;
+            Chart2D1->RepaintLockOff();
+            if (const std::string hinweis = LogAchsenHinweis(Chart()); !hinweis.empty())
+                s_.ui.msg->Box(hinweis, "NOTE", MsgIcon::Information, MsgButtons::Ok);
+            return true;
+        });
 }
 
 }  // namespace mixtherm

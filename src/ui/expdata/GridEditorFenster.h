@@ -48,8 +48,14 @@ class GridEditorFenster : public QWidget, public EingabeFenster {
     virtual std::optional<double> GespeicherterWert(int row, int col) const = 0;
 
   protected:
-    // The controller the table works against; set once it exists.
-    void Anbinden(GridEditor& editor) { g_ = &editor; }
+    // The controller the table works against; set once it exists. What the controller does outside the
+    // window's handlers (asked by another command before that replaces its data) is shown at once.
+    void Anbinden(GridEditor& editor) {
+        g_ = &editor;
+        editor.nachzeigen = [this] {
+            if (!anzeigen_ && laufend_ == 0) Anzeigen();
+        };
+    }
     // Runs a handler of the controller on a table that matches the data, then shows its state; nothing
     // runs while the state is shown. A cell just left is taken first: when it is refused, its editor
     // opens again and the handler does not run (false).
@@ -58,7 +64,9 @@ class GridEditorFenster : public QWidget, public EingabeFenster {
         if (anzeigen_) return false;
         if (!ZelleNehmen()) return false;
         if (g_) g_->TabelleAbgleichen();
+        ++laufend_;
         handler();
+        --laufend_;
         Anzeigen();
         return true;
     }
@@ -107,6 +115,7 @@ class GridEditorFenster : public QWidget, public EingabeFenster {
     int gezeigteVersion_ = -1;
     std::array<int, 4> bekannteAuswahl_ = {-2, -2, -2, -2};  // the table's selection as last shown or seen
     bool anzeigen_ = false;
+    int laufend_ = 0;  // handlers of this window running
 
   private:
     // The cell left with a text not yet taken (Enter, Tab, a click elsewhere): taken before the next

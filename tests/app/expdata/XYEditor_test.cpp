@@ -442,7 +442,9 @@ TEST_F(XYEditorTest, LoadFillsTheTableInEditMode) {
     dir.Write("DATA.XY", "comment\r\n1;2\r\n3;4\r\n");
     Tippe(9, 9);
     p.files.answers = {(dir.path() / "DATA.XY").string()};
+    p.msg.answers = {MsgAnswer::No};  // the typed point is not saved: let go
     e.cmdLoad_Click();
+    EXPECT_EQ(p.msg.boxes.back().text, "Data not yet saved\r\n\r\nSave now?");
     EXPECT_EQ(e.caption, "loaded:DATA.XY (2 lines of data)");
     EXPECT_EQ(e.txtComment, "comment");
     EXPECT_EQ(e.n(), 2);

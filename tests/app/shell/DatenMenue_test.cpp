@@ -52,8 +52,8 @@ TEST(OpenDatabase, AMissingFileIsReportedAndTheLoadedOneStays) {
     p.files.answers = {"/nowhere/none.Z07"};
     mnuOpenBank_Click(p.s, 0);
     ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
-    EXPECT_EQ(p.msg.boxes[0].text, "database /nowhere/none.Z07 not found or empty ");
+    EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub SelectAndLoadBank");
+    EXPECT_EQ(p.msg.boxes[0].text, "database not found or empty:\r\n/nowhere/none.Z07");
     EXPECT_TRUE(p.shell.shown.empty());
 }
 
@@ -206,10 +206,12 @@ TEST(LastSession, NotYetWrittenIsReported) {
         "program.");
 }
 
-// Typed points that were never saved: "New project" asks as the exit does, and drops them only when
-// the new project really starts with its database.
+// Typed points that were never saved: "New project" asks as the exit does, once the database it opens was
+// read whole, and drops them only when the new project really starts with it. (Before, it asked before the
+// database dialog.)
 TEST(NewProject, UnsavedPointsAreAskedForAndDroppedOnlyWhenTheProjectStarts) {
     FakeProgram p(MIXTHERM_APP_DIR);
+    UngesicherteArbeitAnmelden(p.s);
     DimKomponentenArrays(p.s, 2);
     p.s.exp.aExpPunkte.resize(3);
     p.s.exp.aExpPunkte[1].T = 350;
@@ -218,20 +220,22 @@ TEST(NewProject, UnsavedPointsAreAskedForAndDroppedOnlyWhenTheProjectStarts) {
     p.s.exp.bExpGeaendert = kTrue;
     p.s.proj.sProjektPfad = "/data/old.NU7";
 
+    p.files.answers = {""};  // the database dialog cancelled: nothing asked, nothing changes
+    NeuesProjekt(p.s);
+    EXPECT_EQ(p.files.requests.size(), 1u);
+    EXPECT_TRUE(p.msg.boxes.empty());
+    EXPECT_EQ(p.s.exp.nExpPunkte, 2);
+
     p.msg.answers = {MsgAnswer::Cancel};  // "Save now?" cancelled: nothing happens
+    p.files.answers = {kSample};
     NeuesProjekt(p.s);
     ASSERT_EQ(p.msg.boxes.size(), 1u);
     EXPECT_EQ(p.msg.boxes[0].text, "Save now?");
-    EXPECT_TRUE(p.files.requests.empty());
-    EXPECT_EQ(p.s.exp.nExpPunkte, 2);
-
-    p.msg.answers = {MsgAnswer::No};  // not saved, but the database dialog is cancelled
-    p.files.answers = {""};
-    NeuesProjekt(p.s);
-    EXPECT_EQ(p.files.requests.size(), 1u);
     EXPECT_EQ(p.s.exp.nExpPunkte, 2);
     EXPECT_EQ(p.s.exp.bExpGeaendert, kTrue);  // still unsaved: the exit asks again
+    EXPECT_EQ(p.s.bank.bBankGeladen, kFalse);
     EXPECT_EQ(p.s.proj.sProjektPfad, "/data/old.NU7");
+    EXPECT_TRUE(p.shell.shown.empty());
 
     p.msg.answers = {MsgAnswer::No};
     p.files.answers = {kSample};

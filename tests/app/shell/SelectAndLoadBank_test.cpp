@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/Declare.h"
 #include "support/BankFixtures.h"
 #include "support/Fakes.h"
 
@@ -56,8 +57,9 @@ TEST(SelectAndLoadBank, FailuresAreReportedAndChangeNothing) {
     SelectAndLoadBank(p.s, 7, app.str() + "/EMPTY.Z07", BErr);
     EXPECT_EQ(BErr, kTrue);
     ASSERT_EQ(p.msg.boxes.size(), 1u);
-    EXPECT_EQ(p.msg.boxes[0].title, "Execution not possible");
-    EXPECT_EQ(p.msg.boxes[0].text, "database " + app.str() + "/EMPTY.Z07 not found or empty ");
+    EXPECT_EQ(p.msg.boxes[0].title, "Message from Sub SelectAndLoadBank");
+    EXPECT_EQ(p.msg.boxes[0].text,
+              "database not found or empty in record 1:\r\n" + KuerzePfad(app.str() + "/EMPTY.Z07", 55));
 
     SelectAndLoadBank(p.s, 7, app.str() + "/GOOD.Z07", BErr);
     ASSERT_EQ(BErr, kFalse);
@@ -65,10 +67,10 @@ TEST(SelectAndLoadBank, FailuresAreReportedAndChangeNothing) {
     SelectAndLoadBank(p.s, 7, app.str() + "/NONE.Z07", BErr);
     EXPECT_EQ(BErr, kTrue);
     ASSERT_EQ(p.msg.boxes.size(), 2u);
-    EXPECT_EQ(p.msg.boxes[1].title, "WARNING");
-    EXPECT_EQ(
-        p.msg.boxes[1].text,
-        "database " + app.str() + "/NONE.Z07 not found or empty \r\nThe data base loaded is used further on");
+    EXPECT_EQ(p.msg.boxes[1].title, "Message from Sub SelectAndLoadBank");
+    EXPECT_EQ(p.msg.boxes[1].text, "database not found or empty:\r\n" +
+                                       KuerzePfad(app.str() + "/NONE.Z07", 55) +
+                                       "\r\nThe data base loaded is used further on");
     EXPECT_EQ(p.s.bank.sBankZ07, stored);
     EXPECT_EQ(p.s.bank.nBankStoffe, 1);
 }

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,15 +42,42 @@ inline bool& FortschrittAbwarten() {
     return warten;
 }
 
-// A command: a menu entry, a button of the main window's toolbar, or a button of a window that opens
-// another window.
+// A command: a menu entry, a button of the main window's toolbar, a button of a window, or a label of a
+// window that acts as a button (KlickFeld).
 struct Befehl {
     QPointer<QAction> aktion;
     QPointer<QAbstractButton> knopf;
     QString name;  // the entry's object name ("mnuOptions", "graf_1", "Toolbar1_22")
     QString pfad;  // as a user reads it: "Data... > Editor for X-Y data"
     bool leiste = false;
+    QPointer<QWidget> feld = nullptr;  // the label clicked
+    // The control clicked in its window: the button or the label (null for a menu entry).
+    QWidget* Steuerelement() const { return knopf ? static_cast<QWidget*>(knopf.data()) : feld.data(); }
 };
+
+// Whether a label or a locked box of a window acts on a click as a button does: the program shows the
+// pointing hand over it, as a user sees a link (the database editor's "save private *.Z07", the fit
+// quality, the Models window's signals and name boxes). The diagram's plot, whose pointer follows what
+// lies under it, is neither.
+inline bool KlickFeld(const QWidget* w) {
+    const auto* box = qobject_cast<const QLineEdit*>(w);
+    return (qobject_cast<const QLabel*>(w) || (box && box->isReadOnly())) &&
+           w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// The label of a window that acts as a button, as a command: read by what it shows, or by its name where it
+// shows no text (a signal's colour).
+inline Befehl FeldBefehl(QWidget* feld, const QString& fenster) {
+    const auto* label = qobject_cast<QLabel*>(feld);
+    const auto* box = qobject_cast<QLineEdit*>(feld);
+    const QString text = (label ? label->text() : box ? box->text() : QString()).simplified();
+    return {nullptr,
+            nullptr,
+            feld->objectName(),
+            fenster + QStringLiteral(": ") + (text.isEmpty() ? feld->objectName() : text),
+            false,
+            feld};
+}
 
 // Every entry of the menu bar (sub-menus walked), in the order they are shown; separators and sub-menu
 // titles are no commands. Entries never shown (a hidden menu) are left out: no user reaches them. A
@@ -98,10 +127,10 @@ inline Befehl KnopfBefehl(QAbstractButton* knopf) {
             fenster + QStringLiteral(": ") + (knopf ? knopf->text().simplified() : QString()), false};
 }
 
-// Chooses the command as a user does: the menu entry with the mouse, a button clicked (scrolled into
-// view first).
+// Chooses the command as a user does: the menu entry with the mouse, a button or a label clicked
+// (scrolled into view first).
 [[nodiscard]] inline bool Waehle(mdiNUV& haupt, const Befehl& b) {
-    if (b.knopf) return InSicht(b.knopf) && Klick(b.knopf);
+    if (QWidget* c = b.Steuerelement()) return InSicht(c) && Klick(c);
     if (!b.aktion) return false;
     if (!b.leiste) return MenueMitMaus(b.aktion);
     auto* knopf = qobject_cast<QToolButton*>(haupt.Toolbar1->widgetForAction(b.aktion));

@@ -326,7 +326,7 @@ int Abstand(QWidget* box, QWidget* c) {
 std::vector<test::Befehl> BefehleNahe(test::Lauf& l, QWidget* w, QLineEdit* box) {
     std::vector<test::Befehl> v = test::BefehleDesFensters(*l.h.main, w);
     std::stable_sort(v.begin(), v.end(), [box](const test::Befehl& a, const test::Befehl& b) {
-        return Abstand(box, a.knopf) < Abstand(box, b.knopf);
+        return Abstand(box, a.Steuerelement()) < Abstand(box, b.Steuerelement());
     });
     return v;
 }

@@ -27,6 +27,7 @@
 #include "support/DiagrammAusDemMenue.h"
 #include "support/EosMischung.h"
 #include "support/Fakes.h"
+#include "support/FensterBesuch.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
 #include "support/UiFenster.h"
@@ -464,6 +465,23 @@ class CalcWindowTest : public QObject {
             QCOMPARE(box->text(), vorher);
         }
         QCOMPARE(Box(in, "txtSumN0")->text(), QStringLiteral(" 2"));
+    }
+
+    // A name box of the input opens that substance's data on a click, and the pointer over it says so, as
+    // over every label of the program that acts on a click: a user (and the crawl over the windows) knows a
+    // label to click by the hand.
+    void aNameBoxOpensItsSubstancesDataAsItsPointerSays() {
+        Sitzung t;
+        QVERIFY(t.ok);
+        frmCalcInput* in = t.Flash();
+        QVERIFY(in);
+        QLineEdit* name = Box(in, "nam_2");
+        QVERIFY(name && name->isVisible());
+        QVERIFY(test::KlickFeld(name));
+        QVERIFY(test::Klick(name));
+        QCOMPARE(t.s->mix.iEditKomp, 2);
+        QTRY_VERIFY(t.w->Form(QStringLiteral("frmBankEdit")) &&
+                    t.w->Form(QStringLiteral("frmBankEdit"))->isVisible());
     }
 
     // Number boxes take only the keys of a number; Up and Down move the focus; F1 opens the window's own

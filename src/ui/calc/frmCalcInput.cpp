@@ -58,6 +58,8 @@ frmCalcInput::frmCalcInput(ProgramState& s, QWidget* parent) : QWidget(parent), 
         txtCInput[k] = Named(new QLineEdit(fraConcInput), Idx("txtCInput", i));
         nam[k] = Named(new QLineEdit(fraConcInput), Idx("nam", i));
         nam[k]->setReadOnly(true);
+        // A click opens the substance's data: the pointer says so, as over the Models window's names.
+        nam[k]->setCursor(Qt::PointingHandCursor);
         nam[k]->setToolTip(QStringLiteral(" Click = View | Edit data of the substance "));
         nam[k]->installEventFilter(this);
         txtCInput[k]->installEventFilter(this);

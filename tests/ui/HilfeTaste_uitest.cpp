@@ -114,6 +114,9 @@ std::set<QString> SeitenDerF1Schilder(test::Lauf& l, QWidget* w, QStringList& ni
     std::set<QString> seiten;
     for (QLabel* schild : w->findChildren<QLabel*>()) {
         if (!schild->text().contains(QLatin1String("<F1>"))) continue;
+        // The window may still be finding its place after the page F1 opened went (a dialog grown to its
+        // content): the label is looked for where it comes to rest.
+        test::WarteBisRuhig(schild);
         if (const QString u = test::Unerreichbar(schild); !u.isEmpty()) {
             nicht << u;
             continue;

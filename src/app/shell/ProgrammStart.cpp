@@ -13,6 +13,7 @@
 #include "core/distillation/DistProtokoll.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
+#include "core/models/ModellEinstellungen.h"
 #include "core/projects/LoadSave.h"
 #include "core/substances/LadeAlleKomp.h"
 
@@ -20,6 +21,9 @@ namespace mixtherm {
 
 void ProgrammStart(ProgramState& s, const StartInfo& info) {
     ShellView& sh = *s.ui.shell;
+    // What a calculation reads of the models is the settings in force from the start: nothing waits for
+    // an application of the models to bring it up to date.
+    ModelldatenFolgen(s);
     // 1. Fixed arrays, program folder.
     s.app.sAppPfad = info.appPath;
     s.exp.aExpPunkte.assign(2, ExpPunktRec{});
@@ -105,10 +109,11 @@ void ProgrammEnde(ProgramState& s) {
     // a failed writing is said, since the rows end with the program.
     if (s.calc.bProtOffen != kFalse) {
         if (IsFormLoaded(s, "frmDistProtokoll") != kFalse)
-            schreibProtFileAndClose(s, IsFormLoaded(s, "frmThieleMcCabe") != kFalse ? kProtArtThiele : kProtArtBatch);
+            schreibProtFileAndClose(
+                s, IsFormLoaded(s, "frmThieleMcCabe") != kFalse ? kProtArtThiele : kProtArtBatch);
         else if (!SchreibRechenProtokoll(s))
-            s.ui.msg->SubError("SchreibRechenProtokoll",
-                               "The result log could not be written:\r\n" + ResolveAppFile(s, s.calc.sProtDatei));
+            s.ui.msg->SubError("SchreibRechenProtokoll", "The result log could not be written:\r\n" +
+                                                             ResolveAppFile(s, s.calc.sProtDatei));
     }
     LoescheLeereProtokollDatei(s);
 }

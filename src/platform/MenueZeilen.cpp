@@ -93,7 +93,11 @@ void MenueZeilen::Verteilen(int breite) {
     const qsizetype oben = ObenBei(breite);
     QList<QAction*> soll;
     for (const QPointer<QAction>& a : alle_) soll << a.data();
-    if (erste_->actions() == soll.mid(0, oben) && zweite_->actions() == soll.mid(oben)) return;
+    // Compared element by element: QList's == hands an empty list's null data to memcmp.
+    const auto gleich = [](const QList<QAction*>& a, const QList<QAction*>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    };
+    if (gleich(erste_->actions(), soll.mid(0, oben)) && gleich(zweite_->actions(), soll.mid(oben))) return;
     verteilt_ = true;
     for (QAction* a : erste_->actions()) erste_->removeAction(a);
     for (QAction* a : zweite_->actions()) zweite_->removeAction(a);

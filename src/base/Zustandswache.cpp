@@ -1,6 +1,7 @@
 #include "base/Zustandswache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Zustandsausnahmen.h"
 
@@ -12,7 +13,7 @@ struct Zustandswache::Aufnahme {
     bool offen = true;
     bool vergeben = false;  // a window holds it
     bool alles = false;     // the window keeps everything it changes: nothing to give back, no basis
-    Feldmenge behalten;                   // kept by this window on every way out
+    Feldmenge behalten;     // kept by this window on every way out
     std::unique_ptr<ProgrammThemen> basis;  // what is given back: before the window, as others left it
 };
 
@@ -41,8 +42,7 @@ bool TraegtUnifacTabellen(Zustandsfeld f) {
 }
 }  // namespace
 
-Zustandswache::Zustandswache(ProgrammThemen& s)
-    : s_(s), ungewacht_(AusgenommeneFelder("")) {}
+Zustandswache::Zustandswache(ProgrammThemen& s) : s_(s), ungewacht_(AusgenommeneFelder("")) {}
 
 Zustandswache::~Zustandswache() = default;
 
@@ -82,6 +82,12 @@ bool Zustandswache::Beobachtet() const {
 }
 
 void Zustandswache::Abgleich() {
+    if (!leitetAb_) {
+        leitetAb_ = true;
+        const auto ableitungen = ableitungen_;
+        for (const auto& [id, f] : ableitungen) f();
+        leitetAb_ = false;
+    }
     // Nobody needs to know what changes: the next boundary that someone does begins afresh.
     if (!Beobachtet()) {
         letzter_.reset();
@@ -250,6 +256,16 @@ int Zustandswache::Anmelden(Hoerer h, std::function<bool()> wach) {
 
 void Zustandswache::Abmelden(int id) {
     hoerer_.erase(id);
+}
+
+int Zustandswache::Ableitung(std::function<void()> nachfuehren) {
+    const int id = naechsterHoerer_++;
+    ableitungen_[id] = std::move(nachfuehren);
+    return id;
+}
+
+void Zustandswache::AbleitungEnde(int id) {
+    ableitungen_.erase(id);
 }
 
 }  // namespace mixtherm

@@ -86,6 +86,14 @@ class Zustandswache {
     int Anmelden(Hoerer h, std::function<bool()> wach = {});
     void Abmelden(int id);
 
+    // Data the state derives from itself (the constants of the equation of state from the models and the
+    // substances' data): `nachfuehren` brings them about at every boundary, watched or not, before the
+    // changes are attributed and told. So a derived member changes with the change it follows, belongs to
+    // the same window, and no command meets it stale, whichever window made the change. It must be cheap
+    // and quiet (no box), and change nothing while what it derives from stays.
+    int Ableitung(std::function<void()> nachfuehren);
+    void AbleitungEnde(int id);
+
     // Members neither watched nor given back.
     const Feldmenge& Ungewacht() const { return ungewacht_; }
 
@@ -102,7 +110,7 @@ class Zustandswache {
 
     ProgrammThemen& s_;
     Feldmenge ungewacht_;
-    std::unique_ptr<ProgrammThemen> letzter_;  // the state at the last boundary
+    std::unique_ptr<ProgrammThemen> letzter_;             // the state at the last boundary
     std::map<Stand, std::unique_ptr<Aufnahme>> staende_;  // ended records stay for their parent chain
     std::vector<Stand> amt_;  // who is in charge: events and scopes, innermost last
     Stand naechster_ = 1;
@@ -112,6 +120,8 @@ class Zustandswache {
     };
     std::map<int, Zuhoerer> hoerer_;
     int naechsterHoerer_ = 1;
+    std::map<int, std::function<void()>> ableitungen_;
+    bool leitetAb_ = false;
 };
 
 }  // namespace mixtherm

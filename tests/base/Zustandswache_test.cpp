@@ -374,5 +374,31 @@ TEST_F(Wache, AListenerThatNeedsNoNewsIsToldNothingAndWakesToWhatChangesFromThen
     w.Abmelden(id);
 }
 
+// Derived data (here the footer text from the temperature unit) follow what they derive from at the end of
+// the event that changed it, whether the watch rests or not; they belong to the window whose change they
+// follow, so that giving it back gives them back too, and another record keeps them as the other window left.
+TEST_F(Wache, DerivedDataFollowAtOnceAndGoWithTheChangeTheyFollow) {
+    const auto folge = [this] { return s.opt.dTAnzeigeOffset != 0 ? std::string("degC") : std::string("K"); };
+    const int id = w.Ableitung([&] {
+        if (s.diag.sZusatzzeile != folge()) s.diag.sZusatzzeile = folge();
+    });
+    Ereignis(kAndere, [&] { s.opt.dTAnzeigeOffset = 273.15; });
+    EXPECT_EQ(s.diag.sZusatzzeile, "degC");  // no record open, no listener: the watch rests
+
+    const auto eigen = w.Oeffnen("frmEigen");
+    const auto andere = w.Oeffnen("frmAndere");
+    Ereignis(eigen, [&] { s.opt.dTAnzeigeOffset = 0; });
+    EXPECT_EQ(s.diag.sZusatzzeile, "K");
+    EXPECT_EQ(w.Zurueckzugeben(eigen).size(), 2u);  // the unit and what follows from it
+    w.Zurueckgeben(eigen);
+    EXPECT_EQ(s.opt.dTAnzeigeOffset, 273.15);
+    EXPECT_EQ(s.diag.sZusatzzeile, "degC");
+    // The other window changed neither: its record gives back nothing.
+    EXPECT_TRUE(w.Zurueckzugeben(andere).empty());
+    w.AbleitungEnde(id);
+    Ereignis(kAndere, [&] { s.opt.dTAnzeigeOffset = 0; });
+    EXPECT_EQ(s.diag.sZusatzzeile, "degC");
+}
+
 }  // namespace
 }  // namespace mixtherm

@@ -355,6 +355,22 @@ inline void PopupsSchliessen() {
     return c->currentIndex() == index;
 }
 
+// Chooses entry `index` of a list box with the mouse: the list opened by a click on the box, the entry
+// clicked in it (no key is pressed, so no shortcut of the window answers the choice).
+[[nodiscard]] inline bool WaehleMitMaus(QComboBox* c, int index) {
+    if (!c || index < 0 || index >= c->count() || !Klick(c)) return false;
+    QAbstractItemView* liste = c->view();
+    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, Reaktionszeit())) {
+        qWarning("cannot choose: the list of %s does not open", qPrintable(c->objectName()));
+        return false;
+    }
+    const QModelIndex eintrag = liste->model()->index(index, c->modelColumn(), liste->rootIndex());
+    liste->scrollTo(eintrag);
+    if (!Klick(liste->viewport(), liste->visualRect(eintrag).center())) return false;
+    if (!QTest::qWaitFor([liste] { return !liste->isVisible(); }, Reaktionszeit())) return false;
+    return c->currentIndex() == index;
+}
+
 // Moves a scroll bar toward `wert` with clicks: on its arrows (a single step each), then beside the
 // slider (a page step each), as far as the steps and the groove let it; false when it cannot be clicked.
 [[nodiscard]] inline bool Schiebe(QScrollBar* b, int wert) {

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QPointer>
 #include <QStringList>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/diagram/MausAnzeige.h"
 #include "base/Declare.h"
 #include "base/Ergebnisse.h"
 #include "base/Zustandsausnahmen.h"
@@ -64,7 +66,37 @@ inline QAbstractButton* RechenKnopf(HauptFenster& h, const Gesucht& g) {
     return nullptr;
 }
 
+// The pointer over a point of a curve the open diagram shows, as a user reads a value off it: the middle
+// point of the first curve in sight. The read-out under the pointer is the result that reading computes
+// (app/diagram/MausAnzeige.h). Empty, or why no curve could be pointed at.
+inline QString ZeigeAufKurve(HauptFenster& h) {
+    auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
+    if (!f || !f->isVisible()) return QStringLiteral("no diagram window is open");
+    wechsel::Vorne(h, f);
+    WarteBisRuhig(f->Chart2D1);
+    const ChartModel& c = f->Chart();
+    const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
+    for (int n = 1; n <= kKurvenSlots; ++n) {
+        const ChartSeries* ser = c.FindSeries(1, n);
+        if (!ser || ser->display != kAnzeigeSichtbar || ser->Count() == 0) continue;
+        for (int d = 0; d < ser->Count(); ++d) {
+            // From the middle outwards: a point of the curve inside the plot.
+            const int k = ser->Count() / 2 + (d % 2 == 0 ? d / 2 : -(d + 1) / 2);
+            if (k < 0 || k >= ser->Count()) continue;
+            const double px = mx.Pixel(ser->x[static_cast<size_t>(k)]),
+                         py = my.Pixel(ser->y[static_cast<size_t>(k)]);
+            if (!std::isfinite(px) || !std::isfinite(py) || !c.plotRect.Contains(px, py)) continue;
+            const QPoint wo(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+            if (!Unerreichbar(f->Chart2D1, wo).isEmpty()) continue;
+            if (!Zeige(f->Chart2D1, wo)) return QStringLiteral("cannot point at curve %1").arg(n);
+            return {};
+        }
+    }
+    return QStringLiteral("no curve of the diagram in sight");
+}
+
 inline QString Rechne(HauptFenster& h, const Gesucht& g) {
+    if (g.rechnen == MausAuslesung::Art().rechnen) return ZeigeAufKurve(h);
     QAbstractButton* b = RechenKnopf(h, g);
     if (!b) return QStringLiteral("no compute button %1 in sight").arg(QString::fromStdString(g.rechnen));
     wechsel::Vorne(h, b);

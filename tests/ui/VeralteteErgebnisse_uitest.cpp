@@ -91,6 +91,8 @@ struct Runde {
     // consistency test's diagram): there as its window came up, it is computed again by going the way again.
     std::map<std::string, bool> unterwegs;
     const test::Kante* weg = nullptr;  // the way the window was opened by
+    // What the window's own inputs held as each result was computed anew (by window).
+    std::map<std::string, Bild> eingabenNeu;
 };
 
 constexpr test::Start kStart = test::Start::NrtlInK;
@@ -417,7 +419,7 @@ class VeralteteErgebnisseTest : public QObject {
                 }
                 QStringList geoeffnet;
                 for (QWidget* f : test::OffeneFenster(*l.h.main)) geoeffnet << test::FensterName(f);
-                const std::vector<Gesucht> ergebnisse = ErgebnisseDer(l.h, geoeffnet);
+                std::vector<Gesucht> ergebnisse = ErgebnisseDer(l.h, geoeffnet);
                 if (ergebnisse.empty()) {
                     qInfo("  no result in %s", qPrintable(geoeffnet.join(QStringLiteral(", "))));
                     return;
@@ -428,6 +430,10 @@ class VeralteteErgebnisseTest : public QObject {
                 if (!gerechnet.isEmpty()) {
                     versucht << wie + QStringLiteral(": ") + gerechnet;
                     continue;
+                }
+                if (!w.fehlschlag) {
+                    const QString gelesen = Auslesen(l.h, ergebnisse, r);
+                    QVERIFY2(gelesen.isEmpty(), qPrintable(gelesen));
                 }
                 qInfo("  by %s", qPrintable(wie));
                 QStringList fehler;
@@ -468,7 +474,8 @@ class VeralteteErgebnisseTest : public QObject {
 
     // Computes every result with its compute button; empty when each one computed.
     static QString Berechne(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse, Runde& r) {
-        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg] = r;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg,
+               eingabenNeu] = r;
         for (const Gesucht& g : ergebnisse) leer[g.fenster] = Zeigt(h, g.fenster);
         for (const Gesucht& g : ergebnisse) {
             // A result there as its window came up, with no compute button in sight: nothing of it was
@@ -495,11 +502,94 @@ class VeralteteErgebnisseTest : public QObject {
         return {};
     }
 
+    // A diagram that shows a curve has a result more: the value read off it under the pointer, computed as a
+    // user points at the curve (its window's figures before and after, as for the others). A value shown
+    // there that is no result of the register is a fault. Empty, or what went wrong.
+    static QString Auslesen(test::HauptFenster& h, std::vector<Gesucht>& ergebnisse, Runde& r) {
+        const Ergebnisart art = MausAuslesung::Art();
+        for (const Gesucht& g : ergebnisse)
+            if (g.rechnen == art.rechnen) return {};
+        auto* diagramm = qobject_cast<frmGraph2D*>(Offen(h, art.fenster));
+        if (!diagramm) return {};
+        const Bild vorher = Zeigt(h, art.fenster);
+        if (const QString ging = test::ergebnisse::ZeigeAufKurve(h); !ging.isEmpty()) {
+            qInfo("  no value read off the diagram: %s", qPrintable(ging));
+            return {};
+        }
+        const Gesucht g{art.name,     art.fenster, art.rechnen, art.protokoll,
+                        art.annehmen, art.felder,  art.schreibt};
+        if (!Haelt(h, g))
+            return QStringLiteral(
+                       "the value read off the curve under the pointer (\"%1 %2 %3\") is no result of "
+                       "the register")
+                .arg(diagramm->lblMausPosNr->text(), diagramm->lblMausPosX->text(),
+                     diagramm->lblMausPosY->text());
+        r.leer.emplace(art.fenster, vorher);
+        r.berechnet[art.fenster] = Zeigt(h, art.fenster);
+        ergebnisse.push_back(g);
+        return {};
+    }
+
+    // Whether the change touched what the models derive their data from (the settings, the substances).
+    static bool ModelleBeruehrt(const std::vector<Zustandsfeld>& felder) {
+        for (Zustandsfeld f : felder)
+            if (Feldname(f).rfind("model.", 0) == 0 || Feldname(f).rfind("mix.", 0) == 0) return true;
+        return false;
+    }
+
+    // What a calculation reads of the models is what the settings in force give, whether or not they were
+    // applied since: applied as a user applies them (the Models window closed with its button), each result
+    // computed anew after the change computes what it computed before, and one that refused to compute
+    // still refuses.
+    static void NachAnwendung(test::HauptFenster& h, const std::vector<Gesucht>& ergebnisse,
+                              const WechselZeile& w, Runde& r, QStringList& fehler) {
+        if (!test::wechsel::Modelle(h)) {
+            qInfo("  %s: the Models window does not open now", qPrintable(w.name));
+            return;
+        }
+        if (const QString zu = test::wechsel::ModelleSchliessen(h); !zu.isEmpty()) {
+            fehler << QStringLiteral("%1: %2").arg(w.name, zu);
+            return;
+        }
+        for (const Gesucht& g : ergebnisse) {
+            // A window the application closes (the results window) computes no more here.
+            if (r.unterwegs[g.name] || !Offen(h, g.fenster)) continue;
+            h.msg.boxes.clear();
+            const Bild eingaben = test::ergebnisbild::Eingaben(Offen(h, g.fenster));
+            const QString ging = Rechne(h, g);
+            const bool gerechnet = ging.isEmpty() && Gerechnet(h, g, r.leer);
+            const QString wer =
+                QStringLiteral("%1 (%2) after %3")
+                    .arg(QString::fromStdString(g.name), QString::fromStdString(g.fenster), w.name);
+            if (!r.wieder[g.name]) {
+                if (gerechnet)
+                    fehler << wer + QStringLiteral(
+                                        ": refused to compute, but computes once the models were applied");
+                continue;
+            }
+            if (!gerechnet) {
+                fehler << wer + QStringLiteral(": computes no more once the models were applied: ") + ging +
+                              test::Meldungen(h);
+                continue;
+            }
+            // A computation that starts from what the one before left in its window (a fit from the values it
+            // fitted) takes another way each time.
+            if (eingaben != r.eingabenNeu[g.fenster]) continue;
+            const QStringList anders = test::ergebnisbild::Verschieden(r.neu[g.fenster], Zeigt(h, g.fenster));
+            if (!anders.isEmpty())
+                fehler << wer +
+                              QStringLiteral(
+                                  ": computes otherwise once the models were applied (before / after): ") +
+                              anders.join(QStringLiteral(", "));
+        }
+    }
+
     // One change for the results of the open windows, computed.
     static void Wechsle(test::Lauf& l, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                         Runde& r, QStringList& fehler) {
         test::HauptFenster& h = l.h;
-        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg] = r;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg,
+               eingabenNeu] = r;
         if (w.vorherAufgezeichnet)
             for (const Gesucht& g : ergebnisse)
                 for (const std::string& k : g.protokoll) Druecken(h, QString::fromStdString(k));
@@ -560,6 +650,7 @@ class VeralteteErgebnisseTest : public QObject {
                         l, weg->pfad, weg->ziel, [](QWidget*) {}, ging2);
                     test::Aufraeumen();
                 } else {
+                    eingabenNeu[g.fenster] = test::ergebnisbild::Eingaben(Offen(h, g.fenster));
                     ging2 = Rechne(h, g);
                 }
                 wieder[g.name] = ging2.isEmpty() && Gerechnet(h, g, leer);
@@ -585,12 +676,14 @@ class VeralteteErgebnisseTest : public QObject {
                           qPrintable(test::Meldungen(h)));
             }
         Urteile(r, ergebnisse, w, felder, gesagt, fehler);
+        if (!fehlschlag && ModelleBeruehrt(felder)) NachAnwendung(h, ergebnisse, w, r, fehler);
     }
 
     // What each result shows, holds and computes after the change, judged.
     static void Urteile(Runde& r, const std::vector<Gesucht>& ergebnisse, const WechselZeile& w,
                         const std::vector<Zustandsfeld>& felder, bool gesagt, QStringList& fehler) {
-        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg] = r;
+        auto& [leer, berechnet, jetzt, neu, markiert, haelt, wieder, zurueckgesetzt, unterwegs, weg,
+               eingabenNeu] = r;
         const bool fehlschlag = w.fehlschlag;
         for (const Gesucht& g : ergebnisse) {
             const QString wer =

@@ -5,10 +5,12 @@
 // MIXTHERM_SHOTS to a folder to keep pictures of it.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -74,6 +76,55 @@ frmGraphCalc* Rechner(test::HauptFenster& h) {
 
 enum class Wechsel { Temperatureinheit, Konzentrationseinheit, Modell };
 
+// Ethanol and water from the sample database under the equation-of-state concept with entry `eos` of the
+// Models window's list of equations, the window closed with its button as a user leaves it; then the
+// diagram of the main menu's entry `eintrag` opened at 50 degC (p-x) or 101.325 kPa (T-x), undrawn, and
+// its calculator. Null when a step failed.
+frmGraphCalc* EthanolWasserImRechner(test::HauptFenster& h, int eos, const char* eintrag) {
+    ProgramState& s = h.s();
+    if (!test::OeffneBankImMenue(h, h.ordner.Pfad() + "/SAMPLE50.Z07")) return nullptr;
+    QWidget* wahl = h.main->Form(QStringLiteral("frmStoffwahl"));
+    for (const char* cas : {"64-17-5", "7732-18-5"})
+        if (!test::startlage::NimmPerCas(wahl, cas)) return nullptr;
+    if (!test::startlage::KlickInSicht(Named<QPushButton>(wahl, "cmdGemischOK"))) return nullptr;
+    test::Aufraeumen();
+    QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
+    if (!modelle) return nullptr;
+    test::Reiter(Named<QTabWidget>(modelle, "tabModellKonzept"), 1);
+    auto* liste = Named<QComboBox>(modelle, "cmbCEOS");
+    if (QTest::currentTestFailed() || !liste || !test::InSicht(liste)) return nullptr;
+    if (liste->currentIndex() != eos && !test::Waehle(liste, eos)) return nullptr;
+    if (!test::startlage::KlickInSicht(Named<QPushButton>(modelle, "cmdEsc"))) return nullptr;
+    test::Aufraeumen();
+    test::MenuesWieNachDemLaden(s);
+    const bool px = std::string(eintrag) == "graf_0";
+    const QString wert = px ? QString::number(323.15 - s.opt.dTOffsetEingabe) : QStringLiteral("101.325");
+    bool gesehen = false;
+    test::Antworten(h, gesehen, [&wert](frmTpxInput& d) {
+        QVERIFY(test::Tippen(d.findChild<QLineEdit*>(QStringLiteral("txtpT")), wert));
+        QVERIFY(test::Klick(d.findChild<QPushButton*>(QStringLiteral("cmdOK"))));
+    });
+    if (!test::HauptMenue(h, eintrag) || !gesehen || QTest::currentTestFailed()) return nullptr;
+    frmGraphCalc* f = Rechner(h);
+    h.msg.boxes.clear();  // the warning of the fugacity-coefficient concept
+    return f;
+}
+
+// The calculator, a window of its own, dragged out of the way of the main window's menu and the Models
+// window, as a user does.
+void Beiseite(QWidget* f) {
+    QWidget* w = f->window();
+    const QRect schirm = w->screen()->availableGeometry();
+    w->move(schirm.right() - 40, schirm.bottom() - 40);
+}
+
+// What "Calculation" in the calculator shows as y_A now, the window brought forward first.
+QString YA(test::HauptFenster& h, frmGraphCalc* f) {
+    test::wechsel::Vorne(h, f);
+    if (!test::wechsel::Druecke(Named<QPushButton>(f, "cmdGraphCalcExec"))) return QStringLiteral("no click");
+    return Named<QLabel>(f, "lblResult_0")->text();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Wechsel)
@@ -86,6 +137,8 @@ class frmGraphCalcTest : public QObject {
     void aChangeOfWhatItReadsEmptiesTheBoxes_data();
     void aChangeOfWhatItReadsEmptiesTheBoxes();
     void aFailedPointShowsNoFigureBesideItsMark();
+    void theModelsInForceWhetherAppliedOrNot_data();
+    void theModelsInForceWhetherAppliedOrNot();
 };
 
 void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
@@ -129,7 +182,8 @@ void frmGraphCalcTest::pxPointFromTheSingleCalcButton() {
         QCOMPARE(h.msg.boxes.size(), size_t{1});
         const std::string& m = h.msg.boxes[0].text;
         QVERIFY2(m.rfind("x(2)", 0) == 0, m.c_str());
-        if (*x && std::string(x) != "-") QVERIFY2(m.find("from 0 to 1 is expected") != std::string::npos, m.c_str());
+        if (*x && std::string(x) != "-")
+            QVERIFY2(m.find("from 0 to 1 is expected") != std::string::npos, m.c_str());
         QVERIFY(f->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->txtX));
         QCOMPARE(f->txtX->selectedText(), QString::fromLatin1(x));
@@ -286,7 +340,8 @@ void frmGraphCalcTest::aFailedPointShowsNoFigureBesideItsMark() {
             h.msg.boxes.clear();
         } else {
             QCOMPARE(h.msg.boxes.size(), size_t{1});
-            QCOMPARE(h.msg.boxes[0].text, std::string("x(2): ") + x + " is out of range: from 0 to 1 is expected");
+            QCOMPARE(h.msg.boxes[0].text,
+                     std::string("x(2): ") + x + " is out of range: from 0 to 1 is expected");
             QCOMPARE(f->txtX->selectedText(), QString::fromLatin1(x));
             h.msg.boxes.clear();
         }
@@ -294,6 +349,75 @@ void frmGraphCalcTest::aFailedPointShowsNoFigureBesideItsMark() {
                                                   MitZahl(f).join(QStringLiteral(", "))));
     }
     test::Foto(f, QStringLiteral("frmGraphCalc_kein_Wert"));
+}
+
+void frmGraphCalcTest::theModelsInForceWhetherAppliedOrNot_data() {
+    QTest::addColumn<QString>("eintrag");
+    QTest::newRow("p-x at 50 degC") << "graf_0";
+    QTest::newRow("T-x at 101.325 kPa") << "graf_3";
+}
+
+// Ethanol and water at x(2) = 0.1 under each equation of the Models window's list, each in a program of its
+// own; then, in that program, the next equation of the list chosen in the Models window while the
+// calculator stays open. "Calculation" gives what a program started with that equation gives: at once,
+// after a click on the diagram window, and after the Models window was closed with its button (both apply
+// the models). Nothing waits for them to bring what the calculation reads up to date.
+void frmGraphCalcTest::theModelsInForceWhetherAppliedOrNot() {
+    QFETCH(QString, eintrag);
+    int anzahl = 0;
+    std::vector<QString> frisch;      // by equation: what a program started with it shows
+    std::vector<QStringList> danach;  // by equation: at once, after the activation, after Models O.K.
+    for (int eos = 0; anzahl == 0 || eos < anzahl; ++eos) {
+        test::HauptFenster h;
+        frmGraphCalc* f = EthanolWasserImRechner(h, eos, eintrag.toLatin1().constData());
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(f, qPrintable(test::Meldungen(h)));
+        QWidget* modelle = h.main->Form(QStringLiteral("frmVModell"));
+        auto* liste = Named<QComboBox>(modelle, "cmbCEOS");
+        anzahl = liste->count();
+        QVERIFY(anzahl >= 2);
+        QVERIFY(Rechne(f, "0.1"));
+        frisch.push_back(Named<QLabel>(f, "lblResult_0")->text());
+        QVERIFY2(MitZahl(f).size() >= 2, qPrintable(test::Meldungen(h)));
+
+        // The next equation of the list, chosen while the calculator shows the point.
+        Beiseite(f);
+        QVERIFY(test::wechsel::Modelle(h) == modelle);
+        QVERIFY(test::InSicht(liste));
+        QVERIFY(test::WaehleMitMaus(liste, (eos + 1) % anzahl));
+        test::Aufraeumen();
+        QVERIFY2(MitZahl(f).isEmpty(), qPrintable(MitZahl(f).join(QStringLiteral(", "))));
+        QStringList werte;
+        werte << YA(h, f);
+        auto* diagramm = h.main->Form(QStringLiteral("frmGraph2D"));
+        QVERIFY(diagramm);
+        test::wechsel::Vorne(h, diagramm);
+        werte << YA(h, f);
+        Beiseite(f);
+        QVERIFY(test::wechsel::Modelle(h) == modelle);
+        const QString zu = test::wechsel::ModelleSchliessen(h);
+        QVERIFY2(zu.isEmpty(), qPrintable(zu));
+        werte << YA(h, f);
+        QVERIFY2(h.msg.boxes.empty(), qPrintable(test::Meldungen(h)));
+        danach.push_back(werte);
+        qInfo("equation %s: %s; then %s: %s", qPrintable(liste->itemText(eos)), qPrintable(frisch.back()),
+              qPrintable(liste->itemText((eos + 1) % anzahl)), qPrintable(werte.join(QStringLiteral(", "))));
+    }
+    for (int eos = 0; eos < anzahl; ++eos) {
+        const QString& erwartet = frisch[static_cast<size_t>((eos + 1) % anzahl)];
+        QVERIFY2(erwartet != frisch[static_cast<size_t>(eos)],
+                 qPrintable(QStringLiteral("both equations give %1").arg(erwartet)));
+        const QStringList& w = danach[static_cast<size_t>(eos)];
+        const char* const wie[] = {"at once", "after a click on the diagram", "after Models O.K."};
+        for (int i = 0; i < w.size(); ++i)
+            QVERIFY2(w[i] == erwartet,
+                     qPrintable(
+                         QStringLiteral("equation %1 then %2, %3: %4, a program started "
+                                        "with it: %5 (%6 before the change)")
+                             .arg(eos)
+                             .arg((eos + 1) % anzahl)
+                             .arg(QLatin1String(wie[i]), w[i], erwartet, frisch[static_cast<size_t>(eos)])));
+    }
 }
 
 MIXTHERM_UITEST_MAIN(frmGraphCalcTest)

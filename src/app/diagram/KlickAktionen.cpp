@@ -70,20 +70,16 @@ void DeleteSingleCurvePoint(Graph2DKontext& k, int serie, int punkt) {
     if (k.s.ui.msg->Box(frage, "Delete a curve point", MsgIcon::Question, MsgButtons::YesNo) !=
         MsgAnswer::Yes)
         return;
-    CurveStore& store = k.s.diag.aCurveStore;
+    // The curve drawn anew without the point, its auxiliary values with it (their kinds in point 0).
+    const CurveStore& store = k.s.diag.aCurveStore;
     std::vector<KurvenPunktRec> liste(static_cast<size_t>(m) + 1);
-    for (int i = 1; i <= m; ++i) {
+    for (int i = 0; i <= m; ++i) {
         const bool gespeichert = i < CurveStore::kPunkte;
-        liste[static_cast<size_t>(i)] = {Y(s, i), X(s, i), gespeichert ? store(serie, i, 0) : 0.0f,
+        liste[static_cast<size_t>(i)] = {i > 0 ? Y(s, i) : 0.0f, i > 0 ? X(s, i) : 0.0f,
+                                         gespeichert ? store(serie, i, 0) : 0.0f,
                                          gespeichert ? store(serie, i, 1) : 0.0f};
     }
-    for (int i = punkt; i < m; ++i) {
-        liste[static_cast<size_t>(i)] = liste[static_cast<size_t>(i + 1)];
-        if (i + 1 < CurveStore::kPunkte) {
-            store(serie, i, 0) = store(serie, i + 1, 0);
-            store(serie, i, 1) = store(serie, i + 1, 1);
-        }
-    }
+    liste.erase(liste.begin() + punkt);
     liste[0].X = static_cast<float>(m - 1);
     int16_t aussen = 0;
     DrawCurve(k, static_cast<int16_t>(serie), liste, aussen);

@@ -41,13 +41,13 @@ int SlotNehmen(Graph2DKontext& k, const char* titel) {
 // in the mole fraction (the lever rule); `abszisse` and `ordinate` take them to the axes, where a
 // mass-fraction axis bends the line as it bends the two-phase part of the curve.
 template <class Abszisse, class Ordinate>
-void KonnodePunkte(ChartSeries& ser, double x1, double y1, double x2, double y2, Abszisse abszisse,
-                   Ordinate ordinate) {
-    ser.x.clear();
-    ser.y.clear();
+void KonnodePunkte(std::vector<double>& xs, std::vector<double>& ys, double x1, double y1, double x2,
+                   double y2, Abszisse abszisse, Ordinate ordinate) {
+    xs.clear();
+    ys.clear();
     if (x1 == x2) {  // both ends on one abscissa: the segment between them
-        ser.x = {abszisse(x1), abszisse(x2)};
-        ser.y = {ordinate(y1), ordinate(y2)};
+        xs = {abszisse(x1), abszisse(x2)};
+        ys = {ordinate(y1), ordinate(y2)};
         return;
     }
     constexpr int kPunkte = 100;
@@ -56,8 +56,8 @@ void KonnodePunkte(ChartSeries& ser, double x1, double y1, double x2, double y2,
         // The last point is the second end exactly, whatever the rounding on the way.
         const double x = i == kPunkte - 1 ? x2 : x1 + w * (x2 - x1);
         const double y = i == kPunkte - 1 ? y2 : y1 + w * (y2 - y1);
-        ser.x.push_back(abszisse(x));
-        ser.y.push_back(ordinate(y));
+        xs.push_back(abszisse(x));
+        ys.push_back(ordinate(y));
     }
 }
 
@@ -95,8 +95,11 @@ int zeichne_Konnode(Graph2DKontext& k, double x1, double y1, double x2, double y
     const bool xy = IstGleichgewichtskurve(d.iDiagrammTyp);
     const double off = IstPhasendiagrammTx(d.iDiagrammTyp) ? s.opt.dTAnzeigeOffset : 0.0;
     const auto ordinate = [&](double y) { return xy ? AnzeigeAbszisse(s, y) : y - off; };
+    std::vector<double> xs, ys;
     KonnodePunkte(
-        ser, x1, y1, x2, y2, [&s](double x) { return AnzeigeAbszisse(s, x); }, ordinate);
+        xs, ys, x1, y1, x2, y2, [&s](double x) { return AnzeigeAbszisse(s, x); }, ordinate);
+    // A tie line has no auxiliary values to show.
+    SchreibeKurve(k, static_cast<int16_t>(n), xs, ys, {});
     ChartLabel& l = c.Label(n);
     l.text = ns;
     l.anchor = 16;

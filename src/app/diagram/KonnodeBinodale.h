@@ -1,5 +1,4 @@
-// The liquid-liquid tie line and the binodal curve T-x: both take a curve slot like a model curve but
-// keep no auxiliary values in the curve store.
+// The liquid-liquid tie line and the binodal curve T-x: both take a curve slot like a model curve.
 #pragma once
 #include <cstdint>
 

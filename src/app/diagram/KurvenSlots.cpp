@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace mixtherm {
 
@@ -34,7 +35,9 @@ int KurvenLabelPunkt(const std::vector<KurvenPunktRec>& list, float fXMax, int n
         }
     int punkt = static_cast<int>(std::nearbyint(k / 1.2 - 0.03 * k * n));  // the default rounding is to even
     // A label on the break between two stretches of a curve would have no place: it takes the point before.
-    while (punkt > 1 && punkt <= ListenAnzahl(list) && IstSerienBruch(list[static_cast<size_t>(punkt)].X, list[static_cast<size_t>(punkt)].Y)) --punkt;
+    while (punkt > 1 && punkt <= ListenAnzahl(list) &&
+           IstSerienBruch(list[static_cast<size_t>(punkt)].X, list[static_cast<size_t>(punkt)].Y))
+        --punkt;
     return punkt;
 }
 
@@ -72,21 +75,41 @@ void DrawCurve(Graph2DKontext& k, int16_t serie, const std::vector<KurvenPunktRe
     const DiagramData& d = k.s.diag;
     outside = -1;
     if (serie < 1 || serie > kGruppe1Serien) return;
+    const int c = ListenAnzahl(list);
+    std::vector<double> x(static_cast<size_t>(c)), y(static_cast<size_t>(c));
+    for (int i = 1; i <= c; ++i) {
+        const KurvenPunktRec& p = list[static_cast<size_t>(i)];
+        x[static_cast<size_t>(i - 1)] = p.X;
+        y[static_cast<size_t>(i - 1)] = p.Y;
+        if (outside == -1 && p.Y >= d.fYMin && p.Y <= d.fYMax && p.X >= d.fXMin && p.X <= d.fXMax)
+            outside = 0;
+    }
+    SchreibeKurve(k, serie, x, y, list);
+    k.chart.Label(serie).visible = true;
+}
+
+void SchreibeKurve(Graph2DKontext& k, int16_t serie, const std::vector<double>& x,
+                   const std::vector<double>& y, const std::vector<KurvenPunktRec>& hilfswerte) {
+    if (serie < 1 || serie > kGruppe1Serien) return;
     ChartGroup& g = k.chart.Group(1);
     g.batch = true;
     ChartSeries& ser = k.chart.Series(1, serie);
     ser.display = kAnzeigeSichtbar;
-    const int c = ListenAnzahl(list);
-    k.chart.SetPointCount(1, serie, c);
-    for (int i = 1; i <= c; ++i) {
-        const KurvenPunktRec& p = list[static_cast<size_t>(i)];
-        ser.x[static_cast<size_t>(i - 1)] = p.X;
-        ser.y[static_cast<size_t>(i - 1)] = p.Y;
-        if (outside == -1 && p.Y >= d.fYMin && p.Y <= d.fYMax && p.X >= d.fXMin && p.X <= d.fXMax)
-            outside = 0;
-    }
+    const size_t c = std::min(x.size(), y.size());
+    ser.x.assign(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(c));
+    ser.y.assign(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(c));
     g.batch = false;
-    k.chart.Label(serie).visible = true;
+    if (serie > kKurvenSlots) return;
+    CurveStore& store = k.s.diag.aCurveStore;
+    if (!hilfswerte.empty()) {
+        SpeichereHilfswerte(store, serie, hilfswerte);
+        return;
+    }
+    // A curve without a list of its own has no values to show: only the kinds of an earlier curve go (a
+    // slot never written stays unwritten, and small to copy).
+    const CurveStore& lesen = store;
+    for (int plane = 0; plane <= 1; ++plane)
+        if (lesen(serie, 0, plane) != 0) store(serie, 0, plane) = 0;
 }
 
 void SpeichereHilfswerte(CurveStore& store, int n, const std::vector<KurvenPunktRec>& list) {

@@ -59,9 +59,17 @@ int KurvenLabelPunkt(const std::vector<KurvenPunktRec>& list, float fXMax, int n
 void GetFreeCurveNumber(Graph2DKontext& k, int16_t& slot, const std::vector<KurvenPunktRec>& list,
                         int16_t& fail);
 
-// Writes points 1..count of `list` into series `serie` of group 1 and shows it; outside = -1 when no
-// point lies inside the coordinate range (borders count as inside).
+// Writes points 1..count of `list` into series `serie` of group 1 and shows it, with the auxiliary values
+// of the list (SchreibeKurve); outside = -1 when no point lies inside the coordinate range (borders count
+// as inside).
 void DrawCurve(Graph2DKontext& k, int16_t serie, const std::vector<KurvenPunktRec>& list, int16_t& outside);
+
+// The one place a curve goes into series `serie` of group 1: its points (x, y), shown. A curve slot keeps
+// with them what the read-out under the pointer shows on its points: the auxiliary values of `hilfswerte`
+// (Z and W of its points 0 to its count, point 0 their kinds), or none when it is empty.
+// So a slot never shows what an earlier curve in it held, whichever drawing put the curve there.
+void SchreibeKurve(Graph2DKontext& k, int16_t serie, const std::vector<double>& x,
+                   const std::vector<double>& y, const std::vector<KurvenPunktRec>& hilfswerte);
 
 // Keeps Z and W of points 0..min(count, 8000) of `list` for slot n.
 void SpeichereHilfswerte(CurveStore& store, int n, const std::vector<KurvenPunktRec>& list);

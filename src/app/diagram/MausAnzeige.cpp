@@ -1,5 +1,7 @@
 #include "app/diagram/MausAnzeige.h"
 
+#include <utility>
+
 #include "base/TextForms.h"
 #include "core/curves/DiagrammKatalogLegende.h"
 
@@ -54,6 +56,57 @@ void Kurve(MausAnzeige& a, const DiagramData& d, const ChartModel& c, int s, int
 }
 
 }  // namespace
+
+namespace {
+// What a row shows of values, in words that tell one reading from another; empty for a hint.
+std::string Gelesen(const MausAnzeige& a) {
+    if (!a.nr.visible) return {};
+    std::string t;
+    for (const AnzeigeLabel* l : {&a.nr, &a.x, &a.y, &a.z, &a.z1})
+        if (l->visible) t += l->text + "|";
+    return t;
+}
+}  // namespace
+
+MausAuslesung::MausAuslesung(ProgramState& s, std::function<void()> leeren)
+    : s_(s), leeren_(std::move(leeren)) {}
+
+Ergebnisart MausAuslesung::Art() {
+    // Not the basis of a calculation: the row reads what the chart holds, which keeps the curves of the
+    // models they were drawn under; only the units they are shown in and the components' order are read
+    // beside them.
+    return {"value under the pointer",
+            "frmGraph2D",
+            "Chart2D1",
+            {},
+            {},
+            {"opt.dTAnzeigeOffset", "opt.iKonzEinheit", "diag.iDiagKomp1", "diag.iDiagKomp2"}};
+}
+
+MausAnzeige MausAuslesung::Lesen(const ChartModel& c, double px, double py) {
+    px_ = px, py_ = py;
+    const MausAnzeige a = MausLesen(s_.diag, c, px, py, s_.opt.dTAnzeigeOffset);
+    const std::string gelesen = Gelesen(a);
+    if (gelesen.empty()) {
+        if (wert_) wert_->Verwerfen();
+        return a;
+    }
+    if (!wert_) {
+        wert_ = std::make_unique<Ergebnis>(s_, Art());
+        wert_->beiVeraltet = [this] { Veraltet(); };
+    }
+    wert_->Berechnet(gelesen);
+    return a;
+}
+
+void MausAuslesung::Pruefen(const ChartModel& c) {
+    if (!wert_ || !wert_->Vorhanden()) return;
+    if (wert_->Abgleichen(Gelesen(MausLesen(s_.diag, c, px_, py_, s_.opt.dTAnzeigeOffset)))) Veraltet();
+}
+
+void MausAuslesung::Veraltet() {
+    if (leeren_) leeren_();
+}
 
 void OnChartZoomEnd(DiagramData& d, ChartModel& c, int flag) {
     if ((flag & 1) == 0) return;

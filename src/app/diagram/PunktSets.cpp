@@ -125,7 +125,6 @@ void cmdExternKurve_Click(Graph2DKontext& k) {
     int16_t n = 0, fail = 0;
     GetFreeCurveNumber(k, n, ext, fail);
     if (fail != 0 || n < 1) return;
-    SpeichereHilfswerte(s.diag.aCurveStore, n, ext);
     int16_t aussen = 0;
     DrawCurve(k, n, ext, aussen);
     k.view.KurvenTabZeigen(n);

@@ -251,7 +251,6 @@ void cmdDraw_Click(Graph2DKontext& k) {
         d.iAktKurve = n;
         k.view.SetStatusText(2, d.sKurvenStatus);
         k.view.KurvenTabZeigen(n);
-        SpeichereHilfswerte(d.aCurveStore, n, liste);
         const KurvenTexte t = KurvenTexteFuer(s, typ, i, n);
         k.chart.SetSeriesLabel(1, n, "C." + std::to_string(n) + "  " + t.legende);
         ChartLabel& label = k.chart.Label(n);

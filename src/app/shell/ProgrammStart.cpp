@@ -14,6 +14,7 @@
 #include "core/distillation/DistProtokoll.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
+#include "core/models/ModellEinstellungen.h"
 #include "core/projects/LoadSave.h"
 #include "core/substances/LadeAlleKomp.h"
 
@@ -21,6 +22,9 @@ namespace mixtherm {
 
 void ProgrammStart(ProgramState& s, const StartInfo& info) {
     ShellView& sh = *s.ui.shell;
+    // What a calculation reads of the models is the settings in force from the start: nothing waits for
+    // an application of the models to bring it up to date.
+    ModelldatenFolgen(s);
     // 1. Fixed arrays, program folder.
     s.app.sAppPfad = info.appPath;
     s.exp.aExpPunkte.assign(2, ExpPunktRec{});

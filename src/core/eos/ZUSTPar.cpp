@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace mixtherm {
 
@@ -108,43 +110,90 @@ void DimEOSBinaryArrays(ProgramState& s) {
     for (PairArray<double>* m : AllBinaryMatrices(s.eos)) m->Dim(n);
 }
 
-double CalcEOSCritVolume(const ProgramState& s, int i, double Zc) {
-    const double Tc = s.mix.aTc[i];
-    const double pc = s.mix.aPc[i];
+namespace {
+double KritVolumen(const MixtureData& mx, int i, double Zc) {
+    const double Tc = mx.aTc[i];
+    const double pc = mx.aPc[i];
     return Tc * (Zc * kRGas) / pc;
 }
+}  // namespace
 
-void CalcEOSConst(ProgramState& s, int iEOS, int16_t& iErr) {
+double CalcEOSCritVolume(const ProgramState& s, int i, double Zc) {
+    return KritVolumen(s.mix, i, Zc);
+}
+
+namespace {
+
+// Where CalcEOSConst leaves the constants.
+struct KonstantenZiel {
+    std::vector<double>&a, &b, &c, &d, &m, &vc, &rhoc;
+    int16_t& alphaForm;
+};
+
+void Konstanten(const MixtureData& mx, int iEOS, KonstantenZiel z, int16_t& iErr) {
     iErr = 0;
-    ModelData& md = s.model;
-    const MixtureData& mx = s.mix;
     for (int i = 1; i <= mx.nKomp; ++i) {
         // A table too short for the component is the same failure as bad data: stop here.
         if (!Holds(mx.aTc, i) || !Holds(mx.aPc, i) || !Holds(mx.aOmega, i) || !Holds(mx.aMolMasse, i) ||
-            !Holds(md.aEosA, i) || !Holds(md.aEosB, i) || !Holds(md.aEosC, i) || !Holds(md.aEosD, i) ||
-            !Holds(md.aEosM, i) || !Holds(md.aVcEOS, i) || !Holds(md.aRhocEOS, i)) {
+            !Holds(z.a, i) || !Holds(z.b, i) || !Holds(z.c, i) || !Holds(z.d, i) || !Holds(z.m, i) ||
+            !Holds(z.vc, i) || !Holds(z.rhoc, i)) {
             iErr = 1;
             return;
         }
         EosConst k;
         if (ComputeConst(iEOS, mx.aTc[i], mx.aPc[i], mx.aOmega[i], k)) {
-            const double vc = CalcEOSCritVolume(s, i, k.Zc);
+            const double vc = KritVolumen(mx, i, k.Zc);
             bool finite = std::isfinite(vc);
             for (double v : {k.a, k.m, k.b, k.c, k.d}) finite = finite && std::isfinite(v);
             if (!finite) {
                 iErr = 1;
                 return;
             }
-            md.aEosA[i] = k.a;
-            if (k.writeM) md.aEosM[i] = k.m;
-            md.aEosB[i] = k.b;
-            if (k.writeC) md.aEosC[i] = k.c;
-            if (k.writeD) md.aEosD[i] = k.d;
-            s.eos.iAlphaForm = k.alphaForm;
-            md.aVcEOS[i] = vc;
+            z.a[i] = k.a;
+            if (k.writeM) z.m[i] = k.m;
+            z.b[i] = k.b;
+            if (k.writeC) z.c[i] = k.c;
+            if (k.writeD) z.d[i] = k.d;
+            z.alphaForm = k.alphaForm;
+            z.vc[i] = vc;
         }
-        if (md.aVcEOS[i] > 1e-6) md.aRhocEOS[i] = mx.aMolMasse[i] / md.aVcEOS[i];
+        if (z.vc[i] > 1e-6) z.rhoc[i] = mx.aMolMasse[i] / z.vc[i];
     }
+}
+
+}  // namespace
+
+void CalcEOSConst(ProgramState& s, int iEOS, int16_t& iErr) {
+    ModelData& md = s.model;
+    Konstanten(s.mix, iEOS,
+               {md.aEosA, md.aEosB, md.aEosC, md.aEosD, md.aEosM, md.aVcEOS, md.aRhocEOS, s.eos.iAlphaForm},
+               iErr);
+}
+
+void EosKonstantenInKraft(ProgramState& s, int16_t& iErr) {
+    ModelData& md = s.model;
+    const int n = s.mix.nKomp < 0 ? 0 : s.mix.nKomp;
+    // What the tables made anew and the constants computed into them give: the critical volumes and
+    // densities are not made anew, and a code without constants keeps them.
+    const size_t groesse = static_cast<size_t>(n) + 1;
+    std::vector<double> a(groesse, 0.0), b(groesse, 0.0), c(groesse, 0.0), d(groesse, 0.0), m(groesse, 0.0);
+    std::vector<double> vc = md.aVcEOS, rhoc = md.aRhocEOS;
+    int16_t alphaForm = s.eos.iAlphaForm;
+    const int code = md.bPhiPhiKonzept != kFalse ? md.iCEOS : md.iDampfKorrektur;
+    Konstanten(s.mix, code, {a, b, c, d, m, vc, rhoc, alphaForm}, iErr);
+    const bool gleich = a == md.aEosA && b == md.aEosB && c == md.aEosC && d == md.aEosD && m == md.aEosM &&
+                        vc == md.aVcEOS && rhoc == md.aRhocEOS && alphaForm == s.eos.iAlphaForm;
+    if (gleich && EosPureArraysHold(s, n) && EosBinaryArraysHold(s, n)) return;
+    DimEOSPureArrays(s);
+    DimEOSBinaryArrays(s);
+    md.aEosA = std::move(a);
+    md.aEosB = std::move(b);
+    md.aEosC = std::move(c);
+    md.aEosD = std::move(d);
+    md.aEosM = std::move(m);
+    md.aVcEOS = std::move(vc);
+    md.aRhocEOS = std::move(rhoc);
+    s.eos.iAlphaForm = alphaForm;
 }
 
 void CalcEOSParamsAtT(ProgramState& s, double T) {

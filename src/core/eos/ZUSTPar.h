@@ -37,6 +37,13 @@ void DimEOSBinaryArrays(ProgramState& s);
 // instance): that component and the later ones keep what they had.
 void CalcEOSConst(ProgramState& s, int iEOS, int16_t& iErr);
 
+// The constants of the equation of state in force for the mixture's data, as the application of the
+// models leaves them: the tables made anew for nKomp, then CalcEOSConst with iCEOS in the fugacity-
+// coefficient concept, with the vapour-phase model's code in the other. Brought about only where the state
+// holds others (a setting or a substance's data changed since): the tables of the equations' work at a
+// temperature stay as long as the constants do. iErr as CalcEOSConst gives it.
+void EosKonstantenInKraft(ProgramState& s, int16_t& iErr);
+
 // Critical molar volume Tc Zc R/pc of component i.
 double CalcEOSCritVolume(const ProgramState& s, int i, double Zc);
 

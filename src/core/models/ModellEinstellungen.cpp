@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/models/BinaerSpeicher.h"
-#include "core/models/DatenDiagnose.h"
 #include "base/TextForms.h"
+#include "base/Zustandswache.h"
 #include "core/eos/BinaryTerms.h"
 #include "core/eos/ZUSTPar.h"
+#include "core/models/BinaerSpeicher.h"
+#include "core/models/DatenDiagnose.h"
 
 namespace mixtherm {
 
@@ -138,10 +139,8 @@ ModellAnwendung ModelleAnwenden(ProgramState& s, bool phiPhiSeite) {
     }
     if (!phiPhiSeite) s.diag.bPunktSortierungY = kFalse;
 
-    DimEOSPureArrays(s);
-    DimEOSBinaryArrays(s);
     int16_t err = 0;
-    CalcEOSConst(s, phiPhiSeite ? m.iCEOS : m.iDampfKorrektur, err);
+    EosKonstantenInKraft(s, err);
     if (err > 0) s.ui.msg->Error(kMeldungEOSKonstanten);
 
     if (s.ui.shell->IsFormLoaded("frmVCalcOut")) s.ui.shell->UnloadForm("frmVCalcOut");
@@ -149,6 +148,13 @@ ModellAnwendung ModelleAnwenden(ProgramState& s, bool phiPhiSeite) {
     ZeigeAmpel(s);
     SetzeDiagrammMenue(s);
     return ModellAnwendung::Angewendet;
+}
+
+void ModelldatenFolgen(ProgramState& s) {
+    s.wache().Ableitung([&s] {
+        int16_t err = 0;
+        EosKonstantenInKraft(s, err);
+    });
 }
 
 }  // namespace mixtherm

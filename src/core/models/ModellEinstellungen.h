@@ -77,4 +77,10 @@ enum class ModellAnwendung {
 // handling applies the settings again.
 ModellAnwendung ModelleAnwenden(ProgramState& s, bool phiPhiSeite);
 
+// From now on the data the models derive from the settings and the substances' data (the constants of the
+// equation of state) follow every change of them at once, whichever window made it: a calculation reads
+// them as the settings in force give them, before or without an application of the models. What the
+// application adds (its checks and messages, the data diagnosis, the light and the menus) stays its own.
+void ModelldatenFolgen(ProgramState& s);
+
 }  // namespace mixtherm

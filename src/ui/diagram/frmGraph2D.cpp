@@ -32,18 +32,21 @@ constexpr int32_t kWeiss = Rgb(255, 255, 255), kSchwarz = 0;
 // The page about this window: its menus, buttons, read-out, zoom and clicks.
 constexpr int kHilfeGraph2D = 40600;
 
-// Runs `folge` whenever the watched widget changes its size.
-class GroessenFolge : public QObject {
+// Runs `folge` whenever the watched widget gets an event of the type `art` (its size changed, it is
+// drawn anew).
+class EreignisFolge : public QObject {
   public:
-    GroessenFolge(QObject* parent, std::function<void()> folge) : QObject(parent), folge_(std::move(folge)) {}
+    EreignisFolge(QObject* parent, QEvent::Type art, std::function<void()> folge)
+        : QObject(parent), art_(art), folge_(std::move(folge)) {}
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize) folge_();
+        if (e->type() == art_) folge_();
         return QObject::eventFilter(o, e);
     }
 
   private:
+    QEvent::Type art_;
     std::function<void()> folge_;
 };
 
@@ -57,6 +60,10 @@ frmGraph2D::frmGraph2D(ProgramState& s, Graph2DHauptfenster* haupt, QWidget* par
     BuildMenus();
     EinheitenFolgen();
     konsistenz_ = std::make_unique<KonsistenzErgebnis>(s_, [this] { return Kontext(); });
+    auslesung_ = std::make_unique<MausAuslesung>(s_, [this] {
+        for (QLabel* l : {lblMausPosNr, lblMausPosCol, lblMausPosX, lblMausPosY, lblMausPosZ, lblMausPosZ1})
+            l->setVisible(false);
+    });
     Form_load();
     // The design window belongs to this window and starts from the state its load left.
     gestaltung_ = new frmGraph2D_Gestaltung(s_, *this);
@@ -153,9 +160,13 @@ void frmGraph2D::BuildControls() {
     Chart2D1->setMinimumSize(200, 150);
     // The chart area follows the control's own size, which also changes when the rows above or the
     // status line below change their heights, not only when the window is resized.
-    Chart2D1->installEventFilter(new GroessenFolge(this, [this] {
+    Chart2D1->installEventFilter(new EreignisFolge(this, QEvent::Resize, [this] {
         Anordnen();
         SetFooterKompNames();
+    }));
+    // What the read-out shows goes as soon as the chart no longer shows it at the pointer.
+    Chart2D1->installEventFilter(new EreignisFolge(this, QEvent::Paint, [this] {
+        if (auslesung_) auslesung_->Pruefen(Chart());
     }));
     haupt->addWidget(Chart2D1, 1);
 

@@ -21,6 +21,7 @@
 #include "app/diagram/Graph2DHauptfenster.h"
 #include "app/diagram/KonsistenzErgebnis.h"
 #include "app/diagram/KurvenSlots.h"
+#include "app/diagram/MausAnzeige.h"
 #include "core/curves/OpenDiagram.h"
 #include "core/curves/SingleCalc.h"
 #include "platform/Anzeigefelder.h"
@@ -176,6 +177,8 @@ class frmGraph2D : public QWidget, public Graph2DView {
     std::unique_ptr<DiagrammEinheiten> einheiten_;
     // The consistency test's figures, while they hold.
     std::unique_ptr<KonsistenzErgebnis> konsistenz_;
+    // What the read-out shows, while the chart and the units still show it.
+    std::unique_ptr<MausAuslesung> auslesung_;
 };
 
 // The dispatcher's way to the diagram window, through the main window's list of loaded windows.

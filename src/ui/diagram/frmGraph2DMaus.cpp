@@ -34,7 +34,7 @@ void frmGraph2D::cmdZoomReset_Click() {
 }
 
 void frmGraph2D::Chart2D1_MouseMove(int /*button*/, int /*shift*/, int x, int y) {
-    const MausAnzeige a = MausLesen(s_.diag, Chart(), x, y, s_.opt.dTAnzeigeOffset);
+    const MausAnzeige a = auslesung_->Lesen(Chart(), x, y);
     auto setze = [](QLabel* l, const AnzeigeLabel& z) {
         l->setVisible(z.visible);
         ZeigeText(l, ToQ(z.text));

@@ -51,7 +51,7 @@ void Beantworte(const std::function<void(D*)>& tue, const std::function<void()>&
         erledigt = true;
         uhr.stop();
         QPointer<D> p(d);
-        if (!QTest::qWaitForWindowExposed(d, Reaktionszeit()) || !p) return;
+        if (!WarteBisGezeigt(d) || !p) return;
         // A question of the dialog's own (Qt's file dialog asks before it overwrites a file) is answered
         // as a user who means what he typed answers it: Yes.
         QTimer eigene;

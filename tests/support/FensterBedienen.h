@@ -117,7 +117,7 @@ inline QString Name(QWidget* c) {
             // leaves them with the list's hidden window).
             // The list's window goes a moment later and may take the keys with it.
             QPointer<QWidget> liste(combo->view()->window());
-            (void)QTest::qWaitFor([&liste] { return !liste || !liste->isVisible(); }, Reaktionszeit());
+            (void)WarteAuf([&liste] { return !liste || !liste->isVisible(); });
             QCoreApplication::processEvents();
             return !w || HatDieTastatur(w) || Aktiviere(w);
         }
@@ -315,7 +315,7 @@ inline bool Verlassen(const QPointer<QWidget>& w) {
 
 // Waits until the window is left, as long as a window takes to go after the command that closes it.
 inline bool WarteBisVerlassen(const QPointer<QWidget>& w) {
-    return QTest::qWaitFor([&w] { return Verlassen(w); }, Reaktionszeit(3000));
+    return WarteAuf([&w] { return Verlassen(w); }, 3000);
 }
 
 // What became of a window a user tried to leave one way.
@@ -358,7 +358,7 @@ enum class Ausgang {
                     }
                 }
                 w->window()->activateWindow();
-                if (!QTest::qWaitForWindowActive(w->window(), Reaktionszeit())) {
+                if (!WarteBisAktiv(w->window())) {
                     warum = QStringLiteral("the window does not become active");
                     return Ausgang::KeinWeg;
                 }

@@ -278,7 +278,7 @@ class Besuch {
         // A dialog just shown takes the keys a moment later, as a user sees it.
         QPointer<QWidget> w(m);
         wartet_ = true;
-        const bool gezeigt = QTest::qWaitForWindowExposed(m, Reaktionszeit());
+        const bool gezeigt = WarteBisGezeigt(m);
         wartet_ = false;
         if (!gezeigt || !w) return;
         Bearbeite(m);

@@ -63,8 +63,7 @@ struct Diagramm {
         if (!eintrag || !menue || !menue->menuAction()->isEnabled())
             qFatal("no diagram menu with %s", qPrintable(name));
         QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(menue->menuAction()).center());
-        if (!QTest::qWaitFor([menue] { return menue->isVisible(); }, Reaktionszeit()) ||
-            !eintrag->isEnabled())
+        if (!WarteAuf([menue] { return menue->isVisible(); }) || !eintrag->isEnabled())
             qFatal("the diagram menu does not offer %s", qPrintable(name));
         QTest::mouseMove(menue, menue->actionGeometry(eintrag).center());
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());

@@ -114,8 +114,7 @@ inline void Vorne(HauptFenster& h, QWidget* control) {
     }
     if (!fenster->isActiveWindow()) {
         fenster->activateWindow();
-        if (!QTest::qWaitForWindowActive(fenster, Reaktionszeit()))
-            qWarning("%s is not active", qPrintable(form->objectName()));
+        if (!WarteBisAktiv(fenster)) qWarning("%s is not active", qPrintable(form->objectName()));
     }
 }
 

@@ -36,8 +36,7 @@ inline bool WiederAktiv(const QPointer<QWidget>& w) {
 
 // Presses Esc at the focus while `liste` is open: what went wrong, or an empty text.
 inline QString EscIn(const QPointer<QWidget>& fenster, QWidget* liste, const QString& was) {
-    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, Reaktionszeit()))
-        return was + QStringLiteral(": does not open");
+    if (!WarteAuf([liste] { return liste->isVisible(); })) return was + QStringLiteral(": does not open");
     // While a pop-up is open the window system gives it the keys: to its focus widget (a list's view), or
     // to the pop-up itself (a menu, which takes no focus).
     QWidget* popup = QApplication::activePopupWidget();
@@ -46,7 +45,7 @@ inline QString EscIn(const QPointer<QWidget>& fenster, QWidget* liste, const QSt
     QWidget* fokus = QApplication::focusWidget();
     QTest::keyClick(fokus && fokus->window() == popup ? fokus : popup, Qt::Key_Escape);
     const QPointer<QWidget> l(liste);
-    if (!QTest::qWaitFor([&l] { return !l || !l->isVisible(); }, Reaktionszeit()))
+    if (!WarteAuf([&l] { return !l || !l->isVisible(); }))
         return was + QStringLiteral(": Esc leaves the list open");
     QCoreApplication::processEvents();
     if (Verlassen(fenster)) return was + QStringLiteral(": Esc closed the window with the list");

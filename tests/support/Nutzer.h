@@ -49,14 +49,50 @@
 
 namespace mixtherm::test {
 
-// How long the program may take to show its reaction to what the user did (a menu or a list opened, a
-// window shown, closed or given the keys). On a screen of the window system a window manager takes part
-// and a loaded machine makes it slow: `fenstersystem`. Offscreen the program reacts alone, in the turns of
-// its event loop that follow, and what has not come within `offscreen` does not come; the crawl, which
-// tries much that is refused, would otherwise spend its time waiting for it.
-inline int Reaktionszeit(int fenstersystem = 10000, int offscreen = 1000) {
-    return QGuiApplication::platformName() == QLatin1String("offscreen") ? std::min(fenstersystem, offscreen)
-                                                                         : fenstersystem;
+// Waits until `da` holds, as long as the program may take to show its reaction to what the user did (a
+// menu or a list opened, a window shown, closed or given the keys). On a screen of the window system a
+// window manager takes part and a loaded machine makes it slow: up to `fenstersystem` ms. Offscreen the
+// program reacts alone, in the turns of its event loop that follow and at its own timers (the latest a
+// tenth of a second after what set them): what has not come once `kZuege` turns have passed, and the time
+// of those timers, does not come. The turns are counted, not timed, so that a loaded machine gives the
+// program as many as a quiet one; and the crawl, which tries much that is refused, does not spend its time
+// waiting for it.
+template <class Bedingung>
+[[nodiscard]] bool WarteAuf(Bedingung da, int fenstersystem = 10000) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return QTest::qWaitFor(da, fenstersystem);
+    constexpr int kZuege = 20;
+    constexpr qint64 kEigeneZeitgeber = 250;  // ms: the program's timers and a margin
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int zug = 0;; ++zug) {
+        if (da()) return true;
+        // One more turn once enough have passed: a timer come due meanwhile is delivered in it.
+        const bool genug = zug >= kZuege && uhr.elapsed() >= kEigeneZeitgeber;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (genug) return da();
+        QTest::qSleep(2);
+    }
+}
+
+// Waits until the window of `w` is on the screen (exposed), as WarteAuf does.
+[[nodiscard]] inline bool WarteBisGezeigt(QWidget* w, int fenstersystem = 10000) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return QTest::qWaitForWindowExposed(w, fenstersystem);
+    const QPointer<QWidget> p(w);
+    return WarteAuf([&p] {
+        const QWindow* f = p ? p->window()->windowHandle() : nullptr;
+        return f && f->isExposed();
+    });
+}
+
+// Waits until the window of `w` is the active one, as WarteAuf does.
+[[nodiscard]] inline bool WarteBisAktiv(QWidget* w, int fenstersystem = 10000) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return QTest::qWaitForWindowActive(w, fenstersystem);
+    const QPointer<QWidget> p(w);
+    return WarteAuf([&p] { return p && p->isActiveWindow(); });
 }
 
 // Whether the point, on none of the program's windows, is yet inside `fenster`: while a window manager
@@ -86,7 +122,7 @@ inline bool HatDieTastatur(const QWidget* w) {
 [[nodiscard]] inline bool Aktiviere(QWidget* w) {
     QPointer<QWidget> fenster(w->window());
     fenster->activateWindow();
-    return QTest::qWaitFor([&fenster] { return fenster && HatDieTastatur(fenster); }, Reaktionszeit());
+    return WarteAuf([&fenster] { return fenster && HatDieTastatur(fenster); });
 }
 
 // Why a user could not reach the control at `at` (its centre when null), or an empty text.
@@ -98,8 +134,7 @@ inline QString Unerreichbar(QWidget* w, QPoint at = QPoint()) {
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (!p->isVisible()) return name + QStringLiteral(" is inside a hidden ") + p->objectName();
     // A window just shown comes on the screen a moment later, as the user sees it.
-    if (!QTest::qWaitForWindowExposed(w->window(), Reaktionszeit()))
-        return name + QStringLiteral(": its window is not on the screen");
+    if (!WarteBisGezeigt(w->window())) return name + QStringLiteral(": its window is not on the screen");
     if (!w->isEnabled()) return name + QStringLiteral(" is disabled");
     // A modal window blocks every window but itself and the windows it owns (isAncestorOf stops at a
     // window's border, the blocking does not).
@@ -143,9 +178,12 @@ inline QRect AufDemSchirm(const QWidget* w) {
 // moves the pointer. Settled once it has kept its place on the screen and its size for `mal` looks `ms`
 // apart. A look takes its turns of the event loop whatever the time they need: on a loaded machine a wait of
 // `ms` may hold a single turn, and a window grows to its content in several (a layout asked for, the size
-// that follows it, the layout of that size).
+// that follows it, the layout of that size). Offscreen no window manager moves a window: what moves it is
+// the program, in those turns and at its timers, the place-keeping one every 20 ms; looks a little more
+// than that apart see it.
 inline void WarteBisRuhig(QWidget* w, int ms = 50, int mal = 3) {
     const QPointer<QWidget> p(w);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) ms = std::min(ms, 25);
     for (int ruhig = 0, i = 0; p && ruhig < mal && i < 100; ++i) {
         const QRect vorher = AufDemSchirm(p);
         QTest::qWait(ms);
@@ -332,7 +370,7 @@ inline void PopupsSchliessen() {
         return false;
     }
     QTest::keyClick(offen, Qt::Key_Escape);
-    return QTest::qWaitFor([offen] { return !offen->isVisible(); }, Reaktionszeit());
+    return WarteAuf([offen] { return !offen->isVisible(); });
 }
 
 // Chooses entry `index` of a list box with the keyboard at the focus: the list opened (Alt+Down), the
@@ -344,14 +382,14 @@ inline void PopupsSchliessen() {
     }
     if (!Taste(c, Qt::Key_Down, Qt::AltModifier)) return false;
     QAbstractItemView* liste = c->view();
-    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, Reaktionszeit())) {
+    if (!WarteAuf([liste] { return liste->isVisible(); })) {
         qWarning("cannot choose: the list of %s does not open", qPrintable(c->objectName()));
         return false;
     }
     for (int n = 0; n < c->count() && liste->currentIndex().row() != index; ++n)
         if (!TasteImFokus(liste->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up)) return false;
     if (!TasteImFokus(Qt::Key_Return)) return false;
-    if (!QTest::qWaitFor([liste] { return !liste->isVisible(); }, Reaktionszeit())) return false;
+    if (!WarteAuf([liste] { return !liste->isVisible(); })) return false;
     return c->currentIndex() == index;
 }
 
@@ -360,14 +398,14 @@ inline void PopupsSchliessen() {
 [[nodiscard]] inline bool WaehleMitMaus(QComboBox* c, int index) {
     if (!c || index < 0 || index >= c->count() || !Klick(c)) return false;
     QAbstractItemView* liste = c->view();
-    if (!QTest::qWaitFor([liste] { return liste->isVisible(); }, Reaktionszeit())) {
+    if (!WarteAuf([liste] { return liste->isVisible(); })) {
         qWarning("cannot choose: the list of %s does not open", qPrintable(c->objectName()));
         return false;
     }
     const QModelIndex eintrag = liste->model()->index(index, c->modelColumn(), liste->rootIndex());
     liste->scrollTo(eintrag);
     if (!Klick(liste->viewport(), liste->visualRect(eintrag).center())) return false;
-    if (!QTest::qWaitFor([liste] { return !liste->isVisible(); }, Reaktionszeit())) return false;
+    if (!WarteAuf([liste] { return !liste->isVisible(); })) return false;
     return c->currentIndex() == index;
 }
 
@@ -424,7 +462,7 @@ inline void PopupsSchliessen() {
     // Clicks entry i of the path in the menu m that shows it, then the rest of the path in its sub-menu.
     std::function<bool(QMenu*, qsizetype)> weiter = [&](QMenu* m, qsizetype i) {
         if (i >= pfad.size()) return true;
-        if (!m || !QTest::qWaitFor([m] { return m->isVisible(); }, Reaktionszeit())) {
+        if (!m || !WarteAuf([m] { return m->isVisible(); })) {
             qWarning("menu %s does not open", qPrintable(i > 0 ? pfad[i - 1]->text() : QString()));
             return false;
         }
@@ -467,8 +505,7 @@ inline void PopupsSchliessen() {
     // While the window manager frames or restacks a window, the window is for a moment not where it is
     // drawn: the user waits for it.
     if (warum.endsWith(QLatin1String("nothing of the program")))
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return (warum = Unerreichbar(leiste, g.center())).isEmpty(); }, Reaktionszeit()));
+        static_cast<void>(WarteAuf([&] { return (warum = Unerreichbar(leiste, g.center())).isEmpty(); }));
     if (!warum.isEmpty()) {
         qWarning("cannot open the menu %s: %s", qPrintable(titel->text()), qPrintable(warum));
         return false;
@@ -525,9 +562,7 @@ inline void PopupsSchliessen() {
     };
     for (int n = 0; n < 60 && !Unerreichbar(ziel, at).isEmpty(); ++n) {
         // A window just shown lays out its scroll areas a moment later: their bars come then.
-        if (!QTest::qWaitFor([&] { return blaettern().first || Unerreichbar(ziel, at).isEmpty(); },
-                             Reaktionszeit(1000, 300)))
-            break;
+        if (!WarteAuf([&] { return blaettern().first || Unerreichbar(ziel, at).isEmpty(); }, 1000)) break;
         const auto [leiste, punkt] = blaettern();
         // A window still growing to its content may take the bar away as the pointer comes to it.
         if (leiste && !Klick(leiste, punkt) && leiste->isVisible()) return false;

@@ -144,7 +144,7 @@ class Sonde {
         w_->move(punkt.x() < s.center().x() ? s.right() - 10 : s.left() + 4,
                  punkt.y() < s.center().y() ? s.bottom() - 10 : s.top() + 4);
         w_->show();
-        return QTest::qWaitFor([&] { return NichtVor(w_, fenster).isEmpty(); }, Reaktionszeit());
+        return WarteAuf([&] { return NichtVor(w_, fenster).isEmpty(); });
     }
     // Whether the window manager has raised the window of `fenster` over it since.
     bool Darunter(const QWidget* fenster) const { return NichtVor(fenster, w_).isEmpty(); }
@@ -176,7 +176,7 @@ class Sonde {
     if (!sonde.VorDas(fenster, global))
         return QStringLiteral("the probe does not come up in front of ") + Name(fenster);
     if (const QString warum = KlickAuf(fenster, global); !warum.isEmpty()) return warum;
-    const bool genommen = QTest::qWaitFor([&] { return sonde.Darunter(fenster); }, Reaktionszeit());
+    const bool genommen = WarteAuf([&] { return sonde.Darunter(fenster); });
     sonde.Weg();
     return genommen ? QString() : QStringLiteral("the window manager did not raise ") + Name(fenster);
 }
@@ -250,7 +250,7 @@ inline QPoint FreierPunkt(const QWidget* teil, const std::function<bool(QPoint)>
     QString warum = KlickAuf(titel, p);
     for (qsizetype i = 1; i < weg.size() && warum.isEmpty(); ++i) {
         QMenu* m = menues[i - 1];
-        if (!m || !QTest::qWaitFor([m] { return m->isVisible(); }, Reaktionszeit()))
+        if (!m || !WarteAuf([m] { return m->isVisible(); }))
             return b.pfad + QStringLiteral(": the menu does not open");
         const QRect r = m->actionGeometry(weg[i]);
         if (!weg[i]->isEnabled() || r.isEmpty()) return b.pfad + QStringLiteral(": the entry is not offered");

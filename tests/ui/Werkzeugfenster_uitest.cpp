@@ -202,7 +202,7 @@ class WerkzeugfensterTest : public QObject {
                      QStringList& befunde, QString& warum) {
         const QString name = test::FensterName(werkzeug);
         // On the screen once the window manager has framed it, as the user sees it.
-        if (!QTest::qWaitFor([werkzeug] { return test::stapel::Gerahmt(werkzeug); }, test::Reaktionszeit())) {
+        if (!test::WarteAuf([werkzeug] { return test::stapel::Gerahmt(werkzeug); })) {
             warum = name + QStringLiteral(" does not come on the screen");
             return;
         }
@@ -256,9 +256,7 @@ class WerkzeugfensterTest : public QObject {
             QPointer<QWidget> zuletzt;
             QObject::connect(&wache, &QTimer::timeout, [&] {
                 QWidget* dialog = QApplication::activeModalWidget();
-                if (!dialog || dialog == zuletzt ||
-                    !QTest::qWaitForWindowExposed(dialog, test::Reaktionszeit()))
-                    return;
+                if (!dialog || dialog == zuletzt || !test::WarteBisGezeigt(dialog)) return;
                 wache.stop();
                 zuletzt = dialog;
                 ++gesehen;
@@ -270,8 +268,7 @@ class WerkzeugfensterTest : public QObject {
             const QString gewaehlt = test::stapel::Waehle(haupt, *b);
             // The command has returned once it has shown its dialogs and they were left.
             if (gewaehlt.isEmpty())
-                (void)QTest::qWaitFor([&] { return gesehen > 0 && !QApplication::activeModalWidget(); },
-                                      test::Reaktionszeit());
+                (void)test::WarteAuf([&] { return gesehen > 0 && !QApplication::activeModalWidget(); });
             wache.stop();
             test::PopupsSchliessen();
             test::Aufraeumen();
@@ -287,7 +284,7 @@ class WerkzeugfensterTest : public QObject {
     // Where the dialog lies against the tool window: in front of it, also after a click on it.
     static void SiehDialog(QWidget* dialog, QWidget* werkzeug, const QString& was, const QString& name,
                            QStringList& befunde) {
-        if (!QTest::qWaitFor([dialog] { return test::stapel::Gerahmt(dialog); }, test::Reaktionszeit())) {
+        if (!test::WarteAuf([dialog] { return test::stapel::Gerahmt(dialog); })) {
             befunde << QStringLiteral("%1: %2 does not come on the screen").arg(name, was);
             return;
         }

@@ -7,6 +7,7 @@
 #include "platform/BoxAblehnung.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/StandardSymbol.h"
 #include "platform/Steuerelemente.h"
 #include "platform/ZahlBoxBindung.h"
 #include "ui/dbeditor/frmBankEdit.h"
@@ -293,11 +294,11 @@ QWidget* frmBankEdit::BuildRechts() {
     Label42 = Named(new QLabel(rechts), QStringLiteral("Label42"));
     cmdSynonyme = Named(new QPushButton(QStringLiteral("List of synonyms\nfor this substance"), rechts),
                         QStringLiteral("cmdSynonyme"));
-    cmdUp = Named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), rechts),
+    cmdUp = Named(new QPushButton(StandardSymbol(this, QStyle::SP_ArrowUp), QString(), rechts),
                   QStringLiteral("cmdUp"));
     Label56 = Named(new QLabel(QStringLiteral("change substance"), rechts), QStringLiteral("Label56"));
     Label56->setAlignment(Qt::AlignCenter);
-    cmdDown = Named(new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), rechts),
+    cmdDown = Named(new QPushButton(StandardSymbol(this, QStyle::SP_ArrowDown), QString(), rechts),
                     QStringLiteral("cmdDown"));
     cmdHelp = Hilfeknopf("cmdHelp", "Hilfe", rechts);
     cmdApply = Named(new QPushButton(QStringLiteral("Apply changes\nfor this substance"), rechts),

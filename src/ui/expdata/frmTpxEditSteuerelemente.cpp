@@ -17,6 +17,7 @@
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/StandardSymbol.h"
 #include "platform/Steuerelemente.h"
 #include "platform/ZahlBoxBindung.h"
 #include "ui/expdata/frmTpxEdit.h"
@@ -130,7 +131,7 @@ void frmTpxEdit::Build() {
     cmdDrawPoints = knopf("cmdDrawPoints", " Draw (in) (without test)");
     cmdFit = knopf("cmdFit", "GE Fitting");
     Picture1 = knopf("Picture1", "");
-    Picture1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Picture1->setIcon(StandardSymbol(this, QStyle::SP_FileDialogDetailedView));
     Picture1->setFlat(true);
     cmdKonsTest = knopf("cmdKonsTest", "Consistency test");
     cmdClipboard = knopf("cmdClipboard", "Copy");

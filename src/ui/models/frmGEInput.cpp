@@ -23,6 +23,7 @@
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/StandardSymbol.h"
 #include "platform/Steuerelemente.h"
 #include "platform/ZahlBoxBindung.h"
 #include "ui/models/frmVModell.h"
@@ -206,7 +207,7 @@ void frmGEInput::BuildControls() {
     cmdFit = Named(new QPushButton(QStringLiteral("Parameter fitting"), this), QStringLiteral("cmdFit"));
     cmdFit->setMinimumWidth(TwipsToPixels(2376));
     Picture2 = Named(new QToolButton(this), QStringLiteral("Picture2"));
-    Picture2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Picture2->setIcon(StandardSymbol(this, QStyle::SP_FileDialogContentsView));
     Picture2->setAutoRaise(true);
     Picture2->setToolTip(QStringLiteral(" go to the parameter fitting "));
     unten->addWidget(cmdFit);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QtServices.h"
+#include "platform/StandardSymbol.h"
 #include "platform/Steuerelemente.h"
 #include "ui/models/frmVModell.h"
 
@@ -38,7 +39,7 @@ QPushButton* HilfeKnopf(QWidget* parent, const QString& name) {
 
 QToolButton* FitBild(QWidget* parent, const QString& name) {
     auto* b = Named(new QToolButton(parent), name);
-    b->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    b->setIcon(StandardSymbol(parent, QStyle::SP_FileDialogContentsView));
     b->setAutoRaise(true);
     b->setToolTip(QStringLiteral(" go to the parameter fitting "));
     return b;

@@ -25,6 +25,7 @@
 #include "core/projects/ProjektDatei.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/StandardSymbol.h"
 #include "platform/Steuerelemente.h"
 #include "platform/ZahlBoxBindung.h"
 
@@ -81,7 +82,7 @@ void frmCmnDlg::Build() {
     lblOpenPath = Named(Framed(new QLabel(QStringLiteral("C:\\"), pctFileOpen)), "lblOpenPath");
     lblOpenPath->setStyleSheet(QString());
     cmdReturn = Named(new QToolButton(pctFileOpen), "cmdReturn");
-    cmdReturn->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
+    cmdReturn->setIcon(StandardSymbol(this, QStyle::SP_FileDialogToParent));
     cmdReturn->setToolTip(QStringLiteral(" one level higher "));
     pathRow->addWidget(Label1);
     pathRow->addWidget(lblOpenPath, 1);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/shell/DatenMenue.h"
+#include "platform/StandardSymbol.h"
 #include "ui/shell/mdiNUV.h"
 
 namespace mixtherm {
@@ -38,7 +39,7 @@ void mdiNUV::BuildToolbar() {
         const QString name = QStringLiteral("Toolbar1_%1").arg(i);
         if (next < static_cast<int>(std::size(buttons)) && buttons[next].index == i) {
             const Button& b = buttons[next++];
-            QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
+            QAction* a = Toolbar1->addAction(StandardSymbol(this, b.icon), QString());
             a->setToolTip(QString::fromUtf8(b.tip));
             Register(name, a);
             if (b.index == 2) {

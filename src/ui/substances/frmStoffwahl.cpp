@@ -14,6 +14,7 @@
 #include "platform/Fensterstand.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
+#include "platform/StandardSymbol.h"
 #include "platform/Steuerelemente.h"
 #include "platform/ZahlBoxBindung.h"
 
@@ -148,8 +149,8 @@ void frmStoffwahl::BuildControls() {
     auto* ordnen = new QVBoxLayout;
     cmdUp = Named(new QPushButton(QStringLiteral("Up"), this), "cmdUp");
     cmdDown = Named(new QPushButton(QStringLiteral("Down"), this), "cmdDown");
-    cmdUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    cmdDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    cmdUp->setIcon(StandardSymbol(this, QStyle::SP_ArrowUp));
+    cmdDown->setIcon(StandardSymbol(this, QStyle::SP_ArrowDown));
     ordnen->addStretch(1);
     ordnen->addWidget(cmdUp);
     ordnen->addWidget(cmdDown);

@@ -9,6 +9,7 @@
 
 #include "Programmordner.h"
 #include "base/ProgramState.h"
+#include "core/activity/CheckUnifacAvailability.h"
 #include "core/solvers/CalcActivityCoefficients.h"
 
 namespace {
@@ -95,5 +96,22 @@ void Modelle(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Gamma)->Apply(Modelle);
+
+// The check the data diagnosis runs at every change of the mixture's data: both UNIFAC models with their
+// tables asked for again.
+void BM_UnifacVerfuegbarkeit(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    ProgramState s;
+    Aufbau(s, n, 20);
+    for (int i = 1; i <= n; ++i) s.mix.aTc[static_cast<size_t>(i)] = 500;
+    Flag mod = kFalse, orig = kFalse, og = kFalse, ogamma = kFalse, mg = kFalse, mgamma = kFalse;
+    for (auto _ : state) {
+        CheckUnifacAvailability(s, mod, orig, og, ogamma, mg, mgamma);
+        benchmark::DoNotOptimize(s.res.aGamma.data());
+    }
+    if (mod == kFalse || orig == kFalse) state.SkipWithError("a model failed");
+}
+
+BENCHMARK(BM_UnifacVerfuegbarkeit)->ArgName("n")->Arg(2)->Arg(10);
 
 }  // namespace

@@ -13,6 +13,15 @@ namespace mixtherm {
 constexpr int kMaxKomp = 10;       // components of a mixture
 constexpr int kGruppenZellen = 7;  // cells of a UNIFAC group string
 
+// The parameter file whose whole content a model's tables hold: its bytes and the layout they were read
+// in. The files are only ever read, so while the program folder holds the same bytes for that layout the
+// tables are already theirs; a read that failed part-way leaves `ganz` false.
+struct ParDateiQuelle {
+    bool ganz = false;
+    int layout = 0;
+    std::string inhalt;
+};
+
 // Modified UNIFAC (Dortmund).
 struct ModUnifState {
     static constexpr int kMaxMainGroup = 150;
@@ -28,6 +37,7 @@ struct ModUnifState {
     std::vector<float> aModUnifR, aModUnifQ;         // subgroup 0..120 or 0..300
     std::vector<int16_t> aModUnifMainGroup;          // subgroup 0..300
     std::vector<uint8_t> aModUnifGelistet;           // 1 when the current file lists the subgroup
+    ParDateiQuelle quelle;                           // what the tables above were read from
 
     // The non-empty cells of each component's group string, in string order (count * 1000 + subgroup).
     int32_t aModUnifInkr[kMaxKomp + 1][kGruppenZellen + 1] = {};
@@ -64,6 +74,7 @@ struct OUnifState {
     std::vector<float> aOUnifR, aOUnifQ;   // subgroup 0..232
     std::vector<int16_t> aOUnifMainGroup;  // subgroup 0..232
     std::vector<uint8_t> aOUnifGelistet;   // 1 when the current file lists the subgroup
+    ParDateiQuelle quelle;                 // what the tables above were read from
 
     // Decoded non-empty cells of each component, in string order.
     int16_t aOUnifSubgroup[kMaxDecodeKomp + 1][kGruppenZellen + 1] = {};

@@ -65,7 +65,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-bool ReadTextFile(const std::string& path, std::string& utf8Text) {
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
     // A device or a pipe named where a file belongs would be read without end or wait for a writer.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
@@ -73,7 +73,14 @@ bool ReadTextFile(const std::string& path, std::string& utf8Text) {
     if (!in) return false;
     std::ostringstream ss;
     ss << in.rdbuf();
-    utf8Text = TextAusDatei(ss.str());
+    bytes = ss.str();
+    return true;
+}
+
+bool ReadTextFile(const std::string& path, std::string& utf8Text) {
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) return false;
+    utf8Text = TextAusDatei(bytes);
     return true;
 }
 

@@ -12,6 +12,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Writes `utf8Text` converted to Windows-1252; false when the file could not be written.
 bool WriteTextFileAtomic(const std::string& path, const std::string& utf8Text);
+// Reads a file's bytes as they are on disk; false when it cannot be opened or is no regular file.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
 // Reads a file as UTF-8; false when it cannot be opened or is no regular file (a folder, a device, a pipe).
 bool ReadTextFile(const std::string& path, std::string& utf8Text);
 // A file's bytes as UTF-8: Windows-1252, or UTF-8 after a byte-order mark (which is dropped).

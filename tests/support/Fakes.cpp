@@ -21,6 +21,15 @@ void TempDir::Write(const std::string& name, const std::string& content) const {
     std::ofstream(path_ / name, std::ios::binary) << content;
 }
 
+bool TempDir::Ueberschreiben(const std::string& name, const std::string& content) const {
+    std::error_code ec;
+    const auto zeit = std::filesystem::last_write_time(path_ / name, ec);
+    if (ec) return false;
+    Write(name, content);
+    std::filesystem::last_write_time(path_ / name, zeit, ec);
+    return !ec;
+}
+
 FakeProgram::FakeProgram(const std::string& appDir) {
     s.ui.msg = &msg;
     s.ui.shell = &shell;

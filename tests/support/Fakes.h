@@ -128,6 +128,9 @@ class TempDir {
     std::string str() const { return path_.string(); }
     // Creates a file with the given content.
     void Write(const std::string& name, const std::string& content = "x") const;
+    // Replaces a file's content and puts its time of last change back as it was: a rewrite within one step
+    // of the file system's clock. False when the file did not exist.
+    bool Ueberschreiben(const std::string& name, const std::string& content) const;
 
   private:
     std::filesystem::path path_;

@@ -61,12 +61,13 @@ void LadeModUnif(ProgramState& s, const std::string& file, bool layout4B, int16_
     // A new file invalidates the group set-up built on the old tables.
     m.bSetupOK = false;
     const int maxSubgroup = layout4B ? ModUnifState::kMaxSubgroup4B : ModUnifState::kMaxSubgroup;
-    LeereTabellen(m, maxSubgroup);
-    UnifacParFile f;
-    if (!f.Open(s, file) || !LiesWechselwirkungen(f, m) ||
-        !LiesUntergruppen(f, maxSubgroup, {layout4B ? 36 : 37, 19, 26, 29, 35},
-                          {m.aModUnifR, m.aModUnifQ, m.aModUnifMainGroup, m.aModUnifGelistet}))
-        err = -1;
+    const auto leeren = [&m, maxSubgroup] { LeereTabellen(m, maxSubgroup); };
+    const auto lesen = [&m, maxSubgroup, layout4B](UnifacParFile& f) {
+        return LiesWechselwirkungen(f, m) &&
+               LiesUntergruppen(f, maxSubgroup, {layout4B ? 36 : 37, 19, 26, 29, 35},
+                                {m.aModUnifR, m.aModUnifQ, m.aModUnifMainGroup, m.aModUnifGelistet});
+    };
+    if (!LadeParDatei(s, file, layout4B ? 1 : 0, m.quelle, leeren, lesen)) err = -1;
 }
 
 // The non-empty cells of every component, wherever they stand in the string.

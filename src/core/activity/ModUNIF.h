@@ -10,12 +10,13 @@ namespace mixtherm {
 
 // Activity coefficients at T (K) and x (slots 1..nKomp, not changed) into gamma, which is re-created
 // as 0..nKomp, all 0, first. While bDatenGeaendert is set, the group strings are decoded and the
-// parameter file is read again (the flag itself is left for the caller to clear). T = 0 is taken as
+// parameter file is loaded again (the flag itself is left for the caller to clear). T = 0 is taken as
 // 300 K. err: 0 on success, -1 on a file error (every gamma 0) or when the core fails.
 void CalcModUnifGamma(ProgramState& s, double T, const std::vector<double>& x, std::vector<double>& gamma,
                       int16_t& err);
 
-// Read sModUnifDatei into the tables; err = -1 on any error, unchanged on success. The first reads the
+// Read sModUnifDatei into the tables; err = -1 on any error, unchanged on success. Tables that hold
+// the same bytes read whole in the same layout are kept as they are. The first reads the
 // older layout of "MODUNIF4B.PAR" (subgroups 0..120, main group in columns 36-38), the second every other
 // file (subgroups 0..300, main group in columns 37-39).
 void LoadModUnif4BPar(ProgramState& s, int16_t& err);

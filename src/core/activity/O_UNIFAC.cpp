@@ -13,6 +13,7 @@ constexpr char kName1[] = "OUNIF1.PAR";
 constexpr char kName6[] = "OUNIF6.PAR";
 
 struct OUnifLayout {
+    int kennung;       // tells the layouts apart
     int werteProSatz;  // values per interaction record
     int rVon, rBis, qVon, qBis;
 };
@@ -41,21 +42,26 @@ bool LiesSaetze(UnifacParFile& f, OUnifState& o, int werte) {
     return true;
 }
 
-void LadeOUnif(ProgramState& s, const std::string& file, const OUnifLayout& lay, int16_t& err) {
-    OUnifState& o = s.act.orig;
-    // Cleared at every load: a pair the current file lacks must read as missing, not as the value of a
-    // file read earlier.
+// Cleared at every read: a pair the current file lacks must read as missing, not as the value of a file
+// read earlier.
+void LeereTabellen(OUnifState& o) {
     for (int i = 0; i <= OUnifState::kMaxMainGroup; ++i)
         for (int j = 0; j <= OUnifState::kMaxMainGroup; ++j) o.aOUnifA(i, j) = 0;
     o.aOUnifR.assign(OUnifState::kMaxSubgroup + 1, 0.0f);
     o.aOUnifQ.assign(OUnifState::kMaxSubgroup + 1, 0.0f);
     o.aOUnifMainGroup.assign(OUnifState::kMaxSubgroup + 1, 0);
     o.aOUnifGelistet.assign(OUnifState::kMaxSubgroup + 1, 0);
-    UnifacParFile f;
-    if (!f.Open(s, file) || !LiesSaetze(f, o, lay.werteProSatz) ||
-        !LiesUntergruppen(f, OUnifState::kMaxSubgroup, {36, lay.rVon, lay.rBis, lay.qVon, lay.qBis},
-                          {o.aOUnifR, o.aOUnifQ, o.aOUnifMainGroup, o.aOUnifGelistet}))
-        err = -1;
+}
+
+void LadeOUnif(ProgramState& s, const std::string& file, const OUnifLayout& lay, int16_t& err) {
+    OUnifState& o = s.act.orig;
+    const auto lesen = [&o, &lay](UnifacParFile& f) {
+        return LiesSaetze(f, o, lay.werteProSatz) &&
+               LiesUntergruppen(f, OUnifState::kMaxSubgroup, {36, lay.rVon, lay.rBis, lay.qVon, lay.qBis},
+                                {o.aOUnifR, o.aOUnifQ, o.aOUnifMainGroup, o.aOUnifGelistet});
+    };
+    const auto leeren = [&o] { LeereTabellen(o); };
+    if (!LadeParDatei(s, file, lay.kennung, o.quelle, leeren, lesen)) err = -1;
 }
 
 // The non-empty cells of every component; false when a cell does not fit a 16-bit integer.
@@ -178,12 +184,12 @@ bool Rechne(OUnifState& o, int n, double T, std::vector<double>& x, std::vector<
 }  // namespace
 
 void LoadOUnif1Par(ProgramState& s, int16_t& err) {
-    LadeOUnif(s, kName1, {8, 19, 26, 29, 35}, err);
+    LadeOUnif(s, kName1, {1, 8, 19, 26, 29, 35}, err);
 }
 
 void LoadOUnifPar(ProgramState& s, int16_t& err) {
     const bool acht = UpperAscii(s.model.sOUnifDatei) == kName6;
-    LadeOUnif(s, s.model.sOUnifDatei, {acht ? 8 : 4, 19, 25, 28, 34}, err);
+    LadeOUnif(s, s.model.sOUnifDatei, {acht ? 6 : 4, acht ? 8 : 4, 19, 25, 28, 34}, err);
 }
 
 void CalcOUnifGamma(ProgramState& s, const std::vector<std::string>& groups, float T, std::vector<double>& x,

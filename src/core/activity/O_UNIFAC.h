@@ -17,7 +17,8 @@ namespace mixtherm {
 void CalcOUnifGamma(ProgramState& s, const std::vector<std::string>& groups, float T, std::vector<double>& x,
                     std::vector<double>& gamma, int16_t& err);
 
-// Read the current file into the tables; err = -1 on any error, unchanged on success. The first reads
+// Read the current file into the tables; err = -1 on any error, unchanged on success. Tables that hold
+// the same bytes read whole in the same layout are kept as they are. The first reads
 // "OUNIF1.PAR" (eight-value records, R in columns 19-26, Q in 29-35); the second sOUnifDatei (eight-value
 // records for "OUNIF6.PAR", four-value records otherwise; R in columns 19-25, Q in 28-34).
 void LoadOUnif1Par(ProgramState& s, int16_t& err);

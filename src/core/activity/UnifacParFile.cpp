@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/ActivityState.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
@@ -27,14 +28,40 @@ bool ParseToken(const std::string& tok, double& v) {
 
 }  // namespace
 
-bool UnifacParFile::Open(const ProgramState& s, const std::string& name) {
+bool LiesParDatei(const ProgramState& s, const std::string& name, std::string& bytes) {
     const std::string bare = FileNameOnly(name);
+    return !bare.empty() && FileExists(s, bare) != kFalse && ReadFileBytes(ResolveAppFile(s, bare), bytes);
+}
+
+bool UnifacParFile::Open(const ProgramState& s, const std::string& name) {
     lines_.clear();
     line_ = pos_ = 0;
-    if (bare.empty() || FileExists(s, bare) == kFalse) return false;
-    std::string text;
-    if (!ReadTextFile(ResolveAppFile(s, bare), text)) return false;
-    lines_ = SplitLines(text);
+    std::string bytes;
+    if (!LiesParDatei(s, name, bytes)) return false;
+    Text(bytes);
+    return true;
+}
+
+void UnifacParFile::Text(const std::string& bytes) {
+    lines_ = SplitLines(TextAusDatei(bytes));
+    line_ = pos_ = 0;
+}
+
+bool LadeParDatei(const ProgramState& s, const std::string& name, int layout, ParDateiQuelle& quelle,
+                  const std::function<void()>& leeren, const std::function<bool(UnifacParFile&)>& lesen) {
+    // Every change of the mixture's data asks for the tables again (the data diagnosis at each one), while
+    // the file behind them hardly ever changes: its bytes are compared, not its size and time, which a
+    // rewrite within the clock's step would leave as they were.
+    std::string bytes;
+    const bool gelesen = LiesParDatei(s, name, bytes);
+    if (gelesen && quelle.ganz && quelle.layout == layout && quelle.inhalt == bytes) return true;
+    quelle = {};
+    leeren();
+    if (!gelesen) return false;
+    UnifacParFile f;
+    f.Text(bytes);
+    if (!lesen(f)) return false;
+    quelle = {true, layout, std::move(bytes)};
     return true;
 }
 

@@ -3,18 +3,22 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace mixtherm {
 
 class ProgramState;
+struct ParDateiQuelle;
 
 class UnifacParFile {
   public:
     // Opens the named parameter file of the program folder (a folder in the name is ignored: these files
     // always come from there). false when it cannot be read.
     bool Open(const ProgramState& s, const std::string& name);
+    // Takes a parameter file's bytes, as read from disk, as the text to read from its start.
+    void Text(const std::string& bytes);
 
     // The next free-format number; false at the end of the file or on a malformed number.
     bool NextNumber(double& v);
@@ -31,6 +35,17 @@ class UnifacParFile {
     size_t line_ = 0;  // line of the next token
     size_t pos_ = 0;   // position in that line
 };
+
+// The bytes of the named parameter file of the program folder (a folder in the name is ignored); false
+// when it cannot be read.
+bool LiesParDatei(const ProgramState& s, const std::string& name, std::string& bytes);
+
+// Reads the named parameter file into a model's tables, of which `quelle` tells what they hold. When they
+// hold that same file whole, read in `layout`, they stay as they are. Otherwise `leeren` clears them and
+// `lesen` fills them from the file; false when the file cannot be read or `lesen` fails (the tables then
+// hold what was read before the fault).
+bool LadeParDatei(const ProgramState& s, const std::string& name, int layout, ParDateiQuelle& quelle,
+                  const std::function<void()>& leeren, const std::function<bool(UnifacParFile&)>& lesen);
 
 // Where a subgroup line keeps its fields (columns counted from 1, inclusive); the subgroup stands in
 // columns 3..5.

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/solvers/CalcActivityCoefficients.h"
 #include "support/ActivityMix.h"
 #include "support/Fakes.h"
-#include "core/solvers/CalcActivityCoefficients.h"
 
 namespace mixtherm {
 namespace {
@@ -334,6 +334,44 @@ TEST_F(ModUnif, EveryLoadStartsFromEmptyTables) {
     Gamma(330, X({0.3, 0.7}), err);
     EXPECT_EQ(err, -1);
     EXPECT_EQ(s.act.mod.aModUnifA(5, 7), 9000.0f);
+}
+
+// The tables are kept while the file is the one they were read from whole; any other bytes, a read
+// that failed part-way or another layout read the file again.
+TEST_F(ModUnif, TablesAreReadAgainWhenTheFileOrItsLayoutIsNoLongerTheirs) {
+    const ModUnifState& m = s.act.mod;
+    int16_t err = 0;
+    LoadModUnifPar(s, err);
+    ASSERT_EQ(err, 0);
+    ASSERT_EQ(m.aModUnifA(1, 5), 2777.0f);
+    // Other bytes of the same size, written within the same step of the clock.
+    std::string anders = ModUnifDatei();
+    anders.replace(anders.find("2777"), 4, "2778");
+    ASSERT_TRUE(dir.Ueberschreiben("MODUNIF6PLUS.PAR", anders));
+    LoadModUnifPar(s, err);
+    ASSERT_EQ(err, 0);
+    EXPECT_EQ(m.aModUnifA(1, 5), 2778.0f);
+    // A read that stops after the first record, then the bytes of the last whole read once more.
+    dir.Write("MODUNIF6PLUS.PAR", "3\r\n" + std::string(kModUnifPaare[0]) + "\r\n");
+    LoadModUnifPar(s, err);
+    ASSERT_EQ(err, -1);
+    dir.Write("MODUNIF6PLUS.PAR", anders);
+    err = 0;
+    LoadModUnifPar(s, err);
+    ASSERT_EQ(err, 0);
+    EXPECT_EQ(m.aModUnifA(1, 7), 1391.3f);
+    EXPECT_EQ(m.aModUnifR[16], 1.7334f);
+    // The same bytes in either layout.
+    dir.Write("MODUNIF4B.PAR", ModUnifDatei(true));
+    s.model.sModUnifDatei = "MODUNIF4B.PAR";
+    for (bool layout4B : {false, true, false}) {
+        if (layout4B)
+            LoadModUnif4BPar(s, err);
+        else
+            LoadModUnifPar(s, err);
+        ASSERT_EQ(err, 0) << layout4B;
+        EXPECT_EQ(m.aModUnifR.size(), layout4B ? 121u : 301u) << layout4B;
+    }
 }
 
 TEST_F(ModUnif, FreeFormatRecordsMaySpreadOverLinesAndUseBlanks) {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/solvers/CalcActivityCoefficients.h"
 #include "support/ActivityMix.h"
 #include "support/Fakes.h"
-#include "core/solvers/CalcActivityCoefficients.h"
 
 namespace mixtherm {
 namespace {
@@ -218,6 +218,47 @@ TEST_F(OUnif, EveryLoadStartsFromEmptyTables) {
     Gamma(330, X({0.3, 0.7}), err);
     EXPECT_EQ(err, -1);
     EXPECT_EQ(s.act.orig.aOUnifA(5, 7), 0.0f);
+}
+
+// The tables are kept while the file is the one they were read from whole; any other bytes, a read
+// that failed part-way or another layout read the file again.
+TEST_F(OUnif, TablesAreReadAgainWhenTheFileOrItsLayoutIsNoLongerTheirs) {
+    const OUnifState& o = s.act.orig;
+    int16_t err = 0;
+    LoadOUnifPar(s, err);
+    ASSERT_EQ(err, 0);
+    ASSERT_EQ(o.aOUnifA(1, 5), 986.5f);
+    // Other bytes of the same size, written within the same step of the clock.
+    const std::string anders =
+        UnifacDatei(Layout::Vier, {{1, 5, 986.6, 156.4}, kUnifacPaare[1], kUnifacPaare[2]});
+    ASSERT_EQ(anders.size(), UnifacDatei(Layout::Vier, kUnifacPaare).size());
+    ASSERT_TRUE(dir.Ueberschreiben("OUNIF6BPLUS.PAR", anders));
+    LoadOUnifPar(s, err);
+    ASSERT_EQ(err, 0);
+    EXPECT_EQ(o.aOUnifA(1, 5), 986.6f);
+    // A read that stops after the first record, then the bytes of the last whole read once more.
+    dir.Write("OUNIF6BPLUS.PAR", "3\r\n1,5,986.6,156.4\r\n");
+    LoadOUnifPar(s, err);
+    ASSERT_EQ(err, -1);
+    dir.Write("OUNIF6BPLUS.PAR", anders);
+    err = 0;
+    LoadOUnifPar(s, err);
+    ASSERT_EQ(err, 0);
+    EXPECT_EQ(o.aOUnifA(5, 7), 353.5f);
+    EXPECT_EQ(o.aOUnifR[16], 0.92f);
+    // The same bytes in the layout of "OUNIF1.PAR" and in that of every other name: R in columns 19-26
+    // there, 19-25 here.
+    dir.Write("OUNIF1.PAR", "0\r\n1\r\n   16 H2O         0.920009  1.4000   7\r\n");
+    s.model.sOUnifDatei = "OUNIF1.PAR";
+    for (bool eins : {false, true, false}) {
+        if (eins)
+            LoadOUnif1Par(s, err);
+        else
+            LoadOUnifPar(s, err);
+        ASSERT_EQ(err, 0) << eins;
+        EXPECT_EQ(o.aOUnifR[16], eins ? 0.920009f : 0.92f) << eins;
+        EXPECT_EQ(o.aOUnifMainGroup[16], 7) << eins;
+    }
 }
 
 TEST_F(OUnif, FileErrorsLeaveGammaAlone) {

@@ -1,12 +1,11 @@
 #include "base/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "base/TextForms.h"
@@ -67,13 +66,30 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
     // A device or a pipe named where a file belongs would be read without end or wait for a writer.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    bytes = ss.str();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Read straight into a string of the file's size (a stream would copy it twice); one byte more sees
+    // the end at once, and a file that grows meanwhile is still read to its end.
+    std::string b;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    b.resize(ok ? static_cast<size_t>(st.st_size) + 1 : 0);
+    size_t n = 0;
+    while (ok) {
+        if (n == b.size()) b.resize(2 * b.size());
+        const ssize_t r = ::read(fd, b.data() + n, b.size() - n);
+        if (r > 0)
+            n += static_cast<size_t>(r);
+        else if (r == 0)
+            break;
+        else if (errno != EINTR)
+            ok = false;
+    }
+    ::close(fd);
+    if (!ok) return false;
+    b.resize(n);
+    bytes = std::move(b);
     return true;
 }
 

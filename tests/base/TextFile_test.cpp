@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -51,6 +52,32 @@ TEST(TextFile, AByteOrderMarkIsDroppedAndDeclaresUtf8) {
         std::string text;
         ASSERT_TRUE(ReadTextFile((dir.path() / "t.txt").string(), text));
         EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST(TextFile, EveryByteIsReadAndOnlyARegularFileIsOpened) {
+    test::TempDir dir;
+    std::string gross(300000, 'a');
+    for (size_t i = 0; i < gross.size(); ++i) gross[i] = static_cast<char>(i * 7919 % 256);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } dateien[] = {
+        {"empty", ""}, {"NUL, CR and a high byte", std::string("a\0\r\n\xFF", 5)}, {"large", gross}};
+    for (const auto& c : dateien) {
+        SCOPED_TRACE(c.what);
+        dir.Write("t.bin", c.bytes);
+        std::string bytes = "what was there";
+        ASSERT_TRUE(ReadFileBytes((dir.path() / "t.bin").string(), bytes));
+        EXPECT_EQ(bytes, c.bytes);
+    }
+    // A pipe would wait for a writer: it is refused, as a folder and a missing file are.
+    std::filesystem::create_directory(dir.path() / "ordner");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"ordner", "pipe", "fehlt"}) {
+        std::string bytes = "unchanged";
+        EXPECT_FALSE(ReadFileBytes((dir.path() / name).string(), bytes)) << name;
+        EXPECT_EQ(bytes, "unchanged") << name;
     }
 }
 

@@ -90,7 +90,7 @@ class BankEditPreviewTest : public QObject {
             }
             QVERIFY(test::TasteImFokus(Qt::Key_Escape));
         }
-        QTRY_VERIFY(!w.Form(QStringLiteral("frmBankEdit")));
+        QVERIFY(test::WarteAuf([&w] { return !w.Form(QStringLiteral("frmBankEdit")); }));
         QVERIFY(w.Form(QStringLiteral("frmStoffwahl")));
         QVERIFY(f.msg.boxes.empty());
 

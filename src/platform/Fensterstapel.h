@@ -5,7 +5,9 @@
 // not hide it. A dialog (a window that waits for its answer and blocks every other) lies in front of every
 // window of the program while it is up, whichever of them the user clicks meanwhile. The design window,
 // the batch window and the calculator keep themselves above the others; a window that belongs to one of
-// them, or that opens while one is up, is kept there too, or it would open behind it.
+// them, or that opens while one is up, is kept there too, or it would open behind it, but only while one
+// is up: after that it lies among the others again. A window that no longer belongs to another is a
+// window of its own again.
 //
 // The rule is kept in one place that every window passes through: Fensterstapel, installed once on the
 // application, places each window of its own as it is shown. The helpers below only say whom a window

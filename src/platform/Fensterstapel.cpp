@@ -157,13 +157,9 @@ void WerkzeugVorDemBesitzer(QWidget* fenster, QWidget* besitzer) {
     NachDemSchliessenZurueck(fenster);
 }
 
-void DialogVorne(QWidget* dialog, QWidget* besitzer) {
-    WerkzeugVorDemBesitzer(dialog, besitzer);
-}
-
 void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner) {
     HilfeWieBeim(dialog, oeffner);
-    DialogVorne(dialog, FensterDesNutzers(oeffner));
+    WerkzeugVorDemBesitzer(dialog, FensterDesNutzers(oeffner));
 }
 
 }  // namespace mixtherm

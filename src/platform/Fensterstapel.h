@@ -26,12 +26,10 @@ bool ObenGehalten(const QWidget* fenster);
 // A window that `besitzer` opens belongs to the window of `besitzer`, and so comes up in front of it.
 // Call before the window is shown.
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer);
-// The same for a tool window the user works in and leaves: once it closes, the window worked in before
-// it is in front again (NachDemSchliessenZurueck).
+// The same for a window the user works in and leaves, a tool window or a dialog (a box, a file, colour,
+// font or printer dialog, a modal window): once it closes, the window worked in before it is in front
+// again (NachDemSchliessenZurueck).
 void WerkzeugVorDemBesitzer(QWidget* fenster, QWidget* besitzer);
-// The one way a dialog opens (a box, a file, colour, font or printer dialog, a modal window): it belongs
-// to `besitzer`, and the window worked in before it comes back once it closes.
-void DialogVorne(QWidget* dialog, QWidget* besitzer);
 // The same for a dialog opened from `oeffner`: it belongs to the window the user works in.
 void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner);
 

@@ -7,6 +7,7 @@
 
 #include "base/HilfeSeiten.h"
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstapel.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Rueckkehr.h"

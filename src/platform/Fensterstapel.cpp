@@ -40,15 +40,15 @@ bool EinerObenAusser(const QWidget* fenster) {
     });
 }
 
-// Whether window `w` belongs to window `fenster`: it is that window or one of its tool windows.
-bool GehoertZu(const QWidget* w, const QWidget* fenster) {
-    for (; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
-        if (w == fenster) return true;
-    return false;
-}
-
 QWidget* BesitzerVon(const QWidget* w) {
     return w->parentWidget() ? w->parentWidget()->window() : nullptr;
+}
+
+// Whether window `w` belongs to window `fenster`: it is that window or one of its tool windows.
+bool GehoertZu(const QWidget* w, const QWidget* fenster) {
+    for (; w; w = BesitzerVon(w))
+        if (w == fenster) return true;
+    return false;
 }
 
 // The one rule, as the window is shown (its window of the window system made, not yet on the screen), and

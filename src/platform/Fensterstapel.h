@@ -5,7 +5,9 @@
 // not hide it. A dialog (a window that waits for its answer and blocks every other) lies in front of every
 // window of the program while it is up, whichever of them the user clicks meanwhile. The design window,
 // the batch window and the calculator keep themselves above the others; a window that belongs to one of
-// them, or that opens while one is up, is kept there too, or it would open behind it.
+// them, or that opens while one is up, is kept there too, or it would open behind it, but only while one
+// is up: after that it lies among the others again. A window that no longer belongs to another is a
+// window of its own again.
 //
 // The rule is kept in one place that every window passes through: Fensterstapel, installed once on the
 // application, places each window of its own as it is shown. The helpers below only say whom a window
@@ -24,12 +26,10 @@ bool ObenGehalten(const QWidget* fenster);
 // A window that `besitzer` opens belongs to the window of `besitzer`, and so comes up in front of it.
 // Call before the window is shown.
 void VorDemBesitzer(QWidget* fenster, QWidget* besitzer);
-// The same for a tool window the user works in and leaves: once it closes, the window worked in before
-// it is in front again (NachDemSchliessenZurueck).
+// The same for a window the user works in and leaves, a tool window or a dialog (a box, a file, colour,
+// font or printer dialog, a modal window): once it closes, the window worked in before it is in front
+// again (NachDemSchliessenZurueck).
 void WerkzeugVorDemBesitzer(QWidget* fenster, QWidget* besitzer);
-// The one way a dialog opens (a box, a file, colour, font or printer dialog, a modal window): it belongs
-// to `besitzer`, and the window worked in before it comes back once it closes.
-void DialogVorne(QWidget* dialog, QWidget* besitzer);
 // The same for a dialog opened from `oeffner`: it belongs to the window the user works in.
 void DialogVorDemNutzer(QWidget* dialog, QWidget* oeffner);
 

@@ -7,6 +7,7 @@
 
 #include "base/HilfeSeiten.h"
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstapel.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Rueckkehr.h"
@@ -31,7 +32,8 @@ namespace {
 
 // A help page opened over a dialog belongs to it while the dialog is open (so that the dialog does not
 // block it), and moves to the window the dialog belongs to when the dialog closes: the page stays open
-// until the user closes it.
+// until the user closes it. A window minimised has not closed: its page goes down with it and comes back
+// with it, as the page of any other window.
 class HilfeUmzug : public QObject {
   public:
     HilfeUmzug(QWidget* seite, QWidget* besitzer) : QObject(seite), seite_(seite), besitzer_(besitzer) {
@@ -40,7 +42,8 @@ class HilfeUmzug : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == besitzer_ && e->type() == QEvent::Hide && seite_ && seite_->isVisible()) {
+        if (o == besitzer_ && e->type() == QEvent::Hide && !e->spontaneous() && seite_ &&
+            seite_->isVisible()) {
             besitzer_->removeEventFilter(this);
             QWidget* neu = besitzer_->parentWidget() ? besitzer_->parentWidget()->window() : nullptr;
             QWidget* seite = seite_;

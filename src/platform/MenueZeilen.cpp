@@ -44,11 +44,15 @@ int MenueZeilen::Breite(QAction* a) const {
     return leiste->actionGeometry(a).width();
 }
 
-int MenueZeilen::ObenBei(int breite) const {
+MenueZeilen::Raender MenueZeilen::Abstaende() const {
     const QStyle* st = erste_->style();
-    const int rand = st->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, erste_) +
-                     st->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, erste_);
-    const int abstand = st->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, erste_);
+    return {st->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, erste_) +
+                st->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, erste_),
+            st->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, erste_)};
+}
+
+int MenueZeilen::ObenBei(int breite) const {
+    const auto [rand, abstand] = Abstaende();
     int x = rand, oben = 0;
     for (const QPointer<QAction>& a : alle_) {
         if (a && a->isVisible()) {
@@ -69,10 +73,7 @@ int MenueZeilen::heightForWidth(int breite) const {
 
 QSize MenueZeilen::sizeHint() const {
     // Every entry in one row.
-    const QStyle* st = erste_->style();
-    const int rand = st->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, erste_) +
-                     st->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, erste_);
-    const int abstand = st->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, erste_);
+    const auto [rand, abstand] = Abstaende();
     int breite = 2 * rand - abstand;
     for (const QPointer<QAction>& a : alle_)
         if (a && a->isVisible()) breite += Breite(a) + abstand;

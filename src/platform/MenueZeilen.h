@@ -26,6 +26,12 @@ class MenueZeilen : public QWidget {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // The room the style leaves in a row: at each end, and between two entries.
+    struct Raender {
+        int rand;
+        int abstand;
+    };
+    Raender Abstaende() const;
     // The entries of the first row at that width (the rest go to the second).
     int ObenBei(int breite) const;
     void Verteilen(int breite);

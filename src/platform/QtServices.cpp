@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/Farbfeld.h"
+#include "platform/Fensterstapel.h"
 #include "platform/HilfeTaste.h"
 
 namespace mixtherm {

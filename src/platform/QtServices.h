@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "base/Services.h"
-#include "platform/Fensterstapel.h"
 
 namespace mixtherm {
 

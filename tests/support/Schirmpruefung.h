@@ -14,10 +14,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,10 +92,7 @@ inline QString NichtAufDemSchirm(QWidget* form) {
 
 // ---- in front ----
 
-inline bool ObenGehaltenImSystem(const QWidget* w) {
-    const QWindow* h = w->window()->windowHandle();
-    return h && h->flags().testFlag(Qt::WindowStaysOnTopHint);
-}
+using stapel::ObenGehaltenImSystem;
 
 // Why `geoeffnet` does not lie in front of the window `oeffner` it was opened from (the main window:
 // `haupt`), or an empty text.
@@ -191,7 +188,8 @@ inline QStringList MenuesGefaltet(QWidget* form) {
     for (QMenuBar* bar : Gezeigte<QMenuBar>(form)) {
         // The row ends where its "»" begins, when it shows one.
         QRect zeile = bar->rect();
-        for (const QToolButton* mehr : bar->findChildren<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+        for (const QToolButton* mehr :
+             bar->findChildren<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
             if (mehr->isVisible()) zeile.setRight(mehr->geometry().left() - 1);
         QStringList weg;
         for (QAction* a : bar->actions())

@@ -79,6 +79,12 @@ inline bool Gerahmt(const QWidget* w) {
 
 // ---- what the program asks of the window system (offscreen as well, where nothing is stacked) ----
 
+// Whether the window of `w` asks to be kept above the windows that are not.
+inline bool ObenGehaltenImSystem(const QWidget* w) {
+    const QWindow* h = w->window()->windowHandle();
+    return h && h->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 // Why the window system would not keep the window of `g` in front of the window of `o`, or an empty
 // text. It keeps a tool window or a dialog in front of the window it belongs to (directly or through the
 // windows that one belongs to), and a dialog that belongs to no window in front of every window of the

@@ -35,6 +35,7 @@
 #include "support/BeispielBank.h"
 #include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
+#include "support/Hilfeseiten.h"
 #include "support/KleinerSchirm.h"
 #include "support/Nutzer.h"
 #include "support/RaoultMix.h"
@@ -114,19 +115,6 @@ QString NichtGerahmtAufDemSchirm(const QWidget* w) {
     QTRY_VERIFY2_WITH_TIMEOUT(NichtGerahmtAufDemSchirm(w).isEmpty(), \
                               qPrintable(NichtGerahmtAufDemSchirm(w)), 10000)
 
-QList<QTextBrowser*> Hilfeseiten() {
-    QList<QTextBrowser*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<QTextBrowser*>(w); t && t->isVisible() && t->objectName() == "HelpWindow")
-            out << t;
-    return out;
-}
-
-QTextBrowser* EineHilfeseite() {
-    const QList<QTextBrowser*> s = Hilfeseiten();
-    return s.size() == 1 ? s[0] : nullptr;
-}
-
 // Runs `tun` once a modal window of type W is up (looking every 10 ms, for at most 5 s).
 template <typename W>
 void Sobald(QObject* halter, std::function<void(W*)> tun) {
@@ -144,11 +132,9 @@ void Sobald(QObject* halter, std::function<void(W*)> tun) {
     t->start();
 }
 
-// F1 where the window system delivers it, once the window has the focus.
-bool F1Im(QWidget* fenster) {
-    if (!QTest::qWaitFor([fenster] { return test::HatDieTastatur(fenster); }, 10000)) return false;
-    return test::TasteImFenster(Qt::Key_F1);
-}
+using test::EineHilfeseite;
+using test::F1Im;
+using test::Hilfeseiten;
 
 }  // namespace
 

@@ -76,6 +76,16 @@ QString NichtVorDenSeinen(mdiNUV& haupt, const QWidget* werkzeug, const QPointer
     return warum;
 }
 
+// What a row looked at: how often the tool window's place was compared, the dialogs compared against it,
+// and why each dialog that was not could not be. A tool window up over a dialog has none beside it: the
+// dialog blocks the main window's menus.
+struct Geschaut {
+    int werkzeug = 0;
+    int dialoge = 0;
+    QStringList nicht;
+    bool ueberDialog = false;
+};
+
 // A point of the main window's menu bar no other window covers, off its titles where it has room: a click
 // there opens no menu.
 QPoint InDerMenueleiste(mdiNUV& haupt) {
@@ -133,19 +143,30 @@ class WerkzeugfensterTest : public QObject {
         const test::Kante& k = karte.kanten[static_cast<size_t>(kante)];
         const std::vector<Dialogbefehl> dialoge = DialogeDesHauptfensters(karte);
         QStringList befunde;
+        Geschaut geschaut;
         size_t naechsterDialog = 0;
         // A dialog's command may close the tool window before its dialog comes (it begins a mode of its
         // own): the dialogs after it are looked at in a program of their own.
         for (int programm = 0; programm <= static_cast<int>(dialoge.size()); ++programm) {
             const size_t vorher = naechsterDialog;
             QString warum;
-            if (!Gehe(static_cast<Start>(start), k, dialoge, naechsterDialog, befunde, warum)) {
+            if (!Gehe(static_cast<Start>(start), k, dialoge, naechsterDialog, befunde, geschaut, warum)) {
                 if (warum.startsWith(QLatin1String("skip: "))) QSKIP(qPrintable(warum.mid(6)));
                 QFAIL(qPrintable(warum));
             }
             if (naechsterDialog >= dialoge.size() || naechsterDialog == vorher) break;
         }
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QLatin1Char('\n'))));
+        // A row that compared nothing has not passed: it says why it could not look.
+        if (geschaut.werkzeug == 0)
+            QSKIP("the tool window closed at the way's end: nothing of it to look at");
+        if (!dialoge.empty() && geschaut.dialoge == 0 && !geschaut.ueberDialog)
+            QSKIP(qPrintable(
+                QStringLiteral("%1 lies in front of its own; no dialog of the main window could be "
+                               "looked at beside it: %2")
+                    .arg(k.ziel, geschaut.nicht.join(QStringLiteral("; ")))));
+        if (!geschaut.nicht.isEmpty())
+            qInfo("not looked at: %s", qPrintable(geschaut.nicht.join(QStringLiteral("; "))));
     }
 
   private:
@@ -154,7 +175,7 @@ class WerkzeugfensterTest : public QObject {
     // the reason in `warum`, when there is nothing to look at; `naechster` is left at the first dialog not
     // looked at.
     static bool Gehe(Start start, const test::Kante& k, const std::vector<Dialogbefehl>& dialoge,
-                     size_t& naechster, QStringList& befunde, QString& warum) {
+                     size_t& naechster, QStringList& befunde, Geschaut& geschaut, QString& warum) {
         test::Lauf l(start);
         if (!l.fehlt.isEmpty()) {
             warum = l.fehlt;
@@ -177,8 +198,9 @@ class WerkzeugfensterTest : public QObject {
                 // A window opened over a dialog is looked at while the dialog is up (it closes at the way's
                 // end): the main window, which the dialog blocks, is not clicked.
                 if (QApplication::activeModalWidget()) {
+                    geschaut.ueberDialog = true;
                     naechster = dialoge.size();
-                    Sieh(haupt, hier, Offen(haupt, k.pfad.back().fenster), false, befunde, warum);
+                    Sieh(haupt, hier, Offen(haupt, k.pfad.back().fenster), false, befunde, geschaut, warum);
                 }
             },
             fehler);
@@ -188,18 +210,27 @@ class WerkzeugfensterTest : public QObject {
             warum = QStringLiteral("skip: the way cannot be gone now: ") + fehler;
             return false;
         }
-        if (!werkzeug || !warum.isEmpty() || naechster >= dialoge.size()) return warum.isEmpty();
+        if (!warum.isEmpty() || geschaut.ueberDialog) return warum.isEmpty();
+        // Closed as the way ended (a window deleted on closing, or closed with the dialog it was opened
+        // over): nothing is left to look at.
+        if (!werkzeug || !werkzeug->isVisible()) {
+            if (naechster < dialoge.size())
+                geschaut.nicht << QStringLiteral("the tool window closed at the way's end, before %1")
+                                      .arg(dialoge[naechster].befehl);
+            return true;
+        }
         // The work of the way's commands is done: the user works on with the tool window up.
-        if (naechster == 0) Sieh(haupt, werkzeug, Offen(haupt, k.pfad.back().fenster), true, befunde, warum);
-        if (warum.isEmpty() && werkzeug && werkzeug->isVisible())
-            Dialoge(l, werkzeug, dialoge, naechster, befunde);
+        if (naechster == 0)
+            Sieh(haupt, werkzeug, Offen(haupt, k.pfad.back().fenster), true, befunde, geschaut, warum);
+        if (warum.isEmpty() && naechster < dialoge.size() && werkzeug && werkzeug->isVisible())
+            Dialoge(l, werkzeug, dialoge, naechster, befunde, geschaut);
         return warum.isEmpty();
     }
 
     // Where the tool window lies as it has come up, and (`klicken`) after a click on the main window's menu
     // bar and on its work area: in front of the window it was opened from and of the main window.
     static void Sieh(mdiNUV& haupt, QWidget* werkzeug, QPointer<QWidget> oeffner, bool klicken,
-                     QStringList& befunde, QString& warum) {
+                     QStringList& befunde, Geschaut& geschaut, QString& warum) {
         const QString name = test::FensterName(werkzeug);
         // On the screen once the window manager has framed it, as the user sees it.
         if (!test::WarteAuf([werkzeug] { return test::stapel::Gerahmt(werkzeug); })) {
@@ -207,6 +238,7 @@ class WerkzeugfensterTest : public QObject {
             return;
         }
         auto sieh = [&](const QString& wann) {
+            ++geschaut.werkzeug;
             const QString w = NichtVorDenSeinen(haupt, werkzeug, oeffner);
             if (!w.isEmpty()) befunde << QStringLiteral("%1 %2: %3").arg(name, wann, w);
         };
@@ -233,7 +265,7 @@ class WerkzeugfensterTest : public QObject {
     // the tool window, and still so after a click on the tool window; then leaves it. Stops at a command
     // that closed the tool window.
     static void Dialoge(test::Lauf& l, QWidget* werkzeug, const std::vector<Dialogbefehl>& dialoge,
-                        size_t& naechster, QStringList& befunde) {
+                        size_t& naechster, QStringList& befunde, Geschaut& geschaut) {
         mdiNUV& haupt = *l.h.main;
         QPointer<QWidget> w(werkzeug);
         const QString name = test::FensterName(werkzeug);
@@ -247,8 +279,12 @@ class WerkzeugfensterTest : public QObject {
         for (; naechster < dialoge.size() && w && w->isVisible(); ++naechster) {
             const Dialogbefehl& d = dialoge[naechster];
             const std::optional<test::Befehl> b = test::FindeBefehl(haupt, &haupt, d.befehl);
-            if (!b) continue;  // not offered while the tool window is up
             const QString was = QStringLiteral("%1 (%2)").arg(d.art, d.befehl);
+            if (!b) {
+                geschaut.nicht << was + QStringLiteral(": not offered while ") + name +
+                                      QStringLiteral(" is up");
+                continue;
+            }
             int gesehen = 0;
             // Each dialog the command brings, in its own loop: looked at, then left as a user leaves it.
             QTimer wache;
@@ -260,7 +296,7 @@ class WerkzeugfensterTest : public QObject {
                 wache.stop();
                 zuletzt = dialog;
                 ++gesehen;
-                if (w && w->isVisible()) SiehDialog(dialog, w, was, name, befunde);
+                if (w && w->isVisible()) SiehDialog(dialog, w, was, name, befunde, geschaut);
                 (void)test::VerlasseIrgendwie(dialog);
                 wache.start();
             });
@@ -273,7 +309,7 @@ class WerkzeugfensterTest : public QObject {
             test::PopupsSchliessen();
             test::Aufraeumen();
             if (!gewaehlt.isEmpty())
-                qInfo("%s: %s", qPrintable(was), qPrintable(gewaehlt));  // out of reach: not chosen
+                geschaut.nicht << was + QStringLiteral(": out of reach, ") + gewaehlt;
             else if (gesehen == 0 && w && w->isVisible())
                 befunde << QStringLiteral("%1: %2 did not come up").arg(name, was);
         }
@@ -283,11 +319,12 @@ class WerkzeugfensterTest : public QObject {
 
     // Where the dialog lies against the tool window: in front of it, also after a click on it.
     static void SiehDialog(QWidget* dialog, QWidget* werkzeug, const QString& was, const QString& name,
-                           QStringList& befunde) {
+                           QStringList& befunde, Geschaut& geschaut) {
         if (!test::WarteAuf([dialog] { return test::stapel::Gerahmt(dialog); })) {
             befunde << QStringLiteral("%1: %2 does not come on the screen").arg(name, was);
             return;
         }
+        ++geschaut.dialoge;
         QString warum = test::stapel::NichtVor(dialog, werkzeug);
         if (!warum.isEmpty()) {
             befunde << QStringLiteral("%1 comes up: %2").arg(was, warum);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/shell/FensterAnfrage.h"
 #include "base/Ergebnisse.h"
 #include "base/TextForms.h"
 #include "base/Zustandswache.h"
@@ -146,16 +147,9 @@ bool calc_Click(ProgramState& s, int index) {
     for (const char* f : {"frmBatchDist", "frmThieleMcCabe", "frmDistProtokoll", "frmTpxInput",
                           "frmCalcInput", "frmVCalcOut"})
         s.ui.shell->UnloadForm(f);
-    // The kind is the request of the input window, which holds a record of the state from before it:
-    // left without a calculation, the kind goes back with everything else it changed.
-    Zustandswache& w = s.wache();
-    const Zustandswache::Stand stand = w.Oeffnen("frmCalcInput");
-    {
-        const Zustandswache::Im im(w, stand);
-        s.calc.iCalcTyp = kind;
-        s.ui.shell->ShowForm("frmCalcInput");
-    }
-    if (!s.ui.shell->IsFormLoaded("frmCalcInput")) w.Zurueckgeben(stand);
+    // The kind is the input window's request: left without a calculation, the kind goes back with
+    // everything else it changed.
+    ZeigeMitAnfrage(s, "frmCalcInput", [&] { s.calc.iCalcTyp = kind; });
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "app/distillation/DestMenue.h"
 
+#include "app/shell/FensterAnfrage.h"
 #include "base/TextForms.h"
-#include "base/Zustandswache.h"
 #include "core/calc/ErgebnisProtokoll.h"
 
 namespace mixtherm {
@@ -24,26 +24,21 @@ void ProtokollMatrix(ProgramState& s, int spalten) {
     s.dist.aProtMatrix.Dim(0, spalten, 0, 1);
 }
 
-// A distillation mode begins: its settings (`setzen`) are put in force under a record of the state
-// that the mode's window holds from its loading on and gives back on every way out. When the pressure
-// dialog is left without its take, or the window does not come up, the mode ends here and leaves
-// nothing behind. The log is sized for the mode's rows (`spalten`) once its window is up.
+// A distillation mode begins: its settings (`setzen`) are the request of the mode's window, which gives
+// them back on every way out. When the pressure dialog is left without its take, or the window does not
+// come up, the mode ends here and leaves nothing behind. The log is sized for the mode's rows
+// (`spalten`) once its window is up.
 template <class Setzen, class Spalten>
 void ModusBeginnen(ProgramState& s, DestDiagramm& diagramm, const TpxInputDialog& tpxInput,
                    const char* fenster, Setzen setzen, Spalten spalten) {
-    Zustandswache& w = s.wache();
-    const Zustandswache::Stand stand = w.Oeffnen(fenster);
-    {
-        Zustandswache::Im im(w, stand);
+    OeffneImStand(s, fenster, [&] {
         setzen();
         tpxInput(s);
-        if (s.diag.bTpxInputCancel == kFalse) {
-            if (s.dist.bThieleMcCabe != kFalse) diagramm.OpenDiagram(6);
-            s.ui.shell->ShowForm(fenster);
-            if (s.ui.shell->IsFormLoaded(fenster)) ProtokollMatrix(s, spalten());
-        }
-    }
-    if (!s.ui.shell->IsFormLoaded(fenster)) w.Zurueckgeben(stand);
+        if (s.diag.bTpxInputCancel != kFalse) return;
+        if (s.dist.bThieleMcCabe != kFalse) diagramm.OpenDiagram(6);
+        s.ui.shell->ShowForm(fenster);
+        if (s.ui.shell->IsFormLoaded(fenster)) ProtokollMatrix(s, spalten());
+    });
 }
 
 }  // namespace

@@ -200,7 +200,9 @@ void FittingController::Laufen() {
     std::string meldung;
     const ProcessOutcome ergebnis = ProgrammLaufen(zust, exitCode, meldung);
     if (ergebnis != ProcessOutcome::Finished) {
-        // Nothing ran to its end: the window is as before the run, save that no fit is usable now.
+        // Nothing ran to its end: the window is as before the run, save that no fit is usable now, and the
+        // program folder as well: a result the program wrote before it was stopped is not left beside it.
+        static_cast<void>(DeleteAppFile(s_, zust ? kFromFitZDatei : kFromFitDatei));
         caption = vorher;
         zeilenVorher.Zurueck(e);
         LaufFehlgeschlagen(ergebnis, programm);

@@ -5,12 +5,12 @@
 
 #include "app/expdata/TpxEditor.h"
 #include "app/shell/DiagrammEintraege.h"
+#include "app/shell/FensterAnfrage.h"
 #include "app/shell/SelectAndLoadBank.h"
 #include "base/Declare.h"
 #include "base/OffeneEingaben.h"
 #include "base/TextForms.h"
 #include "base/Zustandskopie.h"
-#include "base/Zustandswache.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/expdata/ExpDatei.h"
 #include "core/expdata/ExpDatenSatz.h"
@@ -251,22 +251,15 @@ void mnuExpEdit_Click(ProgramState& s) {
 namespace {
 
 // The fitting window works on the state for itself from its record on: whatever is changed for it
-// (`vorbereiten`: the consistency test's mode and model) is changed under that record, so that every way
-// out of the window but its "Continue >" gives it back. A fitting window still open gives
-// back its own first, before the new record is taken; when the window does not come up, nothing stays.
-// `modelle`: the models window is shown first, the fitting window in front of it and active.
+// (`vorbereiten`: the consistency test's mode and model) is its request, so that every way out of the
+// window but its "Continue >" gives it back. A fitting window still open gives back its own first,
+// before the new record is taken. `modelle`: the models window is shown first, the fitting window in
+// front of it and active.
 void FittingOeffnen(ProgramState& s, bool modelle, const std::function<void()>& vorbereiten) {
     ShellView& sh = *s.ui.shell;
     if (sh.IsFormLoaded("frmFitting")) sh.UnloadForm("frmFitting");
     if (modelle) sh.ShowForm("frmVModell");
-    Zustandswache& w = s.wache();
-    const Zustandswache::Stand stand = w.Oeffnen("frmFitting");
-    {
-        Zustandswache::Im im(w, stand);
-        if (vorbereiten) vorbereiten();
-        sh.ShowForm("frmFitting");
-    }
-    if (!sh.IsFormLoaded("frmFitting")) w.Zurueckgeben(stand);
+    ZeigeMitAnfrage(s, "frmFitting", vorbereiten);
 }
 
 }  // namespace

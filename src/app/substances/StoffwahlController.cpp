@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/shell/DatenMenue.h"
+#include "app/shell/FensterAnfrage.h"
 #include "base/Declare.h"
 #include "base/TextFile.h"
 #include "base/TextForms.h"
@@ -318,12 +319,15 @@ void StoffwahlController::txtIndex_Click(int k) {
         return;
     }
     const int16_t pos = PositionAusZeile(lstSelected[static_cast<size_t>(k)]);
-    if (s_.bank.iAktBankTyp == 7)
-        LadeKompZ07(s_, 0, pos);
-    else
-        LadeKomp(s_, 0, pos);
-    s_.mix.iEditKomp = 0;
-    s_.ui.shell->ShowForm("frmBankEdit");
+    // The record read into the editor's slot is the editor's request: left without its take, the editor
+    // gives the slot back as it found it.
+    ZeigeMitAnfrage(s_, "frmBankEdit", [&] {
+        if (s_.bank.iAktBankTyp == 7)
+            LadeKompZ07(s_, 0, pos);
+        else
+            LadeKomp(s_, 0, pos);
+        s_.mix.iEditKomp = 0;
+    });
 }
 
 void StoffwahlController::cmdGemischOK_Click() {

@@ -3,6 +3,7 @@
 #include "app/diagram/KonnodeBinodale.h"
 #include "app/diagram/KurvenMenues.h"
 #include "platform/Farbfeld.h"
+#include "platform/Fensterstapel.h"
 #include "platform/QtServices.h"
 #include "ui/diagram/frmGraph2D.h"
 #include "ui/diagram/frmGraph2D_Gestaltung.h"

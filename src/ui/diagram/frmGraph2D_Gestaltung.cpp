@@ -14,6 +14,7 @@
 
 #include "platform/Farbfeld.h"
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstapel.h"
 #include "platform/HilfeTaste.h"
 #include "platform/NumerischeEingabe.h"
 #include "platform/QtServices.h"

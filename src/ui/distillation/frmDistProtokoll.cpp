@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstapel.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 

@@ -26,6 +26,7 @@
 #include "platform/BoxAblehnung.h"
 #include "platform/FensterImBild.h"
 #include "platform/Fensterstand.h"
+#include "platform/Fensterstapel.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"
@@ -379,7 +380,7 @@ bool frmFitting::LaufAbbrechen() {
         // Application-modal: while the program runs, nothing else of the program takes input, so no
         // handler can change what the run reads afterwards or start a second run.
         laufDialog_->setWindowModality(Qt::ApplicationModal);
-        DialogVorne(laufDialog_, this);
+        WerkzeugVorDemBesitzer(laufDialog_, this);
         laufDialog_->show();
     }
     QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "base/Zustandswache.h"
+#include "platform/Fensterstapel.h"
 #include "platform/GridAnzeige.h"
 #include "platform/QtServices.h"
 #include "platform/Steuerelemente.h"

@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 #include "platform/FensterImBild.h"
+#include "platform/Fensterstapel.h"
 #include "platform/HauptfensterDienste.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -206,7 +207,7 @@ void frmVModell::HideWindow() {
 
 void frmVModell::ShowKijInputModal() {
     frmKijInput dlg(s_, this);
-    DialogVorne(&dlg, this);
+    WerkzeugVorDemBesitzer(&dlg, this);
     dlg.exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "platform/Fensterstapel.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
 #include "platform/ZahlBoxBindung.h"

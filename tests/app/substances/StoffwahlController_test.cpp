@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "base/TextForms.h"
+#include "base/Zustandsausnahmen.h"
+#include "base/Zustandsbild.h"
+#include "base/Zustandswache.h"
 #include "core/substances/LadeBank.h"
 #include "support/BankFixtures.h"
 #include "support/Fakes.h"
@@ -600,6 +603,7 @@ TEST(Stoffwahl, IndexBoxOpensTheDatabaseEditorOnThatComponent) {
     a.c.Form_Load();
     a.Waehle(10);
     a.Waehle(3);
+    const ProgrammThemen vorher = a.p.s;
     a.c.txtIndex_Click(1);
     EXPECT_EQ(Trim(a.p.s.mix.aStoff[0].Name), "Ethanol");
     EXPECT_EQ(a.p.s.mix.iEditKomp, 0);
@@ -608,6 +612,30 @@ TEST(Stoffwahl, IndexBoxOpensTheDatabaseEditorOnThatComponent) {
     a.c.txtIndex_Click(5);  // no such row
     EXPECT_EQ(a.p.shell.shown.size(), 1u);
     EXPECT_EQ(a.p.s.mix.nKomp, 0);  // the mixture is untouched
+
+    // What the click read is the editor's request, made inside the record the editor holds: the editor
+    // left without its take gives back the slot, and keeps only the component it shows.
+    const std::vector<Zustandswache::Stand> staende = a.p.s.wache().OffeneStaende();
+    ASSERT_EQ(staende.size(), 1u);
+    EXPECT_EQ(a.p.s.wache().Fenster(staende[0]), "frmBankEdit");
+    a.p.s.wache().Zurueckgeben(staende[0]);
+    const Feldmenge ohne = AusgenommeneFelder("frmBankEdit");
+    EXPECT_EQ(UnterschiedeText(vorher, a.p.s, &ohne), "");
+    EXPECT_EQ(a.p.s.mix.iEditKomp, 0);
+}
+
+TEST(Stoffwahl, AnEditorWhoseEditsAreKeptStaysOnItsSubstance) {
+    Auswahl a;
+    a.p.shell.loaded = {"frmBankEdit"};
+    a.p.shell.bleibt = {"frmBankEdit"};  // the user kept the edits the unload asked about
+    a.p.s.mix.iEditKomp = 2;
+    a.c.Form_Load();
+    a.Waehle(3);
+    const ProgrammThemen vorher = a.p.s;
+    a.c.txtIndex_Click(0);
+    EXPECT_EQ(a.p.shell.shown, std::vector<std::string>{"frmBankEdit"});  // in front again
+    EXPECT_EQ(UnterschiedeText(vorher, a.p.s), "");
+    EXPECT_TRUE(a.p.s.wache().OffeneStaende().empty());
 }
 
 TEST(Stoffwahl, CancelHelpAndWindowPlace) {

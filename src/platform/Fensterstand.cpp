@@ -1,21 +1,35 @@
 #include "platform/Fensterstand.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QVariant>
 
 namespace mixtherm {
 
 namespace {
-const char* const kEigenschaft = "mixthermStand";
 // The record was opened as a window of its own was shown: it ends as the window is hidden. A window
 // in the work area is hidden also when its frame is minimized: its record ends with its unload.
 const char* const kBisVerborgen = "mixthermStandBisVerborgen";
 const char* const kOhne = "mixthermOhneStand";
 
+// The record each window holds, by the window. Every event the program delivers asks for the record of
+// its receiver's window, up the chain of parents: a property by name would first search the names of
+// every property of the receiver's classes at each step.
+QHash<const QObject*, Zustandswache::Stand>& Eigene() {
+    static QHash<const QObject*, Zustandswache::Stand> eigene;
+    return eigene;
+}
+
 Zustandswache::Stand Eigener(const QObject* o) {
-    const QVariant v = o->property(kEigenschaft);
-    return v.isValid() ? v.toInt() : 0;
+    return Eigene().value(o, 0);
+}
+
+void SetzeEigenen(QWidget* fenster, Zustandswache::Stand stand) {
+    auto& eigene = Eigene();
+    if (!eigene.contains(fenster))
+        QObject::connect(fenster, &QObject::destroyed, [fenster] { Eigene().remove(fenster); });
+    eigene.insert(fenster, stand);
 }
 
 // A window the user works in: a top-level window other than a popup, a menu or a tool tip, or the
@@ -41,7 +55,7 @@ Zustandswache::Stand Offener(Zustandswache& w, const QWidget* fenster) {
 
 Zustandswache::Stand Gezeigt(Zustandswache& w, QWidget* fenster) {
     const Zustandswache::Stand stand = StandFuer(w, fenster->objectName());
-    fenster->setProperty(kEigenschaft, stand);
+    SetzeEigenen(fenster, stand);
     fenster->setProperty(kBisVerborgen, fenster->isWindow());
     return stand;
 }
@@ -59,7 +73,7 @@ void StandZuordnen(Zustandswache& w, QWidget* fenster, Zustandswache::Stand stan
     // Shown while it was loaded: what it did then belongs to the record of its loading already.
     if (const Zustandswache::Stand frueher = Offener(w, fenster); frueher && frueher != stand)
         w.Beenden(frueher);
-    fenster->setProperty(kEigenschaft, stand);
+    SetzeEigenen(fenster, stand);
     fenster->setProperty(kBisVerborgen, false);
 }
 

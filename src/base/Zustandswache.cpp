@@ -81,13 +81,16 @@ bool Zustandswache::Beobachtet() const {
     return false;
 }
 
+void Zustandswache::Ableiten() {
+    if (leitetAb_) return;
+    leitetAb_ = true;
+    const auto ableitungen = ableitungen_;
+    for (const auto& [id, f] : ableitungen) f();
+    leitetAb_ = false;
+}
+
 void Zustandswache::Abgleich() {
-    if (!leitetAb_) {
-        leitetAb_ = true;
-        const auto ableitungen = ableitungen_;
-        for (const auto& [id, f] : ableitungen) f();
-        leitetAb_ = false;
-    }
+    Ableiten();
     // Nobody needs to know what changes: the next boundary that someone does begins afresh.
     if (!Beobachtet()) {
         letzter_.reset();
@@ -129,7 +132,12 @@ void Zustandswache::Beginn(Stand besitzer) {
     Push(besitzer != 0 ? besitzer : ImAmt());
 }
 
-void Zustandswache::Ende() {
+void Zustandswache::Ende(bool gesendet) {
+    if (gesendet && amt_.size() >= 2 && amt_.back() == amt_[amt_.size() - 2]) {
+        Ableiten();
+        amt_.pop_back();
+        return;
+    }
     Pop();
 }
 

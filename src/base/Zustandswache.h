@@ -37,8 +37,13 @@ class Zustandswache {
 
     // The boundaries of an event: the changes made so far belong to whoever was in charge, those made
     // until Ende to `besitzer`, or, for 0, to whoever is in charge of the event around it.
+    // `gesendet`: the event was sent from inside the handler of the event around it, no event loop turning
+    // in between (the show, resize, move and focus events Qt sends a window's children while a handler
+    // shows or lays them out, by the dozen). Where both belong to the same owner, what the inner one
+    // changed is compared and told at the end of the one around it: one action of the user's, told once
+    // at its end. The derived data still follow at every end.
     void Beginn(Stand besitzer);
-    void Ende();
+    void Ende(bool gesendet = false);
     // The changes made since the last boundary belong to whoever is in charge now.
     void Abgleich();
 
@@ -104,6 +109,7 @@ class Zustandswache {
     // Whether a change made by `wer` is the record's own, to be given back with it: made by its window
     // or a window it opened, and not by a window that works live.
     bool Eigen(Stand wer, Stand stand) const;
+    void Ableiten();
     void Push(Stand stand);
     void Pop();
     bool Beobachtet() const;

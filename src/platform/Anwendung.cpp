@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -116,11 +117,17 @@ bool Anwendung::notify(QObject* receiver, QEvent* event) {
         verborgen = receiver;
     if (gezeigt) StandBeimZeigen(*wache, static_cast<QWidget*>(receiver));
     if (wache) wache->Beginn(StandVon(receiver));
+    // Sent from inside the handler of a watched event around it: no event loop has turned since that
+    // one began.
+    const Rahmen hier{QThread::currentThread()->loopLevel(), wache != nullptr};
+    const Rahmen umher = std::exchange(rahmen_, hier);
+    const bool gesendet = umher.bewacht && umher.schleife == hier.schleife;
     ++tiefe_;
     const bool r = QApplication::notify(receiver, event);
     --tiefe_;
+    rahmen_ = umher;
     if (wache && wache == wache_) {
-        wache->Ende();
+        wache->Ende(gesendet);
         if (verborgen) StandBeimVerbergen(*wache, static_cast<QWidget*>(verborgen.data()));
     }
     return r;

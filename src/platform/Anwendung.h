@@ -31,6 +31,13 @@ class Anwendung : public QApplication {
     void Loeschen();
 
     int tiefe_ = 0;
+    // The innermost event being handled: the event loop level it was delivered at, and whether the
+    // watch was told its boundaries.
+    struct Rahmen {
+        int schleife = -1;
+        bool bewacht = false;
+    };
+    Rahmen rahmen_;
     QList<QPointer<QObject>> ausstehend_;
     Zustandswache* wache_ = nullptr;
 };

@@ -400,5 +400,44 @@ TEST_F(Wache, DerivedDataFollowAtOnceAndGoWithTheChangeTheyFollow) {
     EXPECT_EQ(s.diag.sZusatzzeile, "degC");
 }
 
+// Qt sends a window's children their show, resize and focus events from inside the handler that shows
+// them: such an event of the same window is told with the handler around it, once; one of another window,
+// or one a nested event loop delivers (a modal box), is told at its own end, as before.
+TEST_F(Wache, AnEventSentInsideOneOfTheSameWindowIsToldWithItOnceAndStillBelongsToIt) {
+    std::vector<std::vector<Zustandsfeld>> gehoert;
+    const int id = w.Anmelden([&](const std::vector<Zustandsfeld>& f) { gehoert.push_back(f); });
+    const int ab = w.Ableitung([&] { s.diag.sZusatzzeile = s.diag.dSystemP > 0 ? "p" : ""; });
+    const auto stand = w.Oeffnen("frmTest");
+    const auto andere = w.Oeffnen("frmAndere");
+    auto gesendet = [&](Zustandswache::Stand wer, auto tun) {
+        w.Beginn(wer);
+        tun();
+        w.Ende(true);
+    };
+    w.Beginn(stand);
+    s.diag.dSystemT = 310;
+    gesendet(stand, [&] { s.diag.dSystemP = 50; });
+    gesendet(kAndere, [&] {});  // a child without a record of its own belongs to the window too
+    EXPECT_TRUE(gehoert.empty());
+    EXPECT_EQ(s.diag.sZusatzzeile, "p");  // the derived data followed at its end all the same
+    gesendet(andere, [&] { s.opt.iKonzEinheit = 1; });
+    ASSERT_EQ(gehoert.size(), 2u);  // what the window did so far, then what the other did
+    EXPECT_EQ(gehoert[1].size(), 1u);
+    Ereignis(stand, [&] { s.opt.dTAnzeigeOffset = 273.15; });  // a modal box's loop: told at its end
+    EXPECT_EQ(gehoert.size(), 3u);
+    s.diag.bRealKurve = kTrue;
+    w.Ende();
+    EXPECT_EQ(gehoert.size(), 4u);
+    w.Zurueckgeben(stand);
+    EXPECT_EQ(s.diag.dSystemT, 0);
+    EXPECT_EQ(s.diag.dSystemP, 0);
+    EXPECT_EQ(s.diag.sZusatzzeile, "");
+    EXPECT_EQ(s.opt.dTAnzeigeOffset, 0);
+    EXPECT_EQ(s.diag.bRealKurve, kFalse);
+    EXPECT_EQ(s.opt.iKonzEinheit, 1);  // the other window's change stays
+    w.AbleitungEnde(ab);
+    w.Abmelden(id);
+}
+
 }  // namespace
 }  // namespace mixtherm

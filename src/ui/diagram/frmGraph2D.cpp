@@ -91,7 +91,28 @@ void frmGraph2D::BuildControls() {
     auto* zeilen = new MenueZeilen(this);
     menuBar = zeilen->Erste();
     haupt->setMenuBar(zeilen);
+    // The read-out lies beside the buttons where the window is wide enough for both, else in a row of
+    // its own: the plot keeps the height of a row.
+    // Made in this order, which is the order of the focus chain.
+    QHBoxLayout* leiste = Knopfleiste();
+    QHBoxLayout* anzeige = Auslesung();
+    haupt->addWidget(new Zeilenpaar(this, leiste, anzeige));
+    BaueChart();
+    haupt->addWidget(Chart2D1, 1);
+    BaueStatuszeile();
+    haupt->addWidget(StatusBar1);
 
+    cmdEscGraph = Knopf(QStringLiteral("cmdEscGraph"), QString(), false);
+    cmdExternKurve = Knopf(QStringLiteral("cmdExternKurve"), QString(), false);
+    cmdExternPoints = Knopf(QStringLiteral("cmdExternPoints"), QString(), false);
+    cmdDest = Knopf(QStringLiteral("cmdDest"), QString(), false);
+    cmdBatchDist = Knopf(QStringLiteral("cmdBatchDist"), QString(), false);
+    cmdTangente = Knopf(QStringLiteral("cmdTangente"), QString(), false);
+    EscAnRahmen();
+    Verbinden();
+}
+
+QHBoxLayout* frmGraph2D::Knopfleiste() {
     auto* leiste = new QHBoxLayout;
     leiste->setContentsMargins(2, 2, 2, 2);
     leiste->setSpacing(3);
@@ -113,7 +134,10 @@ void frmGraph2D::BuildControls() {
          {cmdDraw, cmdFarbe, cmdFarbVorwahl, cmdZoom, cmdZoomReset, cmdZInput, cmdTausch12, cmdGraphCalc})
         leiste->addWidget(b);
     leiste->addStretch(1);
+    return leiste;
+}
 
+QHBoxLayout* frmGraph2D::Auslesung() {
     auto* anzeige = new QHBoxLayout;
     anzeige->setContentsMargins(2, 0, 2, 2);
     anzeige->setSpacing(3);
@@ -151,10 +175,10 @@ void frmGraph2D::BuildControls() {
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
     }
-    // The read-out lies beside the buttons where the window is wide enough for both, else in a row of
-    // its own: the plot keeps the height of a row.
-    haupt->addWidget(new Zeilenpaar(this, leiste, anzeige));
+    return anzeige;
+}
 
+void frmGraph2D::BaueChart() {
     Chart2D1 = new Chart2D(this);
     Chart2D1->setObjectName(QStringLiteral("Chart2D1"));
     Chart2D1->setMinimumSize(200, 150);
@@ -168,8 +192,9 @@ void frmGraph2D::BuildControls() {
     Chart2D1->installEventFilter(new EreignisFolge(this, QEvent::Paint, [this] {
         if (auslesung_) auslesung_->Pruefen(Chart());
     }));
-    haupt->addWidget(Chart2D1, 1);
+}
 
+void frmGraph2D::BaueStatuszeile() {
     StatusBar1 = new StatusZeile(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     txtFarbeStatusbar1 = new QLineEdit(this);
@@ -184,16 +209,9 @@ void frmGraph2D::BuildControls() {
     StatusBar1->AddBox(txtFarbeStatusbar1);
     StatusBar1->AddPanel(panel1);
     StatusBar1->AddPanel(panel2);
-    haupt->addWidget(StatusBar1);
+}
 
-    cmdEscGraph = Knopf(QStringLiteral("cmdEscGraph"), QString(), false);
-    cmdExternKurve = Knopf(QStringLiteral("cmdExternKurve"), QString(), false);
-    cmdExternPoints = Knopf(QStringLiteral("cmdExternPoints"), QString(), false);
-    cmdDest = Knopf(QStringLiteral("cmdDest"), QString(), false);
-    cmdBatchDist = Knopf(QStringLiteral("cmdBatchDist"), QString(), false);
-    cmdTangente = Knopf(QStringLiteral("cmdTangente"), QString(), false);
-    EscAnRahmen();
-
+void frmGraph2D::Verbinden() {
     connect(cmdDraw, &QPushButton::clicked, this, [this] { cmdDraw_Click(); });
     if (HauptfensterDienste* w = Hauptfenster(s_.ui.shell))
         connect(w->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {

@@ -27,6 +27,7 @@
 #include "platform/Anzeigefelder.h"
 #include "platform/chart/Chart2D.h"
 
+class QHBoxLayout;
 class QShortcut;
 
 namespace mixtherm {
@@ -153,6 +154,13 @@ class frmGraph2D : public QWidget, public Graph2DView {
 
   private:
     void BuildControls();
+    // The parts BuildControls puts together: the row of buttons, the read-out under the pointer, the
+    // chart, the status line, and what the controls do.
+    QHBoxLayout* Knopfleiste();
+    QHBoxLayout* Auslesung();
+    void BaueChart();
+    void BaueStatuszeile();
+    void Verbinden();
     void EscAnRahmen();
     void EinheitenFolgen();
     void BuildMenus();

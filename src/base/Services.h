@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,17 @@ inline const char* const kNurAktivitaetsKonzept =
 class Messages {
   public:
     virtual ~Messages() = default;
-    // The one primitive: a modal box; returns the button the user pressed.
-    virtual MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
-                          MsgButtons buttons) = 0;
+    // The one primitive: a modal box; returns the button the user pressed. `wo` is the place in the
+    // program that asks, so that a test can tell which of the program's questions it has seen; every
+    // override declares the same default, since a default is taken from the type the call is made through.
+    virtual MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                          std::source_location wo = std::source_location::current()) = 0;
 
     // Error box titled "Execution not possible".
     void Error(const std::string& text) { Box(text, kTitleError, MsgIcon::Critical, MsgButtons::Ok); }
     // Yes/No question titled "WARNING"; true for Yes.
-    bool AskWarning(const std::string& text) {
-        return Box(text, kTitleWarning, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+    bool AskWarning(const std::string& text, std::source_location wo = std::source_location::current()) {
+        return Box(text, kTitleWarning, MsgIcon::Question, MsgButtons::YesNo, wo) == MsgAnswer::Yes;
     }
     // Warning box titled "WARNING" with only OK.
     void Warning(const std::string& text) { Box(text, kTitleWarning, MsgIcon::Exclamation, MsgButtons::Ok); }
@@ -183,7 +186,8 @@ std::unique_ptr<ProcessRunner> MakeSystemProcessRunner();
 // Null implementations: a state without windows (a benchmark, a command-line tool) still runs.
 class NullMessages : public Messages {
   public:
-    MsgAnswer Box(const std::string&, const std::string&, MsgIcon, MsgButtons buttons) override {
+    MsgAnswer Box(const std::string&, const std::string&, MsgIcon, MsgButtons buttons,
+                  std::source_location = std::source_location::current()) override {
         return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
     }
 };

@@ -83,8 +83,8 @@ void SoBreitWieDerTitel(QMessageBox& box) {
 
 }  // namespace
 
-MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, MsgIcon icon,
-                          MsgButtons buttons) {
+MsgAnswer QtMessages::Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                          std::source_location) {
     // A box opens over every window of the program: over the window it speaks for, and on top like
     // the tool windows that stay on top of the others.
     QMessageBox box;

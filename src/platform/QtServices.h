@@ -20,8 +20,8 @@ int TitelBreite(const QWidget* fenster);
 class QtMessages : public Messages {
   public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
-    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
-                  MsgButtons buttons) override;
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                  std::source_location wo = std::source_location::current()) override;
     bool Input(const std::string& prompt, const std::string& title, std::string& text,
                int helpTopic = 0) override;
     // What F1 in an input box that names a help topic opens.

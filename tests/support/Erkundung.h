@@ -205,6 +205,14 @@ inline std::vector<Antwortliste> AndereAntwortlisten(const Antwortliste& gegeben
     return v;
 }
 
+// What questions the program of the crawl asked is kept in the map as the program ends, whichever way its
+// exploration ends.
+struct FragenVerbuchen {
+    Lauf& l;
+    Karte& karte;
+    ~FragenVerbuchen() { FragenDazu(karte, l.h.msg.boxes, l.fragenAb); }
+};
+
 inline QStringList OffeneNamen(Lauf& l) {
     QStringList v;
     if (l.Laeuft())
@@ -252,6 +260,7 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
     constexpr int kVersucheJeWeg = 3;
     for (int versuche = 0; (ersteRunde || !arbeit.empty()) && versuche < 400; ++versuche) {
         Lauf l(start);
+        const FragenVerbuchen fragen{l, karte};
         if (!l.fehlt.isEmpty()) {
             if (++fehlgegangen < kVersucheJeWeg) continue;
             karte.notizen << QStringLiteral("the start was not reached: ") + l.fehlt;
@@ -502,6 +511,7 @@ inline void Bediene(Start start, const Knoten& k, Karte& karte, std::vector<Hand
                     QStringList& lage) {
     Lauf l(start);
     if (!l.fehlt.isEmpty()) return;
+    const FragenVerbuchen fragen{l, karte};
     const Feldmenge ohne = OhneFuer({});
     QString fehler;
     Gehe(

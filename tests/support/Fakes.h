@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -16,20 +17,32 @@ struct RecordedBox {
     std::string text, title;
     MsgIcon icon;
     MsgButtons buttons;
+    // The place in the program that asked (the file below src/), and the answer the box got.
+    std::string datei = {};
+    int zeile = 0;
+    MsgAnswer antwort = MsgAnswer::Ok;
 };
+
+// The file of a place in the program, below src/.
+inline std::string ProgrammDatei(const std::source_location& wo) {
+    const std::string f = wo.file_name();
+    const size_t i = f.rfind("src/");
+    return i == std::string::npos ? f : f.substr(i + 4);
+}
 
 // Records every box and answers from a queue (OK / Yes when the queue is empty).
 class RecordingMessages : public Messages {
   public:
-    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
-                  MsgButtons buttons) override {
-        boxes.push_back({text, title, icon, buttons});
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                  std::source_location wo = std::source_location::current()) override {
+        MsgAnswer a =
+            buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
         if (!answers.empty()) {
-            const MsgAnswer a = answers.front();
+            a = answers.front();
             answers.pop_front();
-            return a;
         }
-        return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+        boxes.push_back({text, title, icon, buttons, ProgrammDatei(wo), static_cast<int>(wo.line()), a});
+        return a;
     }
     // Input boxes answer from `inputs`; an empty queue accepts the proposal, kCancelInput cancels.
     bool Input(const std::string& prompt, const std::string& title, std::string& text, int = 0) override {

@@ -29,18 +29,18 @@ namespace mixtherm::test {
 // events are delivered there, as they are while a user reads the box.
 class ModalMessages : public RecordingMessages {
   public:
-    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
-                  MsgButtons buttons) override {
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                  std::source_location wo = std::source_location::current()) override {
         // The program's own box, answered on the screen as planned (support/EchteDialoge.h).
         if (echt) {
-            const MsgAnswer geplant = RecordingMessages::Box(text, title, icon, buttons);
+            const MsgAnswer geplant = RecordingMessages::Box(text, title, icon, buttons, wo);
             return echt(boxes.back(), geplant);
         }
         QEventLoop loop;
         // Two rounds: what the first round's timers post runs too.
         QTimer::singleShot(0, &loop, [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
         loop.exec();
-        return RecordingMessages::Box(text, title, icon, buttons);
+        return RecordingMessages::Box(text, title, icon, buttons, wo);
     }
     bool Input(const std::string& prompt, const std::string& title, std::string& text, int hilfe = 0) override {
         if (!echt) return RecordingMessages::Input(prompt, title, text, hilfe);

@@ -130,7 +130,8 @@ class Affe;
 class ZufallsBoxen : public Messages {
   public:
     explicit ZufallsBoxen(Affe& a) : affe_(a) {}
-    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons) override;
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons,
+                  std::source_location = std::source_location::current()) override;
     bool Input(const std::string& prompt, const std::string& title, std::string& text, int = 0) override;
 
   private:
@@ -523,7 +524,8 @@ class Affe : public QObject {
     QElapsedTimer clock_;
 };
 
-MsgAnswer ZufallsBoxen::Box(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons) {
+MsgAnswer ZufallsBoxen::Box(const std::string& text, const std::string& title, MsgIcon, MsgButtons buttons,
+                            std::source_location) {
     affe_.ModalePause();
     MsgAnswer a = MsgAnswer::Ok;
     if (affe_.imStart) {

@@ -6,6 +6,8 @@
 // chosen in it, where a question came and each answer it was given, which files were given and which were
 // cancelled; and what the crawl could not do, each with its reason. MIXTHERM_REICHWEITE=<file> writes the
 // table there as well.
+// Every place in the program's source that asks a question (support/Fragestellen.h) is met by the crawl, each
+// answer it was given told, or is named there with the reason no user or the crawl can come to it.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,8 +15,10 @@
 #include <set>
 
 #include "Fensterliste.h"
+#include "Quellen.h"
 #include "platform/Anwendung.h"
 #include "support/Erkundung.h"
+#include "support/Fragestellen.h"
 #include "support/KleinerSchirm.h"
 #include "support/Teil.h"
 #include "support/UiMain.h"
@@ -105,6 +109,21 @@ std::map<QString, Fensterbericht> Bericht(QStringList& nichtGekonnt) {
     return b;
 }
 
+// The answers a box with these buttons can get.
+qsizetype Antworten(const QString& text) {
+    return text.contains(QLatin1String("YesNoCancel")) ? 3 : 2;
+}
+
+// The place of the source a question the crawl met was asked at, by the file and line it recorded.
+const test::Fragestelle* StelleVon(const std::vector<test::Fragestelle>& stellen, const QString& wo) {
+    const int doppelpunkt = static_cast<int>(wo.lastIndexOf(QLatin1Char(':')));
+    const QString datei = wo.left(doppelpunkt);
+    const int zeile = wo.mid(doppelpunkt + 1).toInt();
+    for (const test::Fragestelle& f : stellen)
+        if (f.Enthaelt(datei, zeile)) return &f;
+    return nullptr;
+}
+
 QString Tabelle(const std::map<QString, Fensterbericht>& b) {
     QStringList z{
         QStringLiteral("| window | ways to it | commands it offers | commands and doings chosen in it | "
@@ -166,6 +185,73 @@ class ReichweiteTest : public QObject {
         }
         for (const auto& [fenster, grund] : kNichtErreichbar)
             qInfo("not reached: %s (%s)", qPrintable(fenster), qPrintable(grund));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
+    void jedeFrage() {
+        const std::vector<test::Fragestelle> stellen = test::Fragestellen(QStringLiteral(MIXTHERM_QUELLEN));
+        QVERIFY2(!stellen.empty(), "no place of the program's source asks a question");
+        QStringList fehler;
+        // By place: the answers it got from any start, and the starts that met it.
+        std::map<const test::Fragestelle*, std::set<QString>> antworten;
+        std::map<const test::Fragestelle*, QStringList> starts;
+        QStringList jeStart;
+        for (test::Start start : test::kAlleStarts) {
+            std::set<const test::Fragestelle*> hier;
+            for (const auto& [wo, a] : test::KarteVon(start).fragen) {
+                const test::Fragestelle* f = StelleVon(stellen, wo);
+                if (!f) {
+                    fehler << wo + QStringLiteral(
+                                       ": a question was asked where none was read from the source");
+                    continue;
+                }
+                antworten[f].insert(a.begin(), a.end());
+                if (hier.insert(f).second) starts[f] << QString::fromLatin1(test::StartName(start));
+            }
+            jeStart
+                << QStringLiteral("%1: %2").arg(QString::fromLatin1(test::StartName(start))).arg(hier.size());
+        }
+        QStringList tabelle{QStringLiteral("| place | function | answers given | starts that met it |"),
+                            QStringLiteral("|---|---|---|---|")};
+        int genannt = 0;
+        for (const test::Fragestelle& f : stellen) {
+            const auto it = antworten.find(&f);
+            const bool getroffen = it != antworten.end();
+            const auto nennung =
+                std::find_if(test::UnerreichbareFragen().begin(), test::UnerreichbareFragen().end(),
+                             [&](const test::UnerreichbareFrage& u) { return u.Trifft(f); });
+            const bool unerreichbar = nennung != test::UnerreichbareFragen().end();
+            genannt += unerreichbar ? 1 : 0;
+            const QString ort = QStringLiteral("%1:%2 (%3)").arg(f.datei).arg(f.von).arg(f.funktion);
+            if (!getroffen && !unerreichbar)
+                fehler << ort + QStringLiteral(": the crawl never meets this question: ") + f.text.left(100);
+            if (getroffen && unerreichbar) fehler << ort + QStringLiteral(": named as out of reach, yet met");
+            const QStringList a =
+                getroffen ? QStringList(it->second.begin(), it->second.end()) : QStringList();
+            tabelle << QStringLiteral("| %1:%2 | %3 | %4 | %5 |")
+                           .arg(f.datei)
+                           .arg(f.von)
+                           .arg(f.funktion,
+                                getroffen      ? a.join(QStringLiteral(", "))
+                                : unerreichbar ? QStringLiteral("out of reach: ") + nennung->grund
+                                               : QStringLiteral("never met"),
+                                starts[&f].join(QStringLiteral(", ")));
+            if (getroffen && a.size() < Antworten(f.text))
+                qInfo("answered not every way: %s: %s", qPrintable(ort),
+                      qPrintable(a.join(QStringLiteral(", "))));
+        }
+        // Each entry of the list names one place: one that names none, or several, is out of date.
+        for (const test::UnerreichbareFrage& u : test::UnerreichbareFragen()) {
+            const auto n = std::count_if(stellen.begin(), stellen.end(),
+                                         [&](const test::Fragestelle& f) { return u.Trifft(f); });
+            if (n != 1)
+                fehler << QStringLiteral("%1 / %2: named as out of reach, names %3 places")
+                              .arg(u.datei, u.wo)
+                              .arg(n);
+        }
+        qInfo("%s", qPrintable(tabelle.join(QLatin1Char('\n'))));
+        qInfo("question places in src: %zu, met: %zu (by start: %s), named out of reach: %d", stellen.size(),
+              antworten.size(), qPrintable(jeStart.join(QStringLiteral(", "))), genannt);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 };

@@ -83,8 +83,8 @@ QLineEdit* ParBox(QWidget* w, int i) {
 // their own event loop. Records whether each stayed the active window until it was closed.
 class MeldungenImVordergrund : public test::RecordingMessages {
   public:
-    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
-                  MsgButtons buttons) override {
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                  std::source_location wo = std::source_location::current()) override {
         QWidget meldung;
         meldung.setWindowTitle(QString::fromStdString(title));
         meldung.resize(200, 80);
@@ -97,7 +97,7 @@ class MeldungenImVordergrund : public test::RecordingMessages {
         loop.exec();
         vorn = vorn && QApplication::activeWindow() == &meldung;
         imVordergrund.push_back(vorn);
-        return RecordingMessages::Box(text, title, icon, buttons);
+        return RecordingMessages::Box(text, title, icon, buttons, wo);
     }
     std::vector<bool> imVordergrund;
 };

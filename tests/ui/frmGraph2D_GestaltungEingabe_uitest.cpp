@@ -56,9 +56,9 @@ bool TippeErsetzend(QLineEdit* box, const QString& text) {
 // while they are open and leave it to the window system when they close.
 class EchteBoxen : public test::RecordingMessages {
   public:
-    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon,
-                  MsgButtons buttons) override {
-        RecordingMessages::Box(text, title, icon, buttons);
+    MsgAnswer Box(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons,
+                  std::source_location wo = std::source_location::current()) override {
+        RecordingMessages::Box(text, title, icon, buttons, wo);
         auto* klicker = new QTimer;
         QObject::connect(klicker, &QTimer::timeout, klicker, [klicker] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -67,7 +67,7 @@ class EchteBoxen : public test::RecordingMessages {
             klicker->deleteLater();
         });
         klicker->start(20);
-        return echt_.Box(text, title, icon, buttons);
+        return echt_.Box(text, title, icon, buttons, wo);
     }
 
   private:

@@ -1,6 +1,7 @@
 #include "app/substances/StoffwahlController.h"
 
 #include <algorithm>
+#include <source_location>
 
 #include "app/shell/DatenMenue.h"
 #include "app/shell/FensterAnfrage.h"
@@ -29,8 +30,10 @@ std::string ZahlImText(const ProgramState& s, const std::string& general) {
     return s.opt.bDezimalKomma != kFalse ? ReplaceAll(t, ".", ",") : t;
 }
 
-bool Ja(ProgramState& s, const std::string& text, const std::string& title) {
-    return s.ui.msg->Box(text, title, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+// Each question keeps the place that asks it.
+bool Ja(ProgramState& s, const std::string& text, const std::string& title,
+        std::source_location wo = std::source_location::current()) {
+    return s.ui.msg->Box(text, title, MsgIcon::Question, MsgButtons::YesNo, wo) == MsgAnswer::Yes;
 }
 
 }  // namespace

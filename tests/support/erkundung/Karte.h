@@ -94,6 +94,8 @@ struct Karte {
     QStringList ausserReichweite;
     std::vector<Aufschub> aufgeschoben;  // left to the second pass
     Kunde kunde;
+    // By place in the program that asked a question ("file below src/:line"): the answers it got.
+    std::map<QString, QStringList> fragen;
 };
 
 // The other answers a box could get than the one it got.
@@ -218,6 +220,25 @@ inline bool ZahlenErschienen(const ergebnisbild::Bild& vorher, const ergebnisbil
     for (auto it = nachher.cbegin(); it != nachher.cend(); ++it)
         if (it.value().contains(kZiffer) && !vorher.value(it.key()).contains(kZiffer)) return true;
     return false;
+}
+
+// A box that asks: more than one button to answer it by.
+inline bool Frage(const RecordedBox& b) {
+    return b.buttons != MsgButtons::Ok;
+}
+
+inline void FrageDazu(Karte& karte, const QString& wo, const QString& antwort) {
+    QStringList& a = karte.fragen[wo];
+    if (!a.contains(antwort)) a << antwort;
+}
+
+// The questions the program asked since the box `ab`, each by its place with the answer it got.
+inline void FragenDazu(Karte& karte, const std::vector<RecordedBox>& boxen, size_t ab) {
+    for (size_t i = ab; i < boxen.size(); ++i)
+        if (Frage(boxen[i]))
+            FrageDazu(karte,
+                      QStringLiteral("%1:%2").arg(QString::fromStdString(boxen[i].datei)).arg(boxen[i].zeile),
+                      AntwortText(boxen[i].antwort));
 }
 
 // ---- the map kept between the crawl and the sweeps that use it ----
@@ -369,7 +390,8 @@ inline QByteArray AlsJson(const Karte& k) {
     for (const Aufschub& a : k.aufgeschoben)
         aufgeschoben.append(QJsonObject{{QStringLiteral("knoten"), AlsJson(a.knoten)},
                                         {QStringLiteral("schluessel"), a.schluessel}});
-    QJsonObject ergebnisse, rechnen;
+    QJsonObject ergebnisse, rechnen, fragen;
+    for (const auto& [wo, antworten] : k.fragen) fragen[wo] = QJsonArray::fromStringList(antworten);
     for (const auto& [fenster, arten] : k.ergebnisse) ergebnisse[fenster] = QJsonArray::fromStringList(arten);
     for (const auto& [fenster, befehle] : k.rechnen) rechnen[fenster] = QJsonArray::fromStringList(befehle);
     return QJsonDocument(QJsonObject{{QStringLiteral("kanten"), kanten},
@@ -381,7 +403,8 @@ inline QByteArray AlsJson(const Karte& k) {
                                      {QStringLiteral("ausserReichweite"),
                                       QJsonArray::fromStringList(k.ausserReichweite)},
                                      {QStringLiteral("aufgeschoben"), aufgeschoben},
-                                     {QStringLiteral("kunde"), AlsJson(k.kunde)}})
+                                     {QStringLiteral("kunde"), AlsJson(k.kunde)},
+                                     {QStringLiteral("fragen"), fragen}})
         .toJson();
 }
 
@@ -416,6 +439,9 @@ inline std::optional<Karte> KarteAus(const QByteArray& json) {
     const QJsonObject ergebnisse = d[QStringLiteral("ergebnisse")].toObject();
     for (auto it = ergebnisse.begin(); it != ergebnisse.end(); ++it)
         for (const QJsonValue& v : it.value().toArray()) k.ergebnisse[it.key()] << v.toString();
+    const QJsonObject fragen = d[QStringLiteral("fragen")].toObject();
+    for (auto it = fragen.begin(); it != fragen.end(); ++it)
+        for (const QJsonValue& v : it.value().toArray()) k.fragen[it.key()] << v.toString();
     const QJsonObject rechnen = d[QStringLiteral("rechnen")].toObject();
     for (auto it = rechnen.begin(); it != rechnen.end(); ++it)
         for (const QJsonValue& v : it.value().toArray()) k.rechnen[it.key()] << v.toString();
@@ -447,6 +473,8 @@ inline void Dazu(Karte& karte, const Karte& mehr) {
         if (!karte.fenster.contains(f)) karte.fenster << f;
     karte.notizen << mehr.notizen;
     karte.ausserReichweite << mehr.ausserReichweite;
+    for (const auto& [wo, antworten] : mehr.fragen)
+        for (const QString& a : antworten) FrageDazu(karte, wo, a);
     // What the second pass learnt of a window adds to the first's; the values a take took are the later,
     // unless they are fewer.
     for (const auto& [fenster, fk] : mehr.kunde) {

@@ -62,6 +62,7 @@ struct Lauf {
         h.msg.answers.clear();
         h.files.answers.clear();
         h.msg.inputs.clear();
+        fragenAb = h.msg.boxes.size();
     }
     ~Lauf() {
         PopupsSchliessen();
@@ -80,6 +81,7 @@ struct Lauf {
     std::unique_ptr<EchteDialoge> echt;
     std::unique_ptr<ProzessZeuge> prozesse;
     QString fehlt;
+    size_t fragenAb = 0;  // the first box a user's action brought (those before, the start's)
     // Where a window goes that comes up after the window whose command opened it has closed.
     std::function<void(QWidget*)> spaet;
 };

@@ -4,7 +4,8 @@
 // box or dialog the program would show is shown, and the planned answer is given through it: the button
 // clicked, the text typed, the file's path typed into the dialog's name box and taken with Enter. A
 // button a user cannot reach (behind another window, off the screen) is noted (`befunde`) and pressed all
-// the same, so that the test goes on to report it.
+// the same, so that the test goes on to report it. What a file dialog was given is followed to its end:
+// the file saved, or the file read (`Seit`).
 //
 //     test::EchteDialoge echt(h);   // from here on, h's boxes and file dialogs are the program's own
 //
@@ -22,8 +23,13 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 #include "platform/QtServices.h"
 #include "support/Bibliothek.h"
@@ -102,7 +108,7 @@ inline QMessageBox::StandardButton Knopf(MsgAnswer a) {
 // The program's dialogs in the program of `h`, answered as planned, for as long as this lives.
 class EchteDialoge {
   public:
-    explicit EchteDialoge(HauptFenster& h) : h_(h), boxen_(h.main.get()), dateien_(h.main.get(), &h.s()) {
+    explicit EchteDialoge(HauptFenster& h) : h_(h), boxen_(h.main.get()), dialoge_(h.main.get(), &h.s()) {
         boxen_.SetHelp([this](int topic) { h_.main->ShowHelp(topic); });
         h.msg.echt = [this](const RecordedBox& b, MsgAnswer geplant) { return Box(b, geplant); };
         h.msg.echtEingabe = [this](const std::string& prompt, const std::string& titel, std::string& text,
@@ -112,8 +118,14 @@ class EchteDialoge {
         h.files.echt = [this](const FileDialogRequest& r, const std::string& geplant, std::string& pfad) {
             return Datei(r, geplant, pfad);
         };
+#ifdef __linux__
+        wache_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+#endif
     }
     ~EchteDialoge() {
+#ifdef __linux__
+        if (wache_ >= 0) close(wache_);
+#endif
         h_.msg.echt = nullptr;
         h_.msg.echtEingabe = nullptr;
         h_.files.echt = nullptr;
@@ -126,7 +138,78 @@ class EchteDialoge {
     // What a user could not do as planned, one line each.
     QStringList befunde;
 
+    // How far the dialogs have come: what a command found is what came between two of these.
+    struct Stand {
+        qsizetype befunde = 0;
+        size_t dateien = 0;
+    };
+    Stand Jetzt() const {
+        return {befunde.size(), dateien_.size()};
+    }
+
+    // What a user could not do as planned between the two, and where a file given to a dialog came to
+    // nothing: a file given to save is there now, or a box came up after the dialog (the program said why
+    // not); a file given to open was opened by the program after the dialog closed, or a box named it.
+    QStringList Seit(Stand von, Stand bis) {
+        QStringList v = befunde.mid(von.befunde, bis.befunde - von.befunde);
+        LiesWache();
+        for (size_t i = von.dateien; i < bis.dateien && i < dateien_.size(); ++i) {
+            const GegebeneDatei& d = dateien_[i];
+            const std::string name = FileNameOnly(d.pfad.toStdString());
+            bool gesagt = false;
+            for (size_t b = d.boxenDavor; b < h_.msg.boxes.size() && !gesagt; ++b)
+                gesagt = d.speichert || h_.msg.boxes[b].text.find(name) != std::string::npos;
+            if (gesagt) continue;
+            if (d.speichert && !QFileInfo::exists(d.pfad))
+                v << QStringLiteral(
+                         "file dialog \"%1\": %2 given to save, not there afterwards, and no box "
+                         "said why")
+                         .arg(d.titel, d.pfad);
+            else if (!d.speichert && wache_ >= 0 && !geoeffnet_.count(d.wache))
+                v << QStringLiteral("file dialog \"%1\": %2 given to open, not read, and no box named it")
+                         .arg(d.titel, d.pfad);
+        }
+        return v;
+    }
+
   private:
+    // A file a dialog gave the program, and what followed it.
+    struct GegebeneDatei {
+        QString titel, pfad;
+        bool speichert = false;
+        size_t boxenDavor = 0;  // the boxes shown before the dialog closed
+        int wache = -1;         // the watch on a file to open: the program opened it
+    };
+
+    // The watches' events so far: the files opened since their watch was set.
+    void LiesWache() {
+#ifdef __linux__
+        if (wache_ < 0) return;
+        alignas(inotify_event) char puffer[4096];
+        for (ssize_t n; (n = read(wache_, puffer, sizeof puffer)) > 0;)
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+                geoeffnet_.insert(e->wd);
+                i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+#endif
+    }
+
+    // The file the dialog gave, followed from now on (what the dialog itself read for its preview is not
+    // the program's reading).
+    void Folge(const FileDialogRequest& r, const std::string& pfad) {
+        GegebeneDatei d{QString::fromStdString(r.title), QString::fromStdString(pfad), r.save,
+                        h_.msg.boxes.size()};
+#ifdef __linux__
+        if (wache_ >= 0 && !r.save) {
+            LiesWache();
+            d.wache = inotify_add_watch(wache_, pfad.c_str(), IN_OPEN);
+            geoeffnet_.erase(d.wache);
+        }
+#endif
+        dateien_.push_back(d);
+    }
+
     // Clicks the button as a user does; one out of reach is noted, and pressed all the same.
     void Druecke(QAbstractButton* k, const QString& dialog) {
         if (!k) {
@@ -182,12 +265,12 @@ class EchteDialoge {
     }
 
     bool Datei(const FileDialogRequest& r, const std::string& geplant, std::string& pfad) {
-        if (geplant == kErkunden) return dateien_.Choose(r, pfad);
+        if (geplant == kErkunden) return dialoge_.Choose(r, pfad);
         const QString ziel = geplant.empty() || geplant.front() == '/'
                                  ? QString::fromStdString(geplant)
                                  : h_.ordner.QPfad() + QLatin1Char('/') + QString::fromStdString(geplant);
         bool gewaehlt = false;
-        auto zeige = [&] { gewaehlt = dateien_.Choose(r, pfad); };
+        auto zeige = [&] { gewaehlt = dialoge_.Choose(r, pfad); };
         if (r.preview) {
             echt::Beantworte<frmCmnDlg>(
                 [&](frmCmnDlg* d) {
@@ -225,12 +308,16 @@ class EchteDialoge {
                 },
                 zeige);
         }
+        if (gewaehlt && !ziel.isEmpty()) Folge(r, pfad);
         return gewaehlt;
     }
 
     HauptFenster& h_;
     QtMessages boxen_;
-    QtFileDialogs dateien_;
+    QtFileDialogs dialoge_;
+    std::vector<GegebeneDatei> dateien_;
+    int wache_ = -1;
+    std::set<int> geoeffnet_;
 };
 
 }  // namespace mixtherm::test

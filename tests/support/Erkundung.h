@@ -285,8 +285,9 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                         return;
                     }
                     Befund befund;
-                    if (const QString f = TueSchritt(l, hier, pfad.back(), befund); !f.isEmpty()) {
-                        fehler = f;
+                    if (const QString f = TueSchritt(l, hier, pfad.back(), befund);
+                        !f.isEmpty() || !befund.befunde.isEmpty()) {
+                        fehler = f.isEmpty() ? BefundText(pfad.back(), befund) : f;
                         return;
                     }
                 }
@@ -366,6 +367,10 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     const Antwortliste gegeben = Gegeben(antworten, befund);
                     Pfad p = pfad;
                     p.push_back({k.name, BefehlsName(*b), b->pfad, gegeben});
+                    // What a user could not do in the command's dialogs is a fault of its way.
+                    if (!befund.befunde.isEmpty())
+                        karte.notizen << QStringLiteral("%1: %2").arg(
+                            PfadText(p), befund.befunde.join(QStringLiteral("; ")));
                     const bool laeuft = l.Laeuft();
                     const std::vector<Zustandsfeld> felder =
                         laeuft ? Unterschiede(vorher.s, l.h.s(), &ohne) : std::vector<Zustandsfeld>{};

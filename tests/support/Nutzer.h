@@ -119,10 +119,16 @@ inline bool HatDieTastatur(const QWidget* w) {
 // Brings the window of `w` to the front as a click on it does, and waits until the window system gives it
 // the keyboard: QTest::qWaitForWindowActive holds a window for active while the window it belongs to has
 // the keyboard, and a key sent then would reach that one.
+// The offscreen platform has no window manager to hand the keys on as a dialog hides: shown again, the
+// dialog is the window system's focus window still, Qt sees no change and makes no window of the program
+// active, and a click into it gives no control the keys. The program is told the window system's
+// activation then.
 [[nodiscard]] inline bool Aktiviere(QWidget* w) {
     QPointer<QWidget> fenster(w->window());
     fenster->activateWindow();
-    return WarteAuf([&fenster] { return fenster && HatDieTastatur(fenster); });
+    if (!WarteAuf([&fenster] { return fenster && HatDieTastatur(fenster); })) return false;
+    if (!QApplication::activeWindow()) QApplication::setActiveWindow(fenster);
+    return true;
 }
 
 // Why a user could not reach the control at `at` (its centre when null), or an empty text.
@@ -304,7 +310,7 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
 [[nodiscard]] inline bool TippeIn(QLineEdit* box, const QString& text) {
     // A click into a window gives it the keyboard, as the window system does (a list just closed may
     // still hold it on the offscreen platform).
-    if (!HatDieTastatur(box) && !Aktiviere(box)) return false;
+    if ((!HatDieTastatur(box) || !QApplication::activeWindow()) && !Aktiviere(box)) return false;
     if (!Klick(box)) return false;
     QCoreApplication::processEvents();
     if (QApplication::focusWidget() != box) return false;

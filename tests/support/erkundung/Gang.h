@@ -25,7 +25,18 @@ struct Befund {
     QStringList fenster;       // the windows it opened, in order
     bool modal = false;        // the first of them ran a loop of its own
     bool fortschritt = false;  // one of them is a window of progress: a run goes on while it is open
+    // What a user could not do as planned in the program's own boxes and dialogs, and a file given to a
+    // dialog that was neither saved nor read (support/EchteDialoge.h): each a fault of the way.
+    QStringList befunde;
 };
+
+// What the dialogs of a step found, from `von` to `bis` (the window's own dialogs are its own).
+inline QStringList BefundeSeit(Lauf& l, EchteDialoge::Stand von, EchteDialoge::Stand bis) {
+    return l.echt ? l.echt->Seit(von, bis) : QStringList();
+}
+inline EchteDialoge::Stand DialogStand(const Lauf& l) {
+    return l.echt ? l.echt->Jetzt() : EchteDialoge::Stand{};
+}
 
 // Chooses the command in the program with the answers; `arbeit` works in each window it opens (a modal
 // one while it is open, others once the command returned); what came up is told in `befund`.
@@ -42,14 +53,16 @@ inline bool Waehle(Lauf& l, const Befehl& b, const Antwortliste& a, Befund& befu
     const bool warten = std::exchange(FortschrittAbwarten(), a.warten);
     const size_t boxen = m.boxes.size(), eingaben = m.inputPrompts.size(),
                  dateien = l.h.files.requests.size();
+    const EchteDialoge::Stand dialoge = DialogStand(l);
     bool imFenster = false;
     size_t boxenBis = 0, eingabenBis = 0, dateienBis = 0;
+    EchteDialoge::Stand dialogeBis;
     Besuch besuch(*l.h.main, [&](QWidget* w) {
         if (!imFenster) {
             // The answers a command needs are those before its window: the window's own are its own.
             imFenster = true;
             boxenBis = m.boxes.size(), eingabenBis = m.inputPrompts.size(),
-            dateienBis = l.h.files.requests.size();
+            dateienBis = l.h.files.requests.size(), dialogeBis = DialogStand(l);
             befund.modal = QApplication::activeModalWidget() == w;
             m.answers.clear(), m.inputs.clear(), l.h.files.answers.clear();
         }
@@ -61,7 +74,9 @@ inline bool Waehle(Lauf& l, const Befehl& b, const Antwortliste& a, Befund& befu
     FortschrittAbwarten() = warten;
     if (!imFenster)
         boxenBis = m.boxes.size(), eingabenBis = m.inputPrompts.size(),
-        dateienBis = l.h.files.requests.size();
+        dateienBis = l.h.files.requests.size(), dialogeBis = DialogStand(l);
+    // A file given is followed to the command's end: a run it started writes it at the run's end.
+    befund.befunde = BefundeSeit(l, dialoge, dialogeBis);
     befund.boxen.assign(m.boxes.begin() + static_cast<long>(boxen),
                         m.boxes.begin() + static_cast<long>(boxenBis));
     befund.eingaben.assign(m.inputPrompts.begin() + static_cast<long>(eingaben),
@@ -70,6 +85,11 @@ inline bool Waehle(Lauf& l, const Befehl& b, const Antwortliste& a, Befund& befu
                           l.h.files.requests.begin() + static_cast<long>(dateienBis));
     m.answers.clear(), m.inputs.clear(), l.h.files.answers.clear();
     return gewaehlt;
+}
+
+// What a step's dialogs found, as the fault of the way at that step.
+inline QString BefundText(const Schritt& s, const Befund& b) {
+    return QStringLiteral("at %1: %2").arg(s.text, b.befunde.join(QStringLiteral("; ")));
 }
 
 // The command of that name among those the window offers now.
@@ -89,6 +109,7 @@ inline QString TueSchritt(Lauf& l, QWidget* hier, const Schritt& s, Befund& befu
     for (const std::string& d : s.antworten.dateien) l.h.files.answers.push_back(d);
     const size_t boxen = m.boxes.size(), eingaben = m.inputPrompts.size(),
                  dateien = l.h.files.requests.size();
+    const EchteDialoge::Stand dialoge = DialogStand(l);
     QPointer<QWidget> w(hier);
     QString fehler;
     if (s.befehl == kAllesBedienen) {
@@ -106,6 +127,7 @@ inline QString TueSchritt(Lauf& l, QWidget* hier, const Schritt& s, Befund& befu
     befund.boxen.assign(m.boxes.begin() + static_cast<long>(boxen), m.boxes.end());
     befund.eingaben.assign(m.inputPrompts.begin() + static_cast<long>(eingaben), m.inputPrompts.end());
     befund.dateien.assign(l.h.files.requests.begin() + static_cast<long>(dateien), l.h.files.requests.end());
+    befund.befunde = BefundeSeit(l, dialoge, DialogStand(l));
     m.answers.clear(), m.inputs.clear(), l.h.files.answers.clear();
     if (fehler.isEmpty() && (!w || !w->isVisible()))
         fehler = QStringLiteral("%1 closed at %2").arg(s.fenster, s.text);
@@ -153,8 +175,8 @@ inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::func
             Befund befund;
             const QString f = TueSchritt(l, hier, s, befund);
             if (nachSchritt) nachSchritt(i, befund);
-            if (!f.isEmpty()) {
-                fehler = f;
+            if (!f.isEmpty() || !befund.befunde.isEmpty()) {
+                fehler = f.isEmpty() ? BefundText(s, befund) : f;
                 return;
             }
             weiter(hier);
@@ -189,6 +211,7 @@ inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::func
         });
         if (nachSchritt) nachSchritt(i, befund);
         if (!gewaehlt && fehler.isEmpty()) fehler = QStringLiteral("%1 cannot be chosen").arg(s.text);
+        if (fehler.isEmpty() && !befund.befunde.isEmpty()) fehler = BefundText(s, befund);
         if (*erreicht || !fehler.isEmpty() || amEnde) return;
         const size_t n = naechster;
         // The last command of a way that opens no window: the way ends with it.

@@ -244,10 +244,13 @@ class WerkzeugfensterTest : public QObject {
         };
         sieh(QStringLiteral("as it comes up"));
         if (!klicken) return;
-        const std::pair<QString, QPoint> klicks[] = {
-            {QStringLiteral("the menu bar"), InDerMenueleiste(haupt)},
-            {QStringLiteral("the work area"), InDerArbeitsflaeche(haupt)}};
-        for (const auto& [was, punkt] : klicks) {
+        for (const QString& was : {QStringLiteral("the menu bar"), QStringLiteral("the work area")}) {
+            // A point found free while the tool window still settles (its layout, the program keeping it
+            // in place) may lie under it by the time of the click, which then goes to the tool window:
+            // each point is found where the windows have come to rest, just before its click.
+            test::WarteBisRuhig(werkzeug);
+            const QPoint punkt = was == QLatin1String("the menu bar") ? InDerMenueleiste(haupt)
+                                                                       : InDerArbeitsflaeche(haupt);
             if (punkt.isNull()) {
                 befunde
                     << QStringLiteral("%1: every point of the main window's %2 is covered").arg(name, was);

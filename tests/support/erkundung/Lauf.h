@@ -13,6 +13,7 @@
 #include "support/Bibliothek.h"
 #include "support/EchteDialoge.h"
 #include "support/Startlagen.h"
+#include "support/Startvorlage.h"
 #include "support/erkundung/Weg.h"
 
 namespace mixtherm::test {
@@ -55,9 +56,10 @@ struct Lauf {
         Bibliothek(h.ordner.Pfad());
         prozesse = std::make_unique<ProzessZeuge>(h.s().ui.process);
         h.s().ui.process = prozesse.get();
-        // The start's own files are given as the program asks for them; from there on every box and file
-        // dialog is the program's own, answered on the screen.
-        fehlt = Starte(h, start);
+        // The start's own files are given as the program asks for them (the first program of a start goes
+        // the way to it, the others take it over); from there on every box and file dialog is the
+        // program's own, answered on the screen.
+        fehlt = ErreicheStart(h, start);
         echt = std::make_unique<EchteDialoge>(h);
         h.msg.answers.clear();
         h.files.answers.clear();

@@ -146,9 +146,18 @@ inline bool QtDialog(const QWidget* w) {
            QString::fromLatin1(w->metaObject()->className()).startsWith(QLatin1String("QPageSetup"));
 }
 
-// The commands of a window a user can choose now: its menu bar's entries and its buttons that are shown
-// and enabled (options, check boxes and tabs are operated, not chosen; Qt's own buttons of scroll bars,
-// tab bars and menu bars are no commands of the program). The main window's toolbar and menus.
+// Whether the control of the window is shown and enabled, not inside a hidden page or frame.
+inline bool Waehlbar(QWidget* c, QWidget* fenster) {
+    if (!fenster->isAncestorOf(c) || !c->isVisible() || !c->isEnabled()) return false;
+    for (QWidget* p = c; p && p != fenster; p = p->parentWidget())
+        if (!p->isVisible()) return false;
+    return true;
+}
+
+// The commands of a window a user can choose now: its menu bar's entries, its buttons and its labels that
+// act as buttons (KlickFeld), shown and enabled (options, check boxes and tabs are operated, not chosen;
+// Qt's own buttons of scroll bars, tab bars and menu bars are no commands of the program). The main
+// window's toolbar and menus.
 inline std::vector<Befehl> BefehleDesFensters(mdiNUV& haupt, QWidget* fenster) {
     if (fenster == &haupt) return BefehleDesHauptfensters(haupt);
     std::vector<Befehl> out;
@@ -165,16 +174,15 @@ inline std::vector<Befehl> BefehleDesFensters(mdiNUV& haupt, QWidget* fenster) {
         if (k->objectName().startsWith(QLatin1String("qt_"))) continue;
         if (qobject_cast<QTabBar*>(k->parentWidget()) || qobject_cast<QScrollBar*>(k->parentWidget()))
             continue;
-        if (!fenster->isAncestorOf(k) || !k->isVisible() || !k->isEnabled()) continue;
-        bool verdeckt = false;  // inside a hidden page or frame
-        for (QWidget* p = k; p && p != fenster && !verdeckt; p = p->parentWidget())
-            verdeckt = !p->isVisible();
-        if (verdeckt) continue;
+        if (!Waehlbar(k, fenster)) continue;
         Befehl b = KnopfBefehl(k);
         b.pfad =
             FensterName(fenster) + QStringLiteral(": ") + k->text().simplified().remove(QLatin1Char('&'));
         out.push_back(b);
     }
+    for (QWidget* c : fenster->findChildren<QWidget*>())
+        if (KlickFeld(c) && !c->objectName().isEmpty() && Waehlbar(c, fenster))
+            out.push_back(FeldBefehl(c, FensterName(fenster)));
     return out;
 }
 

@@ -428,12 +428,12 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     if (fuellt && !abgelehnt && (geaendert || rechnet) &&
                         pfad.back().werte.size() > fk.werte.size())
                         fk.werte = pfad.back().werte;
-                    // What no choice changes: unrefused, it left the window as it was, or opened only the
-                    // help.
+                    // What no choice changes: unrefused, it opened only the help. A command that closed the
+                    // window and changed nothing there is chosen again after every choice: a take keeps what
+                    // the choice made (Options' O.K. after each of its choices).
                     bool hilfe = !geoeffnet->namen.isEmpty();
                     for (const QString& name : geoeffnet->namen) hilfe = hilfe && Hilfe(name);
-                    if (!abgelehnt && !geaendert && !rechnet && (hilfe || !fenster || !fenster->isVisible()))
-                        fk.leer.insert(BefehlsName(*b));
+                    if (!abgelehnt && !geaendert && !rechnet && hilfe) fk.leer.insert(BefehlsName(*b));
                     // A take the window refused by the name of a box (the box keeps the focus): the box is
                     // given its declaration's next value, and the take chosen again in the same program.
                     // Where no box of the window is at fault but the refusal points to a box of another

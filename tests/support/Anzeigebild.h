@@ -1,13 +1,22 @@
-// What a window shows, element by element, as a user reads it: the texts of its labels, boxes, frames,
-// buttons, list boxes and status bars (support/ErgebnisBild.h), the rows of its lists and the cells of its
-// tables, and the texts of its chart (header, footer, axis titles, the labels shown). The curves of a chart
-// are not elements: a diagram adds them up by design (base/Zustandsausnahmen.h, Anzeigeausnahmen), and
-// so are the elements that list names for the window.
+// What a window shows, element by element, as a user reads it: its title; the texts of its labels, boxes,
+// frames, buttons, list boxes and status bars (support/ErgebnisBild.h); which of its controls are enabled,
+// its ticks and options, the page of each tab widget in front, the text of its text windows, the colour a
+// control was given (the traffic light); the rows of its lists and the cells of its tables; and of its
+// chart the texts (header, footer, axis titles, the labels shown), the legend, each axis's range and
+// whether it is shown, and each curve's points. What a window keeps by design is named with its reason in
+// base/Zustandsausnahmen.cpp (Anzeigeausnahmen) and left out here.
 #pragma once
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QMap>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "base/Zustandsausnahmen.h"
@@ -42,6 +51,25 @@ inline Anzeige AnzeigeVon(QWidget* fenster) {
                 a.insert(QStringLiteral("%1[%2,%3]").arg(v->objectName()).arg(r).arg(c),
                          m->index(r, c).data().toString());
     }
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+    a.insert(QStringLiteral("window:title"), rahmen ? rahmen->windowTitle() : fenster->windowTitle());
+    for (QWidget* c : fenster->findChildren<QWidget*>()) {
+        const QString n = c->objectName();
+        // Qt's own controls of tab bars and scroll bars are no elements of the program's.
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || !c->isVisibleTo(fenster) ||
+            qobject_cast<QTabBar*>(c->parentWidget()) || qobject_cast<QScrollBar*>(c->parentWidget()))
+            continue;
+        if (!c->isEnabled() && c->parentWidget() && c->parentWidget()->isEnabled())
+            a.insert(n + QStringLiteral(":enabled"), QStringLiteral("disabled"));
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable())
+            a.insert(n + QStringLiteral(":checked"),
+                     b->isChecked() ? QStringLiteral("yes") : QStringLiteral("no"));
+        if (auto* tabs = qobject_cast<QTabWidget*>(c))
+            a.insert(n + QStringLiteral(":page"), tabs->tabText(tabs->currentIndex()));
+        if (auto* e = qobject_cast<QTextEdit*>(c)) a.insert(n, e->toPlainText().left(20000));
+        if (auto* e = qobject_cast<QPlainTextEdit*>(c)) a.insert(n, e->toPlainText().left(20000));
+        if (!c->styleSheet().isEmpty()) a.insert(n + QStringLiteral(":style"), c->styleSheet());
+    }
     for (Chart2D* chart : fenster->findChildren<Chart2D*>()) {
         if (!chart->isVisibleTo(fenster)) continue;
         const ChartModel& m = chart->Model();
@@ -56,6 +84,30 @@ inline Anzeige AnzeigeVon(QWidget* fenster) {
         for (int n = 1; n <= m.LabelCount(); ++n)
             if (m.Label(n).visible)
                 a.insert(c + QStringLiteral("label%1").arg(n), QString::fromStdString(m.Label(n).text));
+        const std::pair<const char*, const ChartAxis*> achsen[] = {
+            {"x", &m.xAxis}, {"y", &m.yAxis}, {"y2", &m.y2Axis}};
+        for (const auto& [name, achse] : achsen)
+            a.insert(c + QLatin1String(name) + QStringLiteral(":range"),
+                     achse->visible
+                         ? QStringLiteral("%1 .. %2").arg(achse->min, 0, 'g', 6).arg(achse->max, 0, 'g', 6)
+                         : QStringLiteral("not shown"));
+        if (m.legend.visible)
+            for (int g = 1; g <= 2; ++g)
+                for (size_t n = 0; n < m.Group(g).seriesLabels.size(); ++n)
+                    a.insert(c + QStringLiteral("legend%1.%2").arg(g).arg(n + 1),
+                             QString::fromStdString(m.Group(g).seriesLabels[n]));
+        for (int g = 1; g <= 2; ++g)
+            for (int n = 1; n <= m.SeriesCount(g); ++n) {
+                const ChartSeries& s = m.Group(g).series[static_cast<size_t>(n - 1)];
+                if (s.display != kAnzeigeSichtbar) continue;
+                QStringList punkte;
+                for (int k = 0; k < s.Count(); ++k)
+                    if (!IstSerienBruch(s.x[static_cast<size_t>(k)], s.y[static_cast<size_t>(k)]))
+                        punkte << QStringLiteral("(%1 %2)")
+                                      .arg(s.x[static_cast<size_t>(k)], 0, 'g', 5)
+                                      .arg(s.y[static_cast<size_t>(k)], 0, 'g', 5);
+                a.insert(c + QStringLiteral("curve%1.%2").arg(g).arg(n), punkte.join(QLatin1Char(' ')));
+            }
     }
     for (auto it = a.begin(); it != a.end();)
         it = AnzeigeAusgenommen(name, it.key()) ? a.erase(it) : std::next(it);

@@ -30,7 +30,7 @@ using Hauptbild = std::map<QString, QVariant>;
 
 namespace startvorlage {
 
-inline constexpr const char* kEigenschaften[] = {"enabled", "visible", "checked", "text",
+inline constexpr const char* kEigenschaften[] = {"enabled", "visible",    "checked",    "text",
                                                  "title",   "styleSheet", "windowTitle"};
 
 // The object's name down from the main window, or an empty text for what is not the main window's own.
@@ -39,8 +39,9 @@ inline QString Name(QObject* o, QWidget* haupt, QMdiArea* flaeche) {
     for (QObject* p = o; p && p != haupt; p = p->parent()) {
         if (p == flaeche) return {};
         if (auto* w = qobject_cast<QWidget*>(p); w && w->isWindow() && !qobject_cast<QMenu*>(w)) return {};
-        name.prepend(QLatin1Char('/') + (p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
-                                                                   : p->objectName()));
+        name.prepend(QLatin1Char('/') + (p->objectName().isEmpty()
+                                             ? QString::fromLatin1(p->metaObject()->className())
+                                             : p->objectName()));
     }
     return name;
 }

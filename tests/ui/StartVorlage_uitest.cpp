@@ -1,8 +1,8 @@
 // A start taken over is the start reached through the windows (support/Startvorlage.h): for every start,
 // two programs that went the user's way to it in two folders end in the same state but for the program's
-// own members and the paths into their folders, and a program that took the start over from the second shows what the second shows: the
-// state, the main window's menu entries, buttons and controls, the windows loaded (shown or not) and
-// everything they show, and the files of the program folder.
+// own members and the paths into their folders, and a program that took the start over from the second shows
+// what the second shows: the state, the main window's menu entries, buttons and controls, the windows loaded
+// (shown or not) and everything they show, and the files of the program folder.
 #include <QDirIterator>
 #include <QtTest>
 #include <map>
@@ -31,8 +31,10 @@ struct Stand {
 
 Stand StandVon(test::HauptFenster& h) {
     Stand st{h.s(), test::HauptbildVon(*h.main), {}, {}, h.ordner.Pfad()};
-    for (const auto& [n, w] : test::GeladeneFenster(*h.main)) st.fenster[n] = {w->isVisible(), test::AnzeigeVon(w)};
-    for (QWidget* w : test::OffeneFenster(*h.main)) st.fenster[test::FensterName(w)] = {true, test::AnzeigeVon(w)};
+    for (const auto& [n, w] : test::GeladeneFenster(*h.main))
+        st.fenster[n] = {w->isVisible(), test::AnzeigeVon(w)};
+    for (QWidget* w : test::OffeneFenster(*h.main))
+        st.fenster[test::FensterName(w)] = {true, test::AnzeigeVon(w)};
     const QDir ordner(h.ordner.QPfad());
     QDirIterator it(ordner.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -65,14 +67,16 @@ QStringList Unterschiede(const Stand& a, const Stand& b) {
     for (const auto& [k, wert] : a.haupt)
         if (const auto it = b.haupt.find(k); it == b.haupt.end() || it->second != wert)
             v << QStringLiteral("main window %1: %2 -> %3")
-                     .arg(k, wert.toString(), it == b.haupt.end() ? QStringLiteral("none") : it->second.toString());
+                     .arg(k, wert.toString(),
+                          it == b.haupt.end() ? QStringLiteral("none") : it->second.toString());
     for (const auto& [n, w] : a.fenster) {
         const auto it = b.fenster.find(n);
         if (it == b.fenster.end()) {
             v << QStringLiteral("window %1 not loaded").arg(n);
             continue;
         }
-        if (it->second.first != w.first) v << QStringLiteral("window %1 %2").arg(n, w.first ? "hidden" : "shown");
+        if (it->second.first != w.first)
+            v << QStringLiteral("window %1 %2").arg(n, w.first ? "hidden" : "shown");
         for (const QString& d : test::Abweichungen(w.second, it->second.second) +
                                     test::Abweichungen(it->second.second, w.second))
             v << n + QStringLiteral(": ") + d;
@@ -114,23 +118,16 @@ class StartVorlageTest : public QObject {
         test::startvorlage::InDenOrdner(dort, erster.ordner, zweiter.ordner);
         const Feldmenge eigen = test::EigeneFelder();
         const QString anders = QString::fromStdString(UnterschiedeText(dort, zweiter.s, &eigen));
-        QVERIFY2(anders.isEmpty(), qPrintable(QStringLiteral("two programs that went the way differ:\n") + anders));
+        QVERIFY2(anders.isEmpty(),
+                 qPrintable(QStringLiteral("two programs that went the way differ:\n") + anders));
         const QStringList d = Unterschiede(zweiter, uebernommen);
         QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
     }
 };
 
-// The screen is a laptop's, 1280 x 800, as the sweeps have it.
-static int StartVorlageLauf(int argc, char** argv) {
-    QTemporaryDir dir;
-    test::KleinerSchirm(dir, 1280, 800);
-    Anwendung app(argc, argv);
-    StartVorlageTest t;
-    return QTest::qExec(&t, argc, argv);
-}
-
 }  // namespace start_vorlage
 
-MIXTHERM_UITEST_LAUF(start_vorlage::StartVorlageLauf)
+// The screen is a laptop's, 1280 x 800, as the sweeps have it.
+MIXTHERM_UITEST_MAIN_AUF(start_vorlage::StartVorlageTest, 1280, 800)
 
 #include "StartVorlage_uitest.moc"

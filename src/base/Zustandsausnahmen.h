@@ -28,8 +28,8 @@ bool BehaeltAlles(const std::string& fenster);
 
 // ---- What a window keeps on the screen by design ----
 // A window shows what the state in force shows, whatever way led there: what a fresh program shows in the
-// same state. The elements a window keeps on purpose from before (the curves a diagram adds up are no
-// elements of it at all; the rows of a log, a date), each with its reason.
+// same state. The elements a window keeps on purpose from before (the curves a diagram adds up where the
+// Options say so, the rows of a log, a date), each with its reason.
 struct Anzeigeausnahme {
     std::string fenster;  // the window's object name; empty for every window
     std::string element;  // the element's name, or the start of it ("GridLog[")

@@ -1,8 +1,9 @@
 // One oracle for what every window shows: the same state shows the same, whatever way led there. A window
 // opened and computed, then a change made elsewhere, shows what a fresh program shows that made the change
 // first and then opened the window the same way and gave it the same commands; or, where its result no
-// longer holds, nothing of it (support/Anzeigebild.h: every label, box, row, cell and chart text is
-// compared; what a window keeps by design is named once in base/Zustandsausnahmen.cpp).
+// longer holds, nothing of it (support/Anzeigebild.h: its title, every label, box, tick, tab, row, cell
+// and text window, enabled or not, a control's colour, and its chart's texts, legend, axis ranges and
+// curves are compared; what a window keeps by design is named once in base/Zustandsausnahmen.cpp).
 //
 // Everything comes from the crawl's map of the start with modified UNIFAC (support/Erkundung.h), whose
 // second pass filled the windows and made the choices in them: the windows are every window of the map

@@ -37,7 +37,11 @@ inline bool AnzeigeAusgenommen(const QString& fenster, const QString& element) {
     return false;
 }
 
-inline Anzeige AnzeigeVon(QWidget* fenster) {
+// How much of a window is read: all it shows, or the texts of its results alone (its labels, boxes, lists,
+// tables and its chart's texts), which say what was computed and whether it still holds.
+enum class Umfang { Alles, Ergebnistexte };
+
+inline Anzeige AnzeigeVon(QWidget* fenster, Umfang umfang = Umfang::Alles) {
     Anzeige a;
     if (!fenster) return a;
     const QString name = FensterName(fenster);
@@ -51,9 +55,11 @@ inline Anzeige AnzeigeVon(QWidget* fenster) {
                 a.insert(QStringLiteral("%1[%2,%3]").arg(v->objectName()).arg(r).arg(c),
                          m->index(r, c).data().toString());
     }
+    const bool alles = umfang == Umfang::Alles;
     auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
-    a.insert(QStringLiteral("window:title"), rahmen ? rahmen->windowTitle() : fenster->windowTitle());
-    for (QWidget* c : fenster->findChildren<QWidget*>()) {
+    if (alles)
+        a.insert(QStringLiteral("window:title"), rahmen ? rahmen->windowTitle() : fenster->windowTitle());
+    for (QWidget* c : alles ? fenster->findChildren<QWidget*>() : QList<QWidget*>()) {
         const QString n = c->objectName();
         // Qt's own controls of tab bars and scroll bars are no elements of the program's.
         if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || !c->isVisibleTo(fenster) ||
@@ -84,10 +90,11 @@ inline Anzeige AnzeigeVon(QWidget* fenster) {
         for (int n = 1; n <= m.LabelCount(); ++n)
             if (m.Label(n).visible)
                 a.insert(c + QStringLiteral("label%1").arg(n), QString::fromStdString(m.Label(n).text));
+        if (!alles) continue;
         const std::pair<const char*, const ChartAxis*> achsen[] = {
             {"x", &m.xAxis}, {"y", &m.yAxis}, {"y2", &m.y2Axis}};
-        for (const auto& [name, achse] : achsen)
-            a.insert(c + QLatin1String(name) + QStringLiteral(":range"),
+        for (const auto& [achsname, achse] : achsen)
+            a.insert(c + QLatin1String(achsname) + QStringLiteral(":range"),
                      achse->visible
                          ? QStringLiteral("%1 .. %2").arg(achse->min, 0, 'g', 6).arg(achse->max, 0, 'g', 6)
                          : QStringLiteral("not shown"));

@@ -97,9 +97,10 @@ struct Runde {
 
 constexpr test::Start kStart = test::Start::NrtlInK;
 
-// What the result's window shows, element by element (its chart's texts and its tables' cells too).
+// What the result's window shows of its results, element by element (its chart's texts and its tables'
+// cells too).
 Bild Zeigt(test::HauptFenster& h, const std::string& fenster) {
-    return test::AnzeigeVon(Offen(h, fenster));
+    return test::AnzeigeVon(Offen(h, fenster), test::Umfang::Ergebnistexte);
 }
 
 const test::Karte& Karte() {

@@ -41,25 +41,12 @@ inline bool AnzeigeAusgenommen(const QString& fenster, const QString& element) {
 // tables and its chart's texts), which say what was computed and whether it still holds.
 enum class Umfang { Alles, Ergebnistexte };
 
-inline Anzeige AnzeigeVon(QWidget* fenster, Umfang umfang = Umfang::Alles) {
-    Anzeige a;
-    if (!fenster) return a;
-    const QString name = FensterName(fenster);
-    const ergebnisbild::Bild b = ergebnisbild::Aufnahme(fenster);
-    for (auto it = b.cbegin(); it != b.cend(); ++it) a.insert(it.key(), it.value());
-    for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>()) {
-        if (v->objectName().isEmpty() || !v->isVisibleTo(fenster) || !v->model()) continue;
-        const QAbstractItemModel* m = v->model();
-        for (int r = 0; r < qMin(m->rowCount(), 500); ++r)
-            for (int c = 0; c < qMin(m->columnCount(), 30); ++c)
-                a.insert(QStringLiteral("%1[%2,%3]").arg(v->objectName()).arg(r).arg(c),
-                         m->index(r, c).data().toString());
-    }
-    const bool alles = umfang == Umfang::Alles;
-    auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
-    if (alles)
-        a.insert(QStringLiteral("window:title"), rahmen ? rahmen->windowTitle() : fenster->windowTitle());
-    for (QWidget* c : alles ? fenster->findChildren<QWidget*>() : QList<QWidget*>()) {
+namespace anzeigebild {
+
+// What the window's own controls show beyond their texts: which are disabled (a control inside a disabled
+// frame goes with the frame), ticks and options, the tab page in front, text windows, a colour given.
+inline void Steuerelemente(QWidget* fenster, Anzeige& a) {
+    for (QWidget* c : fenster->findChildren<QWidget*>()) {
         const QString n = c->objectName();
         // Qt's own controls of tab bars and scroll bars are no elements of the program's.
         if (n.isEmpty() || n.startsWith(QLatin1String("qt_")) || !c->isVisibleTo(fenster) ||
@@ -76,46 +63,70 @@ inline Anzeige AnzeigeVon(QWidget* fenster, Umfang umfang = Umfang::Alles) {
         if (auto* e = qobject_cast<QPlainTextEdit*>(c)) a.insert(n, e->toPlainText().left(20000));
         if (!c->styleSheet().isEmpty()) a.insert(n + QStringLiteral(":style"), c->styleSheet());
     }
-    for (Chart2D* chart : fenster->findChildren<Chart2D*>()) {
-        if (!chart->isVisibleTo(fenster)) continue;
-        const ChartModel& m = chart->Model();
-        const QString c = QStringLiteral("chart:");
-        a.insert(c + QStringLiteral("header"),
-                 m.header.visible ? QString::fromStdString(m.header.text) : QString());
-        a.insert(c + QStringLiteral("footer"),
-                 m.footer.visible ? QString::fromStdString(m.footer.text) : QString());
-        a.insert(c + QStringLiteral("x"), QString::fromStdString(m.xAxis.title));
-        a.insert(c + QStringLiteral("y"), QString::fromStdString(m.yAxis.title));
-        a.insert(c + QStringLiteral("y2"), QString::fromStdString(m.y2Axis.title));
-        for (int n = 1; n <= m.LabelCount(); ++n)
-            if (m.Label(n).visible)
-                a.insert(c + QStringLiteral("label%1").arg(n), QString::fromStdString(m.Label(n).text));
-        if (!alles) continue;
-        const std::pair<const char*, const ChartAxis*> achsen[] = {
-            {"x", &m.xAxis}, {"y", &m.yAxis}, {"y2", &m.y2Axis}};
-        for (const auto& [achsname, achse] : achsen)
-            a.insert(c + QLatin1String(achsname) + QStringLiteral(":range"),
-                     achse->visible
-                         ? QStringLiteral("%1 .. %2").arg(achse->min, 0, 'g', 6).arg(achse->max, 0, 'g', 6)
-                         : QStringLiteral("not shown"));
-        if (m.legend.visible)
-            for (int g = 1; g <= 2; ++g)
-                for (size_t n = 0; n < m.Group(g).seriesLabels.size(); ++n)
-                    a.insert(c + QStringLiteral("legend%1.%2").arg(g).arg(n + 1),
-                             QString::fromStdString(m.Group(g).seriesLabels[n]));
+}
+
+// A chart's texts; with `alles` also its axes' ranges, its legend and its curves' points.
+inline void Diagramm(const ChartModel& m, bool alles, Anzeige& a) {
+    const QString c = QStringLiteral("chart:");
+    a.insert(c + QStringLiteral("header"),
+             m.header.visible ? QString::fromStdString(m.header.text) : QString());
+    a.insert(c + QStringLiteral("footer"),
+             m.footer.visible ? QString::fromStdString(m.footer.text) : QString());
+    a.insert(c + QStringLiteral("x"), QString::fromStdString(m.xAxis.title));
+    a.insert(c + QStringLiteral("y"), QString::fromStdString(m.yAxis.title));
+    a.insert(c + QStringLiteral("y2"), QString::fromStdString(m.y2Axis.title));
+    for (int n = 1; n <= m.LabelCount(); ++n)
+        if (m.Label(n).visible)
+            a.insert(c + QStringLiteral("label%1").arg(n), QString::fromStdString(m.Label(n).text));
+    if (!alles) return;
+    const std::pair<const char*, const ChartAxis*> achsen[] = {
+        {"x", &m.xAxis}, {"y", &m.yAxis}, {"y2", &m.y2Axis}};
+    for (const auto& [achsname, achse] : achsen)
+        a.insert(c + QLatin1String(achsname) + QStringLiteral(":range"),
+                 achse->visible
+                     ? QStringLiteral("%1 .. %2").arg(achse->min, 0, 'g', 6).arg(achse->max, 0, 'g', 6)
+                     : QStringLiteral("not shown"));
+    if (m.legend.visible)
         for (int g = 1; g <= 2; ++g)
-            for (int n = 1; n <= m.SeriesCount(g); ++n) {
-                const ChartSeries& s = m.Group(g).series[static_cast<size_t>(n - 1)];
-                if (s.display != kAnzeigeSichtbar) continue;
-                QStringList punkte;
-                for (int k = 0; k < s.Count(); ++k)
-                    if (!IstSerienBruch(s.x[static_cast<size_t>(k)], s.y[static_cast<size_t>(k)]))
-                        punkte << QStringLiteral("(%1 %2)")
-                                      .arg(s.x[static_cast<size_t>(k)], 0, 'g', 5)
-                                      .arg(s.y[static_cast<size_t>(k)], 0, 'g', 5);
-                a.insert(c + QStringLiteral("curve%1.%2").arg(g).arg(n), punkte.join(QLatin1Char(' ')));
-            }
+            for (size_t n = 0; n < m.Group(g).seriesLabels.size(); ++n)
+                a.insert(c + QStringLiteral("legend%1.%2").arg(g).arg(n + 1),
+                         QString::fromStdString(m.Group(g).seriesLabels[n]));
+    for (int g = 1; g <= 2; ++g)
+        for (int n = 1; n <= m.SeriesCount(g); ++n) {
+            const ChartSeries& s = m.Group(g).series[static_cast<size_t>(n - 1)];
+            if (s.display != kAnzeigeSichtbar) continue;
+            QStringList punkte;
+            for (size_t k = 0; k < s.x.size(); ++k)
+                if (!IstSerienBruch(s.x[k], s.y[k]))
+                    punkte << QStringLiteral("(%1 %2)").arg(s.x[k], 0, 'g', 5).arg(s.y[k], 0, 'g', 5);
+            a.insert(c + QStringLiteral("curve%1.%2").arg(g).arg(n), punkte.join(QLatin1Char(' ')));
+        }
+}
+
+}  // namespace anzeigebild
+
+inline Anzeige AnzeigeVon(QWidget* fenster, Umfang umfang = Umfang::Alles) {
+    Anzeige a;
+    if (!fenster) return a;
+    const QString name = FensterName(fenster);
+    const ergebnisbild::Bild b = ergebnisbild::Aufnahme(fenster);
+    for (auto it = b.cbegin(); it != b.cend(); ++it) a.insert(it.key(), it.value());
+    for (QAbstractItemView* v : fenster->findChildren<QAbstractItemView*>()) {
+        if (v->objectName().isEmpty() || !v->isVisibleTo(fenster) || !v->model()) continue;
+        const QAbstractItemModel* m = v->model();
+        for (int r = 0; r < qMin(m->rowCount(), 500); ++r)
+            for (int c = 0; c < qMin(m->columnCount(), 30); ++c)
+                a.insert(QStringLiteral("%1[%2,%3]").arg(v->objectName()).arg(r).arg(c),
+                         m->index(r, c).data().toString());
     }
+    const bool alles = umfang == Umfang::Alles;
+    if (alles) {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+        a.insert(QStringLiteral("window:title"), rahmen ? rahmen->windowTitle() : fenster->windowTitle());
+        anzeigebild::Steuerelemente(fenster, a);
+    }
+    for (Chart2D* chart : fenster->findChildren<Chart2D*>())
+        if (chart->isVisibleTo(fenster)) anzeigebild::Diagramm(chart->Model(), alles, a);
     for (auto it = a.begin(); it != a.end();)
         it = AnzeigeAusgenommen(name, it.key()) ? a.erase(it) : std::next(it);
     return a;

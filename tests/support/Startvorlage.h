@@ -6,15 +6,21 @@
 // diagram takes the start with modified UNIFAC over and draws its diagram as a user does.
 //
 // That the two are the same start is tested (tests/ui/StartVorlage_uitest.cpp): two programs that went
-// the way in two folders end in the same state but for the program's own members (no member names the
-// folder), and a program that took the start over shows what one that went the way shows: the main
+// the way in two folders end in the same state but for the program's own members and the paths into their
+// folders, and a program that took the start over shows what one that went the way shows: the main
 // window, the windows loaded and what they show, the files in the program folder.
 #pragma once
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QStringList>
 #include <QVariant>
 #include <map>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "base/Felder.h"
 #include "base/Zustandsbild.h"
@@ -163,6 +169,7 @@ inline QString NimmStartUeber(HauptFenster& h, const Startvorlage& v) {
     if (!BankEinlesen(s, s.bank.iAktBankTyp, s.bank.iAktBankTyp == 6 ? s.bank.sBankZ06 : s.bank.sBankZ07)
              .IstGelesen())
         return QStringLiteral("the database of the start cannot be opened");
+    // As after a change of the mixture's data: the models set themselves up for it at their next use.
     s.mix.bDatenGeaendert = kTrue;
     SetzeHauptbild(*h.main, v.haupt);
     for (const QString& name : v.geladen) h.main->LoadForm(name.toStdString());

@@ -172,9 +172,7 @@ void BringeAuf(test::Lauf& l, const ProgrammThemen& z) {
     // The windows the start left loaded (the Models window, hidden) read the state as they load.
     s.ui.shell->UnloadAllForms();
     test::Aufraeumen();
-    Feldmenge eigen;
-    for (Zustandsfeld f : FelderMitPraefix("app.")) eigen.Setze(f);
-    eigen = MitBankDatei(eigen);
+    const Feldmenge eigen = test::EigeneFelder();
     for (Zustandsfeld f : Unterschiede(s, z, &eigen)) Uebertrage(s, z, f);
     s.mix.bDatenGeaendert = kTrue;
     AktualisiereStoffMenue(s);

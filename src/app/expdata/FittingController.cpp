@@ -75,19 +75,34 @@ void FittingController::Form_Load() {
     SetUp();
 }
 
-void FittingController::SetzeModell() {
-    ModelData& m = s_.model;
+void FittingController::ModellZeigen() {
+    const ModelData& m = s_.model;
     if (m.bPhiPhiKonzept != kFalse) {
         iFitModell = m.iGEMixRuleModell;
         OptFitModel[0].caption = "WILSON(+Porter)";
+    } else {
+        // The ideal mixture and the UNIFAC variants have no parameters to fit: Wilson's are.
+        iFitModell = m.iGEModell < 1 || m.iGEModell > 9 ? int16_t{1} : m.iGEModell;
+        OptFitModel[0].caption = "WILSON";
+    }
+}
+
+void FittingController::SetzeModell() {
+    ModelData& m = s_.model;
+    ModellZeigen();
+    if (m.bPhiPhiKonzept != kFalse) {
         if (const int set = ParSetFuerGEMixRule(m.iGEMixRuleModell); set == 5 || set == 6 || set == 8)
             m.iParSet = static_cast<int16_t>(set);
     } else {
-        iFitModell = m.iGEModell;
-        OptFitModel[0].caption = "WILSON";
         if (const int set = ParSetFuerGEModell(m.iGEModell); set >= 1 && set <= 4)
             m.iParSet = static_cast<int16_t>(set);
     }
+}
+
+FittingController::Konzept FittingController::KonzeptInKraft() const {
+    const ModelData& m = s_.model;
+    const bool phi = m.bPhiPhiKonzept != kFalse;
+    return {phi, phi && m.iMixRule < 5};
 }
 
 void FittingController::SetzeKonzept(bool kij) {
@@ -113,6 +128,7 @@ void FittingController::SetzeKonzept(bool kij) {
 void FittingController::ZeilenZuruecksetzen() {
     const bool rk = iFitModell == 4;
     zeilenGetippt_ = false;
+    getippt_.clear();
     lblResult1Visible = false;
     raVisible[2] = raVisible[3] = false;
     raVisible[0] = raVisible[1] = true;
@@ -245,12 +261,8 @@ void FittingController::SetUp() {
     // into Wilson's set, not into the set of whatever model was active before.
     if (m.iGEModell < 1 || m.iGEModell > 9) m.iGEModell = 1;
     SetzeModell();
-    const bool phi = m.bPhiPhiKonzept != kFalse;
-    const bool kij = phi && m.iMixRule < 5;
     leftTwips = s_.win.iFittingLeft;
     topTwips = s_.win.iFittingTop;
-    heightTwips = iFitModell == 4 ? 8564 : 7620;
-    SetzeKonzept(kij);
 
     const bool konsistenz = s_.exp.bKonsistenzTest != kFalse;
     caption = konsistenz ? "Fitting for the consistency test" : "Fitting of model parameters";
@@ -262,21 +274,59 @@ void FittingController::SetUp() {
     DampfKombi.items = {"ideal gas phase", "virial equation without kij input",
                         "virial equation with kij input"};
     DampfKombi.index = -1;
-    DampfKombi.toolTip.clear();
     if (m.iDampfKorrektur >= 0 && m.iDampfKorrektur <= 2) DampfKombiWaehlen(m.iDampfKorrektur);
-    iOptSimple = m.bFitOhneTAbh != kFalse ? 1 : 0;
     iOptFitArt = s_.exp.iFitArt;
+    Einrichten();
+    ModellGesetzt();
+    // The rows were set up anew: a fit this or an earlier change took stays marked as taken.
+    if (fitVeraltet_) Veraltet();
+}
 
+void FittingController::Einrichten() {
+    const ModelData& m = s_.model;
+    eingerichtet_ = KonzeptInKraft();
+    const bool kij = eingerichtet_.kij;
+    heightTwips = iFitModell == 4 ? 8564 : 7620;
+    SetzeKonzept(kij);
+    iOptSimple = m.bFitOhneTAbh != kFalse ? 1 : 0;
     ZeilenZuruecksetzen();
     ModellLayout(kij);
     text5Visible = m.bFitOhneTAbh == kFalse;
     lblPar1Visible = lblUnitVisible = !kij;
-    if (m.iDampfKorrektur == 2)
-        DampfKombi.toolTip =
-            " NOTE: k(ij) values must be entered manually in the \"Models\" window  before fitting.";
-    ModellGesetzt();
-    // The rows were set up anew: a fit this or an earlier change took stays marked as taken.
-    if (fitVeraltet_) Veraltet();
+    DampfTipp();
+}
+
+void FittingController::DampfTipp() {
+    DampfKombi.toolTip =
+        s_.model.iDampfKorrektur == 2
+            ? " NOTE: k(ij) values must be entered manually in the \"Models\" window  before fitting."
+            : "";
+}
+
+void FittingController::ModellFolgen() {
+    const Konzept k = KonzeptInKraft();
+    if (!(k == eingerichtet_)) {
+        // The rows of the concept in force, with what was typed into their boxes.
+        const auto werte = parFit;
+        const auto grenzen = txtLim;
+        const std::set<int> getippt = getippt_;
+        const bool zeilen = zeilenGetippt_;
+        ModellZeigen();
+        Einrichten();
+        for (int b : getippt) {
+            if (b < kZeilen)
+                parFit[static_cast<size_t>(b)] = werte[static_cast<size_t>(b)];
+            else
+                txtLim[static_cast<size_t>(b - kZeilen)] = grenzen[static_cast<size_t>(b - kZeilen)];
+        }
+        getippt_ = getippt;
+        zeilenGetippt_ = zeilen;
+        if (fitVeraltet_) Veraltet();
+    } else {
+        SetzeKonzept(k.kij);
+    }
+    EinstellungenFolgen();
+    DampfTipp();
 }
 
 void FittingController::ModellGesetzt() {
@@ -430,8 +480,9 @@ void FittingController::EinstellungenFolgen() {
     if (Frame3Visible) optPGrenzfall = m.iMixRule == 6 ? 0 : m.iMixRule == 5 ? 1 : -1;
 }
 
-bool FittingController::Zeile_Change() {
+bool FittingController::Zeile_Change(int box) {
     zeilenGetippt_ = true;
+    if (box >= 0 && box < 3 * kZeilen) getippt_.insert(box);
     return ErgebnisAbgleichen();
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,12 @@ class FittingController {
 
     // Handlers of the window's events.
     void Form_Load();
+    // The model settings changed without the window (another window, a file read): what it shows of them
+    // follows, nothing written. A concept it is not set up for (k(ij) or GE parameters, the phi-phi or
+    // Raoult's) sets its rows up anew as opening it now would, for the model in force under that
+    // concept; otherwise the model it fits stays its own, and the concept's labels, the vapour phase and
+    // the pressure limit follow.
+    void ModellFolgen();
     void OptFitModel_Click(int index);
     void optSimple_Click(int index);
     void optFitArt_Click(int index);
@@ -107,7 +114,8 @@ class FittingController {
     void Form_QueryUnload(int topTwips, int leftTwips);
     // A start value or limit was typed (the window has handed over its boxes): true when that took the
     // fit shown, and the result line and "Continue >" changed.
-    bool Zeile_Change();
+    // A row's box was typed into: `box` is k for parFit k, kZeilen + j for txtLim j (-1: not said which).
+    bool Zeile_Change(int box = -1);
 
     // The consistency test: deviations x2(V)exp - y2(model) of the data set into aExternPunkte.
     void KonsistenzTestAbweichungen(float& fMittlAbw, float& fBias) {
@@ -162,8 +170,20 @@ class FittingController {
     ::mixtherm::Ergebnis& Fit() { return fit_; }
 
   private:
+    struct Konzept {
+        bool phi = false;
+        bool kij = false;
+        bool operator==(const Konzept&) const = default;
+    };
+    Konzept KonzeptInKraft() const;
     void SetUp();
+    // The model fitted under the concept in force, and its option's caption; SetzeModell also takes its
+    // parameter set.
+    void ModellZeigen();
     void SetzeModell();
+    // What the window shows of the concept and the model fitted: its labels, options and rows set up.
+    void Einrichten();
+    void DampfTipp();
     void SetzeKonzept(bool kij);
     void ZeilenZuruecksetzen();
     void ModellLayout(bool kij);
@@ -209,9 +229,13 @@ class FittingController {
     BinaryParams arbeit_;
     FitErgebnis ergebnis_;
     ::mixtherm::Ergebnis fit_;
+    Konzept eingerichtet_{};    // the concept the rows are set up for
     bool fitVeraltet_ = false;  // a change took the fit shown: the result line says so until the next run
     // A start value or limit was typed since the rows were set up or filled by a run.
     bool zeilenGetippt_ = false;
+    // Which of them (Zeile_Change's numbers): they keep what was typed when the rows are set up anew for
+    // another concept, as a user types them again into a window opened afresh.
+    std::set<int> getippt_;
     // The rows' values as the last take received them, by box number; none for a box not shown.
     std::array<std::optional<double>, 3 * kZeilen> genommen_{};
 };

@@ -263,6 +263,7 @@ void FittingController::ErgebnisZeigen() {
     for (int k = 0; k < kZeilen; ++k)
         parFit[static_cast<size_t>(k)] = StrSingle(static_cast<float>(r.werte[static_cast<size_t>(k)]));
     zeilenGetippt_ = false;
+    std::erase_if(getippt_, [](int b) { return b < kZeilen; });
 }
 
 void FittingController::ErgebnisEintragen() {

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Zustandswache.h"
 #include "platform/BoxAblehnung.h"
@@ -73,14 +74,19 @@ frmFitting::frmFitting(ProgramState& s, KonsistenzDiagramm& diagramm, QWidget* p
     Build();
     Connect();
     // Left without its take, the window's record gives back the model settings it changed: the Models
-    // window, which showed them, shows the settings in force again.
+    // window, which showed them, shows the settings in force again. Open, it shows the settings in force
+    // whichever window changed them.
     hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>& felder) {
-        if (!geschlossen_) return;
-        for (Zustandsfeld f : felder)
-            if (Feldname(f).rfind("model.", 0) == 0) {
-                s_.ui.shell->ModellGeaendert();
-                return;
-            }
+        const bool modell = std::any_of(felder.begin(), felder.end(),
+                                        [](Zustandsfeld f) { return Feldname(f).rfind("model.", 0) == 0; });
+        if (!modell) return;
+        if (geschlossen_) {
+            s_.ui.shell->ModellGeaendert();
+        } else if (!entladen_ && isVisible()) {
+            Uebernehmen();
+            c_->ModellFolgen();
+            Anzeigen();
+        }
     });
 }
 
@@ -232,8 +238,11 @@ void frmFitting::Connect() {
     }
     for (QLineEdit* e : parFit) ZahlBoxErklaeren(e, FittingController::Erklaerung());
     // A row typed after a run takes the fit shown: it was computed from the rows as they were.
-    for (QLineEdit* e : parFit) connect(e, &QLineEdit::textEdited, this, [this] { ZeileGetippt(); });
-    for (QLineEdit* e : txtLim) connect(e, &QLineEdit::textEdited, this, [this] { ZeileGetippt(); });
+    for (size_t k = 0; k < parFit.size(); ++k)
+        connect(parFit[k], &QLineEdit::textEdited, this, [this, k] { ZeileGetippt(static_cast<int>(k)); });
+    for (size_t k = 0; k < txtLim.size(); ++k)
+        connect(txtLim[k], &QLineEdit::textEdited, this,
+                [this, k] { ZeileGetippt(static_cast<int>(parFit.size() + k)); });
     // Enter in any box starts a run, as the window's default button.
     for (QLineEdit* e : parFit) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
     for (QLineEdit* e : txtLim) connect(e, &QLineEdit::returnPressed, cmdStart, &QPushButton::click);
@@ -328,9 +337,9 @@ void frmFitting::ErgebnisAnzeigen() {
     cmdWeiter->setStyleSheet(HintergrundStil(c.cmdWeiterFarbe));
 }
 
-void frmFitting::ZeileGetippt() {
+void frmFitting::ZeileGetippt(int box) {
     Uebernehmen();
-    if (c_->Zeile_Change()) ErgebnisAnzeigen();
+    if (c_->Zeile_Change(box)) ErgebnisAnzeigen();
 }
 
 void frmFitting::ErgebnisVeraltet() {

@@ -85,7 +85,7 @@ class frmFitting : public QWidget, private FittingView {
     // The result line and "Continue >".
     void ErgebnisAnzeigen();
     // A start value or limit typed.
-    void ZeileGetippt();
+    void ZeileGetippt(int box);
     // The boxes' texts go to the controller before a handler reads them.
     void Uebernehmen();
 

@@ -5,8 +5,8 @@
 // and text window, enabled or not, a control's colour, and its chart's texts, legend, axis ranges and
 // curves are compared; what a window keeps by design is named once in base/Zustandsausnahmen.cpp).
 //
-// Everything comes from the crawl's map of the start with modified UNIFAC (support/Erkundung.h), whose
-// second pass filled the windows and made the choices in them: the windows are every window of the map
+// Everything comes from the crawl's map of each start (support/Erkundung.h), whose second pass filled the
+// windows and made the choices in them: the windows are every window of the map
 // that stays open beside the others (no modal dialog, not the help), each by its shortest way from each
 // window it is opened from (in groups, Gruppen), filled with the values its takes took and given the
 // commands that put figures into it; the changes are the changes the map found a user can make (a control
@@ -37,8 +37,8 @@
 #include "platform/Anwendung.h"
 #include "support/Anzeigebild.h"
 #include "support/Erkundung.h"
-#include "support/KleinerSchirm.h"
 #include "support/FrischeFenster.h"
+#include "support/KleinerSchirm.h"
 #include "support/ProgrammKopie.h"
 #include "support/Teil.h"
 #include "support/UiMain.h"
@@ -50,11 +50,7 @@ using namespace mixtherm;
 
 namespace {
 
-constexpr test::Start kStart = test::Start::Unifac;
-
-const test::Karte& Karte() {
-    return test::KarteVon(kStart);
-}
+using test::Start;
 
 using test::Ansicht;
 using test::Oeffne;
@@ -63,9 +59,8 @@ using test::Oeffne;
 // another layout from each (the diagram of a diagram command, of a consistency test, of the X-Y editor),
 // and one program holds one of them at a time. The first group has every window by its shortest way; the
 // g-th the windows opened from more than g windows, each by its shortest way from the g-th of them.
-const std::vector<std::vector<Ansicht>>& Gruppen() {
-    static const std::vector<std::vector<Ansicht>> v = [] {
-        const test::Karte& karte = Karte();
+std::vector<std::vector<Ansicht>> GruppenVon(const test::Karte& karte) {
+    {
         // window -> opener window -> the shortest way
         std::map<QString, std::map<QString, size_t>> wege;
         for (size_t i : test::Fensterwege(karte)) {
@@ -91,14 +86,20 @@ const std::vector<std::vector<Ansicht>>& Gruppen() {
         for (std::vector<Ansicht>& a : gruppen)
             std::sort(a.begin(), a.end(), [](const Ansicht& x, const Ansicht& y) { return x.weg < y.weg; });
         return gruppen;
-    }();
-    return v;
+    }
+}
+
+const std::vector<std::vector<Ansicht>>& Gruppen(Start start) {
+    static std::map<Start, std::vector<std::vector<Ansicht>>> v;
+    if (!v.count(start)) v[start] = GruppenVon(test::KarteVon(start));
+    return v[start];
 }
 
 // Each member the map's changes change, by the shortest change that changes it.
-const std::vector<const test::Wechsel*>& Aenderungen() {
-    static const std::vector<const test::Wechsel*> v = test::Aenderungen(Karte());
-    return v;
+const std::vector<const test::Wechsel*>& Aenderungen(Start start) {
+    static std::map<Start, std::vector<const test::Wechsel*>> v;
+    if (!v.count(start)) v[start] = test::Aenderungen(test::KarteVon(start));
+    return v[start];
 }
 
 // What each of the windows named shows, those open now.
@@ -186,32 +187,41 @@ class GleicheAnzeigeTest : public QObject {
     Q_OBJECT
   private slots:
     void jedeAenderung_data() {
+        QTest::addColumn<int>("start");
         QTest::addColumn<int>("aenderung");
         QTest::addColumn<int>("gruppe");
-        QVERIFY2(!Gruppen().empty(), "the crawl found no window to compare");
-        const std::vector<const test::Wechsel*>& alle = Aenderungen();
         size_t zeile = 0, paar = 0;
-        for (size_t g = 0; g < Gruppen().size(); ++g) {
-            QStringList fenster;
-            for (const Ansicht& v : Gruppen()[g]) fenster << v.fenster;
-            for (size_t i = 0; i < alle.size(); ++i) {
-                // Under the sanitizers, where a program costs fifteen times as much, every seventeenth pair
-                // (a number prime to the changes' count, so that the groups take turns).
-                if (test::kUnterSanitizern && paar++ % 17 != 0) continue;
-                if (!test::ImTeil(zeile++)) continue;
-                QTest::newRow(qPrintable(QStringLiteral("%1 | %2").arg(
-                    test::WechselText(*alle[i]),
-                    g == 0 ? QStringLiteral("every window") : fenster.join(QLatin1Char(' ')))))
-                    << static_cast<int>(i) << static_cast<int>(g);
+        for (Start start : test::GewaehlteStarts()) {  // MIXTHERM_START=k: the k-th start alone
+            const char* name = test::StartName(start);
+            QVERIFY2(!Gruppen(start).empty(),
+                     qPrintable(QStringLiteral("the crawl found no window to compare from %1")
+                                    .arg(QString::fromLatin1(name))));
+            const std::vector<const test::Wechsel*>& alle = Aenderungen(start);
+            for (size_t g = 0; g < Gruppen(start).size(); ++g) {
+                QStringList fenster;
+                for (const Ansicht& v : Gruppen(start)[g]) fenster << v.fenster;
+                for (size_t i = 0; i < alle.size(); ++i) {
+                    // Under the sanitizers, where a program costs fifteen times as much, every seventeenth
+                    // pair (a number prime to the changes' count, so that the groups take turns).
+                    if (test::kUnterSanitizern && paar++ % 17 != 0) continue;
+                    if (!test::ImTeil(zeile++)) continue;
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1: %2 | %3")
+                            .arg(QString::fromLatin1(name), test::WechselText(*alle[i]),
+                                 g == 0 ? QStringLiteral("every window") : fenster.join(QLatin1Char(' ')))))
+                        << static_cast<int>(start) << static_cast<int>(i) << static_cast<int>(g);
+                }
             }
         }
     }
 
     void jedeAenderung() {
+        QFETCH(int, start);
         QFETCH(int, aenderung);
         QFETCH(int, gruppe);
-        const test::Wechsel& x = *Aenderungen()[static_cast<size_t>(aenderung)];
-        const std::vector<Ansicht>& ansichten = Gruppen()[static_cast<size_t>(gruppe)];
+        const Start von = static_cast<Start>(start);
+        const test::Wechsel& x = *Aenderungen(von)[static_cast<size_t>(aenderung)];
+        const std::vector<Ansicht>& ansichten = Gruppen(von)[static_cast<size_t>(gruppe)];
         qInfo("  changes %s", qPrintable(x.felder.join(QLatin1Char(' '))));
         // The windows the change is made in show what the user did there, in the order he did it (values
         // typed, then their unit changed): they are not compared, and are left once the change is made,
@@ -230,7 +240,7 @@ class GleicheAnzeigeTest : public QObject {
         std::optional<ProgrammThemen> zustand;
         std::map<QString, QByteArray> dateien;
         {
-            test::Lauf a(kStart);
+            test::Lauf a(von);
             QVERIFY2(a.fehlt.isEmpty(), qPrintable(a.fehlt));
             const QDateTime gestartet = QDateTime::currentDateTime();
             QStringList geoeffnet;
@@ -260,7 +270,7 @@ class GleicheAnzeigeTest : public QObject {
         std::map<QString, test::Anzeige> frisch;
         QString wie;
         {
-            test::Lauf b(kStart);
+            test::Lauf b(von);
             QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
             const QString zuerst = test::Mache(b, x);
             test::Aufraeumen();
@@ -280,7 +290,7 @@ class GleicheAnzeigeTest : public QObject {
             }
         }
         if (wie.isEmpty()) {
-            test::Lauf c(kStart);
+            test::Lauf c(von);
             QVERIFY2(c.fehlt.isEmpty(), qPrintable(c.fehlt));
             ZurueckInDenOrdner(dateien, c);
             BringeAuf(c, *zustand);

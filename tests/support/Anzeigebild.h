@@ -18,6 +18,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "base/Zustandsausnahmen.h"
 #include "platform/chart/Chart2D.h"
@@ -141,15 +145,56 @@ inline bool ZeigtNichts(const QString& text) {
     return t.isEmpty() || t == QLatin1String("<hidden>") || t.contains(kWorte);
 }
 
+namespace anzeigebild {
+
+// A curve's points as read ("(x y) (x y) ...").
+inline std::vector<std::pair<double, double>> Punkte(const QString& kurve) {
+    static const QRegularExpression kPunkt(QStringLiteral("\\(([^ ()]+) ([^ ()]+)\\)"));
+    std::vector<std::pair<double, double>> v;
+    for (auto it = kPunkt.globalMatch(kurve); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        v.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return v;
+}
+
+// The width of an axis's range as read ("min .. max"); 0 where it is not shown.
+inline double Breite(const QString& bereich) {
+    const QStringList t = bereich.split(QStringLiteral(" .. "));
+    return t.size() == 2 ? std::abs(t[1].toDouble() - t[0].toDouble()) : 0.0;
+}
+
+// Whether two curves of a chart draw the same line: the same points, in one order or the other (a curve
+// traced from its other end), each within a ten-thousandth of its axes' ranges (far below a pixel).
+inline bool GleicheLinie(const Anzeige& nachher, const QString& schluessel, const QString& a,
+                         const QString& b) {
+    const auto p = Punkte(a), q = Punkte(b);
+    if (p.size() != q.size() || p.empty()) return false;
+    const bool rechts = schluessel.startsWith(QLatin1String("chart:curve2."));
+    const double dx = 1e-4 * Breite(nachher.value(QStringLiteral("chart:x:range")));
+    const double dy = 1e-4 * Breite(nachher.value(rechts ? QStringLiteral("chart:y2:range")
+                                                         : QStringLiteral("chart:y:range")));
+    const auto nah = [&](const std::pair<double, double>& u, const std::pair<double, double>& w) {
+        return std::abs(u.first - w.first) <= dx && std::abs(u.second - w.second) <= dy;
+    };
+    return std::equal(p.begin(), p.end(), q.begin(), nah) || std::equal(p.begin(), p.end(), q.rbegin(), nah);
+}
+
+}  // namespace anzeigebild
+
 // The elements of `nachher` that show something, and something other than `frisch` shows there (the words
-// as read: spaces and line breaks between them do not count).
+// as read: spaces and line breaks between them do not count; a curve draws the same line).
 inline QStringList Abweichungen(const Anzeige& nachher, const Anzeige& frisch) {
     QStringList v;
-    for (auto it = nachher.cbegin(); it != nachher.cend(); ++it)
-        if (!ZeigtNichts(it.value()) && frisch.value(it.key()).simplified() != it.value().simplified())
-            v << QStringLiteral("%1 \"%2\" (anew: \"%3\")")
-                     .arg(it.key(), it.value().simplified().left(80),
-                          frisch.value(it.key()).simplified().left(80));
+    for (auto it = nachher.cbegin(); it != nachher.cend(); ++it) {
+        const QString anders = frisch.value(it.key());
+        if (ZeigtNichts(it.value()) || anders.simplified() == it.value().simplified()) continue;
+        if (it.key().startsWith(QLatin1String("chart:curve")) &&
+            anzeigebild::GleicheLinie(nachher, it.key(), it.value(), anders))
+            continue;
+        v << QStringLiteral("%1 \"%2\" (anew: \"%3\")")
+                 .arg(it.key(), it.value().simplified().left(80), anders.simplified().left(80));
+    }
     return v;
 }
 

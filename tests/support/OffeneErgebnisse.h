@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,29 @@ inline QAbstractButton* RechenKnopf(HauptFenster& h, const Gesucht& g) {
     return nullptr;
 }
 
-// The pointer over a point of a curve the open diagram shows, as a user reads a value off it: the middle
-// point of the first curve in sight. The read-out under the pointer is the result that reading computes
+// The point of the curve a user puts the pointer on to read a value off it: from the middle of the curve
+// outwards, the first well inside the plot (not on its frame) and in reach. None, with the reason, when no
+// point is; empty when the curve has no point in the plot to read.
+inline std::optional<QPoint> PunktZumAblesen(Chart2D* chart, const ChartSeries& s, QString& warum) {
+    const ChartModel& c = chart->Model();
+    const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
+    const PixelRect& r = c.plotRect;
+    for (int d = 0; d < s.Count(); ++d) {
+        const int k = s.Count() / 2 + (d % 2 == 0 ? d / 2 : -(d + 1) / 2);
+        if (k < 0 || k >= s.Count()) continue;
+        const double px = mx.Pixel(s.x[static_cast<size_t>(k)]), py = my.Pixel(s.y[static_cast<size_t>(k)]);
+        if (!std::isfinite(px) || !std::isfinite(py) || px < r.left + 3 || px > r.Right() - 3 ||
+            py < r.top + 3 || py > r.Bottom() - 3)
+            continue;
+        const QPoint wo(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+        if (Unerreichbar(chart, wo).isEmpty()) return wo;
+        warum = QStringLiteral("no point in reach");
+    }
+    return std::nullopt;
+}
+
+// The pointer over a point of a curve the open diagram shows, as a user reads a value off it: a point of the
+// first curve in sight (PunktZumAblesen). The read-out under the pointer is the result that reading computes
 // (app/diagram/MausAnzeige.h). Empty, or why no curve could be pointed at.
 inline QString ZeigeAufKurve(HauptFenster& h) {
     auto* f = qobject_cast<frmGraph2D*>(h.main->Form(QStringLiteral("frmGraph2D")));
@@ -75,20 +97,12 @@ inline QString ZeigeAufKurve(HauptFenster& h) {
     wechsel::Vorne(h, f);
     WarteBisRuhig(f->Chart2D1);
     const ChartModel& c = f->Chart();
-    const AchsenAbbildung mx = c.XAbbildung(), my = c.YAbbildung();
     for (int n = 1; n <= kKurvenSlots; ++n) {
         const ChartSeries* ser = c.FindSeries(1, n);
         if (!ser || ser->display != kAnzeigeSichtbar || ser->Count() == 0) continue;
-        for (int d = 0; d < ser->Count(); ++d) {
-            // From the middle outwards: a point of the curve inside the plot.
-            const int k = ser->Count() / 2 + (d % 2 == 0 ? d / 2 : -(d + 1) / 2);
-            if (k < 0 || k >= ser->Count()) continue;
-            const double px = mx.Pixel(ser->x[static_cast<size_t>(k)]),
-                         py = my.Pixel(ser->y[static_cast<size_t>(k)]);
-            if (!std::isfinite(px) || !std::isfinite(py) || !c.plotRect.Contains(px, py)) continue;
-            const QPoint wo(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
-            if (!Unerreichbar(f->Chart2D1, wo).isEmpty()) continue;
-            if (!Zeige(f->Chart2D1, wo)) return QStringLiteral("cannot point at curve %1").arg(n);
+        QString warum;
+        if (const std::optional<QPoint> wo = PunktZumAblesen(f->Chart2D1, *ser, warum)) {
+            if (!Zeige(f->Chart2D1, *wo)) return QStringLiteral("cannot point at curve %1").arg(n);
             return {};
         }
     }

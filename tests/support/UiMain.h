@@ -42,7 +42,8 @@ inline bool UiTestEintragen(std::string datei, UiTestLauf lauf) {
 inline int UiTestsAusfuehren(int argc, char** argv) {
     const auto it = argc > 1 ? UiTests().find(argv[1]) : UiTests().end();
     if (it == UiTests().end()) {
-        std::fprintf(stderr, "usage: %s <test> [Qt Test options]; the tests:\n", argc > 0 ? argv[0] : "fenster_tests");
+        std::fprintf(stderr, "usage: %s <test> [Qt Test options]; the tests:\n",
+                     argc > 0 ? argv[0] : "fenster_tests");
         for (const auto& [name, lauf] : UiTests()) std::fprintf(stderr, "  %s\n", name.c_str());
         return 2;
     }
@@ -54,17 +55,26 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
     return it->second(argc - 1, argv + 1);
 }
 
+// The arguments of the test program with no limit on Qt Test's messages: a sweep whose every row says
+// what it found (its outcome) tells it beyond the limit of two thousand too.
+inline QStringList OhneMeldungsgrenze() {
+    QStringList args = QCoreApplication::arguments();
+    if (!args.contains(QStringLiteral("-maxwarnings")))
+        args << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    return args;
+}
+
 }  // namespace mixtherm::test
 
-#define MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher)     \
-    [](int argc, char** argv) -> int {                        \
-        QTest::Internal::callInitMain<TestObject>();          \
-        vorher;                                               \
-        mixtherm::Anwendung app(argc, argv);                  \
-        nachher;                                              \
-        TestObject tc;                                        \
-        QTEST_SET_MAIN_SOURCE_PATH                            \
-        return QTest::qExec(&tc, argc, argv);                 \
+#define MIXTHERM_UITEST_LAUF_(TestObject, vorher, nachher) \
+    [](int argc, char** argv) -> int {                     \
+        QTest::Internal::callInitMain<TestObject>();       \
+        vorher;                                            \
+        mixtherm::Anwendung app(argc, argv);               \
+        nachher;                                           \
+        TestObject tc;                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                         \
+        return QTest::qExec(&tc, argc, argv);              \
     }
 
 #define MIXTHERM_UITEST_NAME2_(a, b) a##b
@@ -78,7 +88,8 @@ inline int UiTestsAusfuehren(int argc, char** argv) {
 
 // The same on a screen of the given size (without a display of its own, on the offscreen platform).
 #define MIXTHERM_UITEST_MAIN_AUF(TestObject, breite, hoehe) \
-    MIXTHERM_UITEST_EINTRAG_(TestObject, QTemporaryDir dir; mixtherm::test::KleinerSchirm(dir, breite, hoehe), (void)0)
+    MIXTHERM_UITEST_EINTRAG_(TestObject, QTemporaryDir dir; \
+                             mixtherm::test::KleinerSchirm(dir, breite, hoehe), (void)0)
 
 // A test that makes its application object its own way enters its own run, `int lauf(int argc, char** argv)`,
 // which does what a main() of its own would do.

@@ -23,10 +23,12 @@
 // fresh one, or nothing. Under the sanitizers every seventeenth row.
 #include <QDateTime>
 #include <QDirIterator>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,7 +40,9 @@
 #include "support/Anzeigebild.h"
 #include "support/Erkundung.h"
 #include "support/FrischeFenster.h"
+#include "support/Grundlagenwechsel.h"
 #include "support/KleinerSchirm.h"
+#include "support/OffeneErgebnisse.h"
 #include "support/ProgrammKopie.h"
 #include "support/Teil.h"
 #include "support/UiMain.h"
@@ -60,33 +64,29 @@ using test::Oeffne;
 // and one program holds one of them at a time. The first group has every window by its shortest way; the
 // g-th the windows opened from more than g windows, each by its shortest way from the g-th of them.
 std::vector<std::vector<Ansicht>> GruppenVon(const test::Karte& karte) {
-    {
-        // window -> opener window -> the shortest way
-        std::map<QString, std::map<QString, size_t>> wege;
-        for (size_t i : test::Fensterwege(karte)) {
-            const test::Kante& k = karte.kanten[i];
-            if (!test::BleibtOffen(k)) continue;
-            const auto [it, neu] = wege[k.ziel].emplace(k.pfad.back().fenster, i);
-            if (!neu && karte.kanten[it->second].pfad.size() > k.pfad.size()) it->second = i;
-        }
-        std::vector<std::vector<Ansicht>> gruppen;
-        for (const auto& [fenster, von] : wege) {
-            std::vector<size_t> reihe;
-            for (const auto& [oeffner, i] : von) reihe.push_back(i);
-            std::sort(reihe.begin(), reihe.end(), [&karte](size_t x, size_t y) {
-                return karte.kanten[x].pfad.size() < karte.kanten[y].pfad.size() ||
-                       (karte.kanten[x].pfad.size() == karte.kanten[y].pfad.size() && x < y);
-            });
-            for (size_t g = 0; g < reihe.size(); ++g) {
-                if (gruppen.size() <= g) gruppen.resize(g + 1);
-                gruppen[g].push_back(test::AnsichtUeber(karte, karte.kanten[reihe[g]]));
-            }
-        }
-        // The order the crawl found them in: a window found later often needs one found before.
-        for (std::vector<Ansicht>& a : gruppen)
-            std::sort(a.begin(), a.end(), [](const Ansicht& x, const Ansicht& y) { return x.weg < y.weg; });
-        return gruppen;
+    const auto rang = [&karte](size_t i) { return std::make_pair(karte.kanten[i].pfad.size(), i); };
+    // window -> opener window -> the shortest way
+    std::map<QString, std::map<QString, size_t>> wege;
+    for (size_t i : test::Fensterwege(karte)) {
+        const test::Kante& k = karte.kanten[i];
+        if (!test::BleibtOffen(k)) continue;
+        const auto [it, neu] = wege[k.ziel].emplace(k.pfad.back().fenster, i);
+        if (!neu && rang(i) < rang(it->second)) it->second = i;
     }
+    std::vector<std::vector<Ansicht>> gruppen;
+    for (const auto& [fenster, von] : wege) {
+        std::vector<size_t> reihe;
+        for (const auto& [oeffner, i] : von) reihe.push_back(i);
+        std::sort(reihe.begin(), reihe.end(), [&rang](size_t x, size_t y) { return rang(x) < rang(y); });
+        for (size_t g = 0; g < reihe.size(); ++g) {
+            if (gruppen.size() <= g) gruppen.resize(g + 1);
+            gruppen[g].push_back(test::AnsichtUeber(karte, karte.kanten[reihe[g]]));
+        }
+    }
+    // The order the crawl found them in: a window found later often needs one found before.
+    for (std::vector<Ansicht>& a : gruppen)
+        std::sort(a.begin(), a.end(), [](const Ansicht& x, const Ansicht& y) { return x.weg < y.weg; });
+    return gruppen;
 }
 
 const std::vector<std::vector<Ansicht>>& Gruppen(Start start) {
@@ -102,12 +102,76 @@ const std::vector<const test::Wechsel*>& Aenderungen(Start start) {
     return v[start];
 }
 
-// What each of the windows named shows, those open now.
-std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l, const QStringList& fenster) {
+// The window the diagram `chart` lies in given the size at which its chart is `groesse`, as a user drags its
+// frame: the read-out shows the value at the pointer's pixel, and the same pixel of a chart of the same
+// size in the same range is the same value.
+void ChartGroesse(QWidget* fenster, Chart2D* chart, QSize groesse) {
+    QWidget* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+    if (!rahmen) rahmen = fenster->window();
+    // A narrower window may lay its row of commands out in two rows: the frame is dragged again.
+    for (int mal = 0; mal < 3 && chart->size() != groesse; ++mal) {
+        rahmen->resize(rahmen->size() + (groesse - chart->size()));
+        test::WarteBisRuhig(rahmen);
+    }
+}
+
+// What the read-out under the pointer shows over each curve of the window's charts, as a user reads a
+// value off it: the window brought to the front (its chart at the size `groesse` gives where it names one,
+// else the size it has is put there), the pointer on a point of each curve in sight (PunktZumAblesen), and
+// every text of the window that shows something other under the pointer than before it was put on any
+// curve, by the curve.
+void Ablesungen(test::Lauf& l, QWidget* fenster, std::map<QString, QSize>& groesse, test::Anzeige& a) {
+    const QString name = test::FensterName(fenster);
+    for (Chart2D* chart : fenster->findChildren<Chart2D*>()) {
+        if (!chart->isVisibleTo(fenster)) continue;
+        test::wechsel::Vorne(l.h, chart);
+        test::WarteBisRuhig(chart);
+        if (const auto it = groesse.find(name); it != groesse.end())
+            ChartGroesse(fenster, chart, it->second);
+        else
+            groesse[name] = chart->size();
+        const test::Anzeige vorher = test::AnzeigeVon(fenster, test::Umfang::Ergebnistexte);
+        std::map<int, test::Anzeige> gelesen;
+        QSet<QString> zeigt;
+        const ChartModel& c = chart->Model();
+        for (int n = 1; n <= c.SeriesCount(1); ++n) {
+            const ChartSeries& s = c.Group(1).series[static_cast<size_t>(n - 1)];
+            if (s.display != kAnzeigeSichtbar) continue;
+            QString warum;
+            const std::optional<QPoint> wo = test::ergebnisse::PunktZumAblesen(chart, s, warum);
+            if (!wo || !test::Zeige(chart, *wo)) {
+                if (!warum.isEmpty()) a.insert(QStringLiteral("pointer on curve1.%1").arg(n), warum);
+                continue;
+            }
+            test::Aufraeumen();
+            gelesen[n] = test::AnzeigeVon(fenster, test::Umfang::Ergebnistexte);
+            for (auto it = gelesen[n].cbegin(); it != gelesen[n].cend(); ++it)
+                if (vorher.value(it.key()) != it.value()) zeigt.insert(it.key());
+        }
+        for (const auto& [n, bild] : gelesen)
+            for (const QString& k : zeigt)
+                a.insert(QStringLiteral("pointer on curve1.%1: %2").arg(n).arg(k), bild.value(k));
+        qInfo("  %s: the read-out over %zu curves (%s)", qPrintable(name), gelesen.size(),
+              qPrintable(QStringList(zeigt.begin(), zeigt.end()).join(QLatin1Char(' '))));
+        break;  // a window's one chart
+    }
+}
+
+// What each of the windows named shows, those open now, with the read-out under the pointer over their
+// curves (read after every window was read: the pointer brings a diagram to the front). The size of each
+// window's chart as read is put into `groesse`, or, where it names one, the chart is given that size first.
+std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l, const QStringList& fenster,
+                                          std::map<QString, QSize>& groesse) {
     std::map<QString, test::Anzeige> v;
     if (!l.Laeuft()) return v;
+    std::vector<QPointer<QWidget>> offen;
     for (QWidget* w : test::OffeneFenster(*l.h.main))
-        if (fenster.contains(test::FensterName(w))) v[test::FensterName(w)] = test::AnzeigeVon(w);
+        if (fenster.contains(test::FensterName(w))) {
+            v[test::FensterName(w)] = test::AnzeigeVon(w);
+            offen.emplace_back(w);
+        }
+    for (const QPointer<QWidget>& w : offen)
+        if (w && w->isVisible()) Ablesungen(l, w, groesse, v[test::FensterName(w)]);
     return v;
 }
 
@@ -237,6 +301,7 @@ class GleicheAnzeigeTest : public QObject {
         } zurueck;
         // The windows opened, then the change.
         std::map<QString, test::Anzeige> nachher;
+        std::map<QString, QSize> groesse;  // the first program's charts, by window
         std::optional<ProgrammThemen> zustand;
         std::map<QString, QByteArray> dateien;
         {
@@ -246,10 +311,12 @@ class GleicheAnzeigeTest : public QObject {
             QStringList geoeffnet;
             for (const Ansicht& v : ansichten) {
                 const QString warum = Oeffne(a, v);
-                if (warum.isEmpty())
+                if (warum.isEmpty()) {
                     geoeffnet << v.fenster;
-                else
+                    qInfo("  %s by %s", qPrintable(v.fenster), qPrintable(test::PfadText(v.weg->pfad)));
+                } else {
                     qInfo("  %s not opened: %s", qPrintable(v.fenster), qPrintable(warum));
+                }
                 if (!a.Laeuft()) break;
             }
             const QString gemacht = test::Mache(a, x);
@@ -260,7 +327,7 @@ class GleicheAnzeigeTest : public QObject {
                 qInfo("  with the windows open: %s", qPrintable(gemacht));
                 return;
             }
-            nachher = Anzeigen(a, geoeffnet);
+            nachher = Anzeigen(a, geoeffnet, groesse);
             zustand = a.h.s();
             dateien = Dateien(a, gestartet);
         }
@@ -279,7 +346,7 @@ class GleicheAnzeigeTest : public QObject {
                 const QStringList offen = OeffneWieder(b, ansichten, nachher);
                 const QString anders = QString::fromStdString(UnterschiedeText(*zustand, b.h.s(), &ohne));
                 if (anders.isEmpty()) {
-                    frisch = Anzeigen(b, offen);
+                    frisch = Anzeigen(b, offen, groesse);
                     wie = QStringLiteral("the change made first");
                 } else {
                     qInfo("  the change and the windows' commands do not commute:\n%s", qPrintable(anders));
@@ -302,7 +369,7 @@ class GleicheAnzeigeTest : public QObject {
                 qInfo("  n/a: the windows' commands change the state set:\n%s", qPrintable(anders));
                 return;
             }
-            frisch = Anzeigen(c, offen);
+            frisch = Anzeigen(c, offen, groesse);
             wie = QStringLiteral("the state set first");
         }
         QStringList fehler;
@@ -330,7 +397,8 @@ static int GleicheAnzeigeLauf(int argc, char** argv) {
     test::KleinerSchirm(dir, 1280, 800);
     Anwendung app(argc, argv);
     GleicheAnzeigeTest t;
-    return QTest::qExec(&t, argc, argv);
+    // Every row's outcome is told.
+    return QTest::qExec(&t, test::OhneMeldungsgrenze());
 }
 
 }  // namespace gleiche_anzeige

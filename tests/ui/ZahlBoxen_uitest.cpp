@@ -869,11 +869,8 @@ static int ZahlBoxenLauf(int argc, char** argv) {
     test::KleinerSchirm(dir, 1280, 800);
     Anwendung app(argc, argv);
     ZahlBoxenTest t;
-    // Every window and box the sweep reaches is told: beyond Qt Test's limit of messages too.
-    QStringList args = QCoreApplication::arguments();
-    if (!args.contains(QStringLiteral("-maxwarnings")))
-        args << QStringLiteral("-maxwarnings") << QStringLiteral("0");
-    return QTest::qExec(&t, args);
+    // Every window and box the sweep reaches is told.
+    return QTest::qExec(&t, test::OhneMeldungsgrenze());
 }
 MIXTHERM_UITEST_LAUF(ZahlBoxenLauf)
 #include "ZahlBoxen_uitest.moc"

@@ -88,6 +88,8 @@ void CalcOutController::LeereSeite() {
 
 void CalcOutController::Veraltet() {
     Fehlschlag(kVeraltet);
+    // The unit a new result comes in: the Options' now, unless the user chose one here.
+    if (!einheitGewaehlt_ && iResUnit_ != 0) EinheitWaehlen(StandardEinheit());
     s_.calc.aProtZeile.clear();
     v_.enabled["cmdProtokoll"] = false;
     if (beiAnzeige) beiAnzeige();

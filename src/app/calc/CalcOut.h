@@ -22,7 +22,8 @@ class CalcOutController {
     // The activation: prologue, then the branch of iCalcTyp.
     void Form_Activate();
 
-    // Flash page.
+    // Flash page. The unit of the results is the Options' concentration unit until the user chooses one
+    // here: the window keeps that.
     void optResUnit_Click(int u);
     void optp0_Click(int k);
     void optReinstoffDichte_Click(int k);
@@ -60,6 +61,10 @@ class CalcOutController {
     float FlashEta() const { return fFlashEta_; }
 
   private:
+    int StandardEinheit() const;
+    // The unit ticked; EinheitZeigen also shows the results in it.
+    void EinheitWaehlen(int u);
+    void EinheitZeigen(int u);
     // Each branch is true when it finished its calculation and filled the result row.
     bool Flash();
     bool FlashRechnen(double& T, double& p);
@@ -95,6 +100,7 @@ class CalcOutController {
     double dFlashTStart_ = 0;
     float fFlashT_ = 0, fFlashP_ = 0, fFlashEta_ = 0, fRhoL_ = 0, fRhoV_ = 0;
     int iResUnit_ = 0;
+    bool einheitGewaehlt_ = false;  // the user chose the unit of the results in this window
     int iP0Wahl_ = -1, iDichteWahl_ = 0;
     bool bDichteDatenbank_ = false;
     // Enthalpy state.

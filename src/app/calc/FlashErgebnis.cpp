@@ -189,8 +189,7 @@ bool CalcOutController::Flash() {
         for (const char* a : {"labNoRes", "txtNres_V", "txtNres_Glob", "txtNres_L"})
             v_.visible[Nm(a, i)] = i <= n;
     v_.visible["txtSumV"] = v_.visible["txtSumL"] = true;
-    if (iResUnit_ == 0) iResUnit_ = s_.opt.iKonzEinheit != 0 ? 4 : 2;
-    optResUnit_Click(iResUnit_);
+    EinheitZeigen(einheitGewaehlt_ ? iResUnit_ : StandardEinheit());
 
     float mV = 0, mG = 0, mL = 0;
     for (int i = 1; i <= n; ++i) {
@@ -239,13 +238,27 @@ void CalcOutController::FlashDichten(double T, double p, float mL, float mV) {
     }
 }
 
-void CalcOutController::optResUnit_Click(int u) {
-    if (u < 1 || u > 4 || aNV_.empty()) return;
+int CalcOutController::StandardEinheit() const {
+    return s_.opt.iKonzEinheit != 0 ? 4 : 2;
+}
+
+void CalcOutController::EinheitWaehlen(int u) {
     iResUnit_ = u;
     for (int k = 1; k <= 4; ++k) {
         v_.checked[Nm("optResUnit", k)] = k == u;
         v_.bold[Nm("optResUnit", k)] = k == u;
     }
+}
+
+void CalcOutController::optResUnit_Click(int u) {
+    if (u < 1 || u > 4 || aNV_.empty()) return;
+    einheitGewaehlt_ = true;
+    EinheitZeigen(u);
+}
+
+void CalcOutController::EinheitZeigen(int u) {
+    if (u < 1 || u > 4 || aNV_.empty()) return;
+    EinheitWaehlen(u);
     const int n = s_.mix.nKomp;
     double mYSum = 0, mXSum = 0;
     for (int j = 1; j <= n; ++j) {

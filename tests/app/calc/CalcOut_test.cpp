@@ -10,6 +10,7 @@
 #include "app/calc/CalcInput.h"
 #include "app/calc/RechenFixture.h"
 #include "base/TextForms.h"
+#include "base/Zustandsbild.h"
 #include "core/calc/ErgebnisProtokoll.h"
 #include "core/eos/ZUSTPar.h"
 #include "core/models/BinaerSpeicher.h"
@@ -22,13 +23,24 @@ using test::CalcFixture;
 using test::kEthanol;
 using test::SetzePaar;
 
-TEST_F(CalcFixture, FlashOfVapourFractionAgreesWithTheReference) {
-    s.calc.iFlashVorgabe = 2;
-    s.calc.dCalcT = 355;
-    Feed(0.4f, 0.6f, 1);
+// The flash of z1 = 0.4 at 355 K and 101.325 kPa, the vapour fraction sought.
+class Flash355 : public CalcFixture {
+  protected:
+    void SetUp() override {
+        CalcFixture::SetUp();
+        s.calc.iFlashVorgabe = 2;
+        s.calc.dCalcT = 355;
+        Feed(0.4f, 0.6f, 1);
+    }
+    static void Zeige(CalcOutController& c) {
+        c.Form_Load();
+        c.Form_Activate();
+    }
+};
+
+TEST_F(Flash355, FlashOfVapourFractionAgreesWithTheReference) {
     CalcOutController c(s);
-    c.Form_Load();
-    c.Form_Activate();
+    Zeige(c);
     // modified_raoult.py: flash ethanol/water z1 = 0.4, 355 K, 101.325 kPa.
     EXPECT_NEAR(c.FlashEta(), 0.465121866189, 2e-6);
     EXPECT_EQ(c.Anzeige().Text("txtEtaV_res"), FormatMask(c.FlashEta(), "0.00000"));
@@ -50,6 +62,34 @@ TEST_F(CalcFixture, FlashOfVapourFractionAgreesWithTheReference) {
     // Amounts: the phases add up to the feed.
     c.optResUnit_Click(1);
     EXPECT_NEAR(Num(c, "txtNres_V_1") + Num(c, "txtNres_L_1"), 0.4, 1e-6);
+}
+
+// The results come in the Options' concentration unit (mole fractions, or mass fractions) until the user
+// chooses a unit in the window, which it then keeps; after a change the result no longer holds under, the
+// unit ticked is the one the next result comes in.
+TEST_F(Flash355, TheResultsComeInTheOptionsUnitUntilTheUserChoosesOne) {
+    CalcOutController c(s);
+    Zeige(c);
+    const auto angekreuzt = [&c] {
+        for (int u = 1; u <= 4; ++u)
+            if (c.Anzeige().checked.count("optResUnit_" + std::to_string(u)) &&
+                c.Anzeige().checked.at("optResUnit_" + std::to_string(u)))
+                return u;
+        return 0;
+    };
+    Zustandsfeld einheit = 0;
+    ASSERT_TRUE(FeldNachName("opt.iKonzEinheit", einheit));
+    EXPECT_EQ(angekreuzt(), 2);
+    s.opt.iKonzEinheit = 1;
+    s.ergebnisse().Geaendert({einheit});
+    EXPECT_EQ(angekreuzt(), 4);
+    c.Form_Activate();
+    EXPECT_EQ(angekreuzt(), 4);
+    c.optResUnit_Click(1);
+    s.opt.iKonzEinheit = 0;
+    s.ergebnisse().Geaendert({einheit});
+    c.Form_Activate();
+    EXPECT_EQ(angekreuzt(), 1);
 }
 
 TEST_F(CalcFixture, BubblePointFlashLeavesTheVapourEmptyButShowsItsComposition) {

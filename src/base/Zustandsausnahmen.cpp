@@ -143,8 +143,20 @@ bool BehaeltAlles(const std::string& fenster) {
 
 // ---- What a window keeps on the screen by design ----
 
+namespace {
+
+const char* const kEingezeichnet =
+    "the point sets drawn into the diagram from an editor (\"Draw (in)\"), in the second group of its "
+    "chart: they stay in the diagram they were drawn into, beside its curves, until it is drawn anew; a "
+    "diagram drawn afterwards has none of them";
+
+}  // namespace
+
 const std::vector<Anzeigeausnahme>& Anzeigeausnahmen() {
-    static const std::vector<Anzeigeausnahme> liste = {};
+    static const std::vector<Anzeigeausnahme> liste = {
+        {"frmGraph2D", "chart:curve2.", kEingezeichnet},
+        {"frmGraph2D", "chart:legend2.", kEingezeichnet},
+    };
     return liste;
 }
 

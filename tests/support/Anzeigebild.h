@@ -136,14 +136,34 @@ inline Anzeige AnzeigeVon(QWidget* fenster, Umfang umfang = Umfang::Alles) {
     return a;
 }
 
-// Whether an element shows nothing of a result: empty, hidden, or saying that its result no longer holds.
-inline bool ZeigtNichts(const QString& text) {
+// Whether a text says that its result no longer holds.
+inline bool SagtVeraltet(const QString& text) {
     static const QRegularExpression kWorte(
         QStringLiteral("no longer holds|calculate again|calculated again|new calculation"),
         QRegularExpression::CaseInsensitiveOption);
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == QLatin1String("<hidden>") || t.contains(kWorte);
+    return text.contains(kWorte);
 }
+
+// Whether an element shows nothing of a result: empty, hidden, or saying that its result no longer holds.
+inline bool ZeigtNichts(const QString& text) {
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QLatin1String("<hidden>") || SagtVeraltet(t);
+}
+
+namespace anzeigebild {
+
+// Whether, in a window that says its result no longer holds, the element is part of saying so: a command
+// off (there is nothing to record or take), or the colour of a text that shows nothing (the sentence in
+// red); a coloured background shows even without a text.
+inline bool TeilDesVeraltet(const Anzeige& bild, const QString& schluessel, const QString& wert) {
+    if (schluessel.endsWith(QLatin1String(":enabled"))) return wert == QLatin1String("disabled");
+    if (schluessel.endsWith(QLatin1String(":style")))
+        return !wert.contains(QLatin1String("background")) &&
+               ZeigtNichts(bild.value(schluessel.chopped(6), QStringLiteral("<hidden>")));
+    return false;
+}
+
+}  // namespace anzeigebild
 
 namespace anzeigebild {
 
@@ -183,12 +203,17 @@ inline bool GleicheLinie(const Anzeige& nachher, const QString& schluessel, cons
 }  // namespace anzeigebild
 
 // The elements of `nachher` that show something, and something other than `frisch` shows there (the words
-// as read: spaces and line breaks between them do not count; a curve draws the same line).
-inline QStringList Abweichungen(const Anzeige& nachher, const Anzeige& frisch) {
+// as read: spaces and line breaks between them do not count; a curve draws the same line). Where `leer`
+// holds what the window shows before it computes, an element that shows that shows nothing of a result;
+// in a window that says its result no longer holds, nor does a part of saying so (TeilDesVeraltet).
+inline QStringList Abweichungen(const Anzeige& nachher, const Anzeige& frisch, const Anzeige& leer = {}) {
     QStringList v;
+    const bool veraltet = std::any_of(nachher.cbegin(), nachher.cend(), SagtVeraltet);
     for (auto it = nachher.cbegin(); it != nachher.cend(); ++it) {
         const QString anders = frisch.value(it.key());
         if (ZeigtNichts(it.value()) || anders.simplified() == it.value().simplified()) continue;
+        if (const auto l = leer.constFind(it.key()); l != leer.cend() && l.value() == it.value()) continue;
+        if (veraltet && anzeigebild::TeilDesVeraltet(nachher, it.key(), it.value())) continue;
         if (it.key().startsWith(QLatin1String("chart:curve")) &&
             anzeigebild::GleicheLinie(nachher, it.key(), it.value(), anders))
             continue;

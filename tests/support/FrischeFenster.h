@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/Anzeigebild.h"
 #include "support/Erkundung.h"
 #include "support/erkundung/Wege.h"
 
@@ -53,8 +54,9 @@ inline std::vector<Ansicht> FrischeFenster(const Karte& karte) {
     return v;
 }
 
-// Opens the window as the sweep opens it; empty, or why it could not.
-inline QString Oeffne(Lauf& l, const Ansicht& a) {
+// Opens the window as the sweep opens it; empty, or why it could not. `leer`, where given, gets what the
+// window showed filled, before its commands put figures into it (nothing where it has none).
+inline QString Oeffne(Lauf& l, const Ansicht& a, Anzeige* leer = nullptr) {
     QString fehler, warum;
     bool offen = false;
     Gehe(
@@ -63,6 +65,7 @@ inline QString Oeffne(Lauf& l, const Ansicht& a) {
             if (!w) return;
             QPointer<QWidget> p(w);
             if (!a.werte.empty()) warum = Fuelle(*l.h.main, w, a.werte);
+            if (leer && !a.rechnen.isEmpty() && p) *leer = AnzeigeVon(w);
             for (const QString& befehl : a.rechnen) {
                 if (!p || !p->isVisible() || !warum.isEmpty()) break;
                 const std::optional<Befehl> b = FindeBefehl(*l.h.main, w, befehl);

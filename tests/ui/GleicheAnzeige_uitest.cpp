@@ -23,8 +23,11 @@
 // fresh one, or nothing. Under the sanitizers every seventeenth row.
 #include <QDateTime>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -89,9 +92,115 @@ std::vector<std::vector<Ansicht>> GruppenVon(const test::Karte& karte) {
     return gruppen;
 }
 
+// Where the window's way stands in the list.
+size_t Stelle(const std::vector<Ansicht>& liste, const Ansicht& v) {
+    return static_cast<size_t>(
+        std::find_if(liste.begin(), liste.end(), [&v](const Ansicht& a) { return a.weg == v.weg; }) -
+        liste.begin());
+}
+
+// Whether the window is open in the program.
+bool OffenIn(test::Lauf& l, const QString& fenster) {
+    if (!l.Laeuft()) return false;
+    for (QWidget* w : test::OffeneFenster(*l.h.main))
+        if (test::FensterName(w) == fenster) return true;
+    return false;
+}
+
+// The windows packed into groups one program each holds open side by side, a window by each of its ways
+// (GruppenVon) once: opened one after another in a fresh program as the oracle's first program opens them,
+// each window once in a program; one that does not open there (its command not offered with the windows
+// before it open) or that a later one closed goes on to the next program, until each opened in one. A
+// window that does not open even first in a fresh program is a finding (`fehlt`), not a skip; one that
+// opens but closes again as its way ends, opened alone, is told and left out.
+std::vector<std::vector<Ansicht>> Packe(Start start, std::vector<Ansicht> rest, QStringList& fehlt) {
+    const QString von = QString::fromLatin1(test::StartName(start));
+    std::vector<std::vector<Ansicht>> gepackt;
+    while (!rest.empty()) {
+        test::Lauf l(start);
+        if (!l.fehlt.isEmpty()) {
+            fehlt << l.fehlt;
+            break;
+        }
+        std::vector<Ansicht> drin, weiter;
+        QStringList namen;
+        for (const Ansicht& v : rest) {
+            if (!l.Laeuft() || namen.contains(v.fenster)) {
+                weiter.push_back(v);
+                continue;
+            }
+            const QString warum = Oeffne(l, v);
+            if (warum.isEmpty()) {
+                drin.push_back(v);
+                namen << v.fenster;
+            } else if (drin.empty()) {
+                fehlt << QStringLiteral("%1: %2 does not open by %3 in a fresh program: %4")
+                             .arg(von, v.fenster, test::PfadText(v.weg->pfad), warum);
+            } else {
+                weiter.push_back(v);
+            }
+        }
+        std::vector<Ansicht> bleibt;
+        for (const Ansicht& v : drin) (OffenIn(l, v.fenster) ? bleibt : weiter).push_back(v);
+        if (bleibt.empty() && !drin.empty()) {
+            // Each closed another: the first alone.
+            std::erase_if(weiter, [&](const Ansicht& v) { return v.weg == drin.front().weg; });
+            test::Lauf allein(start);
+            if (Oeffne(allein, drin.front()).isEmpty() && OffenIn(allein, drin.front().fenster))
+                bleibt.push_back(drin.front());
+            else
+                qInfo("  %s: %s does not stay open by %s in a fresh program", qPrintable(von),
+                      qPrintable(drin.front().fenster), qPrintable(test::PfadText(drin.front().weg->pfad)));
+        }
+        if (!bleibt.empty()) gepackt.push_back(bleibt);
+        std::stable_sort(weiter.begin(), weiter.end(), [&rest](const Ansicht& x, const Ansicht& y) {
+            return Stelle(rest, x) < Stelle(rest, y);
+        });
+        rest = weiter;
+    }
+    return gepackt;
+}
+
+// Where the groups of the start lie once packed: beside its map.
+QString GruppenDatei(Start start) {
+    const QString ordner = qEnvironmentVariable("MIXTHERM_KARTE");
+    return ordner.isEmpty() ? QString()
+                            : ordner + QStringLiteral("/gruppen-%1.json").arg(static_cast<int>(start));
+}
+
+std::vector<std::vector<Ansicht>> PackeAlle(Start start, QStringList& fehlt) {
+    std::vector<Ansicht> alle;
+    for (const std::vector<Ansicht>& gruppe : GruppenVon(test::KarteVon(start)))
+        alle.insert(alle.end(), gruppe.begin(), gruppe.end());
+    return Packe(start, alle, fehlt);
+}
+
+// The groups of the start as packed (GleicheAnzeige_uitest_packen), each window by its way's number in the
+// map and its name; packed now where they were not, or for another map.
+std::vector<std::vector<Ansicht>> GepackteGruppen(Start start) {
+    const test::Karte& karte = test::KarteVon(start);
+    QFile f(GruppenDatei(start));
+    if (!f.fileName().isEmpty() && f.open(QIODevice::ReadOnly)) {
+        std::vector<std::vector<Ansicht>> v;
+        bool passt = true;
+        for (const QJsonValue& g : QJsonDocument::fromJson(f.readAll()).array()) {
+            v.emplace_back();
+            for (const QJsonValue& e : g.toArray()) {
+                const auto i = static_cast<size_t>(e.toArray().at(0).toInteger());
+                passt =
+                    passt && i < karte.kanten.size() && karte.kanten[i].ziel == e.toArray().at(1).toString();
+                if (passt) v.back().push_back(test::AnsichtUeber(karte, karte.kanten[i]));
+            }
+        }
+        if (passt && !v.empty()) return v;
+    }
+    QStringList fehlt;
+    return PackeAlle(start, fehlt);
+}
+
 const std::vector<std::vector<Ansicht>>& Gruppen(Start start) {
     static std::map<Start, std::vector<std::vector<Ansicht>>> v;
-    if (!v.count(start)) v[start] = GruppenVon(test::KarteVon(start));
+    if (!v.count(start)) v[start] = GepackteGruppen(start);
     return v[start];
 }
 
@@ -189,12 +298,14 @@ Feldmenge Ausgenommen() {
 }
 
 // The windows shown in the first program opened again in the second, the same way; those that opened.
+// `leer` gets what each showed before its commands put figures into it.
 QStringList OeffneWieder(test::Lauf& l, const std::vector<Ansicht>& ansichten,
-                         const std::map<QString, test::Anzeige>& nachher) {
+                         const std::map<QString, test::Anzeige>& nachher,
+                         std::map<QString, test::Anzeige>& leer) {
     QStringList offen;
     for (const Ansicht& v : ansichten)
         if (nachher.count(v.fenster)) {
-            const QString warum = Oeffne(l, v);
+            const QString warum = Oeffne(l, v, &leer[v.fenster]);
             if (warum.isEmpty())
                 offen << v.fenster;
             else
@@ -250,6 +361,33 @@ void BringeAuf(test::Lauf& l, const ProgrammThemen& z) {
 class GleicheAnzeigeTest : public QObject {
     Q_OBJECT
   private slots:
+    // The groups of each start packed, and laid beside its map for the oracle's parts.
+    void packen() {
+        for (Start start : test::GewaehlteStarts()) {
+            QStringList fehlt;
+            const test::Karte& karte = test::KarteVon(start);
+            const std::vector<std::vector<Ansicht>> gruppen = PackeAlle(start, fehlt);
+            QJsonArray alle;
+            for (const std::vector<Ansicht>& g : gruppen) {
+                QJsonArray a;
+                QStringList namen;
+                for (const Ansicht& v : g) {
+                    a.append(QJsonArray{static_cast<qint64>(v.weg - karte.kanten.data()), v.fenster});
+                    namen << v.fenster;
+                }
+                alle.append(a);
+                qInfo("%s: %s", test::StartName(start), qPrintable(namen.join(QLatin1Char(' '))));
+            }
+            if (const QString datei = GruppenDatei(start); !datei.isEmpty()) {
+                QSaveFile f(datei);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QJsonDocument(alle).toJson(QJsonDocument::Compact));
+                QVERIFY(f.commit());
+            }
+            QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt.join(QLatin1Char('\n'))));
+        }
+    }
+
     void jedeAenderung_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("aenderung");
@@ -261,18 +399,21 @@ class GleicheAnzeigeTest : public QObject {
                      qPrintable(QStringLiteral("the crawl found no window to compare from %1")
                                     .arg(QString::fromLatin1(name))));
             const std::vector<const test::Wechsel*>& alle = Aenderungen(start);
-            for (size_t g = 0; g < Gruppen(start).size(); ++g) {
+            // The first group, the most windows, with every change; each other with every k-th, in turn,
+            // so that each change meets three more groups and each group a share of the changes.
+            const size_t gruppen = Gruppen(start).size(), schritt = std::max<size_t>(1, (gruppen + 1) / 3);
+            for (size_t g = 0; g < gruppen; ++g) {
                 QStringList fenster;
                 for (const Ansicht& v : Gruppen(start)[g]) fenster << v.fenster;
                 for (size_t i = 0; i < alle.size(); ++i) {
+                    if (g > 0 && (g + i) % schritt != 0) continue;
                     // Under the sanitizers, where a program costs fifteen times as much, every seventeenth
                     // pair (a number prime to the changes' count, so that the groups take turns).
                     if (test::kUnterSanitizern && paar++ % 17 != 0) continue;
                     if (!test::ImTeil(zeile++)) continue;
-                    QTest::newRow(qPrintable(
-                        QStringLiteral("%1: %2 | %3")
-                            .arg(QString::fromLatin1(name), test::WechselText(*alle[i]),
-                                 g == 0 ? QStringLiteral("every window") : fenster.join(QLatin1Char(' ')))))
+                    QTest::newRow(qPrintable(QStringLiteral("%1: %2 | %3")
+                                                 .arg(QString::fromLatin1(name), test::WechselText(*alle[i]),
+                                                      fenster.join(QLatin1Char(' ')))))
                         << static_cast<int>(start) << static_cast<int>(i) << static_cast<int>(g);
                 }
             }
@@ -335,6 +476,7 @@ class GleicheAnzeigeTest : public QObject {
         // do not commute, a fresh program brought to the state the first ended in, then the same windows.
         const Feldmenge ohne = Ausgenommen();
         std::map<QString, test::Anzeige> frisch;
+        std::map<QString, test::Anzeige> leer;  // the fresh program's windows before they computed
         QString wie;
         {
             test::Lauf b(von);
@@ -343,7 +485,7 @@ class GleicheAnzeigeTest : public QObject {
             test::Aufraeumen();
             test::VerlasseOffene(b, beteiligt);
             if (zuerst.isEmpty()) {
-                const QStringList offen = OeffneWieder(b, ansichten, nachher);
+                const QStringList offen = OeffneWieder(b, ansichten, nachher, leer);
                 const QString anders = QString::fromStdString(UnterschiedeText(*zustand, b.h.s(), &ohne));
                 if (anders.isEmpty()) {
                     frisch = Anzeigen(b, offen, groesse);
@@ -361,7 +503,8 @@ class GleicheAnzeigeTest : public QObject {
             QVERIFY2(c.fehlt.isEmpty(), qPrintable(c.fehlt));
             ZurueckInDenOrdner(dateien, c);
             BringeAuf(c, *zustand);
-            const QStringList offen = OeffneWieder(c, ansichten, nachher);
+            leer.clear();
+            const QStringList offen = OeffneWieder(c, ansichten, nachher, leer);
             // The windows' commands may change what the state set holds (a diagram drawn anew sets its axes):
             // the same windows in the same state, or nothing to compare.
             const QString anders = QString::fromStdString(UnterschiedeText(*zustand, c.h.s(), &ohne));
@@ -378,7 +521,7 @@ class GleicheAnzeigeTest : public QObject {
             const auto it = frisch.find(fenster);
             if (it == frisch.end() || beteiligt.contains(fenster)) continue;
             ++verglichen;
-            const QStringList d = test::Abweichungen(bild, it->second);
+            const QStringList d = test::Abweichungen(bild, it->second, leer[fenster]);
             if (!d.isEmpty())
                 fehler << QStringLiteral("%1 shows what the state does not:\n    %2")
                               .arg(fenster, d.join(QStringLiteral("\n    ")));

@@ -2,25 +2,27 @@
 // opened and computed, then a change made elsewhere, shows what a fresh program shows that made the change
 // first and then opened the window the same way and gave it the same commands; or, where its result no
 // longer holds, nothing of it (support/Anzeigebild.h: its title, every label, box, tick, tab, row, cell
-// and text window, enabled or not, a control's colour, and its chart's texts, legend, axis ranges and
-// curves are compared; what a window keeps by design is named once in base/Zustandsausnahmen.cpp).
+// and text window, enabled or not, a control's colour, its chart's texts, legend, axis ranges and curves,
+// and the read-out under the pointer over each curve are compared; what a window keeps by design is named
+// once in base/Zustandsausnahmen.cpp).
 //
 // Everything comes from the crawl's map of each start (support/Erkundung.h), whose second pass filled the
-// windows and made the choices in them: the windows are every window of the map
-// that stays open beside the others (no modal dialog, not the help), each by its shortest way from each
-// window it is opened from (in groups, Gruppen), filled with the values its takes took and given the
-// commands that put figures into it; the changes are the changes the map found a user can make (a control
-// operated in a window, a command that changed the state), each member they change by the shortest of
-// them. Nothing here names a window, a change or a result.
+// windows and made the choices in them: the windows are every window of the map that stays open beside
+// the others (no modal dialog, not the help), each by its shortest way from each window it is opened from,
+// packed into groups one program holds open side by side (`packen`, once before the parts), filled with
+// the values its takes took and given the commands that put figures into it; the changes are the changes
+// the map found a user can make (a control operated in a window, a command that changed the state), each
+// member they change by the shortest of them. Nothing here names a window, a change or a result.
 //
-// Each change with each group of windows is a row: the first program opens the group's windows (one after
-// another, as a user opens them beside each other), then makes the change; a fresh program makes the
-// change, then opens the same windows. Where the two do not end in the same state (the change and the
-// windows' commands do not commute: a project loaded on the way to a window, a fit run), a fresh program
-// is brought at once to the state the first ended in, with no window open, and opens the same windows;
-// where their commands then change that state, the row says so and compares nothing. In the same state,
-// every window open in both, but those the change is made in, shows in the first what it shows in the
-// fresh one, or nothing. Under the sanitizers every seventeenth row.
+// A change with a group of windows is a row (the largest group with every change, each other group with a
+// share of them in turn): the first program opens the group's windows (one after another, as a user opens
+// them beside each other), then makes the change; a fresh program makes the change, then opens the same
+// windows. Where the two do not end in the same state (the change and the windows' commands do not
+// commute: a project loaded on the way to a window, a fit run), a fresh program is brought at once to the
+// state the first ended in, with no window open, and opens the same windows; where their commands then
+// change that state, the row says so and compares nothing. In the same state, every window open in both,
+// but those the change is made in, shows in the first what it shows in the fresh one, or nothing. Each row
+// tells its outcome. Under the sanitizers every seventeenth row.
 #include <QDateTime>
 #include <QDirIterator>
 #include <QJsonArray>

@@ -25,15 +25,10 @@
 // tells its outcome. Under the sanitizers every seventeenth row.
 #include <QDateTime>
 #include <QDirIterator>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QMdiSubWindow>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,13 +39,13 @@
 #include "platform/Anwendung.h"
 #include "support/Anzeigebild.h"
 #include "support/Erkundung.h"
+#include "support/Fenstergruppen.h"
 #include "support/FrischeFenster.h"
-#include "support/Grundlagenwechsel.h"
 #include "support/KleinerSchirm.h"
-#include "support/OffeneErgebnisse.h"
 #include "support/ProgrammKopie.h"
 #include "support/Teil.h"
 #include "support/UiMain.h"
+#include "support/Zeigerablesung.h"
 #include "support/erkundung/Wege.h"
 
 namespace gleiche_anzeige {
@@ -64,145 +59,9 @@ using test::Start;
 using test::Ansicht;
 using test::Oeffne;
 
-// The windows, in groups that one program opens side by side: a window opened from other windows shows
-// another layout from each (the diagram of a diagram command, of a consistency test, of the X-Y editor),
-// and one program holds one of them at a time. The first group has every window by its shortest way; the
-// g-th the windows opened from more than g windows, each by its shortest way from the g-th of them.
-std::vector<std::vector<Ansicht>> GruppenVon(const test::Karte& karte) {
-    const auto rang = [&karte](size_t i) { return std::make_pair(karte.kanten[i].pfad.size(), i); };
-    // window -> opener window -> the shortest way
-    std::map<QString, std::map<QString, size_t>> wege;
-    for (size_t i : test::Fensterwege(karte)) {
-        const test::Kante& k = karte.kanten[i];
-        if (!test::BleibtOffen(k)) continue;
-        const auto [it, neu] = wege[k.ziel].emplace(k.pfad.back().fenster, i);
-        if (!neu && rang(i) < rang(it->second)) it->second = i;
-    }
-    std::vector<std::vector<Ansicht>> gruppen;
-    for (const auto& [fenster, von] : wege) {
-        std::vector<size_t> reihe;
-        for (const auto& [oeffner, i] : von) reihe.push_back(i);
-        std::sort(reihe.begin(), reihe.end(), [&rang](size_t x, size_t y) { return rang(x) < rang(y); });
-        for (size_t g = 0; g < reihe.size(); ++g) {
-            if (gruppen.size() <= g) gruppen.resize(g + 1);
-            gruppen[g].push_back(test::AnsichtUeber(karte, karte.kanten[reihe[g]]));
-        }
-    }
-    // The order the crawl found them in: a window found later often needs one found before.
-    for (std::vector<Ansicht>& a : gruppen)
-        std::sort(a.begin(), a.end(), [](const Ansicht& x, const Ansicht& y) { return x.weg < y.weg; });
-    return gruppen;
-}
-
-// Where the window's way stands in the list.
-size_t Stelle(const std::vector<Ansicht>& liste, const Ansicht& v) {
-    return static_cast<size_t>(
-        std::find_if(liste.begin(), liste.end(), [&v](const Ansicht& a) { return a.weg == v.weg; }) -
-        liste.begin());
-}
-
-// Whether the window is open in the program.
-bool OffenIn(test::Lauf& l, const QString& fenster) {
-    if (!l.Laeuft()) return false;
-    for (QWidget* w : test::OffeneFenster(*l.h.main))
-        if (test::FensterName(w) == fenster) return true;
-    return false;
-}
-
-// The windows packed into groups one program each holds open side by side, a window by each of its ways
-// (GruppenVon) once: opened one after another in a fresh program as the oracle's first program opens them,
-// each window once in a program; one that does not open there (its command not offered with the windows
-// before it open) or that a later one closed goes on to the next program, until each opened in one. A
-// window that does not open even first in a fresh program is a finding (`fehlt`), not a skip; one that
-// opens but closes again as its way ends, opened alone, is told and left out.
-std::vector<std::vector<Ansicht>> Packe(Start start, std::vector<Ansicht> rest, QStringList& fehlt) {
-    const QString von = QString::fromLatin1(test::StartName(start));
-    std::vector<std::vector<Ansicht>> gepackt;
-    while (!rest.empty()) {
-        test::Lauf l(start);
-        if (!l.fehlt.isEmpty()) {
-            fehlt << l.fehlt;
-            break;
-        }
-        std::vector<Ansicht> drin, weiter;
-        QStringList namen;
-        for (const Ansicht& v : rest) {
-            if (!l.Laeuft() || namen.contains(v.fenster)) {
-                weiter.push_back(v);
-                continue;
-            }
-            const QString warum = Oeffne(l, v);
-            if (warum.isEmpty()) {
-                drin.push_back(v);
-                namen << v.fenster;
-            } else if (drin.empty()) {
-                fehlt << QStringLiteral("%1: %2 does not open by %3 in a fresh program: %4")
-                             .arg(von, v.fenster, test::PfadText(v.weg->pfad), warum);
-            } else {
-                weiter.push_back(v);
-            }
-        }
-        std::vector<Ansicht> bleibt;
-        for (const Ansicht& v : drin) (OffenIn(l, v.fenster) ? bleibt : weiter).push_back(v);
-        if (bleibt.empty() && !drin.empty()) {
-            // Each closed another: the first alone.
-            std::erase_if(weiter, [&](const Ansicht& v) { return v.weg == drin.front().weg; });
-            test::Lauf allein(start);
-            if (Oeffne(allein, drin.front()).isEmpty() && OffenIn(allein, drin.front().fenster))
-                bleibt.push_back(drin.front());
-            else
-                qInfo("  %s: %s does not stay open by %s in a fresh program", qPrintable(von),
-                      qPrintable(drin.front().fenster), qPrintable(test::PfadText(drin.front().weg->pfad)));
-        }
-        if (!bleibt.empty()) gepackt.push_back(bleibt);
-        std::stable_sort(weiter.begin(), weiter.end(), [&rest](const Ansicht& x, const Ansicht& y) {
-            return Stelle(rest, x) < Stelle(rest, y);
-        });
-        rest = weiter;
-    }
-    return gepackt;
-}
-
-// Where the groups of the start lie once packed: beside its map.
-QString GruppenDatei(Start start) {
-    const QString ordner = qEnvironmentVariable("MIXTHERM_KARTE");
-    return ordner.isEmpty() ? QString()
-                            : ordner + QStringLiteral("/gruppen-%1.json").arg(static_cast<int>(start));
-}
-
-std::vector<std::vector<Ansicht>> PackeAlle(Start start, QStringList& fehlt) {
-    std::vector<Ansicht> alle;
-    for (const std::vector<Ansicht>& gruppe : GruppenVon(test::KarteVon(start)))
-        alle.insert(alle.end(), gruppe.begin(), gruppe.end());
-    return Packe(start, alle, fehlt);
-}
-
-// The groups of the start as packed (GleicheAnzeige_uitest_packen), each window by its way's number in the
-// map and its name; packed now where they were not, or for another map.
-std::vector<std::vector<Ansicht>> GepackteGruppen(Start start) {
-    const test::Karte& karte = test::KarteVon(start);
-    QFile f(GruppenDatei(start));
-    if (!f.fileName().isEmpty() && f.open(QIODevice::ReadOnly)) {
-        std::vector<std::vector<Ansicht>> v;
-        bool passt = true;
-        for (const QJsonValue& g : QJsonDocument::fromJson(f.readAll()).array()) {
-            v.emplace_back();
-            for (const QJsonValue& e : g.toArray()) {
-                const auto i = static_cast<size_t>(e.toArray().at(0).toInteger());
-                passt =
-                    passt && i < karte.kanten.size() && karte.kanten[i].ziel == e.toArray().at(1).toString();
-                if (passt) v.back().push_back(test::AnsichtUeber(karte, karte.kanten[i]));
-            }
-        }
-        if (passt && !v.empty()) return v;
-    }
-    QStringList fehlt;
-    return PackeAlle(start, fehlt);
-}
-
 const std::vector<std::vector<Ansicht>>& Gruppen(Start start) {
     static std::map<Start, std::vector<std::vector<Ansicht>>> v;
-    if (!v.count(start)) v[start] = GepackteGruppen(start);
+    if (!v.count(start)) v[start] = test::GepackteGruppen(start);
     return v[start];
 }
 
@@ -211,61 +70,6 @@ const std::vector<const test::Wechsel*>& Aenderungen(Start start) {
     static std::map<Start, std::vector<const test::Wechsel*>> v;
     if (!v.count(start)) v[start] = test::Aenderungen(test::KarteVon(start));
     return v[start];
-}
-
-// The window the diagram `chart` lies in given the size at which its chart is `groesse`, as a user drags its
-// frame: the read-out shows the value at the pointer's pixel, and the same pixel of a chart of the same
-// size in the same range is the same value.
-void ChartGroesse(QWidget* fenster, Chart2D* chart, QSize groesse) {
-    QWidget* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
-    if (!rahmen) rahmen = fenster->window();
-    // A narrower window may lay its row of commands out in two rows: the frame is dragged again.
-    for (int mal = 0; mal < 3 && chart->size() != groesse; ++mal) {
-        rahmen->resize(rahmen->size() + (groesse - chart->size()));
-        test::WarteBisRuhig(rahmen);
-    }
-}
-
-// What the read-out under the pointer shows over each curve of the window's charts, as a user reads a
-// value off it: the window brought to the front (its chart at the size `groesse` gives where it names one,
-// else the size it has is put there), the pointer on a point of each curve in sight (PunktZumAblesen), and
-// every text of the window that shows something other under the pointer than before it was put on any
-// curve, by the curve.
-void Ablesungen(test::Lauf& l, QWidget* fenster, std::map<QString, QSize>& groesse, test::Anzeige& a) {
-    const QString name = test::FensterName(fenster);
-    for (Chart2D* chart : fenster->findChildren<Chart2D*>()) {
-        if (!chart->isVisibleTo(fenster)) continue;
-        test::wechsel::Vorne(l.h, chart);
-        test::WarteBisRuhig(chart);
-        if (const auto it = groesse.find(name); it != groesse.end())
-            ChartGroesse(fenster, chart, it->second);
-        else
-            groesse[name] = chart->size();
-        const test::Anzeige vorher = test::AnzeigeVon(fenster, test::Umfang::Ergebnistexte);
-        std::map<int, test::Anzeige> gelesen;
-        QSet<QString> zeigt;
-        const ChartModel& c = chart->Model();
-        for (int n = 1; n <= c.SeriesCount(1); ++n) {
-            const ChartSeries& s = c.Group(1).series[static_cast<size_t>(n - 1)];
-            if (s.display != kAnzeigeSichtbar) continue;
-            QString warum;
-            const std::optional<QPoint> wo = test::ergebnisse::PunktZumAblesen(chart, s, warum);
-            if (!wo || !test::Zeige(chart, *wo)) {
-                if (!warum.isEmpty()) a.insert(QStringLiteral("pointer on curve1.%1").arg(n), warum);
-                continue;
-            }
-            test::Aufraeumen();
-            gelesen[n] = test::AnzeigeVon(fenster, test::Umfang::Ergebnistexte);
-            for (auto it = gelesen[n].cbegin(); it != gelesen[n].cend(); ++it)
-                if (vorher.value(it.key()) != it.value()) zeigt.insert(it.key());
-        }
-        for (const auto& [n, bild] : gelesen)
-            for (const QString& k : zeigt)
-                a.insert(QStringLiteral("pointer on curve1.%1: %2").arg(n).arg(k), bild.value(k));
-        qInfo("  %s: the read-out over %zu curves (%s)", qPrintable(name), gelesen.size(),
-              qPrintable(QStringList(zeigt.begin(), zeigt.end()).join(QLatin1Char(' '))));
-        break;  // a window's one chart
-    }
 }
 
 // What each of the windows named shows, those open now, with the read-out under the pointer over their
@@ -282,7 +86,7 @@ std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l, const QStringList& fens
             offen.emplace_back(w);
         }
     for (const QPointer<QWidget>& w : offen)
-        if (w && w->isVisible()) Ablesungen(l, w, groesse, v[test::FensterName(w)]);
+        if (w && w->isVisible()) test::Ablesungen(l, w, groesse, v[test::FensterName(w)]);
     return v;
 }
 
@@ -358,6 +162,95 @@ void BringeAuf(test::Lauf& l, const ProgrammThemen& z) {
     test::Aufraeumen();
 }
 
+// What the first program ended in: the windows it showed, their charts' sizes, the state and the files it
+// wrote; no state where the change could not be made with the windows open.
+struct Erster {
+    std::map<QString, test::Anzeige> nachher;
+    std::map<QString, QSize> groesse;
+    std::optional<ProgrammThemen> zustand;
+    std::map<QString, QByteArray> dateien;
+};
+
+// The first program: the group's windows opened, then the change made.
+void ErstDieFenster(Start von, const std::vector<Ansicht>& ansichten, const test::Wechsel& x,
+                    const QStringList& beteiligt, Erster& e) {
+    test::Lauf a(von);
+    QVERIFY2(a.fehlt.isEmpty(), qPrintable(a.fehlt));
+    const QDateTime gestartet = QDateTime::currentDateTime();
+    QStringList geoeffnet;
+    for (const Ansicht& v : ansichten) {
+        const QString warum = Oeffne(a, v);
+        if (warum.isEmpty()) {
+            geoeffnet << v.fenster;
+            qInfo("  %s by %s", qPrintable(v.fenster), qPrintable(test::PfadText(v.weg->pfad)));
+        } else {
+            qInfo("  %s not opened: %s", qPrintable(v.fenster), qPrintable(warum));
+        }
+        if (!a.Laeuft()) break;
+    }
+    const QString gemacht = test::Mache(a, x);
+    test::Aufraeumen();
+    test::VerlasseOffene(a, beteiligt);
+    if (!gemacht.isEmpty()) {
+        QVERIFY2(gemacht.startsWith(QLatin1String("n/a")), qPrintable(gemacht));
+        qInfo("  with the windows open: %s", qPrintable(gemacht));
+        return;
+    }
+    e.nachher = Anzeigen(a, geoeffnet, e.groesse);
+    e.zustand = a.h.s();
+    e.dateien = Dateien(a, gestartet);
+}
+
+// What a fresh program showed of the windows, and what each showed before it computed; how it came to the
+// first's state, empty where it did not.
+struct Frisch {
+    std::map<QString, test::Anzeige> bild, leer;
+    QString wie;
+};
+
+// A fresh program: the change made first, then the same windows, where that ends in the first's state.
+void ErstDieAenderung(Start von, const std::vector<Ansicht>& ansichten, const test::Wechsel& x,
+                      const QStringList& beteiligt, Erster& e, Frisch& f) {
+    test::Lauf b(von);
+    QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
+    const QString zuerst = test::Mache(b, x);
+    test::Aufraeumen();
+    test::VerlasseOffene(b, beteiligt);
+    if (!zuerst.isEmpty()) {
+        QVERIFY2(zuerst.startsWith(QLatin1String("n/a")), qPrintable(zuerst));
+        qInfo("  in a fresh program: %s", qPrintable(zuerst));
+        return;
+    }
+    const QStringList offen = OeffneWieder(b, ansichten, e.nachher, f.leer);
+    const Feldmenge ohne = Ausgenommen();
+    const QString anders = QString::fromStdString(UnterschiedeText(*e.zustand, b.h.s(), &ohne));
+    if (!anders.isEmpty()) {
+        qInfo("  the change and the windows' commands do not commute:\n%s", qPrintable(anders));
+        return;
+    }
+    f.bild = Anzeigen(b, offen, e.groesse);
+    f.wie = QStringLiteral("the change made first");
+}
+
+// A fresh program brought to the state the first ended in, then the same windows, where their commands
+// leave that state as it is (a diagram drawn anew may set its axes).
+void ErstDerZustand(Start von, const std::vector<Ansicht>& ansichten, Erster& e, Frisch& f) {
+    test::Lauf c(von);
+    QVERIFY2(c.fehlt.isEmpty(), qPrintable(c.fehlt));
+    ZurueckInDenOrdner(e.dateien, c);
+    BringeAuf(c, *e.zustand);
+    f.leer.clear();
+    const QStringList offen = OeffneWieder(c, ansichten, e.nachher, f.leer);
+    const Feldmenge ohne = Ausgenommen();
+    const QString anders = QString::fromStdString(UnterschiedeText(*e.zustand, c.h.s(), &ohne));
+    if (!anders.isEmpty()) {
+        qInfo("  n/a: the windows' commands change the state set:\n%s", qPrintable(anders));
+        return;
+    }
+    f.bild = Anzeigen(c, offen, e.groesse);
+    f.wie = QStringLiteral("the state set first");
+}
+
 }  // namespace
 
 class GleicheAnzeigeTest : public QObject {
@@ -367,25 +260,13 @@ class GleicheAnzeigeTest : public QObject {
     void packen() {
         for (Start start : test::GewaehlteStarts()) {
             QStringList fehlt;
-            const test::Karte& karte = test::KarteVon(start);
-            const std::vector<std::vector<Ansicht>> gruppen = PackeAlle(start, fehlt);
-            QJsonArray alle;
+            const std::vector<std::vector<Ansicht>> gruppen = test::PackeAlle(start, fehlt);
             for (const std::vector<Ansicht>& g : gruppen) {
-                QJsonArray a;
                 QStringList namen;
-                for (const Ansicht& v : g) {
-                    a.append(QJsonArray{static_cast<qint64>(v.weg - karte.kanten.data()), v.fenster});
-                    namen << v.fenster;
-                }
-                alle.append(a);
+                for (const Ansicht& v : g) namen << v.fenster;
                 qInfo("%s: %s", test::StartName(start), qPrintable(namen.join(QLatin1Char(' '))));
             }
-            if (const QString datei = GruppenDatei(start); !datei.isEmpty()) {
-                QSaveFile f(datei);
-                QVERIFY(f.open(QIODevice::WriteOnly));
-                f.write(QJsonDocument(alle).toJson(QJsonDocument::Compact));
-                QVERIFY(f.commit());
-            }
+            QVERIFY(test::LegeGruppen(start, gruppen));
             QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt.join(QLatin1Char('\n'))));
         }
     }
@@ -436,102 +317,37 @@ class GleicheAnzeigeTest : public QObject {
         QStringList beteiligt{x.fenster};
         for (const test::Schritt& s : x.pfad) beteiligt << s.fenster;
         beteiligt.removeAll(QString());
-        // The two programs one after the other in the same folder, so that the files they name are the same.
+        // The programs one after the other in the same folder, so that the files they name are the same.
         QTemporaryDir ordner;
         test::ProgrammKopie::FesterOrdner() = ordner.filePath(QStringLiteral("programm"));
         struct Zurueck {
             ~Zurueck() { test::ProgrammKopie::FesterOrdner().clear(); }
         } zurueck;
-        // The windows opened, then the change.
-        std::map<QString, test::Anzeige> nachher;
-        std::map<QString, QSize> groesse;  // the first program's charts, by window
-        std::optional<ProgrammThemen> zustand;
-        std::map<QString, QByteArray> dateien;
-        {
-            test::Lauf a(von);
-            QVERIFY2(a.fehlt.isEmpty(), qPrintable(a.fehlt));
-            const QDateTime gestartet = QDateTime::currentDateTime();
-            QStringList geoeffnet;
-            for (const Ansicht& v : ansichten) {
-                const QString warum = Oeffne(a, v);
-                if (warum.isEmpty()) {
-                    geoeffnet << v.fenster;
-                    qInfo("  %s by %s", qPrintable(v.fenster), qPrintable(test::PfadText(v.weg->pfad)));
-                } else {
-                    qInfo("  %s not opened: %s", qPrintable(v.fenster), qPrintable(warum));
-                }
-                if (!a.Laeuft()) break;
-            }
-            const QString gemacht = test::Mache(a, x);
-            test::Aufraeumen();
-            test::VerlasseOffene(a, beteiligt);
-            if (!gemacht.isEmpty()) {
-                QVERIFY2(gemacht.startsWith(QLatin1String("n/a")), qPrintable(gemacht));
-                qInfo("  with the windows open: %s", qPrintable(gemacht));
-                return;
-            }
-            nachher = Anzeigen(a, geoeffnet, groesse);
-            zustand = a.h.s();
-            dateien = Dateien(a, gestartet);
-        }
+        Erster erster;
+        ErstDieFenster(von, ansichten, x, beteiligt, erster);
+        if (QTest::currentTestFailed() || !erster.zustand) return;
         // A fresh program: the change, then the same windows; where the change and the windows' commands
         // do not commute, a fresh program brought to the state the first ended in, then the same windows.
-        const Feldmenge ohne = Ausgenommen();
-        std::map<QString, test::Anzeige> frisch;
-        std::map<QString, test::Anzeige> leer;  // the fresh program's windows before they computed
-        QString wie;
-        {
-            test::Lauf b(von);
-            QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
-            const QString zuerst = test::Mache(b, x);
-            test::Aufraeumen();
-            test::VerlasseOffene(b, beteiligt);
-            if (zuerst.isEmpty()) {
-                const QStringList offen = OeffneWieder(b, ansichten, nachher, leer);
-                const QString anders = QString::fromStdString(UnterschiedeText(*zustand, b.h.s(), &ohne));
-                if (anders.isEmpty()) {
-                    frisch = Anzeigen(b, offen, groesse);
-                    wie = QStringLiteral("the change made first");
-                } else {
-                    qInfo("  the change and the windows' commands do not commute:\n%s", qPrintable(anders));
-                }
-            } else {
-                QVERIFY2(zuerst.startsWith(QLatin1String("n/a")), qPrintable(zuerst));
-                qInfo("  in a fresh program: %s", qPrintable(zuerst));
-            }
-        }
-        if (wie.isEmpty()) {
-            test::Lauf c(von);
-            QVERIFY2(c.fehlt.isEmpty(), qPrintable(c.fehlt));
-            ZurueckInDenOrdner(dateien, c);
-            BringeAuf(c, *zustand);
-            leer.clear();
-            const QStringList offen = OeffneWieder(c, ansichten, nachher, leer);
-            // The windows' commands may change what the state set holds (a diagram drawn anew sets its axes):
-            // the same windows in the same state, or nothing to compare.
-            const QString anders = QString::fromStdString(UnterschiedeText(*zustand, c.h.s(), &ohne));
-            if (!anders.isEmpty()) {
-                qInfo("  n/a: the windows' commands change the state set:\n%s", qPrintable(anders));
-                return;
-            }
-            frisch = Anzeigen(c, offen, groesse);
-            wie = QStringLiteral("the state set first");
-        }
-        QStringList fehler;
-        int verglichen = 0;
-        for (const auto& [fenster, bild] : nachher) {
-            const auto it = frisch.find(fenster);
-            if (it == frisch.end() || beteiligt.contains(fenster)) continue;
-            ++verglichen;
-            const QStringList d = test::Abweichungen(bild, it->second, leer[fenster]);
+        Frisch frisch;
+        ErstDieAenderung(von, ansichten, x, beteiligt, erster, frisch);
+        if (QTest::currentTestFailed()) return;
+        if (frisch.wie.isEmpty()) ErstDerZustand(von, ansichten, erster, frisch);
+        if (QTest::currentTestFailed() || frisch.wie.isEmpty()) return;
+        QStringList fehler, verglichen;
+        for (const auto& [fenster, bild] : erster.nachher) {
+            const auto it = frisch.bild.find(fenster);
+            if (it == frisch.bild.end() || beteiligt.contains(fenster)) continue;
+            verglichen << fenster;
+            const QStringList d = test::Abweichungen(bild, it->second, frisch.leer[fenster]);
             if (!d.isEmpty())
                 fehler << QStringLiteral("%1 shows what the state does not:\n    %2")
                               .arg(fenster, d.join(QStringLiteral("\n    ")));
         }
-        if (verglichen == 0)
+        if (verglichen.isEmpty())
             qInfo("  n/a: no window of the group is open in both programs, but those the change is made in");
         else
-            qInfo("  %d windows compared (%s)", verglichen, qPrintable(wie));
+            qInfo("  %lld windows compared (%s): %s", static_cast<long long>(verglichen.size()),
+                  qPrintable(frisch.wie), qPrintable(verglichen.join(QLatin1Char(' '))));
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 };

@@ -112,9 +112,9 @@ class FittingController {
     void cmdEsc_Click();
     void cmdHelp_Click();
     void Form_QueryUnload(int topTwips, int leftTwips);
-    // A start value or limit was typed (the window has handed over its boxes): true when that took the
-    // fit shown, and the result line and "Continue >" changed.
-    // A row's box was typed into: `box` is k for parFit k, kZeilen + j for txtLim j (-1: not said which).
+    // A start value or limit was typed into the box `box` (k for parFit k, kZeilen + j for txtLim j; -1:
+    // not said which), the window having handed over its boxes: true when that took the fit shown, and the
+    // result line and "Continue >" changed.
     bool Zeile_Change(int box = -1);
 
     // The consistency test: deviations x2(V)exp - y2(model) of the data set into aExternPunkte.

@@ -208,6 +208,22 @@ struct Frisch {
     QString wie;
 };
 
+// The first program's windows opened in the fresh one, and what they show read (`wie` it came to that state)
+// where the two programs' states agree; else the row says `sonst` and what differs.
+void LiesWennGleich(test::Lauf& l, const std::vector<Ansicht>& ansichten, Erster& e, Frisch& f,
+                    const char* wie, const char* sonst) {
+    f.leer.clear();
+    const QStringList offen = OeffneWieder(l, ansichten, e.nachher, f.leer);
+    const Feldmenge ohne = Ausgenommen();
+    const QString anders = QString::fromStdString(UnterschiedeText(*e.zustand, l.h.s(), &ohne));
+    if (!anders.isEmpty()) {
+        qInfo("  %s:\n%s", sonst, qPrintable(anders));
+        return;
+    }
+    f.bild = Anzeigen(l, offen, e.groesse);
+    f.wie = QString::fromLatin1(wie);
+}
+
 // A fresh program: the change made first, then the same windows, where that ends in the first's state.
 void ErstDieAenderung(Start von, const std::vector<Ansicht>& ansichten, const test::Wechsel& x,
                       const QStringList& beteiligt, Erster& e, Frisch& f) {
@@ -221,15 +237,8 @@ void ErstDieAenderung(Start von, const std::vector<Ansicht>& ansichten, const te
         qInfo("  in a fresh program: %s", qPrintable(zuerst));
         return;
     }
-    const QStringList offen = OeffneWieder(b, ansichten, e.nachher, f.leer);
-    const Feldmenge ohne = Ausgenommen();
-    const QString anders = QString::fromStdString(UnterschiedeText(*e.zustand, b.h.s(), &ohne));
-    if (!anders.isEmpty()) {
-        qInfo("  the change and the windows' commands do not commute:\n%s", qPrintable(anders));
-        return;
-    }
-    f.bild = Anzeigen(b, offen, e.groesse);
-    f.wie = QStringLiteral("the change made first");
+    LiesWennGleich(b, ansichten, e, f, "the change made first",
+                   "the change and the windows' commands do not commute");
 }
 
 // A fresh program brought to the state the first ended in, then the same windows, where their commands
@@ -239,16 +248,8 @@ void ErstDerZustand(Start von, const std::vector<Ansicht>& ansichten, Erster& e,
     QVERIFY2(c.fehlt.isEmpty(), qPrintable(c.fehlt));
     ZurueckInDenOrdner(e.dateien, c);
     BringeAuf(c, *e.zustand);
-    f.leer.clear();
-    const QStringList offen = OeffneWieder(c, ansichten, e.nachher, f.leer);
-    const Feldmenge ohne = Ausgenommen();
-    const QString anders = QString::fromStdString(UnterschiedeText(*e.zustand, c.h.s(), &ohne));
-    if (!anders.isEmpty()) {
-        qInfo("  n/a: the windows' commands change the state set:\n%s", qPrintable(anders));
-        return;
-    }
-    f.bild = Anzeigen(c, offen, e.groesse);
-    f.wie = QStringLiteral("the state set first");
+    LiesWennGleich(c, ansichten, e, f, "the state set first",
+                   "n/a: the windows' commands change the state set");
 }
 
 }  // namespace

@@ -162,6 +162,15 @@ void BringeAuf(test::Lauf& l, const ProgrammThemen& z) {
     test::Aufraeumen();
 }
 
+// The change made as a user makes it, then the windows it was made in left: empty, or why it could not be
+// made ("n/a: ...").
+QString MacheUndVerlasse(test::Lauf& l, const test::Wechsel& x, const QStringList& beteiligt) {
+    const QString gemacht = test::Mache(l, x);
+    test::Aufraeumen();
+    test::VerlasseOffene(l, beteiligt);
+    return gemacht;
+}
+
 // What the first program ended in: the windows it showed, their charts' sizes, the state and the files it
 // wrote; no state where the change could not be made with the windows open.
 struct Erster {
@@ -188,9 +197,7 @@ void ErstDieFenster(Start von, const std::vector<Ansicht>& ansichten, const test
         }
         if (!a.Laeuft()) break;
     }
-    const QString gemacht = test::Mache(a, x);
-    test::Aufraeumen();
-    test::VerlasseOffene(a, beteiligt);
+    const QString gemacht = MacheUndVerlasse(a, x, beteiligt);
     if (!gemacht.isEmpty()) {
         QVERIFY2(gemacht.startsWith(QLatin1String("n/a")), qPrintable(gemacht));
         qInfo("  with the windows open: %s", qPrintable(gemacht));
@@ -229,9 +236,7 @@ void ErstDieAenderung(Start von, const std::vector<Ansicht>& ansichten, const te
                       const QStringList& beteiligt, Erster& e, Frisch& f) {
     test::Lauf b(von);
     QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
-    const QString zuerst = test::Mache(b, x);
-    test::Aufraeumen();
-    test::VerlasseOffene(b, beteiligt);
+    const QString zuerst = MacheUndVerlasse(b, x, beteiligt);
     if (!zuerst.isEmpty()) {
         QVERIFY2(zuerst.startsWith(QLatin1String("n/a")), qPrintable(zuerst));
         qInfo("  in a fresh program: %s", qPrintable(zuerst));

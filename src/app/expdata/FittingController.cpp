@@ -90,7 +90,11 @@ void FittingController::ModellZeigen() {
 void FittingController::SetzeModell() {
     ModelData& m = s_.model;
     ModellZeigen();
-    if (m.bPhiPhiKonzept != kFalse) {
+    if (m.bPhiPhiKonzept != kFalse && m.iMixRule < 5) {
+        // The van der Waals rule fits the k(ij) of the equation of state in force, which every calculation
+        // takes from that equation's set: the GE mixing rule's model is not in use.
+        if (const int set = ParSetFuerCEOS(m.iCEOS); set != 0) m.iParSet = static_cast<int16_t>(set);
+    } else if (m.bPhiPhiKonzept != kFalse) {
         if (const int set = ParSetFuerGEMixRule(m.iGEMixRuleModell); set == 5 || set == 6 || set == 8)
             m.iParSet = static_cast<int16_t>(set);
     } else {

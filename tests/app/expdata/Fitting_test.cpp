@@ -897,8 +897,9 @@ TEST_F(Fitting, SetUpLayoutsPerModel) {
         {false, 0, 1, 6, {}, 7620, 0, 1},    {false, 0, 2, 9, {2, 5, 6, 7, 8}, 7620, 1, 2},
         {false, 0, 4, 12, {}, 8564, 3, 3},   {false, 0, 9, 6, {2, 5}, 7620, 2, 4},
         {false, 0, 21, 6, {}, 7620, 0, 1},   {true, 5, 1, 9, {7, 8}, 7620, 0, 5},
-        {true, 6, 9, 6, {2, 5}, 7620, 2, 8}, {true, 2, 1, 3, {}, 7620, -1, 5},
+        {true, 6, 9, 6, {2, 5}, 7620, 2, 8}, {true, 2, 1, 3, {}, 7620, -1, 11},
     };
+    s.model.iCEOS = 5;  // Peng-Robinson, whose k(ij) are set 11
     for (const Fall& f : faelle) {
         s.model.bPhiPhiKonzept = ToFlag(f.phi);
         s.model.iMixRule = f.mixRule;

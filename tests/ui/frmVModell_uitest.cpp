@@ -512,10 +512,10 @@ class ModelsWindowTest : public QObject {
         QCOMPARE(Ctrl<QLineEdit>(modelle, "txtSignal_Raoult")->styleSheet(), signal);
     }
 
-    // The GE-parameter window left by Esc leaves the models as they were when it opened, also where the
-    // Models window has recorded a choice it has not applied: the GE mixing rule chosen, its model not
-    // yet, so that the k(ij) set of the van der Waals rule is still the one in force. "back" takes the
-    // window's work, and the Models window, loaded anew, applies the models with the rule's set.
+    // The GE-parameter window left by Esc leaves the models as they were when it opened, the GE mixing
+    // rule just chosen in the Models window with the set of its Wilson model in force (the k(ij) set of
+    // the van der Waals rule is not read under it). "back" takes the window's work, and the Models
+    // window, loaded anew, applies the models with the rule's set.
     void geWindowLeftByEscLeavesTheModels_data() {
         QTest::addColumn<bool>("zurueck");
         QTest::newRow("Esc") << false;
@@ -530,7 +530,8 @@ class ModelsWindowTest : public QObject {
         test::Reiter(Ctrl<QTabWidget>(f, "tabModellKonzept"), 1);
         QVERIFY(test::Klick(Ctrl<QRadioButton>(f, "optMixRule_1")));
         QCOMPARE(s.model.iMixRule, int16_t(6));
-        QCOMPARE(s.model.iParSet, int16_t(11));  // Peng-Robinson's k(ij) set, until a GE model is chosen
+        QCOMPARE(s.model.iParSet,
+                 int16_t(5));  // the rule's Wilson model's set, no longer Peng-Robinson's k(ij)
         const ProgrammThemen vorher = s;
 
         QVERIFY(test::Klick(Ctrl<QPushButton>(f, "cmdEOS_GEPar")));

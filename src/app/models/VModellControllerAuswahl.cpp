@@ -241,6 +241,9 @@ void VModellController::optMixRule_Click(int index) {
     if (m.iMixRule == 2) {
         if (m.iCEOS == 4) m.iParSet = kSetKijSRK;
         if (m.iCEOS == 5) m.iParSet = kSetKijPR;
+    } else if (const int set = ParSetFuerGEMixRule(m.iGEMixRuleModell); set > 0) {
+        // The GE mixing rule reads the set of the model inside it, as the window takes it when it opens.
+        m.iParSet = static_cast<int16_t>(set);
     }
     SetzeParInfo(2, m.iMixRule);
     SetzeParInfo(5, m.iPGrenzfall);

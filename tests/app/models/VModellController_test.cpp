@@ -351,6 +351,16 @@ TEST_F(FugacityPage, GEMixingRuleChoosesItsSetAndTheLimitingCaseChangeIsConfirme
     EXPECT_FALSE(c.cmbGEMixRule.visible);
     EXPECT_FALSE(c.Frame1Visible);
     EXPECT_EQ(c.optMixRuleBold, (std::array<bool, 2>{true, false}));
+
+    // And the GE mixing rule again: the set of the model inside it, as the window takes it when it opens,
+    // with its light.
+    c.optMixRule_Click(1);
+    EXPECT_EQ(s.model.iParSet, 6);
+    const int16_t gewaehlt = s.model.iParSet;
+    const int32_t licht = c.txtSignal_phi.farbe;
+    c.Form_Load();
+    EXPECT_EQ(s.model.iParSet, gewaehlt);
+    EXPECT_EQ(c.txtSignal_phi.farbe, licht);
 }
 
 TEST_F(ModelsWindow, PageSwitchSetsTheConceptAndApplyingChecksCriticalData) {

@@ -160,6 +160,29 @@ const std::vector<Anzeigeausnahme>& Anzeigeausnahmen() {
     return liste;
 }
 
+// ---- Where the oracle's row has nothing to compare ----
+
+const std::vector<Vergleichsluecke>& Vergleichsluecken() {
+    static const std::vector<Vergleichsluecke> liste = {
+        {"closed by the change",
+         "the change closed every window of the group: loading a session or a project closes the windows "
+         "of the one before, and a new diagram, design or distillation closes the one that was open"},
+        {"not offered beside the first window",
+         "the program refuses the change in the state the way to the group's first window leaves (a menu "
+         "that applies the models first and says there are no parameters, a control that layout hides or "
+         "disables): it is made beside the windows that leave it offered in other rows"},
+        {"every way changes the state",
+         "each window the fresh program could not show in the state set changes that state by every way "
+         "into its layout (a session loaded, a substance chosen, a new set of measured data begun): the "
+         "state it would show is not the first one's"},
+        {"not offered in the changed state",
+         "the fresh program refuses to open the window in the changed state (its command disabled or "
+         "refused with a message there), while the first, which had it open before, keeps it and shows "
+         "the state in force"},
+    };
+    return liste;
+}
+
 // ---- What no calculation reads ----
 
 namespace {

@@ -38,6 +38,17 @@ struct Anzeigeausnahme {
 
 const std::vector<Anzeigeausnahme>& Anzeigeausnahmen();
 
+// ---- Where the oracle's row has nothing to compare ----
+// A row of the oracle (a change made with a group of windows open) compares every window open in both
+// programs. Where it compares none, it passes only for a reason of this list, each checked where it is
+// claimed: the kinds of the program's own behaviour that leave nothing to compare, each with its reason.
+struct Vergleichsluecke {
+    std::string art;  // the kind the row names
+    std::string grund;
+};
+
+const std::vector<Vergleichsluecke>& Vergleichsluecken();
+
 // ---- What no calculation reads ----
 // The members of the topics every calculation reads (base/Ergebnisse.h, Rechengrundlage) that only say
 // what an editor or window shows or works on, or what a calculation notes for itself, each with its

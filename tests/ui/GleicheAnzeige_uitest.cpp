@@ -15,38 +15,33 @@
 // member they change by the shortest of them. Nothing here names a window, a change or a result.
 //
 // A change with a group of windows is a row (the largest group with every change, each other group with a
-// share of them in turn): the first program opens the group's windows (one after another, as a user opens
-// them beside each other), then makes the change; a fresh program makes the change, then opens the same
-// windows. Where the two do not end in the same state (the change and the windows' commands do not
-// commute: a project loaded on the way to a window, a fit run), a fresh program is brought at once to the
-// state the first ended in, with no window open, and opens the same windows; where their commands then
-// change that state, the row says so and compares nothing. In the same state, every window open in both,
+// share of them in turn; none of a group of only the windows the change is made in): the first program
+// opens the group's windows (one after another, as a user opens them beside each other), then makes the
+// change, or, where the program refuses it in the state their ways left, beside the longest run of them
+// it is offered beside. A fresh program makes the change, then opens the same windows. Where the two do
+// not end in the same state (the change and the windows' commands do not commute: a project loaded on the
+// way to a window, a fit run), a fresh program is brought at once to the state the first ended in, with no
+// window open, and opens the same windows; a window whose way changes that state is opened by its other
+// ways into the same layout, and left out where each does. In the same state, every window open in both,
 // but those the change is made in, shows in the first what it shows in the fresh one, or nothing. Each row
-// tells its outcome. Under the sanitizers every seventeenth row.
-#include <QDateTime>
-#include <QDirIterator>
-#include <QPointer>
+// tells its outcome; a row that compares nothing fails unless each window it could not compare is so for a
+// reason of the list in base/Zustandsausnahmen.cpp, checked. Under the sanitizers every seventeenth row.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <map>
-#include <optional>
-#include <set>
+#include <utility>
 
-#include "base/Declare.h"
 #include "base/Zustandsausnahmen.h"
-#include "base/Zustandsbild.h"
 #include "platform/Anwendung.h"
-#include "support/Anzeigebild.h"
 #include "support/Erkundung.h"
 #include "support/Fenstergruppen.h"
 #include "support/FrischeFenster.h"
 #include "support/KleinerSchirm.h"
+#include "support/Orakelprogramme.h"
 #include "support/ProgrammKopie.h"
 #include "support/Teil.h"
 #include "support/UiMain.h"
-#include "support/Zeigerablesung.h"
-#include "support/erkundung/Wege.h"
 
 namespace gleiche_anzeige {
 
@@ -57,7 +52,7 @@ namespace {
 using test::Start;
 
 using test::Ansicht;
-using test::Oeffne;
+using namespace test::orakel;
 
 const std::vector<std::vector<Ansicht>>& Gruppen(Start start) {
     static std::map<Start, std::vector<std::vector<Ansicht>>> v;
@@ -72,189 +67,54 @@ const std::vector<const test::Wechsel*>& Aenderungen(Start start) {
     return v[start];
 }
 
-// What each of the windows named shows, those open now, with the read-out under the pointer over their
-// curves (read after every window was read: the pointer brings a diagram to the front). The size of each
-// window's chart as read is put into `groesse`, or, where it names one, the chart is given that size first.
-std::map<QString, test::Anzeige> Anzeigen(test::Lauf& l, const QStringList& fenster,
-                                          std::map<QString, QSize>& groesse) {
-    std::map<QString, test::Anzeige> v;
-    if (!l.Laeuft()) return v;
-    std::vector<QPointer<QWidget>> offen;
-    for (QWidget* w : test::OffeneFenster(*l.h.main))
-        if (fenster.contains(test::FensterName(w))) {
-            v[test::FensterName(w)] = test::AnzeigeVon(w);
-            offen.emplace_back(w);
-        }
-    for (const QPointer<QWidget>& w : offen)
-        if (w && w->isVisible()) test::Ablesungen(l, w, groesse, v[test::FensterName(w)]);
+// The windows the change is made in: the window at its end and those of its way.
+QStringList Beteiligt(const test::Wechsel& x) {
+    QStringList v{x.fenster};
+    for (const test::Schritt& s : x.pfad) v << s.fenster;
+    v.removeAll(QString());
+    v.removeDuplicates();
     return v;
 }
 
-// The open database file, which each program opens for itself, added to the members `m`.
-Feldmenge MitBankDatei(Feldmenge m) {
-    Zustandsfeld datei;
-    if (FeldNachName("bank.pBankDatei", datei)) m.Setze(datei);
-    return m;
-}
-
-// The members compared between the two programs: every member but those no window's work consists of (a
-// window's place), and the open database file.
-Feldmenge Ausgenommen() {
-    return MitBankDatei(AusgenommeneFelder(""));
-}
-
-// The windows shown in the first program opened again in the second, the same way; those that opened.
-// `leer` gets what each showed before its commands put figures into it.
-QStringList OeffneWieder(test::Lauf& l, const std::vector<Ansicht>& ansichten,
-                         const std::map<QString, test::Anzeige>& nachher,
-                         std::map<QString, test::Anzeige>& leer) {
-    QStringList offen;
-    for (const Ansicht& v : ansichten)
-        if (nachher.count(v.fenster)) {
-            const QString warum = Oeffne(l, v, &leer[v.fenster]);
-            if (warum.isEmpty())
-                offen << v.fenster;
-            else
-                qInfo("  in the second program %s does not open: %s", qPrintable(v.fenster),
-                      qPrintable(warum));
-        }
-    return offen;
-}
-
-// The files of the program's folder the program wrote since `seit` (once at its start), by their path in it.
-std::map<QString, QByteArray> Dateien(test::Lauf& l, const QDateTime& seit) {
-    std::map<QString, QByteArray> v;
-    const QDir ordner(l.h.ordner.QPfad());
-    QDirIterator it(ordner.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        if (info.lastModified() <= seit) continue;
-        QFile f(info.filePath());
-        if (f.open(QIODevice::ReadOnly)) v[ordner.relativeFilePath(f.fileName())] = f.readAll();
+// Why the row compared no window, by the kinds of the list of base/Zustandsausnahmen.cpp: for each window
+// the first program opened, but those the change is made in, the kind it is in, checked here, with the
+// window; "" for a window in none of them.
+std::vector<std::pair<QString, QString>> WarumNichts(const Erster& e, const Frisch& f,
+                                                     const QStringList& beteiligt) {
+    std::vector<std::pair<QString, QString>> v;
+    for (const QString& w : e.geoeffnet) {
+        if (beteiligt.contains(w)) continue;
+        if (!e.nachher.count(w))
+            v.emplace_back(QStringLiteral("closed by the change"), w);
+        else if (f.zustandsfremd.contains(w))
+            v.emplace_back(QStringLiteral("every way changes the state"), w);
+        else if (const auto it = f.nichtOffen.find(w); it != f.nichtOffen.end())
+            v.emplace_back(QStringLiteral("not offered in the changed state"),
+                           w + QStringLiteral(": ") + it->second);
+        else
+            v.emplace_back(QString(), w + QStringLiteral(": open in both programs, and not compared"));
     }
+    if (v.empty())
+        v.emplace_back(QString(), QStringLiteral("the first program opened none of the group's windows"));
     return v;
 }
 
-// The files the first program wrote, written back into the folder the next one works in (the same).
-void ZurueckInDenOrdner(const std::map<QString, QByteArray>& dateien, test::Lauf& l) {
-    const QDir ordner(l.h.ordner.QPfad());
-    for (const auto& [name, inhalt] : dateien) {
-        QFile f(ordner.filePath(name));
-        QDir().mkpath(QFileInfo(f).path());
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(inhalt);
+// A row that compares nothing: it says why, and fails unless each of its reasons is a kind of the list.
+void NichtsZuVergleichen(const std::vector<std::pair<QString, QString>>& warum, const QString& mit) {
+    QStringList arten, text, fehlt;
+    for (const auto& [art, was] : warum) {
+        const bool bekannt =
+            std::any_of(Vergleichsluecken().begin(), Vergleichsluecken().end(),
+                        [&art](const Vergleichsluecke& l) { return QString::fromStdString(l.art) == art; });
+        if (!arten.contains(art)) arten << art;
+        text << QStringLiteral("%1 (%2)").arg(was, art.isEmpty() ? QStringLiteral("no reason") : art);
+        if (!bekannt) fehlt << was;
     }
-}
-
-// A fresh program brought at once to the state another ended in: every member, those the windows keep for
-// themselves included (where the Models window stood in its list, the places of windows), but the
-// running program's own (its folder, the open database file), with no window loaded; the models build
-// their tables anew, and the main window offers what its data allow.
-void BringeAuf(test::Lauf& l, const ProgrammThemen& z) {
-    ProgramState& s = l.h.s();
-    // The windows the start left loaded (the Models window, hidden) read the state as they load.
-    s.ui.shell->UnloadAllForms();
-    test::Aufraeumen();
-    const Feldmenge eigen = test::EigeneFelder();
-    for (Zustandsfeld f : Unterschiede(s, z, &eigen)) Uebertrage(s, z, f);
-    s.mix.bDatenGeaendert = kTrue;
-    AktualisiereStoffMenue(s);
-    s.ui.shell->SetEnabled("Toolbar1_16", s.exp.nExpPunkte > 0);
-    test::Aufraeumen();
-}
-
-// The change made as a user makes it, then the windows it was made in left: empty, or why it could not be
-// made ("n/a: ...").
-QString MacheUndVerlasse(test::Lauf& l, const test::Wechsel& x, const QStringList& beteiligt) {
-    const QString gemacht = test::Mache(l, x);
-    test::Aufraeumen();
-    test::VerlasseOffene(l, beteiligt);
-    return gemacht;
-}
-
-// What the first program ended in: the windows it showed, their charts' sizes, the state and the files it
-// wrote; no state where the change could not be made with the windows open.
-struct Erster {
-    std::map<QString, test::Anzeige> nachher;
-    std::map<QString, QSize> groesse;
-    std::optional<ProgrammThemen> zustand;
-    std::map<QString, QByteArray> dateien;
-};
-
-// The first program: the group's windows opened, then the change made.
-void ErstDieFenster(Start von, const std::vector<Ansicht>& ansichten, const test::Wechsel& x,
-                    const QStringList& beteiligt, Erster& e) {
-    test::Lauf a(von);
-    QVERIFY2(a.fehlt.isEmpty(), qPrintable(a.fehlt));
-    const QDateTime gestartet = QDateTime::currentDateTime();
-    QStringList geoeffnet;
-    for (const Ansicht& v : ansichten) {
-        const QString warum = Oeffne(a, v);
-        if (warum.isEmpty()) {
-            geoeffnet << v.fenster;
-            qInfo("  %s by %s", qPrintable(v.fenster), qPrintable(test::PfadText(v.weg->pfad)));
-        } else {
-            qInfo("  %s not opened: %s", qPrintable(v.fenster), qPrintable(warum));
-        }
-        if (!a.Laeuft()) break;
-    }
-    const QString gemacht = MacheUndVerlasse(a, x, beteiligt);
-    if (!gemacht.isEmpty()) {
-        QVERIFY2(gemacht.startsWith(QLatin1String("n/a")), qPrintable(gemacht));
-        qInfo("  with the windows open: %s", qPrintable(gemacht));
-        return;
-    }
-    e.nachher = Anzeigen(a, geoeffnet, e.groesse);
-    e.zustand = a.h.s();
-    e.dateien = Dateien(a, gestartet);
-}
-
-// What a fresh program showed of the windows, and what each showed before it computed; how it came to the
-// first's state, empty where it did not.
-struct Frisch {
-    std::map<QString, test::Anzeige> bild, leer;
-    QString wie;
-};
-
-// The first program's windows opened in the fresh one, and what they show read (`wie` it came to that state)
-// where the two programs' states agree; else the row says `sonst` and what differs.
-void LiesWennGleich(test::Lauf& l, const std::vector<Ansicht>& ansichten, Erster& e, Frisch& f,
-                    const char* wie, const char* sonst) {
-    f.leer.clear();
-    const QStringList offen = OeffneWieder(l, ansichten, e.nachher, f.leer);
-    const Feldmenge ohne = Ausgenommen();
-    const QString anders = QString::fromStdString(UnterschiedeText(*e.zustand, l.h.s(), &ohne));
-    if (!anders.isEmpty()) {
-        qInfo("  %s:\n%s", sonst, qPrintable(anders));
-        return;
-    }
-    f.bild = Anzeigen(l, offen, e.groesse);
-    f.wie = QString::fromLatin1(wie);
-}
-
-// A fresh program: the change made first, then the same windows, where that ends in the first's state.
-void ErstDieAenderung(Start von, const std::vector<Ansicht>& ansichten, const test::Wechsel& x,
-                      const QStringList& beteiligt, Erster& e, Frisch& f) {
-    test::Lauf b(von);
-    QVERIFY2(b.fehlt.isEmpty(), qPrintable(b.fehlt));
-    const QString zuerst = MacheUndVerlasse(b, x, beteiligt);
-    if (!zuerst.isEmpty()) {
-        QVERIFY2(zuerst.startsWith(QLatin1String("n/a")), qPrintable(zuerst));
-        qInfo("  in a fresh program: %s", qPrintable(zuerst));
-        return;
-    }
-    LiesWennGleich(b, ansichten, e, f, "the change made first",
-                   "the change and the windows' commands do not commute");
-}
-
-// A fresh program brought to the state the first ended in, then the same windows, where their commands
-// leave that state as it is (a diagram drawn anew may set its axes).
-void ErstDerZustand(Start von, const std::vector<Ansicht>& ansichten, Erster& e, Frisch& f) {
-    test::Lauf c(von);
-    QVERIFY2(c.fehlt.isEmpty(), qPrintable(c.fehlt));
-    ZurueckInDenOrdner(e.dateien, c);
-    BringeAuf(c, *e.zustand);
-    LiesWennGleich(c, ansichten, e, f, "the state set first",
-                   "n/a: the windows' commands change the state set");
+    qInfo("  => n/a%s (%s): %s", qPrintable(mit), qPrintable(arten.join(QStringLiteral(", "))),
+          qPrintable(text.join(QStringLiteral("; "))));
+    QVERIFY2(fehlt.isEmpty(),
+             qPrintable(QStringLiteral("the row compares nothing, for no reason of the list: ") +
+                        fehlt.join(QStringLiteral("; "))));
 }
 
 }  // namespace
@@ -296,6 +156,11 @@ class GleicheAnzeigeTest : public QObject {
                 for (const Ansicht& v : Gruppen(start)[g]) fenster << v.fenster;
                 for (size_t i = 0; i < alle.size(); ++i) {
                     if (g > 0 && (g + i) % schritt != 0) continue;
+                    // A group of none but the windows the change is made in has nothing to compare.
+                    const QStringList beteiligt = Beteiligt(*alle[i]);
+                    if (std::all_of(fenster.begin(), fenster.end(),
+                                    [&beteiligt](const QString& f) { return beteiligt.contains(f); }))
+                        continue;
                     // Under the sanitizers, where a program costs fifteen times as much, every seventeenth
                     // pair (a number prime to the changes' count, so that the groups take turns).
                     if (test::kUnterSanitizern && paar++ % 17 != 0) continue;
@@ -320,9 +185,7 @@ class GleicheAnzeigeTest : public QObject {
         // The windows the change is made in show what the user did there, in the order he did it (values
         // typed, then their unit changed): they are not compared, and are left once the change is made,
         // as a user leaves them before he looks elsewhere (what they did not take they give back).
-        QStringList beteiligt{x.fenster};
-        for (const test::Schritt& s : x.pfad) beteiligt << s.fenster;
-        beteiligt.removeAll(QString());
+        const QStringList beteiligt = Beteiligt(x);
         // The programs one after the other in the same folder, so that the files they name are the same.
         QTemporaryDir ordner;
         test::ProgrammKopie::FesterOrdner() = ordner.filePath(QStringLiteral("programm"));
@@ -331,14 +194,26 @@ class GleicheAnzeigeTest : public QObject {
         } zurueck;
         Erster erster;
         ErstDieFenster(von, ansichten, x, beteiligt, erster);
-        if (QTest::currentTestFailed() || !erster.zustand) return;
+        if (QTest::currentTestFailed()) return;
+        std::vector<Ansicht> offen = ansichten;
+        if (!erster.zustand) {
+            const QString warum = erster.nichtGemacht;
+            offen = ErstSovieleFenster(von, ansichten, x, beteiligt, erster);
+            if (QTest::currentTestFailed()) return;
+            if (offen.empty()) {
+                NichtsZuVergleichen({{QStringLiteral("not offered beside the first window"),
+                                      QStringLiteral("%1: %2").arg(ansichten.front().fenster, warum)}},
+                                    {});
+                return;
+            }
+        }
         // A fresh program: the change, then the same windows; where the change and the windows' commands
         // do not commute, a fresh program brought to the state the first ended in, then the same windows.
         Frisch frisch;
-        ErstDieAenderung(von, ansichten, x, beteiligt, erster, frisch);
+        ErstDieAenderung(von, offen, x, beteiligt, erster, frisch);
         if (QTest::currentTestFailed()) return;
-        if (frisch.wie.isEmpty()) ErstDerZustand(von, ansichten, erster, frisch);
-        if (QTest::currentTestFailed() || frisch.wie.isEmpty()) return;
+        if (frisch.wie.isEmpty()) ErstDerZustand(von, offen, erster, frisch);
+        if (QTest::currentTestFailed()) return;
         QStringList fehler, verglichen;
         for (const auto& [fenster, bild] : erster.nachher) {
             const auto it = frisch.bild.find(fenster);
@@ -349,11 +224,15 @@ class GleicheAnzeigeTest : public QObject {
                 fehler << QStringLiteral("%1 shows what the state does not:\n    %2")
                               .arg(fenster, d.join(QStringLiteral("\n    ")));
         }
+        const QString mit =
+            offen.size() < ansichten.size()
+                ? QStringLiteral(", %1 of the %2 windows open").arg(offen.size()).arg(ansichten.size())
+                : QString();
         if (verglichen.isEmpty())
-            qInfo("  n/a: no window of the group is open in both programs, but those the change is made in");
+            NichtsZuVergleichen(WarumNichts(erster, frisch, beteiligt), mit);
         else
-            qInfo("  %lld windows compared (%s): %s", static_cast<long long>(verglichen.size()),
-                  qPrintable(frisch.wie), qPrintable(verglichen.join(QLatin1Char(' '))));
+            qInfo("  => %lld windows compared (%s%s): %s", static_cast<long long>(verglichen.size()),
+                  qPrintable(frisch.wie), qPrintable(mit), qPrintable(verglichen.join(QLatin1Char(' '))));
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 };

@@ -24,8 +24,9 @@
 // window open, and opens the same windows; a window whose way changes that state is opened by its other
 // ways into the same layout, and left out where each does. In the same state, every window open in both,
 // but those the change is made in, shows in the first what it shows in the fresh one, or nothing. Each row
-// tells its outcome; a row that compares nothing fails unless each window it could not compare is so for a
-// reason of the list in base/Zustandsausnahmen.cpp, checked. Under the sanitizers every seventeenth row.
+// tells its outcome; a window the first program opened that the row does not compare (where it compares
+// nothing, every one) fails it unless it is so for a reason of the list in base/Zustandsausnahmen.cpp,
+// checked. Under the sanitizers every seventeenth row.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -76,14 +77,15 @@ QStringList Beteiligt(const test::Wechsel& x) {
     return v;
 }
 
-// Why the row compared no window, by the kinds of the list of base/Zustandsausnahmen.cpp: for each window
-// the first program opened, but those the change is made in, the kind it is in, checked here, with the
-// window; "" for a window in none of them.
-std::vector<std::pair<QString, QString>> WarumNichts(const Erster& e, const Frisch& f,
-                                                     const QStringList& beteiligt) {
+// Why each window the first program opened, but those the change is made in and those compared, was not
+// compared: the kind of the list of base/Zustandsausnahmen.cpp it is in, checked here, with the window; ""
+// for a window in none of them, or where the row compared nothing and the first program opened none.
+std::vector<std::pair<QString, QString>> WarumNicht(const Erster& e, const Frisch& f,
+                                                    const QStringList& beteiligt,
+                                                    const QStringList& verglichen) {
     std::vector<std::pair<QString, QString>> v;
     for (const QString& w : e.geoeffnet) {
-        if (beteiligt.contains(w)) continue;
+        if (beteiligt.contains(w) || verglichen.contains(w)) continue;
         if (!e.nachher.count(w))
             v.emplace_back(QStringLiteral("closed by the change"), w);
         else if (f.zustandsfremd.contains(w))
@@ -94,13 +96,16 @@ std::vector<std::pair<QString, QString>> WarumNichts(const Erster& e, const Fris
         else
             v.emplace_back(QString(), w + QStringLiteral(": open in both programs, and not compared"));
     }
-    if (v.empty())
+    if (v.empty() && verglichen.isEmpty())
         v.emplace_back(QString(), QStringLiteral("the first program opened none of the group's windows"));
     return v;
 }
 
-// A row that compares nothing: it says why, and fails unless each of its reasons is a kind of the list.
-void NichtsZuVergleichen(const std::vector<std::pair<QString, QString>>& warum, const QString& mit) {
+// The row's outcome, told: the windows compared (`wie` the fresh program came to the state, `mit` how many
+// of the group were open), and each window not compared with its reason. It fails where a window was not
+// compared for a reason that is not a kind of the list.
+void Ausgang(const QStringList& verglichen, const QString& wie, const QString& mit,
+             const std::vector<std::pair<QString, QString>>& warum) {
     QStringList arten, text, fehlt;
     for (const auto& [art, was] : warum) {
         const bool bekannt =
@@ -110,11 +115,17 @@ void NichtsZuVergleichen(const std::vector<std::pair<QString, QString>>& warum, 
         text << QStringLiteral("%1 (%2)").arg(was, art.isEmpty() ? QStringLiteral("no reason") : art);
         if (!bekannt) fehlt << was;
     }
-    qInfo("  => n/a%s (%s): %s", qPrintable(mit), qPrintable(arten.join(QStringLiteral(", "))),
-          qPrintable(text.join(QStringLiteral("; "))));
-    QVERIFY2(fehlt.isEmpty(),
-             qPrintable(QStringLiteral("the row compares nothing, for no reason of the list: ") +
-                        fehlt.join(QStringLiteral("; "))));
+    if (verglichen.isEmpty())
+        qInfo("  => n/a%s (%s): %s", qPrintable(mit), qPrintable(arten.join(QStringLiteral(", "))),
+              qPrintable(text.join(QStringLiteral("; "))));
+    else
+        qInfo("  => %lld windows compared (%s%s): %s%s", static_cast<long long>(verglichen.size()),
+              qPrintable(wie), qPrintable(mit), qPrintable(verglichen.join(QLatin1Char(' '))),
+              qPrintable(text.isEmpty()
+                             ? QString()
+                             : QStringLiteral("; not compared: ") + text.join(QStringLiteral("; "))));
+    QVERIFY2(fehlt.isEmpty(), qPrintable(QStringLiteral("not compared, for no reason of the list: ") +
+                                         fehlt.join(QStringLiteral("; "))));
 }
 
 }  // namespace
@@ -201,9 +212,9 @@ class GleicheAnzeigeTest : public QObject {
             offen = ErstSovieleFenster(von, ansichten, x, beteiligt, erster);
             if (QTest::currentTestFailed()) return;
             if (offen.empty()) {
-                NichtsZuVergleichen({{QStringLiteral("not offered beside the first window"),
-                                      QStringLiteral("%1: %2").arg(ansichten.front().fenster, warum)}},
-                                    {});
+                Ausgang({}, {}, {},
+                        {{QStringLiteral("not offered beside the first window"),
+                          QStringLiteral("%1: %2").arg(ansichten.front().fenster, warum)}});
                 return;
             }
         }
@@ -228,11 +239,7 @@ class GleicheAnzeigeTest : public QObject {
             offen.size() < ansichten.size()
                 ? QStringLiteral(", %1 of the %2 windows open").arg(offen.size()).arg(ansichten.size())
                 : QString();
-        if (verglichen.isEmpty())
-            NichtsZuVergleichen(WarumNichts(erster, frisch, beteiligt), mit);
-        else
-            qInfo("  => %lld windows compared (%s%s): %s", static_cast<long long>(verglichen.size()),
-                  qPrintable(frisch.wie), qPrintable(mit), qPrintable(verglichen.join(QLatin1Char(' '))));
+        Ausgang(verglichen, frisch.wie, mit, WarumNicht(erster, frisch, beteiligt, verglichen));
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 };

@@ -167,10 +167,11 @@ const std::vector<Vergleichsluecke>& Vergleichsluecken() {
         {"closed by the change",
          "the change closed every window of the group: loading a session or a project closes the windows "
          "of the one before, and a new diagram, design or distillation closes the one that was open"},
-        {"not offered beside the first window",
-         "the program refuses the change in the state the way to the group's first window leaves (a menu "
-         "that applies the models first and says there are no parameters, a control that layout hides or "
-         "disables): it is made beside the windows that leave it offered in other rows"},
+        {"not offered beside the group's windows",
+         "the program refuses the change in the state the way to a window of the group leaves (a menu that "
+         "applies the models first and says there are no parameters, a control that layout hides or "
+         "disables): the change is made beside the others, the window left out, and after the third such "
+         "window the rest of the group; each meets the change in other rows"},
         {"every way changes the state",
          "each window the fresh program could not show in the state set changes that state by every way "
          "into its layout (a session loaded, a substance chosen, a new set of measured data begun): the "

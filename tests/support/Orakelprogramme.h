@@ -124,13 +124,12 @@ inline QString MacheUndVerlasse(Lauf& l, const Wechsel& x, const QStringList& be
 }
 
 // What the first program ended in: the windows it showed, their charts' sizes, the state and the files it
-// wrote; no state, but why, where the change could not be made with the windows open.
+// wrote; no state where the change could not be made with the windows open.
 struct Erster {
     std::map<QString, Anzeige> nachher;
     std::map<QString, QSize> groesse;
     std::optional<ProgrammThemen> zustand;
     std::map<QString, QByteArray> dateien;
-    QString nichtGemacht;
     QStringList geoeffnet;  // the windows opened before the change
 };
 
@@ -155,7 +154,6 @@ inline void ErstDieFenster(Start von, const std::vector<Ansicht>& ansichten, con
     if (!gemacht.isEmpty()) {
         QVERIFY2(gemacht.startsWith(QLatin1String("n/a")), qPrintable(gemacht));
         qInfo("  with %lld windows open: %s", static_cast<long long>(ansichten.size()), qPrintable(gemacht));
-        e.nichtGemacht = gemacht;
         return;
     }
     e.geoeffnet = geoeffnet;
@@ -167,24 +165,36 @@ inline void ErstDieFenster(Start von, const std::vector<Ansicht>& ansichten, con
 // The first program where the change is not offered with all the group's windows open (the state their ways
 // left refuses it: a menu that applies the models first and is told there are no parameters): the longest
 // run of them, from the first on, that it is offered beside, found by halving, each try a program of its
-// own. The windows it opened; none where the change is not offered even beside the first.
+// own; then the window it is refused beside left out, and the run beyond it searched again the same way,
+// for up to three such windows. The windows it opened; none where the change is not offered beside any.
 inline std::vector<Ansicht> ErstSovieleFenster(Start von, const std::vector<Ansicht>& ansichten,
                                                const Wechsel& x, const QStringList& beteiligt, Erster& e) {
-    size_t ja = 0, nein = ansichten.size();
-    while (nein - ja > 1) {
-        const size_t mitte = (ja + nein) / 2;
-        Erster versuch;
-        const std::vector<Ansicht> teil(ansichten.begin(), ansichten.begin() + static_cast<ptrdiff_t>(mitte));
-        ErstDieFenster(von, teil, x, beteiligt, versuch);
-        if (QTest::currentTestFailed()) return {};
-        if (versuch.zustand) {
-            ja = mitte;
-            e = std::move(versuch);
-        } else {
-            nein = mitte;
+    std::vector<Ansicht> gut, rest = ansichten;
+    // Beside all of them it is not offered: that try was the first program's.
+    size_t nein = rest.size();
+    for (int ausgelassen = 0; !rest.empty() && ausgelassen < 3; ++ausgelassen) {
+        size_t ja = 0;
+        while (nein - ja > 1) {
+            const size_t mitte = nein > rest.size() ? rest.size() : (ja + nein) / 2;
+            Erster versuch;
+            std::vector<Ansicht> teil = gut;
+            teil.insert(teil.end(), rest.begin(), rest.begin() + static_cast<ptrdiff_t>(mitte));
+            ErstDieFenster(von, teil, x, beteiligt, versuch);
+            if (QTest::currentTestFailed()) return {};
+            if (versuch.zustand) {
+                ja = mitte;
+                e = std::move(versuch);
+            } else {
+                nein = mitte;
+            }
         }
+        gut.insert(gut.end(), rest.begin(), rest.begin() + static_cast<ptrdiff_t>(ja));
+        if (ja == rest.size()) break;
+        qInfo("  not offered beside %s", qPrintable(rest[ja].fenster));
+        rest.erase(rest.begin(), rest.begin() + static_cast<ptrdiff_t>(ja) + 1);
+        nein = rest.size() + 1;  // beside all the rest: not yet tried
     }
-    return {ansichten.begin(), ansichten.begin() + static_cast<ptrdiff_t>(ja)};
+    return gut;
 }
 
 // What a fresh program showed of the windows, and what each showed before it computed; how it came to the

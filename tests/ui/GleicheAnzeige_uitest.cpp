@@ -18,15 +18,15 @@
 // share of them in turn; none of a group of only the windows the change is made in): the first program
 // opens the group's windows (one after another, as a user opens them beside each other), then makes the
 // change, or, where the program refuses it in the state their ways left, beside the longest run of them
-// it is offered beside. A fresh program makes the change, then opens the same windows. Where the two do
-// not end in the same state (the change and the windows' commands do not commute: a project loaded on the
-// way to a window, a fit run), a fresh program is brought at once to the state the first ended in, with no
-// window open, and opens the same windows; a window whose way changes that state is opened by its other
-// ways into the same layout, and left out where each does. In the same state, every window open in both,
-// but those the change is made in, shows in the first what it shows in the fresh one, or nothing. Each row
-// tells its outcome; a window the first program opened that the row does not compare (where it compares
-// nothing, every one) fails it unless it is so for a reason of the list in base/Zustandsausnahmen.cpp,
-// checked. Under the sanitizers every seventeenth row.
+// it is offered beside, the windows it is refused beside left out. A fresh program makes the change, then
+// opens the same windows. Where the two do not end in the same state (the change and the windows' commands do
+// not commute: a project loaded on the way to a window, a fit run), a fresh program is brought at once to the
+// state the first ended in, with no window open, and opens the same windows; a window whose way changes that
+// state is opened by its other ways into the same layout, and left out where each does. In the same state,
+// every window open in both, but those the change is made in, shows in the first what it shows in the fresh
+// one, or nothing. Each row tells its outcome; a window the first program opened that the row does not
+// compare (where it compares nothing, every one) fails it unless it is so for a reason of the list in
+// base/Zustandsausnahmen.cpp, checked. Under the sanitizers every seventeenth row.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -77,13 +77,18 @@ QStringList Beteiligt(const test::Wechsel& x) {
     return v;
 }
 
-// Why each window the first program opened, but those the change is made in and those compared, was not
-// compared: the kind of the list of base/Zustandsausnahmen.cpp it is in, checked here, with the window; ""
-// for a window in none of them, or where the row compared nothing and the first program opened none.
+// Why each window of the group, but those the change is made in and those compared, was not compared (left
+// out, as the change is refused beside it, or opened by the first program): the kind of the list of
+// base/Zustandsausnahmen.cpp it is in, checked here, with the window; "" for a window in none of them, or
+// where the row compared nothing and the first program opened none.
 std::vector<std::pair<QString, QString>> WarumNicht(const Erster& e, const Frisch& f,
                                                     const QStringList& beteiligt,
-                                                    const QStringList& verglichen) {
+                                                    const QStringList& verglichen,
+                                                    const QStringList& ausgelassen) {
     std::vector<std::pair<QString, QString>> v;
+    for (const QString& w : ausgelassen)
+        if (!beteiligt.contains(w))
+            v.emplace_back(QStringLiteral("not offered beside the group's windows"), w);
     for (const QString& w : e.geoeffnet) {
         if (beteiligt.contains(w) || verglichen.contains(w)) continue;
         if (!e.nachher.count(w))
@@ -206,17 +211,22 @@ class GleicheAnzeigeTest : public QObject {
         Erster erster;
         ErstDieFenster(von, ansichten, x, beteiligt, erster);
         if (QTest::currentTestFailed()) return;
+        // Where the change is refused beside the group's windows, beside as many of them as it is offered
+        // beside.
         std::vector<Ansicht> offen = ansichten;
-        if (!erster.zustand) {
-            const QString warum = erster.nichtGemacht;
-            offen = ErstSovieleFenster(von, ansichten, x, beteiligt, erster);
-            if (QTest::currentTestFailed()) return;
-            if (offen.empty()) {
-                Ausgang({}, {}, {},
-                        {{QStringLiteral("not offered beside the first window"),
-                          QStringLiteral("%1: %2").arg(ansichten.front().fenster, warum)}});
-                return;
-            }
+        if (!erster.zustand) offen = ErstSovieleFenster(von, ansichten, x, beteiligt, erster);
+        if (QTest::currentTestFailed()) return;
+        QStringList ausgelassen;
+        for (const Ansicht& v : ansichten)
+            if (std::none_of(offen.begin(), offen.end(), [&v](const Ansicht& o) { return o.weg == v.weg; }))
+                ausgelassen << v.fenster;
+        const QString mit =
+            offen.size() < ansichten.size()
+                ? QStringLiteral(", %1 of the %2 windows open").arg(offen.size()).arg(ansichten.size())
+                : QString();
+        if (offen.empty()) {
+            Ausgang({}, {}, mit, WarumNicht(Erster{}, Frisch{}, beteiligt, {}, ausgelassen));
+            return;
         }
         // A fresh program: the change, then the same windows; where the change and the windows' commands
         // do not commute, a fresh program brought to the state the first ended in, then the same windows.
@@ -235,11 +245,7 @@ class GleicheAnzeigeTest : public QObject {
                 fehler << QStringLiteral("%1 shows what the state does not:\n    %2")
                               .arg(fenster, d.join(QStringLiteral("\n    ")));
         }
-        const QString mit =
-            offen.size() < ansichten.size()
-                ? QStringLiteral(", %1 of the %2 windows open").arg(offen.size()).arg(ansichten.size())
-                : QString();
-        Ausgang(verglichen, frisch.wie, mit, WarumNicht(erster, frisch, beteiligt, verglichen));
+        Ausgang(verglichen, frisch.wie, mit, WarumNicht(erster, frisch, beteiligt, verglichen, ausgelassen));
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 };

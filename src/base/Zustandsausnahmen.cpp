@@ -160,13 +160,13 @@ const std::vector<Anzeigeausnahme>& Anzeigeausnahmen() {
     return liste;
 }
 
-// ---- Where the oracle's row has nothing to compare ----
+// ---- Why the oracle's row does not compare a window ----
 
 const std::vector<Vergleichsluecke>& Vergleichsluecken() {
     static const std::vector<Vergleichsluecke> liste = {
         {"closed by the change",
-         "the change closed every window of the group: loading a session or a project closes the windows "
-         "of the one before, and a new diagram, design or distillation closes the one that was open"},
+         "the change closed the window: loading a session or a project closes the windows of the one "
+         "before, and a new diagram, design or distillation closes the one that was open"},
         {"not offered beside the group's windows",
          "the program refuses the change in the state the way to a window of the group leaves (a menu that "
          "applies the models first and says there are no parameters, a control that layout hides or "

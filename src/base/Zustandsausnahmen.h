@@ -38,10 +38,11 @@ struct Anzeigeausnahme {
 
 const std::vector<Anzeigeausnahme>& Anzeigeausnahmen();
 
-// ---- Where the oracle's row has nothing to compare ----
-// A row of the oracle (a change made with a group of windows open) compares every window open in both
-// programs. Where it compares none, it passes only for a reason of this list, each checked where it is
-// claimed: the kinds of the program's own behaviour that leave nothing to compare, each with its reason.
+// ---- Why the oracle's row does not compare a window ----
+// A row of the oracle (a change made with a group of windows open) compares every window of the group open
+// in both programs. A window of the group it does not compare passes only for a reason of this list, each
+// checked where it is claimed: the kinds of the program's own behaviour that leave it nothing to compare,
+// each with its reason.
 struct Vergleichsluecke {
     std::string art;  // the kind the row names
     std::string grund;

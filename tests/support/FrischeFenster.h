@@ -31,6 +31,11 @@ inline Ansicht AnsichtUeber(const Karte& karte, const Kante& k) {
     return s;
 }
 
+// Whether a way opens a window that stays open beside the others: no modal dialog, no help, not refused.
+inline bool BleibtOffen(const Kante& k) {
+    return !k.modal && !erkundung::Hilfe(k.ziel) && !k.abgelehnt;
+}
+
 // The other ways of the map to the window that end in the command of the same window its way ends in (the
 // window in the same layout), shortest first: how a user opens it where its own way would change what
 // he set.
@@ -38,7 +43,7 @@ inline std::vector<Ansicht> AndereWege(const Karte& karte, const Ansicht& a) {
     const Schritt& letzter = a.weg->pfad.back();
     std::vector<const Kante*> wege;
     for (const Kante& k : karte.kanten)
-        if (&k != a.weg && k.ziel == a.fenster && !k.modal && !k.abgelehnt &&
+        if (&k != a.weg && k.ziel == a.fenster && BleibtOffen(k) &&
             k.pfad.back().fenster == letzter.fenster && k.pfad.back().befehl == letzter.befehl)
             wege.push_back(&k);
     std::stable_sort(wege.begin(), wege.end(),
@@ -46,11 +51,6 @@ inline std::vector<Ansicht> AndereWege(const Karte& karte, const Ansicht& a) {
     std::vector<Ansicht> v;
     for (const Kante* k : wege) v.push_back(AnsichtUeber(karte, *k));
     return v;
-}
-
-// Whether a way opens a window that stays open beside the others: no modal dialog, no help, not refused.
-inline bool BleibtOffen(const Kante& k) {
-    return !k.modal && !erkundung::Hilfe(k.ziel) && !k.abgelehnt;
 }
 
 // Every window of the map that stays open beside the others, each by its shortest way, in the order the

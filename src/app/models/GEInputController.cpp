@@ -80,45 +80,48 @@ void GEInputController::SetzeFitCaption() {
     cmdFitCaption = "Parameter Fitting\r\nbinary system (" + Label(s_.mix.iSubSystem) + ")";
 }
 
+// What the measured points loaded are, as the window names them.
+std::string GEInputController::DatenText() const {
+    const ExpData& e = s_.exp;
+    if (e.nExpPunkte == 0 || e.aExpPunkte.size() <= 1) return " none ";
+    switch (e.iExpDatenTyp) {
+        case 1:
+            return " 1x isotherm, T = " + FormatMask(e.aExpPunkte[1].T, "########.##") + " K";
+        case 2:
+            return " 1x isobar, p = " + FormatMask(e.aExpPunkte[1].p, "########.###") + " kPa";
+        case 0:
+            return " mixed";
+        // Several isotherms or isobars: named as such rather than left blank.
+        case 11:
+            return " several isotherms";
+        case 22:
+            return " several isobars";
+        default:
+            return {};
+    }
+}
+
 // ---- opening ----
 
 void GEInputController::Form_Load() {
     ModelData& m = s_.model;
     MixtureData& mix = s_.mix;
-    ed_.iEinheitAktuell = -1;
-    ed_.bSubSystemWechsel = false;
+    // Opened anew (also on another set put in force while it is open): nothing of the set shown before
+    // holds, what was typed there and not taken included.
+    angezeigt_ = false;
+    ed_ = EinheitEditor{};
+    getippt_ = {};
     m.bSkipUmrechnung = kFalse;
     lblInputHinweisVisible = true;
     OK_GECaption = "back to \r\nwindow \"Models\"";
+    // The unit options as a window opening anew has them: the unit of the set is chosen below.
+    opt_parEinheit = {};
     opt_parEinheitBold = {};
+    opt_parEinheitEnabled = {true, true, true, true};
 
     SubSystGrau = mix.nKomp == 2;
 
-    const ExpData& e = s_.exp;
-    if (e.nExpPunkte != 0 && e.aExpPunkte.size() > 1) {
-        switch (e.iExpDatenTyp) {
-            case 1:
-                Label2 = " 1x isotherm, T = " + FormatMask(e.aExpPunkte[1].T, "########.##") + " K";
-                break;
-            case 2:
-                Label2 = " 1x isobar, p = " + FormatMask(e.aExpPunkte[1].p, "########.###") + " kPa";
-                break;
-            case 0:
-                Label2 = " mixed";
-                break;
-            // Several isotherms or isobars: named as such rather than left blank.
-            case 11:
-                Label2 = " several isotherms";
-                break;
-            case 22:
-                Label2 = " several isobars";
-                break;
-            default:
-                break;
-        }
-    } else {
-        Label2 = " none ";
-    }
+    Label2 = DatenText();
 
     // The editor names and writes the pair of iSubSystem from the start: the pair another window (the
     // k(ij) window) left in iBinKomp1/iBinKomp2 must not be loaded into its boxes. A sub-system kept
@@ -228,13 +231,17 @@ std::string GEInputController::GueteText() const {
 }
 
 void GEInputController::Form_Activate() {
+    Anzeigen();
+    view_->FocusBox(1);
+}
+
+void GEInputController::Anzeigen() {
     ZeigeModellParameter(s_.mix.iSubSystem);
     LadeSubSystem();
     s_.model.iCEOS = CEOSAusParSetInfo(s_);
     if (s_.model.bPhiPhiKonzept == kFalse) SetzeFitCaption();
     // The quality of what is shown now, the showing's own writes done.
     ZeigeGuete();
-    view_->FocusBox(1);
 }
 
 }  // namespace mixtherm

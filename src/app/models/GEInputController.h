@@ -60,13 +60,18 @@ class GEInputController {
 
     void Form_Load();
     void Form_Activate();
+    // What activation shows (the set in force, its pair, its quality), without taking the focus.
+    void Anzeigen();
     void ZeigeModellParameter(int k);
     void LoadAL(int set, int i, int j);
     // The state changed, whoever changed it (a fitting left without its fit taken gives back the unit it
     // converted the pair to, a fit taken writes the pair and its quality): the sub-system is shown anew,
     // in the unit it is kept in, where the boxes do not show the store. The quality of the set's fit
-    // follows its record: values deleted since take theirs with them.
+    // follows its record: values deleted since take theirs with them. Another set put in force is shown
+    // as the window opens on it; the measured points are named as they are now.
     void Nachfuehren();
+    // The measured points loaded, as the window names them.
+    std::string DatenText() const;
     // The quality shown: a result of the register while it is shown, cleared the moment what it was
     // shown from changes; null while none is shown (no button of this window computes one).
     const Ergebnis* Guete() const { return guete_.get(); }

@@ -192,11 +192,18 @@ void GEInputController::LoadAL(int set, int i, int j) {
 }
 
 void GEInputController::Nachfuehren() {
+    Label2 = DatenText();
+    // Another set put in force elsewhere (the Models window's mixing rule or model, a fitting's model):
+    // the window shows it as it opens on it, its layout, unit and record with it, so that what is typed
+    // and taken goes into the set in force, which every calculation reads.
+    if (angezeigt_ && s_.model.iParSet != gezeigterSatz_) {
+        Form_Load();
+        Anzeigen();
+        return;
+    }
     int i = 0, j = 0;
-    // The window edits the set it was opened on: another set put in force elsewhere (a fitting's model)
-    // is not shown in its layout.
-    if (angezeigt_ && s_.model.iParSet == gezeigterSatz_ &&
-        BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) && PaarImSpeicher(s_.model.iParSet, i, j)) {
+    if (angezeigt_ && BinaerPaar(s_.mix.nKomp, s_.mix.iSubSystem, i, j) &&
+        PaarImSpeicher(s_.model.iParSet, i, j)) {
         bool gleich = EinheitDesSubSystems(s_.mix.iSubSystem) == ed_.iEinheitAktuell;
         for (int v = 1; gleich && v <= kBoxen; ++v)
             gleich = getippt_[static_cast<size_t>(v)] ||

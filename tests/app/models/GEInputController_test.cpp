@@ -275,6 +275,40 @@ TEST_F(Editor, PengRobinsonKijSetWithLiteratureSearch) {
     EXPECT_EQ(p.msg.boxes[0].title, "Search result");
 }
 
+// Another window puts another set in force while the editor is open (the Models window's GE mixing rule
+// chosen under the van der Waals rule): the editor shows that set as it opens on it, and what was typed for
+// the set shown before, not taken, goes into neither set.
+TEST_F(Editor, AnotherSetPutInForceElsewhereIsShownAsTheWindowOpensOnIt) {
+    Mischung(2, kGEWilson);
+    s.model.bPhiPhiKonzept = kTrue;
+    test::SetParValue(s, 5, 1, 1, 2, 700);
+    GEInputController c(s, &view);
+    c.Form_Load();
+    c.Form_Activate();
+    ASSERT_EQ(s.model.iParSet, 11);
+    c.par_Getippt(1, "0.3");
+    s.model.iMixRule = 6;
+    s.model.iParSet = 5;
+    c.Nachfuehren();
+    EXPECT_NE(c.Caption.find("GE mixing rule with"), std::string::npos) << c.Caption;
+    EXPECT_EQ(c.ra[0].caption, "lambda(1 - 2)/J/mol");
+    EXPECT_EQ(c.opt_parEinheitEnabled, (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_FALSE(c.cmdSuchKIJVisible);
+    EXPECT_EQ(c.par[1], " 700");
+    EXPECT_TRUE(c.Nehmen());
+    EXPECT_EQ(s.model.ParBinaer(5, 1, 1, 2), 700);
+    EXPECT_EQ(s.model.ParBinaer(11, 1, 1, 2), 0);
+    EXPECT_FLOAT_EQ(s.model.aParSetInfo(5, 2), 6);
+    // The measured points loaded meanwhile are named as they are now.
+    EXPECT_EQ(c.Label2, " none ");
+    s.exp.nExpPunkte = 1;
+    s.exp.iExpDatenTyp = 2;
+    s.exp.aExpPunkte.resize(2);
+    s.exp.aExpPunkte[1].p = 101.325;
+    c.Nachfuehren();
+    EXPECT_EQ(c.Label2, " 1x isobar, p = " + FormatMask(101.325, "########.###") + " kPa");
+}
+
 TEST_F(Editor, ExperimentalDataDescriptionAndConversionTemperature) {
     Mischung(2, kGENRTL);
     s.model.fTParEinheit = 0;

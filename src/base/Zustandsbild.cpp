@@ -42,7 +42,8 @@ concept Folge = requires(const W& w) {
     w.size();
     w.begin();
     w.end();
-} && !std::is_same_v<W, std::string>;
+}
+&&!std::is_same_v<W, std::string>;
 
 template <class W>
 std::string Unterschied(const W& a, const W& b) {
@@ -59,6 +60,21 @@ std::string Unterschied(const W& a, const W& b) {
     }
 }
 
+// A table: its first element that differs, by its indices.
+template <class T>
+std::string Unterschied(const Array2D<T>& a, const Array2D<T>& b) {
+    if (a.LBound1() != b.LBound1() || a.UBound1() != b.UBound1() || a.LBound2() != b.LBound2() ||
+        a.UBound2() != b.UBound2())
+        return "bounds (" + std::to_string(a.UBound1()) + ", " + std::to_string(a.UBound2()) + ") -> (" +
+               std::to_string(b.UBound1()) + ", " + std::to_string(b.UBound2()) + ")";
+    for (int i = a.LBound1(); i <= a.UBound1(); ++i)
+        for (int j = a.LBound2(); j <= a.UBound2(); ++j)
+            if (!GleicheWerte(std::vector<T>{a(i, j)}, std::vector<T>{b(i, j)}))
+                return "(" + std::to_string(i) + ", " + std::to_string(j) + "): " + Wert(a(i, j)) + " -> " +
+                       Wert(b(i, j));
+    return "(equal)";
+}
+
 template <class W>
 bool GleichWert(const W& a, const W& b) {
     return a == b;
@@ -71,11 +87,18 @@ bool GleichWert(const std::vector<T>& a, const std::vector<T>& b) {
 template <class W>
 Feldart Art(std::string name, size_t abstand) {
     static_assert(std::equality_comparable<W>, "every member of the state compares as a whole");
-    return {std::move(name), abstand,
-            [](const void* a, const void* b) { return GleichWert(*static_cast<const W*>(a), *static_cast<const W*>(b)); },
+    return {std::move(name),
+            abstand,
+            [](const void* a, const void* b) {
+                return GleichWert(*static_cast<const W*>(a), *static_cast<const W*>(b));
+            },
             [](void* z, const void* q) { *static_cast<W*>(z) = *static_cast<const W*>(q); },
-            [](const void* a, const void* b) { return Unterschied(*static_cast<const W*>(a), *static_cast<const W*>(b)); },
-            [](const void* a) -> std::shared_ptr<const void> { return std::make_shared<const W>(*static_cast<const W*>(a)); }};
+            [](const void* a, const void* b) {
+                return Unterschied(*static_cast<const W*>(a), *static_cast<const W*>(b));
+            },
+            [](const void* a) -> std::shared_ptr<const void> {
+                return std::make_shared<const W>(*static_cast<const W*>(a));
+            }};
 }
 
 static_assert(!std::is_polymorphic_v<ProgrammThemen>, "members are reached by their place in the state");
@@ -100,10 +123,9 @@ template <size_t... T>
 std::vector<Feldart> AlleArten(std::index_sequence<T...>) {
     const auto muster = std::make_unique<const ProgrammThemen>();
     std::vector<Feldart> v;
-    (ArtenDesThemas<T>(
-         v, *muster,
-         std::make_index_sequence<felder::kAnzahl<std::remove_cvref_t<
-             decltype(std::get<T>(felder::Binden(std::declval<const ProgrammThemen&>())))>>>()),
+    (ArtenDesThemas<T>(v, *muster,
+                       std::make_index_sequence<felder::kAnzahl<std::remove_cvref_t<decltype(std::get<T>(
+                           felder::Binden(std::declval<const ProgrammThemen&>())))>>>()),
      ...);
     return v;
 }

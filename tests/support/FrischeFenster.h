@@ -36,20 +36,110 @@ inline bool BleibtOffen(const Kante& k) {
     return !k.modal && !erkundung::Hilfe(k.ziel) && !k.abgelehnt;
 }
 
-// The other ways of the map to the window that end in the command of the same window its way ends in (the
-// window in the same layout), shortest first: how a user opens it where its own way would change what
-// he set.
+namespace frischefenster {
+
+// A way into a window's layout, and how many of its steps changed the state by the map's record.
+struct Umweg {
+    Pfad pfad;
+    int aenderungen = 0;
+};
+
+// The map's ways by their steps, and the ways into each window.
+struct Wegweiser {
+    std::map<QString, const Kante*> nachText;
+    std::map<QString, std::vector<const Kante*>> nachZiel;
+    explicit Wegweiser(const Karte& karte) {
+        for (const Kante& k : karte.kanten) {
+            nachText.emplace(PfadText(k.pfad), &k);
+            if (!k.ziel.isEmpty() && !k.abgelehnt && !k.programmEnde) nachZiel[k.ziel].push_back(&k);
+        }
+    }
+    // The steps of `p` from `von` on whose way, as the map went it, changed the state.
+    int Aenderungen(const Pfad& p, size_t von) const {
+        int n = 0;
+        for (size_t i = von; i < p.size(); ++i) {
+            const auto it = nachText.find(PfadText(Pfad(p.begin(), p.begin() + static_cast<long>(i) + 1)));
+            if (it != nachText.end() && it->second->zustand) ++n;
+        }
+        return n;
+    }
+};
+
+// Where the steps taken in the window the way ends in begin: after the step that opened it.
+inline size_t ImOeffner(const Pfad& p) {
+    size_t i = p.size();
+    while (i > 0 && p[i - 1].fenster == p.back().fenster) --i;
+    return i;
+}
+
+inline void WegeInDieLage(const Wegweiser& w, const QString& ziel, const Pfad& p, int tiefe,
+                          std::map<QString, Umweg>& v);
+
+// Every way into the window `fenster`, in any layout: the map's, and those made of its openers' other ways.
+inline void WegeIns(const Wegweiser& w, const QString& fenster, int tiefe, std::map<QString, Umweg>& v) {
+    const auto it = w.nachZiel.find(fenster);
+    if (it == w.nachZiel.end()) return;
+    for (const Kante* k : it->second) WegeInDieLage(w, fenster, k->pfad, tiefe, v);
+}
+
+// The ways into the layout `p` opens `ziel` in (its last command, in the same window): the map's, and, to a
+// depth of `tiefe` windows, every way into the window that command is chosen in followed by the steps `p`
+// takes there.
+inline void WegeInDieLage(const Wegweiser& w, const QString& ziel, const Pfad& p, int tiefe,
+                          std::map<QString, Umweg>& v) {
+    const Schritt& letzter = p.back();
+    if (const auto it = w.nachZiel.find(ziel); it != w.nachZiel.end())
+        for (const Kante* k : it->second)
+            if (k->pfad.back().fenster == letzter.fenster && k->pfad.back().befehl == letzter.befehl)
+                v.emplace(PfadText(k->pfad), Umweg{k->pfad, w.Aenderungen(k->pfad, 0)});
+    if (tiefe == 0 || letzter.fenster.isEmpty()) return;
+    const size_t dort = ImOeffner(p);
+    const int imFenster = w.Aenderungen(p, dort);
+    std::map<QString, Umweg> zumOeffner;
+    WegeIns(w, letzter.fenster, tiefe - 1, zumOeffner);
+    for (const auto& [text, o] : zumOeffner) {
+        Umweg u{o.pfad, o.aenderungen + imFenster};
+        u.pfad.insert(u.pfad.end(), p.begin() + static_cast<long>(dort), p.end());
+        v.emplace(PfadText(u.pfad), std::move(u));
+    }
+}
+
+}  // namespace frischefenster
+
+// The other ways to the window that end in the command of the same window its way ends in (the window in
+// the same layout): the map's, and those that open the window that command is chosen in by another way and
+// take the same steps there (the Models window opened from the menu, rather than by loading a session, and
+// its button pressed), two windows back. Those whose steps changed the state least as the map went them
+// first, the shorter before the longer: how a user opens it where its own way would change what he set.
 inline std::vector<Ansicht> AndereWege(const Karte& karte, const Ansicht& a) {
-    const Schritt& letzter = a.weg->pfad.back();
-    std::vector<const Kante*> wege;
-    for (const Kante& k : karte.kanten)
-        if (&k != a.weg && k.ziel == a.fenster && BleibtOffen(k) &&
-            k.pfad.back().fenster == letzter.fenster && k.pfad.back().befehl == letzter.befehl)
-            wege.push_back(&k);
-    std::stable_sort(wege.begin(), wege.end(),
-                     [](const Kante* x, const Kante* y) { return x->pfad.size() < y->pfad.size(); });
+    using namespace frischefenster;
+    static std::map<const Karte*, Wegweiser> weiser;
+    const Wegweiser& w = weiser.try_emplace(&karte, karte).first->second;
+    std::map<QString, Umweg> wege;
+    WegeInDieLage(w, a.fenster, a.weg->pfad, 2, wege);
+    wege.erase(PfadText(a.weg->pfad));
+    std::vector<const Umweg*> reihe;
+    for (const auto& [text, u] : wege) reihe.push_back(&u);
+    std::stable_sort(reihe.begin(), reihe.end(), [](const Umweg* x, const Umweg* y) {
+        return std::make_pair(x->aenderungen, x->pfad.size()) <
+               std::make_pair(y->aenderungen, y->pfad.size());
+    });
+    // A way the map has is its own; one made of pieces is kept here, for the sweep's whole run.
+    static std::map<QString, Kante> gemacht;
+    const std::vector<const Kante*>& hinein = w.nachZiel.at(a.fenster);
     std::vector<Ansicht> v;
-    for (const Kante* k : wege) v.push_back(AnsichtUeber(karte, *k));
+    for (const Umweg* u : reihe) {
+        const QString text = PfadText(u->pfad);
+        const auto it = std::find_if(hinein.begin(), hinein.end(),
+                                     [&text](const Kante* k) { return PfadText(k->pfad) == text; });
+        const Kante* k = it != hinein.end() ? *it : nullptr;
+        if (!k) {
+            Kante neu = *a.weg;
+            neu.pfad = u->pfad;
+            k = &gemacht.try_emplace(a.fenster + QLatin1Char('|') + text, std::move(neu)).first->second;
+        }
+        if (BleibtOffen(*k)) v.push_back(AnsichtUeber(karte, *k));
+    }
     return v;
 }
 

@@ -248,11 +248,12 @@ inline Feldmenge OhneWegfenster(const Ansicht& v, const std::map<QString, Anzeig
 
 // A fresh program brought to the state the first ended in, then the same windows, each where its way and
 // commands leave that state as it is (a diagram drawn anew may set its axes, a way may choose a substance):
-// a window whose way changes it is opened by its other ways into the same layout, shortest first, and where
-// each of them changes it too, told and left out; after each such way a fresh program opens them again.
+// a window whose way changes it, or is refused there, is opened by its other ways into the same layout
+// (AndereWege), and where each of them does too, told and left out; after each such way a fresh program
+// opens them again.
 inline void ErstDerZustand(Start von, const std::vector<Ansicht>& ansichten, Erster& e, Frisch& f) {
     std::vector<Ansicht> rest;
-    // The ways still to try, by window, shortest last: the three shortest, as a user tries a few.
+    // The ways still to try, by window, the next last: the first three, as a user tries a few.
     std::map<QString, std::vector<Ansicht>> andere;
     for (const Ansicht& v : ansichten)
         if (e.nachher.count(v.fenster)) {
@@ -288,6 +289,14 @@ inline void ErstDerZustand(Start von, const std::vector<Ansicht>& ansichten, Ers
                 nochmal = true;
             } else if (warum.isEmpty()) {
                 offen << v->fenster;
+            } else if (std::vector<Ansicht>& naechste = andere[v->fenster]; !naechste.empty()) {
+                // Refused by this way: the next, in a fresh program, as the windows the way left open
+                // are not the group's.
+                qInfo("  in the state set first %s does not open by %s: %s", qPrintable(v->fenster),
+                      qPrintable(PfadText(v->weg->pfad)), qPrintable(warum));
+                *v = naechste.back();
+                naechste.pop_back();
+                nochmal = true;
             } else {
                 qInfo("  in the state set first %s does not open: %s", qPrintable(v->fenster),
                       qPrintable(warum));

@@ -141,6 +141,30 @@ bool BehaeltAlles(const std::string& fenster) {
     return false;
 }
 
+// ---- What a window writes as it opens ----
+
+const std::vector<BeimOeffnen>& BeimOeffnenGeschrieben() {
+    static const std::vector<BeimOeffnen> liste = {
+        {"frmGEInput", "model.aParSetInfo",
+         "the GE-parameter window records the settings in force (vapour-phase model, mixing rule, model, "
+         "equation of state, limiting case) with the set it edits as it opens: the settings the set is "
+         "used with from then on"},
+        {"frmGEInput", "model.fTParEinheit",
+         "the GE-parameter window takes the temperature its units are converted at as it opens: that of "
+         "the one isotherm of the measured points loaded, else the one kept"},
+    };
+    return liste;
+}
+
+Feldmenge BeimOeffnenGeschriebeneFelder(const std::string& fenster) {
+    Feldmenge m;
+    for (const BeimOeffnen& b : BeimOeffnenGeschrieben()) {
+        Zustandsfeld f = 0;
+        if (b.fenster == fenster && FeldNachName(b.feld, f)) m.Setze(f);
+    }
+    return m;
+}
+
 // ---- What a window keeps on the screen by design ----
 
 namespace {

@@ -26,6 +26,20 @@ Feldmenge AusgenommeneFelder(const std::string& fenster);
 // Whether the list says that the window keeps everything it changes.
 bool BehaeltAlles(const std::string& fenster);
 
+// ---- What a window writes as it opens ----
+// The members a window sets from the state in force as it opens, by design, each with its reason: opened
+// in the same state, it sets them the same, whatever they held before (a window open since shows the state
+// as it set them then).
+struct BeimOeffnen {
+    std::string fenster;
+    std::string feld;  // a member ("model.fTParEinheit")
+    std::string grund;
+};
+
+const std::vector<BeimOeffnen>& BeimOeffnenGeschrieben();
+// The members the list names for that window.
+Feldmenge BeimOeffnenGeschriebeneFelder(const std::string& fenster);
+
 // ---- What a window keeps on the screen by design ----
 // A window shows what the state in force shows, whatever way led there: what a fresh program shows in the
 // same state. The elements a window keeps on purpose from before (the curves a diagram adds up where the

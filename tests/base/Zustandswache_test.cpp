@@ -85,6 +85,17 @@ TEST(Zustandsausnahmen, EveryEntryNamesMembersOfTheStateAndSaysWhy) {
     }
 }
 
+TEST(Zustandsausnahmen, WhatAWindowWritesAsItOpensNamesAWindowAndMembersOfTheState) {
+    for (const BeimOeffnen& b : BeimOeffnenGeschrieben()) {
+        EXPECT_FALSE(b.grund.empty()) << b.feld;
+        Zustandsfeld f = 0;
+        ASSERT_TRUE(FeldNachName(b.feld, f)) << b.feld << " is no member of the state";
+        ASSERT_FALSE(b.fenster.empty()) << b.feld;
+        EXPECT_TRUE(BeimOeffnenGeschriebeneFelder(b.fenster).Enthaelt(f)) << b.feld;
+        EXPECT_FALSE(BeimOeffnenGeschriebeneFelder("").Enthaelt(f)) << b.feld;
+    }
+}
+
 TEST(Zustandsausnahmen, AWindowThatWorksLiveKeepsEveryMember) {
     ASSERT_TRUE(BehaeltAlles("frmVModell"));
     EXPECT_FALSE(BehaeltAlles("frmFitting"));

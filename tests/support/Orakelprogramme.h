@@ -232,18 +232,37 @@ inline void ErstDieAenderung(Start von, const std::vector<Ansicht>& ansichten, c
 
 // The members compared after the window was opened by its way: those compared between the programs, but
 // what the windows on the way keep for themselves that are not compared (the row the substance list
-// highlights, where the way went through it).
+// highlights, where the way went through it), and what the window and those on its way write as they open
+// (base/Zustandsausnahmen.cpp).
 inline Feldmenge OhneWegfenster(const Ansicht& v, const std::map<QString, Anzeige>& verglichen) {
     Feldmenge ohne = Ausgenommen();
+    const auto dazu = [&ohne](const Feldmenge& m) {
+        for (size_t f = 0; f < Feldanzahl(); ++f)
+            if (m.Enthaelt(static_cast<Zustandsfeld>(f))) ohne.Setze(static_cast<Zustandsfeld>(f));
+    };
+    dazu(BeimOeffnenGeschriebeneFelder(v.fenster.toStdString()));
     for (const Schritt& schritt : v.weg->pfad) {
         const std::string w = schritt.fenster.toStdString();
-        if (w.empty() || schritt.fenster == v.fenster || verglichen.count(schritt.fenster) || BehaeltAlles(w))
-            continue;
-        const Feldmenge eigen = AusgenommeneFelder(w);
-        for (size_t f = 0; f < Feldanzahl(); ++f)
-            if (eigen.Enthaelt(static_cast<Zustandsfeld>(f))) ohne.Setze(static_cast<Zustandsfeld>(f));
+        if (w.empty()) continue;
+        dazu(BeimOeffnenGeschriebeneFelder(w));
+        if (schritt.fenster == v.fenster || verglichen.count(schritt.fenster) || BehaeltAlles(w)) continue;
+        dazu(AusgenommeneFelder(w));
     }
     return ohne;
+}
+
+// The window as the first program's shows it: a box it shows with another text than its fill typed (the
+// window took the value and shows the state, or has shown another layout since) is not typed again; a box
+// of another window, or one not shown, is.
+inline Ansicht WieGezeigt(Ansicht v, const Anzeige& gezeigt) {
+    Werte werte;
+    for (const auto& [box, text] : v.werte) {
+        const auto it = gezeigt.find(box);
+        if (box.contains(kBeiseite) || it == gezeigt.end() || it.value() == text)
+            werte.push_back({box, text});
+    }
+    v.werte = werte;
+    return v;
 }
 
 // A fresh program brought to the state the first ended in, then the same windows, each where its way and
@@ -272,7 +291,7 @@ inline void ErstDerZustand(Start von, const std::vector<Ansicht>& ansichten, Ers
         f.nichtOffen.clear();
         QStringList offen;
         for (auto v = rest.begin(); v != rest.end() && !nochmal; ++v) {
-            const QString warum = Oeffne(c, *v, &f.leer[v->fenster]);
+            const QString warum = Oeffne(c, WieGezeigt(*v, e.nachher.at(v->fenster)), &f.leer[v->fenster]);
             const Feldmenge ohne = OhneWegfenster(*v, e.nachher);
             const std::string anders = UnterschiedeText(*e.zustand, c.h.s(), &ohne);
             if (!anders.empty()) {

@@ -22,7 +22,9 @@
 // opens the same windows. Where the two do not end in the same state (the change and the windows' commands do
 // not commute: a project loaded on the way to a window, a fit run), a fresh program is brought at once to the
 // state the first ended in, with no window open, and opens the same windows; a window whose way changes that
-// state is opened by its other ways into the same layout, and left out where each does. In the same state,
+// state (but for what a window writes as it opens, named in base/Zustandsausnahmen.cpp) or is refused there
+// is opened by its other ways into the same layout, its opener's other ways among them, and left out where
+// each does. In the same state,
 // every window open in both, but those the change is made in, shows in the first what it shows in the fresh
 // one, or nothing. Each row tells its outcome; a window the first program opened that the row does not
 // compare (where it compares nothing, every one) fails it unless it is so for a reason of the list in

@@ -42,8 +42,7 @@ concept Folge = requires(const W& w) {
     w.size();
     w.begin();
     w.end();
-}
-&&!std::is_same_v<W, std::string>;
+} && !std::is_same_v<W, std::string>;
 
 template <class W>
 std::string Unterschied(const W& a, const W& b) {
@@ -87,18 +86,11 @@ bool GleichWert(const std::vector<T>& a, const std::vector<T>& b) {
 template <class W>
 Feldart Art(std::string name, size_t abstand) {
     static_assert(std::equality_comparable<W>, "every member of the state compares as a whole");
-    return {std::move(name),
-            abstand,
-            [](const void* a, const void* b) {
-                return GleichWert(*static_cast<const W*>(a), *static_cast<const W*>(b));
-            },
+    return {std::move(name), abstand,
+            [](const void* a, const void* b) { return GleichWert(*static_cast<const W*>(a), *static_cast<const W*>(b)); },
             [](void* z, const void* q) { *static_cast<W*>(z) = *static_cast<const W*>(q); },
-            [](const void* a, const void* b) {
-                return Unterschied(*static_cast<const W*>(a), *static_cast<const W*>(b));
-            },
-            [](const void* a) -> std::shared_ptr<const void> {
-                return std::make_shared<const W>(*static_cast<const W*>(a));
-            }};
+            [](const void* a, const void* b) { return Unterschied(*static_cast<const W*>(a), *static_cast<const W*>(b)); },
+            [](const void* a) -> std::shared_ptr<const void> { return std::make_shared<const W>(*static_cast<const W*>(a)); }};
 }
 
 static_assert(!std::is_polymorphic_v<ProgrammThemen>, "members are reached by their place in the state");
@@ -123,9 +115,10 @@ template <size_t... T>
 std::vector<Feldart> AlleArten(std::index_sequence<T...>) {
     const auto muster = std::make_unique<const ProgrammThemen>();
     std::vector<Feldart> v;
-    (ArtenDesThemas<T>(v, *muster,
-                       std::make_index_sequence<felder::kAnzahl<std::remove_cvref_t<decltype(std::get<T>(
-                           felder::Binden(std::declval<const ProgrammThemen&>())))>>>()),
+    (ArtenDesThemas<T>(
+         v, *muster,
+         std::make_index_sequence<felder::kAnzahl<std::remove_cvref_t<
+             decltype(std::get<T>(felder::Binden(std::declval<const ProgrammThemen&>())))>>>()),
      ...);
     return v;
 }

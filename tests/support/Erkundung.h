@@ -237,6 +237,10 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
     std::set<QString> gesehen;
     std::map<QString, QStringList> versucht;  // by box: the values a take refused
     std::set<QString> versuchte;              // the commands chosen, with their answers
+    // Commands found not offered after others chosen in the same program (a curve deleted takes its entry
+    // of the Delete menu with it): tried once more first in the next program, in the window as reached.
+    std::set<QString> zurueckgestellt;
+    std::deque<std::pair<Befehl, Antwortliste>> spaeter;
     int berichtigt = 0;
     bool ersteRunde = true;
     // After every control was operated, or the window filled or a choice made, only what the window did
@@ -298,6 +302,7 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                             fk.klassen << QString::fromLatin1(m->className());
                     for (const Befehl& b : BefehleDesFensters(*l.h.main, hier)) {
                         const QString name = BefehlsName(b);
+                        fk.angeboten.insert(name);
                         // After a choice: not what only leaves the window or opens the help.
                         if (waehlt && fk.leer.count(name)) continue;
                         if (k.nur && k.nur->first != name) continue;
@@ -323,6 +328,18 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                     }
                 }
                 const Bild vorher = BildVon(l);
+                // Commands chosen in this program since the window was reached: a command found not offered
+                // after them may have been taken away by them (a curve deleted), not by the window's layout.
+                int zuvor = 0;
+                const auto abgewiesen = [&](const Befehl& gemerkt, const Antwortliste& antworten,
+                                            const QString& versuch) {
+                    if (zuvor > 0 && zurueckgestellt.insert(versuch).second) {
+                        versuchte.erase(versuch);
+                        spaeter.push_back({gemerkt, antworten});
+                        return;
+                    }
+                    (zuvor == 0 ? fk.abgewiesen : fk.nachAnderen).insert(BefehlsName(gemerkt));
+                };
                 const QStringList vorhin = OffeneNamen(l);
                 while (!arbeit.empty() && fenster && fenster->isVisible()) {
                     const auto [gemerkt, antworten] = arbeit.front();
@@ -333,7 +350,10 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                                             QString::number(berichtigt);
                     if (!versuchte.insert(versuch).second) continue;
                     const std::optional<Befehl> b = FindeBefehl(*l.h.main, hier, BefehlsName(gemerkt));
-                    if (!b) continue;  // not offered in this state of the window
+                    if (!b) {  // not offered in this state of the window
+                        abgewiesen(gemerkt, antworten, versuch);
+                        continue;
+                    }
                     const ergebnisbild::Bild anzeige = Ergebnisfelder(hier);
                     const QStringList inhalt = Inhalt(hier);
                     const QStringList steuer = GezeigteSteuerelemente(hier);
@@ -362,7 +382,11 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                             (void)VerlasseIrgendwie(w);
                         });
                     Aufraeumen();
-                    if (!gewaehlt && geoeffnet->namen.isEmpty()) continue;  // not offered now (disabled)
+                    if (!gewaehlt && geoeffnet->namen.isEmpty()) {  // not offered now (disabled)
+                        abgewiesen(gemerkt, antworten, versuch);
+                        continue;
+                    }
+                    ++zuvor;
                     fk.gewaehlt.insert(BefehlsName(*b));
                     const Antwortliste gegeben = Gegeben(antworten, befund);
                     Pfad p = pfad;
@@ -495,6 +519,8 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
             });
         Aufraeumen();
         if (verbuchen) verbuchen();
+        arbeit.insert(arbeit.begin(), spaeter.begin(), spaeter.end());
+        spaeter.clear();
         // A choice the window showed but a user cannot make as it is, or a window that cannot be filled after
         // it: no way of the map.
         if (!fehler.isEmpty() && waehlt && ersteRunde && !angekommen && weit >= wahlSchritt) {

@@ -82,15 +82,15 @@ inline void WegeIns(const Wegweiser& w, const QString& fenster, int tiefe, std::
     for (const Kante* k : it->second) WegeInDieLage(w, fenster, k->pfad, tiefe, v);
 }
 
-// The ways into the layout `p` opens `ziel` in (its last command, in the same window): the map's, and, to a
-// depth of `tiefe` windows, every way into the window that command is chosen in followed by the steps `p`
-// takes there.
+// The ways into the layout `p` opens `ziel` in (from the same window, as the groups tell a window's layouts
+// apart): the map's, and, to a depth of `tiefe` windows, every way into the window its last command is
+// chosen in followed by the steps `p` takes there.
 inline void WegeInDieLage(const Wegweiser& w, const QString& ziel, const Pfad& p, int tiefe,
                           std::map<QString, Umweg>& v) {
     const Schritt& letzter = p.back();
     if (const auto it = w.nachZiel.find(ziel); it != w.nachZiel.end())
         for (const Kante* k : it->second)
-            if (k->pfad.back().fenster == letzter.fenster && k->pfad.back().befehl == letzter.befehl)
+            if (k->pfad.back().fenster == letzter.fenster)
                 v.emplace(PfadText(k->pfad), Umweg{k->pfad, w.Aenderungen(k->pfad, 0)});
     if (tiefe == 0 || letzter.fenster.isEmpty()) return;
     const size_t dort = ImOeffner(p);
@@ -106,11 +106,12 @@ inline void WegeInDieLage(const Wegweiser& w, const QString& ziel, const Pfad& p
 
 }  // namespace frischefenster
 
-// The other ways to the window that end in the command of the same window its way ends in (the window in
-// the same layout): the map's, and those that open the window that command is chosen in by another way and
-// take the same steps there (the Models window opened from the menu, rather than by loading a session, and
-// its button pressed), two windows back. Those whose steps changed the state least as the map went them
-// first, the shorter before the longer: how a user opens it where its own way would change what he set.
+// The other ways to the window from the window its way opens it from (the window in the same layout, as
+// the groups tell them apart: the data editor opened to view the points rather than to enter new ones):
+// the map's, and those that open the window its last command is chosen in by another way and take the same
+// steps there (the Models window opened from the menu, rather than by loading a session, and its button
+// pressed), two windows back. Those whose steps changed the state least as the map went them first, the
+// shorter before the longer: how a user opens it where its own way would change what he set.
 inline std::vector<Ansicht> AndereWege(const Karte& karte, const Ansicht& a) {
     using namespace frischefenster;
     static std::map<const Karte*, Wegweiser> weiser;

@@ -188,6 +188,84 @@ class ReichweiteTest : public QObject {
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
+    // Every command a window offered, in any layout the crawl met it in from a start, was chosen there from
+    // that start, or found not offered as it was chosen (disabled as its menu opened): one offered and never
+    // tried is where the crawl stopped short. One found not offered only after other commands of the same
+    // program had been chosen (a curve of the diagram deleted takes its entry of the Delete menu with it) is
+    // named with that reason: the crawl did not try it again in the window as reached. What a start did not
+    // reach of the ways the others found (a window, the command and the window it is opened from) is told,
+    // each with what the start met instead: the opener not reached, the command not offered there, or what
+    // the command did there.
+    void jederAngeboteneBefehl() {
+        QStringList fehler, zahlen;
+        // (opener, command) -> the windows it opened, from any start
+        std::map<std::pair<QString, QString>, std::set<QString>> wege;
+        for (test::Start start : test::kAlleStarts)
+            for (const test::Kante& k : test::KarteVon(start).kanten)
+                if (!k.ziel.isEmpty() && !k.pfad.empty())
+                    wege[{k.pfad.back().fenster, k.pfad.back().befehl}].insert(k.ziel);
+        for (test::Start start : test::kAlleStarts) {
+            const test::Karte& karte = test::KarteVon(start);
+            const QString name = QString::fromLatin1(test::StartName(start));
+            size_t angeboten = 0, gewaehlt = 0, abgewiesen = 0;
+            QStringList nachAnderen;
+            for (const auto& [fenster, fk] : karte.kunde)
+                for (const QString& b : fk.angeboten) {
+                    ++angeboten;
+                    if (fk.gewaehlt.count(b) || fk.leer.count(b))
+                        ++gewaehlt;
+                    else if (fk.abgewiesen.count(b))
+                        ++abgewiesen;
+                    else if (fk.nachAnderen.count(b))
+                        nachAnderen << (fenster.isEmpty() ? QStringLiteral("(main window)") : fenster) +
+                                           QStringLiteral(": ") + b;
+                    else
+                        fehler << QStringLiteral("%1: %2: %3: offered, never chosen")
+                                      .arg(name,
+                                           fenster.isEmpty() ? QStringLiteral("(main window)") : fenster, b);
+                }
+            if (angeboten == 0) fehler << name + QStringLiteral(": no window offered a command");
+            // The ways of the others this start did not go, by what it met instead.
+            std::map<QString, int> warum;
+            for (const auto& [wo, ziele] : wege) {
+                const auto& [oeffner, befehl] = wo;
+                const auto kunde = karte.kunde.find(oeffner);
+                for (const QString& ziel : ziele) {
+                    const bool gegangen =
+                        std::any_of(karte.kanten.begin(), karte.kanten.end(), [&](const test::Kante& k) {
+                            return k.ziel == ziel && !k.pfad.empty() && k.pfad.back().fenster == oeffner &&
+                                   k.pfad.back().befehl == befehl;
+                        });
+                    if (gegangen) continue;
+                    if (kunde == karte.kunde.end())
+                        ++warum[QStringLiteral("its opener not reached")];
+                    else if (!kunde->second.angeboten.count(befehl))
+                        ++warum[QStringLiteral("the command not offered in its opener")];
+                    else
+                        ++warum[QStringLiteral("the command opened another window or none there")];
+                }
+            }
+            QStringList w;
+            for (const auto& [grund, n] : warum) w << QStringLiteral("%1 %2").arg(n).arg(grund);
+            zahlen << QStringLiteral(
+                          "%1: %2 commands offered, %3 chosen, %4 not offered as they were chosen in "
+                          "the window as it was reached (disabled as their menu opened, or gone by "
+                          "then), %5 found not offered only after other commands of the same program "
+                          "(not tried again as the window was reached: %6); ways of the other starts "
+                          "not gone: %7")
+                          .arg(name)
+                          .arg(angeboten)
+                          .arg(gewaehlt)
+                          .arg(abgewiesen)
+                          .arg(nachAnderen.size())
+                          .arg(nachAnderen.join(QStringLiteral(", ")),
+                               w.isEmpty() ? QStringLiteral("none") : w.join(QStringLiteral(", ")));
+        }
+        qInfo("%s", qPrintable(zahlen.join(QLatin1Char('\n'))));
+        for (const QString& f : fehler) qInfo("%s", qPrintable(f));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
     void jedeFrage() {
         const std::vector<test::Fragestelle> stellen = test::Fragestellen(QStringLiteral(MIXTHERM_QUELLEN));
         QVERIFY2(!stellen.empty(), "no place of the program's source asks a question");

@@ -103,7 +103,7 @@ std::string GEInputController::DatenText() const {
 
 // ---- opening ----
 
-void GEInputController::Form_Load() {
+void GEInputController::Form_Load(bool imSatzInKraft) {
     ModelData& m = s_.model;
     MixtureData& mix = s_.mix;
     // Opened anew (also on another set put in force while it is open): nothing of the set shown before
@@ -128,7 +128,9 @@ void GEInputController::Form_Load() {
     // from a larger mixture does not exist in this one.
     if (mix.iSubSystem < 1 || mix.iSubSystem > mix.nBinaerPaare) mix.iSubSystem = 1;
     NennePaar();
-    ed_.iEditorModell = WaehleParSetEditor(s_);
+    ed_.iEditorModell = !imSatzInKraft               ? WaehleParSetEditor(s_)
+                        : m.bPhiPhiKonzept != kFalse ? m.iGEMixRuleModell
+                                                     : m.iGEModell;
     if (m.bPhiPhiKonzept != kFalse && m.iMixRule == 2) WaehleEinheit(kEinheitDimensionslos);
 
     ZeigeGuete();

@@ -58,7 +58,9 @@ class GEInputController {
 
     explicit GEInputController(ProgramState& s, GEInputView* view = nullptr);
 
-    void Form_Load();
+    // Opening the window; `imSatzInKraft`: on the set in force as it is (another window put it in force
+    // while this one is open), rather than on the set of the model in force.
+    void Form_Load(bool imSatzInKraft = false);
     void Form_Activate();
     // What activation shows (the set in force, its pair, its quality), without taking the focus.
     void Anzeigen();
@@ -168,6 +170,7 @@ class GEInputController {
     // the window has first shown it: a unit chosen while it loads is shown by that first showing.
     bool zeigtSubSystem_ = false, angezeigt_ = false;
     int gezeigterSatz_ = 0;  // the parameter set the boxes show
+    int gefolgt_ = 0;        // the set in force the window last opened on anew
     // Boxes whose text the user typed and that were not taken yet: a new showing keeps their text.
     std::array<bool, kBoxen + 1> getippt_{};
 };

@@ -195,9 +195,11 @@ void GEInputController::Nachfuehren() {
     Label2 = DatenText();
     // Another set put in force elsewhere (the Models window's mixing rule or model, a fitting's model):
     // the window shows it as it opens on it, its layout, unit and record with it, so that what is typed
-    // and taken goes into the set in force, which every calculation reads.
-    if (angezeigt_ && s_.model.iParSet != gezeigterSatz_) {
-        Form_Load();
+    // and taken goes into the set in force, which every calculation reads. Once for each set put in force:
+    // one it cannot show (no pair, no valid set) is not opened on again at every change after it.
+    if (angezeigt_ && s_.model.iParSet != gezeigterSatz_ && s_.model.iParSet != gefolgt_) {
+        gefolgt_ = s_.model.iParSet;
+        Form_Load(true);
         Anzeigen();
         return;
     }

@@ -299,6 +299,13 @@ TEST_F(Editor, AnotherSetPutInForceElsewhereIsShownAsTheWindowOpensOnIt) {
     EXPECT_EQ(s.model.ParBinaer(5, 1, 1, 2), 700);
     EXPECT_EQ(s.model.ParBinaer(11, 1, 1, 2), 0);
     EXPECT_FLOAT_EQ(s.model.aParSetInfo(5, 2), 6);
+    // A set the window cannot show is opened on once, not again at every change after it.
+    s.model.iParSet = 0;
+    c.Nachfuehren();
+    s.model.bSkipUmrechnung = kTrue;
+    c.Nachfuehren();
+    EXPECT_EQ(s.model.bSkipUmrechnung, kTrue);
+    s.model.iParSet = 5;
     // The measured points loaded meanwhile are named as they are now.
     EXPECT_EQ(c.Label2, " none ");
     s.exp.nExpPunkte = 1;

@@ -238,8 +238,8 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
     std::map<QString, QStringList> versucht;  // by box: the values a take refused
     std::set<QString> versuchte;              // the commands chosen, with their answers
     // Commands found not offered after others chosen in the same program (a curve deleted takes its entry
-    // of the Delete menu with it): tried once more first in the next program, in the window as reached.
-    std::set<QString> zurueckgestellt;
+    // of the Delete menu with it): tried again first in the next program, in the window as reached, where
+    // the first of them is chosen or found not offered as the window is.
     std::deque<std::pair<Befehl, Antwortliste>> spaeter;
     int berichtigt = 0;
     bool ersteRunde = true;
@@ -333,12 +333,12 @@ inline void Erkunde(Start start, const Knoten& k, Karte& karte, std::deque<Knote
                 int zuvor = 0;
                 const auto abgewiesen = [&](const Befehl& gemerkt, const Antwortliste& antworten,
                                             const QString& versuch) {
-                    if (zuvor > 0 && zurueckgestellt.insert(versuch).second) {
+                    if (zuvor > 0) {
                         versuchte.erase(versuch);
                         spaeter.push_back({gemerkt, antworten});
                         return;
                     }
-                    (zuvor == 0 ? fk.abgewiesen : fk.nachAnderen).insert(BefehlsName(gemerkt));
+                    fk.abgewiesen.insert(BefehlsName(gemerkt));
                 };
                 const QStringList vorhin = OffeneNamen(l);
                 while (!arbeit.empty() && fenster && fenster->isVisible()) {

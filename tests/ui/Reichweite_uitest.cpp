@@ -189,13 +189,12 @@ class ReichweiteTest : public QObject {
     }
 
     // Every command a window offered, in any layout the crawl met it in from a start, was chosen there from
-    // that start, or found not offered as it was chosen (disabled as its menu opened): one offered and never
-    // tried is where the crawl stopped short. One found not offered only after other commands of the same
-    // program had been chosen (a curve of the diagram deleted takes its entry of the Delete menu with it) is
-    // named with that reason: the crawl did not try it again in the window as reached. What a start did not
-    // reach of the ways the others found (a window, the command and the window it is opened from) is told,
-    // each with what the start met instead: the opener not reached, the command not offered there, or what
-    // the command did there.
+    // that start, or found not offered as it was chosen in the window as it was reached (disabled as its
+    // menu opened; one found so only after other commands of the same program, a curve deleted taking its
+    // entry of the Delete menu with it, is tried again in the next): one offered and never tried is where
+    // the crawl stopped short. What a start did not reach of the ways the others found (a window, the
+    // command and the window it is opened from) is told, each with what the start met instead: the opener
+    // not reached, the command not offered there, or what the command did there.
     void jederAngeboteneBefehl() {
         QStringList fehler, zahlen;
         // (opener, command) -> the windows it opened, from any start
@@ -208,7 +207,6 @@ class ReichweiteTest : public QObject {
             const test::Karte& karte = test::KarteVon(start);
             const QString name = QString::fromLatin1(test::StartName(start));
             size_t angeboten = 0, gewaehlt = 0, abgewiesen = 0;
-            QStringList nachAnderen;
             for (const auto& [fenster, fk] : karte.kunde)
                 for (const QString& b : fk.angeboten) {
                     ++angeboten;
@@ -216,9 +214,6 @@ class ReichweiteTest : public QObject {
                         ++gewaehlt;
                     else if (fk.abgewiesen.count(b))
                         ++abgewiesen;
-                    else if (fk.nachAnderen.count(b))
-                        nachAnderen << (fenster.isEmpty() ? QStringLiteral("(main window)") : fenster) +
-                                           QStringLiteral(": ") + b;
                     else
                         fehler << QStringLiteral("%1: %2: %3: offered, never chosen")
                                       .arg(name,
@@ -250,16 +245,12 @@ class ReichweiteTest : public QObject {
             zahlen << QStringLiteral(
                           "%1: %2 commands offered, %3 chosen, %4 not offered as they were chosen in "
                           "the window as it was reached (disabled as their menu opened, or gone by "
-                          "then), %5 found not offered only after other commands of the same program "
-                          "(not tried again as the window was reached: %6); ways of the other starts "
-                          "not gone: %7")
+                          "then); ways of the other starts not gone: %5")
                           .arg(name)
                           .arg(angeboten)
                           .arg(gewaehlt)
                           .arg(abgewiesen)
-                          .arg(nachAnderen.size())
-                          .arg(nachAnderen.join(QStringLiteral(", ")),
-                               w.isEmpty() ? QStringLiteral("none") : w.join(QStringLiteral(", ")));
+                          .arg(w.isEmpty() ? QStringLiteral("none") : w.join(QStringLiteral(", ")));
         }
         qInfo("%s", qPrintable(zahlen.join(QLatin1Char('\n'))));
         for (const QString& f : fehler) qInfo("%s", qPrintable(f));

@@ -58,9 +58,9 @@ struct Wechsel {
 struct Fensterkunde {
     std::set<QString> gewaehlt, leer, wahlen;
     std::set<QString> angeboten;  // the commands it offered, in every layout the crawl met it in
-    // Those of them that were not offered as they were chosen: disabled as their menu opened, or gone from
-    // the window by then; in the window as it was reached, or after other commands chosen there.
-    std::set<QString> abgewiesen, nachAnderen;
+    // Those of them that were not offered as they were chosen in the window as it was reached: disabled as
+    // their menu opened, or gone from the window by then.
+    std::set<QString> abgewiesen;
     Werte werte;
     QStringList klassen;  // the window's class and those it derives from, as its meta-object names them
 };
@@ -349,7 +349,6 @@ inline QJsonObject AlsJson(const Kunde& kunde) {
                                  {QStringLiteral("wahlen"), Liste(fk.wahlen)},
                                  {QStringLiteral("angeboten"), Liste(fk.angeboten)},
                                  {QStringLiteral("abgewiesen"), Liste(fk.abgewiesen)},
-                                 {QStringLiteral("nachAnderen"), Liste(fk.nachAnderen)},
                                  {QStringLiteral("werte"), werte},
                                  {QStringLiteral("klassen"), QJsonArray::fromStringList(fk.klassen)}};
     }
@@ -368,8 +367,6 @@ inline Kunde KundeAus(const QJsonObject& o) {
             fk.angeboten.insert(v.toString());
         for (const QJsonValue& v : f[QStringLiteral("abgewiesen")].toArray())
             fk.abgewiesen.insert(v.toString());
-        for (const QJsonValue& v : f[QStringLiteral("nachAnderen")].toArray())
-            fk.nachAnderen.insert(v.toString());
         for (const QJsonValue& v : f[QStringLiteral("klassen")].toArray()) fk.klassen << v.toString();
         for (const QJsonValue& v : f[QStringLiteral("werte")].toArray())
             fk.werte.push_back({v.toArray().at(0).toString(), v.toArray().at(1).toString()});
@@ -497,7 +494,6 @@ inline void Dazu(Karte& karte, const Karte& mehr) {
         k.wahlen.insert(fk.wahlen.begin(), fk.wahlen.end());
         k.angeboten.insert(fk.angeboten.begin(), fk.angeboten.end());
         k.abgewiesen.insert(fk.abgewiesen.begin(), fk.abgewiesen.end());
-        k.nachAnderen.insert(fk.nachAnderen.begin(), fk.nachAnderen.end());
         if (fk.werte.size() >= k.werte.size()) k.werte = fk.werte;
         if (k.klassen.isEmpty()) k.klassen = fk.klassen;
     }

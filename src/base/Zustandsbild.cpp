@@ -133,6 +133,11 @@ const std::vector<Feldart>& Arten() {
 
 Feldmenge::Feldmenge() : an_(Feldanzahl(), false) {}
 
+void Feldmenge::Dazu(const Feldmenge& m) {
+    for (size_t f = 0; f < an_.size(); ++f)
+        if (m.an_[f]) an_[f] = true;
+}
+
 bool Feldmenge::Leer() const {
     for (bool b : an_)
         if (b) return false;

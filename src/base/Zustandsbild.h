@@ -22,6 +22,8 @@ class Feldmenge {
     void Setze(Zustandsfeld f, bool an = true) { an_.at(f) = an; }
     bool Enthaelt(Zustandsfeld f) const { return an_.at(f); }
     bool Leer() const;
+    // Every member of `m` joins the set.
+    void Dazu(const Feldmenge& m);
 
   private:
     std::vector<bool> an_;

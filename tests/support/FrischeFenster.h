@@ -46,12 +46,15 @@ struct Umweg {
 
 // The map's ways by their steps, and the ways into each window.
 struct Wegweiser {
-    std::map<QString, const Kante*> nachText;
+    std::map<QString, const Kante*> nachText, nachZielUndText;  // "window|way" for the second
     std::map<QString, std::vector<const Kante*>> nachZiel;
     explicit Wegweiser(const Karte& karte) {
         for (const Kante& k : karte.kanten) {
-            nachText.emplace(PfadText(k.pfad), &k);
-            if (!k.ziel.isEmpty() && !k.abgelehnt && !k.programmEnde) nachZiel[k.ziel].push_back(&k);
+            const QString text = PfadText(k.pfad);
+            nachText.emplace(text, &k);
+            if (k.ziel.isEmpty() || k.abgelehnt || k.programmEnde) continue;
+            nachZiel[k.ziel].push_back(&k);
+            nachZielUndText.emplace(k.ziel + QLatin1Char('|') + text, &k);
         }
     }
     // The steps of `p` from `von` on whose way, as the map went it, changed the state.
@@ -114,6 +117,9 @@ inline void WegeInDieLage(const Wegweiser& w, const QString& ziel, const Pfad& p
 // shorter before the longer: how a user opens it where its own way would change what he set.
 inline std::vector<Ansicht> AndereWege(const Karte& karte, const Ansicht& a) {
     using namespace frischefenster;
+    // Worked out once for each way, for the sweep's whole run.
+    static std::map<const Kante*, std::vector<Ansicht>> schon;
+    if (const auto it = schon.find(a.weg); it != schon.end()) return it->second;
     static std::map<const Karte*, Wegweiser> weiser;
     const Wegweiser& w = weiser.try_emplace(&karte, karte).first->second;
     std::map<QString, Umweg> wege;
@@ -127,20 +133,19 @@ inline std::vector<Ansicht> AndereWege(const Karte& karte, const Ansicht& a) {
     });
     // A way the map has is its own; one made of pieces is kept here, for the sweep's whole run.
     static std::map<QString, Kante> gemacht;
-    const std::vector<const Kante*>& hinein = w.nachZiel.at(a.fenster);
     std::vector<Ansicht> v;
     for (const Umweg* u : reihe) {
-        const QString text = PfadText(u->pfad);
-        const auto it = std::find_if(hinein.begin(), hinein.end(),
-                                     [&text](const Kante* k) { return PfadText(k->pfad) == text; });
-        const Kante* k = it != hinein.end() ? *it : nullptr;
+        const QString schluessel = a.fenster + QLatin1Char('|') + PfadText(u->pfad);
+        const auto it = w.nachZielUndText.find(schluessel);
+        const Kante* k = it != w.nachZielUndText.end() ? it->second : nullptr;
         if (!k) {
             Kante neu = *a.weg;
             neu.pfad = u->pfad;
-            k = &gemacht.try_emplace(a.fenster + QLatin1Char('|') + text, std::move(neu)).first->second;
+            k = &gemacht.try_emplace(schluessel, std::move(neu)).first->second;
         }
         if (BleibtOffen(*k)) v.push_back(AnsichtUeber(karte, *k));
     }
+    schon[a.weg] = v;
     return v;
 }
 

@@ -236,17 +236,13 @@ inline void ErstDieAenderung(Start von, const std::vector<Ansicht>& ansichten, c
 // (base/Zustandsausnahmen.cpp).
 inline Feldmenge OhneWegfenster(const Ansicht& v, const std::map<QString, Anzeige>& verglichen) {
     Feldmenge ohne = Ausgenommen();
-    const auto dazu = [&ohne](const Feldmenge& m) {
-        for (size_t f = 0; f < Feldanzahl(); ++f)
-            if (m.Enthaelt(static_cast<Zustandsfeld>(f))) ohne.Setze(static_cast<Zustandsfeld>(f));
-    };
-    dazu(BeimOeffnenGeschriebeneFelder(v.fenster.toStdString()));
+    ohne.Dazu(BeimOeffnenGeschriebeneFelder(v.fenster.toStdString()));
     for (const Schritt& schritt : v.weg->pfad) {
         const std::string w = schritt.fenster.toStdString();
         if (w.empty()) continue;
-        dazu(BeimOeffnenGeschriebeneFelder(w));
+        ohne.Dazu(BeimOeffnenGeschriebeneFelder(w));
         if (schritt.fenster == v.fenster || verglichen.count(schritt.fenster) || BehaeltAlles(w)) continue;
-        dazu(AusgenommeneFelder(w));
+        ohne.Dazu(AusgenommeneFelder(w));
     }
     return ohne;
 }

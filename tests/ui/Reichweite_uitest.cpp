@@ -197,15 +197,20 @@ class ReichweiteTest : public QObject {
     // not reached, the command not offered there, or what the command did there.
     void jederAngeboteneBefehl() {
         QStringList fehler, zahlen;
-        // (opener, command) -> the windows it opened, from any start
-        std::map<std::pair<QString, QString>, std::set<QString>> wege;
-        for (test::Start start : test::kAlleStarts)
-            for (const test::Kante& k : test::KarteVon(start).kanten)
+        // By start: (opener, command) -> the windows it opened; and from any start.
+        using Wege = std::map<std::pair<QString, QString>, std::set<QString>>;
+        const auto WegeVon = [](const test::Karte& karte, Wege& w) {
+            for (const test::Kante& k : karte.kanten)
                 if (!k.ziel.isEmpty() && !k.pfad.empty())
-                    wege[{k.pfad.back().fenster, k.pfad.back().befehl}].insert(k.ziel);
+                    w[{k.pfad.back().fenster, k.pfad.back().befehl}].insert(k.ziel);
+        };
+        Wege wege;
+        for (test::Start start : test::kAlleStarts) WegeVon(test::KarteVon(start), wege);
         for (test::Start start : test::kAlleStarts) {
             const test::Karte& karte = test::KarteVon(start);
             const QString name = QString::fromLatin1(test::StartName(start));
+            Wege hier;
+            WegeVon(karte, hier);
             size_t angeboten = 0, gewaehlt = 0, abgewiesen = 0;
             for (const auto& [fenster, fk] : karte.kunde)
                 for (const QString& b : fk.angeboten) {
@@ -226,12 +231,7 @@ class ReichweiteTest : public QObject {
                 const auto& [oeffner, befehl] = wo;
                 const auto kunde = karte.kunde.find(oeffner);
                 for (const QString& ziel : ziele) {
-                    const bool gegangen =
-                        std::any_of(karte.kanten.begin(), karte.kanten.end(), [&](const test::Kante& k) {
-                            return k.ziel == ziel && !k.pfad.empty() && k.pfad.back().fenster == oeffner &&
-                                   k.pfad.back().befehl == befehl;
-                        });
-                    if (gegangen) continue;
+                    if (const auto it = hier.find(wo); it != hier.end() && it->second.count(ziel)) continue;
                     if (kunde == karte.kunde.end())
                         ++warum[QStringLiteral("its opener not reached")];
                     else if (!kunde->second.angeboten.count(befehl))

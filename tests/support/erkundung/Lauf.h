@@ -125,11 +125,7 @@ inline QString Vergleiche(const Bild& vorher, const Bild& nachher, const Feldmen
 // The members left out of a comparison after the windows `fenster` were visited.
 inline Feldmenge OhneFuer(const QStringList& fenster) {
     Feldmenge m = AusgenommeneFelder("");
-    for (const QString& name : fenster) {
-        const Feldmenge e = AusgenommeneFelder(name.toStdString());
-        for (size_t f = 0; f < Feldanzahl(); ++f)
-            if (e.Enthaelt(static_cast<Zustandsfeld>(f))) m.Setze(static_cast<Zustandsfeld>(f));
-    }
+    for (const QString& name : fenster) m.Dazu(AusgenommeneFelder(name.toStdString()));
     return m;
 }
 

@@ -152,6 +152,9 @@ const std::vector<BeimOeffnen>& BeimOeffnenGeschrieben() {
         {"frmGEInput", "model.fTParEinheit",
          "the GE-parameter window takes the temperature its units are converted at as it opens: that of "
          "the one isotherm of the measured points loaded, else the one kept"},
+        {"frmTpxEdit", "exp.bExpNeuEingabe",
+         "the T-p-x editor records the mode it is opened in, new points or the points kept edited: a mark "
+         "of the opening, which nothing reads"},
     };
     return liste;
 }

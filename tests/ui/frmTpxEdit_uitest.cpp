@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -21,6 +22,7 @@
 #include "base/Declare.h"
 #include "base/TextForms.h"
 #include "platform/QtServices.h"
+#include "support/Anzeigebild.h"
 #include "support/Erkundung.h"
 #include "support/ExpPaar.h"
 #include "support/Fakes.h"
@@ -547,6 +549,47 @@ class TpxEditorWindowTest : public QObject {
         QTRY_COMPARE(fit->text(), QStringLiteral("k(ij) fitting for the vdW mixing rule"));
         test::Reiter(konzept, 0);
         QTRY_COMPARE(fit->text(), QStringLiteral("GE Fitting"));
+    }
+
+    // Points another window puts in place while the editor is open on an empty list (the last session
+    // loaded from the Data menu) are shown at once, as the editor shows them opened on them from the
+    // menu. Before, the empty list and the labels asking for the pair stayed beside the points loaded.
+    void thePointsReplacedElsewhereAreShownAtOnce() {
+        test::Lauf l(test::Start::Unifac);
+        QVERIFY2(l.fehlt.isEmpty(), qPrintable(l.fehlt));
+        ProgramState& s = l.h.s();
+        const int n = s.exp.nExpPunkte;
+        QVERIFY(n > 1);
+        auto menue = [&l](const char* eintrag) {
+            return test::MenueMitMaus(
+                qobject_cast<QAction*>(l.h.main->Control(QString::fromLatin1(eintrag))));
+        };
+        l.h.msg.answers = {MsgAnswer::Yes};  // the points kept are removed
+        QVERIFY(menue("mnuExpInput"));
+        QPointer<frmTpxEdit> w = qobject_cast<frmTpxEdit*>(l.h.main->Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(w);
+        auto* grid = Ctl<QTableWidget>(*w, "Grid");
+        QCOMPARE(Cell(grid, 0, 2), QStringLiteral("empty list"));
+        QVERIFY(menue("mnuLoadLastSession"));
+        test::Aufraeumen();
+        // The project status the load shows, read and closed.
+        QWidget* status = QApplication::activeModalWidget();
+        QVERIFY(status && status->objectName() == QLatin1String("frmTextEdit"));
+        QVERIFY(test::Schliessfeld(status));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(int{s.exp.nExpPunkte}, n);
+        QVERIFY(w);
+        QTRY_COMPARE(grid->rowCount(), n);
+        const test::Anzeige gefolgt = test::AnzeigeVon(w);
+        // The same points opened from the menu (the Models window the session brought covers the editor).
+        test::NachVorne(*l.h.main, w);
+        QVERIFY(test::Schliessfeld(w->parentWidget()));
+        QTRY_VERIFY(!w);
+        QVERIFY(menue("mnuExpEdit"));
+        w = qobject_cast<frmTpxEdit*>(l.h.main->Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(w);
+        const QStringList anders = test::Abweichungen(gefolgt, test::AnzeigeVon(w));
+        QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QLatin1Char('\n'))));
     }
 
     void grabTheWindow() {

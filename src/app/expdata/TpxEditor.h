@@ -54,6 +54,9 @@ constexpr int32_t kFarbeModus = 0x80C0FF;      // the chosen input mode
 // digits, a 0 before the point, "," as the decimal separator when the locale writes one.
 std::string TpxZahlText(double v, int digits, bool dezimalKomma);
 
+// The editor's caption for the points kept, opened to edit them (the file's title noted as it names it).
+std::string TpxBearbeitenTitel(ExpData& e);
+
 // Asks "Save now?" about a changed data set and saves it on Yes. cancel = -1 when the caller is to stop:
 // Cancel, or a save that was cancelled or failed. Nothing is asked without points or changes.
 void AskSaveExpData(ProgramState& s, Flag& cancel);
@@ -95,6 +98,12 @@ class TpxEditor : public GridEditor {
     // Whether the fit button names another fit than the models in force ask for (they were changed in
     // another window since it was shown).
     bool FitKnopfVeraltet() const;
+    // What the editor shows of the points, noted after each of its commands; whether another window
+    // changed them since (a session or project loaded, the points dropped, the mixture changed under an
+    // empty list); and the editor opened anew on them as they are, as the menu opens it.
+    void MerkeGezeigt();
+    bool PunkteAnderswoGeaendert() const;
+    void Nachfuehren();
     // True when the window is to be unloaded.
     bool cmdEsc_Click();
     // The window unloads, whichever way: the main window's editor entries follow the points.
@@ -204,6 +213,16 @@ class TpxEditor : public GridEditor {
     bool laden_ = false;       // the opening fills the boxes in the units in force
     bool liestDatei_ = false;  // the editor's own file command reads into the points
     OffeneEingaben::Anmeldung eingabe_;
+    // The points and their labels as the editor last showed them.
+    struct Gezeigt {
+        std::vector<ExpPunktRec> punkte;
+        std::string datei, label1, label2, kommentar1, kommentar2;
+        Flag ohneXV = kFalse, getauscht = kFalse;
+        int komp1 = 0, komp2 = 0;  // the pair an empty list asks for
+        bool operator==(const Gezeigt&) const = default;
+    };
+    Gezeigt Jetzt() const;
+    Gezeigt gezeigt_;
 };
 
 }  // namespace mixtherm

@@ -99,6 +99,46 @@ void TpxEditor::TabelleAbgleichen() {
     }
 }
 
+std::string TpxBearbeitenTitel(ExpData& e) {
+    const std::string zeilen = std::to_string(e.nExpPunkte);
+    if (e.sExpDatei.size() < 2) return "Edit exper. data (noz yet saved) (" + zeilen + " data lines)";
+    e.sExpDateiTitel = FileNameOnly(e.sExpDatei);
+    return "Edit data from " + KuerzePfad(e.sExpDateiTitel, 55) + " (" + zeilen + " Data lines)";
+}
+
+TpxEditor::Gezeigt TpxEditor::Jetzt() const {
+    const ExpData& e = s_.exp;
+    Gezeigt g;
+    g.punkte.assign(e.aExpPunkte.begin() + 1, e.aExpPunkte.begin() + 1 + std::max(0, n()));
+    g.datei = e.sExpDatei;
+    g.label1 = e.sExpKompLabel1;
+    g.label2 = e.sExpKompLabel2;
+    g.kommentar1 = e.sExpKommentar1;
+    g.kommentar2 = e.sExpKommentar2;
+    g.ohneXV = e.bOhneXV;
+    g.getauscht = e.bExpKompGetauscht;
+    if (n() == 0) {
+        g.komp1 = s_.mix.iBinKomp1;
+        g.komp2 = s_.mix.iBinKomp2;
+    }
+    return g;
+}
+
+void TpxEditor::MerkeGezeigt() {
+    gezeigt_ = Jetzt();
+}
+
+bool TpxEditor::PunkteAnderswoGeaendert() const {
+    return visible && !(Jetzt() == gezeigt_);
+}
+
+void TpxEditor::Nachfuehren() {
+    // What was typed for the points shown before goes with them: whoever replaced them asked about it.
+    Form_Load();
+    if (n() > 0) SetCaption(TpxBearbeitenTitel(s_.exp));
+    MerkeGezeigt();
+}
+
 void TpxEditor::Grid_CheckChanged(int row, bool checked) {
     if (row < 0 || row >= n()) return;
     iAktZeile = row + 1;

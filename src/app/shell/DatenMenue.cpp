@@ -237,15 +237,7 @@ void mnuExpEdit_Click(ProgramState& s) {
     if (n < 1) return;
     s.exp.bExpNeuEingabe = kFalse;
     s.ui.shell->ShowForm("frmTpxEdit");
-    const std::string zeilen = std::to_string(n);
-    std::string caption;
-    if (s.exp.sExpDatei.size() < 2) {
-        caption = "Edit exper. data (noz yet saved) (" + zeilen + " data lines)";
-    } else {
-        s.exp.sExpDateiTitel = FileNameOnly(s.exp.sExpDatei);
-        caption = "Edit data from " + KuerzePfad(s.exp.sExpDateiTitel, 55) + " (" + zeilen + " Data lines)";
-    }
-    s.ui.shell->SetCaption("frmTpxEdit", caption);
+    s.ui.shell->SetCaption("frmTpxEdit", TpxBearbeitenTitel(s.exp));
 }
 
 namespace {

@@ -74,16 +74,26 @@ frmTpxEdit::frmTpxEdit(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker, Q
     BuildPopup();
     Connect();
     Run([this] { c_->Form_Load(); });
-    // The fit button names the fit the models in force ask for: it follows a change of the models made in
-    // another window once the event that made it is done (the table and the boxes are left as they are).
+    // What another window changes is followed once the event that made it is done.
     hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>&) {
-        if (!c_->FitKnopfVeraltet()) return;
-        QTimer::singleShot(0, this, [this] {
-            if (!c_->FitKnopfVeraltet()) return;
-            c_->Form_Activate();
-            ZeigeFitKnopf();
-        });
+        if (!c_->FitKnopfVeraltet() && !c_->PunkteAnderswoGeaendert()) return;
+        QTimer::singleShot(0, this, [this] { Nachfuehren(); });
     });
+}
+
+void frmTpxEdit::Nachfuehren() {
+    // A handler of the editor's own still runs (a box it asked): what it changed it shows as it ends.
+    if (laufend_ > 0 || anzeigen_) return;
+    // The points replaced or dropped: the editor opens anew on them, as the menu opens it.
+    if (c_->PunkteAnderswoGeaendert()) {
+        c_->Nachfuehren();
+        Anzeigen();
+    }
+    // The fit button names the fit the models in force ask for (the table and the boxes stay).
+    if (c_->FitKnopfVeraltet()) {
+        c_->Form_Activate();
+        ZeigeFitKnopf();
+    }
 }
 
 frmTpxEdit::~frmTpxEdit() {
@@ -200,6 +210,7 @@ std::optional<double> frmTpxEdit::GespeicherterWert(int row, int col) const {
 
 void frmTpxEdit::Anzeigen() {
     anzeigen_ = true;
+    c_->MerkeGezeigt();
     const TpxEditor& c = *c_;
     if (gezeigteCaption_ != c.captionVersion) {
         setWindowTitle(ToQ(c.caption));

@@ -71,6 +71,8 @@ class frmTpxEdit : public GridEditorFenster, public ExitGuard {
     void GridEinfuegen() override;
     void Schliessen();
     void ZeigeFitKnopf();
+    // Follows what another window changed: the points, the fit the models ask for.
+    void Nachfuehren();
 
     ProgramState& s_;
     std::unique_ptr<XYDrucker> eigenerDrucker_;

@@ -570,6 +570,7 @@ class TpxEditorWindowTest : public QObject {
         QVERIFY(w);
         auto* grid = Ctl<QTableWidget>(*w, "Grid");
         QCOMPARE(Cell(grid, 0, 2), QStringLiteral("empty list"));
+        QCOMPARE(Ctl<QPushButton>(*w, "cmdFit")->text(), QStringLiteral("GE Fitting"));
         QVERIFY(menue("mnuLoadLastSession"));
         test::Aufraeumen();
         // The project status the load shows, read and closed.
@@ -580,6 +581,9 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(int{s.exp.nExpPunkte}, n);
         QVERIFY(w);
         QTRY_COMPARE(grid->rowCount(), n);
+        // The session brings the van der Waals rule of the fugacity concept with its points.
+        QCOMPARE(Ctl<QPushButton>(*w, "cmdFit")->text(),
+                 QStringLiteral("k(ij) fitting for the vdW mixing rule"));
         const test::Anzeige gefolgt = test::AnzeigeVon(w);
         // The same points opened from the menu (the Models window the session brought covers the editor).
         test::NachVorne(*l.h.main, w);

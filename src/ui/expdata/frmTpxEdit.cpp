@@ -84,16 +84,15 @@ frmTpxEdit::frmTpxEdit(ProgramState& s, Graph2DTpx* graph, XYDrucker* drucker, Q
 void frmTpxEdit::Nachfuehren() {
     // A handler of the editor's own still runs (a box it asked): what it changed it shows as it ends.
     if (laufend_ > 0 || anzeigen_) return;
-    // The points replaced or dropped: the editor opens anew on them, as the menu opens it.
+    // The points replaced or dropped: the editor opens anew on them, as the menu opens it; else the fit
+    // button names the fit the models in force ask for (the table and the boxes stay).
     if (c_->PunkteAnderswoGeaendert()) {
         c_->Nachfuehren();
         Anzeigen();
-    }
-    // The fit button names the fit the models in force ask for (the table and the boxes stay).
-    if (c_->FitKnopfVeraltet()) {
+    } else if (c_->FitKnopfVeraltet()) {
         c_->Form_Activate();
-        ZeigeFitKnopf();
     }
+    ZeigeFitKnopf();
 }
 
 frmTpxEdit::~frmTpxEdit() {

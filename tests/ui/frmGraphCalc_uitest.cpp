@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include "base/TextForms.h"
+#include "support/Anzeigebild.h"
 #include "support/DiagrammAusDemMenue.h"
 #include "support/DiagrammBedienung.h"
 #include "support/Grundlagenwechsel.h"
@@ -137,6 +139,8 @@ class frmGraphCalcTest : public QObject {
     void aChangeOfWhatItReadsEmptiesTheBoxes_data();
     void aChangeOfWhatItReadsEmptiesTheBoxes();
     void aFailedPointShowsNoFigureBesideItsMark();
+    void itsLabelsFollowAUnitChangedWithNoPointComputed_data();
+    void itsLabelsFollowAUnitChangedWithNoPointComputed();
     void theModelsInForceWhetherAppliedOrNot_data();
     void theModelsInForceWhetherAppliedOrNot();
 };
@@ -293,6 +297,50 @@ void frmGraphCalcTest::aChangeOfWhatItReadsEmptiesTheBoxes() {
         QVERIFY2(std::fabs(neu + s.opt.dTAnzeigeOffset - (alt + offsetVorher)) < 0.01,
                  qPrintable(QStringLiteral("%1, then %2").arg(alt).arg(neu)));
     }
+}
+
+void frmGraphCalcTest::itsLabelsFollowAUnitChangedWithNoPointComputed_data() {
+    QTest::addColumn<QString>("diagramm");
+    QTest::addColumn<Wechsel>("wechsel");
+    QTest::newRow("binodal curve, temperature unit in the options") << "graf_6" << Wechsel::Temperatureinheit;
+    QTest::newRow("p-x, composition unit in the options") << "graf_0" << Wechsel::Konzentrationseinheit;
+}
+
+// The calculator open and no point computed, the user changes a unit in the Options: the calculator shows
+// what one opened anew shows. (Before, the binodal curve's tie-line label kept the temperature unit it
+// was opened in.)
+void frmGraphCalcTest::itsLabelsFollowAUnitChangedWithNoPointComputed() {
+    QFETCH(QString, diagramm);
+    QFETCH(Wechsel, wechsel);
+    test::HauptFenster h;
+    const QString fehlt = test::Starte(h, test::Start::NrtlInK);
+    QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+    if (diagramm == QLatin1String("graf_6")) {
+        QVERIFY(test::HauptMenue(h, "graf_6"));  // no dialog, a hint how to choose the range
+    } else {
+        test::DiagrammAusDemMenue(h, diagramm.toLatin1().constData());
+    }
+    if (QTest::currentTestFailed()) return;
+    QPointer<frmGraphCalc> f = Rechner(h);
+    QVERIFY(f);
+    if (wechsel == Wechsel::Temperatureinheit) {
+        const QString ging = test::wechsel::Einheit(h);
+        QVERIFY2(ging.isEmpty(), qPrintable(ging));
+    } else {
+        test::Optionen(h, "optConcUnit_1");
+    }
+    if (QTest::currentTestFailed()) return;
+    test::Aufraeumen();
+    QVERIFY(f);
+    const test::Anzeige gefolgt = test::AnzeigeVon(f);
+    test::wechsel::Vorne(h, f);
+    QVERIFY(test::Klick(Named<QPushButton>(f, "cmdCloseGraphCalc")));
+    test::Aufraeumen();
+    QVERIFY(!f);
+    f = Rechner(h);
+    QVERIFY(f);
+    const QStringList anders = test::Abweichungen(gefolgt, test::AnzeigeVon(f));
+    QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QLatin1Char('\n'))));
 }
 
 // Peng-Robinson for ethanol and water at 360 degC, above the critical temperature of ethanol: a liquid of

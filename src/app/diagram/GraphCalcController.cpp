@@ -125,6 +125,7 @@ void GraphCalcController::Form_Activate(bool tangentTicked) {
     else
         v_.SetText("lblXEingabe", (Massenbrueche() ? "ksi(" : " x(") + j + ") =");
     v_.SetVisible("Label7", IstBinodalTyp(typ));
+    Label7Setzen();
     v_.SetText("Label1_0", "z(" + i + ") =");
     v_.SetText("Label1_1", "z(" + j + ") =");
     if (Massenbrueche()) {

@@ -37,7 +37,8 @@ class GraphCalcController {
     GraphCalcController(ProgramState& s, GraphCalcView& v);
 
     void Form_Load();
-    // Lays the window out for the open diagram; `tangentTicked` is the state of chkTangente.
+    // Lays the window out for the open diagram and the units in force; `tangentTicked` is the state of
+    // chkTangente.
     void Form_Activate(bool tangentTicked);
     void chkTangente_Click(bool ticked);
     // The declaration of txtX for the open diagram: a mole (or mass) fraction from 0 to 1, a

@@ -9,6 +9,7 @@
 
 #include "app/diagram/ChartModel.h"
 #include "base/Declare.h"
+#include "base/Zustandswache.h"
 #include "platform/FensterImBild.h"
 #include "platform/HilfeTaste.h"
 #include "platform/QtServices.h"
@@ -41,6 +42,12 @@ frmGraphCalc::frmGraphCalc(ProgramState& s, mdiNUV& main, QWidget* parent)
     Form_Load();
     // The calculator belongs to the diagram window, whose page describes it.
     HilfeTaste(this, [this] { s_.ui.shell->ShowHelp(kHilfeGraphCalc); });
+    // Its labels and its entry follow the units and the diagram another window changes while it is open.
+    hoerer_ = s_.wache().Anmelden([this](const std::vector<Zustandsfeld>&) { Form_Activate(); });
+}
+
+frmGraphCalc::~frmGraphCalc() {
+    s_.wache().Abmelden(hoerer_);
 }
 
 void frmGraphCalc::BuildControls() {

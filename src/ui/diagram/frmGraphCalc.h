@@ -19,6 +19,7 @@ class frmGraphCalc : public QWidget, private GraphCalcView {
     Q_OBJECT
   public:
     frmGraphCalc(ProgramState& s, mdiNUV& main, QWidget* parent = nullptr);
+    ~frmGraphCalc() override;
 
     void Form_Load();
     void Form_Activate();
@@ -54,6 +55,7 @@ class frmGraphCalc : public QWidget, private GraphCalcView {
     ProgramState& s_;
     mdiNUV& main_;
     GraphCalcController ctl_;
+    int hoerer_ = 0;  // its listener to the watch of the state
 };
 
 // Registers the calculator with the main window.

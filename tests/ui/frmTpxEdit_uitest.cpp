@@ -526,6 +526,35 @@ class TpxEditorWindowTest : public QObject {
         QCOMPARE(w->windowTitle(), QStringLiteral("Edit exper. data (noz yet saved) (4 data lines)"));
     }
 
+    // A comment typed goes into the points' record as it is typed: the editor's own change, which leaves
+    // the line worked on and the input line as they are.
+    void typingACommentKeepsTheLineWorkedOn() {
+        test::HauptFenster h;
+        ProgramState& s = h.s();
+        s.exp.aExpPunkte.assign(4, ExpPunktRec{});
+        s.exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
+        s.exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
+        s.exp.aExpPunkte[3] = {kFalse, 370, 120, 0.5, 0.6};
+        s.exp.nExpPunkte = 3;
+        EditorAusDemDatenMenue(*h.main);
+        auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+        QVERIFY(w);
+        auto* grid = Ctl<QTableWidget>(*w, "Grid");
+        QVERIFY(test::Klick(grid->viewport(), grid->visualRect(grid->model()->index(2, 3)).center()));
+        QCOMPARE(Ctl<QGroupBox>(*w, "R1")->title(), QStringLiteral("Edit line 3"));
+        const QString titel = w->windowTitle();
+        auto* kommentar = Ctl<QLineEdit>(*w, "txtKommentar_0");
+        QVERIFY(test::Klick(kommentar));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("at 25 C"));
+        // What the window does once the keys' events are done (it follows others' changes then).
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QCOMPARE(s.exp.sExpKommentar1, std::string("at 25 C"));
+        QCOMPARE(kommentar->text(), QStringLiteral("at 25 C"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kommentar));
+        QCOMPARE(Ctl<QGroupBox>(*w, "R1")->title(), QStringLiteral("Edit line 3"));
+        QCOMPARE(w->windowTitle(), titel);
+    }
+
     // The fit button names the fit the models in force ask for, also when the models are changed in the
     // Models window while the editor stays open behind it (not activated again).
     void theFitButtonFollowsTheModelsChangedElsewhere() {

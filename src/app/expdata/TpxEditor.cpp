@@ -456,6 +456,8 @@ void TpxEditor::chkNoY_Click(bool checked) {
 void TpxEditor::txtKommentar_Change(int index, const std::string& text) {
     txtKommentar[index & 1] = text;
     (index == 0 ? s_.exp.sExpKommentar1 : s_.exp.sExpKommentar2) = text;
+    // Typed here, and shown as it is typed: the editor's own change, not one to follow.
+    (index == 0 ? gezeigt_.kommentar1 : gezeigt_.kommentar2) = text;
 }
 
 }  // namespace mixtherm

@@ -167,9 +167,10 @@ inline std::vector<Ansicht> FrischeFenster(const Karte& karte) {
     return v;
 }
 
-// Opens the window as the sweep opens it; empty, or why it could not. `leer`, where given, gets what the
-// window showed filled, before its commands put figures into it (nothing where it has none).
-inline QString Oeffne(Lauf& l, const Ansicht& a, Anzeige* leer = nullptr) {
+// Opens the window as the sweep opens it (its way from the main window, or from the open window `von`);
+// empty, or why it could not. `leer`, where given, gets what the window showed filled, before its
+// commands put figures into it (nothing where it has none).
+inline QString Oeffne(Lauf& l, const Ansicht& a, Anzeige* leer = nullptr, QWidget* von = nullptr) {
     QString fehler, warum;
     bool offen = false;
     Gehe(
@@ -188,7 +189,7 @@ inline QString Oeffne(Lauf& l, const Ansicht& a, Anzeige* leer = nullptr) {
             }
             offen = p && p->isVisible();
         },
-        fehler);
+        fehler, {}, {}, von);
     Aufraeumen();
     if (!fehler.isEmpty()) return fehler;
     if (!warum.isEmpty()) return warum;

@@ -203,6 +203,7 @@ struct Frisch {
     std::map<QString, Anzeige> bild, leer;
     QString wie;
     QStringList zustandsfremd;              // the windows whose ways change the state set
+    QStringList wiedergeoeffnet;            // those opened again where the first's way ended
     std::map<QString, QString> nichtOffen;  // the windows that did not open, and why
 };
 
@@ -321,6 +322,55 @@ inline void ErstDerZustand(Start von, const std::vector<Ansicht>& ansichten, Ers
         if (nochmal) continue;
         f.bild = Anzeigen(c, offen, e.groesse);
         f.wie = QStringLiteral("the state set first");
+    }
+}
+
+// The windows every way of which changes the state set (`f.zustandsfremd`), where the first program's way
+// is gone once more and ends in the same state: each left as a user leaves it and opened again by the
+// command that opened it, in the window that did, where that window is still open and leaving and opening
+// it again leave the state as it was; what it shows then is what it shows fresh in that state. The others
+// stay as they were.
+inline void ImErstenWieder(Start von, const std::vector<Ansicht>& ansichten, const Wechsel& x,
+                           const QStringList& beteiligt, Erster& e, Frisch& f) {
+    if (f.zustandsfremd.isEmpty()) return;
+    Lauf a(von);
+    QVERIFY2(a.fehlt.isEmpty(), qPrintable(a.fehlt));
+    for (const Ansicht& v : ansichten) {
+        (void)Oeffne(a, v);
+        if (!a.Laeuft()) return;
+    }
+    if (!MacheUndVerlasse(a, x, beteiligt).isEmpty()) return;
+    const Feldmenge ohne = Ausgenommen();
+    if (const std::string anders = UnterschiedeText(*e.zustand, a.h.s(), &ohne); !anders.empty()) {
+        qInfo("  the first's way gone again ends elsewhere:\n%s", anders.c_str());
+        return;
+    }
+    for (const Ansicht& v : ansichten) {
+        if (!f.zustandsfremd.contains(v.fenster) || !e.nachher.count(v.fenster)) continue;
+        const Schritt& letzter = v.weg->pfad.back();
+        QWidget* w = OffenesFenster(a, v.fenster);
+        if (!w || !OffenesFenster(a, letzter.fenster) || letzter.fenster == v.fenster) continue;
+        if (!VerlasseIrgendwie(w)) continue;
+        Aufraeumen();
+        // The command alone, in the window that opened it.
+        Kante k = *v.weg;
+        k.pfad = Pfad{letzter};
+        Ansicht wieder = WieGezeigt(v, e.nachher.at(v.fenster));
+        wieder.weg = &k;
+        QWidget* oeffner = OffenesFenster(a, letzter.fenster);
+        Anzeige leer;
+        const QString warum = oeffner ? Oeffne(a, wieder, &leer, oeffner) : QStringLiteral("its opener went");
+        const Feldmenge ohneWeg = OhneWegfenster(wieder, e.nachher);
+        const std::string anders = UnterschiedeText(*e.zustand, a.h.s(), &ohneWeg);
+        if (!warum.isEmpty() || !anders.empty()) {
+            qInfo("  in the first's way again %s opened anew by %s: %s%s", qPrintable(v.fenster),
+                  qPrintable(letzter.text), qPrintable(warum), anders.c_str());
+            return;  // the state is no longer the first's: the windows after are not opened again
+        }
+        f.bild[v.fenster] = Anzeigen(a, {v.fenster}, e.groesse)[v.fenster];
+        f.leer[v.fenster] = leer;
+        f.zustandsfremd.removeAll(v.fenster);
+        f.wiedergeoeffnet << v.fenster;
     }
 }
 

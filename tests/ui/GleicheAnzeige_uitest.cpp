@@ -23,8 +23,10 @@
 // not commute: a project loaded on the way to a window, a fit run), a fresh program is brought at once to the
 // state the first ended in, with no window open, and opens the same windows; a window whose way changes that
 // state (but for what a window writes as it opens, named in base/Zustandsausnahmen.cpp) or is refused there
-// is opened by its other ways into the same layout, its opener's other ways among them, and left out where
-// each does. In the same state,
+// is opened by its other ways into the same layout, its opener's other ways among them; where each does,
+// the first program's way is gone once more and the window, left as a user leaves it, opened again there
+// by the command that opened it, in its opener still open (the calculator by the diagram's button), where
+// that leaves the state as it was; else it is left out. In the same state,
 // every window open in both, but those the change is made in, shows in the first what it shows in the fresh
 // one, or nothing. Each row tells its outcome; a window the first program opened that the row does not
 // compare (where it compares nothing, every one) fails it unless it is so for a reason of the list in
@@ -237,6 +239,11 @@ class GleicheAnzeigeTest : public QObject {
         if (QTest::currentTestFailed()) return;
         if (frisch.wie.isEmpty()) ErstDerZustand(von, offen, erster, frisch);
         if (QTest::currentTestFailed()) return;
+        ImErstenWieder(von, offen, x, beteiligt, erster, frisch);
+        if (QTest::currentTestFailed()) return;
+        if (!frisch.wiedergeoeffnet.isEmpty())
+            frisch.wie += QStringLiteral(", %1 opened again where the first's way ended")
+                              .arg(frisch.wiedergeoeffnet.join(QLatin1Char(' ')));
         QStringList fehler, verglichen;
         for (const auto& [fenster, bild] : erster.nachher) {
             const auto it = frisch.bild.find(fenster);

@@ -145,19 +145,19 @@ inline QWidget* OffenesFenster(Lauf& l, const QString& name) {
     return nullptr;
 }
 
-// Goes the way from the main window: each step's command chosen in the window the step before opened
-// (the main window for the first), with its answers; `amZiel` works in the window named `ziel` at the
-// way's end (null for a way whose last command opens none), inside the loops of the modal windows on the
-// way. A step opens the next step's window, or leaves it open: the window the command was chosen in, a
-// window open already, or the window a modal dialog on the way was opened from, once that dialog's loop
-// has ended (its take closed it, or its run ended). A dialog's take may close the dialog before its
-// window opens: the command that opened the dialog opens the window once the dialog's loop has ended;
-// such a window, seen by a step before, goes on the way as well (Lauf::spaet). `vorSchritt` and
+// Goes the way from the main window (or the open window `von`): each step's command chosen in the window
+// the step before opened (the main window, or `von`, for the first), with its answers; `amZiel` works in the
+// window named `ziel` at the way's end (null for a way whose last command opens none), inside the loops of
+// the modal windows on the way. A step opens the next step's window, or leaves it open: the window the
+// command was chosen in, a window open already, or the window a modal dialog on the way was opened from, once
+// that dialog's loop has ended (its take closed it, or its run ended). A dialog's take may close the dialog
+// before its window opens: the command that opened the dialog opens the window once the dialog's loop has
+// ended; such a window, seen by a step before, goes on the way as well (Lauf::spaet). `vorSchritt` and
 // `nachSchritt` hear each step before and after it (with what came up). False, with the reason, when the
 // way could not be gone.
 inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::function<void(QWidget*)>& amZiel,
                  QString& fehler, const std::function<void(size_t)>& vorSchritt = {},
-                 const std::function<void(size_t, const Befund&)>& nachSchritt = {}) {
+                 const std::function<void(size_t, const Befund&)>& nachSchritt = {}, QWidget* von = nullptr) {
     bool amEnde = false;
     size_t naechster = 0;  // the step to take next
     auto fensterVon = [&](size_t n) { return n < pfad.size() ? pfad[n].fenster : ziel; };
@@ -238,7 +238,7 @@ inline bool Gehe(Lauf& l, const Pfad& pfad, const QString& ziel, const std::func
         return false;
     }
     l.spaet = nullptr;
-    weiter(l.h.main.get());
+    weiter(von ? von : l.h.main.get());
     l.spaet = nullptr;
     if (fehler.isEmpty() && !amEnde)
         fehler =

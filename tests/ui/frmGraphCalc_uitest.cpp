@@ -78,6 +78,36 @@ frmGraphCalc* Rechner(test::HauptFenster& h) {
 
 enum class Wechsel { Temperatureinheit, Konzentrationseinheit, Modell };
 
+// The NRTL start, and the diagram of the main menu's entry `eintrag` opened from it (the binodal curve
+// has no dialog, a hint how to choose its range).
+void DiagrammImNrtl(test::HauptFenster& h, const QString& eintrag) {
+    const QString fehlt = test::Starte(h, test::Start::NrtlInK);
+    QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+    if (eintrag == QLatin1String("graf_6"))
+        QVERIFY(test::HauptMenue(h, "graf_6"));
+    else
+        test::DiagrammAusDemMenue(h, eintrag.toLatin1().constData());
+}
+
+// The change made in another window as a user makes it.
+void Wechsle(test::HauptFenster& h, Wechsel wechsel) {
+    switch (wechsel) {
+        case Wechsel::Temperatureinheit: {
+            const QString ging = test::wechsel::Einheit(h);
+            QVERIFY2(ging.isEmpty(), qPrintable(ging));
+            break;
+        }
+        case Wechsel::Konzentrationseinheit:
+            test::Optionen(h, "optConcUnit_1");
+            break;
+        case Wechsel::Modell: {
+            const QString ging = test::wechsel::Modell(h);
+            QVERIFY2(ging.isEmpty(), qPrintable(ging));
+            break;
+        }
+    }
+}
+
 // Ethanol and water from the sample database under the equation-of-state concept with entry `eos` of the
 // Models window's list of equations, the window closed with its button as a user leaves it; then the
 // diagram of the main menu's entry `eintrag` opened at 50 degC (p-x) or 101.325 kPa (T-x), undrawn, and
@@ -255,9 +285,7 @@ void frmGraphCalcTest::aChangeOfWhatItReadsEmptiesTheBoxes() {
     QFETCH(Wechsel, wechsel);
     test::HauptFenster h;
     const ProgramState& s = h.s();
-    const QString fehlt = test::Starte(h, test::Start::NrtlInK);
-    QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
-    test::DiagrammAusDemMenue(h, diagramm.toLatin1().constData());
+    DiagrammImNrtl(h, diagramm);
     if (QTest::currentTestFailed()) return;
     frmGraphCalc* f = Rechner(h);
     QVERIFY(f);
@@ -266,21 +294,7 @@ void frmGraphCalcTest::aChangeOfWhatItReadsEmptiesTheBoxes() {
     const double offsetVorher = s.opt.dTAnzeigeOffset;
     QVERIFY2(MitZahl(f).size() >= 3, qPrintable(MitZahl(f).join(QStringLiteral(", "))));  // y_A, y_B, x(V)
 
-    switch (wechsel) {
-        case Wechsel::Temperatureinheit: {
-            const QString ging = test::wechsel::Einheit(h);
-            QVERIFY2(ging.isEmpty(), qPrintable(ging));
-            break;
-        }
-        case Wechsel::Konzentrationseinheit:
-            test::Optionen(h, "optConcUnit_1");
-            break;
-        case Wechsel::Modell: {
-            const QString ging = test::wechsel::Modell(h);
-            QVERIFY2(ging.isEmpty(), qPrintable(ging));
-            break;
-        }
-    }
+    Wechsle(h, wechsel);
     if (QTest::currentTestFailed()) return;
     test::Aufraeumen();
     QVERIFY(h.main->Form(QStringLiteral("frmGraphCalc")) == f);
@@ -313,22 +327,11 @@ void frmGraphCalcTest::itsLabelsFollowAUnitChangedWithNoPointComputed() {
     QFETCH(QString, diagramm);
     QFETCH(Wechsel, wechsel);
     test::HauptFenster h;
-    const QString fehlt = test::Starte(h, test::Start::NrtlInK);
-    QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
-    if (diagramm == QLatin1String("graf_6")) {
-        QVERIFY(test::HauptMenue(h, "graf_6"));  // no dialog, a hint how to choose the range
-    } else {
-        test::DiagrammAusDemMenue(h, diagramm.toLatin1().constData());
-    }
+    DiagrammImNrtl(h, diagramm);
     if (QTest::currentTestFailed()) return;
     QPointer<frmGraphCalc> f = Rechner(h);
     QVERIFY(f);
-    if (wechsel == Wechsel::Temperatureinheit) {
-        const QString ging = test::wechsel::Einheit(h);
-        QVERIFY2(ging.isEmpty(), qPrintable(ging));
-    } else {
-        test::Optionen(h, "optConcUnit_1");
-    }
+    Wechsle(h, wechsel);
     if (QTest::currentTestFailed()) return;
     test::Aufraeumen();
     QVERIFY(f);

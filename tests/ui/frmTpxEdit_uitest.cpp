@@ -16,7 +16,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "app/shell/DatenMenue.h"
 #include "base/Declare.h"
@@ -45,6 +47,17 @@ void EditorAusDemDatenMenue(mdiNUV& main) {
 }
 
 namespace {
+
+// The points given kept, from number 1 on, and the editor opened on them from the Data menu; null where it
+// did not open.
+frmTpxEdit* EditorMitPunkten(test::HauptFenster& h, std::initializer_list<ExpPunktRec> punkte) {
+    ExpData& e = h.s().exp;
+    e.aExpPunkte.assign(punkte.size() + 1, ExpPunktRec{});
+    std::copy(punkte.begin(), punkte.end(), e.aExpPunkte.begin() + 1);
+    e.nExpPunkte = static_cast<int16_t>(punkte.size());
+    EditorAusDemDatenMenue(*h.main);
+    return qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+}
 
 using test::FakePrinter;
 
@@ -483,12 +496,7 @@ class TpxEditorWindowTest : public QObject {
         test::HauptFenster h;
         ProgramState& s = h.s();
         test::ExpPaar(s);
-        s.exp.aExpPunkte.assign(3, ExpPunktRec{});
-        s.exp.aExpPunkte[1] = {kFalse, 360, 110, 0.3, 0.4};
-        s.exp.aExpPunkte[2] = {kFalse, 350, 100, 0.1, 0.2};
-        s.exp.nExpPunkte = 2;
-        EditorAusDemDatenMenue(*h.main);
-        auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+        frmTpxEdit* w = EditorMitPunkten(h, {{kFalse, 360, 110, 0.3, 0.4}, {kFalse, 350, 100, 0.1, 0.2}});
         QVERIFY(w);
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         QVERIFY(sub && sub->isVisible());
@@ -511,12 +519,7 @@ class TpxEditorWindowTest : public QObject {
     void theCaptionCountFollowsAPaste() {
         test::HauptFenster h;
         ProgramState& s = h.s();
-        s.exp.aExpPunkte.assign(3, ExpPunktRec{});
-        s.exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
-        s.exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
-        s.exp.nExpPunkte = 2;
-        EditorAusDemDatenMenue(*h.main);
-        auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+        frmTpxEdit* w = EditorMitPunkten(h, {{kFalse, 350, 100, 0.1, 0.2}, {kFalse, 360, 110, 0.3, 0.4}});
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Edit exper. data (noz yet saved) (2 data lines)"));
         QApplication::clipboard()->setText(QStringLiteral("370\t120\t0.5\t0.6\r\n380\t130\t0.7\t0.8\r\n"));
@@ -530,14 +533,9 @@ class TpxEditorWindowTest : public QObject {
     // the line worked on and the input line as they are.
     void typingACommentKeepsTheLineWorkedOn() {
         test::HauptFenster h;
-        ProgramState& s = h.s();
-        s.exp.aExpPunkte.assign(4, ExpPunktRec{});
-        s.exp.aExpPunkte[1] = {kFalse, 350, 100, 0.1, 0.2};
-        s.exp.aExpPunkte[2] = {kFalse, 360, 110, 0.3, 0.4};
-        s.exp.aExpPunkte[3] = {kFalse, 370, 120, 0.5, 0.6};
-        s.exp.nExpPunkte = 3;
-        EditorAusDemDatenMenue(*h.main);
-        auto* w = qobject_cast<frmTpxEdit*>(h.main->Form(QStringLiteral("frmTpxEdit")));
+        const ProgramState& s = h.s();
+        frmTpxEdit* w = EditorMitPunkten(
+            h, {{kFalse, 350, 100, 0.1, 0.2}, {kFalse, 360, 110, 0.3, 0.4}, {kFalse, 370, 120, 0.5, 0.6}});
         QVERIFY(w);
         auto* grid = Ctl<QTableWidget>(*w, "Grid");
         QVERIFY(test::Klick(grid->viewport(), grid->visualRect(grid->model()->index(2, 3)).center()));

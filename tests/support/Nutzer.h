@@ -251,14 +251,17 @@ inline bool NimmtFokusPerKlick(QWidget* w) {
     return true;
 }
 
-// Types the text where the window system delivers it, key by key.
+// Types the text where the window system delivers it, key by key: each key to the control that has the
+// focus as it is typed (a first key may open an editor, as a table's cell does, which takes the rest).
 [[nodiscard]] inline bool TippenImFokus(const QString& text) {
-    QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || !fokus->isVisible()) {
-        qWarning("cannot type: no control has the focus");
-        return false;
+    for (const QChar c : text) {
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus || !fokus->isVisible()) {
+            qWarning("cannot type: no control has the focus");
+            return false;
+        }
+        QTest::keyClicks(fokus, QString(c));
     }
-    QTest::keyClicks(fokus, text);
     return true;
 }
 

@@ -53,6 +53,7 @@
 #include "base/TextForms.h"
 #include "core/substances/LadeBank.h"
 #include "platform/Anwendung.h"
+#include "support/Nutzer.h"
 #include "support/UiFenster.h"
 #include "support/UiMain.h"
 #include "ui/shell/mdiNUV.h"
@@ -381,15 +382,14 @@ class Affe : public QObject {
         }
     }
 
-    // Types text into a box as a user does: a click into it, Ctrl+A, the keys, all to the focus widget.
+    // Types text into a box as a user does: a click into it, Ctrl+A, the keys to the focus widget.
     void TippeIn(QLineEdit* e, const std::string& text) {
         QPointer<QLineEdit> guard(e);
         QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
         QWidget* f = QApplication::focusWidget();
         if (!guard || !f) return;
-        QPointer<QWidget> fokus(f);
         QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-        if (fokus) QTest::keyClicks(fokus, QString::fromStdString(text));
+        (void)test::TippenImFokus(QString::fromStdString(text));
     }
 
     // A pair of the coordinate-range boxes (x(min) and x(max), or y(min) and y(max)) gets a reversed, an
@@ -477,7 +477,7 @@ class Affe : public QObject {
         if (vp && Wahr(30)) {
             const std::string text = Text();
             gProtokoll.Schreibe("  type \"" + text + "\" there");
-            QTest::keyClicks(vp, QString::fromStdString(text));
+            (void)test::TippenImFokus(QString::fromStdString(text));
         }
     }
 

@@ -169,8 +169,8 @@ class frmGraphCalcTest : public QObject {
     void aChangeOfWhatItReadsEmptiesTheBoxes_data();
     void aChangeOfWhatItReadsEmptiesTheBoxes();
     void aFailedPointShowsNoFigureBesideItsMark();
-    void itsLabelsFollowAUnitChangedWithNoPointComputed_data();
-    void itsLabelsFollowAUnitChangedWithNoPointComputed();
+    void itShowsWhatOneOpenedAnewShowsAfterAChangeElsewhere_data();
+    void itShowsWhatOneOpenedAnewShowsAfterAChangeElsewhere();
     void theModelsInForceWhetherAppliedOrNot_data();
     void theModelsInForceWhetherAppliedOrNot();
 };
@@ -313,24 +313,35 @@ void frmGraphCalcTest::aChangeOfWhatItReadsEmptiesTheBoxes() {
     }
 }
 
-void frmGraphCalcTest::itsLabelsFollowAUnitChangedWithNoPointComputed_data() {
+void frmGraphCalcTest::itShowsWhatOneOpenedAnewShowsAfterAChangeElsewhere_data() {
     QTest::addColumn<QString>("diagramm");
+    QTest::addColumn<QString>("x");  // the entry computed before the change; empty: none
     QTest::addColumn<Wechsel>("wechsel");
-    QTest::newRow("binodal curve, temperature unit in the options") << "graf_6" << Wechsel::Temperatureinheit;
-    QTest::newRow("p-x, composition unit in the options") << "graf_0" << Wechsel::Konzentrationseinheit;
+    QTest::newRow("binodal curve, nothing computed, temperature unit in the options")
+        << "graf_6" << QString() << Wechsel::Temperatureinheit;
+    QTest::newRow("p-x, nothing computed, composition unit in the options")
+        << "graf_0" << QString() << Wechsel::Konzentrationseinheit;
+    QTest::newRow("a2 vs. a1, a point with no value computed, model") << "graf_14"
+                                                                      << "0.3" << Wechsel::Modell;
 }
 
-// The calculator open and no point computed, the user changes a unit in the Options: the calculator shows
-// what one opened anew shows. (Before, the binodal curve's tie-line label kept the temperature unit it
-// was opened in.)
-void frmGraphCalcTest::itsLabelsFollowAUnitChangedWithNoPointComputed() {
+// The calculator open, with no point computed or with one that has no value (its marks), the user makes a
+// change in another window: the calculator shows what one opened anew shows. (Before, the binodal curve's
+// tie-line label kept the temperature unit it was opened in, and the marks of a point with no value stayed
+// under any model, where the new one may well have a value.)
+void frmGraphCalcTest::itShowsWhatOneOpenedAnewShowsAfterAChangeElsewhere() {
     QFETCH(QString, diagramm);
+    QFETCH(QString, x);
     QFETCH(Wechsel, wechsel);
     test::HauptFenster h;
     DiagrammImNrtl(h, diagramm);
     if (QTest::currentTestFailed()) return;
     QPointer<frmGraphCalc> f = Rechner(h);
     QVERIFY(f);
+    if (!x.isEmpty()) {
+        QVERIFY(Rechne(f, x.toLatin1().constData()));
+        QCOMPARE(Named<QLabel>(f, "lblResult_0")->text().trimmed(), QStringLiteral("!"));
+    }
     Wechsle(h, wechsel);
     if (QTest::currentTestFailed()) return;
     test::Aufraeumen();
@@ -342,6 +353,7 @@ void frmGraphCalcTest::itsLabelsFollowAUnitChangedWithNoPointComputed() {
     QVERIFY(!f);
     f = Rechner(h);
     QVERIFY(f);
+    if (!x.isEmpty()) QVERIFY(test::TippeIn(f->txtX, x));
     const QStringList anders = test::Abweichungen(gefolgt, test::AnzeigeVon(f));
     QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QLatin1Char('\n'))));
 }

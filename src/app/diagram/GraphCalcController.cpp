@@ -88,8 +88,9 @@ void GraphCalcController::Form_Load() {
 
 void GraphCalcController::ErgebnisseLeeren() {
     for (const char* c : kErgebnisBoxen) v_.SetText(c, "");
+    // Emptied, the ordinates look as in a calculator just opened: no colour of a value or of its mark.
     for (const char* c : {"lblResult_0", "lblResult_1", "lblResult_3", "lblResult_4"})
-        v_.SetBackColor(c, kPfirsich);
+        v_.SetBackColor(c, kColorButtonFace);
 }
 
 void GraphCalcController::Veraltet() {
@@ -101,6 +102,7 @@ void GraphCalcController::Veraltet() {
 void GraphCalcController::txtX_Change(const std::string& text) {
     txtX_ = text;
     if (punkt_.Abgleichen(txtX_)) ErgebnisseLeeren();
+    MarkenAbgleichen();
 }
 
 ZahlBox GraphCalcController::Box() const {
@@ -115,6 +117,7 @@ ZahlBox GraphCalcController::Box() const {
 
 void GraphCalcController::Form_Activate(bool tangentTicked) {
     tangente_ = tangentTicked;
+    MarkenAbgleichen();
     const DiagramData& d = s_.diag;
     const int16_t typ = d.iDiagrammTyp;
     const std::string i = std::to_string(d.iDiagKomp1), j = std::to_string(d.iDiagKomp2);
@@ -230,10 +233,21 @@ void GraphCalcController::cmdGraphCalcExec_Click(double eingabe, const TangentLi
 
     // An invalid ordinate keeps its marks: the evaluation drew no tangent at this abscissa.
     if (tangent.wantTangent && gueltig) ZeigeTangente(r, veroeffentlicht);
-    if (gueltig || yB)
+    if (gueltig || yB) {
         punkt_.Berechnet(txtX_);
-    else
+        marken_ = Grundlage();
+    } else {
+        // No value to hold; the marks still go with the entry and the state they were computed under,
+        // as a value does (another model may well have a value there).
         punkt_.Verwerfen();
+        marken_ = Grundlage(s_, PunktArt().felder, txtX_);
+    }
+}
+
+void GraphCalcController::MarkenAbgleichen() {
+    if (marken_.Leer() || marken_.Abweichungen(s_, txtX_).empty()) return;
+    marken_ = Grundlage();
+    ErgebnisseLeeren();
 }
 
 void GraphCalcController::ZeigeZusammensetzungen(double eingabe, double x, float lo, float hi, float yv,

@@ -70,6 +70,9 @@ class GraphCalcController {
     void ErgebnisseLeeren();
     // The register cleared the result: the boxes are emptied and the labels follow the units in force.
     void Veraltet();
+    // Empties the marks of a point with no value once the state or the entry they were computed under
+    // changed.
+    void MarkenAbgleichen();
 
     ProgramState& s_;
     GraphCalcView& v_;
@@ -77,6 +80,8 @@ class GraphCalcController {
     std::string txtX_ = "0";  // the abscissa as typed
     bool tangente_ = false;   // chkTangente ticked
     bool yBGezeigt_ = false;  // y_B stays visible once a valid one was shown
+    // What the marks of a point with no value were computed under; empty while none are shown.
+    Grundlage marken_;
 };
 
 // The diagram window's "SingleCalc" button warns first under the fugacity-coefficient concept.

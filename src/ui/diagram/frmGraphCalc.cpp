@@ -26,6 +26,7 @@ constexpr int32_t kDampfFarbe = Rgb(192, 255, 192);
 constexpr int kHilfeGraphCalc = 40600;
 
 QString FarbStil(int32_t rgb) {
+    if (rgb == kColorButtonFace) return QString();
     return QStringLiteral("background-color: rgb(%1, %2, %3);")
         .arg(rgb & 0xFF)
         .arg((rgb >> 8) & 0xFF)

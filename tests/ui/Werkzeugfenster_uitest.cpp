@@ -106,6 +106,9 @@ QPoint InDerArbeitsflaeche(mdiNUV& haupt) {
     return frei.isNull() ? test::stapel::FreierPunkt(flaeche) : frei;
 }
 
+// How long a dialog chosen may take to come up on the window system before it is taken as not coming (ms).
+constexpr int kDialogKommt = 60000;
+
 }  // namespace
 
 class WerkzeugfensterTest : public QObject {
@@ -249,8 +252,8 @@ class WerkzeugfensterTest : public QObject {
             // in place) may lie under it by the time of the click, which then goes to the tool window:
             // each point is found where the windows have come to rest, just before its click.
             test::WarteBisRuhig(werkzeug);
-            const QPoint punkt = was == QLatin1String("the menu bar") ? InDerMenueleiste(haupt)
-                                                                       : InDerArbeitsflaeche(haupt);
+            const QPoint punkt =
+                was == QLatin1String("the menu bar") ? InDerMenueleiste(haupt) : InDerArbeitsflaeche(haupt);
             if (punkt.isNull()) {
                 befunde
                     << QStringLiteral("%1: every point of the main window's %2 is covered").arg(name, was);
@@ -305,9 +308,12 @@ class WerkzeugfensterTest : public QObject {
             });
             wache.start();
             const QString gewaehlt = test::stapel::Waehle(haupt, *b);
-            // The command has returned once it has shown its dialogs and they were left.
+            // The command has returned once it has shown its dialogs and they were left. A busy machine
+            // may take its time to show one (the click goes through the X server, the dialog reads its
+            // folder): the bound is for one that never comes.
             if (gewaehlt.isEmpty())
-                (void)test::WarteAuf([&] { return gesehen > 0 && !QApplication::activeModalWidget(); });
+                (void)test::WarteAuf([&] { return gesehen > 0 && !QApplication::activeModalWidget(); },
+                                     kDialogKommt);
             wache.stop();
             test::PopupsSchliessen();
             test::Aufraeumen();

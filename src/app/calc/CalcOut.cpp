@@ -40,6 +40,13 @@ Ergebnisart ArtFuer(const ProgramState& s) {
             Grundlagenfelder()};
 }
 
+// The status line: the model in force.
+std::string ModellZeile(const ProgramState& s) {
+    if (s.model.bPhiPhiKonzept != kFalse)
+        return "Fugacity concept, " + EOSName(s.model.iCEOS) + GEMixRuleZusatz(s.model);
+    return "Activity Coeff. Concept, " + ModellName(s.model.iGEModell);
+}
+
 constexpr const char* kVeraltet =
     "The result no longer holds: what it was calculated from has changed.\nIt is calculated again when you "
     "return to this window.";
@@ -67,7 +74,13 @@ void CalcOutController::LeereSeite() {
                                   "txtp_res", "txtT_res", "txtEtaV_res", "txtRhoL", "txtRhoV"})
                 leer(c);
             v_.items["cmbDensity"].clear();
+            v_.text["cmbDensity"].clear();
             v_.items["cmbP0"].clear();
+            // The boxes look as before any result: no colour of an earlier value or failure.
+            for (const char* c : {"txtp_res", "txtT_res", "txtRhoL", "txtRhoV"}) {
+                v_.backColor[c] = kFarbeFenster;
+                v_.foreColor.erase(c);
+            }
             break;
         case 2:
             for (int i = 1; i <= 10; ++i)
@@ -88,8 +101,10 @@ void CalcOutController::LeereSeite() {
 
 void CalcOutController::Veraltet() {
     Fehlschlag(kVeraltet);
-    // The unit a new result comes in: the Options' now, unless the user chose one here.
-    if (!einheitGewaehlt_ && iResUnit_ != 0) EinheitWaehlen(StandardEinheit());
+    // The status line names the model of the result shown: none now (the model in force may change again
+    // before the window computes, a window that borrows one gives it back as it closes).
+    v_.text["StatusBar2"].clear();
+    if (s_.calc.iCalcTyp == 1) EinheitWaehlen(NaechsteEinheit());
     s_.calc.aProtZeile.clear();
     v_.enabled["cmdProtokoll"] = false;
     if (beiAnzeige) beiAnzeige();
@@ -118,12 +133,8 @@ void CalcOutController::Form_Activate() {
     v_.visible["fraEnthalpie"] = kind == 3;
     v_.text["lblMLwarn"] = "";
     v_.visible["StatusBar2"] = kind == 1 || kind == 2;
-    if (s_.model.bPhiPhiKonzept != kFalse) {
-        v_.text["StatusBar2"] = "Fugacity concept, " + EOSName(s_.model.iCEOS) + GEMixRuleZusatz(s_.model);
-    } else {
-        s_.calc.sModellLegende = ModellName(s_.model.iGEModell);
-        v_.text["StatusBar2"] = "Activity Coeff. Concept, " + s_.calc.sModellLegende;
-    }
+    if (s_.model.bPhiPhiKonzept == kFalse) s_.calc.sModellLegende = ModellName(s_.model.iGEModell);
+    v_.text["StatusBar2"] = ModellZeile(s_);
     v_.text["lblProtText2"] = s_.calc.sProtDatei;
     // Computed again from what it was computed from before, it is the same result: recorded once.
     const bool schonProtokolliert = ergebnis_.Protokolliert() && ergebnis_.Gilt();

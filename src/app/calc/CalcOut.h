@@ -64,6 +64,8 @@ class CalcOutController {
     int StandardEinheit() const;
     // The unit ticked; EinheitZeigen also shows the results in it.
     void EinheitWaehlen(int u);
+    // The unit the next result comes in: the one the user chose here, else the Options'.
+    int NaechsteEinheit() const;
     void EinheitZeigen(int u);
     // Each branch is true when it finished its calculation and filled the result row.
     bool Flash();

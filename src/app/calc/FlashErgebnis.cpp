@@ -48,6 +48,7 @@ void CalcOutController::FlashFehler(const std::string& field, const Status& stat
     v_.text[field] = "Error";
     v_.enabled["Frame2"] = false;
     for (int u = 1; u <= 4; ++u) v_.enabled[Nm("optResUnit", u)] = false;
+    EinheitWaehlen(NaechsteEinheit());
 }
 
 bool CalcOutController::FlashRechnen(double& T, double& p) {
@@ -189,7 +190,7 @@ bool CalcOutController::Flash() {
         for (const char* a : {"labNoRes", "txtNres_V", "txtNres_Glob", "txtNres_L"})
             v_.visible[Nm(a, i)] = i <= n;
     v_.visible["txtSumV"] = v_.visible["txtSumL"] = true;
-    EinheitZeigen(einheitGewaehlt_ ? iResUnit_ : StandardEinheit());
+    EinheitZeigen(NaechsteEinheit());
 
     float mV = 0, mG = 0, mL = 0;
     for (int i = 1; i <= n; ++i) {
@@ -240,6 +241,10 @@ void CalcOutController::FlashDichten(double T, double p, float mL, float mV) {
 
 int CalcOutController::StandardEinheit() const {
     return s_.opt.iKonzEinheit != 0 ? 4 : 2;
+}
+
+int CalcOutController::NaechsteEinheit() const {
+    return einheitGewaehlt_ ? iResUnit_ : StandardEinheit();
 }
 
 void CalcOutController::EinheitWaehlen(int u) {

@@ -177,12 +177,23 @@ const char* const kEingezeichnet =
     "chart: they stay in the diagram they were drawn into, beside its curves, until it is drawn anew; a "
     "diagram drawn afterwards has none of them";
 
+const char* const kGezeichnet =
+    "the curves a diagram has drawn, each with its legend naming the model it was drawn under, the status "
+    "line that describes it and the values read off it: they stay until the diagram is drawn anew. Where a "
+    "diagram drawn in the same state has no curve at that place (it cannot be drawn there: the substance "
+    "data changed, and no model is chosen until the Models window is passed again), the curve is the one "
+    "drawn before; where it has one, the two are compared";
+
 }  // namespace
 
 const std::vector<Anzeigeausnahme>& Anzeigeausnahmen() {
     static const std::vector<Anzeigeausnahme> liste = {
         {"frmGraph2D", "chart:curve2.", kEingezeichnet},
         {"frmGraph2D", "chart:legend2.", kEingezeichnet},
+        {"frmGraph2D", "chart:curve1.", kGezeichnet, true},
+        {"frmGraph2D", "chart:legend1.", kGezeichnet, true},
+        {"frmGraph2D", "pointer on curve1.", kGezeichnet, true},
+        {"frmGraph2D", "StatusBar1_", kGezeichnet, true},
     };
     return liste;
 }

@@ -48,6 +48,9 @@ struct Anzeigeausnahme {
     std::string fenster;  // the window's object name; empty for every window
     std::string element;  // the element's name, or the start of it ("GridLog[")
     std::string grund;
+    // Kept only where the window a fresh program shows in the same state shows nothing there; elsewhere
+    // compared as any other.
+    bool nurWoFrischNichts = false;
 };
 
 const std::vector<Anzeigeausnahme>& Anzeigeausnahmen();

@@ -32,10 +32,12 @@ namespace mixtherm::test {
 
 using Anzeige = QMap<QString, QString>;
 
-// Whether the window keeps the element by design (the list names the element, or the start of its name).
-inline bool AnzeigeAusgenommen(const QString& fenster, const QString& element) {
+// Whether the window keeps the element by design (the list names the element, or the start of its name):
+// at all, or (`woFrischNichts`) where a fresh program's window shows nothing there.
+inline bool AnzeigeAusgenommen(const QString& fenster, const QString& element, bool woFrischNichts = false) {
     for (const Anzeigeausnahme& a : Anzeigeausnahmen())
-        if ((a.fenster.empty() || QString::fromStdString(a.fenster) == fenster) &&
+        if (a.nurWoFrischNichts == woFrischNichts &&
+            (a.fenster.empty() || QString::fromStdString(a.fenster) == fenster) &&
             element.startsWith(QString::fromStdString(a.element)))
             return true;
     return false;
@@ -205,13 +207,16 @@ inline bool GleicheLinie(const Anzeige& nachher, const QString& schluessel, cons
 // The elements of `nachher` that show something, and something other than `frisch` shows there (the words
 // as read: spaces and line breaks between them do not count; a curve draws the same line). Where `leer`
 // holds what the window shows before it computes, an element that shows that shows nothing of a result;
-// in a window that says its result no longer holds, nor does a part of saying so (TeilDesVeraltet).
-inline QStringList Abweichungen(const Anzeige& nachher, const Anzeige& frisch, const Anzeige& leer = {}) {
+// in a window that says its result no longer holds, nor does a part of saying so (TeilDesVeraltet). What
+// the window `fenster` keeps by design where the fresh one shows nothing is left out there.
+inline QStringList Abweichungen(const Anzeige& nachher, const Anzeige& frisch, const Anzeige& leer = {},
+                                const QString& fenster = {}) {
     QStringList v;
     const bool veraltet = std::any_of(nachher.cbegin(), nachher.cend(), SagtVeraltet);
     for (auto it = nachher.cbegin(); it != nachher.cend(); ++it) {
         const QString anders = frisch.value(it.key());
         if (ZeigtNichts(it.value()) || anders.simplified() == it.value().simplified()) continue;
+        if (ZeigtNichts(anders) && AnzeigeAusgenommen(fenster, it.key(), true)) continue;
         if (const auto l = leer.constFind(it.key()); l != leer.cend() && l.value() == it.value()) continue;
         if (veraltet && anzeigebild::TeilDesVeraltet(nachher, it.key(), it.value())) continue;
         if (it.key().startsWith(QLatin1String("chart:curve")) &&

@@ -249,7 +249,7 @@ class GleicheAnzeigeTest : public QObject {
             const auto it = frisch.bild.find(fenster);
             if (it == frisch.bild.end() || beteiligt.contains(fenster)) continue;
             verglichen << fenster;
-            const QStringList d = test::Abweichungen(bild, it->second, frisch.leer[fenster]);
+            const QStringList d = test::Abweichungen(bild, it->second, frisch.leer[fenster], fenster);
             if (!d.isEmpty())
                 fehler << QStringLiteral("%1 shows what the state does not:\n    %2")
                               .arg(fenster, d.join(QStringLiteral("\n    ")));

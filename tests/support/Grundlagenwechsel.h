@@ -112,10 +112,8 @@ inline void Vorne(HauptFenster& h, QWidget* control) {
         if (frei.isNull() || !Klick(form, frei))
             qWarning("no free spot of %s in sight to click", qPrintable(form->objectName()));
     }
-    if (!fenster->isActiveWindow()) {
-        fenster->activateWindow();
-        if (!WarteBisAktiv(fenster)) qWarning("%s is not active", qPrintable(form->objectName()));
-    }
+    if (!fenster->isActiveWindow() && !(Aktiviere(fenster) && WarteBisAktiv(fenster)))
+        qWarning("%s is not active", qPrintable(form->objectName()));
 }
 
 // The Models window from the main menu, brought forward.

@@ -635,8 +635,10 @@ inline Karte ErkundeGrob(Start start) {
     return karte;
 }
 
-// What the second pass explores: every node the first pass left, once over the starts (a node whose words an
-// earlier start has is left out), in the order of the starts.
+// What the second pass explores, in the order of the starts: every window filled and taken in every start
+// (the same layout shows another state in another: its mixture, its units, the ranges its boxes take), once
+// for each layout its ways show it in; every choice made and every file of the library given once over the
+// starts (a node whose words an earlier start has is left out).
 struct Erweiterung {
     Start start;
     Aufschub aufschub;
@@ -646,8 +648,13 @@ inline std::vector<Erweiterung> Erweiterungen(const std::map<Start, Karte>& grob
     std::vector<Erweiterung> v;
     std::set<QString> schon;
     for (const auto& [start, karte] : grob)
-        for (const Aufschub& a : karte.aufgeschoben)
-            if (schon.insert(a.schluessel).second) v.push_back({start, a});
+        for (const Aufschub& a : karte.aufgeschoben) {
+            const bool jeStart = a.schluessel.startsWith(QLatin1String("fill|"));
+            const QString wort = jeStart
+                                     ? QString::fromUtf8(StartName(start)) + QLatin1Char('|') + a.schluessel
+                                     : a.schluessel;
+            if (schon.insert(wort).second) v.push_back({start, a});
+        }
     return v;
 }
 

@@ -76,9 +76,6 @@ inline const std::vector<UnerreichbareFrage>& UnerreichbareFragen() {
         {QStringLiteral("app/substances/StoffwahlController.cpp"), QStringLiteral("PruefeExpDaten"),
          QStringLiteral("asked when a mixture is taken that lacks a substance of the measured points loaded: "
                         "no way of the crawl through the substance choice takes such a mixture")},
-        {QStringLiteral("app/expdata/PunktEingabe.cpp"), QStringLiteral("EinfuegeOrt"),
-         QStringLiteral("asked when lines pasted from the clipboard overwrite measured points: the clipboard "
-                        "holds no lines of points where the crawl pastes")},
         {QStringLiteral("app/expdata/TpxEditorDateien.cpp"), QStringLiteral("swapped component"),
          QStringLiteral("asked when the data are saved after the components' indexing was swapped: the swap "
                         "changes the state, and the crawl's way ends with it")},

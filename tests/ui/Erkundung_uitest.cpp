@@ -1,10 +1,11 @@
 // The crawl over the windows (support/Erkundung.h), its maps left for the sweeps that go its ways, in the
 // folder MIXTHERM_KARTE names. Two passes, each in parts side by side (ctest runs them before the sweeps):
 //   - erkunden: the first pass from one start (MIXTHERM_START=k), one file per start;
-//   - erweitern: the second pass over what the first passes of all starts left (the windows filled, the
-//     choices made in them, the files of the library given), each once over the starts; MIXTHERM_TEIL=k/n
-//     takes every n-th of them from the k-th, and adds what it finds to each start's map in a file of its
-//     own. MIXTHERM_KNOTEN=<words> keeps the nodes whose words contain them (for a look by hand).
+//   - erweitern: the second pass over what the first passes of all starts left (the windows filled, in each
+//     start; the choices made in them and the files of the library given, each once over the starts);
+//     MIXTHERM_TEIL=k/n takes every n-th of them from the k-th, and adds what it finds to each start's map in
+//     a file of its own. MIXTHERM_KNOTEN=<words> keeps the nodes whose words contain them (for a look by
+//     hand).
 // The crawl fails where it cannot go a way again that it found (the program answered one command two
 // ways), and names what it found.
 #include <QDir>

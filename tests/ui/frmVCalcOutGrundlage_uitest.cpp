@@ -14,11 +14,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "core/models/BinaerSpeicher.h"
+#include "support/MischungWaehlen.h"
 #include "support/Nutzer.h"
 #include "support/RechenFenster.h"
 #include "support/UiFenster.h"
@@ -104,6 +107,7 @@ class frmVCalcOutGrundlageTest : public QObject {
     void aChangeOfItsBasisLeavesNothingStale();
     void theFlashTemperatureFollowsTheUnitOfTheOptions();
     void aCalculationWithTheGEWindowLeftOnDimensionless();
+    void withNoModelChosenItSaysSo();
 };
 
 void frmVCalcOutGrundlageTest::aChangeOfItsBasisLeavesNothingStale_data() {
@@ -278,6 +282,39 @@ void frmVCalcOutGrundlageTest::aCalculationWithTheGEWindowLeftOnDimensionless() 
     QTRY_VERIFY(out->cmdProtokoll->isEnabled());
     KlickeInSicht(out->cmdProtokoll);
     QCOMPARE(s.calc.nProtZeilen, int16_t(1));
+}
+
+
+// A value of a substance applied in the database editor asks for the model again: the result window beside
+// it, looked at again, calculates nothing without a model and says so, rather than that the feed and the
+// conditions could not be calculated. Methanol/water of a copy of the sample database, chosen through the
+// program's windows.
+void frmVCalcOutGrundlageTest::withNoModelChosenItSaysSo() {
+    test::HauptFenster h;
+    QTemporaryDir dir;
+    const std::string bank = dir.filePath(QStringLiteral("SAMPLE50.Z07")).toStdString();
+    std::filesystem::copy_file(std::string(MIXTHERM_APP_DIR) + "/SAMPLE50.Z07", bank);
+    QVERIFY(test::WaehleMischung(h, bank, {1, 0}));
+    frmVCalcOut* out = AktivitaetBerechnet(h, "70");  // degC, as the options start
+    QVERIFY2(out, qPrintable(test::Meldungen(h)));
+    QPointer<frmVCalcOut> fenster(out);
+
+    QVERIFY(test::MenueMitMaus(qobject_cast<QAction*>(h.main->Control(QStringLiteral("mnuSubEdit_1")))));
+    QWidget* editor = h.main->Form(QStringLiteral("frmBankEdit"));
+    QVERIFY(editor);
+    TippeInSicht(Ctl<QLineEdit>(editor, QStringLiteral("pp_1")), "32.05");  // the molar mass
+    KlickeInSicht(Ctl<QPushButton>(editor, QStringLiteral("cmdApply")));
+    QCOMPARE(h.s().model.iGEModell, int16_t(-1));
+    h.msg.boxes.clear();
+
+    QVERIFY(fenster);
+    test::NachVorne(*h.main, fenster);
+    QTRY_VERIFY2(fenster->lblMLwarn->text().startsWith(QStringLiteral("No model for the activity coefficients")),
+                 qPrintable(fenster->lblMLwarn->text()));
+    QVERIFY(fenster->txt_f[1]->text().isEmpty());
+    QVERIFY(!fenster->cmdProtokoll->isEnabled());
+    QVERIFY2(test::Meldungen(h).contains(QStringLiteral("Choose the model in the Models window")),
+             qPrintable(test::Meldungen(h)));
 }
 
 MIXTHERM_UITEST_MAIN(frmVCalcOutGrundlageTest)

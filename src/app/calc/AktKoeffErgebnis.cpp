@@ -60,7 +60,7 @@ bool CalcOutController::AktKoeff() {
     const int n = s_.mix.nKomp;
     const double T = s_.calc.dCalcT;
     v_.caption = "Results Activity Coefficients";
-    if (!AktKoeffGamma(T)) return false;
+    if (OhneModell() || !AktKoeffGamma(T)) return false;
     const auto& g = s_.res.aGamma;
     int16_t err = 0;
     if (s_.lage.bDampfdruckOK != kFalse) {

@@ -47,6 +47,10 @@ std::string ModellZeile(const ProgramState& s) {
     return "Activity Coeff. Concept, " + ModellName(s.model.iGEModell);
 }
 
+constexpr const char* kOhneModell =
+    "No model for the activity coefficients is chosen: the substance data changed.\nChoose the model in the "
+    "Models window, then calculate again.";
+
 constexpr const char* kVeraltet =
     "The result no longer holds: what it was calculated from has changed.\nIt is calculated again when you "
     "return to this window.";
@@ -61,6 +65,13 @@ void CalcOutController::Fehlschlag(const std::string& satz) {
     LeereSeite();
     v_.text["lblMLwarn"] = satz;
     satz_ = satz;
+}
+
+bool CalcOutController::OhneModell() {
+    // Changed substance data ask for the model again: nothing is calculated without one.
+    if (s_.model.bPhiPhiKonzept != kFalse || s_.model.iGEModell >= 0) return false;
+    Fehlschlag(kOhneModell);
+    return true;
 }
 
 void CalcOutController::LeereSeite() {

@@ -85,6 +85,10 @@ class CalcOutController {
     // A calculation that could not be completed: the page keeps its layout, its values are emptied and
     // the sentence says what could not be computed.
     void Fehlschlag(const std::string& satz);
+    // True, and the page says why, where the activity coefficients have no model to be calculated with.
+    bool OhneModell();
+    // The phases' frame off, the unit the result will come in ticked: a flash with no result.
+    void FlashOhneErgebnis();
     void LeereSeite();
     void Veraltet();
     // The row of the log as the computed values give it: the enthalpy of vaporization in the unit shown.

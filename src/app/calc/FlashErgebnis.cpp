@@ -46,6 +46,10 @@ void CalcOutController::FlashFehler(const std::string& field, const Status& stat
     v_.backColor[field] = kFarbeDunkelrot;
     v_.foreColor[field] = kFarbeWeiss;
     v_.text[field] = "Error";
+    FlashOhneErgebnis();
+}
+
+void CalcOutController::FlashOhneErgebnis() {
     v_.enabled["Frame2"] = false;
     for (int u = 1; u <= 4; ++u) v_.enabled[Nm("optResUnit", u)] = false;
     EinheitWaehlen(NaechsteEinheit());
@@ -163,6 +167,10 @@ bool CalcOutController::Flash() {
     v_.visible["cmbP0"] = v_.visible["cmbDensity"] = vorgabe != 1;
 
     double T = 0, p = 0;
+    if (OhneModell()) {
+        FlashOhneErgebnis();
+        return false;
+    }
     if (!FlashRechnen(T, p)) return false;
     // The gap test evaluates the model at compositions of its own: the row takes the flash's gammas.
     const std::vector<double> gamma = s_.res.aGamma;
